@@ -1,0 +1,88 @@
+# Shared helpers for our targets: warnings as errors for our own code,
+# sanitizers when asked for, and GoogleTest executables registered with CTest.
+
+include(GoogleTest)
+
+set(RUMMY_SOURCE_ROOT "${CMAKE_SOURCE_DIR}")
+set(RUMMY_RESOURCES_DIR "${CMAKE_SOURCE_DIR}/Resources")
+# The platform stand-ins are included from their root: "engine/core/Node.h".
+set(RUMMY_PLATFORM_INCLUDE "${CMAKE_SOURCE_DIR}/platform")
+
+if(RUMMY_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(RUMMY_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Applies our warning policy to a target we own.
+function(rummy_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Werror -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+endfunction()
+
+# rummy_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [INCLUDE_DIRS ...])
+# A static library. Platform libraries are included from the platform root;
+# the game's folders (velmo, xmpp, Classes) pass their own folder in INCLUDE_DIRS.
+function(rummy_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDE_DIRS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  rummy_warnings(${name})
+  target_include_directories(${name} PUBLIC ${RUMMY_PLATFORM_INCLUDE} ${ARG_INCLUDE_DIRS})
+  target_compile_definitions(${name} PRIVATE
+    RUMMY_RESOURCES_DIR="${RUMMY_RESOURCES_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# rummy_test(NAME SOURCES ... LIBS ... [LABELS ...] [ENV ...])
+# A GoogleTest program; each test case becomes one CTest test.
+function(rummy_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  rummy_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    RUMMY_SOURCE_ROOT="${RUMMY_SOURCE_ROOT}"
+    RUMMY_RESOURCES_DIR="${RUMMY_RESOURCES_DIR}"
+    RUMMY_BINARY_ROOT="${CMAKE_BINARY_DIR}")
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set(props TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_LABELS)
+    list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_ENV)
+    list(APPEND props ENVIRONMENT "${ARG_ENV}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ${props})
+endfunction()
+
+# rummy_fuzz(NAME SOURCES ... LIBS ...)
+# A libFuzzer target (LLVMFuzzerTestOneInput). Built only with RUMMY_FUZZ.
+function(rummy_fuzz name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT RUMMY_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  rummy_warnings(${name})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY RUMMY_FUZZ_TARGETS ${name})
+endfunction()
+
+# rummy_bench(NAME SOURCES ... LIBS ...)
+function(rummy_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  rummy_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE
+    RUMMY_SOURCE_ROOT="${RUMMY_SOURCE_ROOT}"
+    RUMMY_RESOURCES_DIR="${RUMMY_RESOURCES_DIR}")
+endfunction()
