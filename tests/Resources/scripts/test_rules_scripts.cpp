@@ -1,0 +1,331 @@
+// The shipped rules scripts, called the way the table screen calls them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include <lua.hpp>
+
+#include "RulesScriptHarness.h"
+
+namespace rules_test {
+namespace {
+
+constexpr const char* kScripts = RUMMY_RESOURCES_DIR "/scripts";
+
+class RulesScripts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scripts_ = std::make_unique<RulesScriptHarness>(kScripts);
+    ASSERT_TRUE(scripts_->loaded()) << scripts_->loadError();
+  }
+
+  std::string validate(const std::string& wild, const std::string& cards) {
+    return word(scripts_->callString("validate_meld", {Arg::Text(wild), Arg::Cards(CardCodes(cards))}));
+  }
+  std::string variation(const std::string& wild, const std::string& upper, const std::string& lower,
+                        const std::vector<std::string>& codes) {
+    return word(scripts_->callString(
+        "variation_validate_meld",
+        {Arg::Text(wild), Arg::Text(upper), Arg::Text(lower), Arg::Cards(codes)}));
+  }
+  std::string points(const std::vector<std::string>& codes, const std::string& wild) {
+    return word(scripts_->callString("count_points", {Arg::Cards(codes), Arg::Text(wild)}));
+  }
+  // The hand strength as the hand code reads it: the integer under "4".
+  Table rate(long long wild, const std::string& hand) {
+    Reply reply = scripts_->callTable("checkForBestHandTest", {Arg::Integer(wild), Arg::Text(hand)});
+    EXPECT_FALSE(reply.isError) << reply.errorMessage;
+    return reply.table;
+  }
+  long long strength(long long wild, const std::string& names) {
+    Table t = rate(wild, HandText(names));
+    auto it = t.find("4");
+    if (it == t.end() || !std::holds_alternative<long long>(it->second)) {
+      ADD_FAILURE() << "no integer under \"4\"";
+      return -1;
+    }
+    return std::get<long long>(it->second);
+  }
+
+  std::unique_ptr<RulesScriptHarness> scripts_;
+
+ private:
+  static std::string word(const Reply& reply) {
+    EXPECT_FALSE(reply.isError) << reply.errorMessage;
+    return reply.text;
+  }
+};
+
+// ---- validate_meld: one group of a 13-card hand ----------------------------
+
+struct MeldCase {
+  const char* wild;
+  const char* cards;
+  const char* word;
+};
+
+TEST_F(RulesScripts, ValidateMeldClassifiesThirteenCardGroups) {
+  // Wild "18" is the five of diamonds: every five is a wild card.
+  const MeldCase cases[] = {
+      {"18", "2C 3C 4C", "pure"},
+      {"18", "4C 2C 3C", "pure"},                 // hand order need not be sorted
+      {"18", "AC 2C 3C", "pure"},                 // ace low
+      {"18", "QH KH AH", "pure"},                 // ace high
+      {"18", "9S TS JS QS KS AS", "pure"},
+      {"18", "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC", "pure"},
+      {"18", "4D 5D 6D", "pure"},                 // a wild card at its own place
+      {"18", "KH AH 2H", "invalid"},              // no wrap-around
+      {"18", "KH AH JK", "impure"},
+      {"18", "2C JK 4C", "impure"},
+      {"18", "2C 5H 4C", "impure"},               // a five stands in for the three
+      {"18", "JK 9S JK", "impure"},
+      {"18", "3H 4H 6H", "invalid"},
+      {"18", "2C 3D 4C", "invalid"},
+      {"18", "7C 7H 7S", "set"},
+      {"18", "7C 7H 7S 7D", "set"},
+      {"18", "7C JK 7S", "set"},
+      {"18", "7C 7H 5S", "set"},
+      {"18", "7C 7C 7H", "invalid"},              // one suit twice
+      {"18", "7C 7H 7S 7D JK", "invalid"},        // a set has at most four cards
+      {"18", "JK JK", "joker"},
+      {"18", "JK 5S 5H", "joker"},
+      {"18", "2C 3C", "invalid"},
+      {"18", "9D", "invalid"},
+      {"18", "", "invalid"},
+      {"0", "5S 6S JK", "impure"},                // no wild value: only the joker
+      {"0", "5S 6S 5H", "invalid"},
+      {"-1", "5S 6S 5H", "invalid"},
+      {"x", "5S 6S 5H", "invalid"},
+  };
+  for (const MeldCase& c : cases) {
+    EXPECT_EQ(validate(c.wild, c.cards), c.word) << "wild " << c.wild << ": " << c.cards;
+  }
+}
+
+TEST_F(RulesScripts, ValidateMeldRejectsCodesOutsideTheDeck) {
+  const std::vector<std::vector<std::string>> groups = {
+      {"2", "3", "53"}, {"2", "3", "-1"}, {"2", "x", "4"}, {"2", "3.5", "4"}, {"2", "", "4"}};
+  for (const auto& g : groups) {
+    Reply r = scripts_->callString("validate_meld", {Arg::Text("18"), Arg::Cards(g)});
+    EXPECT_EQ(r.text, "invalid") << g[1] << " " << g[2];
+    EXPECT_EQ(points(g, "18"), "0");
+  }
+  // Not a table at all.
+  Reply r = scripts_->callString("validate_meld", {Arg::Text("18"), Arg::Text("2,3,4")});
+  EXPECT_FALSE(r.isError);
+  EXPECT_EQ(r.text, "invalid");
+}
+
+TEST_F(RulesScripts, CardsAreReadInTheirListOrderAcrossDigitBoundaries) {
+  // Keys "cards9", "cards10", "cards11" sort as text in another order; the
+  // group must still be read whole.
+  RulesScriptHarness::listCounterForTesting() = 9;
+  EXPECT_EQ(validate("18", "2C 3C 4C"), "pure");
+  RulesScriptHarness::listCounterForTesting() = 99999;
+  EXPECT_EQ(points(CardCodes("KC AC 9H"), "18"), "29");
+  // A plain list under "cards" is read as well.
+  lua_State* L = scripts_->state();
+  luaL_dostring(L, "return validate_meld('18', {cards = {'2', '3', '4'}})");
+  EXPECT_STREQ(lua_tostring(L, -1), "pure");
+  lua_settop(L, 0);
+}
+
+// ---- variation_validate_meld: one group of a 21-card hand ------------------
+
+TEST_F(RulesScripts, VariationValidateMeldClassifiesTwentyOneCardGroups) {
+  // Wild seven of diamonds (20), upper wild 8D (21), lower wild 6D (19).
+  struct Case {
+    const char* upper;
+    const char* lower;
+    const char* cards;
+    const char* word;
+  };
+  const Case cases[] = {
+      {"21", "19", "5S 5S 5S", "tunnela"},
+      {"21", "19", "5S 5S", "zivezi"},
+      {"21", "19", "8D 8D", "zivezi"},            // a pair of upper wild cards
+      {"21", "19", "7D 7D 7D", "tunnela"},
+      {"21", "19", "5S 5S 5S 5S", "invalid"},
+      {"21", "19", "5S 5H", "invalid"},
+      {"21", "19", "JK JK", "joker"},
+      {"21", "19", "JK JK JK", "joker"},
+      {"21", "19", "6D 7D 8D", "pure"},           // lower, wild and upper in place
+      {"21", "19", "9H TH JH QH", "pure"},
+      {"21", "19", "QC KC AC", "pure"},
+      {"21", "19", "KC AC 2C", "invalid"},
+      {"21", "19", "3C 8D 5C", "impure"},         // the upper wild card stands in
+      {"21", "19", "3C 6D 5C", "impure"},         // the lower wild card stands in
+      {"21", "19", "3C 7H 5C", "impure"},         // any seven stands in
+      {"21", "19", "3C 6H 5C", "invalid"},        // the six of hearts is no wild card
+      {"21", "19", "8D 6D 7S", "joker"},
+      {"21", "19", "9H 9C 9S", "set"},
+      {"21", "19", "9H 9C 8D", "set"},
+      {"21", "19", "9H 9H 9S", "invalid"},
+      {"21", "19", "2H", "invalid"},
+      {"-1", "-1", "3C 8D 5C", "invalid"},        // no upper or lower wild card
+      {"-1", "-1", "6D 7D 8D", "pure"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(variation("20", c.upper, c.lower, CardCodes(c.cards)), c.word)
+        << c.upper << "/" << c.lower << ": " << c.cards;
+  }
+  EXPECT_EQ(variation("0", "-1", "-1", CardCodes("3C 7H 5C")), "invalid");
+  EXPECT_EQ(variation("20", "21", "19", {"2", "99", "4"}), "invalid");
+}
+
+// ---- count_points ----------------------------------------------------------
+
+TEST_F(RulesScripts, CountPointsSumsTheGroupsCards) {
+  struct Case {
+    const char* cards;
+    const char* wild;
+    const char* points;
+  };
+  const Case cases[] = {
+      {"AC KC 5H JK", "-1", "25"},   // ace and king 10, five 5, joker 0
+      {"AC KC 5H JK", "18", "20"},   // wild five of diamonds: every five is 0
+      {"AC KC 5H JK", "0", "25"},    // a printed joker as wild: no wild value
+      {"5H 5S", "18", "0"},          // fives are wild
+      {"5H", "0", "5"},              // no wild value
+      {"TC JC QC", "18", "30"},
+      {"2C 3C 4C", "18", "9"},       // a plain sum, whatever the group is
+      {"9H", "-1", "9"},
+      {"", "18", "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(points(CardCodes(c.cards), c.wild), c.points) << c.cards << " wild " << c.wild;
+  }
+}
+
+// ---- checkForBestHandTest: the whole hand -----------------------------------
+
+struct HandCase {
+  long long wild;
+  const char* hand;
+  long long strength;
+  const char* why;
+};
+
+TEST_F(RulesScripts, BestHandRatesThirteenCardHands) {
+  const HandCase cases[] = {
+      {-1, "AC 2C 3C 4D 5D 6D 7H 7S 7C 9S TS JS QS", 0, "all melded"},
+      {-1, "AC 2C 3C 4D 5D 6D 7H 7S 7C 9S TS JS 5H", 5, "one five left"},
+      {-1, "QC KC AC 4D 5D 6D 7H 7S 7C 9S TS JS 5H", 5, "ace high"},
+      {-1, "KC AC 2C 4D 5D 6D 7H 7S 7C 9S TS JS 5H", 27, "no wrap: K A 2 left"},
+      {-1, "2C 3C 4C 7D 8D JK 9S 9H 9D 5S 6H KC QC", 26,
+       "the joker completes Q K, not 7 8 (best grouping, not the first)"},
+      {-1, "2C 3C 4C 7D 7H 7S 2D 2H 2S 3D 3H 5S 6D", 44,
+       "one pure sequence and no second: sets count"},
+      {-1, "2C 4C 6C 2D 4D 6D 2H 4H 6H 3S 5S 7S 9S", 60, "no pure sequence: every card"},
+      {-1, "AC 3C 5C 7D 9D JD KH 2H 4H 6S 8S TS QS", 80, "94 points capped at 80"},
+      {18, "4H 5H 6H 9C 5S JC 8S 8D 8C 2D 3D 4D KH", 10, "wild fives: natural and substitute"},
+      {-1, "4H 5H 6H 9C 5S JC 8S 8D 8C 2D 3D 4D KH", 34, "the same without wild cards"},
+      {0, "4H 5H 6H 9C 5S JC 8S 8D 8C 2D 3D 4D KH", 34, "a printed joker as wild: no wild value"},
+      {-1, "JK JK AC 2C 3C 5H 9S 9H 9D KC KD KH 4H", 0, "4H 5H and a joker, one joker spare"},
+      {-1, "JK JK AC 2C 3C 5H 9S 9H 9D KC KD KH 4S", 4, "two jokers carry 5H or 4S, not both"},
+  };
+  for (const HandCase& c : cases) {
+    EXPECT_EQ(strength(c.wild, c.hand), c.strength) << c.why << ": " << c.hand;
+  }
+}
+
+TEST_F(RulesScripts, BestHandRatesTwentyOneCardHands) {
+  const HandCase cases[] = {
+      {-1, "AC 2C 3C 4D 5D 6D 7H 8H 9H KS KD KC QS QH QD 5S 6S 7S 8S 9S TS", 0, "all melded"},
+      {-1, "AC 2C 3C 4D 5D 6D 7H 8H 9H KS KD KC QS QH QD 5S 6S 7S 8S 9S 4H", 4, "4H left"},
+      {-1, "AC 2C 3C 4D 5D 6D KS KH KC JS JH JC 9S 9H 9C 7S 7H 7C 5S 5H 5C", 120,
+       "two pure sequences only: 123 capped at 120"},
+      {-1, "AC 2C 3C 4D 5D 6D 9S 9S 9S KS KH KC JS JH JC 7S 7H 7C 5S 5H 5C", 0,
+       "a tunnela is the third pure meld"},
+      {-1, "5S 5S 5S 9H 9H 9H KD KD KD 2C 4C 6C 8C TC QC 2D 4D 6D 8D TD QD", 0, "three tunnelas"},
+      {-1, "2C 2C 3D 3D 4H 4H 5S 5S 6C 6C 7D 7D 8H 8H 9S 9S TC TC JD QH KS", 0, "eight zivezis"},
+      {-1, "2C 2C 3D 3D 4H 4H 5S 5S 6C 6C 7D 7D 9S JS KH 9H JD KC QS 8H TD", 86,
+       "six zivezis: every other card counts"},
+      {20, "JK JK 7C 7H 7S 7D 8D 6D 2C 4C 6C 8C TC QC 2S 4S 6S 8S TS QS KH", 0,
+       "eight jokers and wild cards"},
+      {20, "AC 2C 3C 4S 5S 6S 9H TH JH KS KD KC 3D 8D 5D 2H 6D 4H 9C 9S 9D", 0,
+       "upper 8D and lower 6D stand in"},
+      {-1, "AC 2C 3C 4S 5S 6S 9H TH JH KS KD KC 3D 8D 5D 2H 6D 4H 9C 9S 9D", 28,
+       "without a wild card 3D 5D 6D 8D 2H 4H are left"},
+  };
+  for (const HandCase& c : cases) {
+    EXPECT_EQ(strength(c.wild, c.hand), c.strength) << c.why << ": " << c.hand;
+  }
+}
+
+TEST_F(RulesScripts, BestHandAnswersWhatTheHandCodeAndThrowRead) {
+  Table t = rate(-1, HandText("AC 2C 3C 4D 5D 6D 7H 7S 7C 9S TS JS 5H"));
+  EXPECT_EQ(t["4"], TableValue(5LL));
+  EXPECT_EQ(t["hand_strength"], TableValue(5LL));
+  EXPECT_EQ(t["version"], TableValue(std::string("handstrength1")));
+  EXPECT_EQ(t.count("error"), 0u);
+
+  Reply v = scripts_->callString("get_version", {});
+  EXPECT_FALSE(v.isError);
+  EXPECT_EQ(v.text, "handstrength1");
+
+  // Items that are not card codes are left out and named.
+  Table bad = rate(-1, "1,2,3,x,53,, 14 ,15,16");
+  EXPECT_EQ(bad["4"], TableValue(0LL));
+  ASSERT_EQ(bad.count("error"), 1u);
+  EXPECT_NE(std::get<std::string>(bad["error"]).find("x 53"), std::string::npos);
+  EXPECT_EQ(rate(-1, "")["4"], TableValue(0LL));
+
+  // Hands that three decks cannot give are not searched: they rate at the cap.
+  Table copies = rate(-1, "5,5,5,5,1,2,3,14,15,16,27,28,29");
+  EXPECT_EQ(copies["4"], TableValue(80LL));
+  EXPECT_EQ(copies.count("error"), 1u);
+  std::string many = "1";
+  for (int i = 2; i <= 23; ++i) many += "," + std::to_string(i);
+  Table tooMany = rate(-1, many);
+  EXPECT_EQ(tooMany["4"], TableValue(120LL));
+  EXPECT_EQ(tooMany.count("error"), 1u);
+}
+
+// ---- the shared script state -------------------------------------------------
+
+TEST_F(RulesScripts, ScriptsAddOnlyTheFunctionsTheAppCalls) {
+  RulesScriptHarness bare(kScripts);  // same scripts; compare with a clean state
+  lua_State* clean = luaL_newstate();
+  luaL_openlibs(clean);
+  std::set<std::string> before;
+  lua_pushnil(clean);
+  while (lua_next(clean, LUA_GLOBALSINDEX) != 0) {
+    if (lua_type(clean, -2) == LUA_TSTRING) before.insert(lua_tostring(clean, -2));
+    lua_pop(clean, 1);
+  }
+  lua_close(clean);
+
+  std::set<std::string> added;
+  for (const std::string& name : bare.globalNames()) {
+    if (before.count(name) == 0) added.insert(name);
+  }
+  const std::set<std::string> expected = {"validate_meld", "variation_validate_meld", "count_points",
+                                          "checkForBestHandTest", "get_version", "init"};
+  EXPECT_EQ(added, expected);
+
+  // "init" takes one table (as the script manager passes it) and answers nothing.
+  lua_State* L = scripts_->state();
+  lua_getfield(L, LUA_GLOBALSINDEX, "init");
+  lua_createtable(L, 0, 1);
+  lua_pushstring(L, "x");
+  lua_setfield(L, -2, "key");
+  ASSERT_EQ(lua_pcall(L, 1, 1, 0), 0);
+  EXPECT_TRUE(lua_isnil(L, -1));
+  lua_settop(L, 0);
+}
+
+TEST_F(RulesScripts, ManyCallsLeaveTheStackAndResultsSteady) {
+  const std::string hand = HandText("AC 2C 3C 4D 5D 6D 7H 8H 9H KS KD KC QS QH QD 5S 6S 7S 8S 9S 4H");
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_EQ(validate("18", "2C JK 4C"), "impure");
+    ASSERT_EQ(rate(-1, hand)["4"], TableValue(4LL));
+  }
+  EXPECT_EQ(lua_gettop(scripts_->state()), 0);
+}
+
+}  // namespace
+}  // namespace rules_test
