@@ -1,0 +1,27 @@
+#pragma once
+// Kinds of the user's requests queued on the table model (1 to 21).
+
+enum OutgoingNetworkEventForGame : int {
+  OUTGOING_NONE = 0,
+  LEAVE_TABLE = 1,
+  DROP_CARDS = 2,
+  STAND_UP = 3,
+  SELECT_DESIRED_SEAT = 4,
+  START_GAME = 5,
+  SEND_CARD_PICK = 6,
+  SEND_CARD_THROW = 7,
+  SIGNAL_DECLARING = 8,
+  SEND_DECLARE_CARDS = 9,
+  GET_PLAYER_INFO = 10,
+  BUY_GIFT_ITEM = 11,
+  TUTORIAL_BOT_FIRST_TURN = 12,
+  TUTORIAL_BOT_PICKED_CARD = 13,
+  TUTORIAL_BOT_THREW_CARD = 14,
+  TUTORIAL_MY_TURN = 15,
+  BLOCK_CHAT = 16,
+  UNBLOCK_CHAT = 17,
+  PURCHASE_THEME = 18,
+  GET_PREVIOUS_HAND_INFO = 19,
+  SEND_I_AM_BACK = 20,
+  SEND_GROUPED_CARDS = 21,
+};

@@ -1,0 +1,18 @@
+#pragma once
+// One chat line ("velmo:game:message"), also a line of a table's chat list.
+
+#include <string>
+
+namespace Zuver_Ediriz {
+
+struct GameMessageStruct {
+  static constexpr int kTableChat = 4;
+
+  std::string sender;       // bare address of the sender
+  std::string sender_id;    // resource of the sender, or the player's address
+  std::string sender_name;
+  std::string text;
+  int message_type = 0;  // kTableChat for a table chat line
+};
+
+}  // namespace Zuver_Ediriz
