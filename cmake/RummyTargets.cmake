@@ -20,7 +20,9 @@ endif()
 # Applies our warning policy to a target we own.
 function(rummy_warnings target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Werror -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+    -Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-unused-parameter
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+    $<$<CXX_COMPILER_ID:Clang>:-Wshadow-uncaptured-local>)
 endfunction()
 
 # rummy_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [INCLUDE_DIRS ...])

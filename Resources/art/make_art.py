@@ -1,0 +1,297 @@
+#!/usr/bin/python3
+"""Makes the placeholder art: sprite sheets (plist-style XML + PNG) and single pictures.
+
+Python 3 standard library only. Run from anywhere:  /usr/bin/python3 make_art.py [OUT_DIR]
+OUT_DIR defaults to the folder of this script. The output is deterministic.
+
+- cards.plist / cards.png: the 52 card faces (rank and suit drawn), Card_joker.png,
+  Card_background.png and cardbg.png.
+- SplashAnimation/AnimateQD.plist: frames qd_logo_1.png ... qd_logo_59.png.
+- Plist_Rummy_1.plist, Plist_Rummy_2.plist, plist_3_rummy.plist: every picture name of
+  picture-names.txt without a folder, spread over the three sheets.
+- Every name of picture-names.txt (and every card name) as its own file too. Names ending
+  in ".jpg" are written as PNG data (the engine decodes by signature, not by extension).
+"""
+
+import hashlib
+import os
+import struct
+import sys
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# 5 x 7 bitmap font: each glyph is 7 rows of 5 bits.
+FONT = {
+    "A": "01110 10001 10001 11111 10001 10001 10001", "B": "11110 10001 11110 10001 10001 10001 11110",
+    "C": "01111 10000 10000 10000 10000 10000 01111", "D": "11110 10001 10001 10001 10001 10001 11110",
+    "E": "11111 10000 11110 10000 10000 10000 11111", "F": "11111 10000 11110 10000 10000 10000 10000",
+    "G": "01111 10000 10000 10011 10001 10001 01111", "H": "10001 10001 11111 10001 10001 10001 10001",
+    "I": "11111 00100 00100 00100 00100 00100 11111", "J": "00111 00010 00010 00010 00010 10010 01100",
+    "K": "10001 10010 11100 10100 10010 10001 10001", "L": "10000 10000 10000 10000 10000 10000 11111",
+    "M": "10001 11011 10101 10101 10001 10001 10001", "N": "10001 11001 10101 10011 10001 10001 10001",
+    "O": "01110 10001 10001 10001 10001 10001 01110", "P": "11110 10001 10001 11110 10000 10000 10000",
+    "Q": "01110 10001 10001 10001 10101 10010 01101", "R": "11110 10001 10001 11110 10100 10010 10001",
+    "S": "01111 10000 01110 00001 00001 10001 01110", "T": "11111 00100 00100 00100 00100 00100 00100",
+    "U": "10001 10001 10001 10001 10001 10001 01110", "V": "10001 10001 10001 10001 01010 01010 00100",
+    "W": "10001 10001 10001 10101 10101 11011 10001", "X": "10001 01010 00100 00100 01010 10001 10001",
+    "Y": "10001 01010 00100 00100 00100 00100 00100", "Z": "11111 00010 00100 01000 10000 10000 11111",
+    "0": "01110 10011 10101 10101 11001 10001 01110", "1": "00100 01100 00100 00100 00100 00100 01110",
+    "2": "01110 10001 00001 00110 01000 10000 11111", "3": "11110 00001 00001 01110 00001 00001 11110",
+    "4": "00010 00110 01010 10010 11111 00010 00010", "5": "11111 10000 11110 00001 00001 10001 01110",
+    "6": "00110 01000 10000 11110 10001 10001 01110", "7": "11111 00001 00010 00100 01000 01000 01000",
+    "8": "01110 10001 10001 01110 10001 10001 01110", "9": "01110 10001 10001 01111 00001 00010 01100",
+    "-": "00000 00000 00000 11111 00000 00000 00000", "_": "00000 00000 00000 00000 00000 00000 11111",
+    ".": "00000 00000 00000 00000 00000 01100 01100", " ": "00000 00000 00000 00000 00000 00000 00000",
+}
+
+CARD_W, CARD_H = 80, 112
+SUITS = [("Club", False), ("Diamond", True), ("Heart", True), ("Spade", False)]
+RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
+
+
+class Picture:
+    """RGBA canvas, rows top to bottom."""
+
+    def __init__(self, w, h, colour=(0, 0, 0, 0)):
+        self.w, self.h = w, h
+        self.px = bytearray(bytes(colour) * (w * h))
+
+    def put(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            i = (y * self.w + x) * 4
+            self.px[i:i + 4] = bytes(c)
+
+    def rect(self, x0, y0, x1, y1, c):
+        x0, y0, x1, y1 = max(0, x0), max(0, y0), min(self.w, x1), min(self.h, y1)
+        if x0 >= x1:
+            return
+        row = bytes(c) * (x1 - x0)
+        for y in range(y0, y1):
+            i = (y * self.w + x0) * 4
+            self.px[i:i + len(row)] = row
+
+    def frame(self, width, c):
+        self.rect(0, 0, self.w, width, c)
+        self.rect(0, self.h - width, self.w, self.h, c)
+        self.rect(0, 0, width, self.h, c)
+        self.rect(self.w - width, 0, self.w, self.h, c)
+
+    def shape(self, cx, cy, r, inside, c):
+        """Fills the pixels whose centre satisfies inside(dx, dy) (units of r)."""
+        for y in range(int(cy - r) - 1, int(cy + r) + 2):
+            for x in range(int(cx - r) - 1, int(cx + r) + 2):
+                if inside((x + 0.5 - cx) / r, (y + 0.5 - cy) / r):
+                    self.put(x, y, c)
+
+    def text(self, s, x, y, scale, c):
+        for ch in s.upper():
+            rows = FONT.get(ch, FONT[" "]).split()
+            for ry, bits in enumerate(rows):
+                for rx, bit in enumerate(bits):
+                    if bit == "1":
+                        self.rect(x + rx * scale, y + ry * scale, x + (rx + 1) * scale, y + (ry + 1) * scale, c)
+            x += 6 * scale
+
+    def blit(self, other, x, y):
+        for row in range(other.h):
+            s = row * other.w * 4
+            d = ((y + row) * self.w + x) * 4
+            self.px[d:d + other.w * 4] = other.px[s:s + other.w * 4]
+
+    def png(self):
+        raw = b"".join(b"\x00" + bytes(self.px[y * self.w * 4:(y + 1) * self.w * 4]) for y in range(self.h))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def suit_inside(suit):
+    def heart(dx, dy):
+        return ((dx + 0.45) ** 2 + (dy + 0.3) ** 2 < 0.22 or (dx - 0.45) ** 2 + (dy + 0.3) ** 2 < 0.22
+                or (dy >= -0.3 and abs(dx) < 0.9 * (1 - (dy + 0.3) / 1.2)))
+
+    def diamond(dx, dy):
+        return abs(dx) * 1.3 + abs(dy) < 1.0
+
+    def spade(dx, dy):
+        return heart(dx, -dy + 0.15) or (abs(dx) < 0.12 and 0.2 < dy < 0.95)
+
+    def club(dx, dy):
+        return ((dx ** 2 + (dy + 0.45) ** 2 < 0.16) or ((dx + 0.45) ** 2 + (dy - 0.05) ** 2 < 0.16)
+                or ((dx - 0.45) ** 2 + (dy - 0.05) ** 2 < 0.16) or (abs(dx) < 0.12 and 0 < dy < 0.95))
+    return {"Club": club, "Diamond": diamond, "Heart": heart, "Spade": spade}[suit]
+
+
+def card_face(value, suit, red):
+    p = Picture(CARD_W, CARD_H, (255, 255, 255, 255))
+    p.frame(2, (60, 60, 60, 255))
+    ink = (200, 20, 30, 255) if red else (20, 20, 20, 255)
+    rank = RANKS.get(value, str(value))
+    p.text(rank, 6, 6, 2, ink)
+    p.shape(12, 30, 6, suit_inside(suit), ink)
+    p.shape(CARD_W / 2, CARD_H / 2 + 8, 20, suit_inside(suit), ink)
+    p.text(rank, CARD_W - 6 - 12 * len(rank), CARD_H - 20, 2, ink)
+    return p
+
+
+def card_back():
+    p = Picture(CARD_W, CARD_H, (30, 60, 150, 255))
+    p.frame(4, (255, 255, 255, 255))
+    for y in range(8, CARD_H - 8, 8):
+        for x in range(8 + (y // 8 % 2) * 4, CARD_W - 8, 8):
+            p.rect(x, y, x + 3, y + 3, (90, 130, 220, 255))
+    return p
+
+
+def joker():
+    p = Picture(CARD_W, CARD_H, (255, 255, 255, 255))
+    p.frame(2, (60, 60, 60, 255))
+    p.text("JOKER", 10, 50, 2, (120, 20, 160, 255))
+    return p
+
+
+def colour_for(name):
+    h = hashlib.md5(name.encode()).digest()
+    return (60 + h[0] % 160, 60 + h[1] % 160, 60 + h[2] % 160, 255)
+
+
+def size_for(name):
+    n = name.lower()
+    base = n.rsplit("/", 1)[-1]
+    if "portrait" in n and ("bg" in n or "background" in n):
+        return 640, 960
+    if (base.endswith(".jpg") or base.startswith("bg_") or base == "background.png"
+            or "splash" in n and "bg" in base or "loginbg" in base or "login_landscape_bg" in base):
+        return 960, 640
+    if base.startswith("9") or "9patch" in base or "patch" in base:
+        return 48, 48
+    if any(k in base for k in ("line", "separator", "underline")):
+        return 320, 6
+    if any(k in base for k in ("header", "footer", "strip", "bar", "title")):
+        return 320, 48
+    if any(k in base for k in ("btn", "button", "cta", "toggle")):
+        return 160, 56
+    if any(k in base for k in ("popup", "pop-up", "box", "panel", "base", "bg", "background")):
+        return 400, 260
+    if any(k in base for k in ("icon", "arrow", "cross", "close", "tick", "check", "circle", "logo")):
+        return 48, 48
+    return 96, 96
+
+
+def placeholder(name):
+    w, h = size_for(name)
+    c = colour_for(name)
+    p = Picture(w, h, c)
+    border = 2 if min(w, h) >= 12 else 1
+    p.frame(border, tuple(v // 2 for v in c[:3]) + (255,))
+    label = os.path.splitext(name.rsplit("/", 1)[-1])[0]
+    if w >= 96 and h >= 20:
+        scale = max(1, min(3, (w - 8) // max(1, 6 * len(label)), (h - 8) // 8))
+        if 6 * len(label) * scale <= w - 4:
+            p.text(label, (w - 6 * len(label) * scale) // 2, (h - 7 * scale) // 2, scale, (255, 255, 255, 255))
+    return p
+
+
+def splash_frame(i):
+    p = Picture(64, 64, (0, 0, 0, 0))
+    p.shape(32, 32, 28, lambda dx, dy: dx * dx + dy * dy < 1, (20, 120, 60, 255))
+    p.shape(32, 32, 28, lambda dx, dy: dx * dx + dy * dy < 0.55, (0, 0, 0, 0))
+    p.text(str(i), 32 - 6 * len(str(i)), 26, 2, (255, 255, 255, 255))
+    return p
+
+
+def pack(frames, width=1024):
+    """Shelf packing: returns (atlas, {name: (x, y, w, h)})."""
+    order = sorted(frames, key=lambda n: (-frames[n].h, n))
+    x = y = shelf = 0
+    places = {}
+    for n in order:
+        p = frames[n]
+        if x + p.w + 2 > width:
+            x, y, shelf = 0, y + shelf + 2, 0
+        places[n] = (x + 1, y + 1, p.w, p.h)
+        x += p.w + 2
+        shelf = max(shelf, p.h)
+    atlas = Picture(width, y + shelf + 2)
+    for n, (px, py, _, _) in places.items():
+        atlas.blit(frames[n], px, py)
+    return atlas, places
+
+
+def plist(places, texture, atlas):
+    out = ['<?xml version="1.0" encoding="UTF-8"?>', '<plist version="1.0">', "<dict>",
+           "  <key>frames</key>", "  <dict>"]
+    for n in sorted(places):
+        x, y, w, h = places[n]
+        out += ["    <key>%s</key>" % n, "    <dict>",
+                "      <key>frame</key><string>{{%d,%d},{%d,%d}}</string>" % (x, y, w, h),
+                "      <key>offset</key><string>{0,0}</string>",
+                "      <key>rotated</key><false/>",
+                "      <key>sourceSize</key><string>{%d,%d}</string>" % (w, h), "    </dict>"]
+    out += ["  </dict>", "  <key>metadata</key>", "  <dict>", "    <key>format</key><integer>2</integer>",
+            "    <key>textureFileName</key><string>%s</string>" % texture,
+            "    <key>size</key><string>{%d,%d}</string>" % (atlas.w, atlas.h), "  </dict>", "</dict>",
+            "</plist>", ""]
+    return "\n".join(out)
+
+
+def write(out_dir, rel, data):
+    path = os.path.join(out_dir, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data if isinstance(data, bytes) else data.encode())
+
+
+def write_sheet(out_dir, sheet, frames):
+    atlas, places = pack(frames)
+    folder, base = os.path.split(sheet)
+    texture = os.path.splitext(base)[0] + ".png"
+    write(out_dir, os.path.join(folder, texture), atlas.png())
+    write(out_dir, sheet, plist(places, texture, atlas))
+
+
+def read_names():
+    names = []
+    with open(os.path.join(HERE, "picture-names.txt")) as f:
+        for line in f:
+            line = line.strip()
+            if line and not line.startswith("#") and ".." not in line and not line.startswith("/"):
+                names.append(line)
+    return names
+
+
+def main():
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else HERE
+    cards = {}
+    for s, (suit, red) in enumerate(SUITS):
+        for v in range(1, 14):
+            cards["%s_%d.png" % (suit, v)] = card_face(v, suit, red)
+    cards["Card_joker.png"] = joker()
+    cards["Card_background.png"] = card_back()
+    cards["cardbg.png"] = card_back()
+    write_sheet(out_dir, "cards.plist", cards)
+
+    write_sheet(out_dir, "SplashAnimation/AnimateQD.plist",
+                {"qd_logo_%d.png" % i: splash_frame(i) for i in range(1, 60)})
+
+    names = [n for n in read_names() if not n.endswith(".plist")]
+    sheets = ["Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"]
+    groups = {s: {} for s in sheets}
+    for n in names:
+        if n in cards:
+            continue
+        picture = placeholder(n)
+        write(out_dir, n, picture.png())
+        if "/" not in n:
+            groups[sheets[hashlib.md5(n.encode()).digest()[0] % 3]][n] = picture
+    for s in sheets:
+        write_sheet(out_dir, s, groups[s])
+    for n, picture in cards.items():
+        write(out_dir, n, picture.png())
+
+
+if __name__ == "__main__":
+    main()

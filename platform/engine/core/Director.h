@@ -1,0 +1,204 @@
+// Director: the engine's main loop, scene stack and screen geometry.
+//
+// A process-wide singleton that lives on the main thread (the thread that
+// first calls getInstance()). Thread-safe exceptions: end(), queueTouch(),
+// queueKey() and the scheduler's performFunctionInMainThread().
+//
+// One tick(), in this order:
+//   1. apply a pending scene change;
+//   2. deliver the queued input (touches, keys) in arrival order;
+//   3. drain the main-thread function queue, in posting order;
+//   4. run the scheduler for the elapsed time: update callbacks (the action
+//      manager first), then timers;
+//   5. apply a scene change requested during the tick;
+//   6. draw when a renderer is attached;
+//   7. drain the autorelease pool.
+// While paused, steps 3 and 4 are skipped (the background runner takes the
+// queue with Scheduler::takeAllFunctionsToPerform); while the animation is
+// stopped, a tick only drains the autorelease pool.
+//
+// Scene changes (run, replace, push, pop) change the stack at once and take
+// effect at the next switch point (1 or 5): getRunningScene() returns the
+// old scene until then. The leaving scene gets onExitTransitionDidStart and
+// onExit (and clean-up when it was replaced or popped), then the new one
+// enters (onEnter, then onEnterTransitionDidFinish).
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Types.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+class Touch;
+
+// How the design resolution fits the frame.
+enum class ResolutionPolicy {
+    // Stretch both axes to the frame.
+    EXACT_FIT,
+    // Scale to fill the frame; the overflowing axis is cut (visible size smaller).
+    NO_BORDER,
+    // Scale to fit inside the frame; bars on the other axis.
+    SHOW_ALL,
+    // Keep the design height; the design width follows the frame's ratio.
+    FIXED_HEIGHT,
+    // Keep the design width; the design height follows the frame's ratio.
+    FIXED_WIDTH,
+};
+
+class Director {
+public:
+    static Director* getInstance();
+
+    // ---- scenes ----------------------------------------------------------
+    // The scene runs from the next switch point. Null scenes are logged; with
+    // a scene already there this replaces it (and logs a warning).
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    // Popping the last scene ends the loop (as end()).
+    void popScene();
+    void popToRootScene();
+    Scene* getRunningScene() const { return _runningScene.get(); }
+    std::size_t getSceneCount() const { return _sceneStack.size(); }
+
+    // ---- geometry --------------------------------------------------------
+    // The frame: the window (or screenshot) size in pixels. 960 x 640 at start.
+    void setFrameSize(float width, float height);
+    Size getFrameSize() const { return _frameSize; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // The design size asked for (before a fixed policy adjusts it).
+    Size getRequestedDesignResolutionSize() const { return _requestedDesign; }
+    ResolutionPolicy getResolutionPolicy() const { return _policy; }
+    // The design resolution after the policy: the world's size.
+    Size getWinSize() const { return _designSize; }
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    // Frame pixels per design unit.
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+    // Where the design area lies in the frame (pixels, bottom-left origin).
+    Rect getViewportRect() const { return _viewport; }
+    // Maps world points to frame pixels with a top-left origin (for renderers).
+    AffineTransform getWorldToFrameTransform() const;
+    // Frame pixel (top-left origin) to world point and back.
+    Vec2 convertToGL(const Vec2& framePoint) const;
+    Vec2 convertToUI(const Vec2& worldPoint) const;
+    void setContentScaleFactor(float factor) { _contentScaleFactor = factor; }
+    float getContentScaleFactor() const { return _contentScaleFactor; }
+
+    // ---- loop ------------------------------------------------------------
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return _animationInterval; }
+    // Pause holds timers, actions and the main-thread queue; input and
+    // drawing go on.
+    void pause();
+    void resume();
+    bool isPaused() const { return _paused; }
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return _animating; }
+    // One main-loop step (see the top of this file). A tick started from
+    // inside a tick is logged and ignored.
+    void tick();
+    // Ticks at the animation interval on the real time line until end().
+    void run();
+    // Asks run() to return after the current tick. Any thread, also a signal
+    // handler (it only sets a lock-free flag).
+    void end();
+    bool isEndRequested() const { return _endRequested.load(); }
+    // Borrowed; null restores the real clock. Time starts counting from here.
+    void setClock(Clock* clock);
+    Clock* getClock() const { return _clock; }
+    // The dt of the last tick, and how many ticks ran.
+    float getDeltaTime() const { return _deltaTime; }
+    unsigned long long getTotalFrames() const { return _totalFrames; }
+    // Borrowed; null detaches.
+    void setRenderer(Renderer* renderer) { _renderer = renderer; }
+    // Draws the running scene into the renderer now, without a tick (no time
+    // passes, no input or queued function runs): for screenshots. False when
+    // no renderer is attached.
+    bool drawFrame();
+    Renderer* getRenderer() const { return _renderer; }
+
+    Scheduler* getScheduler() const { return _scheduler.get(); }
+    ActionManager* getActionManager() const { return _actionManager.get(); }
+    EventDispatcher* getEventDispatcher() const { return _eventDispatcher.get(); }
+
+    // ---- input (any thread) ----------------------------------------------
+    // Touch phases in world coordinates, delivered at the start of the next
+    // tick. A move or end of an unknown touch id is dropped.
+    void queueTouch(EventTouch::EventCode code, int id, const Vec2& worldLocation);
+    void queueKey(KeyCode key, bool pressed);
+
+    // Tears everything down for the next test: scenes (exited and cleaned
+    // up), timers, actions, listeners, queued functions and input, the
+    // autorelease pool; restores the real clock, 960 x 640 frame and design,
+    // 1/60 s interval, not paused, animating, no renderer.
+    void resetForTesting();
+
+    // True on the thread that runs the loop.
+    bool isMainThread() const;
+
+private:
+    Director();
+    ~Director();
+    struct QueuedInput;
+
+    void applyPendingScene();
+    void deliverInput();
+    void deliverTouch(const QueuedInput& input);
+    void drawScene();
+    void updateDesignResolution();
+    void setNextScene(Scene* scene);
+
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<ActionManager> _actionManager;
+    std::unique_ptr<EventDispatcher> _eventDispatcher;
+    RealClock _realClock;
+    Clock* _clock = nullptr;
+    double _lastTickTime = 0.0;
+    float _deltaTime = 0.0f;
+    unsigned long long _totalFrames = 0;
+    bool _ticking = false;
+    double _animationInterval = 1.0 / 60.0;
+    bool _paused = false;
+    bool _animating = true;
+    std::atomic<bool> _endRequested{false};
+    Renderer* _renderer = nullptr;
+
+    std::vector<RefPtr<Scene>> _sceneStack;
+    RefPtr<Scene> _runningScene;
+    RefPtr<Scene> _nextScene;
+    bool _hasNextScene = false;
+    bool _cleanupRunningScene = false;
+
+    Size _frameSize{960, 640};
+    Size _requestedDesign{960, 640};
+    Size _designSize{960, 640};
+    ResolutionPolicy _policy = ResolutionPolicy::SHOW_ALL;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    Rect _viewport{0, 0, 960, 640};
+    float _contentScaleFactor = 1.0f;
+
+    std::thread::id _mainThread;
+    std::mutex _inputMutex;
+    std::vector<QueuedInput> _input;
+    std::unordered_map<int, RefPtr<Touch>> _touches;
+};
+
+}  // namespace engine

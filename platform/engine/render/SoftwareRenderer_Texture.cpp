@@ -1,0 +1,177 @@
+// SoftwareRenderer: textured quads (sprites, nine-slice pieces, label pictures).
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/gfx/Texture2D.h"
+#include "engine/render/Blend_internal.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace engine {
+namespace {
+
+// Linear map from pixel centres to picture coordinates (u, v), both 0..1 over the quad,
+// u from the picture's left, v from its top.
+struct UvMap {
+  float u0, du_dx, du_dy;
+  float v0, dv_dx, dv_dy;
+};
+
+bool makeUvMap(const Rect& local, bool flipX, bool flipY, const AffineTransform& toPixels, UvMap& m) {
+  const AffineTransform inv = toPixels.invert();
+  const float det = toPixels.a * toPixels.d - toPixels.b * toPixels.c;
+  if (std::fabs(det) < 1e-12f || local.size.width <= 0 || local.size.height <= 0) return false;
+  // local x = inv.a*px + inv.c*py + inv.tx ; u = (x - x0) / w
+  const float w = local.size.width;
+  const float h = local.size.height;
+  m.du_dx = inv.a / w;
+  m.du_dy = inv.c / w;
+  m.u0 = (inv.tx - local.origin.x) / w;
+  // v = (y1 - y) / h, y up in node space
+  m.dv_dx = -inv.b / h;
+  m.dv_dy = -inv.d / h;
+  m.v0 = (local.getMaxY() - inv.ty) / h;
+  if (flipX) {
+    m.du_dx = -m.du_dx;
+    m.du_dy = -m.du_dy;
+    m.u0 = 1.f - m.u0;
+  }
+  if (flipY) {
+    m.dv_dx = -m.dv_dx;
+    m.dv_dy = -m.dv_dy;
+    m.v0 = 1.f - m.v0;
+  }
+  return true;
+}
+
+// Narrows [from, to) to the pixels whose centre c = px + 0.5 has 0 <= value0 + slope * c < 1.
+// False when none is left.
+bool clipSpan(float value0, float slope, int& from, int& to) {
+  if (slope == 0.f) return value0 >= 0.f && value0 < 1.f && from < to;
+  float lo = (0.f - value0) / slope;
+  float hi = (1.f - value0) / slope;
+  if (slope < 0.f) std::swap(lo, hi);
+  // c >= lo and c < hi (the edge order flips with the slope; half a pixel of rounding is
+  // absorbed by the texel clamp).
+  const float first = std::ceil(lo - 0.5f);
+  const float last = std::ceil(hi - 0.5f);
+  if (first > static_cast<float>(from)) from = first >= static_cast<float>(to) ? to : static_cast<int>(first);
+  if (last < static_cast<float>(to)) to = last <= static_cast<float>(from) ? from : static_cast<int>(last);
+  return from < to;
+}
+
+// The texels a quad may read: its texel rectangle clamped into the texture, so a bad frame
+// rectangle never reads outside. False when nothing is left.
+struct TexelBlock {
+  float x, y, w, h;
+  int minX, maxX, minY, maxY;
+};
+
+bool clampTexelBlock(const Texture2D& tex, const Rect& r, TexelBlock& b) {
+  const float texW = static_cast<float>(tex.getPixelsWide());
+  const float texH = static_cast<float>(tex.getPixelsHigh());
+  b.x = std::clamp(r.origin.x, 0.f, texW);
+  b.y = std::clamp(r.origin.y, 0.f, texH);
+  b.w = std::min(r.size.width, texW - b.x);
+  b.h = std::min(r.size.height, texH - b.y);
+  if (!(b.w > 0 && b.h > 0)) return false;
+  b.minX = static_cast<int>(b.x);
+  b.maxX = std::max(b.minX, static_cast<int>(std::ceil(b.x + b.w)) - 1);
+  b.minY = static_cast<int>(b.y);
+  b.maxY = std::max(b.minY, static_cast<int>(std::ceil(b.y + b.h)) - 1);
+  return true;
+}
+
+// Writes one row span of a quad: texel coordinates are linear in the pixel position, stepped
+// in 16.16 fixed point. Stored turned clockwise, the picture's (u, v) is the block's (1 - v, u).
+class SpanWriter {
+ public:
+  SpanWriter(const Texture2D& tex, const TexelBlock& block, const UvMap& uv, bool rotated,
+             const Color4B& color)
+      : texels_(tex.premultipliedData()), texW_(tex.getPixelsWide()), b_(block), rotated_(rotated),
+        ca_(color.a), plain_(color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255),
+        copy_(plain_ && tex.isOpaque()), mr_(internal::div255(color.r * ca_)),
+        mg_(internal::div255(color.g * ca_)), mb_(internal::div255(color.b * ca_)) {
+    stepX_ = static_cast<int64_t>(texX(uv.du_dx, uv.dv_dx) - texX(0, 0));
+    stepY_ = static_cast<int64_t>(texY(uv.du_dx, uv.dv_dx) - texY(0, 0));
+  }
+
+  // Pixels [from, to) of a row; (u, v) is the picture position at the centre of `from`.
+  void write(uint8_t* dst, int count, double u, double v) const {
+    int64_t tx = static_cast<int64_t>(texX(u, v));
+    int64_t ty = static_cast<int64_t>(texY(u, v));
+    if (stepY_ == 0 && copy_) {
+      // Upright and opaque: one texel row, copied (the common case of untinted sprites).
+      const uint8_t* row = &texels_[static_cast<size_t>(std::clamp(static_cast<int>(ty >> 16), b_.minY, b_.maxY)) * texW_ * 4];
+      for (int i = 0; i < count; ++i, tx += stepX_, dst += 4) {
+        std::memcpy(dst, &row[std::clamp(static_cast<int>(tx >> 16), b_.minX, b_.maxX) * 4], 4);
+      }
+      return;
+    }
+    for (int i = 0; i < count; ++i, tx += stepX_, ty += stepY_, dst += 4) {
+      const int ix = std::clamp(static_cast<int>(tx >> 16), b_.minX, b_.maxX);
+      const int iy = std::clamp(static_cast<int>(ty >> 16), b_.minY, b_.maxY);
+      const uint8_t* src = &texels_[(static_cast<size_t>(iy) * texW_ + ix) * 4];
+      if (copy_) {
+        std::memcpy(dst, src, 4);
+      } else if (plain_) {
+        internal::blendPremultiplied(dst, src[0], src[1], src[2], src[3]);
+      } else {
+        internal::blendPremultiplied(dst, internal::div255(src[0] * mr_), internal::div255(src[1] * mg_),
+                                     internal::div255(src[2] * mb_), internal::div255(src[3] * ca_));
+      }
+    }
+  }
+
+ private:
+  static constexpr double kOne = 65536.0;
+  double texX(double u, double v) const { return (b_.x + (rotated_ ? 1.0 - v : u) * b_.w) * kOne; }
+  double texY(double u, double v) const { return (b_.y + (rotated_ ? u : v) * b_.h) * kOne; }
+
+  const uint8_t* texels_;
+  int texW_;
+  TexelBlock b_;
+  bool rotated_;
+  uint32_t ca_;
+  bool plain_;
+  bool copy_;
+  uint32_t mr_, mg_, mb_;
+  int64_t stepX_ = 0;
+  int64_t stepY_ = 0;
+};
+
+}  // namespace
+
+void SoftwareRenderer::drawTexture(const TextureQuad& quad, const AffineTransform& world) {
+  ++drawCalls_;
+  const Texture2D* tex = quad.texture;
+  if (tex == nullptr || quad.color.a == 0) return;
+  const AffineTransform m = world.concat(view_);
+  UvMap uv;
+  TexelBlock block;
+  if (!makeUvMap(quad.local, quad.flipX, quad.flipY, m, uv) ||
+      !clampTexelBlock(*tex, quad.texelRect, block)) {
+    return;
+  }
+  const Rect box = m.apply(quad.local);
+  const PixelRect clip = currentClip();
+  const int x0 = std::max(clip.x0, static_cast<int>(std::floor(box.getMinX())));
+  const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(box.getMaxX())));
+  const int y0 = std::max(clip.y0, static_cast<int>(std::floor(box.getMinY())));
+  const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(box.getMaxY())));
+  if (x0 >= x1 || y0 >= y1) return;
+
+  const SpanWriter writer(*tex, block, uv, quad.rotated, quad.color);
+  for (int py = y0; py < y1; ++py) {
+    const float cy = py + 0.5f;
+    const float uRow = uv.u0 + uv.du_dy * cy;  // u at pixel centre x = 0
+    const float vRow = uv.v0 + uv.dv_dy * cy;
+    int from = x0, to = x1;
+    if (!clipSpan(uRow, uv.du_dx, from, to) || !clipSpan(vRow, uv.dv_dx, from, to)) continue;
+    const double cx = from + 0.5;
+    writer.write(&pixels_[(static_cast<size_t>(py) * width_ + from) * 4], to - from,
+                 uRow + uv.du_dx * cx, vRow + uv.dv_dx * cx);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// SDL seam of the desktop window: the only file (with SdlInput.cpp) that includes SDL.
+#include "engine/window/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/window/SdlInput_internal.h"
+
+namespace engine {
+
+struct DesktopWindow::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int textureW = 0;
+  int textureH = 0;
+  bool mouseDown = false;
+
+  ~Impl() {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    if (window != nullptr || renderer != nullptr) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool open(const std::string& title, int w, int h) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      ENGINE_LOG_ERROR("DesktopWindow: no display: %s", SDL_GetError());
+      return false;
+    }
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              SDL_WINDOW_RESIZABLE);
+    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr) {
+      ENGINE_LOG_ERROR("DesktopWindow: cannot open a window: %s", SDL_GetError());
+      if (window != nullptr) SDL_DestroyWindow(window);
+      window = nullptr;
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return false;
+    }
+    return true;
+  }
+
+  // Shows the renderer's picture, scaled to the window with its aspect kept; mouse
+  // coordinates come back in picture pixels (SDL's logical size does that).
+  void present(const SoftwareRenderer& picture) {
+    const int w = picture.getPixelsWide();
+    const int h = picture.getPixelsHigh();
+    if (texture == nullptr || w != textureW || h != textureH) {
+      if (texture != nullptr) SDL_DestroyTexture(texture);
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+      textureW = w;
+      textureH = h;
+      SDL_RenderSetLogicalSize(renderer, w, h);
+    }
+    if (texture == nullptr) return;
+    SDL_UpdateTexture(texture, nullptr, picture.getPremultipliedPixels(), w * 4);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  }
+};
+
+DesktopWindow::DesktopWindow() : DesktopWindow(Options()) {}
+DesktopWindow::DesktopWindow(const Options& options) : options_(options) {}
+DesktopWindow::~DesktopWindow() = default;
+
+bool DesktopWindow::isDisplayAvailable() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
+bool DesktopWindow::run() {
+  Director* director = Director::getInstance();
+  const Size frame = director->getFrameSize();
+  const int w = std::max(1, static_cast<int>(std::lround(frame.width)));
+  const int h = std::max(1, static_cast<int>(std::lround(frame.height)));
+  impl_ = std::make_unique<Impl>();
+  if (!impl_->open(options_.title, w, h)) {
+    impl_.reset();
+    return false;
+  }
+  SoftwareRenderer picture(w, h);
+  Renderer* previous = director->getRenderer();
+  director->setRenderer(&picture);
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  bool quit = false;
+  while (!quit && !director->isEndRequested()) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+      if (internal::translateSdlEvent(event, impl_->mouseDown) == internal::WindowEventResult::kQuit) {
+        quit = true;
+      }
+    }
+    director->tick();
+    impl_->present(picture);
+    ++frames_;
+    if (options_.maxFrames != 0 && frames_ >= options_.maxFrames) break;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+    const double wait = director->getAnimationInterval() - spent;
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  }
+  director->setRenderer(previous);
+  impl_.reset();
+  return true;
+}
+
+}  // namespace engine

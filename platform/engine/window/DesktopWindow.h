@@ -1,0 +1,52 @@
+#pragma once
+// A desktop window (SDL2) that shows the running scene and feeds mouse and keys to the
+// Director. Lives on the main thread: made, run and destroyed there.
+//
+// Input: the left mouse button is touch 0 (down = began, move while down = moved, up =
+// ended; losing the window while down = cancelled); Escape and Backspace are the back key;
+// Enter, Space, Tab, Delete, Home, End, the arrows, letters, digits and F1..F12 are passed
+// as themselves. Everything is queued on the Director and delivered at the start of the
+// next tick.
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SoftwareRenderer;
+
+class DesktopWindow {
+ public:
+  struct Options {
+    std::string title = "My Game";
+    // Stop after this many frames (0: until the window closes or Director::end()).
+    unsigned long maxFrames = 0;
+  };
+
+  DesktopWindow();
+  explicit DesktopWindow(const Options& options);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // True when SDL can start its video system here (a display, or SDL_VIDEODRIVER=dummy).
+  static bool isDisplayAvailable();
+
+  // Opens the window at the Director's frame size, attaches a software renderer to the
+  // Director, and loops: take window events, Director::tick(), show the picture, wait for
+  // the animation interval. Returns true after the window is closed, Director::end() is
+  // asked, or maxFrames ran; false (logged) when no window can be opened. The Director's
+  // previous renderer is put back on return.
+  bool run();
+
+  // Frames shown by run() so far.
+  unsigned long getFrameCount() const { return frames_; }
+
+ private:
+  struct Impl;
+  Options options_;
+  std::unique_ptr<Impl> impl_;
+  unsigned long frames_ = 0;
+};
+
+}  // namespace engine

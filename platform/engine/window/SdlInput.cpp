@@ -1,0 +1,88 @@
+#include "engine/core/Director.h"
+#include "engine/core/EventKeyboard.h"
+#include "engine/window/SdlInput_internal.h"
+
+namespace engine::internal {
+namespace {
+
+struct KeyMapping {
+  SDL_Keycode sdl;
+  KeyCode key;
+};
+
+// Keys passed to the game; Escape and Backspace are both the back key.
+constexpr KeyMapping kKeys[] = {
+    {SDLK_ESCAPE, KeyCode::KEY_BACK},      {SDLK_BACKSPACE, KeyCode::KEY_BACK},
+    {SDLK_AC_BACK, KeyCode::KEY_BACK},     {SDLK_RETURN, KeyCode::KEY_ENTER},
+    {SDLK_KP_ENTER, KeyCode::KEY_ENTER},   {SDLK_SPACE, KeyCode::KEY_SPACE},
+    {SDLK_TAB, KeyCode::KEY_TAB},          {SDLK_DELETE, KeyCode::KEY_DELETE},
+    {SDLK_HOME, KeyCode::KEY_HOME},        {SDLK_END, KeyCode::KEY_END},
+    {SDLK_LEFT, KeyCode::KEY_LEFT_ARROW},  {SDLK_RIGHT, KeyCode::KEY_RIGHT_ARROW},
+    {SDLK_UP, KeyCode::KEY_UP_ARROW},      {SDLK_DOWN, KeyCode::KEY_DOWN_ARROW},
+    {SDLK_MENU, KeyCode::KEY_MENU},        {SDLK_PAUSE, KeyCode::KEY_PAUSE},
+};
+
+KeyCode keyFor(SDL_Keycode sdl) {
+  for (const KeyMapping& m : kKeys) {
+    if (m.sdl == sdl) return m.key;
+  }
+  if (sdl >= SDLK_a && sdl <= SDLK_z) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_A) + (sdl - SDLK_a));
+  }
+  if (sdl >= SDLK_0 && sdl <= SDLK_9) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_0) + (sdl - SDLK_0));
+  }
+  if (sdl >= SDLK_F1 && sdl <= SDLK_F12) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_F1) + (sdl - SDLK_F1));
+  }
+  return KeyCode::KEY_NONE;
+}
+
+void queueMouse(EventTouch::EventCode code, int x, int y) {
+  Director* director = Director::getInstance();
+  director->queueTouch(code, 0, director->convertToGL(Vec2(static_cast<float>(x), static_cast<float>(y))));
+}
+
+}  // namespace
+
+WindowEventResult translateSdlEvent(const SDL_Event& event, bool& mouseDown) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return WindowEventResult::kQuit;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT || mouseDown) return WindowEventResult::kNone;
+      mouseDown = true;
+      queueMouse(EventTouch::EventCode::BEGAN, event.button.x, event.button.y);
+      return WindowEventResult::kInput;
+    case SDL_MOUSEMOTION:
+      if (!mouseDown) return WindowEventResult::kNone;
+      queueMouse(EventTouch::EventCode::MOVED, event.motion.x, event.motion.y);
+      return WindowEventResult::kInput;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT || !mouseDown) return WindowEventResult::kNone;
+      mouseDown = false;
+      queueMouse(EventTouch::EventCode::ENDED, event.button.x, event.button.y);
+      return WindowEventResult::kInput;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown) {
+        mouseDown = false;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        queueMouse(EventTouch::EventCode::CANCELLED, x, y);
+        return WindowEventResult::kInput;
+      }
+      return WindowEventResult::kNone;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (event.key.repeat != 0) return WindowEventResult::kNone;
+      const KeyCode key = keyFor(event.key.keysym.sym);
+      if (key == KeyCode::KEY_NONE) return WindowEventResult::kNone;
+      Director::getInstance()->queueKey(key, event.type == SDL_KEYDOWN);
+      return WindowEventResult::kInput;
+    }
+    default:
+      return WindowEventResult::kNone;
+  }
+}
+
+}  // namespace engine::internal

@@ -1,0 +1,139 @@
+#include "host/HostBridge.h"
+
+#include "host/HostLog.h"
+
+namespace host {
+namespace {
+
+Value defaultOf(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::kVoid: return Value();
+    case ValueKind::kString: return Value(std::string());
+    case ValueKind::kInt: return Value(int32_t{0});
+    case ValueKind::kLong: return Value(int64_t{0});
+    case ValueKind::kBool: return Value(false);
+    case ValueKind::kFloat: return Value(0.0f);
+    case ValueKind::kDouble: return Value(0.0);
+    case ValueKind::kStringList: return Value(StringList{});
+    case ValueKind::kStringMap: return Value(StringMap{});
+  }
+  return Value();
+}
+
+std::string describeArgs(const Args& args) {
+  std::string out = "(";
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (i) out += ", ";
+    out += kindName(args[i].kind());
+  }
+  return out + ")";
+}
+
+}  // namespace
+
+HostBridge& HostBridge::getInstance() {
+  static HostBridge bridge;
+  return bridge;
+}
+
+std::string HostBridge::key(const std::string& className, const std::string& method) {
+  return className + '.' + method;
+}
+
+bool HostBridge::registerMethod(const std::string& className, const std::string& method,
+                                const std::string& signature, MethodImpl impl) {
+  auto parsed = parseJniSignature(signature);
+  if (!parsed) {
+    log(LogLevel::kError, "HostBridge: cannot register " + key(className, method) +
+                              ", unsupported signature " + signature);
+    return false;
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  methods_[key(className, method)][signature] = Entry{*parsed, std::move(impl)};
+  return true;
+}
+
+void HostBridge::unregisterMethod(const std::string& className, const std::string& method,
+                                  const std::string& signature) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = methods_.find(key(className, method));
+  if (it == methods_.end()) return;
+  it->second.erase(signature);
+  if (it->second.empty()) methods_.erase(it);
+}
+
+void HostBridge::clear() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  methods_.clear();
+  log_.clear();
+}
+
+bool HostBridge::hasMethod(const std::string& className, const std::string& method,
+                           const std::string& signature) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = methods_.find(key(className, method));
+  return it != methods_.end() && it->second.count(signature) != 0;
+}
+
+CallResult HostBridge::call(const std::string& className, const std::string& method,
+                            const std::string& signature, const Args& args) {
+  Entry entry;
+  std::string problem;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = methods_.find(key(className, method));
+    if (it != methods_.end()) {
+      auto sigIt = it->second.find(signature);
+      if (sigIt == it->second.end()) {
+        problem = "HostBridge: no " + key(className, method) + " with signature " + signature +
+                  " (registered: " + it->second.begin()->first + ")";
+      } else if (!argsMatch(sigIt->second.parsed, args)) {
+        problem = "HostBridge: arguments " + describeArgs(args) + " do not fit " +
+                  key(className, method) + signature;
+      } else {
+        entry = sigIt->second;
+      }
+    }
+  }
+  const bool found = static_cast<bool>(entry.impl);
+  record(HostCall{className, method, signature, args, found});
+  if (!found) {
+    if (!problem.empty()) log(LogLevel::kWarning, problem);
+    return CallResult{};
+  }
+  Value result = entry.impl(args);
+  if (result.kind() != entry.parsed.result) {
+    log(LogLevel::kError, "HostBridge: " + key(className, method) + " answered a " +
+                              kindName(result.kind()) + " for " + signature);
+    result = defaultOf(entry.parsed.result);
+  }
+  return CallResult{CallStatus::kOk, std::move(result)};
+}
+
+void HostBridge::record(HostCall call) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  log_.push_back(std::move(call));
+  while (log_.size() > kCallLogLimit) log_.pop_front();
+}
+
+std::vector<HostCall> HostBridge::callLog() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return {log_.begin(), log_.end()};
+}
+
+std::vector<HostCall> HostBridge::callsTo(const std::string& className,
+                                          const std::string& method) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<HostCall> out;
+  for (const auto& c : log_) {
+    if (c.found && c.className == className && c.method == method) out.push_back(c);
+  }
+  return out;
+}
+
+void HostBridge::clearCallLog() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  log_.clear();
+}
+
+}  // namespace host

@@ -1,0 +1,97 @@
+#pragma once
+// The one road from native code to the Java side's static methods: a call
+// names the host class ("com/velmo/DeviceHelper/Helper"), the method and its
+// JNI signature, and carries typed arguments. An implementation registered for
+// exactly that (class, method, signature) answers; anything else answers
+// kNoSuchMethod, so the caller uses its fallback as a phone build would when
+// the method lookup fails.
+//
+// Thread-safe: register, call and read the log from any thread. A method
+// implementation runs on the calling thread, outside the bridge's lock, so it
+// may call the bridge again.
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "host/JniSignature.h"
+#include "host/Value.h"
+
+namespace host {
+
+enum class CallStatus { kOk, kNoSuchMethod };
+
+struct CallResult {
+  CallStatus status = CallStatus::kNoSuchMethod;
+  Value value;  // of the signature's result kind when kOk; void otherwise
+  bool ok() const { return status == CallStatus::kOk; }
+};
+
+// One entry of the call log: what was asked, and whether a method answered.
+struct HostCall {
+  std::string className;
+  std::string method;
+  std::string signature;
+  Args args;
+  bool found = false;
+};
+
+// A method implementation. Gets arguments already checked against the
+// signature; returns a value of the signature's result kind (void for "V").
+using MethodImpl = std::function<Value(const Args& args)>;
+
+class HostBridge {
+ public:
+  HostBridge() = default;
+  HostBridge(const HostBridge&) = delete;
+  HostBridge& operator=(const HostBridge&) = delete;
+
+  // The process-wide bridge that the game's JNI wrappers call.
+  static HostBridge& getInstance();
+
+  // Registers (or replaces) the method. Returns false, and registers nothing,
+  // when the signature cannot be parsed (logged).
+  bool registerMethod(const std::string& className, const std::string& method,
+                      const std::string& signature, MethodImpl impl);
+  void unregisterMethod(const std::string& className, const std::string& method,
+                        const std::string& signature);
+  // Forgets every method and the call log.
+  void clear();
+
+  // The lookup alone: true when (class, method, signature) is registered.
+  bool hasMethod(const std::string& className, const std::string& method,
+                 const std::string& signature) const;
+
+  // Calls the method. kNoSuchMethod when it is not registered, when the
+  // signature differs from the registered one, or when the arguments do not
+  // fit the signature (the last two are logged as warnings).
+  CallResult call(const std::string& className, const std::string& method,
+                  const std::string& signature, const Args& args = {});
+
+  // Every call made, oldest first (the last kCallLogLimit calls).
+  std::vector<HostCall> callLog() const;
+  // Calls of one method that answered, oldest first.
+  std::vector<HostCall> callsTo(const std::string& className, const std::string& method) const;
+  void clearCallLog();
+
+  static constexpr size_t kCallLogLimit = 10000;
+
+ private:
+  struct Entry {
+    JniSignature parsed;
+    MethodImpl impl;
+  };
+  static std::string key(const std::string& className, const std::string& method);
+  void record(HostCall call);
+
+  mutable std::mutex mutex_;
+  // (class, method) -> signature -> entry.
+  std::map<std::string, std::map<std::string, Entry>> methods_;
+  std::deque<HostCall> log_;
+};
+
+}  // namespace host

@@ -1,0 +1,53 @@
+#include "RummyOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace rummy_tool {
+
+namespace {
+
+bool parseSeconds(const char* text, double* seconds) {
+    errno = 0;
+    char* end = nullptr;
+    double value = std::strtod(text, &end);
+    if (errno != 0 || end == text || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+    *seconds = value;
+    return true;
+}
+
+}  // namespace
+
+RummyOptions parseRummyOptions(int argc, char** argv) {
+    RummyOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            options.help = true;
+        } else if (std::strcmp(arg, "--headless") == 0) {
+            options.headless = true;
+        } else if (std::strcmp(arg, "--seconds") == 0) {
+            if (i + 1 >= argc || !parseSeconds(argv[i + 1], &options.seconds)) {
+                options.error = "--seconds needs a number of seconds (0 or more)";
+                return options;
+            }
+            ++i;
+        } else {
+            options.error = std::string("unknown option: ") + arg;
+            return options;
+        }
+    }
+    return options;
+}
+
+const char* rummyUsage() {
+    return "usage: rummy [--headless] [--seconds N] [--help]\n"
+           "  --headless   no window; with --seconds, runs N seconds of virtual time at once\n"
+           "  --seconds N  stop after N seconds and print the scene tree\n"
+           "  --help       this text\n"
+           "Without --seconds the app runs until SIGINT or SIGTERM.\n";
+}
+
+}  // namespace rummy_tool

@@ -1,0 +1,20 @@
+// Command line of the desktop app.
+#pragma once
+
+#include <string>
+
+namespace rummy_tool {
+
+struct RummyOptions {
+    bool headless = false;
+    // Negative: run until SIGINT or SIGTERM.
+    double seconds = -1.0;
+    bool help = false;
+    // Set when the command line does not parse; says what is wrong.
+    std::string error;
+};
+
+RummyOptions parseRummyOptions(int argc, char** argv);
+const char* rummyUsage();
+
+}  // namespace rummy_tool
