@@ -34,6 +34,12 @@ RummyOptions parseRummyOptions(int argc, char** argv) {
                 return options;
             }
             ++i;
+        } else if (std::strcmp(arg, "--screenshot") == 0) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                options.error = "--screenshot needs a file name";
+                return options;
+            }
+            options.screenshot = argv[++i];
         } else {
             options.error = std::string("unknown option: ") + arg;
             return options;
@@ -43,11 +49,13 @@ RummyOptions parseRummyOptions(int argc, char** argv) {
 }
 
 const char* rummyUsage() {
-    return "usage: rummy [--headless] [--seconds N] [--help]\n"
-           "  --headless   no window; with --seconds, runs N seconds of virtual time at once\n"
-           "  --seconds N  stop after N seconds and print the scene tree\n"
-           "  --help       this text\n"
-           "Without --seconds the app runs until SIGINT or SIGTERM.\n";
+    return "usage: rummy [--headless] [--seconds N] [--screenshot FILE] [--help]\n"
+           "  --headless         no window; with --seconds, runs N seconds of virtual time at once\n"
+           "  --seconds N        stop after N seconds and print the scene tree\n"
+           "  --screenshot FILE  when the run ends, write what the screen shows to FILE (PNG)\n"
+           "  --help             this text\n"
+           "Without --seconds the app runs until SIGINT or SIGTERM (or the window closes).\n"
+           "A window opens when a display is there, unless --headless is given.\n";
 }
 
 }  // namespace rummy_tool

@@ -10,6 +10,8 @@ struct RummyOptions {
     // Negative: run until SIGINT or SIGTERM.
     double seconds = -1.0;
     bool help = false;
+    // When set, the screen is written there as PNG once the run ends.
+    std::string screenshot;
     // Set when the command line does not parse; says what is wrong.
     std::string error;
 };

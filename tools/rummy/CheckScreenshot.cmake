@@ -1,0 +1,10 @@
+# Runs `rummy --headless --seconds 1 --screenshot OUT` and checks that OUT is a PNG.
+file(REMOVE ${OUT})
+execute_process(COMMAND ${RUMMY} --headless --seconds 1 --screenshot ${OUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "rummy exited with ${status}")
+endif()
+file(READ ${OUT} signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${OUT} is not a PNG (starts with ${signature})")
+endif()
