@@ -1,0 +1,107 @@
+#ifndef JINGLE_BUZZ_XMLELEMENT_H_
+#define JINGLE_BUZZ_XMLELEMENT_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "jingle/buzz/QName.h"
+#include "jingle/buzz/XmlChild.h"
+#include "jingle/buzz/XmlText.h"
+
+namespace buzz {
+
+// An XML element: a qualified name, attributes in insertion order and an
+// ordered list of children (elements and text runs).
+//
+// Ownership: the element owns its children; pointers returned by the lookups
+// borrow and stay valid until the child is removed or the element destroyed.
+// Not thread-safe; an element is used by one thread at a time.
+//
+// Namespace declarations are kept as attributes: `xmlns` (QN_XMLNS) for a
+// default namespace and {NS_XMLNS, prefix} for a prefix. The parser records
+// the declarations it reads; the printer writes them back and adds the ones
+// an element needs but lacks, so a child in another namespace than its
+// parent's default gets its own xmlns.
+class XmlElement : public XmlChild {
+ public:
+  using Attribute = std::pair<QName, std::string>;
+
+  // With `use_default_ns` the element carries an explicit declaration of its
+  // namespace as default namespace (xmlns="..."), printed even where the
+  // namespace is already in scope.
+  explicit XmlElement(const QName& name, bool use_default_ns = false);
+  // Deep copy: attributes and the whole subtree.
+  XmlElement(const XmlElement& other);
+  XmlElement& operator=(const XmlElement&) = delete;
+  ~XmlElement() override;
+
+  bool IsText() const override { return false; }
+  const QName& Name() const { return name_; }
+  void SetName(const QName& name) { name_ = name; }
+
+  // --- Attributes ----------------------------------------------------------
+  // The attribute's value, or an empty text when absent.
+  const std::string& Attr(const QName& name) const;
+  bool HasAttr(const QName& name) const;
+  // Replaces the value when present, else appends the attribute.
+  void SetAttr(const QName& name, std::string value);
+  void ClearAttr(const QName& name);
+  const std::vector<Attribute>& Attributes() const { return attributes_; }
+
+  // --- Children ------------------------------------------------------------
+  XmlChild* FirstChild() { return first_child_; }
+  const XmlChild* FirstChild() const { return first_child_; }
+  XmlElement* FirstElement();
+  const XmlElement* FirstElement() const;
+  // The next sibling that is an element; null at the end.
+  XmlElement* NextElement();
+  const XmlElement* NextElement() const;
+  // The first child element with that name, or null.
+  XmlElement* FirstNamed(const QName& name);
+  const XmlElement* FirstNamed(const QName& name) const;
+  // The next sibling element with that name, or null.
+  XmlElement* NextNamed(const QName& name);
+  const XmlElement* NextNamed(const QName& name) const;
+
+  // Appends a child element, taking ownership; returns it (borrowed).
+  XmlElement* AddElement(std::unique_ptr<XmlElement> child);
+  // Takes ownership of `child` (allocated with new); null is ignored.
+  XmlElement* AddElement(XmlElement* child);
+  // Appends text; it joins the last child when that is already text, so
+  // adjacent runs never form two text nodes.
+  void AddText(std::string_view text);
+  // Detaches `child` and hands it back; null when it is not a child here.
+  std::unique_ptr<XmlChild> RemoveChild(XmlChild* child);
+  void ClearChildren();
+
+  // The text when the only child is one text node; otherwise empty (no
+  // children, element children, or mixed content).
+  const std::string& BodyText() const;
+  // Replaces every child by one text node (none for empty text).
+  void SetBodyText(std::string_view text);
+  // BodyText() of the first child element with that name, or empty.
+  const std::string& TextNamed(const QName& name) const;
+
+  // Prints the subtree as XML, escaping text and attribute values. The root
+  // declares its namespace; see the class comment for the children.
+  std::string Str() const;
+
+  // Parses one complete element (a document holding exactly one root);
+  // null for malformed input. Never throws.
+  static std::unique_ptr<XmlElement> ForStr(std::string_view text);
+
+ private:
+  void AppendChild(XmlChild* child);
+
+  QName name_;
+  std::vector<Attribute> attributes_;
+  XmlChild* first_child_ = nullptr;
+  XmlChild* last_child_ = nullptr;
+};
+
+}  // namespace buzz
+
+#endif  // JINGLE_BUZZ_XMLELEMENT_H_

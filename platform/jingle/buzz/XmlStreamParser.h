@@ -1,0 +1,69 @@
+#ifndef JINGLE_BUZZ_XMLSTREAMPARSER_H_
+#define JINGLE_BUZZ_XMLSTREAMPARSER_H_
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "jingle/buzz/XmlElement.h"
+
+namespace buzz {
+
+// Why a stream could not be parsed.
+enum class XmlStreamErrorKind {
+  kMalformed,        // not well-formed XML, or bad UTF-8
+  kTooDeep,          // elements nested deeper than kMaxXmlDepth
+  kForbiddenMarkup,  // a document type declaration (XMPP forbids them)
+};
+
+// Deepest element nesting a stream or document may have, the stream
+// element counting as depth 1. Deeper input is refused as kTooDeep.
+inline constexpr int kMaxXmlDepth = 256;
+
+struct XmlStreamError {
+  XmlStreamErrorKind kind = XmlStreamErrorKind::kMalformed;
+  int code = 0;          // the underlying parser's error number, 0 if none
+  std::string message;   // short description for logs (never outside text)
+};
+
+// Receives what the stream parser finds. Callbacks run inside Parse(), on
+// the caller's thread.
+class XmlStreamHandler {
+ public:
+  virtual ~XmlStreamHandler() = default;
+  // The stream element has started (depth 0): its name and attributes,
+  // namespace declarations included, and no children. Borrowed for the call.
+  virtual void OnStreamStart(const XmlElement& stream) = 0;
+  // One complete element at depth 1 (a stanza); the handler owns it.
+  virtual void OnStanza(std::unique_ptr<XmlElement> stanza) = 0;
+  // The stream element was closed.
+  virtual void OnStreamEnd() = 0;
+  // The input cannot be parsed; nothing more is reported until Reset().
+  virtual void OnStreamError(const XmlStreamError& error) = 0;
+};
+
+// A namespace-aware parser for one XML stream, fed arbitrary chunks (a
+// stanza split over many reads, or several stanzas in one). Lives on one
+// thread. The implementation sits in XmlStreamParserExpat.cpp; no parser
+// library header leaks out of it.
+class XmlStreamParser {
+ public:
+  // `handler` is borrowed and must outlive the parser.
+  static std::unique_ptr<XmlStreamParser> Create(XmlStreamHandler* handler);
+  virtual ~XmlStreamParser() = default;
+
+  // Feeds the next bytes. Returns false when the stream has failed (now or
+  // earlier); the bytes are then ignored.
+  virtual bool Parse(const char* data, size_t len) = 0;
+
+  // Starts a new stream (after STARTTLS or SASL success). Called from inside
+  // a callback, the bytes of the current chunk after the element being
+  // reported are parsed as the start of the new stream.
+  virtual void Reset() = 0;
+
+  virtual bool failed() const = 0;
+};
+
+}  // namespace buzz
+
+#endif  // JINGLE_BUZZ_XMLSTREAMPARSER_H_

@@ -1,0 +1,118 @@
+// XmppEngine, input side: the stream header, features, handing the login
+// to its hook, and dispatching stanzas once the session is open.
+
+#include "jingle/buzz/Constants.h"
+#include "jingle/buzz/XmlPrinter_internal.h"
+#include "jingle/buzz/XmppEngine.h"
+
+namespace buzz {
+
+void XmppEngine::RestartStream() {
+  if (state_ == STATE_CLOSED) return;
+  parser_->Reset();
+  features_.reset();
+  phase_ = Phase::kAwaitStreamStart;
+  SendStreamHeader();
+}
+
+void XmppEngine::SendStreamHeader() {
+  std::string header = "<stream:stream to=\"";
+  internal::AppendEscapedAttr(GetTlsServerHostName(), &header);
+  header.append("\" xml:lang=\"");
+  internal::AppendEscapedAttr(language_.empty() ? "*" : language_, &header);
+  header.append("\" version=\"1.0\" xmlns:stream=\"");
+  header.append(NS_STREAM).append("\" xmlns=\"").append(NS_CLIENT).append("\">\r\n");
+  Write(header);
+}
+
+void XmppEngine::HandleInput(const char* bytes, size_t len) {
+  if (state_ != STATE_OPENING && state_ != STATE_OPEN) return;
+  parser_->Parse(bytes, len);
+}
+
+void XmppEngine::OnStreamStart(const XmlElement& stream) {
+  if (phase_ != Phase::kAwaitStreamStart) return;
+  if (stream.Name() != QN_STREAM_STREAM || stream.Attr(QN_XMLNS) != NS_CLIENT ||
+      stream.Attr(QN_VERSION) != STR_VERSION_1_0 || !stream.HasAttr(QN_ID)) {
+    Close(ERROR_VERSION, 0);
+    return;
+  }
+  stream_id_ = stream.Attr(QN_ID);
+  phase_ = Phase::kAwaitFeatures;
+}
+
+void XmppEngine::OnStanza(std::unique_ptr<XmlElement> stanza) {
+  if (phase_ == Phase::kClosed || phase_ == Phase::kIdle) return;
+  if (stanza->Name() == QN_STREAM_ERROR) {
+    const int condition = static_cast<int>(StreamErrorConditionOf(*stanza));
+    stream_error_ = std::move(stanza);
+    Close(ERROR_STREAM, condition);
+    return;
+  }
+  switch (phase_) {
+    case Phase::kAwaitFeatures:
+      OnFeatures(std::move(stanza));
+      return;
+    case Phase::kLogin:
+      login_hook_->OnElement(this, *stanza);
+      return;
+    case Phase::kOpen:
+      Dispatch(*stanza);
+      return;
+    default:
+      return;
+  }
+}
+
+void XmppEngine::OnFeatures(std::unique_ptr<XmlElement> features) {
+  if (features->Name() != QN_STREAM_FEATURES) {
+    Close(ERROR_VERSION, 0);
+    return;
+  }
+  features_ = std::move(features);
+  if (!login_hook_) {
+    Close(ERROR_AUTH, 0);  // nothing could log us in
+    return;
+  }
+  phase_ = Phase::kLogin;
+  login_hook_->OnStreamFeatures(this, *features_);
+}
+
+void XmppEngine::OnStreamEnd() { Close(ERROR_DOCUMENT_CLOSED, 0); }
+
+void XmppEngine::OnStreamError(const XmlStreamError& error) { Close(ERROR_XML, error.code); }
+
+namespace {
+
+// A request that someone must answer: an iq of type "get" or "set".
+bool IsRequestIq(const XmlElement& stanza) {
+  if (stanza.Name() != QN_IQ) return false;
+  const std::string& type = stanza.Attr(QN_TYPE);
+  return type == STR_GET || type == STR_SET;
+}
+
+}  // namespace
+
+void XmppEngine::Dispatch(const XmlElement& stanza) {
+  ++dispatch_depth_;
+  // Entries appended during the dispatch lie past `count` and are not asked;
+  // a handler that closes the session ends the dispatch.
+  for (size_t i = 0, count = handlers_[HL_PEEK].size(); i < count && state_ == STATE_OPEN; ++i) {
+    if (XmppStanzaHandler* handler = handlers_[HL_PEEK][i].handler) handler->HandleStanza(&stanza);
+  }
+  bool taken = false;
+  for (int level = HL_SINGLE; level < HL_COUNT && !taken; ++level) {
+    for (size_t i = 0, count = handlers_[level].size();
+         i < count && !taken && state_ == STATE_OPEN; ++i) {
+      XmppStanzaHandler* handler = handlers_[level][i].handler;
+      taken = handler && handler->HandleStanza(&stanza);
+    }
+  }
+  --dispatch_depth_;
+  SweepRemovedHandlers();
+  if (!taken && state_ == STATE_OPEN && IsRequestIq(stanza)) {
+    SendStanzaError(&stanza, StanzaErrorCondition::kServiceUnavailable, std::string());
+  }
+}
+
+}  // namespace buzz

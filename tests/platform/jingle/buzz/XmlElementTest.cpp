@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "jingle/buzz/Constants.h"
+#include "jingle/buzz/XmlElement.h"
+
+namespace buzz {
+namespace {
+
+const QName kQuery("rummy:iq:broadcast:turn", "query");
+const QName kCard("rummy:iq:broadcast:turn", "card");
+
+TEST(QNameTest, MergedAndOrder) {
+  EXPECT_EQ(QName("a:b", "c").Merged(), "a:b:c");
+  EXPECT_EQ(QName("", "c").Merged(), "c");
+  EXPECT_EQ(QName("x", "a"), QName("x", "a"));
+  EXPECT_NE(QName("x", "a"), QName("y", "a"));
+  EXPECT_LT(QName("a", "z"), QName("b", "a"));
+  EXPECT_EQ(QN_IQ.Namespace(), NS_CLIENT);
+}
+
+TEST(XmlElementTest, AttributesKeepOrderAndReplace) {
+  XmlElement iq(QN_IQ);
+  iq.SetAttr(QN_TYPE, "set");
+  iq.SetAttr(QN_ID, "1");
+  iq.SetAttr(QN_TYPE, "get");
+  EXPECT_EQ(iq.Attr(QN_TYPE), "get");
+  ASSERT_EQ(iq.Attributes().size(), 2u);
+  EXPECT_EQ(iq.Attributes()[0].first, QN_TYPE);
+  EXPECT_TRUE(iq.HasAttr(QN_ID));
+  iq.ClearAttr(QN_ID);
+  EXPECT_FALSE(iq.HasAttr(QN_ID));
+  EXPECT_EQ(iq.Attr(QN_ID), "");
+  EXPECT_EQ(iq.Attr(QName("other", "type")), "");  // namespace matters
+}
+
+// BodyText is the text only when the single child is one text node.
+TEST(XmlElementTest, BodyTextRules) {
+  struct Case {
+    const char* xml;
+    const char* body;
+  } cases[] = {
+      {"<a>hello</a>", "hello"},
+      {"<a>x &amp; y</a>", "x & y"},
+      {"<a>one<![CDATA[<two>]]>three</a>", "one<two>three"},  // runs join
+      {"<a/>", ""},
+      {"<a><b>t</b></a>", ""},
+      {"<a>t<b/></a>", ""},
+      {"<a><b/>t</a>", ""},
+  };
+  for (const Case& c : cases) {
+    auto element = XmlElement::ForStr(c.xml);
+    ASSERT_TRUE(element) << c.xml;
+    EXPECT_EQ(element->BodyText(), c.body) << c.xml;
+  }
+}
+
+TEST(XmlElementTest, AddTextJoinsAdjacentRuns) {
+  XmlElement a(QName("", "a"));
+  a.AddText("ab");
+  a.AddText("cd");
+  EXPECT_EQ(a.BodyText(), "abcd");
+  a.AddElement(new XmlElement(QName("", "b")));
+  a.AddText("e");
+  EXPECT_EQ(a.BodyText(), "");
+  a.SetBodyText("only");
+  EXPECT_EQ(a.BodyText(), "only");
+  a.SetBodyText("");
+  EXPECT_EQ(a.FirstChild(), nullptr);
+}
+
+TEST(XmlElementTest, LookupsByQName) {
+  auto query = XmlElement::ForStr(
+      "<query xmlns='rummy:iq:broadcast:turn'><card>1</card><x xmlns='other'>no</x>"
+      "<card>2</card><card>3</card></query>");
+  ASSERT_TRUE(query);
+  std::string cards;
+  for (const XmlElement* card = query->FirstNamed(kCard); card; card = card->NextNamed(kCard)) {
+    cards += card->BodyText();
+  }
+  EXPECT_EQ(cards, "123");
+  EXPECT_EQ(query->TextNamed(kCard), "1");
+  EXPECT_EQ(query->TextNamed(QName("other", "x")), "no");
+  EXPECT_EQ(query->TextNamed(QName("rummy:iq:broadcast:turn", "x")), "");
+  int elements = 0;
+  for (const XmlElement* e = query->FirstElement(); e; e = e->NextElement()) ++elements;
+  EXPECT_EQ(elements, 4);
+}
+
+TEST(XmlElementTest, RemoveChildAndCopyAreDeep) {
+  XmlElement query(kQuery, true);
+  XmlElement* first = query.AddElement(std::make_unique<XmlElement>(kCard));
+  first->SetBodyText("7");
+  query.AddElement(std::make_unique<XmlElement>(kCard))->SetBodyText("8");
+
+  XmlElement copy(query);
+  first->SetBodyText("changed");
+  EXPECT_EQ(copy.TextNamed(kCard), "7");
+
+  std::unique_ptr<XmlChild> removed = query.RemoveChild(first);
+  ASSERT_TRUE(removed);
+  EXPECT_EQ(query.TextNamed(kCard), "8");
+  EXPECT_EQ(query.RemoveChild(first), nullptr);  // no longer a child
+  query.AddText("tail");                         // the list end stayed right
+  EXPECT_EQ(query.Str(), "<query xmlns=\"rummy:iq:broadcast:turn\"><card>8</card>tail</query>");
+}
+
+TEST(XmlElementTest, PrintingEscapes) {
+  XmlElement message(QN_MESSAGE);
+  message.SetAttr(QN_TO, "a\"b<c>&\n");
+  message.AddElement(new XmlElement(QN_BODY))->SetBodyText("1 < 2 & 3 > 2 \x01ok");
+  EXPECT_EQ(message.Str(),
+            "<message to=\"a&quot;b&lt;c&gt;&amp;&#10;\" xmlns=\"jabber:client\">"
+            "<body>1 &lt; 2 &amp; 3 &gt; 2 ok</body></message>");
+}
+
+// Children in another namespace get their own xmlns; an explicit default
+// declaration is printed even when the namespace is already in scope.
+TEST(XmlElementTest, PrintingNamespaces) {
+  XmlElement iq(QN_IQ);
+  XmlElement* query = iq.AddElement(new XmlElement(kQuery));
+  query->AddElement(new XmlElement(kCard));
+  query->AddElement(new XmlElement(QName(NS_CLIENT, "back")));
+  query->AddElement(new XmlElement(kCard, true));
+  XmlElement* lang = iq.AddElement(new XmlElement(QName("", "plain")));
+  lang->SetAttr(QN_XML_LANG, "en");
+  lang->SetAttr(QName("urn:x", "flag"), "1");
+  EXPECT_EQ(iq.Str(),
+            "<iq xmlns=\"jabber:client\"><query xmlns=\"rummy:iq:broadcast:turn\"><card/>"
+            "<back xmlns=\"jabber:client\"/>"
+            "<card xmlns=\"rummy:iq:broadcast:turn\"/></query>"
+            "<plain xml:lang=\"en\" n0:flag=\"1\" xmlns=\"\" xmlns:n0=\"urn:x\"/></iq>");
+}
+
+// Parsed input prints back as it came, prefixes and declarations included.
+TEST(XmlElementTest, PrintingRoundTrips) {
+  const char* cases[] = {
+      "<a xmlns=\"u\"><b xmlns=\"v\"><c/></b><d>t &amp; &lt;</d></a>",
+      "<s:features xmlns:s=\"http://etherx.jabber.org/streams\"><s:x/>"
+      "<bind xmlns=\"urn:ietf:params:xml:ns:xmpp-bind\"/></s:features>",
+      "<iq xmlns=\"jabber:client\" type=\"result\" id=\"N12Zuver_Ediriz8TurnTaskE0\">"
+      "<query xmlns=\"rummy:iq:broadcast:turn\"><p a=\"&quot;x&quot;\">1</p></query></iq>",
+  };
+  for (const char* text : cases) {
+    auto element = XmlElement::ForStr(text);
+    ASSERT_TRUE(element) << text;
+    EXPECT_EQ(element->Str(), text);
+    auto again = XmlElement::ForStr(element->Str());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Str(), text);
+  }
+}
+
+TEST(XmlElementTest, ForStrRefusesBadInput) {
+  const char* cases[] = {"", "<a>", "<a></b>", "<a/><b/>", "text", "<a x='1' x='2'/>",
+                         "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", "<p:a/>"};
+  for (const char* text : cases) {
+    EXPECT_EQ(XmlElement::ForStr(text), nullptr) << text;
+  }
+}
+
+}  // namespace
+}  // namespace buzz

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "jingle/buzz/Constants.h"
+#include "jingle/buzz/XmlStreamParser.h"
+
+namespace buzz {
+namespace {
+
+constexpr char kStreamStart[] =
+    "<?xml version='1.0'?><stream:stream xmlns='jabber:client' "
+    "xmlns:stream='http://etherx.jabber.org/streams' id='s1' version='1.0' from='localhost'>";
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// Records every callback as a line of text.
+class Recorder : public XmlStreamHandler {
+ public:
+  void OnStreamStart(const XmlElement& stream) override {
+    events.push_back("start " + stream.Name().Merged() + " id=" + stream.Attr(QN_ID) +
+                     " default=" + stream.Attr(QN_XMLNS));
+    if (on_start) on_start();
+  }
+  void OnStanza(std::unique_ptr<XmlElement> stanza) override {
+    events.push_back("stanza " + stanza->Str());
+    stanzas.push_back(std::move(stanza));
+    if (on_stanza) on_stanza();
+  }
+  void OnStreamEnd() override { events.push_back("end"); }
+  void OnStreamError(const XmlStreamError& error) override {
+    events.push_back("error " + std::to_string(static_cast<int>(error.kind)));
+  }
+
+  std::vector<std::string> events;
+  std::vector<std::unique_ptr<XmlElement>> stanzas;
+  std::function<void()> on_start;
+  std::function<void()> on_stanza;
+};
+
+class XmlStreamParserTest : public ::testing::Test {
+ protected:
+  void Feed(const std::string& bytes) { parser_->Parse(bytes.data(), bytes.size()); }
+
+  Recorder recorder_;
+  std::unique_ptr<XmlStreamParser> parser_ = XmlStreamParser::Create(&recorder_);
+};
+
+TEST_F(XmlStreamParserTest, StanzaArrivingByteByByte) {
+  std::string input = std::string(kStreamStart) +
+                      "<iq type='set' id='7'><query xmlns='rummy:iq:broadcast:turn'>"
+                      "<player>p&amp;1</player></query></iq>";
+  for (char c : input) Feed(std::string(1, c));
+  ASSERT_EQ(recorder_.events.size(), 2u);
+  EXPECT_EQ(recorder_.events[0],
+            "start http://etherx.jabber.org/streams:stream id=s1 default=jabber:client");
+  ASSERT_EQ(recorder_.stanzas.size(), 1u);
+  const XmlElement& iq = *recorder_.stanzas[0];
+  EXPECT_EQ(iq.Name(), QN_IQ);
+  EXPECT_EQ(iq.Attr(QN_ID), "7");
+  const XmlElement* query = iq.FirstNamed(QName("rummy:iq:broadcast:turn", "query"));
+  ASSERT_TRUE(query);
+  EXPECT_EQ(query->TextNamed(QName("rummy:iq:broadcast:turn", "player")), "p&1");
+}
+
+TEST_F(XmlStreamParserTest, SeveralStanzasInOneReadAndWhitespaceBetween) {
+  Feed(std::string(kStreamStart) + "<presence/> \n<message><body>a</body></message>" +
+       "<iq id='1'/></stream:stream>");
+  ASSERT_EQ(recorder_.events.size(), 5u);
+  EXPECT_EQ(recorder_.events[1], "stanza <presence xmlns=\"jabber:client\"/>");
+  EXPECT_EQ(recorder_.events[2],
+            "stanza <message xmlns=\"jabber:client\"><body>a</body></message>");
+  EXPECT_EQ(recorder_.events[4], "end");
+}
+
+TEST_F(XmlStreamParserTest, EntitiesAndCharacterReferences) {
+  Feed(std::string(kStreamStart) +
+       "<message to='a&apos;b'><body>&lt;&gt;&amp;&quot;&#65;&#x42;\xc3\xa9</body></message>");
+  ASSERT_EQ(recorder_.stanzas.size(), 1u);
+  EXPECT_EQ(recorder_.stanzas[0]->Attr(QN_TO), "a'b");
+  EXPECT_EQ(recorder_.stanzas[0]->TextNamed(QN_BODY), "<>&\"AB\xc3\xa9");
+}
+
+// Names resolve through prefixes and default namespaces, declarations on
+// the stream included; a child with its own default namespace keeps it.
+TEST_F(XmlStreamParserTest, NamespacesPrefixesAndDefaultNamespaceChildren) {
+  Feed(std::string(kStreamStart) +
+       "<stream:features><mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>"
+       "<mechanism>PLAIN</mechanism></mechanisms><g:x xmlns:g='urn:g' g:a='1' b='2'/>"
+       "</stream:features>");
+  ASSERT_EQ(recorder_.stanzas.size(), 1u);
+  const XmlElement& features = *recorder_.stanzas[0];
+  EXPECT_EQ(features.Name(), QN_STREAM_FEATURES);
+  const XmlElement* mechanisms = features.FirstNamed(QN_SASL_MECHANISMS);
+  ASSERT_TRUE(mechanisms);
+  EXPECT_EQ(mechanisms->TextNamed(QN_SASL_MECHANISM), "PLAIN");
+  const XmlElement* x = features.FirstNamed(QName("urn:g", "x"));
+  ASSERT_TRUE(x);
+  EXPECT_EQ(x->Attr(QName("urn:g", "a")), "1");
+  EXPECT_EQ(x->Attr(QName("", "b")), "2");
+  // Printed standalone, the stanza declares what it uses.
+  EXPECT_EQ(features.Str(),
+            "<features xmlns=\"http://etherx.jabber.org/streams\">"
+            "<mechanisms xmlns=\"urn:ietf:params:xml:ns:xmpp-sasl\"><mechanism>PLAIN</mechanism>"
+            "</mechanisms><g:x xmlns:g=\"urn:g\" g:a=\"1\" b=\"2\"/></features>");
+}
+
+TEST_F(XmlStreamParserTest, ErrorsAreReportedOnceAndStick) {
+  struct Case {
+    const char* name;
+    std::string input;
+    const char* event;
+  } cases[] = {
+      {"mismatched tag", std::string(kStreamStart) + "<iq></message>", "error 0"},
+      {"unbound prefix", std::string(kStreamStart) + "<x:iq/>", "error 0"},
+      {"bad utf-8", std::string(kStreamStart) + "<iq>\xff</iq>", "error 0"},
+      {"doctype", "<!DOCTYPE x [<!ENTITY a 'b'>]><stream:stream/>", "error 2"},
+      {"too deep", std::string(kStreamStart) + Repeat("<a>", kMaxXmlDepth), "error 1"},
+  };
+  for (const Case& c : cases) {
+    Recorder recorder;
+    auto parser = XmlStreamParser::Create(&recorder);
+    EXPECT_FALSE(parser->Parse(c.input.data(), c.input.size())) << c.name;
+    EXPECT_FALSE(parser->Parse("<iq/>", 5)) << c.name;
+    ASSERT_FALSE(recorder.events.empty()) << c.name;
+    EXPECT_EQ(recorder.events.back(), c.event) << c.name;
+    EXPECT_EQ(std::count_if(recorder.events.begin(), recorder.events.end(),
+                            [](const std::string& e) { return e.rfind("error", 0) == 0; }),
+              1)
+        << c.name;
+    EXPECT_TRUE(parser->failed());
+  }
+}
+
+// A reset asked while a stanza is reported starts the new stream right
+// after that stanza, even when its start came in the same read.
+TEST_F(XmlStreamParserTest, ResetFromCallbackContinuesWithTheRestOfTheRead) {
+  recorder_.on_stanza = [this] {
+    if (recorder_.stanzas.back()->Name() == QN_SASL_SUCCESS) parser_->Reset();
+  };
+  Feed(std::string(kStreamStart) + "<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>" +
+       "<?xml version='1.0'?><stream:stream xmlns='jabber:client' "
+       "xmlns:stream='http://etherx.jabber.org/streams' id='s2' version='1.0'><iq id='a'/>");
+  ASSERT_EQ(recorder_.events.size(), 4u);
+  EXPECT_EQ(recorder_.events[2],
+            "start http://etherx.jabber.org/streams:stream id=s2 default=jabber:client");
+  EXPECT_EQ(recorder_.events[3], "stanza <iq id=\"a\" xmlns=\"jabber:client\"/>");
+}
+
+TEST_F(XmlStreamParserTest, ResetClearsAnErrorAndAHalfStanza) {
+  Feed(std::string(kStreamStart) + "<iq><bad");
+  parser_->Reset();
+  Feed(std::string(kStreamStart) + "<iq id='2'/>");
+  EXPECT_FALSE(parser_->failed());
+  ASSERT_EQ(recorder_.stanzas.size(), 1u);
+  EXPECT_EQ(recorder_.stanzas[0]->Attr(QN_ID), "2");
+  Feed("</x>");
+  parser_->Reset();
+  Feed(std::string(kStreamStart) + "<iq id='3'/>");
+  EXPECT_EQ(recorder_.stanzas.back()->Attr(QN_ID), "3");
+}
+
+}  // namespace
+}  // namespace buzz
