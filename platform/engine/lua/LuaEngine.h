@@ -1,0 +1,75 @@
+#pragma once
+
+// The engine's Lua host: one LuaJIT state with the standard libraries, a list
+// of search paths (also written into package.path so `require` finds modules
+// there), and execution of script files and strings with the error reported.
+//
+// Lives on the main thread: created on first use by getInstance(), used and
+// destroyed there. The lua_State it hands out is borrowed; it stays valid until
+// reset() or end().
+
+#include <string>
+#include <vector>
+
+struct lua_State;
+
+namespace engine {
+
+class LuaEngine {
+ public:
+  // Result codes of the execute calls (the interpreter's own codes).
+  enum Status : int {
+    kOk = 0,
+    kErrorRun = 2,     // the script raised an error while running
+    kErrorSyntax = 3,  // the text does not compile
+    kErrorMemory = 4,
+    kErrorFile = 6,    // the file is missing or unreadable
+  };
+
+  static LuaEngine* getInstance();
+  // Closes the state and drops the instance.
+  static void end();
+
+  LuaEngine(const LuaEngine&) = delete;
+  LuaEngine& operator=(const LuaEngine&) = delete;
+  ~LuaEngine();
+
+  lua_State* getLuaState() const { return state_; }
+
+  // Adds a folder searched by executeScriptFile for relative paths and by
+  // `require` (as "<folder>/?.lua" before the existing package.path). Later
+  // folders are searched first. Adding a folder twice does nothing.
+  void addSearchPath(const std::string& folder);
+  const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+  // Runs a script file. A relative path is looked up in the search paths
+  // (newest first), then as given. Returns kOk or an error code; the message is
+  // in lastError() (empty after success) and in *errorMessage when given.
+  int executeScriptFile(const std::string& path, std::string* errorMessage = nullptr);
+  // Runs a chunk of Lua text; same reporting as executeScriptFile.
+  int executeString(const std::string& code, std::string* errorMessage = nullptr);
+  // Calls the global function `name` with no arguments and no results.
+  int executeGlobalFunction(const std::string& name, std::string* errorMessage = nullptr);
+
+  const std::string& lastError() const { return lastError_; }
+
+  // Closes the state and opens a fresh one; the search paths are kept and
+  // written into the new package.path. Pointers from getLuaState() die here.
+  void reset();
+
+  // Path executeScriptFile would open for `path`; empty when none exists.
+  std::string resolvePath(const std::string& path) const;
+
+ private:
+  LuaEngine();
+  void openState();
+  void applySearchPath(const std::string& folder);
+  int finish(int status, std::string* errorMessage);
+  int callChunk(int status, std::string* errorMessage);
+
+  lua_State* state_ = nullptr;
+  std::vector<std::string> searchPaths_;
+  std::string lastError_;
+};
+
+}  // namespace engine

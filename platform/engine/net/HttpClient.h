@@ -1,0 +1,96 @@
+#pragma once
+
+// The engine's asynchronous HTTP client over libcurl.
+//
+// Threads: every public method is called on the main thread. Transfers run one
+// at a time, in sending order, on the client's own network thread (started by
+// the first send). Each completion is posted to the main thread (by default
+// through the scheduler's main-thread queue, so it runs inside a Director tick)
+// and calls the request's callback there; a completion that arrives after
+// destroyInstance() is dropped. Nothing runs a callback on the network thread.
+//
+// HTTPS certificates and host names are always checked (against the system's
+// authorities, or the file given to setSSLVerification). Only http and https
+// addresses are fetched, also across redirects.
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+
+namespace engine {
+namespace network {
+
+class HttpClient {
+ public:
+  // Hands a function to the main thread; called on the network thread, so it
+  // must be thread-safe.
+  using MainThreadPoster = std::function<void(std::function<void()>)>;
+
+  static HttpClient* getInstance();
+  // Stops the network thread (a running transfer is aborted), drops queued
+  // requests without callbacks and frees the client.
+  static void destroyInstance();
+
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+  ~HttpClient();
+
+  // Queues the request; the callback runs later on the main thread, once. A
+  // null request or an empty url is refused (logged, no callback).
+  void send(const std::shared_ptr<HttpRequest>& request);
+  // Like send, but ahead of every queued request.
+  void sendImmediate(const std::shared_ptr<HttpRequest>& request);
+
+  // Seconds allowed to connect (default 30) and for the whole transfer
+  // (default 60). Take effect for transfers that start afterwards.
+  void setTimeoutForConnect(int seconds);
+  int getTimeoutForConnect() const;
+  void setTimeoutForRead(int seconds);
+  int getTimeoutForRead() const;
+
+  // A file of trusted certificate authorities (PEM) used instead of the
+  // system's; empty restores the system's. Verification itself stays on.
+  void setSSLVerification(const std::string& caFile);
+  std::string getSSLVerification() const;
+
+  // Replaces how completions reach the main thread (tests, or a host without
+  // a Director). Set before the first send.
+  void setMainThreadPoster(MainThreadPoster poster);
+  // Millisecond time-outs so tests of slow servers stay fast.
+  void setTimeoutsForTesting(long connectMs, long readMs);
+
+ private:
+  struct Settings {
+    long connectMs = 30000;
+    long readMs = 60000;
+    std::string caFile;
+  };
+
+  HttpClient();
+  void enqueue(const std::shared_ptr<HttpRequest>& request, bool atFront);
+  void networkThreadLoop();
+  void postCompletion(std::shared_ptr<HttpResponse> response);
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<HttpRequest>> queue_;
+  Settings settings_;
+  MainThreadPoster poster_;
+  bool stopping_ = false;
+  std::thread thread_;
+  // Lives as long as the client; completions check it on the main thread.
+  std::shared_ptr<HttpClient*> alive_;
+  // Read by the running transfer's progress hook to abort at shutdown.
+  std::shared_ptr<std::atomic<bool>> abort_;
+};
+
+}  // namespace network
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "LocalHttpServer.h"
+
+namespace engine {
+namespace network {
+namespace {
+
+// Stands in for the main-thread queue: the network thread posts, the test
+// thread (the "main thread") drains.
+class TestMainQueue {
+ public:
+  void post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(std::move(fn));
+    cv_.notify_all();
+  }
+  // Runs what is queued now.
+  void drain() {
+    std::vector<std::function<void()>> batch;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      batch.swap(queue_);
+    }
+    for (auto& fn : batch) fn();
+  }
+  // Runs posted functions until `done` holds; false after a generous limit.
+  bool pumpUntil(const std::function<bool()>& done) {
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      std::vector<std::function<void()>> batch;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!cv_.wait_until(lock, limit, [this] { return !queue_.empty(); })) return false;
+        batch.swap(queue_);
+      }
+      for (auto& fn : batch) fn();
+    }
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::vector<std::function<void()>> queue_;
+};
+
+struct Completion {
+  bool called = false;
+  int calls = 0;
+  bool succeeded = false;
+  long code = -1;
+  std::string body, headers, error, tag;
+  std::thread::id thread;
+};
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HttpClient::destroyInstance();
+    client()->setMainThreadPoster([this](std::function<void()> fn) { queue_.post(std::move(fn)); });
+  }
+  void TearDown() override { HttpClient::destroyInstance(); }
+  HttpClient* client() { return HttpClient::getInstance(); }
+
+  std::shared_ptr<HttpRequest> request(const std::string& url, HttpRequest::Type type,
+                                       Completion* out) {
+    auto req = HttpRequest::create();
+    req->setUrl(url);
+    req->setRequestType(type);
+    req->setTag("t:" + url);
+    req->setResponseCallback([out](HttpClient*, HttpResponse* response) {
+      out->called = true;
+      out->calls++;
+      out->succeeded = response->isSucceed();
+      out->code = response->getResponseCode();
+      out->body = response->getResponseDataString();
+      const auto& h = response->getResponseHeader();
+      out->headers.assign(h.begin(), h.end());
+      out->error = response->getErrorBuffer();
+      out->tag = response->getHttpRequest()->getTag();
+      out->thread = std::this_thread::get_id();
+    });
+    return req;
+  }
+  // Waits (generously) until the server has received `count` requests.
+  void waitForRequests(std::size_t count) {
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server_.received().size() < count && std::chrono::steady_clock::now() < limit)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GE(server_.received().size(), count);
+  }
+  bool await(const Completion& c) {
+    return queue_.pumpUntil([&c] { return c.called; });
+  }
+
+  TestMainQueue queue_;
+  LocalHttpServer server_;
+};
+
+TEST_F(HttpClientTest, GetSucceedsAndCompletesOnTheMainThread) {
+  Completion done;
+  client()->send(request(server_.url("/hello"), HttpRequest::Type::GET, &done));
+  ASSERT_TRUE(await(done));
+  EXPECT_TRUE(done.succeeded);
+  EXPECT_EQ(done.code, 200);
+  EXPECT_EQ(done.body, "hello");
+  EXPECT_NE(done.headers.find("X-Test: yes"), std::string::npos);
+  EXPECT_EQ(done.error, "");
+  EXPECT_EQ(done.tag, "t:" + server_.url("/hello"));
+  EXPECT_EQ(done.thread, std::this_thread::get_id());
+  EXPECT_EQ(done.calls, 1);
+}
+
+TEST_F(HttpClientTest, PostBodyArrivesAsSentWithHeaders) {
+  const std::string body = std::string("user=a%20b&zero=") + '\0' + "&end=1";
+  Completion done;
+  auto req = request(server_.url("/echo"), HttpRequest::Type::POST, &done);
+  req->setRequestData(body.data(), body.size());
+  req->setHeaders({"X-Client: rummy"});
+  client()->send(req);
+  ASSERT_TRUE(await(done));
+  EXPECT_EQ(done.code, 200);
+  EXPECT_EQ(done.body, body);
+  auto got = server_.received();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].method, "POST");
+  EXPECT_EQ(got[0].body, body);
+  EXPECT_NE(got[0].headers.find("X-Client: rummy"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
+  client()->setTimeoutsForTesting(2000, 300);
+  struct Case {
+    std::string name, url;
+    long code;
+    std::string body;
+  } cases[] = {
+      {"404", server_.url("/missing"), 404, "not here"},
+      {"refused", "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()) + "/x", 0, ""},
+      {"time-out", server_.url("/hang"), 0, ""},
+      {"not http", "file:///etc/passwd", 0, ""},
+  };
+  for (const auto& c : cases) {
+    Completion done;
+    client()->send(request(c.url, HttpRequest::Type::GET, &done));
+    ASSERT_TRUE(await(done)) << c.name;
+    EXPECT_FALSE(done.succeeded) << c.name;
+    EXPECT_EQ(done.code, c.code) << c.name;
+    EXPECT_EQ(done.body, c.body) << c.name;
+    EXPECT_FALSE(done.error.empty()) << c.name;
+    EXPECT_EQ(done.thread, std::this_thread::get_id()) << c.name;
+  }
+}
+
+TEST_F(HttpClientTest, TransfersRunInSendingOrderAndImmediateGoesFirst) {
+  client()->setTimeoutsForTesting(2000, 300);
+  std::vector<std::string> order;
+  auto make = [&](const std::string& path) {
+    auto req = HttpRequest::create();
+    req->setUrl(server_.url(path));
+    req->setRequestType(HttpRequest::Type::GET);
+    req->setResponseCallback([&order, path](HttpClient*, HttpResponse*) { order.push_back(path); });
+    return req;
+  };
+  client()->send(make("/hang"));  // keeps the network thread busy while we queue
+  waitForRequests(1);
+  client()->send(make("/a"));
+  client()->send(make("/b"));
+  client()->sendImmediate(make("/first"));
+  ASSERT_TRUE(queue_.pumpUntil([&] { return order.size() == 4; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"/hang", "/first", "/a", "/b"}));
+}
+
+TEST_F(HttpClientTest, ClearedCallbackAndDestroyedClientDropTheReply) {
+  Completion dropped;
+  auto req = request(server_.url("/hello"), HttpRequest::Type::GET, &dropped);
+  Completion marker;
+  client()->send(req);
+  req->setResponseCallback(nullptr);
+  client()->send(request(server_.url("/hello"), HttpRequest::Type::GET, &marker));
+  ASSERT_TRUE(await(marker));
+  EXPECT_FALSE(dropped.called);
+
+  Completion late;
+  client()->send(request(server_.url("/hello"), HttpRequest::Type::GET, &late));
+  // The server has it; destroy the client before its completion can run.
+  waitForRequests(3);
+  HttpClient::destroyInstance();
+  queue_.drain();
+  EXPECT_FALSE(late.called);
+}
+
+TEST_F(HttpClientTest, RefusesRequestsWithoutUrlAndKeepsSettings) {
+  client()->send(nullptr);
+  client()->send(HttpRequest::create());
+  EXPECT_EQ(client()->getTimeoutForConnect(), 30);
+  EXPECT_EQ(client()->getTimeoutForRead(), 60);
+  client()->setTimeoutForConnect(5);
+  client()->setTimeoutForRead(7);
+  client()->setSSLVerification("/tmp/ca.pem");
+  EXPECT_EQ(client()->getTimeoutForConnect(), 5);
+  EXPECT_EQ(client()->getTimeoutForRead(), 7);
+  EXPECT_EQ(client()->getSSLVerification(), "/tmp/ca.pem");
+  EXPECT_TRUE(server_.received().empty());
+}
+
+}  // namespace
+}  // namespace network
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+// A tiny HTTP/1.1 server for tests: listens on 127.0.0.1 on a free port, one
+// connection at a time on its own thread. Paths:
+//   /hang     never answers (until the client hangs up or the server stops)
+//   /missing  404 "not here"
+//   /echo     200 with the request body as the reply body
+//   other     200 "hello"
+// Every request received is recorded (method, path, body).
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+typedef struct ssl_ctx_st SSL_CTX;
+
+class LocalHttpServer {
+ public:
+  struct Received {
+    std::string method, path, body, headers;
+  };
+
+  // With a TLS context (borrowed, must outlive the server) it speaks HTTPS.
+  explicit LocalHttpServer(SSL_CTX* tls = nullptr);
+  ~LocalHttpServer();
+
+  int port() const { return port_; }
+  std::string url(const std::string& path) const {
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  std::vector<Received> received() const;
+
+  // A port on which nothing listens (bound, then closed).
+  static int closedPort();
+
+ private:
+  void serve();
+  void handle(int fd);
+  void handleTls(int fd);
+  // Reads and answers one request through the given byte pipes.
+  void converse(const std::function<long(char*, size_t)>& readSome,
+                const std::function<void(const std::string&)>& writeAll,
+                const std::function<void()>& waitForHangUp);
+
+  SSL_CTX* tls_ = nullptr;
+  int listenFd_ = -1;
+  int stopPipe_[2] = {-1, -1};
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  std::vector<Received> received_;
+  std::thread thread_;
+};
