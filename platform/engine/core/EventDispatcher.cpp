@@ -258,12 +258,19 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
         if (code == EventTouch::EventCode::BEGAN) {
             listeners = listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE);
         } else {
-            // The later phases go to the claimers, visible or not.
+            // The later phases go to every claimer, in priority order; a
+            // claimer that has left the draw order (hidden) still hears them, last.
+            auto claimsTouch = [touch](const EventListener* l) {
+                return static_cast<const EventListenerTouchOneByOne*>(l)->claims(touch);
+            };
+            for (auto& ref : listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE)) {
+                if (claimsTouch(ref.get())) listeners.push_back(ref);
+            }
             for (EventListener* l : _listeners) {
-                if (l->_type == EventListener::Type::TOUCH_ONE_BY_ONE && hears(l) &&
-                    static_cast<EventListenerTouchOneByOne*>(l)->claims(touch)) {
-                    listeners.emplace_back(l);
-                }
+                if (l->_type != EventListener::Type::TOUCH_ONE_BY_ONE || !hears(l) || !claimsTouch(l)) continue;
+                auto known = std::find_if(listeners.begin(), listeners.end(),
+                                          [l](const RefPtr<EventListener>& r) { return r.get() == l; });
+                if (known == listeners.end()) listeners.emplace_back(l);
             }
         }
         for (const auto& ref : listeners) {
@@ -280,14 +287,15 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
                 if (code == EventTouch::EventCode::MOVED && l->onTouchMoved) l->onTouchMoved(touch, event);
                 if (code == EventTouch::EventCode::ENDED && l->onTouchEnded) l->onTouchEnded(touch, event);
                 if (code == EventTouch::EventCode::CANCELLED && l->onTouchCancelled) l->onTouchCancelled(touch, event);
-                swallowed = l->_swallow;
+                // Swallowing acts at "began": only the listeners that claimed
+                // the touch then hear the rest of it, and each of them does.
             }
             if (swallowed || event->isStopped()) break;
         }
         if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) {
             for (EventListener* l : _listeners) {
                 if (l->_type == EventListener::Type::TOUCH_ONE_BY_ONE) {
-                    static_cast<EventListenerTouchOneByOne*>(l)->release(touch);
+                    static_cast<EventListenerTouchOneByOne*>(l)->releaseTouch(touch);
                 }
             }
         }

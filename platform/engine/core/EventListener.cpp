@@ -16,7 +16,7 @@ bool EventListenerTouchOneByOne::claims(const Touch* touch) const {
     return std::find(_claimed.begin(), _claimed.end(), touch) != _claimed.end();
 }
 
-void EventListenerTouchOneByOne::release(const Touch* touch) {
+void EventListenerTouchOneByOne::releaseTouch(const Touch* touch) {
     _claimed.erase(std::remove(_claimed.begin(), _claimed.end(), touch), _claimed.end());
 }
 

@@ -33,7 +33,7 @@ private:
     friend class EventDispatcher;
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
     bool claims(const Touch* touch) const;
-    void release(const Touch* touch);
+    void releaseTouch(const Touch* touch);
 
     bool _swallow = false;
     std::vector<const Touch*> _claimed;

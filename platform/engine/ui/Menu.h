@@ -68,7 +68,7 @@ class Menu : public Layer {
   void onTouchEnded(Touch* touch);
   void onTouchCancelled(Touch* touch);
 
-  // Held as the base: the touch listener's own release(touch) hides Ref's.
+  // The menu's touch listener, registered while the menu runs.
   RefPtr<EventListener> listener_;
   RefPtr<MenuItem> selectedItem_;
   State state_ = State::WAITING;

@@ -128,7 +128,7 @@ class Widget : public Node {
   bool ignoreSize_ = false;
   Size customSize_;
   BrightStyle brightStyle_ = BrightStyle::NONE;
-  // Held as the base: the touch listener's own release(touch) hides Ref's.
+  // The widget's touch listener, registered while touch is enabled.
   RefPtr<EventListener> touchListener_;
   EventListenerTouchOneByOne* touchListener() const {
     return static_cast<EventListenerTouchOneByOne*>(touchListener_.get());

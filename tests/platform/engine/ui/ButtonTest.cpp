@@ -87,8 +87,9 @@ TEST_F(ButtonTest, SwallowingDecidesWhetherTheWidgetBelowHearsTheTouch) {
     scene()->addChild(top, 2);
     watch(bottom, "bottom");
     watch(top, "top");
+    // The bottom button swallows (the default); only the top one's choice
+    // decides whether the bottom hears the touch at all, and then all of it.
     top->setSwallowTouches(c.swallow);
-    bottom->setSwallowTouches(c.swallow);
     finger_.tap(Vec2(200, 200));
     // Which widgets heard what; the order between the two is the dispatcher's.
     std::sort(log_.begin(), log_.end());
