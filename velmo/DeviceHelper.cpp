@@ -1,35 +1,117 @@
 #include "DeviceHelper.h"
 
-#include <mutex>
+#include <atomic>
+
+#include "AppHooks.h"
+#include "HostCalls.h"
+#include "Log.h"
+#include "engine/core/UserDefault.h"
 
 namespace velmo {
 
-namespace {
-
-std::mutex& providerLock() {
-  static std::mutex lock;
-  return lock;
+DeviceHelper* DeviceHelper::getInstance() {
+  static DeviceHelper* const instance = new DeviceHelper();
+  // Asked after the instance exists, so a host that answers at once finds it.
+  static std::atomic<bool> askedForAdvertisingId{false};
+  if (!askedForAdvertisingId.exchange(true)) getAdvertisingIdJNI();
+  return instance;
 }
 
-DeviceHelper::TextProvider& appVersionProvider() {
-  static DeviceHelper::TextProvider provider;
-  return provider;
+bool DeviceHelper::IsNetworkAvailable() { return isNetworkAvailableAndroidJNI(); }
+
+std::string DeviceHelper::getMacAdd() {
+  const std::string mac = getMacAddJNI();
+  Log::getInstance()->writeLog(Log::LOG_DEBUG, kTag, "DeviceHelper getMacAdd : %s", mac.c_str());
+  return mac;
 }
 
-}  // namespace
+std::string DeviceHelper::getAppName() { return getAppNameJNI(); }
+std::string DeviceHelper::getInstalledApplications() { return getInstalledApplicationsJNI(); }
+std::string DeviceHelper::getDeviceSizeType() { return getDeviceSizeTypeJNI(); }
+std::string DeviceHelper::getInstallerStoreName() { return getInstallerStoreNameJNI(); }
+std::string DeviceHelper::getAppVersion() { return getAppVersionJNI(); }
+std::string DeviceHelper::getOperator() { return getOperatorJNI(); }
+std::string DeviceHelper::getDeviceOEM() { return getDeviceOEMJNI(); }
+std::string DeviceHelper::getDeviceOsVer() { return getDeviceOSVersionJNI(); }
+std::string DeviceHelper::getDeviceModel() { return getDeviceModelJNI(); }
+std::string DeviceHelper::getNetworkType() { return getNetworkTypeJNI(); }
+std::string DeviceHelper::getBSSID() { return getBSSIDJNI(); }
+std::string DeviceHelper::getCurrencySymbol() { return getCurrencySymbolJNI(); }
+std::string DeviceHelper::getCurrencyCode() { return getCurrencyCodeJNI(); }
+std::string DeviceHelper::getAllowedPermissions() { return getAllowedPermissionsJNI(); }
+std::string DeviceHelper::getNumberInFormat(int64_t number) { return getNumberInFormatJNI(number); }
+std::string DeviceHelper::getNumberInShortFormat(int64_t number) { return getNumberInShortJNI(number); }
 
-std::string DeviceHelper::getAppVersion() {
-  TextProvider provider;
+DeviceHelper::StringMap DeviceHelper::getKeyValueFromUrl(const std::string& address) {
+  return getKeyValueFromUrlJNI(address);
+}
+
+bool DeviceHelper::isAppOnForeground() { return isAppOnForegroundJNI(); }
+
+std::string DeviceHelper::getAdvertisingId() {
   {
-    std::lock_guard<std::mutex> lock(providerLock());
-    provider = appVersionProvider();
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_advertisingId.empty()) return m_advertisingId;
   }
-  return provider ? provider() : std::string();
+  getAdvertisingIdJNI();
+  std::lock_guard<std::mutex> lock(m_lock);
+  return m_advertisingId;
 }
 
-void DeviceHelper::setAppVersionProvider(TextProvider provider) {
-  std::lock_guard<std::mutex> lock(providerLock());
-  appVersionProvider() = std::move(provider);
+std::string DeviceHelper::getAndroidId() {
+  if (m_androidId.empty()) m_androidId = getAndroidIdJNI();
+  return m_androidId;
+}
+
+std::string DeviceHelper::getPackageName() {
+  if (m_packageName.empty()) m_packageName = getPackageNameJNI();
+  return m_packageName;
+}
+
+std::string DeviceHelper::getUniqueIdentifier(bool flag, DeviceIdCallback callback) {
+  if (callback) m_deviceIdCallbacks.push_back(std::move(callback));
+  std::string id = m_uniqueIdentifier;
+  if (id.empty()) id = engine::UserDefault::getInstance()->getStringForKey("unique_identifier", "");
+  if (id.empty()) {
+    id = getDeviceIdJNI(flag);
+    engine::UserDefault::getInstance()->setStringForKey("unique_identifier", id);
+  }
+  m_uniqueIdentifier = id;
+  if (!id.empty()) onDeviceIdRcvd(true, id);
+  return id;
+}
+
+std::string DeviceHelper::getUserID() { return AppHooks::call(&AppHooks::getMyJidNode); }
+
+std::string DeviceHelper::getToken() { return AppHooks::call(&AppHooks::getSettingsPassword); }
+
+void DeviceHelper::getLocation() { getLocationJNI(); }
+
+void DeviceHelper::saveAndGetImagePathInExternalStorage(const std::string& imagePath, PathCallback callback) {
+  if (callback) m_externalPathCallbacks.push_back(std::move(callback));
+  saveAndGetImagePathInExternalStorageJNI(imagePath);
+}
+
+void DeviceHelper::SetNetworkChangeListener(ReachabilityListener listener) {
+  if (!listener) return;
+  std::lock_guard<std::mutex> lock(m_lock);
+  m_reachabilityListeners.push_back(std::move(listener));
+}
+
+void DeviceHelper::setIntentMessageCallback(IntentMessageCallback callback) {
+  m_intentMessageCallback = std::move(callback);
+}
+
+void DeviceHelper::resetForTesting() {
+  m_uniqueIdentifier.clear();
+  m_androidId.clear();
+  m_packageName.clear();
+  m_deviceIdCallbacks.clear();
+  m_externalPathCallbacks.clear();
+  m_intentMessageCallback = nullptr;
+  std::lock_guard<std::mutex> lock(m_lock);
+  m_advertisingId.clear();
+  m_reachabilityListeners.clear();
 }
 
 }  // namespace velmo

@@ -9,6 +9,8 @@
 #include "DeviceHelper.h"
 #include "GameHelper.h"
 #include "Log.h"
+#include "host/HostBridge.h"
+#include "host/HostClasses.h"
 
 namespace {
 
@@ -63,16 +65,19 @@ TEST(GameHelperTest, BreadcrumbsAreKeptNewestLast) {
 }
 
 TEST(DeviceHelperTest, AppVersionIsAskedOnEveryCall) {
-  EXPECT_EQ(velmo::DeviceHelper::getAppVersion(), "");
+  host::HostBridge& bridge = host::HostBridge::getInstance();
+  bridge.clear();
+  EXPECT_EQ(velmo::DeviceHelper::getAppVersion(), "");  // no host method: empty
   int asked = 0;
-  velmo::DeviceHelper::setAppVersionProvider([&asked] {
-    ++asked;
-    return std::string("5.1.0");
-  });
+  bridge.registerMethod(host::classes::kDeviceHelper, "getAppVersionName", "()Ljava/lang/String;",
+                        [&asked](const host::Args&) {
+                          ++asked;
+                          return host::Value("5.1.0");
+                        });
   EXPECT_EQ(velmo::DeviceHelper::getAppVersion(), "5.1.0");
   EXPECT_EQ(velmo::DeviceHelper::getAppVersion(), "5.1.0");
   EXPECT_EQ(asked, 2);
-  velmo::DeviceHelper::setAppVersionProvider(nullptr);
+  bridge.clear();
 }
 
 }  // namespace
