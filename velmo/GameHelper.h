@@ -17,7 +17,10 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "MessageStrip.h"
+#include "TextFormat.h"
 #include "engine/core/Ref.h"
 
 class GameHelper : public engine::Ref {
@@ -48,6 +51,37 @@ class GameHelper : public engine::Ref {
   static void openUrl(const std::string& url);
   // Crash breadcrumb before a risky step: to the host's crash reporter, to
   // the ring below and as a debug log line. Never pass a secret.
+  // Number and text formatting and message strips, under the names the
+  // screens call; the work is done by velmo::TextFormat and velmo::MessageStrip.
+  static std::string getChipsInFormattedForm(int64_t amount) { return velmo::TextFormat::getChipsInFormattedForm(amount); }
+  static std::string getChipsInFormat(float amount) { return velmo::TextFormat::getChipsInFormat(amount); }
+  static std::string getChipsInShortFormat(int64_t amount) { return velmo::TextFormat::getChipsInShortFormat(amount); }
+  static std::string getFormattedCPP(int64_t amount) { return velmo::TextFormat::getFormattedCPP(amount); }
+  static std::string removeDecimalIfDecimalIsZero(std::string& text) {
+    return velmo::TextFormat::removeDecimalIfDecimalIsZero(text);
+  }
+  static std::string getPureErrorMsg(const std::string& message, const std::string& fallback) {
+    return velmo::TextFormat::getPureErrorMsg(message, fallback);
+  }
+  static bool isDeepLinkUrl(const std::string& address) { return velmo::TextFormat::isDeepLinkUrl(address); }
+  static std::vector<std::string> getQueryDataVectorFromDeepLinkUrl(const std::string& address) {
+    return velmo::TextFormat::getQueryDataVectorFromDeepLinkUrl(address);
+  }
+  static bool fileExists(const std::string& name) { return velmo::TextFormat::fileExists(name); }
+  static engine::Scale9Sprite* getSpriteWithText(const std::string& text, const std::string& picture,
+                                                 const std::string& fontName, int fontSize,
+                                                 const engine::Color3B& color) {
+    return velmo::MessageStrip::getSpriteWithText(text, picture, fontName, fontSize, color);
+  }
+  static AutoHideSprite* getAutoHideSpriteWithText(const std::string& text, const std::string& picture,
+                                                   const std::string& fontName, int fontSize,
+                                                   const engine::Color3B& color, bool arrowHead) {
+    return velmo::MessageStrip::getAutoHideSpriteWithText(text, picture, fontName, fontSize, color, arrowHead);
+  }
+  static void updateErrorSpriteText(engine::Node* strip, const std::string& text) {
+    velmo::MessageStrip::updateErrorSpriteText(strip, text);
+  }
+
   static void logCrash(const std::string& key, const std::string& message);
   static void LogGoogleAnalyticsEvents(const std::string& name, const std::string& value);
   static void logFirebaseEvent(const std::string& name, const std::string& params, bool flag);
