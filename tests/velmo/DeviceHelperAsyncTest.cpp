@@ -16,7 +16,12 @@ class DeviceHelperAsyncTest : public velmo_host_test::HostFixture {
   void SetUp() override {
     HostFixture::SetUp();
     desktop_->setAutoAnswer(false);
+    // The helper's first use asked the host for the advertising id; let that
+    // answer land and forget it, so every test starts with nothing known.
+    ASSERT_TRUE(desktop_->waitIdleForTesting());
+    driver_->tick();
     helper_ = velmo::DeviceHelper::getInstance();
+    helper_->resetForTesting();
   }
   velmo::DeviceHelper* helper_ = nullptr;
   std::vector<std::string> got_;
