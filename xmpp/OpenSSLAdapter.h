@@ -1,0 +1,115 @@
+#pragma once
+// TLS over OpenSSL for the XMPP connection, behind talk_base::SSLAdapter.
+//
+// The adapter wraps the XMPP socket's TCP socket. Data passes through
+// unchanged until StartSSL; then a TLS client handshake runs over the
+// wrapped socket (through a BIO of our own), and the server is accepted
+// only when its certificate chains to a trusted root and names the expected
+// host. A refused server closes the adapter with an error; there is no way
+// to accept a bad certificate (the base class's ignore-bad-cert flag is not
+// honoured).
+//
+// Trusted roots: the system's trust store (a hashed folder, /etc/ssl/certs
+// by default) plus an optional PEM file of extra roots (the test authority
+// in tests and local runs), both set process-wide with SetRootCertificates.
+// A fresh context is made for each handshake, so a change applies to the
+// next handshake.
+//
+// Lives on the thread of its socket server (the XMPP thread). Install and
+// InitializeSSL run on the main thread before any XMPP thread starts;
+// SetRootCertificates may be called from any thread.
+//
+// No OpenSSL header leaks out of this seam.
+
+#include <memory>
+#include <string>
+
+#include "jingle/talk_base/MessageQueue.h"
+#include "jingle/talk_base/SSLAdapter.h"
+
+struct ssl_st;
+struct ssl_ctx_st;
+
+namespace talk_base {
+
+class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
+ public:
+  enum SSLState { SSL_NONE = 0, SSL_WAIT = 1, SSL_CONNECTING = 2, SSL_CONNECTED = 3, SSL_ERROR = 4 };
+
+  struct RootCertificates {
+    std::string folder = "/etc/ssl/certs";  // hashed folder of roots; empty for none
+    std::string extra_file;                 // PEM file of extra roots; empty for none
+  };
+
+  // Takes ownership of `socket`. State SSL_NONE.
+  explicit OpenSSLAdapter(AsyncSocket* socket);
+  ~OpenSSLAdapter() override;
+
+  // Makes this the TLS of talk_base: SSLAdapter::Create builds an
+  // OpenSSLAdapter, and talk_base::InitializeSSL / CleanupSSL reach the
+  // functions below. Call once, before the first XMPP thread starts.
+  static void Install();
+  // Starts OpenSSL (error strings, ciphers and digests, random seed). The
+  // callback is not used. A second call does no harm.
+  static bool InitializeSSL(VerificationCallback callback);
+  static bool CleanupSSL() { return true; }
+
+  // The roots trusted from the next handshake on; any thread.
+  static void SetRootCertificates(const RootCertificates& roots);
+  static RootCertificates GetRootCertificates();
+
+  // -1 unless in SSL_NONE. Keeps `hostname` (checked against the server's
+  // certificate and sent as server name indication) and `restartable`;
+  // handshakes at once on a connected socket (a failure is returned and
+  // leaves SSL_ERROR), else when the socket connects (SSL_WAIT, 0). A
+  // handshake that completes inside this call (a fast peer on loopback)
+  // still reports connected later, from the thread's queue, so the caller
+  // sees the event only after StartSSL has returned.
+  int StartSSL(const char* hostname, bool restartable) override;
+  // Plain in SSL_NONE; -1 with error EWOULDBLOCK during the handshake; -1
+  // in SSL_ERROR. In SSL_CONNECTED, the bytes written or read, or -1 with
+  // EWOULDBLOCK when TLS must wait for the socket.
+  int Send(const void* pv, size_t cb) override;
+  int Recv(void* pv, size_t cb) override;
+  // Ends TLS; SSL_WAIT when restartable, else SSL_NONE; closes the socket.
+  int Close() override;
+  // The wrapped socket's state, but connecting while the handshake runs.
+  ConnState GetState() const override;
+
+  SSLState ssl_state() const { return state_; }
+
+  // The deferred connect event (see StartSSL).
+  void OnMessage(Message* message) override;
+
+ protected:
+  void OnConnectEvent(AsyncSocket* socket) override;
+  void OnReadEvent(AsyncSocket* socket) override;
+  void OnWriteEvent(AsyncSocket* socket) override;
+  void OnCloseEvent(AsyncSocket* socket, int err) override;
+
+ private:
+  int BeginSSL();
+  int ContinueSSL();
+  // The handshake failed while handling a socket event: SSL_ERROR, the
+  // error recorded, the close raised.
+  void Error(int err);
+  void Cleanup();
+  // Raises the connect event, then a read event when data already waits.
+  void RaiseConnected();
+  bool SSLPostConnectionCheck();
+  static ssl_ctx_st* CreateContext();
+
+  SSLState state_ = SSL_NONE;
+  bool ssl_read_needs_write_ = false;
+  bool ssl_write_needs_read_ = false;
+  bool restartable_ = false;
+  bool in_start_ = false;  // inside StartSSL: the connect event is deferred
+  ssl_st* ssl_ = nullptr;          // owned; frees its BIO
+  ssl_ctx_st* ssl_ctx_ = nullptr;  // owned
+  std::string ssl_host_name_;
+  // Cleared by the destructor: an event's slot may delete the adapter, so
+  // code that raises two events in a row checks it in between.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace talk_base
