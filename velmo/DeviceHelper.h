@@ -21,7 +21,11 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "UrlPlaceholders.h"
+#include "ZipExtractor.h"
 
 namespace velmo {
 
@@ -47,6 +51,27 @@ class DeviceHelper {
   std::string getInstallerStoreName();
   // Static: the declaration sender asks it without the instance.
   static std::string getAppVersion();
+
+  // Address placeholders and the own-host check (velmo::UrlPlaceholders) and
+  // zip extraction (velmo::ZipExtractor), under the names their callers use.
+  static void formatUrl(std::string& url) { UrlPlaceholders::formatUrl(url); }
+  static bool isVelmoUrl(std::string url) { return UrlPlaceholders::isVelmoUrl(std::move(url)); }
+  static bool equalsIgnoreCase(std::string a, std::string b) {
+    return UrlPlaceholders::equalsIgnoreCase(std::move(a), std::move(b));
+  }
+  static bool contains(std::string text, std::string part) {
+    return UrlPlaceholders::contains(std::move(text), std::move(part));
+  }
+  static void replaceStringInPlace(std::string& subject, const std::string& search, const std::string& replace) {
+    UrlPlaceholders::replaceStringInPlace(subject, search, replace);
+  }
+  static void unCompressZipedFile(const std::string& archivePath, ZipExtractor::Callback callback) {
+    ZipExtractor::unCompressZipedFile(archivePath, std::move(callback));
+  }
+  static void unCompressZipedFileHelper(const std::string& archivePath, ZipExtractor::Callback callback) {
+    ZipExtractor::unCompressZipedFileHelper(archivePath, std::move(callback));
+  }
+  static bool createDirectory(const std::string& path) { return ZipExtractor::createDirectory(path); }
   std::string getOperator();
   std::string getDeviceOEM();
   std::string getDeviceOsVer();

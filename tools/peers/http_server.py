@@ -331,8 +331,11 @@ def parse_form(content_type, body):
     body is no form. Never raises: malformed parts are skipped."""
     kind, params = split_header_params(content_type or "")
     if kind == "application/x-www-form-urlencoded":
-        pairs = urllib.parse.parse_qsl(body, keep_blank_values=True)
-        return [form_field(k, v) for k, v in pairs]
+        # Latin-1 maps bytes to characters one to one, so percent-decoding
+        # keeps every byte (UTF-8 or not) and the fields stay bytes.
+        pairs = urllib.parse.parse_qsl(body.decode("latin-1"), keep_blank_values=True,
+                                       encoding="latin-1")
+        return [form_field(k.encode("latin-1"), v.encode("latin-1")) for k, v in pairs]
     if kind == "multipart/form-data" and params.get("boundary"):
         return parse_multipart(body, params["boundary"].encode("latin-1", errors="replace"))
     return None

@@ -200,6 +200,7 @@ class HttpServerTest(unittest.TestCase):
             (b"Data1=%7B%22a%22%3A1%7D&Data2=x+y&",
              [("Data1", '{"a":1}'), ("Data2", "x y")]),
             (b'Data={"rows":[1,2]}&', [("Data", '{"rows":[1,2]}')]),
+            (b"Data=%E2%82%B9+10&", [("Data", "\u20b9 10")]),
             (b"", []),
         )
         for body, fields in cases:

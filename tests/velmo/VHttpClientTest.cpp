@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "HttpPeer.h"
+#include "VHttpClient.h"
+#include "VRequest.h"
+#include "VResponse.h"
+#include "VelmoNetTestHelpers.h"
+#include "engine/core/TestDriver.h"
+
+namespace {
+
+using velmo::VHttpClient;
+using velmo::VRequest;
+using velmo::VResponse;
+using velmo_net_test::pumpUntil;
+using velmo_test::HttpPeer;
+
+// What a request saw: its progress, its result and their order.
+struct Outcome {
+  std::vector<std::string> events;  // "progress" or "result", in arrival order
+  std::vector<velmo::ProgressUpdate> progress;
+  int results = 0;
+  VResponse response;  // a copy of the last result (its request pointer cleared)
+  bool onMainThread = true;
+  bool done() const { return results > 0; }
+};
+
+// A port nothing listens on: bound, read back, closed.
+int closedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  const int port = ntohs(address.sin_port);
+  ::close(fd);
+  return port;
+}
+
+class VHttpClientTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    peer_ = new HttpPeer(std::string(RUMMY_SOURCE_ROOT) + "/tests/velmo/fixtures/http-scenario.json");
+  }
+  static void TearDownTestSuite() {
+    delete peer_;
+    peer_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(peer_->ok()) << peer_->error();
+    client()->setCertificateAuthorityFile(peer_->caFile());
+    peer_->skipExistingRecords();
+  }
+  void TearDown() override { VHttpClient::destroyInstance(); }
+
+  static VHttpClient* client() { return VHttpClient::getInstance(); }
+
+  // A download whose result and progress land in `outcome`. With cleanUp the
+  // callback ends like the web manager's: the transfer's downloader is released.
+  VRequest* download(const std::string& url, Outcome* outcome, bool cleanUp = true) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    auto* request = new VRequest(
+        url,
+        [outcome, mainThread, cleanUp, url](VResponse* response) {
+          outcome->onMainThread = outcome->onMainThread && std::this_thread::get_id() == mainThread;
+          outcome->events.push_back("result");
+          ++outcome->results;
+          outcome->response = *response;
+          outcome->response.request = nullptr;
+          if (cleanUp) VHttpClient::getInstance()->downloadCallbackCleanUp(url);
+        },
+        "", false, VRequest::kDefaultTtl, false);
+    request->progressCallback = [outcome, mainThread](velmo::ProgressUpdate* update) {
+      outcome->onMainThread = outcome->onMainThread && std::this_thread::get_id() == mainThread;
+      outcome->events.push_back("progress");
+      outcome->progress.push_back(*update);
+    };
+    return request;
+  }
+
+  VRequest* upload(const std::string& url, const std::map<std::string, std::string>& fields, Outcome* outcome) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    auto* request = new VRequest();
+    request->url = url;
+    request->postData = fields;
+    request->uploadCallback = [outcome, mainThread](VResponse* response) {
+      outcome->onMainThread = outcome->onMainThread && std::this_thread::get_id() == mainThread;
+      outcome->events.push_back("result");
+      ++outcome->results;
+      outcome->response = *response;
+    };
+    return request;
+  }
+
+  bool pump(const std::function<bool()>& done) { return pumpUntil(driver_, done); }
+
+  static HttpPeer* peer_;
+  engine::TestDriver driver_;
+};
+
+HttpPeer* VHttpClientTest::peer_ = nullptr;
+
+TEST_F(VHttpClientTest, DownloadsOverHttpAndHttpsOnTheMainThread) {
+  struct Case {
+    std::string name;
+    std::string url;
+    std::string effectiveSuffix;
+  };
+  const std::vector<Case> cases = {
+      {"http", peer_->httpUrl() + "/text", "/text"},
+      {"https", peer_->httpsUrl() + "/text", "/text"},
+      {"redirect", peer_->httpUrl() + "/moved", "/text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome outcome;
+    client()->send(download(c.url, &outcome));
+    ASSERT_TRUE(pump([&] { return outcome.done(); }));
+    const VResponse& r = outcome.response;
+    EXPECT_TRUE(outcome.onMainThread);
+    EXPECT_FALSE(r.isError) << r.errorMessage;
+    EXPECT_EQ(r.curlCode, 0);
+    EXPECT_EQ(r.responseCode, 200);
+    EXPECT_EQ(r.body, "hello from the peer\n");
+    ASSERT_NE(r.data, nullptr);
+    EXPECT_EQ(std::string(r.data->begin(), r.data->end()), r.body);
+    EXPECT_EQ(r.contentType, "text/plain; charset=utf-8");
+    EXPECT_EQ(r.medium, VResponse::NETWORK);
+    EXPECT_EQ(r.url, c.url);
+    ASSERT_GE(r.effectiveUrl.size(), c.effectiveSuffix.size());
+    EXPECT_EQ(r.effectiveUrl.substr(r.effectiveUrl.size() - c.effectiveSuffix.size()), c.effectiveSuffix);
+  }
+  const auto records = peer_->records("/text");
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back().method, "GET");
+  EXPECT_EQ(records.back().headers.at("user-agent"), velmo::VCurlDownloader::kUserAgent);
+  EXPECT_EQ(client()->inFlightCountForTesting(), 0u);  // every downloader was cleaned up
+}
+
+TEST_F(VHttpClientTest, FailuresAreReportedAsFailures) {
+  struct Case {
+    std::string name;
+    std::string url;
+    int curlCode;
+    bool trustTestAuthority;
+    long timeoutMs;  // whole-transfer limit; the server waits 3 s before the slow reply
+  };
+  const long kDefault = 120000;
+  const std::vector<Case> cases = {
+      {"404", peer_->httpUrl() + "/missing", CURLE_HTTP_RETURNED_ERROR, true, kDefault},
+      {"refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/text", CURLE_COULDNT_CONNECT, true,
+       kDefault},
+      {"time-out", peer_->httpUrl() + "/slow-headers", CURLE_OPERATION_TIMEDOUT, true, 500},
+      {"wrong host name", peer_->wrongHostUrl() + "/text", CURLE_PEER_FAILED_VERIFICATION, true, kDefault},
+      {"unknown authority", peer_->httpsUrl() + "/text", CURLE_PEER_FAILED_VERIFICATION, false, kDefault},
+      {"redirect loop", peer_->httpUrl() + "/loop", CURLE_TOO_MANY_REDIRECTS, true, kDefault},
+      {"local file", "file:///etc/hostname", CURLE_UNSUPPORTED_PROTOCOL, true, kDefault},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    client()->setCertificateAuthorityFile(c.trustTestAuthority ? peer_->caFile() : "");
+    client()->setTimeoutsForTesting(c.timeoutMs, 20000);
+    Outcome outcome;
+    client()->send(download(c.url, &outcome));
+    ASSERT_TRUE(pump([&] { return outcome.done(); }));
+    const VResponse& r = outcome.response;
+    EXPECT_TRUE(r.isError);
+    EXPECT_EQ(r.curlCode, c.curlCode);
+    EXPECT_EQ(r.errorMessage, curl_easy_strerror(static_cast<CURLcode>(c.curlCode)));
+    EXPECT_EQ(r.data, nullptr);
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_EQ(outcome.results, 1);
+  }
+}
+
+TEST_F(VHttpClientTest, ProgressAlwaysComesBeforeTheResult) {
+  Outcome outcome;
+  client()->send(download(peer_->httpUrl() + "/large", &outcome));
+  ASSERT_TRUE(pump([&] { return outcome.done(); }));
+  ASSERT_FALSE(outcome.response.isError) << outcome.response.errorMessage;
+  EXPECT_EQ(outcome.response.body.size(), 262144u);
+  ASSERT_GE(outcome.progress.size(), 2u);
+  EXPECT_EQ(outcome.events.back(), "result");
+  EXPECT_EQ(std::count(outcome.events.begin(), outcome.events.end(), "result"), 1);
+  float last = 0;
+  for (const auto& update : outcome.progress) {
+    EXPECT_EQ(update.totalSize, 262144.0);
+    EXPECT_GT(update.percentage, last);  // a report with an unchanged count is not repeated
+    EXPECT_LE(update.percentage, 100.0f);
+    last = update.percentage;
+  }
+  EXPECT_TRUE(outcome.onMainThread);
+}
+
+TEST(VCurlDownloaderTest, FormBodiesArePercentEncodedInKeyOrder) {
+  struct Case {
+    std::map<std::string, std::string> fields;
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {{}, ""},
+      {{{"b", "2"}, {"a", "1"}}, "a=1&b=2&"},
+      {{{"Data", "X"}}, "Data=X&"},
+      {{{"Data", "a b&c=d%+"}}, "Data=a+b%26c%3Dd%25%2B&"},
+      {{{"k&y", "\xC3\xBC~-_."}}, "k%26y=%C3%BC~-_.&"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(velmo::VCurlDownloader::getPostData(c.fields), c.body);
+}
+
+TEST_F(VHttpClientTest, UploadsArriveAsTheServerReceivedThem) {
+  const std::map<std::string, std::string> fields = {{"Data1", "{\"a\": 1, \"b\": \"x&y=z\"}"},
+                                                     {"Data2", "tea & cake, 100%"}};
+  Outcome outcome;
+  client()->upload(upload(peer_->httpsUrl() + "/upload", fields, &outcome));
+  ASSERT_TRUE(pump([&] { return outcome.done(); }));
+  const VResponse& r = outcome.response;
+  EXPECT_TRUE(outcome.onMainThread);
+  EXPECT_FALSE(r.isError) << r.errorMessage;
+  EXPECT_EQ(r.body, "stored\n");
+  EXPECT_EQ(r.medium, VResponse::NONE);
+  EXPECT_EQ(r.request, nullptr);
+  EXPECT_TRUE(r.url.empty());
+  const auto records = peer_->records("/upload");
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].method, "POST");
+  EXPECT_EQ(records[0].headers.at("content-type"), "application/x-www-form-urlencoded");
+  EXPECT_EQ(records[0].body, velmo::VCurlDownloader::getPostData(fields));
+  EXPECT_EQ(records[0].form, fields);
+}
+
+TEST_F(VHttpClientTest, RefusedUploadIsAFailureWithTheServersText) {
+  Outcome outcome;
+  client()->upload(upload(peer_->httpUrl() + "/upload-refused", {{"Data", "x"}}, &outcome));
+  ASSERT_TRUE(pump([&] { return outcome.done(); }));
+  EXPECT_TRUE(outcome.response.isError);
+  EXPECT_EQ(outcome.response.responseCode, 403);
+  EXPECT_EQ(outcome.response.body, "refused\n");
+}
+
+// While one transfer runs: an upload is queued, then a download jumps ahead of
+// it. Each must still go out with its own method.
+TEST_F(VHttpClientTest, EachQueuedRequestKeepsItsOwnMethod) {
+  Outcome slow, posted, fetched;
+  client()->send(download(peer_->httpUrl() + "/slow-body", &slow));
+  ASSERT_TRUE(pump([&] { return !slow.progress.empty(); }));
+  client()->upload(upload(peer_->httpUrl() + "/upload", {{"Data", "form"}}, &posted));
+  client()->sendImmediate(download(peer_->httpUrl() + "/text?n=jump", &fetched));
+  ASSERT_TRUE(pump([&] { return slow.done() && posted.done() && fetched.done(); }));
+  EXPECT_EQ(fetched.response.body, "hello from the peer\n");
+  EXPECT_EQ(posted.response.body, "stored\n");
+  const auto uploads = peer_->records("/upload");
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(uploads[0].method, "POST");
+  EXPECT_EQ(uploads[0].body, "Data=form&");
+  const auto texts = peer_->records("/text");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].method, "GET");
+  EXPECT_EQ(texts[0].query, "n=jump");
+}
+
+TEST_F(VHttpClientTest, SendImmediateGoesFirstAndCancelRemovesAQueuedRequest) {
+  Outcome slow, b, c, d, e;
+  std::vector<std::string> order;
+  client()->send(download(peer_->httpUrl() + "/slow-body", &slow));
+  ASSERT_TRUE(pump([&] { return !slow.progress.empty(); }));  // running, so not in the queue
+  client()->send(download(peer_->httpUrl() + "/text?n=b", &b));
+  client()->send(download(peer_->httpUrl() + "/text?n=c", &c));
+  client()->send(download(peer_->httpUrl() + "/text?n=d", &d));
+  client()->sendImmediate(download(peer_->httpUrl() + "/text?n=e", &e));
+  client()->cancelRequest(peer_->httpUrl() + "/text?n=c");
+  EXPECT_EQ(client()->queuedCountForTesting(), 3u);
+  ASSERT_TRUE(pump([&] { return slow.done() && b.done() && d.done() && e.done(); }));
+  std::vector<std::string> queries;
+  for (const auto& record : peer_->records("/text")) queries.push_back(record.query);
+  EXPECT_EQ(queries, (std::vector<std::string>{"n=e", "n=b", "n=d"}));
+  EXPECT_EQ(c.results, 0);
+  EXPECT_EQ(client()->inFlightCountForTesting(), 0u);
+}
+
+TEST_F(VHttpClientTest, SecondRequestForARunningKeyIsDropped) {
+  const std::string slowUrl = peer_->httpUrl() + "/slow-body";
+  Outcome first, second, after;
+  client()->send(download(slowUrl, &first, /*cleanUp=*/false));
+  client()->send(download(slowUrl, &second, /*cleanUp=*/false));
+  client()->send(download(peer_->httpUrl() + "/text?n=after", &after));
+  // Requests run in order, so once the last one is delivered the second has had its turn.
+  ASSERT_TRUE(pump([&] { return after.done(); }));
+  EXPECT_EQ(first.results, 1);
+  EXPECT_EQ(second.results, 0);
+  EXPECT_EQ(peer_->records("/slow-body").size(), 1u);
+  client()->downloadCallbackCleanUp(slowUrl);
+  EXPECT_EQ(client()->inFlightCountForTesting(), 0u);
+}
+
+TEST_F(VHttpClientTest, CancelledTransferDeliversOneErrorAndTheKeyRunsAgain) {
+  const std::string url = peer_->httpUrl() + "/slow-body";
+  Outcome cancelled;
+  VRequest* request = download(url, &cancelled);
+  auto progress = request->progressCallback;
+  request->progressCallback = [progress, url](velmo::ProgressUpdate* update) {
+    progress(update);
+    VHttpClient::getInstance()->cancelRequest(url);  // from inside the progress callback
+  };
+  client()->send(request);
+  ASSERT_TRUE(pump([&] { return cancelled.done(); }));
+  EXPECT_EQ(cancelled.results, 1);
+  EXPECT_EQ(cancelled.progress.size(), 1u);  // no progress after the cancel
+  EXPECT_TRUE(cancelled.response.isError);
+  EXPECT_EQ(cancelled.response.curlCode, CURLE_ABORTED_BY_CALLBACK);
+  EXPECT_EQ(client()->cancelledCountForTesting(), 0u);  // the callback cleaned it up
+
+  Outcome again;
+  client()->send(download(url, &again));
+  ASSERT_TRUE(pump([&] { return again.done(); }));
+  EXPECT_FALSE(again.response.isError) << again.response.errorMessage;
+  EXPECT_EQ(again.response.body.size(), 2000u);
+}
+
+TEST_F(VHttpClientTest, DestroyingTheClientAbortsARunningTransfer) {
+  Outcome slow, queued;
+  client()->send(download(peer_->httpUrl() + "/slow-body", &slow, /*cleanUp=*/false));
+  client()->send(download(peer_->httpUrl() + "/text?n=never", &queued, /*cleanUp=*/false));
+  ASSERT_TRUE(pump([&] { return !slow.progress.empty(); }));
+  VHttpClient::destroyInstance();  // joins the network thread; the queued request is released
+  ASSERT_TRUE(pump([&] { return slow.done(); }));
+  EXPECT_TRUE(slow.response.isError);
+  EXPECT_EQ(queued.results, 0);
+  EXPECT_TRUE(peer_->records("/text").empty());
+}
+
+}  // namespace

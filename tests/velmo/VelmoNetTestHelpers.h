@@ -1,0 +1,54 @@
+#pragma once
+// Helpers of the HTTP client, zip and INI tests: a fresh temp folder per test
+// and a main-loop pump that ticks the engine until a condition holds.
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/TestDriver.h"
+
+namespace velmo_net_test {
+
+// A new, empty folder (mkdtemp), removed when the object dies.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmo-net-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const char* made = ::mkdtemp(buffer.data());
+    path_ = made ? made : "";
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  // The folder with a trailing "/".
+  std::string path() const { return path_ + "/"; }
+
+ private:
+  std::string path_;
+};
+
+// Ticks the engine (main-thread queue included) until done() holds or the
+// wall-clock limit passes; true when done. Work of a real thread is awaited
+// here, so the limit is generous and never reached by a passing test.
+inline bool pumpUntil(engine::TestDriver& driver, const std::function<bool()>& done, double limitSeconds = 30.0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    driver.tick(1.0 / 60.0);
+    if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+}  // namespace velmo_net_test

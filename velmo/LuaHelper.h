@@ -1,0 +1,172 @@
+#pragma once
+// The bridge to the rules scripts: loads a script into the engine's one Lua
+// state (packaged with the app, or downloaded through the web manager and
+// kept in its cache), registers the system functions scripts may call, calls
+// global script functions by name with LuaParam arguments and converts
+// between script tables and LuaObject.
+//
+// Lives on the main thread: every member runs there, without locks. All
+// helpers share the engine's state, so all loaded scripts share their
+// globals; a helper is the record of one load (flag, callback, downloads).
+// Every call leaves the Lua stack as it found it.
+//
+// Downloaded scripts run only when their address is "https://" on a host the
+// Lua manager white-lists (the web manager verifies the certificate); a
+// script that fails to load or run is not counted as loaded.
+
+#include <cstdarg>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LuaBridgeHooks.h"
+#include "LuaObject.h"
+#include "LuaParam.h"
+#include "Response.h"
+
+struct lua_State;
+
+namespace engine {
+class LuaEngine;
+}
+
+namespace velmo {
+
+class VResponse;
+
+// A downloadable script: its address and an optional companion file that
+// must be in the download cache too before the script is loaded.
+struct Info {
+  std::string url;
+  std::string companionUrl;
+};
+
+// The log tag of the script bridge: "LuaHelper".
+extern const char* const TAG;
+// The engine's script engine in use: set when a downloaded script is loaded,
+// cleared by every helper destructor. (Named apart from the namespace engine.)
+extern engine::LuaEngine* activeScriptEngine;
+
+class LuaHelper {
+ public:
+  using InitCallback = std::function<void(bool loaded)>;
+  using NativeFunction = int (*)(lua_State*);
+
+  // Publishes itself in luaHelper and clears activeScriptEngine.
+  LuaHelper();
+  // Clears both, drops the callback and cancels this helper's downloads. The
+  // loaded script stays in the shared state.
+  ~LuaHelper();
+  LuaHelper(const LuaHelper&) = delete;
+  LuaHelper& operator=(const LuaHelper&) = delete;
+
+  // The most recently constructed helper (null after any helper died).
+  static LuaHelper* luaHelper;
+
+  // The outside services (downloads, uploads, packets); see LuaBridgeHooks.
+  static void setBridgeHooks(LuaBridgeHooks hooks);
+  static const LuaBridgeHooks& bridgeHooks();
+
+  // ---- loading ----
+  // Downloads and loads info.url (and waits for info.companionUrl). `done`
+  // gets true once loaded, false when a download failed, the address is not
+  // allowed or the script failed to run; on a loaded helper it gets true at
+  // once. Without `done` the files are downloaded but nothing is loaded.
+  void initializeLua(const Info& info, InitCallback done);
+  bool isLuaInitialized() const { return luaInitialized; }
+  // Starts one download (one day of cache) and records its id.
+  void downloadLuaScript(const std::string& url, std::function<void(VResponse*)> handler);
+  // Finishes a download-and-load (once: later reports do nothing).
+  void executeDownloadCallback(bool ok, const Info& info);
+  // Runs a script file in the shared state and registers the system
+  // functions. True when the file ran without error.
+  bool initializeLua(const std::string& path);
+  // The same for a script packaged with the app (looked up among the
+  // packaged files); sets the loaded flag when it ran.
+  bool initializeLuaEmbeddedInClient(const std::string& fileName);
+
+  // ---- calls ----
+  // Each takes the global's name, then LuaParam pointers ending with a null
+  // pointer (a null first pointer: no arguments). On a script error, or a
+  // name no script defines, isError and errorMessage are set and the typed
+  // field keeps its default.
+  Response callVoidLuaFuncWithParam(const char* name, LuaParam* first, ...);
+  Response callIntLuaFuncWithParam(const char* name, LuaParam* first, ...);
+  Response callStringLuaFuncWithParam(const char* name, LuaParam* first, ...);
+  Response callBoolLuaFuncWithParam(const char* name, LuaParam* first, ...);
+  Response callLuaObjectFuncWithParam(const char* name, LuaParam* first, ...);
+  // Kind from the result: boolean 4, number or numeric text 1 (truncated),
+  // other text 2, table 3, anything else 0.
+  Response callLuaFuncWithParam(const char* name, LuaParam* first, ...);
+  Response callLuaFuncWithParam(const char* name, const std::vector<LuaParam*>& params);
+  // Pushes the arguments above the function already pushed and makes the
+  // protected call; the result (or error text) is left at the top.
+  Response luaCallHelper(const std::vector<LuaParam*>& params);
+
+  // ---- conversions (shared state; the same through any helper) ----
+  // The script table at the top of the stack as an object; the table stays.
+  // `nested`: the caller pushed nil above the table (it is popped here).
+  LuaObject buildLuaObjectFromTable(bool nested);
+  // Pushes a new script table made from the object (the integer is ignored).
+  void pushTableFromLuaObject(const LuaObject* object, int ignored);
+  void pushTableFromLuaObject(const LuaObject* object);
+  // The same on any state, for the system functions.
+  static LuaObject tableToObject(lua_State* L, int index);
+  static void pushObject(lua_State* L, const LuaObject* object);
+  // The shared counter of the "<key><n>" string-list fields (starts at 1,
+  // never reset).
+  static long long& listCounterForTesting() { return listCounter; }
+
+  // ---- system functions ----
+  static void registerCppFunction(const char* name, NativeFunction function);
+  static void registerCppFunction();
+  static void registerDbFunctions();
+
+  static int callOtherLuaInit(lua_State* L);
+  static int getClientInfo(lua_State* L);
+  static int getDbSize(lua_State* L);
+  static int uploadDataFromAllTables(lua_State* L);
+  static int uploadData(lua_State* L);
+  static int sendPacketToServer(lua_State* L);
+  static int convertTableToJsonString(lua_State* L);
+  static int createTable(lua_State* L);
+  static int createTableWithFields(lua_State* L);
+  static int deleteTable(lua_State* L);
+  static int insert(lua_State* L);
+  static int update(lua_State* L);
+  static int select(lua_State* L);
+  static int deleteDatabase(lua_State* L);
+  // Not registered: the average and the sum of its number arguments.
+  static int luaTestFunc(lua_State* L);
+
+  static std::map<std::string, std::string> getMapFromCreateTableFields(lua_State* L, int index);
+  static void pushSelectResult(lua_State* L, const std::map<std::string, LuaParam>& result);
+  static void getDataAndUpload(const std::string& url, const std::string& dbName, const std::string& cutOff);
+  static std::string convertTableToJsonStringHelper(const LuaObject& object);
+  // Calls the global `function` with the status text; an empty name calls
+  // nothing.
+  static void sendPacketCallback(const std::string& function, const std::string& status);
+
+ private:
+  enum class Expect { kVoid, kInt, kString, kBool, kObject, kAny };
+  Response call(const char* name, const std::vector<LuaParam*>& params, Expect expect);
+  Response callList(const char* name, LuaParam* first, va_list rest, Expect expect);
+  static void readResult(lua_State* L, Expect expect, Response* response);
+  static void pushParam(lua_State* L, const LuaParam& param);
+  static lua_State* state();
+
+  bool luaInitialized = false;
+  int topIndex = -1;
+  int belowTopIndex = -2;
+  InitCallback initCallback;
+  std::vector<int> pendingRequestIds;
+  // Killed by the destructor; download handlers check it before touching
+  // the helper.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+  static long long listCounter;
+};
+
+}  // namespace velmo

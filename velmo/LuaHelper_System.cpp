@@ -1,0 +1,216 @@
+// The system functions for the scripts that reach the client, the network
+// and other scripts; their registration.
+
+#include <lua.hpp>
+
+#include <memory>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "Log.h"
+#include "LuaHelper.h"
+#include "LuaHelper_internal.h"
+#include "LuaManager.h"
+#include "SqliteHelper.h"
+#include "VRequest.h"
+
+namespace velmo {
+
+using internal::textAt;
+
+namespace {
+
+void postForm(const std::string& url, std::map<std::string, std::string> fields) {
+  auto* request = new VRequest();
+  request->url = url;
+  request->postData = std::move(fields);
+  // Upload answers carry no request of their own; nothing to release here.
+  request->uploadCallback = [](VResponse*) {};
+  const LuaBridgeHooks& hooks = LuaHelper::bridgeHooks();
+  if (!hooks.uploadData) {
+    Log::getInstance()->writeLog(Log::LOG_WARNING, TAG, "no upload service; form for %s dropped", url.c_str());
+    delete request;
+    return;
+  }
+  hooks.uploadData(request);
+}
+
+void addJsonMembers(rapidjson::Value& target, const LuaObject& object, rapidjson::Document::AllocatorType& allocator,
+                    int depth) {
+  Log* log = Log::getInstance();
+  for (const auto& entry : object.values) {
+    log->writeLog(Log::LOG_DEBUG, TAG, "Key is %s", entry.first.c_str());
+    rapidjson::Value key(entry.first.c_str(), allocator);
+    const LuaParam& value = entry.second;
+    switch (value.kind) {
+      case LuaParam::KIND_INT:
+        log->writeLog(Log::LOG_DEBUG, TAG, "Int Value is %d", value.intValue);
+        target.AddMember(key, rapidjson::Value(value.intValue), allocator);
+        break;
+      case LuaParam::KIND_STRING:
+        log->writeLog(Log::LOG_DEBUG, TAG, "String Value is %s", value.stringValue.c_str());
+        target.AddMember(key, rapidjson::Value(value.stringValue.c_str(), allocator), allocator);
+        break;
+      case LuaParam::KIND_BOOL:
+        target.AddMember(key, rapidjson::Value(value.boolValue), allocator);
+        break;
+      case LuaParam::KIND_TABLE: {
+        rapidjson::Value nested(rapidjson::kObjectType);
+        if (value.object != nullptr && depth < internal::kMaxTableDepth) {
+          addJsonMembers(nested, *value.object, allocator, depth + 1);
+        }
+        target.AddMember(key, nested, allocator);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void LuaHelper::registerCppFunction(const char* name, NativeFunction function) {
+  lua_State* L = state();
+  lua_pushcclosure(L, function, 0);
+  lua_setfield(L, LUA_GLOBALSINDEX, name);
+}
+
+void LuaHelper::registerCppFunction() {
+  registerCppFunction("callOtherLuaInit", &LuaHelper::callOtherLuaInit);
+  registerCppFunction("getClientInfo", &LuaHelper::getClientInfo);
+  registerCppFunction("getDbSize", &LuaHelper::getDbSize);
+  registerCppFunction("uploadDataFromAllTables", &LuaHelper::uploadDataFromAllTables);
+  registerCppFunction("uploadData", &LuaHelper::uploadData);
+  registerCppFunction("sendPacketToServer", &LuaHelper::sendPacketToServer);
+  registerCppFunction("convertTableToJsonString", &LuaHelper::convertTableToJsonString);
+}
+
+void LuaHelper::registerDbFunctions() {
+  registerCppFunction("createTable", &LuaHelper::createTable);
+  registerCppFunction("createTableWithFields", &LuaHelper::createTableWithFields);
+  registerCppFunction("deleteTable", &LuaHelper::deleteTable);
+  registerCppFunction("insert", &LuaHelper::insert);
+  registerCppFunction("update", &LuaHelper::update);
+  registerCppFunction("select", &LuaHelper::select);
+  registerCppFunction("deleteDatabase", &LuaHelper::deleteDatabase);
+}
+
+int LuaHelper::callOtherLuaInit(lua_State* L) {
+  if (lua_gettop(L) < 1) return 0;
+  LuaObject object = tableToObject(L, lua_gettop(L));
+  LuaParam urlParam = object.getVal("url");
+  std::string url = urlParam.kind == LuaParam::KIND_STRING ? urlParam.stringValue : std::string();
+  object.eraseVal("url");
+  if (url.empty()) {
+    Log::getInstance()->writeLog(Log::LOG_DEBUG, TAG, "callOtherLuaInit param url is empty");
+    return 0;
+  }
+  LuaManager::getInstance()->callOtherLuaInit(url, new LuaObject(object));
+  return 0;
+}
+
+int LuaHelper::getClientInfo(lua_State* L) {
+  if (lua_gettop(L) < 1) return 0;
+  std::string value = LuaManager::getInstance()->getClientInfo(textAt(L, 1));
+  lua_pushlstring(L, value.data(), value.size());
+  return 1;
+}
+
+int LuaHelper::getDbSize(lua_State* L) {
+  if (lua_gettop(L) < 1) return 0;
+  lua_pushnumber(L, SqliteHelper::getInstance()->getDbSize(textAt(L, 1)));
+  return 1;
+}
+
+int LuaHelper::uploadDataFromAllTables(lua_State* L) {
+  if (lua_gettop(L) < 3) return 0;
+  getDataAndUpload(textAt(L, 1), textAt(L, 2), textAt(L, 3));
+  return 0;
+}
+
+void LuaHelper::getDataAndUpload(const std::string& url, const std::string& dbName, const std::string& cutOff) {
+  SqliteHelper* sqlite = SqliteHelper::getInstance();
+  std::map<std::string, std::string> fields;
+  int i = 1;
+  for (const std::string& table : sqlite->getAllTables(dbName)) {
+    std::string field = "Data" + std::to_string(i++);
+    if (!SqliteHelper::isValidIdentifier(table)) {
+      fields[field] = sqlite->getUploadableData(dbName, table, "");
+      continue;
+    }
+    SqlValue bound;
+    bound.kind = SqlValue::kText;
+    bound.text = cutOff;
+    std::string query = "SELECT * FROM \"" + table + "\" WHERE \"lastUpdatedAt\" < ?;";
+    fields[field] = sqlite->getUploadableData(dbName, table, query, {bound});
+  }
+  postForm(url, std::move(fields));
+}
+
+int LuaHelper::uploadData(lua_State* L) {
+  if (lua_gettop(L) < 4) return 0;
+  std::string data = SqliteHelper::getInstance()->getUploadableData(textAt(L, 2), textAt(L, 3), textAt(L, 4));
+  postForm(textAt(L, 1), {{"Data", data}});
+  return 0;
+}
+
+int LuaHelper::sendPacketToServer(lua_State* L) {
+  if (lua_gettop(L) < 1) return 0;
+  LuaObject object = tableToObject(L, lua_gettop(L));
+  const LuaBridgeHooks& hooks = bridgeHooks();
+  if (!hooks.sendLuaInfo) {
+    Log::getInstance()->writeLog(Log::LOG_WARNING, TAG, "no XMPP session; script packet dropped");
+    return 0;
+  }
+  // The status goes to the script function named here; the scripts name
+  // none, so no script is called back.
+  const std::string callbackName;
+  hooks.sendLuaInfo(object, [callbackName](bool ok, LuaObject* result) {
+    sendPacketCallback(callbackName, ok && result != nullptr ? "" : "Error");
+  });
+  return 0;
+}
+
+void LuaHelper::sendPacketCallback(const std::string& function, const std::string& status) {
+  if (function.empty()) return;
+  if (luaHelper == nullptr) return;
+  LuaParam param(status.c_str());
+  luaHelper->callLuaFuncWithParam(function.c_str(), std::vector<LuaParam*>{&param});
+}
+
+int LuaHelper::convertTableToJsonString(lua_State* L) {
+  if (lua_gettop(L) < 1) return 0;
+  std::string json = convertTableToJsonStringHelper(tableToObject(L, lua_gettop(L)));
+  lua_pushlstring(L, json.data(), json.size());
+  return 1;
+}
+
+std::string LuaHelper::convertTableToJsonStringHelper(const LuaObject& object) {
+  rapidjson::Document document;
+  document.SetObject();
+  addJsonMembers(document, object, document.GetAllocator(), 0);
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  document.Accept(writer);
+  return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+int LuaHelper::luaTestFunc(lua_State* L) {
+  int count = lua_gettop(L);
+  lua_Number sum = 0;
+  for (int i = 1; i <= count; ++i) {
+    if (!lua_isnumber(L, i)) {
+      lua_pushstring(L, "Incorrect argument to 'average'");
+      lua_error(L);
+    }
+    sum += lua_tonumber(L, i);
+  }
+  lua_pushnumber(L, count > 0 ? sum / count : 0);
+  lua_pushnumber(L, sum);
+  return 2;
+}
+
+}  // namespace velmo

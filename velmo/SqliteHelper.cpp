@@ -1,0 +1,312 @@
+#include "SqliteHelper.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <sys/stat.h>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "Log.h"
+#include "engine/core/FileUtils.h"
+
+namespace velmo {
+
+namespace {
+
+std::string quoted(const std::string& identifier) { return "\"" + identifier + "\""; }
+
+bool isTextType(const char* type) {
+  return type != nullptr && (std::string(type) == "TEXT" || std::string(type) == "DATETIME");
+}
+
+bool isIntegerType(const char* type) { return type != nullptr && std::string(type) == "INTEGER"; }
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+  const unsigned char* text = sqlite3_column_text(statement, column);
+  return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+}
+
+// A column type: words of letters, digits and '_', with an optional "(n)"
+// or "(n, m)" size.
+bool isValidColumnType(const std::string& type) {
+  if (type.empty() || !std::isalpha(static_cast<unsigned char>(type[0]))) return false;
+  size_t open = type.find('(');
+  std::string words = type.substr(0, open);
+  for (char c : words) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != ' ') return false;
+  }
+  if (open == std::string::npos) return true;
+  if (type.back() != ')') return false;
+  for (size_t i = open + 1; i + 1 < type.size(); ++i) {
+    char c = type[i];
+    if (!std::isdigit(static_cast<unsigned char>(c)) && c != ',' && c != ' ') return false;
+  }
+  return true;
+}
+
+bool bindAll(sqlite3_stmt* statement, const SqliteHelper::Params& params) {
+  if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(statement)) return false;
+  int index = 1;
+  for (const SqlValue& value : params) {
+    int rc = SQLITE_OK;
+    switch (value.kind) {
+      case SqlValue::kNull: rc = sqlite3_bind_null(statement, index); break;
+      case SqlValue::kInteger: rc = sqlite3_bind_int64(statement, index, value.integer); break;
+      case SqlValue::kReal: rc = sqlite3_bind_double(statement, index, value.real); break;
+      case SqlValue::kText:
+        rc = sqlite3_bind_text(statement, index, value.text.data(), static_cast<int>(value.text.size()),
+                               SQLITE_TRANSIENT);
+        break;
+    }
+    if (rc != SQLITE_OK) return false;
+    ++index;
+  }
+  return true;
+}
+
+std::string compact(const rapidjson::Document& document) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  document.Accept(writer);
+  return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+}  // namespace
+
+SqliteHelper* SqliteHelper::getInstance() {
+  static SqliteHelper instance;
+  return &instance;
+}
+
+std::string SqliteHelper::getWritablePath() { return engine::FileUtils::getInstance()->getWritablePath(); }
+
+bool SqliteHelper::isValidDatabaseName(const std::string& name) {
+  if (name.empty() || name.size() > 128 || name[0] == '.') return false;
+  for (char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+  }
+  return name.find("..") == std::string::npos;
+}
+
+bool SqliteHelper::isValidIdentifier(const std::string& name) {
+  if (name.empty() || name.size() > 128) return false;
+  if (!std::isalpha(static_cast<unsigned char>(name[0])) && name[0] != '_') return false;
+  for (char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  }
+  return true;
+}
+
+int SqliteHelper::openDatabase(const std::string& dbName) {
+  if (!isValidDatabaseName(dbName)) {
+    Log::getInstance()->writeLog(Log::LOG_WARNING, "SqliteHelper", "database name refused: %s", dbName.c_str());
+    return SQLITE_CANTOPEN;
+  }
+  std::string path = getWritablePath() + dbName;
+  return sqlite3_open(path.c_str(), &dbHandle);
+}
+
+void SqliteHelper::closeDatabase(const std::string& /*dbName*/) {
+  if (dbHandle != nullptr) sqlite3_close(dbHandle);
+  dbHandle = nullptr;
+}
+
+sqlite3_stmt* SqliteHelper::prepare(const std::string& query, const Params& params) {
+  sqlite3_stmt* statement = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(dbHandle, query.c_str(), static_cast<int>(query.size()), &statement, &tail) != SQLITE_OK ||
+      statement == nullptr) {
+    return nullptr;
+  }
+  bool onlySpaceAfter = true;
+  for (const char* c = tail; c != nullptr && *c != '\0'; ++c) {
+    if (!std::isspace(static_cast<unsigned char>(*c)) && *c != ';') onlySpaceAfter = false;
+  }
+  // With values to bind, the text must be exactly one statement.
+  if ((!params.empty() && !onlySpaceAfter) || !bindAll(statement, params)) {
+    sqlite3_finalize(statement);
+    return nullptr;
+  }
+  return statement;
+}
+
+bool SqliteHelper::execQuery(const std::string& dbName, const std::string& statementText, const Params& params) {
+  if (openDatabase(dbName) != SQLITE_OK) {
+    Log::getInstance()->writeLog(Log::LOG_DEBUG, "", "Database can't be opened.");
+    closeDatabase(dbName);
+    return false;
+  }
+  bool ok = false;
+  if (params.empty()) {
+    ok = sqlite3_exec(dbHandle, statementText.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  } else if (sqlite3_stmt* statement = prepare(statementText, params)) {
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) rc = sqlite3_step(statement);
+    ok = rc == SQLITE_DONE;
+    sqlite3_finalize(statement);
+  }
+  closeDatabase(dbName);
+  return ok;
+}
+
+bool SqliteHelper::createTable(const std::string& db, const std::string& statement, const Params& params) {
+  return execQuery(db, statement, params);
+}
+bool SqliteHelper::deleteTable(const std::string& db, const std::string& statement, const Params& params) {
+  return execQuery(db, statement, params);
+}
+bool SqliteHelper::insert(const std::string& db, const std::string& statement, const Params& params) {
+  return execQuery(db, statement, params);
+}
+bool SqliteHelper::update(const std::string& db, const std::string& statement, const Params& params) {
+  return execQuery(db, statement, params);
+}
+
+bool SqliteHelper::createTable(const std::string& dbName, const std::string& tableName,
+                               const std::map<std::string, std::string>& columns) {
+  if (!isValidIdentifier(tableName)) return false;
+  std::string statement = "CREATE TABLE " + quoted(tableName) + " (";
+  for (const auto& column : columns) {
+    if (!isValidIdentifier(column.first) || !isValidColumnType(column.second)) return false;
+    statement += quoted(column.first) + " " + column.second + ", ";
+  }
+  statement += "\"lastUpdatedAt\" DATETIME DEFAULT CURRENT_TIMESTAMP);";
+  if (!execQuery(dbName, statement)) return false;
+  createTrigger(tableName + "trigger", dbName, tableName, "lastUpdatedAt", "CURRENT_TIMESTAMP");
+  return true;
+}
+
+bool SqliteHelper::createTrigger(const std::string& triggerName, const std::string& dbName,
+                                 const std::string& tableName, const std::string& column, const std::string& value) {
+  bool keyword = !value.empty();
+  for (char c : value) keyword = keyword && (std::isupper(static_cast<unsigned char>(c)) || c == '_');
+  if (!keyword || !isValidIdentifier(triggerName) || !isValidIdentifier(tableName) || !isValidIdentifier(column)) {
+    return false;
+  }
+  // Stamps only the row that changed; SQLite's default of non-recursive
+  // triggers keeps this update from firing the trigger again.
+  std::string statement = "CREATE TRIGGER " + quoted(triggerName) + " AFTER UPDATE ON " + quoted(tableName) +
+                          " FOR EACH ROW BEGIN UPDATE " + quoted(tableName) + " SET " + quoted(column) + " = " +
+                          value + " WHERE rowid = NEW.rowid; END;";
+  return execQuery(dbName, statement);
+}
+
+SqliteHelper::SelectMap SqliteHelper::select(const std::string& dbName, const std::string& query,
+                                             const Params& params) {
+  SelectMap result;
+  if (openDatabase(dbName) != SQLITE_OK) {
+    closeDatabase(dbName);
+    return result;
+  }
+  sqlite3_stmt* statement = prepare(query, params);
+  if (statement == nullptr) {
+    closeDatabase(dbName);
+    return result;
+  }
+  int rows = 0;
+  int columns = 0;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    ++rows;
+    columns = sqlite3_column_count(statement);
+    for (int c = 0; c < columns; ++c) {
+      const char* type = sqlite3_column_decltype(statement, c);
+      std::string key = "row" + std::to_string(rows) + sqlite3_column_name(statement, c);
+      if (type == nullptr) {
+        result.emplace("Value", LuaParam(sqlite3_column_int(statement, c)));
+      } else if (isTextType(type)) {
+        result.emplace(key, LuaParam(columnText(statement, c).c_str()));
+      } else if (isIntegerType(type)) {
+        result.emplace(key, LuaParam(sqlite3_column_int(statement, c)));
+      }
+    }
+  }
+  sqlite3_finalize(statement);
+  closeDatabase(dbName);
+  result.emplace("rowCount", LuaParam(rows));
+  result.emplace("columnCount", LuaParam(columns));
+  return result;
+}
+
+rapidjson::Document SqliteHelper::getMetaInfo(const MetaInfo& info) {
+  rapidjson::Document document;
+  document.SetObject();
+  auto& allocator = document.GetAllocator();
+  document.AddMember("dbName", rapidjson::Value(info.dbName.c_str(), allocator), allocator);
+  document.AddMember("tableName", rapidjson::Value(info.tableName.c_str(), allocator), allocator);
+  return document;
+}
+
+std::string SqliteHelper::getUploadableData(const std::string& dbName, const std::string& tableName,
+                                            const std::string& query, const Params& params) {
+  rapidjson::Document document;
+  document.SetObject();
+  auto& allocator = document.GetAllocator();
+  rapidjson::Document meta = getMetaInfo({dbName, tableName});
+  document.AddMember("metaInfo", rapidjson::Value(meta, allocator), allocator);
+  sqlite3_stmt* statement = nullptr;
+  if (openDatabase(dbName) == SQLITE_OK) statement = prepare(query, params);
+  int row = 0;
+  while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
+    rapidjson::Value object(rapidjson::kObjectType);
+    for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+      const char* type = sqlite3_column_decltype(statement, c);
+      rapidjson::Value name(sqlite3_column_name(statement, c), allocator);
+      if (isTextType(type)) {
+        object.AddMember(name, rapidjson::Value(columnText(statement, c).c_str(), allocator), allocator);
+      } else if (isIntegerType(type)) {
+        object.AddMember(name, rapidjson::Value(sqlite3_column_int(statement, c)), allocator);
+      }
+    }
+    std::string key = "row" + std::to_string(++row);
+    document.AddMember(rapidjson::Value(key.c_str(), allocator), object, allocator);
+  }
+  if (statement != nullptr) sqlite3_finalize(statement);
+  closeDatabase(dbName);
+  return compact(document);
+}
+
+std::string SqliteHelper::getJsonString(const std::string& dbName, const std::string& tableName) {
+  rapidjson::Document document;
+  document.SetObject();
+  auto& allocator = document.GetAllocator();
+  rapidjson::Document meta = getMetaInfo({dbName, tableName});
+  document.AddMember("metaInfo", rapidjson::Value(meta, allocator), allocator);
+  if (isValidIdentifier(tableName)) {
+    for (const auto& entry : select(dbName, "SELECT * FROM " + quoted(tableName) + ";")) {
+      rapidjson::Value key(entry.first.c_str(), allocator);
+      if (entry.second.kind == LuaParam::KIND_INT) {
+        document.AddMember(key, rapidjson::Value(entry.second.intValue), allocator);
+      } else {
+        document.AddMember(key, rapidjson::Value(entry.second.stringValue.c_str(), allocator), allocator);
+      }
+    }
+  }
+  return compact(document);
+}
+
+std::vector<std::string> SqliteHelper::getAllTables(const std::string& dbName) {
+  std::vector<std::string> tables;
+  if (openDatabase(dbName) == SQLITE_OK) {
+    if (sqlite3_stmt* statement = prepare("SELECT name FROM sqlite_master WHERE type='table';", {})) {
+      while (sqlite3_step(statement) == SQLITE_ROW) tables.push_back(columnText(statement, 0));
+      sqlite3_finalize(statement);
+    }
+  }
+  closeDatabase(dbName);
+  return tables;
+}
+
+double SqliteHelper::getDbSize(const std::string& dbName) {
+  if (!isValidDatabaseName(dbName)) return 0;
+  struct stat info {};
+  if (::stat((getWritablePath() + dbName).c_str(), &info) != 0) return 0;
+  return static_cast<double>(info.st_size);
+}
+
+std::string wstring_to_string(const std::wstring& /*text*/) { return std::string(); }
+
+std::wstring string_to_wstring(const std::string& /*text*/) { return std::wstring(); }
+
+}  // namespace velmo
