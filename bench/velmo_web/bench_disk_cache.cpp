@@ -1,0 +1,111 @@
+// A disk-cache hit of the web manager (lookup of the record, whole-file read,
+// copy into the memory cache, response and callback) against reading the
+// same content file directly with an input stream. Each key is served from
+// disk once; after a round over all keys the manager is made afresh (outside
+// the timing), so every timed request is a disk hit. The counter "ratio" is
+// the time of a cache hit divided by the time of the direct read.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MD5.h"
+#include "VRequest.h"
+#include "VResponse.h"
+#include "WebManager.h"
+#include "engine/core/FileUtils.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
+
+namespace {
+
+constexpr int kKeys = 256;
+constexpr std::size_t kBytes = 16 * 1024;
+
+// A writable folder with kKeys cached files and their records, a desktop
+// host reporting the network, and a fresh web manager.
+class CacheFolder {
+ public:
+  CacheFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench-disk-cache-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    folder_ = std::string(::mkdtemp(buffer.data())) + "/";
+    engine::FileUtils::getInstance()->setWritablePath(folder_);
+    host_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
+    const std::string content(kBytes, 'x');
+    std::ofstream records(folder_ + velmo::WebManager::kRecordsFileName);
+    const long expiry = static_cast<long>(std::time(nullptr)) + 86400;
+    for (int i = 0; i < kKeys; ++i) {
+      keys_.push_back("http://cache.test/picture-" + std::to_string(i) + ".png");
+      std::ofstream(folder_ + velmo::md5(keys_.back()) + ".vimg", std::ios::binary) << content;
+      records << keys_.back() << ' ' << expiry << '\n';
+    }
+  }
+  ~CacheFolder() {
+    velmo::WebManager::destroyInstanceForTesting();
+    host_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  const std::string& key(int i) const { return keys_[i]; }
+  std::string path(int i) const { return folder_ + velmo::md5(keys_[i]) + ".vimg"; }
+
+ private:
+  std::string folder_;
+  std::unique_ptr<host::DesktopHost> host_;
+  std::vector<std::string> keys_;
+};
+
+std::size_t cacheHit(const std::string& key) {
+  std::size_t size = 0;
+  auto* request = new velmo::VRequest(
+      key, [&size](velmo::VResponse* response) { size = response->data ? response->data->size() : 0; }, "",
+      false, 86400, false);
+  if (velmo::WebManager::getInstance()->getWebPage(request) != 0) std::abort();  // not a cache hit
+  return size;
+}
+
+std::size_t directRead(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return bytes.size();
+}
+
+void BM_DiskCacheHitVersusDirectRead(benchmark::State& state) {
+  CacheFolder folder;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration cached{}, direct{};
+  int next = 0;
+  for (auto _ : state) {
+    if (next == kKeys) {
+      state.PauseTiming();
+      velmo::WebManager::destroyInstanceForTesting();  // empties the memory cache
+      next = 0;
+      state.ResumeTiming();
+    }
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(cacheHit(folder.key(next)));
+    const auto t1 = Clock::now();
+    benchmark::DoNotOptimize(directRead(folder.path(next)));
+    const auto t2 = Clock::now();
+    cached += t1 - t0;
+    direct += t2 - t1;
+    ++next;
+  }
+  const double directSeconds = std::chrono::duration<double>(direct).count();
+  if (directSeconds > 0) state.counters["ratio"] = std::chrono::duration<double>(cached).count() / directSeconds;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes) * 2);
+}
+BENCHMARK(BM_DiskCacheHitVersusDirectRead);
+
+}  // namespace

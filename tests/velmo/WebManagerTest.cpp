@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Log.h"
+#include "LuaHelper.h"
+#include "MD5.h"
+#include "UrlPlaceholders.h"
+#include "WebManager.h"
+#include "WebTestSupport.h"
+#include "host/HostClasses.h"
+
+namespace {
+
+using velmo::VRequest;
+using velmo::VResponse;
+using velmo::WebManager;
+
+// What one request was told, in order.
+struct Seen {
+  std::vector<std::string> events;  // "progress" or "result"
+  int results = 0;
+  VResponse response;
+  std::string bytes;
+  bool done() const { return results > 0; }
+};
+
+int closedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  const int port = ntohs(address.sin_port);
+  ::close(fd);
+  return port;
+}
+
+class WebManagerTest : public velmo_web_test::WebFixture {
+ protected:
+  void forgetManagers() override { WebManager::destroyInstanceForTesting(); }
+
+  static WebManager* web() { return WebManager::getInstance(); }
+
+  static VRequest* request(const std::string& address, Seen* seen, std::uint32_t ttl = 3600,
+                           const std::string& tag = "t", bool withProgress = false) {
+    auto* r = new VRequest(
+        address,
+        [seen](VResponse* response) {
+          seen->events.push_back("result");
+          ++seen->results;
+          seen->response = *response;
+          seen->response.request = nullptr;
+          if (response->data) seen->bytes.assign(response->data->begin(), response->data->end());
+        },
+        tag, false, ttl, false);
+    if (withProgress) {
+      r->progressCallback = [seen](velmo::ProgressUpdate*) { seen->events.push_back("progress"); };
+    }
+    return r;
+  }
+
+  // Asks for the address and waits for the answer; the return code too.
+  int fetch(const std::string& address, Seen* seen, std::uint32_t ttl = 3600) {
+    const int id = web()->getWebPage(request(address, seen, ttl));
+    EXPECT_TRUE(pump([seen] { return seen->done(); }));
+    return id;
+  }
+};
+
+TEST_F(WebManagerTest, AnswersFromNetworkThenMemoryThenDiskAfterRestart) {
+  const std::string address = url("/pic");
+  Seen first;
+  EXPECT_GT(fetch(address, &first), 0);
+  EXPECT_EQ(first.response.medium, VResponse::NETWORK);
+  EXPECT_FALSE(first.response.isError);
+  EXPECT_EQ(first.bytes, "picture-bytes");
+  const std::string name = velmo::md5(address) + ".vimg";
+  EXPECT_EQ(first.response.filePath, folder_ + name);
+  EXPECT_EQ(readText(name), "picture-bytes");
+  EXPECT_EQ(readText("webcache.data"), address + " " + std::to_string(kStart + 3600) + "\n");
+
+  Seen second;
+  EXPECT_EQ(web()->getWebPage(request(address, &second)), 0);
+  EXPECT_EQ(second.results, 1);  // answered before getWebPage returned
+  EXPECT_EQ(second.response.medium, VResponse::MEMORY);
+  EXPECT_EQ(second.response.responseCode, 200);
+  EXPECT_EQ(second.response.requestId, 0);
+  EXPECT_EQ(second.bytes, "picture-bytes");
+
+  WebManager::destroyInstanceForTesting();
+  Seen third;
+  EXPECT_EQ(web()->getWebPage(request(address, &third)), 0);
+  EXPECT_EQ(third.response.medium, VResponse::DISK);
+  EXPECT_EQ(third.bytes, "picture-bytes");
+  EXPECT_EQ(fetches("/pic"), 1u);
+}
+
+TEST_F(WebManagerTest, FetchFillsTheCachesWithoutACallback) {
+  const std::string address = url("/pic?prefetch");
+  int called = 0;
+  web()->fetchWebPage(new VRequest(address, [&called](VResponse*) { ++called; }, "", false, 3600, false));
+  ASSERT_TRUE(pump([&] { return web()->getAllRequestedUrls().empty(); }));
+  Seen seen;
+  EXPECT_EQ(web()->getWebPage(request(address, &seen)), 0);
+  EXPECT_EQ(seen.response.medium, VResponse::MEMORY);
+  EXPECT_EQ(called, 0);
+}
+
+TEST_F(WebManagerTest, ExpiresAfterItsTimeToLive) {
+  const std::string address = url("/pic?ttl");
+  Seen a, b, c;
+  fetch(address, &a, 60);
+  now_ += 59;
+  EXPECT_EQ(web()->getWebPage(request(address, &b, 60)), 0);
+  EXPECT_EQ(b.response.medium, VResponse::MEMORY);
+  now_ += 1;  // the expiry second itself is stale
+  EXPECT_GT(fetch(address, &c, 60), 0);
+  EXPECT_EQ(c.response.medium, VResponse::NETWORK);
+  EXPECT_EQ(fetches("/pic"), 2u);
+}
+
+TEST_F(WebManagerTest, RecordAtTheCurrentSecondSurvivesStartUpButIsStaleAtLookup) {
+  const std::string address = url("/pic?edge");
+  Seen a;
+  fetch(address, &a, 60);
+  WebManager::destroyInstanceForTesting();
+  now_ += 60;
+  web();  // start-up pass
+  EXPECT_NE(readText("webcache.data").find(address), std::string::npos);
+  Seen b;
+  EXPECT_GT(fetch(address, &b), 0);
+  EXPECT_EQ(b.response.medium, VResponse::NETWORK);
+}
+
+TEST_F(WebManagerTest, DeletedContentFileIsDownloadedAgain) {
+  const std::string address = url("/pic?rogue");
+  Seen a, b;
+  fetch(address, &a);
+  WebManager::destroyInstanceForTesting();
+  ASSERT_EQ(std::remove((folder_ + velmo::md5(address) + ".vimg").c_str()), 0);
+  EXPECT_GT(fetch(address, &b), 0);
+  EXPECT_EQ(b.response.medium, VResponse::NETWORK);
+  EXPECT_EQ(b.bytes, "picture-bytes");
+}
+
+TEST_F(WebManagerTest, RequestsForOneKeyJoinOneTransfer) {
+  const std::string address = url("/slow?join");
+  std::vector<Seen> seen(3);
+  std::vector<int> ids;
+  for (int i = 0; i < 3; ++i) {
+    ids.push_back(web()->getWebPage(request(address, &seen[i], 100 * (i + 1), "tag" + std::to_string(i))));
+  }
+  ASSERT_TRUE(pump([&] { return seen[0].done() && seen[1].done() && seen[2].done(); }));
+  EXPECT_EQ(fetches("/slow"), 1u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(seen[i].results, 1);
+    EXPECT_EQ(seen[i].response.requestId, ids[i]);
+    EXPECT_EQ(seen[i].response.tag, "tag" + std::to_string(i));
+    EXPECT_EQ(seen[i].bytes, "slow-bytes");
+  }
+  // Stored once, with the expiry of the last request to join.
+  EXPECT_EQ(readText("webcache.data"), address + " " + std::to_string(kStart + 300) + "\n");
+}
+
+TEST_F(WebManagerTest, CancellingOneWaiterLeavesTheOthersTheirAnswer) {
+  const std::string address = url("/slow?cancel-one");
+  Seen kept, cancelled;
+  web()->getWebPage(request(address, &kept));
+  const int id = web()->getWebPage(request(address, &cancelled));
+  web()->cancelRequest(id);
+  ASSERT_TRUE(pump([&] { return kept.done(); }));
+  EXPECT_FALSE(kept.response.isError);
+  EXPECT_EQ(kept.bytes, "slow-bytes");
+  driver_->advance(0.1);
+  EXPECT_EQ(cancelled.results, 0);
+}
+
+TEST_F(WebManagerTest, CancellingEveryWaiterAbortsAndALaterRequestStillSucceeds) {
+  const std::string address = url("/slow?cancel-all");
+  Seen gone1, gone2, later;
+  web()->getWebPage(request(address, &gone1, 3600, "gone"));
+  web()->getWebPage(request(address, &gone2, 3600, "gone"));
+  // Let the transfer start, then drop both by tag.
+  ASSERT_TRUE(pump([&] { return fetches("/slow") == 1; }));
+  web()->cancelRequest(std::string("gone"));
+  EXPECT_GT(fetch(address, &later), 0);
+  EXPECT_FALSE(later.response.isError) << later.response.errorMessage;
+  EXPECT_EQ(later.bytes, "slow-bytes");
+  EXPECT_EQ(gone1.results + gone2.results, 0);
+  EXPECT_TRUE(web()->getAllRequestedUrls().empty());
+}
+
+TEST_F(WebManagerTest, ProgressReachesEveryWaiterBeforeTheResult) {
+  const std::string address = url("/progress");
+  Seen first, joined;
+  web()->getWebPage(request(address, &first, 3600, "t", true));
+  web()->getWebPage(request(address, &joined, 3600, "t", true));
+  ASSERT_TRUE(pump([&] { return first.done() && joined.done(); }));
+  for (const Seen* seen : {&first, &joined}) {
+    ASSERT_GE(seen->events.size(), 2u);
+    EXPECT_EQ(seen->events.back(), "result");
+    EXPECT_EQ(std::count(seen->events.begin(), seen->events.end(), "result"), 1);
+  }
+}
+
+TEST_F(WebManagerTest, FailuresAreReportedAndNothingIsCached) {
+  velmo::VHttpClient::getInstance()->setTimeoutsForTesting(400, 400);
+  const std::map<std::string, std::string> cases = {
+      {"404", url("/missing")},
+      {"refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/pic"},
+      {"time-out", url("/hang")},
+      {"bad certificate", peer_->wrongHostUrl() + "/pic"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    Seen seen;
+    EXPECT_GT(fetch(c.second, &seen), 0);
+    EXPECT_TRUE(seen.response.isError);
+    EXPECT_EQ(seen.response.medium, VResponse::NETWORK);
+    EXPECT_TRUE(seen.response.filePath.empty());
+  }
+  EXPECT_EQ(web()->memoryCacheSizeForTesting(), 0u);
+  EXPECT_TRUE(web()->diskCacheForTesting().records().empty());
+}
+
+TEST_F(WebManagerTest, RefusesWithMinusOneAndCallsNobody) {
+  const std::string address = url("/pic?refuse");
+  Seen cached;
+  fetch(address, &cached);
+  Seen seen;
+  EXPECT_EQ(web()->getWebPage(nullptr), -1);
+  EXPECT_EQ(web()->getWebPage(new VRequest(address, nullptr, "", false, 60, false)), -1);
+  EXPECT_EQ(web()->getWebPage(request("", &seen)), -1);
+  web()->setInBackground(true);
+  EXPECT_EQ(web()->getWebPage(request(address, &seen)), -1);  // even fresh in memory
+  web()->setInBackground(false);
+  desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(false));
+  EXPECT_EQ(web()->getWebPage(request(address, &seen)), -1);
+  EXPECT_EQ(seen.results, 0);
+}
+
+TEST_F(WebManagerTest, RestartSanitisesADamagedRecordsFile) {
+  const std::string good = "http://h/a b?x y";  // white space in a key
+  const std::string badExpiry = "http://h/bad";
+  const std::string expired = "http://h/old";
+  for (const auto& key : {good, badExpiry, expired}) writeText(velmo::md5(key) + ".vimg", "content");
+  writeText("webcache.data", good + " " + std::to_string(kStart + 50) + "\n" + badExpiry + " 12x\n" + expired +
+                                 " " + std::to_string(kStart - 1) + "\nno-space-at-all\n\n" + badExpiry +
+                                 " 99999999999\n");
+  writeText("temp", "left over");
+  web();
+  EXPECT_EQ(readText("webcache.data"), good + " " + std::to_string(kStart + 50) + "\n");
+  EXPECT_TRUE(exists(velmo::md5(good) + ".vimg"));
+  EXPECT_FALSE(exists(velmo::md5(badExpiry) + ".vimg"));
+  EXPECT_FALSE(exists(velmo::md5(expired) + ".vimg"));
+  EXPECT_FALSE(exists("temp"));
+  std::uint32_t expiry = 0;
+  EXPECT_TRUE(web()->diskCacheForTesting().findRecord(good, &expiry));
+  EXPECT_EQ(expiry, kStart + 50);
+}
+
+TEST_F(WebManagerTest, KeyWithWhiteSpaceSurvivesARestart) {
+  const std::string address = url("/pic");
+  Seen first;
+  VRequest* r = request(address, &first);
+  r->extraKey = "name with spaces";
+  web()->getWebPage(r);
+  ASSERT_TRUE(pump([&] { return first.done(); }));
+  WebManager::destroyInstanceForTesting();
+  Seen again;
+  r = request(address, &again);
+  r->extraKey = "name with spaces";
+  EXPECT_EQ(web()->getWebPage(r), 0);
+  EXPECT_EQ(again.response.medium, VResponse::DISK);
+  EXPECT_FALSE(web()->getCompleteFileName(address, "name with spaces").empty());
+}
+
+TEST_F(WebManagerTest, TokenNeverEntersTheCacheKey) {
+  auto hosts = velmo::UrlPlaceholders::defaultOwnHosts();
+  hosts.makerDomains[0] = "127.0.0.1";
+  velmo::UrlPlaceholders::setOwnHosts(hosts);
+  velmo::UrlPlaceholders::setValueSource([](const std::string& name) {
+    return name == "$FBTOKEN$" ? std::string("secret-token") : std::string();
+  });
+  const std::string address = url("/pic?token=$FBTOKEN$");
+  std::string logged;
+  const std::uint32_t mask = velmo::Log::getInstance()->getLogMask();
+  velmo::Log::getInstance()->setLogMask(0x3f);
+  velmo::Log::setConsoleSinkForTesting(
+      [&logged](int, const std::string& tag, const std::string& line) { logged += tag + line; });
+  Seen seen;
+  fetch(address, &seen);
+  Seen again;
+  EXPECT_EQ(web()->getWebPage(request(address, &again)), 0);
+  velmo::Log::setConsoleSinkForTesting(nullptr);
+  velmo::Log::getInstance()->setLogMask(mask);
+  EXPECT_NE(logged.find("from memory cache"), std::string::npos);
+  EXPECT_EQ(logged.find("secret-token"), std::string::npos);
+  velmo::UrlPlaceholders::setOwnHosts(velmo::UrlPlaceholders::defaultOwnHosts());
+  velmo::UrlPlaceholders::setValueSource(nullptr);
+  ASSERT_EQ(peer_->records("/pic").size(), 1u);
+  EXPECT_EQ(peer_->records("/pic")[0].query, "token=secret-token");  // filled on the wire
+  EXPECT_EQ(readText("webcache.data").find("secret-token"), std::string::npos);
+  EXPECT_TRUE(exists(velmo::md5(address) + ".vimg"));
+}
+
+TEST_F(WebManagerTest, UploadsAnswerTheirCallbackAndRefusalsAtOnce) {
+  Seen posted;
+  auto* upload = new VRequest();
+  upload->url = url("/upload");
+  upload->postData = {{"Data", "x"}};
+  upload->uploadCallback = [&posted](VResponse* response) {
+    ++posted.results;
+    posted.response = *response;
+  };
+  EXPECT_GT(web()->uploadData(upload), 0);
+  ASSERT_TRUE(pump([&] { return posted.done(); }));
+  EXPECT_FALSE(posted.response.isError);
+  EXPECT_EQ(posted.response.body, "stored\n");
+
+  Seen refused;
+  auto* empty = new VRequest();
+  empty->uploadCallback = [&refused](VResponse* response) {
+    ++refused.results;
+    refused.response = *response;
+  };
+  EXPECT_EQ(web()->uploadData(empty), -1);
+  EXPECT_EQ(refused.results, 1);
+  EXPECT_EQ(refused.response.errorMessage, "Either url is empty or network not available or app is in background");
+}
+
+TEST_F(WebManagerTest, CancelAllDropsDownloadsAndUploadsWithoutCallbacks) {
+  Seen download, upload;
+  web()->getWebPage(request(url("/slow?all"), &download));
+  auto* post = new VRequest();
+  post->url = url("/upload");
+  post->uploadCallback = [&upload](VResponse*) { ++upload.results; };
+  web()->uploadData(post);
+  web()->cancelAll();
+  EXPECT_TRUE(web()->getAllRequestedUrls().empty());
+  // A later request runs behind both cancelled transfers and is answered.
+  Seen later;
+  EXPECT_GT(fetch(url("/pic?after-all"), &later), 0);
+  EXPECT_FALSE(later.response.isError);
+  EXPECT_EQ(download.results + upload.results, 0);
+}
+
+TEST_F(WebManagerTest, InstallsItselfAsTheScriptBridgeDownloads) {
+  velmo::LuaBridgeHooks before = velmo::LuaHelper::bridgeHooks();
+  int packets = 0;
+  before.sendLuaInfo = [&packets](const velmo::LuaObject&, velmo::LuaBridgeHooks::PacketDone) { ++packets; };
+  velmo::LuaHelper::setBridgeHooks(before);
+  WebManager::installLuaBridgeHooks();
+  const velmo::LuaBridgeHooks& hooks = velmo::LuaHelper::bridgeHooks();
+  ASSERT_TRUE(hooks.getWebPage && hooks.cancelRequest && hooks.isFileExist && hooks.getCompleteFileName &&
+              hooks.uploadData && hooks.sendLuaInfo);
+  const std::string address = url("/pic?lua");
+  Seen seen;
+  EXPECT_GT(hooks.getWebPage(request(address, &seen)), 0);
+  ASSERT_TRUE(pump([&] { return seen.done(); }));
+  EXPECT_TRUE(hooks.isFileExist(address));
+  EXPECT_EQ(hooks.getCompleteFileName(address, ""), folder_ + velmo::md5(address) + ".vimg");
+  velmo::LuaHelper::setBridgeHooks(velmo::LuaBridgeHooks());
+}
+
+}  // namespace

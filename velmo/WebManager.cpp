@@ -1,0 +1,276 @@
+#include "WebManager.h"
+
+#include "DeviceHelper.h"
+#include "LuaHelper.h"
+#include "Log.h"
+#include "VHttpClient.h"
+#include "VHttpClient_internal.h"
+
+namespace velmo {
+namespace {
+
+std::string loggable(const std::string& key) { return internal::loggableUrl(key); }
+
+}  // namespace
+
+WebManager* WebManager::s_instance = nullptr;
+
+WebManager::WebManager()
+    : disk_(kRecordsFileName, kLogTag), alive_(std::make_shared<WebManager*>(this)) {
+  disk_.sanitizeDiskFiles();
+  disk_.readDiskCacheRecords();
+}
+
+WebManager* WebManager::getInstance() {
+  if (s_instance == nullptr) s_instance = new WebManager();
+  return s_instance;
+}
+
+void WebManager::destroyInstanceForTesting() {
+  delete s_instance;
+  s_instance = nullptr;
+}
+
+void WebManager::installLuaBridgeHooks() {
+  LuaBridgeHooks hooks = LuaHelper::bridgeHooks();
+  hooks.getWebPage = [](VRequest* request) { return getInstance()->getWebPage(request); };
+  hooks.cancelRequest = [](int requestId) { getInstance()->cancelRequest(requestId); };
+  hooks.isFileExist = [](const std::string& url) { return getInstance()->isFileExist(url); };
+  hooks.getCompleteFileName = [](const std::string& url, const std::string& extraKey) {
+    return getInstance()->getCompleteFileName(url, extraKey);
+  };
+  hooks.uploadData = [](VRequest* request) { getInstance()->uploadData(request); };
+  LuaHelper::setBridgeHooks(std::move(hooks));
+}
+
+void WebManager::setInBackground(bool inBackground) { inBackground_ = inBackground; }
+bool WebManager::isInBackground() const { return inBackground_; }
+
+std::string WebManager::createUrl(const std::string& url, const std::string& extraKey) {
+  return extraKey.empty() ? url : url + "?" + extraKey;
+}
+
+int WebManager::nextId_locked() { return ++idCounter_; }
+
+int WebManager::generateId(VRequest* request) {
+  std::lock_guard<std::mutex> guard(lock_);
+  const int id = nextId_locked();
+  if (request != nullptr) request->requestId = id;
+  return id;
+}
+
+int WebManager::getWebPage(VRequest* request) {
+  if (request == nullptr || !request->callback) {
+    delete request;
+    return -1;
+  }
+  return downloadRequest(request);
+}
+
+void WebManager::fetchWebPage(VRequest* request) {
+  if (request == nullptr) return;
+  request->callback = nullptr;
+  downloadRequest(request);
+}
+
+int WebManager::downloadRequest(VRequest* raw) {
+  std::unique_ptr<VRequest> request(raw);
+  if (!request) return -1;
+  const std::string cacheKey = request->getHashedUrl();  // before the placeholders are filled
+  DeviceHelper::formatUrl(request->url);
+  if (request->url.empty() || !DeviceHelper::getInstance()->IsNetworkAvailable() || inBackground_) return -1;
+  if (serveFromMemory(request, cacheKey)) return 0;
+  if (serveFromDisk(request, cacheKey)) return 0;
+  request->ttl = WebManagerDiskCache::expiryAfter(request->ttl);
+  int id = 0;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    id = nextId_locked();
+  }
+  request->requestId = id;
+  downloadWebPage(std::move(request), cacheKey);
+  return id;
+}
+
+bool WebManager::serveFromMemory(std::unique_ptr<VRequest>& request, const std::string& cacheKey) {
+  auto it = memoryCache_.find(cacheKey);
+  if (it == memoryCache_.end() || !WebManagerDiskCache::isFresh(it->second.expiry)) return false;
+  Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, "Retrieved %s from memory cache", loggable(cacheKey).c_str());
+  VResponse response(request->url, new VResponse::Bytes(it->second.bytes), 200, false, 0, VResponse::MEMORY,
+                     request->tag, request->userFlag);
+  response.extraKey = request->extraKey;
+  answerFromCache(std::move(request), response);
+  return true;
+}
+
+bool WebManager::serveFromDisk(std::unique_ptr<VRequest>& request, const std::string& cacheKey) {
+  std::uint32_t expiry = 0;
+  if (!disk_.findRecord(cacheKey, &expiry)) return false;
+  const std::string name = WebManagerDiskCache::encodeFilename(cacheKey);
+  Log* log = Log::getInstance();
+  if (!WebManagerDiskCache::isFresh(expiry)) {
+    log->writeLog(Log::LOG_DEBUG, kLogTag, "Disk file was not fresh. Re-download :  %s", loggable(cacheKey).c_str());
+    disk_.removeRecord(cacheKey);
+    disk_.writeDiskCacheRecords();
+    disk_.deleteFile(name);
+    return false;
+  }
+  std::unique_ptr<VResponse::Bytes> bytes = disk_.readFile(name);
+  if (!bytes) {
+    log->writeLog(Log::LOG_ERROR, kLogTag, "Invalid disk cache entry detected! Rogue url : %s",
+                  loggable(cacheKey).c_str());
+    disk_.removeRecord(cacheKey);
+    disk_.writeDiskCacheRecords();
+    return false;
+  }
+  log->writeLog(Log::LOG_DEBUG, kLogTag, "Retrieved %s from disk cache", loggable(cacheKey).c_str());
+  storeInMemoryCache(cacheKey, expiry, *bytes);
+  VResponse response(request->url, bytes.release(), 200, false, 0, VResponse::DISK, request->tag,
+                     request->userFlag);
+  answerFromCache(std::move(request), response);
+  return true;
+}
+
+void WebManager::answerFromCache(std::unique_ptr<VRequest> request, VResponse& response) {
+  response.request = request.get();
+  const VRequest::Callback callback = request->callback;
+  if (callback) callback(&response);
+}
+
+void WebManager::downloadWebPage(std::unique_ptr<VRequest> request, const std::string& cacheKey) {
+  auto* network = new VRequest();
+  network->url = request->url;
+  network->extraKey = request->extraKey;
+  network->diskCacheKey = request->diskCacheKey;
+  network->ttl = request->ttl;
+  const bool priority = request->isPriority;
+  const int id = request->requestId;
+  std::uint64_t serial = 0;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    requestsById_[id] = Pending{std::move(request), cacheKey};
+    auto found = waitingIdsByUrl_.find(cacheKey);
+    if (found != waitingIdsByUrl_.end()) {
+      found->second.ids.push_back(id);  // joins the running download
+      delete network;
+      return;
+    }
+    serial = ++transferSerial_;
+    waitingIdsByUrl_[cacheKey] = Transfer{serial, network->getHashedUrl(), {id}};
+  }
+  const std::string networkKey = network->getHashedUrl();
+  std::weak_ptr<WebManager*> alive = alive_;
+  network->progressCallback = [alive, serial, cacheKey](ProgressUpdate* update) {
+    if (auto self = alive.lock()) (*self)->onProgress(update, serial, cacheKey);
+  };
+  network->callback = [alive, serial, cacheKey, networkKey, network](VResponse* response) {
+    if (auto self = alive.lock()) (*self)->onDownloadDone(response, serial, cacheKey, networkKey, *network);
+  };
+  if (priority) {
+    VHttpClient::getInstance()->sendImmediate(network);
+  } else {
+    VHttpClient::getInstance()->send(network);
+  }
+}
+
+// Progress goes to every request still waiting for the transfer, so a
+// request that joined late is told too and a cancelled one no longer is.
+void WebManager::onProgress(ProgressUpdate* update, std::uint64_t serial, const std::string& cacheKey) {
+  std::vector<VRequest::ProgressCallback> callbacks;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto found = waitingIdsByUrl_.find(cacheKey);
+    if (found == waitingIdsByUrl_.end() || found->second.serial != serial) return;
+    for (int id : found->second.ids) {
+      auto pending = requestsById_.find(id);
+      if (pending != requestsById_.end() && pending->second.request->progressCallback) {
+        callbacks.push_back(pending->second.request->progressCallback);
+      }
+    }
+  }
+  for (auto& callback : callbacks) callback(update);
+}
+
+void WebManager::onDownloadDone(VResponse* response, std::uint64_t serial, const std::string& cacheKey,
+                                const std::string& networkKey, const VRequest& networkRequest) {
+  response->medium = VResponse::NETWORK;
+  response->url = networkRequest.url;
+  std::uint32_t expiry = networkRequest.ttl;
+  bool current = false;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto found = waitingIdsByUrl_.find(cacheKey);
+    current = found != waitingIdsByUrl_.end() && found->second.serial == serial;
+    if (current && !found->second.ids.empty()) {
+      auto last = requestsById_.find(found->second.ids.back());
+      if (last != requestsById_.end()) expiry = last->second.request->ttl;
+    }
+  }
+  // The result of a transfer cancelled by all its waiters is only cleaned up:
+  // the waiters now listed under the key belong to a newer transfer.
+  if (current && !response->isError && response->data) {
+    storeInMemoryCache(cacheKey, expiry, *response->data);
+    const std::string name = storeInDiskCache(networkRequest, cacheKey, expiry, *response->data);
+    if (!name.empty()) response->filePath = WebManagerDiskCache::getBaseFilePath() + name;
+  }
+  executeCallbacks(*response, serial, cacheKey, networkKey);
+}
+
+void WebManager::executeCallbacks(const VResponse& response, std::uint64_t serial, const std::string& cacheKey,
+                                  const std::string& networkKey) {
+  std::vector<Delivery> deliveries;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto found = waitingIdsByUrl_.find(cacheKey);
+    if (found != waitingIdsByUrl_.end() && found->second.serial == serial) {
+      for (int id : found->second.ids) {
+        auto pending = requestsById_.find(id);
+        if (pending == requestsById_.end()) continue;
+        Delivery delivery{std::move(pending->second.request), response};
+        delivery.response.requestId = id;
+        delivery.response.tag = delivery.request->tag;
+        delivery.response.userFlag = delivery.request->userFlag;
+        delivery.response.request = delivery.request.get();
+        deliveries.push_back(std::move(delivery));
+        requestsById_.erase(pending);
+      }
+      waitingIdsByUrl_.erase(found);
+    }
+    VHttpClient::getInstance()->downloadCallbackCleanUp(networkKey);
+  }
+  for (auto& delivery : deliveries) {
+    const VRequest::Callback callback = delivery.request->callback;
+    if (callback) callback(&delivery.response);
+  }
+}
+
+void WebManager::storeInMemoryCache(const std::string& cacheKey, std::uint32_t expiry,
+                                    const VResponse::Bytes& bytes) {
+  auto it = memoryCache_.find(cacheKey);
+  if (it == memoryCache_.end()) {
+    memoryCache_.emplace(cacheKey, MemoryEntry{bytes, expiry});
+  } else if (!WebManagerDiskCache::isFresh(it->second.expiry)) {
+    it->second = MemoryEntry{bytes, expiry};  // a stale copy gives way to the new content
+  }
+  Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, "Added to memory cache : %s", loggable(cacheKey).c_str());
+}
+
+std::string WebManager::storeInDiskCache(const VRequest& request, const std::string& cacheKey,
+                                         std::uint32_t expiry, const VResponse::Bytes& bytes) {
+  const std::string diskKey = request.diskCacheKey.empty() ? cacheKey : request.diskCacheKey;
+  if (!WebManagerDiskCache::isStorableKey(diskKey)) return std::string();  // cannot be recorded
+  const std::string name = WebManagerDiskCache::encodeFilename(diskKey);
+  const std::string path = WebManagerDiskCache::getBaseFilePath() + name;
+  Log* log = Log::getInstance();
+  if (!disk_.writeFile(name, bytes)) {
+    log->writeLog(Log::LOG_ERROR, kLogTag, "Could NOT write file : %s", path.c_str());
+    return std::string();
+  }
+  log->writeLog(Log::LOG_DEBUG, kLogTag, "Wrote WebPage file : %s", path.c_str());
+  disk_.addRecord(diskKey, expiry);  // the file was just rewritten: its record takes the new expiry
+  disk_.writeDiskCacheRecords();
+  log->writeLog(Log::LOG_DEBUG, kLogTag, "Added to disk cache : %s", loggable(cacheKey).c_str());
+  return name;
+}
+
+}  // namespace velmo

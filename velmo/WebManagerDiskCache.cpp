@@ -1,0 +1,182 @@
+#include "WebManagerDiskCache.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <limits>
+#include <mutex>
+
+#include "Log.h"
+#include "MD5.h"
+#include "VHttpClient_internal.h"
+#include "engine/core/FileUtils.h"
+
+namespace velmo {
+namespace {
+
+std::mutex& clockLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+std::function<std::int64_t()>& clockFunction() {
+  static std::function<std::int64_t()> clock;
+  return clock;
+}
+
+// One records line: the key before the last space, the expiry token after it.
+bool splitRecordLine(std::string line, std::string* key, std::string* token) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::size_t space = line.find_last_of(' ');
+  if (space == std::string::npos || space == 0) return false;
+  *key = line.substr(0, space);
+  *token = line.substr(space + 1);
+  return true;
+}
+
+// The whole token as a decimal number in the range of an expiry.
+bool parseExpiry(const std::string& token, std::uint32_t* expiry) {
+  if (token.empty()) return false;
+  std::int64_t value = 0;
+  const char* end = token.data() + token.size();
+  const auto result = std::from_chars(token.data(), end, value);
+  if (result.ec != std::errc() || result.ptr != end) return false;
+  if (value < 0 || value > std::numeric_limits<std::uint32_t>::max()) return false;
+  *expiry = static_cast<std::uint32_t>(value);
+  return true;
+}
+
+}  // namespace
+
+WebManagerDiskCache::WebManagerDiskCache(std::string recordsFileName, std::string logTag)
+    : recordsFileName_(std::move(recordsFileName)), logTag_(std::move(logTag)) {}
+
+std::int64_t WebManagerDiskCache::now() {
+  std::lock_guard<std::mutex> guard(clockLock());
+  if (clockFunction()) return clockFunction()();
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void WebManagerDiskCache::setClockForTesting(std::function<std::int64_t()> clock) {
+  std::lock_guard<std::mutex> guard(clockLock());
+  clockFunction() = std::move(clock);
+}
+
+std::uint32_t WebManagerDiskCache::expiryAfter(std::uint32_t ttl) {
+  const std::int64_t expiry = now() + static_cast<std::int64_t>(ttl);
+  if (expiry < 0) return 0;
+  if (expiry > std::numeric_limits<std::uint32_t>::max()) return std::numeric_limits<std::uint32_t>::max();
+  return static_cast<std::uint32_t>(expiry);
+}
+
+std::string WebManagerDiskCache::encodeFilename(const std::string& key) { return md5(key) + ".vimg"; }
+
+std::string WebManagerDiskCache::getBaseFilePath() {
+  std::string path = engine::FileUtils::getInstance()->getWritablePath();
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path;
+}
+
+bool WebManagerDiskCache::isStorableKey(const std::string& key) {
+  return !key.empty() && key.find_first_of("\r\n") == std::string::npos;
+}
+
+std::unique_ptr<WebManagerDiskCache::Bytes> WebManagerDiskCache::readFile(const std::string& name) const {
+  std::ifstream in(getBaseFilePath() + name, std::ios::binary);
+  if (!in) return nullptr;
+  auto bytes = std::make_unique<Bytes>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) return nullptr;
+  return bytes;
+}
+
+bool WebManagerDiskCache::writeFile(const std::string& name, const Bytes& bytes) const {
+  std::ofstream out(getBaseFilePath() + name, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+bool WebManagerDiskCache::deleteFile(const std::string& name) const {
+  const std::string path = getBaseFilePath() + name;
+  if (std::remove(path.c_str()) == 0) {
+    Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "Removed file : %s", path.c_str());
+    return true;
+  }
+  Log::getInstance()->writeLog(Log::LOG_ERROR, logTag_.c_str(), "Error removing file : %s", path.c_str());
+  return false;
+}
+
+void WebManagerDiskCache::sanitizeDiskFiles() {
+  const std::string recordsPath = getBaseFilePath() + recordsFileName_;
+  const std::string workPath = getBaseFilePath() + "temp";
+  Log* log = Log::getInstance();
+  log->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "syncdisk called with filePath as %s", recordsPath.c_str());
+  std::ifstream in(recordsPath, std::ios::binary);
+  if (!in) {
+    log->writeLog(Log::LOG_ERROR, logTag_.c_str(), "Error in opening records file for syncing");
+    std::remove(workPath.c_str());
+    return;
+  }
+  std::ofstream work(workPath, std::ios::binary | std::ios::trunc);
+  std::string line, key, token;
+  const std::int64_t current = now();
+  while (std::getline(in, line)) {
+    if (line.empty() || !splitRecordLine(line, &key, &token)) continue;
+    std::uint32_t expiry = 0;
+    if (!parseExpiry(token, &expiry)) {
+      deleteFile(encodeFilename(key));
+    } else if (static_cast<std::int64_t>(expiry) >= current) {
+      work << key << ' ' << token << '\n';
+    } else {
+      log->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "syncdisk delete file as ttl is expired url is %s %s",
+                    internal::loggableUrl(key).c_str(), token.c_str());
+      deleteFile(encodeFilename(key));
+    }
+  }
+  in.close();
+  work.close();
+  std::remove(recordsPath.c_str());
+  std::rename(workPath.c_str(), recordsPath.c_str());
+}
+
+void WebManagerDiskCache::readDiskCacheRecords() {
+  std::ifstream in(getBaseFilePath() + recordsFileName_, std::ios::binary);
+  if (!in) {
+    Log::getInstance()->writeLog(Log::LOG_ERROR, logTag_.c_str(), "Error in opening disk cache file");
+    return;
+  }
+  std::string line, key, token;
+  while (std::getline(in, line)) {
+    std::uint32_t expiry = 0;
+    if (!splitRecordLine(line, &key, &token) || !parseExpiry(token, &expiry)) continue;
+    records_.emplace(key, expiry);  // the first record of a key wins
+  }
+  Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "Read disk cache records from disk");
+}
+
+void WebManagerDiskCache::writeDiskCacheRecords() const {
+  std::ofstream out(getBaseFilePath() + recordsFileName_, std::ios::binary | std::ios::trunc);
+  for (const auto& record : records_) {
+    out << record.first << ' ' << record.second << '\n';
+    out.flush();
+  }
+  out.close();
+  Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "Flushed disk cache records to disk");
+}
+
+bool WebManagerDiskCache::findRecord(const std::string& key, std::uint32_t* expiry) const {
+  auto it = records_.find(key);
+  if (it == records_.end()) return false;
+  *expiry = it->second;
+  return true;
+}
+
+void WebManagerDiskCache::addRecord(const std::string& key, std::uint32_t expiry) {
+  if (isStorableKey(key)) records_[key] = expiry;
+}
+
+void WebManagerDiskCache::removeRecord(const std::string& key) { records_.erase(key); }
+
+}  // namespace velmo

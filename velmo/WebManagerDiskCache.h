@@ -1,0 +1,77 @@
+#pragma once
+// The disk half of the download caches of WebManager and ImageManager:
+// content files in the engine's writable folder named by the MD5 digest of
+// their key plus ".vimg", and a records file ("webcache.data",
+// "imagecache.data") listing which of them may be served and until when.
+//
+// Records file: plain text, one record per line: the key, one space, the
+// expiry in decimal seconds since 1970, a line feed; keys in ascending byte
+// order. A line is split at its LAST space, so a key may hold blanks and
+// tabs. A key holding a line break cannot be recorded and is never stored
+// on disk (isStorableKey). Lines that do not parse are dropped at start-up,
+// with the content file of their key.
+//
+// Main thread only (the owner's lock does not cover it). Times come from
+// now(), which tests replace with setClockForTesting.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmo {
+
+class WebManagerDiskCache {
+ public:
+  using Bytes = std::vector<unsigned char>;
+  using Records = std::map<std::string, std::uint32_t>;
+
+  WebManagerDiskCache(std::string recordsFileName, std::string logTag);
+
+  // Seconds since 1970: the system's, or the clock a test installed.
+  static std::int64_t now();
+  // Empty restores the system clock. Any thread, before the caches are used.
+  static void setClockForTesting(std::function<std::int64_t()> clock);
+  // now() + ttl, held at the largest expiry instead of wrapping around.
+  static std::uint32_t expiryAfter(std::uint32_t ttl);
+  // now() is before the expiry.
+  static bool isFresh(std::uint32_t expiry) { return now() < static_cast<std::int64_t>(expiry); }
+
+  // md5(key) as 32 lower-case hex digits + ".vimg".
+  static std::string encodeFilename(const std::string& key);
+  // The engine's writable folder, ending in a separator.
+  static std::string getBaseFilePath();
+  // Not empty and without line breaks.
+  static bool isStorableKey(const std::string& key);
+
+  // Whole files of the writable folder. readFile answers null when the file
+  // cannot be opened; writeFile whether it was written whole.
+  std::unique_ptr<Bytes> readFile(const std::string& name) const;
+  bool writeFile(const std::string& name, const Bytes& bytes) const;
+  bool deleteFile(const std::string& name) const;
+
+  // Start-up: rewrites the records file keeping only well-formed, unexpired
+  // records (through the work file "temp"); the content files of dropped
+  // records are deleted. Then readDiskCacheRecords loads it.
+  void sanitizeDiskFiles();
+  void readDiskCacheRecords();
+  // Rewrites the records file from the records in memory.
+  void writeDiskCacheRecords() const;
+
+  // The records in memory. addRecord replaces an existing expiry.
+  bool findRecord(const std::string& key, std::uint32_t* expiry) const;
+  void addRecord(const std::string& key, std::uint32_t expiry);
+  void removeRecord(const std::string& key);
+  const Records& records() const { return records_; }
+
+  const std::string& recordsFileName() const { return recordsFileName_; }
+
+ private:
+  std::string recordsFileName_;
+  std::string logTag_;
+  Records records_;
+};
+
+}  // namespace velmo
