@@ -10,7 +10,7 @@
 #include "RummyViewController.h"
 
 void RummyApplication::startXmppJob(const char* requestName, const std::string& tableId) {
-  CJabber* jabber = CJabber::getInstance();
+  CJabber* jabber = CJabber::isJabberInitialised() ? CJabber::getInstance() : nullptr;
   if (!jabber) return;
   const std::string name = requestName;
   const std::string table = tableId;

@@ -169,7 +169,7 @@ RummyGame::RummyGame(const CPPCreateTable* created) {
 
   RummyApplication* app = RummyApplication::getDelegate();
   const CFriend* mine = app ? app->getMineInfo() : nullptr;
-  const std::string bare = mine ? XmppAddress::bare(mine->GetJid()) : std::string();
+  const std::string bare = mine ? XmppAddress::bare(mine->GetJid().Str()) : std::string();
   auto me = std::make_unique<RummyPlayerWithCards>(bare, mine ? mine->GetFriendName() : std::string(),
                                                    mine ? mine->GetFriendDisplayName() : std::string(), "",
                                                    TABLE_TYPE_PRIVATE);

@@ -27,12 +27,12 @@ void RummyGame::handleMessageReceived(const CPPMessageReceived* message) {
     // Relayed by the table: the resource names the player.
     const RummyPlayerWithCards* relayed = senderId.empty() ? nullptr : getPlayerForFbId(senderId);
     if (!relayed) {
-      CJabber* jabber = CJabber::getInstance();
+      CJabber* jabber = CJabber::isJabberInitialised() ? CJabber::getInstance() : nullptr;
       const CFriend* contact = jabber ? jabber->GetFriendStore()->GetFriendByNode(senderId) : nullptr;
       if (contact) {
         name = contact->GetFriendName();
         line->sender_name = name;
-        line->sender_id = contact->GetJid();
+        line->sender_id = contact->GetJid().Str();
       }
     } else if (!relayed->getJid().empty()) {
       name = relayed->getPlayerName();

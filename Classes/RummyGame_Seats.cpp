@@ -47,7 +47,7 @@ void addSeatCards(RummyPlayerWithCards& player, const std::vector<Zuver_Ediriz::
 std::string RummyGame::myBareJid() {
   RummyApplication* app = RummyApplication::getDelegate();
   const CFriend* mine = app ? app->getMineInfo() : nullptr;
-  return mine ? XmppAddress::bare(mine->GetJid()) : std::string();
+  return mine ? XmppAddress::bare(mine->GetJid().Str()) : std::string();
 }
 
 bool RummyGame::hasUserRecord() {
@@ -146,7 +146,7 @@ std::unique_ptr<RummyPlayerWithCards> RummyGame::prepareUserRecord(const Zuver_E
 std::unique_ptr<RummyPlayerWithCards> RummyGame::prepareOtherRecord(const Zuver_Ediriz::SeatInfoStruct& seat,
                                                                    std::unique_ptr<RummyPlayerWithCards> player) {
   if (!player) {
-    CJabber* jabber = CJabber::getInstance();
+    CJabber* jabber = CJabber::isJabberInitialised() ? CJabber::getInstance() : nullptr;
     const CFriend* contact = jabber ? jabber->GetFriendStore()->GetFriendByJabberId(seat.player) : nullptr;
     std::unique_ptr<CFriend> temporary;
     if (!contact) {
@@ -155,7 +155,7 @@ std::unique_ptr<RummyPlayerWithCards> RummyGame::prepareOtherRecord(const Zuver_
       temporary = std::make_unique<CFriend>(seat.name, accountId, seat.player, "");
       contact = temporary.get();
     }
-    const std::string bare = XmppAddress::bare(contact->GetJid());
+    const std::string bare = XmppAddress::bare(contact->GetJid().Str());
     player = std::make_unique<RummyPlayerWithCards>(bare, contact->GetFriendName(), seat.display_name,
                                                     seat.player_image_path, m_tableType);
     if (seat.away) player->setAway();

@@ -12,7 +12,7 @@ RummyPlayerWithCards::RummyPlayerWithCards(std::string id, std::string name, std
 
 std::unique_ptr<RummyPlayerWithCards> RummyPlayerWithCards::init(const CFriend* contact, TableType type) {
   if (!contact) return nullptr;
-  const std::string bare = XmppAddress::bare(contact->GetJid());
+  const std::string bare = XmppAddress::bare(contact->GetJid().Str());
   auto player = std::make_unique<RummyPlayerWithCards>(bare, contact->GetFriendName(),
                                                        contact->GetFriendDisplayName(), "", type);
   player->setPlayerIdNode(XmppAddress::node(bare));

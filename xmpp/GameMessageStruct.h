@@ -13,6 +13,10 @@ struct GameMessageStruct {
   std::string sender_name;
   std::string text;
   int message_type = 0;  // kTableChat for a table chat line
+  // As the "velmo:game:message" push and the "velmo:game:sendmessage" reply carry it:
+  std::string table_jid;    // bare sender of the push: the table
+  std::string chat;         // the message text
+  int msgReceivedType = 0;  // 3 for the reply to a sent message, 0 for a push
 };
 
 }  // namespace Zuver_Ediriz

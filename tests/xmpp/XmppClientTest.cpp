@@ -33,12 +33,14 @@ TEST(XmppAddressTest, Parts) {
 TEST(CFriendStoreTest, LookupsByAddressAndNode) {
   CFriendStore store;
   store.AddFriend(std::make_unique<CFriend>("Ann", "1", "ann@rummy.test/Rummy", ""));
-  store.AddFriend(std::make_unique<CFriend>("Ann Two", "1", "ann@rummy.test", ""));  // replaces
+  store.AddFriend(std::make_unique<CFriend>("Ann Two", "1", "ann@rummy.test", "online"));  // merged by id
   store.AddFriend(std::make_unique<CFriend>("Ben", "2", "ben@rummy.test", ""));
+  EXPECT_EQ(store.size(), 2u);
   ASSERT_NE(store.GetFriendByJabberId("ann@rummy.test/Other"), nullptr);
-  EXPECT_EQ(store.GetFriendByJabberId("ann@rummy.test")->GetFriendName(), "Ann Two");
+  EXPECT_EQ(store.GetFriendByJabberId("ann@rummy.test")->GetFriendName(), "Ann");
+  EXPECT_EQ(store.GetFriendByJabberId("ann@rummy.test")->status(), "online");
   EXPECT_EQ(store.GetFriendByNode("ben")->GetFriendName(), "Ben");
-  EXPECT_EQ(store.GetFriendByNode(""), nullptr);
+  EXPECT_EQ(store.GetFriendByNode(""), nullptr);  // every entry has a JID
   EXPECT_EQ(store.GetFriendByJabberId("carl@rummy.test"), nullptr);
 }
 

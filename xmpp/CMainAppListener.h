@@ -1,0 +1,25 @@
+#pragma once
+// What the session object tells the application object (RummyApplication in
+// Classes/ implements it and registers with CMainApp::SetListener). Every
+// call is made on the main thread; the defaults do nothing.
+
+#include <string>
+
+class CMainAppListener {
+ public:
+  virtual ~CMainAppListener() = default;
+
+  virtual void OnLoggedIn() {}
+  virtual void OnStateChange() {}
+  // `actualLogout` false: the connection was lost rather than closed on request.
+  virtual void OnLoggedOut(int error, int subcode, bool actualLogout, bool noServerLeft) {}
+  virtual void OnRequestTimedOut(const std::string& taskName) {}
+  virtual bool IsApplicationRunningInBackground() { return false; }
+  // The loading dialog with a text ("Waiting for network...", "Connecting...").
+  virtual void showMessageDialog(const std::string& text) {}
+  virtual void onNetworkConnectivityChanged(bool reachable) {}
+  // Sets up the Facebook SDK's session before a Facebook login.
+  virtual void restoreFacebookSession(const std::string& accountId, const std::string& token) {}
+  // The game's push listeners for a new session; XMPP thread (see CMainApp::OnInitListeners).
+  virtual void OnInitListeners() {}
+};

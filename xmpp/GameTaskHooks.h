@@ -1,0 +1,44 @@
+#pragma once
+// What the game tasks take from the session: the XMPP client they hang from,
+// the game service's domain, and where a request that got no reply in time is
+// reported.
+//
+// Lives on the XMPP thread: the session sets the hooks there when it creates a
+// client (before any game task exists) and the tasks read them there. The
+// values are guarded by a lock so that a test or a late reader on another
+// thread never sees a torn value.
+
+#include <functional>
+#include <string>
+
+namespace buzz {
+
+class XmppTask;
+class XmppTaskParentInterface;
+
+class GameTaskHooks {
+ public:
+  // Called with the task that timed out and its run-time class name (the
+  // text that starts its request ids); the task ends right after the call.
+  using TimeoutReporter = std::function<void(XmppTask* task, const std::string& class_name)>;
+
+  // The parent of every game task (the XMPP client). Borrowed: the session
+  // keeps it alive while tasks use it. Never null: before a client is set (or
+  // after it is cleared) a detached parent stands in, whose tasks have no
+  // client and no runner, so they never send and never call back.
+  static XmppTaskParentInterface* Parent();
+  static void SetParent(XmppTaskParentInterface* parent);
+
+  // The game service's XMPP domain (a setting, e.g. "game.rummy.test"):
+  // requests outside a table go there, and replies and pushes from any
+  // address on it are accepted. Empty until set.
+  static std::string GameServiceDomain();
+  static void SetGameServiceDomain(const std::string& domain);
+
+  // Reports a request that got no reply; without a reporter only a warning is
+  // logged.
+  static void ReportTimeout(XmppTask* task, const std::string& class_name);
+  static void SetTimeoutReporter(TimeoutReporter reporter);
+};
+
+}  // namespace buzz

@@ -1,0 +1,47 @@
+#pragma once
+// The one road from the XMPP thread to the main thread: functions queued on
+// the engine scheduler's main-thread queue, run there in posting order.
+//
+// Any thread may post. A posted function holds copies of the callback and its
+// values, never the poster, so it runs safely after the poster is gone.
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace buzz {
+
+class PostOnMainThread {
+ public:
+  // Queues `function` unconditionally (an empty one is dropped).
+  static void PostToMain(std::function<void()> function);
+
+  // Request form: on the main thread calls callback(ok, record). With an
+  // empty callback nothing is queued and the record is freed here.
+  template <typename T>
+  static void PostToMain(const std::function<void(bool, T*)>& callback, bool ok, T* record) {
+    if (!callback) {
+      DeleteRecord(record);
+      return;
+    }
+    PostToMain(std::function<void()>([callback, ok, record] { callback(ok, record); }));
+  }
+
+  // Push form: on the main thread calls callback(record); as above.
+  template <typename T>
+  static void PostToMain(const std::function<void(T*)>& callback, T* record) {
+    if (!callback) {
+      DeleteRecord(record);
+      return;
+    }
+    PostToMain(std::function<void()>([callback, record] { callback(record); }));
+  }
+
+  // Frees a record nobody will receive (nothing for a void payload).
+  template <typename T>
+  static void DeleteRecord(T* record) {
+    if constexpr (!std::is_void_v<T>) delete record;
+  }
+};
+
+}  // namespace buzz
