@@ -62,10 +62,10 @@ class XmppServerTest(unittest.TestCase):
         self.assertTrue(self.env()["stopped"])
 
     def test_bad_account_specs_are_refused_before_anything_starts(self):
-        for spec in ("no-colon", ":password"):
-            with self.subTest(spec=spec):
+        for text in ("no-colon", ":password"):
+            with self.subTest(text=text):
                 with self.assertRaises(xmpp_server.SetupError):
-                    xmpp_server.start(self.folder, [spec], None, False)
+                    xmpp_server.start(self.folder, [text], None, False)
                 self.assertFalse(os.path.exists(self.folder))
 
 

@@ -77,64 +77,64 @@ class Route:
     """One scripted reply. Built once from the scenario; read-only afterwards,
     so handler threads share it without a lock."""
 
-    def __init__(self, spec, index, static_dir):
+    def __init__(self, route, index, static_dir):
         where = "route %d" % index
-        if not isinstance(spec, dict):
+        if not isinstance(route, dict):
             raise ScenarioError("%s: must be an object" % where)
-        for key, value in spec.items():
+        for key, value in route.items():
             if key not in ROUTE_KEYS:
                 raise ScenarioError("%s: unknown key %r" % (where, key))
             if not isinstance(value, ROUTE_KEYS[key]) or (
                     isinstance(value, bool) and bool not in ROUTE_KEYS[key]):
                 raise ScenarioError("%s: %r has the wrong type" % (where, key))
-        self.path = spec.get("path", "")
+        self.path = route.get("path", "")
         if not self.path.startswith("/") or self.path.startswith(CONTROL_PREFIX):
             raise ScenarioError("%s: path must start with '/' and not with %r"
                                 % (where, CONTROL_PREFIX))
-        self.match = spec.get("match", "exact")
+        self.match = route.get("match", "exact")
         if self.match not in ("exact", "prefix"):
             raise ScenarioError("%s: match must be 'exact' or 'prefix'" % where)
-        self.method = spec.get("method", "").upper()
-        self.redirect = spec.get("redirect")
-        self.status = spec.get("status", 302 if self.redirect is not None else 200)
+        self.method = route.get("method", "").upper()
+        self.redirect = route.get("redirect")
+        self.status = route.get("status", 302 if self.redirect is not None else 200)
         if not 100 <= self.status <= 599:
             raise ScenarioError("%s: status %d out of range" % (where, self.status))
-        self.headers = spec.get("headers", {})
+        self.headers = route.get("headers", {})
         for name, value in self.headers.items():
             if not isinstance(value, str) or "\n" in name + value or "\r" in name + value:
                 raise ScenarioError("%s: header %r must be one line of text" % (where, name))
-        self.delay_before_headers = float(spec.get("delay_before_headers", 0))
-        self.delay_between_chunks = float(spec.get("delay_between_chunks", 0))
-        self.chunk_size = spec.get("chunk_size", DEFAULT_CHUNK_SIZE)
-        self.chunked = spec.get("chunked", False)
-        self.close_after_bytes = spec.get("close_after_bytes")
+        self.delay_before_headers = float(route.get("delay_before_headers", 0))
+        self.delay_between_chunks = float(route.get("delay_between_chunks", 0))
+        self.chunk_size = route.get("chunk_size", DEFAULT_CHUNK_SIZE)
+        self.chunked = route.get("chunked", False)
+        self.close_after_bytes = route.get("close_after_bytes")
         if self.delay_before_headers < 0 or self.delay_between_chunks < 0:
             raise ScenarioError("%s: delays must not be negative" % where)
         if self.chunk_size < 1:
             raise ScenarioError("%s: chunk_size must be at least 1" % where)
         if self.close_after_bytes is not None and self.close_after_bytes < 0:
             raise ScenarioError("%s: close_after_bytes must not be negative" % where)
-        self._load_body(spec, where, static_dir)
+        self._load_body(route, where, static_dir)
 
-    def _load_body(self, spec, where, static_dir):
-        sources = [k for k in ("body", "body_file", "generate") if k in spec]
+    def _load_body(self, route, where, static_dir):
+        sources = [k for k in ("body", "body_file", "generate") if k in route]
         if len(sources) > 1:
             raise ScenarioError("%s: give only one of %s" % (where, ", ".join(sources)))
-        self.body_text = spec.get("body")
+        self.body_text = route.get("body")
         self.body_bytes = None
         self.default_type = "text/plain; charset=utf-8"
-        if "body_file" in spec:
+        if "body_file" in route:
             path = None
-            if not spec["body_file"].startswith("/"):
-                path = confined_file(static_dir, spec["body_file"])
+            if not route["body_file"].startswith("/"):
+                path = confined_file(static_dir, route["body_file"])
             if path is None:
                 raise ScenarioError("%s: body_file %r is not a file inside %s"
-                                    % (where, spec["body_file"], static_dir))
+                                    % (where, route["body_file"], static_dir))
             with open(path, "rb") as f:
                 self.body_bytes = f.read()
             self.default_type = guess_type(path)
-        elif "generate" in spec:
-            gen = spec["generate"]
+        elif "generate" in route:
+            gen = route["generate"]
             size, pattern = gen.get("size"), gen.get("pattern", "0123456789")
             if set(gen) - {"size", "pattern"} or not isinstance(size, int) or size < 0 \
                     or not isinstance(pattern, str) or not pattern:
@@ -751,7 +751,7 @@ def main(argv):
         try:
             routes, static_dir = load_scenario(args.scenario) if args.scenario else ([], None)
             static_dir = os.path.abspath(args.static or static_dir or DEFAULT_STATIC_DIR)
-            routes = order_routes([Route(spec, i, static_dir) for i, spec in enumerate(routes)])
+            routes = order_routes([Route(route, i, static_dir) for i, route in enumerate(routes)])
         except ScenarioError as e:
             sys.stderr.write("http-peer: %s\n" % e)
             return 2

@@ -84,12 +84,12 @@ def wait_until(predicate, limit_s, alive=lambda: True):
     return False
 
 
-def parse_accounts(specs):
+def parse_accounts(texts):
     accounts = []
-    for spec in specs:
-        user, sep, password = spec.partition(":")
+    for text in texts:
+        user, sep, password = text.partition(":")
         if not sep or not user:
-            raise SetupError("account %r is not USER:PASSWORD" % spec)
+            raise SetupError("account %r is not USER:PASSWORD" % text)
         accounts.append({"user": user, "password": password, "jid": "%s@%s" % (user, HOST)})
     return accounts
 
