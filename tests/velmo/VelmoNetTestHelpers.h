@@ -10,33 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/core/TestDriver.h"
 
 namespace velmo_net_test {
 
-// A new, empty folder (mkdtemp), removed when the object dies.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmo-net-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const char* made = ::mkdtemp(buffer.data());
-    path_ = made ? made : "";
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  // The folder with a trailing "/".
-  std::string path() const { return path_ + "/"; }
-
- private:
-  std::string path_;
-};
+using TempFolder = velmo_test::TempFolder;
 
 // Ticks the engine (main-thread queue included) until done() holds or the
 // wall-clock limit passes; true when done. Work of a real thread is awaited

@@ -8,33 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/gfx/Image.h"
 
 namespace velmo_util_test {
 
-// A new, empty folder (mkdtemp), removed when the object dies.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmo-util-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const char* made = ::mkdtemp(buffer.data());
-    path_ = made ? made : "";
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  // The folder with a trailing "/".
-  std::string path() const { return path_ + "/"; }
-
- private:
-  std::string path_;
-};
+using TempFolder = velmo_test::TempFolder;
 
 // Writes an opaque width x height PNG named `name` into `folder`; its full path.
 inline std::string writePng(const std::string& folder, const std::string& name, int width, int height) {
