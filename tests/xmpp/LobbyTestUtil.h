@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "GameTaskHarness.h"
 
@@ -34,5 +35,15 @@ auto ParseReply(const std::string& body, bool ok = true) {
 
 // The first element child of the first element child (the request's query).
 inline const buzz::XmlElement* QueryOf(const buzz::XmlElement* iq) { return iq ? iq->FirstElement() : nullptr; }
+
+// The children of a request's query as "name=text", in order.
+inline std::vector<std::string> ChildNames(const buzz::XmlElement* iq) {
+  std::vector<std::string> out;
+  const buzz::XmlElement* query = QueryOf(iq);
+  for (const buzz::XmlElement* c = query ? query->FirstElement() : nullptr; c; c = c->NextElement()) {
+    out.push_back(c->Name().LocalPart() + "=" + c->BodyText());
+  }
+  return out;
+}
 
 }  // namespace lobbytest

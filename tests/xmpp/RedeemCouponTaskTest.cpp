@@ -17,16 +17,8 @@ namespace Zuver_Ediriz {
 namespace {
 
 using lobbytest::ParsePush;
+using lobbytest::ChildNames;
 using lobbytest::ParseReply;
-
-std::vector<std::string> ChildNames(const buzz::XmlElement* iq) {
-  std::vector<std::string> out;
-  const buzz::XmlElement* query = lobbytest::QueryOf(iq);
-  for (const buzz::XmlElement* c = query ? query->FirstElement() : nullptr; c; c = c->NextElement()) {
-    out.push_back(c->Name().LocalPart() + "=" + c->BodyText());
-  }
-  return out;
-}
 
 class AccountTaskTest : public gametest::GameTaskTest {};
 
