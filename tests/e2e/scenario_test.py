@@ -13,7 +13,7 @@ import unittest  # noqa: E402
 PEERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "peers")
 sys.path.insert(0, PEERS)
 
-from scenario import Scenario, ScenarioError  # noqa: E402
+from scenario import Push, Scenario, ScenarioError  # noqa: E402
 
 
 class ScenarioTest(unittest.TestCase):
@@ -27,6 +27,12 @@ class ScenarioTest(unittest.TestCase):
             "push without ns": {"pushes": [{"after": "a:b"}]},
             "push of type result": {"pushes": [{"after": "a:b", "ns": "c:d", "type": "result"}]},
             "answers not an object": {"answers": ["a:b"]},
+            "empty answer list": {"answers": {"a:b": []}},
+            "bad answer in a list": {"answers": {"a:b": [{"empty": True}, {"children": "<x>"}]}},
+            "count of zero": {"pushes": [{"after": "a:b#0", "ns": "c:d"}]},
+            "count without namespace": {"pushes": [{"after": "#2", "ns": "c:d"}]},
+            "user without node": {"pushes": [{"after": "a:b", "ns": "c:d", "to": "user:"}]},
+            "negative delay": {"pushes": [{"after": "a:b", "ns": "c:d", "delay": -1}]},
         }
         for name, data in cases.items():
             with self.subTest(name):
@@ -55,20 +61,81 @@ class ScenarioTest(unittest.TestCase):
                     with self.assertRaises(ScenarioError):
                         scenario.check_senders("game.test")
 
-    def test_service_exits_with_an_error_on_a_bad_scenario(self):
-        with tempfile.TemporaryDirectory() as folder:
-            paths = {name: os.path.join(folder, name) for name in ("env", "scenario", "log")}
-            with open(paths["env"], "w") as out:
-                json.dump({}, out)
-            with open(paths["scenario"], "w") as out:
-                out.write("{\"answers\": {\"a:b\": {\"children\": \"<open>\"}}}")
-            proc = subprocess.run(
-                ["/usr/bin/python3", os.path.join(PEERS, "game_service.py"), "--env", paths["env"],
-                 "--scenario", paths["scenario"], "--log", paths["log"]],
-                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=30)
-            self.assertEqual(proc.returncode, 2)
-            self.assertIn("not well-formed", proc.stderr)
+    def test_answer_lists_repeat_their_last_answer(self):
+        scenario = Scenario.from_json({
+            "answers": {"a:join": [{"error": {"condition": "conflict"}}, {"children": "<s/>"}],
+                        "a:one": {"empty": True}},
+            "default": [{"empty": True}, {"error": {"condition": "gone"}}]})
+        picks = {(ns, count): scenario.answer_for(ns, count)
+                 for ns in ("a:join", "a:one", "a:other") for count in (1, 2, 3)}
+        self.assertEqual([picks["a:join", n].error and picks["a:join", n].error["condition"]
+                          for n in (1, 2, 3)], ["conflict", None, None])
+        self.assertEqual(picks["a:join", 3].children, "<s/>")
+        self.assertTrue(all(picks["a:one", n].empty for n in (1, 2, 3)))
+        self.assertEqual([picks["a:other", n].empty for n in (1, 2, 3)], [True, False, False])
+        self.assertEqual(picks["a:other", 3].error["condition"], "gone")
 
+    def test_counted_and_plain_pushes_fire_in_scenario_order(self):
+        scenario = Scenario.from_json({"pushes": [
+            {"after": "a:j#2", "ns": "p:second"}, {"after": "a:j", "ns": "p:each"},
+            {"after": "a:j#1", "ns": "p:first"}, {"after": "a:j#12", "ns": "p:twelfth"},
+            {"after": "http://x/disco#info", "ns": "p:disco"}]})
+        fired = {count: [push.ns for push in scenario.pushes_after("a:j", count)]
+                 for count in (1, 2, 3, 12)}
+        self.assertEqual(fired, {1: ["p:each", "p:first"], 2: ["p:second", "p:each"],
+                                 3: ["p:each"], 12: ["p:each", "p:twelfth"]})
+        self.assertEqual([push.ns for push in scenario.pushes_after("http://x/disco#info", 1)],
+                         ["p:disco"], "a '#' without digits belongs to the namespace")
+
+    def test_push_targets(self):
+        for to, user in (("sender", ""), ("user:dave", "dave"), ("t1@game.test", ""),
+                         ("dave@rummy.test/Rummy", "")):
+            with self.subTest(to=to):
+                push = Push.parse({"after": "a:b", "ns": "c:d", "to": to}, "push")
+                self.assertEqual((push.to, push.user), (to, user))
+
+    def test_answer_senders_only_from_the_service_domain(self):
+        for where in ("answers", "default"):
+            for sender, accepted in (("table@game.test", True), ("game.test", True),
+                                     ("game.test.evil", False), ("t@rummy.test", False)):
+                with self.subTest(where=where, sender=sender):
+                    answers = [{"empty": True}, {"children": "<s/>", "from": sender}]
+                    data = {"answers": {"a:b": answers}} if where == "answers" \
+                        else {"default": answers}
+                    self.assertEqual(Scenario.from_json(data).answer_for("a:b", 2).sender, sender)
+                    if accepted:
+                        Scenario.from_json(data, "game.test")
+                    else:
+                        with self.assertRaises(ScenarioError):
+                            Scenario.from_json(data, "game.test")
+
+    def test_store_flag(self):
+        scenario = Scenario.from_json({"answers": {
+            "v:plain": {"store": True}, "v:own": {"store": True, "children": "<ok/>"},
+            "v:none": {"children": "<x/>"}}})
+        flags = {ns: (scenario.answer_for(ns).store, scenario.answer_for(ns).stored_set_empty)
+                 for ns in ("v:plain", "v:own", "v:none")}
+        self.assertEqual(flags, {"v:plain": (True, True), "v:own": (True, False),
+                                 "v:none": (False, False)})
+
+    def test_service_exits_with_an_error_on_a_bad_scenario(self):
+        cases = {
+            "not well-formed": {"answers": {"a:b": {"children": "<open>"}}},
+            "is not on game.test": {"answers": {"a:b": {"empty": True, "from": "t@other.test"}}},
+        }
+        for message, data in cases.items():
+            with self.subTest(message), tempfile.TemporaryDirectory() as folder:
+                paths = {name: os.path.join(folder, name) for name in ("env", "scenario", "log")}
+                with open(paths["env"], "w") as out:
+                    json.dump({"component_domain": "game.test"}, out)
+                with open(paths["scenario"], "w") as out:
+                    json.dump(data, out)
+                proc = subprocess.run(
+                    ["/usr/bin/python3", os.path.join(PEERS, "game_service.py"),
+                     "--env", paths["env"], "--scenario", paths["scenario"], "--log", paths["log"]],
+                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=30)
+                self.assertEqual(proc.returncode, 2)
+                self.assertIn(message, proc.stderr)
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[1:])

@@ -8,7 +8,8 @@ It connects to the component port named in the environment file, answers
 every iq get/set addressed to its domain (or to an address on it, such as a
 table) from the scenario (scenario.py describes the format), sends the
 scenario's pushes, and appends every stanza it receives or sends to the log
-as one JSON object per line. The ready file is created once the server has
+as one JSON object per line, with events such as a push dropped for want of
+an address. The ready file is created once the server has
 accepted the component. SIGTERM or SIGINT disconnects and exits with 0.
 """
 
@@ -21,8 +22,10 @@ import json
 import logging
 import signal
 import time
+from xml.sax.saxutils import escape
 
 from slixmpp import ComponentXMPP
+from slixmpp.xmlstream import tostring
 from slixmpp.xmlstream.handler import Callback
 from slixmpp.xmlstream.matcher import StanzaPath
 
@@ -69,10 +72,15 @@ class GameService(ComponentXMPP):
         super().__init__(env["component_domain"], env["component_secret"],
                          env["address"], env["component_port"])
         self.domain = env["component_domain"]
+        self.host = env.get("host", "")
         self.scenario = scenario
         self.log = log
         self.ready = asyncio.Event()
         self._push_count = 0
+        self._requests = {}   # namespace -> requests received so far
+        self._addresses = {}  # bare JID -> latest full JID seen from it
+        self._stored = {}     # (namespace, bare JID) -> serialized query children
+        self._push_tasks = set()
         self.register_handler(Callback("game iq", StanzaPath("iq"), self._on_iq))
         self.register_handler(Callback("game message", StanzaPath("message"), self._on_other))
         self.register_handler(Callback("game presence", StanzaPath("presence"), self._on_other))
@@ -82,23 +90,43 @@ class GameService(ComponentXMPP):
         self.log.stanza("out", stanza)
         self.send(stanza)
 
-    def _on_other(self, stanza):
+    def _received(self, stanza):
         self.log.stanza("in", stanza)
+        sender = stanza["from"]
+        if sender.resource:
+            self._addresses[sender.bare] = str(sender)
+
+    def _on_other(self, stanza):
+        self._received(stanza)
 
     def _on_iq(self, iq):
-        self.log.stanza("in", iq)
+        self._received(iq)
         if iq["type"] not in ("get", "set"):
             return  # a client's answer to one of our pushes: logged only
         ns = query_namespace(iq)
-        self._send(self._reply(iq, ns))
-        for push in self.scenario.pushes_after(ns):
-            asyncio.get_event_loop().call_later(push.delay, self._send_push, push, iq["from"])
+        count = self._requests.get(ns, 0) + 1
+        self._requests[ns] = count
+        self._send(self._reply(iq, ns, self.scenario.answer_for(ns, count)))
+        pushes = self.scenario.pushes_after(ns, count)
+        if pushes:
+            task = asyncio.get_event_loop().create_task(self._send_pushes(pushes, iq["from"]))
+            self._push_tasks.add(task)
+            task.add_done_callback(self._push_tasks.discard)
 
-    def _reply(self, iq, ns):
-        """The answer comes from the address the request went to."""
-        answer = self.scenario.answer_for(ns)
+    def _reply(self, iq, ns, answer):
+        """The answer comes from the address the request went to, or the
+        answer's own "from"."""
         reply = iq.reply(clear=True)
-        if answer.error:
+        if answer.sender:
+            reply["from"] = answer.sender
+        key = (ns, iq["from"].bare)
+        if answer.store and not answer.error and iq["type"] == "set":
+            self._stored[key] = payload_children(iq, ns)
+            if answer.stored_set_empty:
+                return reply
+        if answer.store and iq["type"] == "get" and key in self._stored:
+            reply.append(query_element(ns, self._stored[key]))
+        elif answer.error:
             reply["type"] = "error"
             reply["error"]["type"] = answer.error["type"]
             reply["error"]["condition"] = answer.error["condition"]
@@ -108,12 +136,45 @@ class GameService(ComponentXMPP):
             reply.append(query_element(ns, answer.children))
         return reply
 
+    async def _send_pushes(self, pushes, requester):
+        """Sends the pushes one request set off, in one chain: by delay, and
+        in scenario order among equal delays."""
+        start = asyncio.get_event_loop().time()
+        for push in sorted(pushes, key=lambda push: push.delay):
+            wait = start + push.delay - asyncio.get_event_loop().time()
+            if wait > 0:
+                await asyncio.sleep(wait)
+            self._send_push(push, requester)
+
+    def _push_target(self, push, requester):
+        if push.to == "sender":
+            return str(requester)
+        if push.user:
+            return self._addresses.get("%s@%s" % (push.user, self.host), "")
+        return push.to
+
     def _send_push(self, push, requester):
+        target = self._push_target(push, requester)
+        if not target:
+            self.log.write(event="push-dropped", reason="no-address", to=push.to, ns=push.ns,
+                           after=push.after)
+            return
         self._push_count += 1
         iq = self.make_iq(id="push%d" % self._push_count, ifrom=push.sender or self.domain,
-                          ito=requester if push.to == "sender" else push.to, itype=push.type)
+                          ito=target, itype=push.type)
         iq.append(query_element(push.ns, push.children))
         self._send(iq)
+
+
+def payload_children(stanza, ns):
+    """The children of the stanza's payload in `ns`, serialized as a fragment
+    whose unprefixed elements take that namespace again inside a query."""
+    for child in stanza.xml:
+        if child.tag.startswith("{%s}" % ns):
+            parts = [escape(child.text or "")]
+            parts.extend(tostring(grandchild, xmlns=ns) for grandchild in child)
+            return "".join(parts)
+    return ""
 
 
 async def run(service, log, ready_file):
@@ -159,8 +220,7 @@ def main(argv):
     try:
         with open(args.env) as env_file:
             env = json.load(env_file)
-        scenario = Scenario.load(args.scenario)
-        scenario.check_senders(env.get("component_domain", ""))
+        scenario = Scenario.load(args.scenario, env.get("component_domain", ""))
     except (OSError, ValueError) as error:
         print("game_service: %s" % error, file=sys.stderr)
         return 2

@@ -1,0 +1,212 @@
+#!/usr/bin/python3
+"""The game service over the wire: answer lists, answer senders, pushes to a
+user's latest address, counted pushes, stored payloads.
+
+Starts its own set-up (accounts carol and dave) in a temporary folder.
+"""
+
+import sys
+sys.dont_write_bytecode = True  # keep the source folder clean
+
+import asyncio  # noqa: E402
+import json
+import os
+import tempfile
+import time
+import unittest
+import warnings
+import xml.etree.ElementTree as ET
+
+from slixmpp import ClientXMPP
+from slixmpp.exceptions import IqError
+from slixmpp.xmlstream.handler import Callback
+from slixmpp.xmlstream.matcher import MatcherId, StanzaPath
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "tools", "peers"))
+
+import xmpp_server  # noqa: E402
+
+LIMIT_S = 10.0
+TABLE = "table3@game.rummy.test"
+SCENARIO = {
+    "answers": {
+        "t:join": [{"error": {"type": "wait", "condition": "resource-constraint"}},
+                   {"children": "<seat>1</seat>", "from": TABLE}],
+        "t:card": {"store": True},
+    },
+    "pushes": [
+        {"after": "t:join#1", "ns": "t:lost", "to": "user:erin"},
+        {"after": "t:join#2", "ns": "t:first", "to": "user:dave", "delay": 0.05},
+        {"after": "t:join#2", "ns": "t:second", "to": "user:dave", "delay": 0.05},
+        {"after": "t:join#2", "ns": "t:third", "to": "user:dave", "delay": 0.05},
+        {"after": "t:join", "ns": "t:each", "from": TABLE},
+    ],
+}
+
+
+class Client(ClientXMPP):
+    """Answers every push with an empty result and queues it."""
+
+    def __init__(self, env, account):
+        super().__init__(account["jid"] + "/Rummy", account["password"])
+        self.ca_certs = env["ca"]
+        self.address = (env["address"], env["c2s_port"])
+        self.pushes = asyncio.Queue()
+        self.started = asyncio.Event()
+        self.add_event_handler("session_start", lambda _: self.started.set())
+        for kind in ("set", "get"):
+            self.register_handler(Callback("push " + kind, StanzaPath("iq@type=" + kind),
+                                           self._on_push))
+
+    def _on_push(self, iq):
+        self.pushes.put_nowait(iq)
+        iq.reply(clear=True).send()
+
+    async def start(self):
+        self.connect(address=self.address)
+        await asyncio.wait_for(self.started.wait(), LIMIT_S)
+
+    async def stop(self):
+        self.disconnect(wait=1.0)
+        await asyncio.wait_for(self.disconnected, LIMIT_S)
+
+    def request(self, to, ns, itype="set", children=""):
+        iq = self.make_iq(ito=to, itype=itype)
+        iq.append(ET.fromstring('<query xmlns="%s">%s</query>' % (ns, children)))
+        return iq.send(timeout=LIMIT_S)
+
+    async def request_any_sender(self, to, ns):
+        """A set whose answer is taken by id alone: slixmpp's own wait insists
+        that the answer comes from the addressee."""
+        iq = self.make_iq(ito=to, itype="set")
+        iq.append(ET.Element("{%s}query" % ns))
+        answer = asyncio.get_event_loop().create_future()
+        name = "answer " + iq["id"]
+        self.register_handler(Callback(name, MatcherId(iq["id"]), answer.set_result, once=True))
+        self.send(iq)  # no library waiter
+        try:
+            return await asyncio.wait_for(answer, LIMIT_S)
+        finally:
+            self.remove_handler(name)
+
+    async def next_push(self):
+        push = await asyncio.wait_for(self.pushes.get(), LIMIT_S)
+        return push, push.xml[0].tag[1:].partition("}")[0]
+
+
+def read_log(path):
+    with open(path) as log:
+        return [json.loads(line) for line in log if line.strip()]
+
+
+class GameServiceTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        warnings.simplefilter("ignore", ResourceWarning)  # start() leaves Prosody running
+        cls.temp = tempfile.TemporaryDirectory()
+        folder = os.path.join(cls.temp.name, "setup")
+        scenario = os.path.join(cls.temp.name, "scenario.json")
+        with open(scenario, "w") as out:
+            json.dump(SCENARIO, out)
+        try:
+            xmpp_server.start(folder, ["carol:carol-secret", "dave:dave-secret"], scenario, False)
+        except BaseException:
+            xmpp_server.stop(folder)
+            cls.temp.cleanup()
+            raise
+        cls.folder = folder
+        with open(os.path.join(folder, xmpp_server.ENV_FILE)) as env_file:
+            cls.env = json.load(env_file)
+
+    @classmethod
+    def tearDownClass(cls):
+        xmpp_server.stop(cls.folder)
+        cls.temp.cleanup()
+
+    def setUp(self):
+        self.loop = asyncio.new_event_loop()
+        asyncio.set_event_loop(self.loop)
+        self.addCleanup(self.close_loop)
+        self.carol, self.dave = (Client(self.env, account) for account in self.env["accounts"])
+        self.domain = self.env["component_domain"]
+        self.log = self.env["game_service"]["log"]
+
+    def close_loop(self):
+        pending = [task for task in asyncio.all_tasks(self.loop) if not task.done()]
+        for task in pending:
+            task.cancel()
+        self.loop.run_until_complete(asyncio.gather(*pending, return_exceptions=True))
+        self.loop.close()
+
+    def play(self, body):
+        async def session():
+            await self.carol.start()
+            await self.dave.start()
+            try:
+                await body()
+            finally:
+                await self.carol.stop()
+                await self.dave.stop()
+        self.loop.run_until_complete(asyncio.wait_for(session(), LIMIT_S * 3))
+
+    def test_answer_list_counted_pushes_and_user_addresses(self):
+        async def body():
+            # The first join: the first answer, and a push to a user never seen is dropped.
+            with self.assertRaises(IqError) as refused:
+                await self.carol.request(self.domain, "t:join")
+            self.assertEqual(refused.exception.iq["error"]["condition"], "resource-constraint")
+            self.assertEqual(str(refused.exception.iq["from"]), self.domain)
+            push, ns = await self.carol.next_push()
+            self.assertEqual((ns, str(push["from"])), ("t:each", TABLE))
+            self.assertTrue(any(line.get("event") == "push-dropped" and line["to"] == "user:erin"
+                                and line["reason"] == "no-address" for line in read_log(self.log)))
+
+            # Dave makes himself known with any stanza; the next join's pushes reach him.
+            with self.assertRaises(IqError):
+                await self.dave.request(self.domain, "t:hello", itype="get")
+            for attempt in (2, 3):
+                joined = await self.carol.request_any_sender(self.domain, "t:join")
+                self.assertEqual(str(joined["from"]), TABLE, "the answer's own sender")
+                self.assertEqual(joined.xml.findtext("{t:join}query/{t:join}seat"), "1")
+                push, ns = await self.carol.next_push()
+                self.assertEqual(ns, "t:each", "a plain after fires on every request")
+            received = [await self.dave.next_push() for _ in range(3)]
+            self.assertEqual([ns for _, ns in received], ["t:first", "t:second", "t:third"])
+            self.assertEqual({str(push["to"]) for push, _ in received}, {str(self.dave.boundjid)})
+            self.assertTrue(self.dave.pushes.empty())
+            # t:each of the third join went out after any push that join could set off.
+            out = [line["ns"] for line in read_log(self.log) if line.get("dir") == "out"]
+            self.assertEqual(out.count("t:first"), 1, "a counted push fires once")
+            await self.wait_for_log(lambda line: line.get("dir") == "in"
+                                    and line["id"] == received[-1][0]["id"]
+                                    and line["type"] == "result")
+
+        self.play(body)
+
+    def test_stored_payload_round_trip_per_user(self):
+        card = "<card><NICK>Carol</NICK><PHOTO>abc&amp;d</PHOTO></card>"
+
+        async def body():
+            before = await self.carol.request(self.domain, "t:card", itype="get")
+            self.assertEqual(len(before.xml.find("{t:card}query")), 0)
+            stored = await self.carol.request(self.domain, "t:card", children=card)
+            self.assertEqual((stored["type"], len(stored.xml)), ("result", 0))
+            mine = await self.carol.request(self.domain, "t:card", itype="get")
+            self.assertEqual(mine.xml.findtext("{t:card}query/{t:card}card/{t:card}NICK"), "Carol")
+            self.assertEqual(mine.xml.findtext("{t:card}query/{t:card}card/{t:card}PHOTO"),
+                             "abc&d")
+            other = await self.dave.request(self.domain, "t:card", itype="get")
+            self.assertEqual(len(other.xml.find("{t:card}query")), 0, "stored per bare JID")
+
+        self.play(body)
+
+    async def wait_for_log(self, predicate):
+        deadline = time.monotonic() + LIMIT_S
+        while not any(predicate(line) for line in read_log(self.log)):
+            self.assertLess(time.monotonic(), deadline, "the game service never logged it")
+            await asyncio.sleep(0.02)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[1:])
