@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CFriend.h"
+#include "CMainApp.h"
 #include "RummyGame.h"
 #include "RummyViewController.h"
 
@@ -12,7 +13,26 @@ RummyApplication* RummyApplication::getDelegate() { return s_delegate; }
 
 RummyApplication::RummyApplication() { s_delegate = this; }
 
+void RummyApplication::registerWithSession(CMainApp* session) {
+  if (m_session) {
+    if (m_session->GetPushListener() == this) m_session->SetPushListener(nullptr);
+    m_session->SetTableListener(nullptr);
+  }
+  m_session = session;
+  if (m_session) {
+    m_session->SetPushListener(this);
+    m_session->SetTableListener(this);
+  }
+}
+
+bool RummyApplication::getCurrentGameTableId(std::string* tableId) const {
+  if (!m_rummyGame) return false;
+  *tableId = m_rummyGame->getTableId();
+  return true;
+}
+
 RummyApplication::~RummyApplication() {
+  registerWithSession(nullptr);
   // The game's destructor still sends its queued requests through the delegate.
   m_rummyGame.reset();
   m_tableController.reset();

@@ -9,7 +9,10 @@
 // this class in their own RummyApplication_<Area>.cpp files.
 //
 // Every operation is virtual, so later areas (and the test harness) can
-// override and record them.
+// override and record them. As the session's push listener (and the tutorial
+// relay's table listener) it receives the server's pushes through CMainApp;
+// the handlers of areas not built yet keep the listener's defaults, which
+// free the record.
 //
 // Files: RummyApplication.cpp (core, user facts, forwards),
 // RummyApplication_Tables.cpp (senders and the screens' table producers),
@@ -19,12 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "CMainAppPushListener.h"
 #include "CardGroups.h"
 #include "IncomingNetworkEventForGame.h"
 #include "PickCardType.h"
 #include "RummyAnimations.h"
 
 class CFriend;
+class CMainApp;
 class RummyGame;
 class RummyViewController;
 struct CPPAdminMessage;
@@ -56,13 +61,14 @@ struct InvalidDeclareResult;
 struct PlayerDeclareStruct;
 struct PoolRummyPointsStruct;
 struct RummyHandCardsInfoStruct;
+struct RummyPlayerUpdateMoneyStruct;
 struct RummyResultStruct;
 struct TableAddCashMsgStruct;
 struct TableNotificationStruct;
 struct TableUpdateStruct;
 }  // namespace Zuver_Ediriz
 
-class RummyApplication {
+class RummyApplication : public CMainAppPushListener {
  public:
   // The single application object, or none before one is made.
   static RummyApplication* getDelegate();
@@ -71,7 +77,12 @@ class RummyApplication {
   RummyApplication();
   RummyApplication(const RummyApplication&) = delete;
   RummyApplication& operator=(const RummyApplication&) = delete;
-  virtual ~RummyApplication();
+  ~RummyApplication() override;
+
+  // Makes this object the session's push listener and the relay's table
+  // listener; null detaches from the session attached before. The session
+  // must outlive this object or be detached first.
+  void registerWithSession(CMainApp* session);
 
   // ---- The current table ----
   RummyGame* getRummyGame() const { return m_rummyGame.get(); }
@@ -122,7 +133,9 @@ class RummyApplication {
   virtual void refreshFriendsList() {}
   // Whether the table screen's game layer exists; the throw request then
   // carries the hand strength of the thrown card and the script version.
-  virtual bool hasGamePlayLayer() const { return false; }
+  bool hasGamePlayLayer() const override { return false; }
+  // The current game's table id (the push callbacks compare it).
+  bool getCurrentGameTableId(std::string* tableId) const override;
   // The hand strength of a card as the table screen's rules script rates it.
   virtual int getHandCardStrength(int cardCode) const { return 0; }
 
@@ -169,54 +182,55 @@ class RummyApplication {
   virtual void startGame(const std::string& tableId);
 
   // ---- Table event handlers: each owns the record it is given (RummyApplication_TableEvents.cpp) ----
-  virtual void OnSelectDesiredSeatSuccess(CPPSelectDesiredSeatSuccess* record);
+  void OnSelectDesiredSeatSuccess(CPPSelectDesiredSeatSuccess* record) override;
   virtual void OnSelectDesiredSeatError(CPPSelectDesiredSeatError* record);
   virtual void vCardReceived(const std::string& text);
-  virtual void OnTableUpdateReceived(Zuver_Ediriz::TableUpdateStruct* record);
-  virtual void OnPlayerTurnReceived(CPPTurnReceived* record);
-  virtual void OnStartGameSuccess(std::string tableId);
+  void OnTableUpdateReceived(Zuver_Ediriz::TableUpdateStruct* record) override;
+  void OnPlayerTurnReceived(CPPTurnReceived* record) override;
+  void OnStartGameSuccess(std::string tableId) override;
   virtual void OnStartGameError(std::string tableId);
-  virtual void OnRummyHandCardsReceived(Zuver_Ediriz::RummyHandCardsInfoStruct* record);
-  virtual void OnTableLeaveReceived(Zuver_Ediriz::TableUpdateStruct* record);
-  virtual void OnPlayerLeaveTableSuccess(std::string* tableId);
+  void OnRummyHandCardsReceived(Zuver_Ediriz::RummyHandCardsInfoStruct* record) override;
+  void OnTableLeaveReceived(Zuver_Ediriz::TableUpdateStruct* record) override;
+  void OnPlayerLeaveTableSuccess(std::string* tableId) override;
   virtual void OnPlayerLeaveTableError(std::string* tableId);
-  virtual void OnPlayerStandUpFromTableSuccess(CPPStandupSuccess* record);
+  void OnPlayerStandUpFromTableSuccess(CPPStandupSuccess* record) override;
   virtual void OnPlayerStandUpFromTableError(std::string tableId);
-  virtual void OnPlayerDropCardsSuccess(std::string tableId);
+  void OnPlayerDropCardsSuccess(std::string tableId) override;
   virtual void OnPlayerDropCardsError(std::string tableId);
-  virtual void OnPickCardReceived(CPPPickCardReceived* record);
-  virtual void OnPickCardSuccess(CPPPickCardSuccess* record);
+  void OnPickCardReceived(CPPPickCardReceived* record) override;
+  void OnPickCardSuccess(CPPPickCardSuccess* record) override;
   virtual void OnPickCardError(std::string tableId);
-  virtual void OnTableCardReceived(CPPTableCardReceived* record);
-  virtual void OnThrowCardSuccess(CPPThrowCard* record);
+  void OnTableCardReceived(CPPTableCardReceived* record) override;
+  void OnThrowCardSuccess(CPPThrowCard* record) override;
   virtual void OnThrowCardError(CPPThrowCardError* record);
-  virtual void OnPlayerDeclaringReceived(CPPDeclaringSuccess* record);
-  virtual void OnDeclaringSuccess(CPPDeclaringSuccess* record);
+  void OnPlayerDeclaringReceived(CPPDeclaringSuccess* record) override;
+  void OnDeclaringSuccess(CPPDeclaringSuccess* record) override;
   virtual void OnDeclaringError(CPPDeclaringError* record);
-  virtual void OnPlayerDeclareReceived(Zuver_Ediriz::PlayerDeclareStruct* record);
-  virtual void OnLeaderPlayerReceived(CPPLeaderReceived* record);
+  void OnPlayerDeclareReceived(Zuver_Ediriz::PlayerDeclareStruct* record) override;
+  void OnLeaderPlayerReceived(CPPLeaderReceived* record) override;
   virtual void OnSendDeclareCardsSuccess(CPPDeclareSuccess* record);
   virtual void OnSendDeclareCardsError(CPPGameError* record);
-  virtual void OnPlayerInvalidDeclarationReceived(Zuver_Ediriz::InvalidDeclareResult* record);
-  virtual void OnRummyResultReceived(Zuver_Ediriz::RummyResultStruct* record);
-  virtual void OnGetPlayerInfoSuccess(Zuver_Ediriz::GamePlayerInfoStruct* record);
+  void OnPlayerInvalidDeclarationReceived(Zuver_Ediriz::InvalidDeclareResult* record) override;
+  void OnRummyResultReceived(Zuver_Ediriz::RummyResultStruct* record) override;
+  void OnGetPlayerInfoSuccess(Zuver_Ediriz::GamePlayerInfoStruct* record) override;
   virtual void OnGetPlayerInfoError(CPPGameError* record);
   virtual void OnBuyGiftItemError(const std::string& error);
-  virtual void OnBuyGiftItemSuccess(GiftInfo* record);
-  virtual void OnGiftItemReceived(CPPGiftReceived* record);
-  virtual void OnRummyTournamentInfoReceived(CPPTournamentInfoStruct* record);
-  virtual void OnPlayerUpdateMoneyReceived();
+  void OnBuyGiftItemSuccess(GiftInfo* record) override;
+  void OnGiftItemReceived(CPPGiftReceived* record) override;
+  void OnRummyTournamentInfoReceived(CPPTournamentInfoStruct* record) override;
+  void OnPlayerUpdateMoneyReceived(Zuver_Ediriz::RummyPlayerUpdateMoneyStruct* record) override;
   virtual void onGameChatActionSetSuccess(GameChatActionStruct* record);
   virtual void onGameChatActionSetError(GameChatActionStruct* record);
-  virtual void onIAmBackRecieved(Zuver_Ediriz::BackOnTableStruct* record);
+  void onIAmBackRecieved(Zuver_Ediriz::BackOnTableStruct* record) override;
   virtual void onSendIAmBackSuccess(std::string tableId);
   virtual void onSendIAmBackError(std::string tableId);
-  virtual void OnPoolPointsReceived(Zuver_Ediriz::PoolRummyPointsStruct* record);
+  void OnPoolPointsReceived(Zuver_Ediriz::PoolRummyPointsStruct* record) override;
   virtual void sendGroupedCardsToServerError(Zuver_Ediriz::GroupingCardsStruct* record);
   virtual void sendGroupedCardsToServerSuccess(Zuver_Ediriz::GroupingCardsStruct* record);
-  virtual void OnAddCashIndicatorReceived(Zuver_Ediriz::TableAddCashMsgStruct* record);
-  virtual void OnAdminMessageReceived(CPPAdminMessage* record);
-  virtual void onTableNotificationReceived(Zuver_Ediriz::TableNotificationStruct* record);
+  void OnAddCashIndicatorReceived(Zuver_Ediriz::TableAddCashMsgStruct* record) override;
+  void OnAdminMessageReceived(CPPAdminMessage* record) override;
+  void onTableNotificationReceived(Zuver_Ediriz::TableNotificationStruct* record) override;
+  using CMainAppPushListener::OnMessageReceived;
   virtual void OnMessageReceived(CPPMessageReceived* record);
 
   bool getIstournamentStarted() const { return m_tournamentStarted; }
@@ -239,6 +253,8 @@ class RummyApplication {
 
  private:
   static RummyApplication* s_delegate;
+
+  CMainApp* m_session = nullptr;  // borrowed: set by registerWithSession
 
   std::unique_ptr<RummyGame> m_rummyGame;
   std::unique_ptr<RummyViewController> m_tableController;

@@ -39,6 +39,7 @@
 #include "RummyApplication.h"
 #include "RummyGame.h"
 #include "RummyHandCardsInfoStruct.h"
+#include "RummyPlayerUpdateMoneyStruct.h"
 #include "RummyResultStruct.h"
 #include "RummyViewController.h"
 #include "TableAddCashMsgStruct.h"
@@ -292,7 +293,9 @@ void RummyApplication::OnRummyTournamentInfoReceived(CPPTournamentInfoStruct* re
   queueTableEvent(owned.release(), id, TOURNAMENT_INFO_RECEIVED, false, false);
 }
 
-void RummyApplication::OnPlayerUpdateMoneyReceived() {
+void RummyApplication::OnPlayerUpdateMoneyReceived(Zuver_Ediriz::RummyPlayerUpdateMoneyStruct* record) {
+  // The table re-reads the money; what the record holds is the account area's.
+  delete record;
   if (m_rummyGame) queueTableEventWithoutItem(m_rummyGame->getTableId(), UPDATE_MONEY_RECEIVED, false, false);
 }
 

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "DeviceHelper.h"
 #include "GameTaskHooks.h"
+#include "IAPurchaser.h"
 #include "Log.h"
 #include "OpenSSLAdapter.h"
+#include "SendLuaInfoTask.h"
 #include "XmppClientConnection.h"
 #include "jingle/buzz/XmppClient.h"
 #include "jingle/buzz/XmppPump.h"
@@ -59,12 +62,25 @@ CJabber::CJabber(buzz::XmppClientSettings* settings)
   talk_base::InitializeSSL(nullptr);
   m_socketFactory = [](const buzz::XmppClientSettings& s) -> buzz::AsyncSocket* { return new buzz::XmppSocket(s); };
   m_clientConfigurer = [](buzz::XmppClient* client) { buzz::XmppClientConnection::Configure(client); };
+  // The rules scripts send their packets through this client's jobs.
+  talk_common::SendLuaInfoTask::InstallLuaBridgeHook();
+  // A network change empties the server-address cache (told on the main
+  // thread; the device helper keeps the listener, so it checks liveness).
+  std::weak_ptr<bool> alive = m_alive;
+  PostToMainIfAlive([this, alive] {
+    velmo::DeviceHelper::getInstance()->SetNetworkChangeListener([this, alive](bool reachable) {
+      const auto token = alive.lock();
+      if (token && *token) OnNetworkChanged(&reachable);
+    });
+  });
 }
 
 CJabber::~CJabber() {
   *m_alive = false;
   m_friendStore.reset();
   Clear(false);
+  m_productOffers.reset();
+  velmo::IAPurchaser::Destruct();
   m_settings.reset();
   if (m_jabber == this) m_jabber = nullptr;
 }
@@ -88,6 +104,7 @@ void CJabber::Init() {
 void CJabber::DoNormalLogin() {
   if (!m_settings) return;
   m_settings->useTls = true;
+  velmo::IAPurchaser::GetInstance()->Load(m_settings->billingKey);
   m_logoutRequested = false;
   Init();
   talk_base::Thread* thread = m_thread.load();
@@ -176,6 +193,7 @@ void CJabber::OnMessage(talk_base::Message* message) {
       RunJob_x();
       break;
     case MSG_SEND_MESSAGE:
+    case MSG_SET_PUSH_TOKEN:
     case MSG_GET_PROMOTIONS:
     case MSG_GET_VCARD:
     case MSG_SET_VCARD:

@@ -21,6 +21,12 @@
 // ping also disconnects the kit client, and whatever the kit reports after
 // the first close of a session is ignored, so the application hears of each
 // session's end exactly once.
+//
+// Each session that reaches the logging-in state gets the client's own push
+// listeners (friends info, admin messages, deep links, Facebook posts, chat
+// messages) before SignalInitListeners. The client is also the in-app
+// purchaser's listener while a session is open (CJabber_Store.cpp): product
+// list after each login, purchases stored, receipts sent, purchases consumed.
 
 #include <atomic>
 #include <deque>
@@ -32,7 +38,10 @@
 #include <vector>
 
 #include "CFriendStore.h"
+#include "InAppPurchaseListener.h"
 #include "MessageReceivedType.h"
+#include "PaymentReceiptResult.h"
+#include "ProductAndOfferInfoStruct.h"
 #include "VirtualTheme.h"
 #include "PostOnMainThread.h"
 #include "jingle/buzz/Jid.h"
@@ -61,8 +70,10 @@ class JabberException : public std::exception {
   const char* what() const noexcept override { return "Jabber not initialised. Call init() first"; }
 };
 
+struct AdminMessageInfo;
 struct FriendInfo;
 struct FriendInfoStrct;
+struct LeaderBoardInfo;
 struct GameChatActionStruct;
 struct GiftInfo;
 struct PromotionalGame;
@@ -75,7 +86,8 @@ struct VirtualThemeStore;
 
 class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
                 public talk_base::MessageHandler,
-                public buzz::PostOnMainThread {
+                public buzz::PostOnMainThread,
+                public velmo::InAppPurchaseListener {
  public:
   enum State { kStateNone = 0, kStateConnecting = 1, kStateLoggingIn = 2, kStateOpen = 3, kStateClosed = 4 };
   enum LoginType { kLoginNone = 0, kLoginGuest = 1, kLoginFacebook = 2, kLoginGoogle = 3 };
@@ -132,7 +144,8 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   // ---- thread and session lifecycle (main thread) ----
   // Makes the socket server, the pump (with a new kit client) and the thread (not started).
   void Init();
-  // TLS on, Init, thread started, MSG_POLL_TASKS and MSG_LOGIN posted.
+  // TLS on, the store key loaded into the purchaser, Init, thread started,
+  // MSG_POLL_TASKS and MSG_LOGIN posted.
   void DoNormalLogin();
   void DoLogin() { DoNormalLogin(); }
   // Tears the session's thread down: pending messages removed, MSG_CLEANUP
@@ -163,6 +176,8 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   // result callbacks below, as signals on the main thread.
   void SendMessageW(const buzz::Jid& to, const std::string& text);  // to the bare JID; no result
   void StartSinglePing();
+  // Sends the device's push token (an empty one too).
+  void SetPushToken(std::string token);
   void GetPromotionalGames();
   // `info` passes to the request (freed when not posted); the success signal hands it on.
   void GetVcardInfo(VCardInfoStrt* info);
@@ -217,6 +232,38 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   void OnGetPdmsSuccess(Zuver_Ediriz::GamePdmsStruct* pdms);
   void OnChatActionError(GameChatActionStruct* action);
   void OnChatActionSuccess(GameChatActionStruct* action);
+  // Members of the same shape whose jobs do nothing.
+  void OnFBPostReceived(const std::string& text);
+  void OnPaymentError(const std::string& text, void* data, bool flag);
+  void OnPaymentSuccess(const std::string& text, void* data, bool flag);
+  // The friends' leaderboard reply (takes `info`), on the calling thread
+  // (the request template calls it on the main thread): on success every
+  // row joins the friend store (the player's own row as its CurrentUser),
+  // then SignalFriendsLeaderBoard and SignalFriendList; nothing otherwise.
+  void OnLeaderBoardReceived(bool ok, LeaderBoardInfo* info);
+
+  // ---- the store (main thread) ----
+  // Creates the purchase store's table; at every login.
+  void initDataStore();
+  // Holds `offers` (taken; it replaces the list held) and asks the store
+  // for the details of its products, in order.
+  void GetProductsDetails(Zuver_Ediriz::ProductAndOfferInfoStruct* offers);
+  // Starts a store purchase with the player's JID node as payload (empty
+  // while the session is not open).
+  void PurchaseProduct(const std::string& productId);
+  void insertPurchaseDataInDataStore(const std::string& productId, const std::string& receipt);
+  // The product list held for the store; null when none. Main thread.
+  Zuver_Ediriz::ProductAndOfferInfoStruct* GetProductOffers() const { return m_productOffers.get(); }
+  // The store's answers (any thread): each hands its work to the main thread.
+  void OnGetProductsSuccess(std::vector<Zuver_Ediriz::ProductInfoStruct> products) override;
+  void OnGetProductsError(std::string error) override;
+  // Stores the purchase, raises SignalProductPurchased for a held product,
+  // and sends the receipt (while open); the server's answer consumes the
+  // purchase (accepted, or "409": already known) or raises SignalReceiptError.
+  void OnPurchaseSuccess(std::string purchaseData, std::string signature) override;
+  void OnPurchaseError(std::string error) override;
+  void OnConsumeSuccess(std::string) override {}
+  void OnConsumeError(std::string) override {}
 
   // ---- session information ----
   int GetJabberState() const { return m_state.load(); }
@@ -314,6 +361,23 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   sigslot::signal1<Zuver_Ediriz::GamePdmsStruct*, sigslot::single_threaded> SignalGetPdmsSuccess;
   sigslot::signal1<GameChatActionStruct*, sigslot::single_threaded> SignalChatActionError;
   sigslot::signal1<GameChatActionStruct*, sigslot::single_threaded> SignalChatActionSuccess;
+  // Pushes of the session's listener tasks. The admin record belongs to the
+  // slots (the last one connected may delete it; unconnected, it is freed).
+  sigslot::signal1<AdminMessageInfo*, sigslot::single_threaded> SignalAdminMessage;
+  sigslot::signal1<std::string, sigslot::single_threaded> SignalFBPostReceived;
+  sigslot::signal1<std::string, sigslot::single_threaded> SignalDeepLink;
+  // The leaderboard reply: the store's lists (entries borrowed from the store).
+  sigslot::signal1<std::vector<CFriend*>, sigslot::single_threaded> SignalFriendList;
+  sigslot::signal1<std::vector<CFriend*>, sigslot::single_threaded> SignalFriendsLeaderBoard;
+  // The store. Records are the held product list's (valid until the next
+  // list or logout): slots copy what they keep.
+  sigslot::signal1<Zuver_Ediriz::ProductAndOfferInfoStruct*, sigslot::single_threaded> SignalProductsDetails;
+  sigslot::signal1<std::string, sigslot::single_threaded> SignalProductListError;
+  sigslot::signal1<Zuver_Ediriz::ProductInfoStruct*, sigslot::single_threaded> SignalProductPurchased;
+  sigslot::signal1<std::string, sigslot::single_threaded> SignalPurchaseError;
+  // The purchase data the server accepted (a secret of the purchase: never log it).
+  sigslot::signal1<std::string, sigslot::single_threaded> SignalReceiptAccepted;
+  sigslot::signal1<PaymentReceiptResult, sigslot::single_threaded> SignalReceiptError;
 
  protected:
   explicit CJabber(buzz::XmppClientSettings* settings);
@@ -334,7 +398,19 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   void RunJob_x();
   void Cleanup_x();
   void InitListeners();
+  void StartListenerTasks_x(buzz::XmppClient* client);
   void InitPresence();
+  void StartSetPushToken_x(const std::string& token);
+  void OnSetPushTokenTimedOut();
+  void ReportTimedOut_x(const std::string& className);
+  // The store's steps (main thread).
+  void QueueProductListJob();
+  void OnProductList(bool ok, Zuver_Ediriz::ProductAndOfferInfoStruct* record);
+  void OnPurchaseSuccess_m(const std::string& purchaseData, const std::string& signature);
+  void QueueReceiptJob(const std::string& purchaseData, const std::string& signature);
+  void OnReceipt(bool ok, PaymentReceiptResult* result);
+  // A main-thread callback for a task that runs only while this client lives.
+  std::weak_ptr<bool> AliveToken() const { return m_alive; }
   void OnSessionOpen_x();
   void OnSessionClosed_x(int oldState);
   // Drops the server address in use, unless the close does not blame it.
@@ -359,6 +435,7 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   std::atomic<bool> m_actualLogout{true};
   std::unique_ptr<CFriendStore> m_friendStore;
   std::atomic<talk_base::Thread*> m_thread{nullptr};
+  std::unique_ptr<Zuver_Ediriz::ProductAndOfferInfoStruct> m_productOffers;  // main thread
   bool m_listenersStarted = false;  // XMPP thread
   // The session's close was reported; the kit's later reports are ignored.
   // Reset by Init before the thread starts; XMPP thread afterwards.

@@ -2,9 +2,17 @@
 
 #include <typeinfo>
 
+#include "AdminMessageInfo.h"
 #include "CJabber.h"
+#include "DeeplinkData.h"
+#include "FriendsInfoTask.h"
+#include "GameAdminMessageListenerTask.h"
+#include "GameFBPostListenerTask.h"
+#include "IAPurchaser.h"
+#include "MessagePushTask.h"
 #include "PeriodicPingOutTask.h"
 #include "PresenceOutTask.h"
+#include "ProcessDeeplinkTask.h"
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/XmppClient.h"
 #include "jingle/buzz/XmppPump.h"
@@ -257,7 +265,15 @@ void CJabber::OnPingmeBackFailed(buzz::XmppTask* task) {
 }
 
 void CJabber::OnRequestTimedOut(buzz::XmppTask* task, const std::string& className) {
-  if (task) PostToMainIfAlive([this, className] { SignalRequestTimedOut(className); });
+  if (task) {
+    ReportTimedOut_x(className);
+  } else {
+    OnStateChange(buzz::XmppEngine::STATE_CLOSED);
+  }
+}
+
+void CJabber::ReportTimedOut_x(const std::string& className) {
+  PostToMainIfAlive([this, className] { SignalRequestTimedOut(className); });
   OnStateChange(buzz::XmppEngine::STATE_CLOSED);
 }
 
@@ -268,9 +284,49 @@ void CJabber::InitListeners() {
   ping->SignalPingFailed.connect(this, &CJabber::OnPingFailed);
   ping->Send();
   ping->Start();
+  StartListenerTasks_x(client);
   // The push listeners of the game (SignalInitListeners' slots) hang from the same client.
   SignalInitListeners();
   m_listenersStarted = true;
+}
+
+// The client's own push listeners. Their callbacks run on the main thread
+// (the listener template posts them there) and only while this client lives;
+// each takes the record it is handed. The tasks take pushes only from the
+// connected server's and the game service's domains.
+void CJabber::StartListenerTasks_x(buzz::XmppClient* client) {
+  const std::weak_ptr<bool> alive = AliveToken();
+  auto live = [alive] {
+    const auto token = alive.lock();
+    return token && *token;
+  };
+  auto* friends = new buzz::FriendsInfoTask();
+  friends->callback = [this, live](FriendInfoStrct* record) {
+    if (live()) OnFriendsList(record);
+    else delete record;
+  };
+  friends->Start();
+  auto* admin = new talk_common::GameAdminMessageListenerTask();
+  admin->callback = [this, live](AdminMessageInfo* record) {
+    if (live() && !SignalAdminMessage.is_empty()) SignalAdminMessage(record);
+    else delete record;
+  };
+  admin->Start();
+  auto* deeplink = new talk_common::ProcessDeeplinkTask();
+  deeplink->callback = [this, live](DeeplinkData* record) {
+    std::unique_ptr<DeeplinkData> owned(record);
+    if (live() && owned) SignalDeepLink(std::string(owned->deeplink));
+  };
+  deeplink->Start();
+  auto* post = new buzz::GameFBPostListenerTask();
+  post->callback = [this, live](std::string* text) {
+    std::unique_ptr<std::string> owned(text);
+    if (live() && owned) SignalFBPostReceived(std::string(*owned));
+  };
+  post->Start();
+  auto* messages = new buzz::MessagePushTask(client);
+  messages->SignalMessageReceived.connect(this, &CJabber::OnMessageReceived);
+  messages->Start();
 }
 
 void CJabber::InitPresence() {
@@ -286,9 +342,15 @@ void CJabber::InitPresence() {
 
 // ---- main thread ----
 
-void CJabber::HandleLoggedIn() {}
+void CJabber::HandleLoggedIn() {
+  velmo::IAPurchaser::GetInstance()->AddInAppListener(this);
+  initDataStore();
+  QueueProductListJob();
+}
 
 void CJabber::HandleLoggedOut() {
   m_friendStore->ClearStore();
   m_loginType = kLoginNone;
+  velmo::IAPurchaser::GetInstance()->RemoveInAppListener(this);
+  m_productOffers.reset();
 }

@@ -2,6 +2,7 @@
 // and the tasks the message loop makes for them.
 
 #include <memory>
+#include <typeinfo>
 
 #include "CJabber.h"
 #include "FacebookInvitationTask.h"
@@ -12,6 +13,7 @@
 #include "MessageSend.h"
 #include "PingOutTask.h"
 #include "PromotionalGame.h"
+#include "SetPushTokenTask.h"
 #include "VCardInfoStrt.h"
 #include "jingle/buzz/XmppClient.h"
 #include "jingle/talk_base/Thread.h"
@@ -50,6 +52,12 @@ void CJabber::SendMessageW(const buzz::Jid& to, const std::string& text) {
 }
 
 void CJabber::StartSinglePing() { PostRequest(MSG_PING); }
+
+void CJabber::SetPushToken(std::string token) {
+  GenericStrt data;
+  data.str1 = std::move(token);
+  PostRequest(MSG_SET_PUSH_TOKEN, Payload(std::move(data)));
+}
 
 void CJabber::GetPromotionalGames() { PostRequest(MSG_GET_PROMOTIONS); }
 
@@ -113,6 +121,20 @@ void CJabber::StartSinglePing_x() {
   ping->Start();
 }
 
+void CJabber::StartSetPushToken_x(const std::string& token) {
+  buzz::XmppClient* client = getXmppClient();
+  if (!client) return;
+  auto* task = new buzz::SetPushTokenTask(client);
+  task->SignalError.connect(this, &CJabber::OnSetPushTokenError);
+  task->SignalSuccess.connect(this, &CJabber::OnSetPushTokenSuccess);
+  task->SignalTimeout.connect(this, &CJabber::OnSetPushTokenTimedOut);
+  task->SendSetPushToken(token);
+  task->Start();
+}
+
+// The push-token task's time-out carries no task: its class names it.
+void CJabber::OnSetPushTokenTimedOut() { ReportTimedOut_x(typeid(buzz::SetPushTokenTask).name()); }
+
 // The request messages; the payload is freed by OnMessage afterwards.
 void CJabber::HandleRequest_x(talk_base::Message* message) {
   buzz::XmppClient* client = getXmppClient();
@@ -125,6 +147,9 @@ void CJabber::HandleRequest_x(talk_base::Message* message) {
       task->Start();
       break;
     }
+    case MSG_SET_PUSH_TOKEN:
+      StartSetPushToken_x(DataOf<GenericStrt>(message).str1);
+      break;
     case MSG_GET_PROMOTIONS: {
       auto* task = new buzz::GamePromotionsTask();
       task->callback = [this](bool ok, std::vector<PromotionalGame>* games) {

@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "CFriend.h"
+#include "CurrentUser.h"
 #include "FriendInfo.h"
 #include "FriendInfoStrct.h"
+#include "GameParse_internal.h"
+#include "LeaderBoardInfo.h"
 #include "PromotionalGame.h"
 #include "VCardInfoStrt.h"
 
@@ -164,4 +167,39 @@ void CJabber::OnChatActionError(GameChatActionStruct* action) {
 
 void CJabber::OnChatActionSuccess(GameChatActionStruct* action) {
   PostToMainIfAlive([this, action] { SignalChatActionSuccess(action); });
+}
+
+void CJabber::OnFBPostReceived(const std::string&) {
+  PostToMainIfAlive([] {});
+}
+
+void CJabber::OnPaymentError(const std::string&, void*, bool) {
+  PostToMainIfAlive([] {});
+}
+
+void CJabber::OnPaymentSuccess(const std::string&, void*, bool) {
+  PostToMainIfAlive([] {});
+}
+
+// ---- the friends' leaderboard ----
+
+void CJabber::OnLeaderBoardReceived(bool ok, LeaderBoardInfo* info) {
+  std::unique_ptr<LeaderBoardInfo> owned(info);
+  if (!ok || !owned) return;
+  namespace internal = Zuver_Ediriz::internal;
+  const std::string user = m_settings ? m_settings->user : std::string();
+  const std::vector<::LeaderInfoStruct> rows = owned->leader;
+  for (const ::LeaderInfoStruct& row : rows) {
+    std::unique_ptr<CFriend> person;
+    if (!user.empty() && buzz::Jid(row.user).node() == user) {
+      person = std::make_unique<CurrentUser>(row.name, row.user, row.user, "");
+    } else {
+      person = std::make_unique<CFriend>(row.name, row.user, row.user, "offline");
+      person->setMoney(internal::ReadInt64(row.money));
+      person->setLevel(internal::ReadInt(row.level));
+    }
+    m_friendStore->AddFriend(std::move(person));
+  }
+  SignalFriendsLeaderBoard(m_friendStore->GetFriendsLeaderBoard());
+  SignalFriendList(m_friendStore->GetFriendList());
 }

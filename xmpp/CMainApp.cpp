@@ -51,6 +51,7 @@ CMainApp::CMainApp() : m_friendStore(std::make_unique<CFriendStore>()) {
 }
 
 CMainApp::~CMainApp() {
+  m_pushTarget->listener = nullptr;  // callbacks still queued free their records
   if (m_jabber) CJabber::destruct();
 }
 
@@ -61,7 +62,18 @@ void CMainApp::CreateJabber(buzz::XmppClientSettings* settings) {
   m_jabber->SignalStateChange.connect(this, &CMainApp::StateChange);
   m_jabber->SignalLoggedOut.connect(this, &CMainApp::LoggedOut);
   m_jabber->SignalCheckForMaintenance.connect(this, &CMainApp::OnCheckForMaintenance);
+  m_jabber->SignalFriendsInfo.connect(this, &CMainApp::OnFriendsList);
+  m_jabber->SignalVcardInfoSuccess.connect(this, &CMainApp::OnVcardInfoSuccess);
+  m_jabber->SignalVcardInfoError.connect(this, &CMainApp::OnVcardInfoError);
   m_jabber->SignalInitListeners.connect(this, &CMainApp::OnInitListeners);
+  m_jabber->SignalAdminMessage.connect(this, &CMainApp::OnAdminMessageReceived);
+  m_jabber->SignalPurchaseError.connect(this, &CMainApp::OnPurchaseError);
+  m_jabber->SignalGamePromotionsError.connect(this, &CMainApp::OnGamePromotionsError);
+  m_jabber->SignalGamePromotionsSuccess.connect(this, &CMainApp::OnGamePromotionsSuccess);
+  m_jabber->SignalMessageReceived.connect(this, &CMainApp::OnMessageReceived);
+  m_jabber->SignalPushTokenSet.connect(this, &CMainApp::OnSetPushTokenSuccess);
+  m_jabber->SignalPushTokenError.connect(this, &CMainApp::OnSetPushTokenError);
+  m_jabber->SignalDeepLink.connect(this, &CMainApp::OnDeepLinkReceived);
   m_jabber->SignalRequestTimedOut.connect(this, &CMainApp::OnRequestTimedOut);
 }
 

@@ -17,15 +17,25 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CFriendStore.h"
+#include "MessageReceivedType.h"
 #include "jingle/buzz/XmppClientSettings.h"
 #include "jingle/sigslot/sigslot.h"
 
 class CJabber;
 class CMainAppListener;
+class CMainAppPushListener;
 class CMainAppTableListener;
+struct AdminMessageInfo;
+struct FriendInfo;
 struct GiftInfo;
+struct PromotionalGame;
+struct VCardInfoStrt;
+namespace buzz {
+class Jid;
+}  // namespace buzz
 namespace Zuver_Ediriz {
 struct GamePlayerInfoStruct;
 struct RummyHandCardsInfoStruct;
@@ -79,8 +89,33 @@ class CMainApp : public sigslot::has_slots<sigslot::single_threaded> {
   void LoggedOut(int const& error, int const& subcode, bool const& actualLogout, bool noServerLeft);
   void OnCheckForMaintenance() {}
   void OnRequestTimedOut(std::string taskName);
-  // XMPP thread: creates the game's push listeners for the new session.
+  // XMPP thread: creates the game's 48 push listener tasks for the new session
+  // (after the session listener's own OnInitListeners hook), each hanging from
+  // the session's kit client. Their callbacks run on the main thread and
+  // deliver to the push listener set at that time.
   void OnInitListeners();
+
+  // ---- where pushes and results go (main thread) ----
+  // Borrowed; may be null: every record is then freed. Reset it (or destroy the
+  // session object) before the listener dies; callbacks queued later find it gone.
+  void SetPushListener(CMainAppPushListener* listener);
+  CMainAppPushListener* GetPushListener() const;
+
+  // ---- slots of the client's results (main thread; each calls its handler on the push listener) ----
+  // Wraps the list in a CPPFriendsList for the call, then deletes the wrapper (not the list).
+  void OnFriendsList(std::vector<FriendInfo>* friends, bool end);
+  void OnVcardInfoSuccess(VCardInfoStrt* vcard);  // passes the record on
+  void OnVcardInfoError() {}
+  // Copies the message into a CPPAdminMessage, deletes `info`, and hands the
+  // copy over in a later scheduler pass (runOnMainThread).
+  void OnAdminMessageReceived(AdminMessageInfo* info);
+  void OnPurchaseError(std::string text);
+  void OnGamePromotionsError(std::string text);
+  void OnGamePromotionsSuccess(std::vector<PromotionalGame>* games);  // passes the list on
+  void OnMessageReceived(buzz::Jid from, std::string text, buzz::MessageReceivedType type, bool delayed);
+  void OnSetPushTokenSuccess();
+  void OnSetPushTokenError();
+  void OnDeepLinkReceived(std::string link);
 
   // ---- table reply relay (main thread; for the offline tutorial table) ----
   // Borrowed; may be null (records are then freed). Must outlive the jobs queued for it.
@@ -145,6 +180,13 @@ class CMainApp : public sigslot::has_slots<sigslot::single_threaded> {
   virtual bool IsNetworkAvailable();
 
  private:
+  // Where the push callbacks deliver: shared with every callback, so a callback
+  // that runs after the session object died finds no listener.
+  struct PushTarget {
+    CMainAppPushListener* listener = nullptr;
+  };
+  class ListenerFactory;
+
   void ScheduleLoginRetry();
   void LoginWithFacebookKind();
 
@@ -156,4 +198,5 @@ class CMainApp : public sigslot::has_slots<sigslot::single_threaded> {
   Config m_config;
   CMainAppListener* m_listener = nullptr;
   CMainAppTableListener* m_tableListener = nullptr;
+  std::shared_ptr<PushTarget> m_pushTarget = std::make_shared<PushTarget>();
 };

@@ -20,6 +20,8 @@ class CMainAppListener {
   virtual void onNetworkConnectivityChanged(bool reachable) {}
   // Sets up the Facebook SDK's session before a Facebook login.
   virtual void restoreFacebookSession(const std::string& accountId, const std::string& token) {}
-  // The game's push listeners for a new session; XMPP thread (see CMainApp::OnInitListeners).
+  // XMPP thread, once per session: CMainApp::OnInitListeners calls it just
+  // before it makes the game's push listeners, so push tasks made here (with
+  // the session's kit client as parent) are asked before the game's own.
   virtual void OnInitListeners() {}
 };

@@ -121,9 +121,3 @@ void CMainApp::LoggedOut(int const& error, int const& subcode, bool const& actua
 void CMainApp::OnRequestTimedOut(std::string taskName) {
   if (m_listener) m_listener->OnRequestTimedOut(taskName);
 }
-
-void CMainApp::OnInitListeners() {
-  // The game's push listener tasks register here as they are built; the
-  // application may add its own on the same (XMPP) thread.
-  if (m_listener) m_listener->OnInitListeners();
-}

@@ -35,7 +35,7 @@ MessagePushTask::~MessagePushTask() = default;
 
 bool MessagePushTask::HandleStanza(const XmlElement* stanza) {
   if (!stanza || stanza->Name() != QN_MESSAGE) return false;
-  if (!internal::PushSenderAllowed(GetClient(), stanza->Attr(QN_FROM))) {
+  if (!internal::MessageSenderAllowed(GetClient(), stanza->Attr(QN_FROM))) {
     LOG(LS_WARNING) << "dropped message from unexpected sender '" << stanza->Attr(QN_FROM) << "'";
     return false;
   }

@@ -9,9 +9,9 @@
 // any later request task, and a reply that carries a push's "query" is taken
 // by the push task.
 //
-// Only pushes from the connected server's domain (or without "from") and
-// from the game service's domain (tables included) are taken; others are
-// left to the engine, which answers them with an error, and logged.
+// Only pushes from the connected server itself (its bare domain, or without
+// "from") and from the game service's domain (tables included) are taken;
+// others are left to the engine, which answers them with an error, and logged.
 // The receiver owns each record; an empty callback frees it. Ends only when
 // the session closes or its client is torn down.
 
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "GameTaskHooks.h"
+#include "PlatformPush_internal.h"
 #include "PostOnMainThread.h"
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/Jid.h"
@@ -77,13 +78,7 @@ class XmppListenerTask : public PostOnMainThread, public XmppTask {
 
  private:
   bool SenderAccepted(const std::string& from_text) {
-    if (from_text.empty()) return true;  // the server itself
-    Jid from(from_text);
-    if (!from.IsValid()) return false;
-    const std::string service = GameTaskHooks::GameServiceDomain();
-    if (!service.empty() && from.domain() == Jid(service).domain()) return true;
-    XmppClient* client = GetClient();
-    return client && from.domain() == client->jid().domain();
+    return internal::PushSenderAllowed(GetClient(), from_text);
   }
 
   QName query_name_;

@@ -11,7 +11,10 @@
 #include "FriendInfo.h"
 #include "FriendInfoStrct.h"
 #include "JabberSessionHarness.h"
+#include "JabberWiringTestUtil.h"
+#include "LuaHelper.h"
 #include "PromotionalGame.h"
+#include "SetPushTokenTask.h"
 #include "VCardInfoStrt.h"
 
 namespace {
@@ -114,7 +117,7 @@ TEST(CJabberRequestsTest, AListInvitationIsOneRequestAndItsErrorIsASignal) {
   ResultLog results;
   results.Attach(h.jabber);
   h.OpenSession();
-  h.TakeWritten();
+  session_testing::AnswerProductList(h);
   h.jabber->SendFacebookInvitation(std::vector<std::string>{"111", "222"}, "req-9");
   h.Flush();
   const std::string written = h.TakeWritten();
@@ -125,6 +128,108 @@ TEST(CJabberRequestsTest, AListInvitationIsOneRequestAndItsErrorIsASignal) {
   h.Tick();
   ASSERT_EQ(results.events.size(), 1u);
   EXPECT_EQ(results.events[0].rfind("invite error", 0), 0u) << results.events[0];
+}
+
+// An open session whose keep-alive ping and product-list request are answered,
+// so only what the test sends can time out; nothing written is left over.
+void OpenQuietSession(JabberSessionHarness& h) {
+  h.OpenSession();
+  session_testing::AnswerProductList(h);
+  h.Receive("<iq type='result' id='ping' from='localhost'/>");
+  h.TakeWritten();
+}
+
+struct PushTokenLog : sigslot::has_slots<sigslot::single_threaded> {
+  void Attach(CJabber* jabber) {
+    jabber->SignalPushTokenSet.connect(this, &PushTokenLog::OnSet);
+    jabber->SignalPushTokenError.connect(this, &PushTokenLog::OnError);
+    jabber->SignalRequestTimedOut.connect(this, &PushTokenLog::OnTimedOut);
+  }
+  void OnSet() { events.push_back("set" + Where()); }
+  void OnError() { events.push_back("error" + Where()); }
+  void OnTimedOut(std::string name) { events.push_back("timed out " + name); }
+  std::string Where() const { return std::this_thread::get_id() == main ? "" : " OFF-MAIN"; }
+  std::thread::id main = std::this_thread::get_id();
+  std::vector<std::string> events;
+};
+
+TEST(CJabberRequestsTest, APushTokenGoesOutOnlyWhileOpen) {
+  JabberSessionHarness h;
+  h.jabber->SetPushToken("early");
+  h.jabber->LoginGuest("me", "secret");
+  h.Flush();
+  h.jabber->SetPushToken("connecting");
+  OpenQuietSession(h);
+  h.jabber->SetPushToken("fcm:tok&1");
+  h.Flush();
+  const std::string written = h.TakeWritten();
+  const std::string id = session_testing::IqIdContaining(written, "SetPushTokenTask");
+  ASSERT_EQ(id.rfind("SetPushTokenTask", 0), 0u) << written;
+  EXPECT_EQ(written, "<iq type=\"set\" id=\"" + id +
+                         "\"><query xmlns=\"jabber:iq:devicetoken\"><token>fcm:tok&amp;1</token>"
+                         "<platform>android_fcm</platform></query></iq>");
+  h.jabber->SetPushToken("");  // an empty token is still sent
+  h.Flush();
+  EXPECT_NE(h.TakeWritten().find("<token/>"), std::string::npos);
+}
+
+TEST(CJabberRequestsTest, PushTokenRepliesAndTimeOutBecomeSignals) {
+  struct Row {
+    const char* reply;  // %s: the request's id; empty: no reply
+    std::vector<std::string> events;
+    bool open;
+  } rows[] = {
+      {"<iq type='result' id='%s' from='localhost'/>", {"set"}, true},
+      {"<iq type='error' id='%s' from='localhost'/>", {"error"}, true},
+      {"<iq type='result' id='%s' from='eve@evil.example'/>", {}, true},  // not the server: dropped
+      {"", {"timed out N4buzz16SetPushTokenTaskE"}, false},
+  };
+  for (const Row& row : rows) {
+    JabberSessionHarness h;
+    PushTokenLog log;
+    log.Attach(h.jabber);
+    OpenQuietSession(h);
+    h.jabber->SetPushToken("tok");
+    h.Flush();
+    const std::string id = session_testing::IqIdContaining(h.TakeWritten(), "SetPushTokenTask");
+    ASSERT_FALSE(id.empty());
+    if (*row.reply) {
+      char reply[256];
+      std::snprintf(reply, sizeof(reply), row.reply, id.c_str());
+      h.Receive(reply);
+      h.Tick();
+    } else {
+      h.Advance(buzz::SetPushTokenTask::kTimeoutSeconds * 1000 + CJabber::kPollPeriodMs);
+    }
+    EXPECT_EQ(log.events, row.events) << row.reply;
+    EXPECT_EQ(h.jabber->IsLoggedIn(), row.open) << row.reply;
+  }
+}
+
+TEST(CJabberRequestsTest, TheClientInstallsTheScriptPacketHookAndCarriesPacketsWhileOpen) {
+  const velmo::LuaBridgeHooks saved = velmo::LuaHelper::bridgeHooks();
+  velmo::LuaHelper::setBridgeHooks(velmo::LuaBridgeHooks());
+  {
+    JabberSessionHarness h;
+    const velmo::LuaBridgeHooks& hooks = velmo::LuaHelper::bridgeHooks();
+    ASSERT_TRUE(hooks.sendLuaInfo);
+    velmo::LuaObject packet;
+    packet.insertVal("move", velmo::LuaParam("pick"));
+    int replies = 0;
+    hooks.sendLuaInfo(packet, [&](bool, velmo::LuaObject*) { ++replies; });  // not open: dropped
+    OpenQuietSession(h);
+    hooks.sendLuaInfo(packet, [&](bool ok, velmo::LuaObject*) { replies += ok ? 10 : 100; });
+    h.Flush();
+    const std::string written = h.TakeWritten();
+    EXPECT_NE(written.find("<query xmlns=\"game:iq:luaInfo\"><luaData><move>pick</move></luaData></query>"),
+              std::string::npos)
+        << written;
+    h.Receive("<iq type='result' id='" + session_testing::IqIdContaining(written, "SendLuaInfoTask") +
+              "' from='localhost'/>");
+    h.Tick();
+    EXPECT_EQ(replies, 10);
+  }
+  velmo::LuaHelper::setBridgeHooks(saved);
 }
 
 struct ForwardLog : sigslot::has_slots<sigslot::single_threaded> {

@@ -6,6 +6,9 @@
 #include <thread>
 
 #include "JabberSessionHarness.h"
+#include "JabberWiringTestUtil.h"
+#include "DeviceHelper.h"
+#include "jingle/talk_base/SocketAddress.h"
 #include "jingle/buzz/XmppPump.h"
 
 namespace {
@@ -184,12 +187,13 @@ TEST_P(CJabberTimeoutTest, TheSessionClosesExactlyAtItsTimeOut) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CJabberTimeoutTest,
                          ::testing::Values(TimeoutRow{"connect", false, CJabber::kConnectTimeoutMs},
-                                           TimeoutRow{"login", true, CJabber::kLoginTimeoutMs}));
+                                           TimeoutRow{"login", true, CJabber::kLoginTimeoutMs}),
+                         [](const ::testing::TestParamInfo<TimeoutRow>& info) { return std::string(info.param.name); });
 
 TEST(CJabberSessionTest, AnUnansweredKeepAlivePingClosesTheSession) {
   JabberSessionHarness h;
   h.OpenSession();
-  h.TakeWritten();
+  session_testing::AnswerProductList(h);
   // Answered: a second, unawaited ping goes out at once; 30 s later the next awaited one.
   h.Receive("<iq type='result' id='ping' from='localhost'/>");
   EXPECT_NE(h.TakeWritten().find("id=\"ping\""), std::string::npos);
@@ -266,6 +270,21 @@ TEST(CJabberSessionTest, ClearDiscardsTheJobsStillQueued) {
   EXPECT_EQ(h.jabber->PendingJobCount(), 0u);
   EXPECT_EQ(witness.use_count(), 1);  // the discarded jobs (and what they held) were freed
   EXPECT_EQ(h.jabber->GetJabberState(), CJabber::kStateNone);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CJabberSessionTest, ANetworkChangeEmptiesTheServerAddressCache) {
+  JabberSessionHarness h;
+  h.Tick();  // the client registers with the device helper on the main thread
+  talk_base::SocketAddress::clearCache();
+  ASSERT_FALSE(talk_base::SocketAddress::ResolveAll("localhost").empty());
+  ASSERT_GT(talk_base::SocketAddress::CacheSize(), 0u);
+  velmo::DeviceHelper::getInstance()->OnNetworkReachabilityChange(false);
+  h.Tick();
+  EXPECT_EQ(talk_base::SocketAddress::CacheSize(), 0u);
 }
 
 }  // namespace

@@ -238,6 +238,13 @@ TEST_F(GameTaskTest, PushesAreTakenAndAnswered) {
        "type=\"error\""},
       {"stranger", "<iq type='set' id='p6' from='eve@evil.test'><query xmlns='test:iq:ping'/></iq>", false,
        "type=\"error\""},
+      {"our server by name", "<iq type='set' id='p7' from='localhost'><query xmlns='test:iq:ping'/></iq>", true,
+       "<iq type=\"result\" to=\"localhost\" id=\"p7\"/>"},
+      // Another player on our server is not the server: a forged broadcast.
+      {"a user of our server", "<iq type='set' id='p8' from='mallory@localhost/r'><query xmlns='test:iq:ping'/></iq>",
+       false, "type=\"error\""},
+      {"our server with a resource", "<iq type='set' id='p9' from='localhost/x'><query xmlns='test:iq:ping'/></iq>",
+       false, "type=\"error\""},
   };
   for (const Row& row : rows) {
     got.clear();

@@ -1,0 +1,113 @@
+#include "LobbyClient.h"
+
+#include <chrono>
+#include <thread>
+
+#include "FriendInvitationListenerTask.h"
+#include "MTTConfirmListenerTask.h"
+#include "OpenSSLAdapter.h"
+#include "RedeemCouponListenerTask.h"
+#include "ReplyOfInvitationListenerTask.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "jingle/talk_base/SocketAddress.h"
+
+namespace lobby_e2e {
+
+namespace {
+
+// No device host runs here: the network counts as reachable.
+class OnlineMainApp : public CMainApp {
+ protected:
+  bool IsNetworkAvailable() override { return true; }
+};
+
+// Builds and starts one push listener whose records go into `list`
+// (XMPP thread; the list is touched only on the main thread).
+template <typename Task, typename T>
+void StartListener(std::shared_ptr<PushRecords> pushes, std::vector<std::unique_ptr<T>> PushRecords::*list) {
+  auto* task = new Task();
+  task->callback = [pushes, list](T* record) { ((*pushes).*list).emplace_back(record); };
+  task->Start();  // lives for the session; the runner deletes it
+}
+
+}  // namespace
+
+LobbyClient::LobbyClient(const ServerInfo& server, const std::string& folder) : server_(server), folder_(folder) {
+  engine::FileUtils::getInstance()->setWritablePath(folder_);
+  engine::UserDefault::getInstance()->reloadForTesting();
+  engine::SecureStore::getInstance()->reloadForTesting();
+  talk_base::SocketAddress::clearCache();
+  talk_base::OpenSSLAdapter::RootCertificates roots;
+  roots.folder.clear();  // the test authority only
+  roots.extra_file = server_.ca;
+  talk_base::OpenSSLAdapter::SetRootCertificates(roots);
+  app_ = std::make_unique<OnlineMainApp>();
+  CMainApp::Config config;
+  config.serverHost = server_.serverHost;
+  config.serverPort = server_.port;
+  config.xmppDomain = server_.host;
+  config.gameServiceDomain = server_.serviceDomain;
+  app_->SetConfig(config);
+  app_->SetListener(this);
+  app_->StartApp();
+}
+
+LobbyClient::~LobbyClient() {
+  app_.reset();  // ends the session and joins the XMPP thread
+  // Records still queued for the main thread are handed over (and freed
+  // with the push records) rather than dropped with the queue.
+  engine::Director::getInstance()->tick();
+  engine::Director::getInstance()->resetForTesting();
+  engine::FileUtils::getInstance()->resetForTesting();
+  engine::UserDefault::getInstance()->reloadForTesting();
+  engine::SecureStore::getInstance()->reloadForTesting();
+}
+
+bool LobbyClient::LogIn(const std::string& facebookId, const std::string& token) {
+  engine::UserDefault::getInstance()->setStringForKey("FB_AccountIdKey", facebookId);
+  engine::SecureStore::getInstance()->setStringForKey("FB_AccessTokenKey", token);
+  app_->DoLoginMainApp();
+  return TickUntil([&] { return loggedIn_ + loggedOut_ > 0; }) && loggedIn_ == 1 && jabber()->IsLoggedIn();
+}
+
+void LobbyClient::LogOut() {
+  if (!jabber()->IsLoggedIn()) return;
+  app_->DoLogoutMainApp(true);
+  TickUntil([&] { return loggedOut_ > 0; });
+}
+
+bool LobbyClient::TickUntil(const std::function<bool()>& done, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    engine::Director::getInstance()->tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+std::string LobbyClient::MyJid() const { return jabber()->GetMyJid().Str(); }
+
+std::string LobbyClient::Trace() const {
+  return "state " + std::to_string(jabber()->GetJabberState()) + ", logged in " + std::to_string(loggedIn_) +
+         ", logged out " + std::to_string(loggedOut_) + " (error " + std::to_string(lastError_) + ")";
+}
+
+void LobbyClient::OnLoggedOut(int error, int, bool, bool) {
+  ++loggedOut_;
+  lastError_ = error;
+}
+
+void LobbyClient::OnInitListeners() {
+  using namespace Zuver_Ediriz;
+  StartListener<ButtonOrderListenerTask, ButtonOrderLists>(pushes_, &PushRecords::buttonOrders);
+  StartListener<MTTConfirmListenerTask, MTTConfirmStruct>(pushes_, &PushRecords::confirmations);
+  StartListener<FriendInvitationListenerTask, InviteReceivedStruct>(pushes_, &PushRecords::invitations);
+  StartListener<ReplyOfInvitationListenerTask, NewGameRequestStruct>(pushes_, &PushRecords::invitationReplies);
+  StartListener<RedeemCouponListenerTask, RedeemedCouponInfoStruct>(pushes_, &PushRecords::coupons);
+}
+
+}  // namespace lobby_e2e

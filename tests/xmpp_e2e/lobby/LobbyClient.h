@@ -1,0 +1,114 @@
+#pragma once
+// One of our clients, logged in through the session object (CMainApp and its
+// CJabber) over TLS with the set-up's test authority, with the lobby's push
+// listeners started for every session and a way to run one request task and
+// wait for its callback.
+//
+// Main thread: build, log in, start requests and tick here. Only one exists
+// per process (there is one CJabber per process); the invited friend runs as
+// a second process. The push listeners are created on the XMPP thread in
+// OnInitListeners; their records and the requests' replies arrive on the main
+// thread while TickUntil() runs the engine loop.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ButtonOrderListenerTask.h"
+#include "CJabber.h"
+#include "CMainApp.h"
+#include "CMainAppListener.h"
+#include "InviteReceivedStruct.h"
+#include "MTTConfirmStruct.h"
+#include "NewGameRequestStruct.h"
+#include "RedeemedCouponInfoStruct.h"
+#include "LobbyServer.h"
+
+namespace lobby_e2e {
+
+// The records the push listeners handed to the main thread, in arrival order.
+// Main thread only.
+struct PushRecords {
+  std::vector<std::unique_ptr<Zuver_Ediriz::ButtonOrderLists>> buttonOrders;
+  std::vector<std::unique_ptr<Zuver_Ediriz::MTTConfirmStruct>> confirmations;
+  std::vector<std::unique_ptr<Zuver_Ediriz::InviteReceivedStruct>> invitations;
+  std::vector<std::unique_ptr<Zuver_Ediriz::NewGameRequestStruct>> invitationReplies;
+  std::vector<std::unique_ptr<Zuver_Ediriz::RedeemedCouponInfoStruct>> coupons;
+};
+
+// What a request task's callback handed over (main thread only).
+template <typename T>
+struct Reply {
+  std::string id;  // the request's iq id
+  bool done = false;
+  bool ok = false;
+  std::unique_ptr<T> record;
+};
+
+class LobbyClient : public CMainAppListener {
+ public:
+  // Points the engine's stores at `folder` (fresh, the caller's) and trusts
+  // only the set-up's authority.
+  LobbyClient(const ServerInfo& server, const std::string& folder);
+  ~LobbyClient() override;
+
+  // Logs in with the Facebook account "fb_<id>"; true once the session is open.
+  bool LogIn(const std::string& facebookId, const std::string& token);
+  // Closes the session and waits until it is closed.
+  void LogOut();
+
+  // Runs the engine loop until `done` or `seconds` of wall time have passed.
+  bool TickUntil(const std::function<bool()>& done, int seconds = 20);
+
+  // Creates a request task on the XMPP thread, lets `send` build its iq and
+  // starts it; the reply lands in the returned record.
+  template <typename Task, typename T>
+  std::shared_ptr<Reply<T>> StartRequest(std::function<void(Task&)> send) {
+    auto reply = std::make_shared<Reply<T>>();
+    jabber()->StartNotifierTask([reply, send] {
+      auto* task = new Task();
+      send(*task);
+      reply->id = task->packet_id();  // read on the main thread only after the callback ran
+      task->callback = [reply](bool ok, T* record) {
+        reply->ok = ok;
+        reply->record.reset(record);
+        reply->done = true;
+      };
+      task->Start();  // the task runner owns it from here
+    });
+    return reply;
+  }
+  // StartRequest, then ticks until its callback ran; null when it did not.
+  template <typename Task, typename T>
+  std::shared_ptr<Reply<T>> Request(std::function<void(Task&)> send) {
+    auto reply = StartRequest<Task, T>(std::move(send));
+    return TickUntil([&] { return reply->done; }) ? reply : nullptr;
+  }
+
+  // The records of the push listeners (main thread).
+  PushRecords& pushes() { return *pushes_; }
+  CJabber* jabber() const { return app_->GetJabber(); }
+  // The session's own full address ("fb_3101@rummy.test/Rummy").
+  std::string MyJid() const;
+  // The game service's address, where requests outside a table go.
+  const std::string& service() const { return server_.serviceDomain; }
+  // A line on the session's state for failure messages.
+  std::string Trace() const;
+
+  // CMainAppListener
+  void OnLoggedIn() override { ++loggedIn_; }
+  void OnLoggedOut(int error, int subcode, bool actualLogout, bool noServerLeft) override;
+  void OnInitListeners() override;  // XMPP thread
+
+ private:
+  ServerInfo server_;
+  std::string folder_;
+  std::shared_ptr<PushRecords> pushes_ = std::make_shared<PushRecords>();
+  std::unique_ptr<CMainApp> app_;
+  int loggedIn_ = 0;
+  int loggedOut_ = 0;
+  int lastError_ = -1;
+};
+
+}  // namespace lobby_e2e

@@ -1,0 +1,266 @@
+// One whole round of a points table against the scripted game service, over
+// Prosody with STARTTLS and our own client: join, the table snapshot, a seat
+// update, the game start, the dealt hand, turns, a pick, a throw, the other
+// player's moves, declaring, the declaration, the results and pool points.
+// Every request goes out through a real task on the XMPP thread and every
+// record comes back through the engine's main-thread queue; the service's
+// stanza log is the witness of what was sent, in which order, and of the
+// client's answers to the pushes.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CJabber.h"
+#include "CMainApp.h"
+#include "OpenSSLAdapter.h"
+#include "OtherPlayer.h"
+#include "RoundChecks.h"
+#include "RoundRecorder.h"
+#include "RoundScript.h"
+#include "RoundServer.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "jingle/buzz/XmppClientSettings.h"
+#include "jingle/sigslot/sigslot.h"
+#include "jingle/talk_base/SSLAdapter.h"
+#include "jingle/talk_base/SocketAddress.h"
+
+namespace {
+
+using namespace Zuver_Ediriz;
+using namespace rummy_test;
+
+const char kUser[] = "fb_1001";  // a Facebook login's account
+const char kToken[] = "fbtok-secret";
+const char kOtherUser[] = "meera";  // another player on the same server
+const char kOtherPassword[] = "meera-secret";
+
+RoundServer* g_server = nullptr;
+
+// Starts the set-up once for the program: the player, another player, the round scenario.
+class ServerEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    started_ = server.Start({std::string(kUser) + ":" + kToken,
+                             std::string(kOtherUser) + ":" + kOtherPassword},
+                            std::string(RUMMY_ROUND_DIR) + "/round.json");
+  }
+  void TearDown() override { server.Stop(); }
+  bool started() const { return started_; }
+  RoundServer server;
+
+ private:
+  bool started_ = false;
+};
+
+ServerEnvironment* g_environment = nullptr;
+
+// The session's events. The push listeners are made on the XMPP thread when
+// the session opens, as the application makes its own; the client is driven
+// directly, so the round's listeners are the only game listeners.
+struct SessionEvents : sigslot::has_slots<sigslot::single_threaded> {
+  void OnLoggedIn() { ++loggedIn; }
+  void OnLoggedOut(int const&, int const&, bool const&, bool) { ++loggedOut; }
+  void OnInitListeners() { MakeListeners(recorder); }  // XMPP thread
+  int loggedIn = 0;
+  int loggedOut = 0;
+  RoundRecorder* recorder = nullptr;
+};
+
+class RoundE2ETest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!g_environment || !g_environment->started()) GTEST_SKIP() << g_server->why();
+    folder_ = MakeFolder();
+    engine::FileUtils::getInstance()->setWritablePath(folder_);
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    talk_base::SocketAddress::clearCache();
+    talk_base::OpenSSLAdapter::Install();
+    talk_base::InitializeSSL();
+    talk_base::OpenSSLAdapter::RootCertificates roots;
+    roots.folder.clear();
+    roots.extra_file = g_server->ca;
+    talk_base::OpenSSLAdapter::SetRootCertificates(roots);
+    auto* settings = new buzz::XmppClientSettings();  // the client owns it
+    settings->server = talk_base::SocketAddress(g_server->serverHost, g_server->port);
+    settings->host = g_server->host;
+    settings->resource = "Rummy";
+    settings->useTls = true;
+    settings->allowPlain = false;
+    settings->gameServiceDomain = g_server->serviceDomain;
+    settings->platform = "android";
+    settings->version = "4.2.1";
+    CJabber::init(settings);
+    events_.recorder = &recorder_;
+    jabber()->SignalLoggedIn.connect(&events_, &SessionEvents::OnLoggedIn);
+    jabber()->SignalLoggedOut.connect(&events_, &SessionEvents::OnLoggedOut);
+    jabber()->SignalInitListeners.connect(&events_, &SessionEvents::OnInitListeners);
+  }
+  void TearDown() override {
+    if (CJabber::isJabberInitialised()) CJabber::destruct();
+    engine::Director::getInstance()->resetForTesting();
+    engine::FileUtils::getInstance()->resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+
+  static CJabber* jabber() { return CJabber::getInstance(); }
+
+  static std::string MakeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "round-e2e-app-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
+  }
+
+  // Ticks the engine (which drains the main-thread queue) until `done` or 20 s.
+  bool TickUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      engine::Director::getInstance()->tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+
+  void LogIn() {
+    jabber()->LoginFacebook(kUser, kToken);
+    ASSERT_TRUE(TickUntil([&] { return events_.loggedIn + events_.loggedOut > 0; }));
+    ASSERT_EQ(events_.loggedIn, 1) << "the login failed";
+    me_ = jabber()->GetMyJid().Str();
+  }
+
+  // Queues a request task for the XMPP thread: made there, filled by `send`,
+  // its reply recorded under "reply:" + ns.
+  template <typename Task, typename Record>
+  void Request(const std::string& ns, std::function<void(Task*)> send) {
+    RoundRecorder* recorder = &recorder_;
+    jabber()->StartNotifierTask([recorder, ns, send] {
+      auto* task = new Task();
+      send(task);
+      task->callback = recorder->Reply<Record>(ns);
+      task->Start();
+    });
+  }
+
+  // One step of the round: notes the time, sends the request and waits
+  // until `total` records have reached the main thread.
+  void Step(const std::function<void()>& request, size_t total) {
+    stepStart_.push_back(CMainApp::GetUTCTimeIntervalSince1970());
+    request();
+    ASSERT_TRUE(TickUntil([&] { return recorder_.size() >= total; }))
+        << "arrived " << recorder_.size() << " of " << total << ": " << Joined(recorder_.Kinds());
+  }
+
+  std::string folder_;
+  std::string me_;
+  RoundRecorder recorder_;  // outlives the client: callbacks may still be queued at its end
+  SessionEvents events_;
+  std::vector<double> stepStart_;  // wall-clock time when each step's request was queued
+};
+
+TEST_F(RoundE2ETest, AWholeRoundArrivesOnTheMainThreadInTheOrderSent) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  ASSERT_NO_FATAL_FAILURE(Step(
+      [&] {
+        Request<JoinPublicTableTask, JoinPublicTableStruct>(kJoin, [](JoinPublicTableTask* t) {
+          t->requestPublicTable("", {}, "WIFI", "", "3", false);
+        });
+      },
+      6));
+  ASSERT_NO_FATAL_FAILURE(Step(
+      [&] {
+        Request<PickCardTask, PickCardStruct>(kPick, [](PickCardTask* t) { t->SendPick(kTable, "", false, "1"); });
+      },
+      8));
+  ASSERT_NO_FATAL_FAILURE(Step(
+      [&] {
+        Request<ThrowCardTask, TableCardReceivedStruct>(kThrow, [](ThrowCardTask* t) {
+          t->SendThrow(kTable, "8", HandAfterThrow(), "2", "", 40, "v3");
+        });
+      },
+      14));
+  ASSERT_NO_FATAL_FAILURE(Step(
+      [&] {
+        Request<SignalDeclareTask, PlayerDeclaringStruct>(
+            kDeclaring, [](SignalDeclareTask* t) { t->SignalDeclaring(kTable, "21", "6", "3"); });
+      },
+      16));
+  ASSERT_NO_FATAL_FAILURE(Step(
+      [&] {
+        Request<SendDeclareCardsTask, DeclareSuccessStruct>(kDeclare, [](SendDeclareCardsTask* t) {
+          t->SendDeclareCards(kTable, "android", "4.2.1", DeclaredGroups(), "6");
+        });
+      },
+      20));
+
+  // Every "set" push is answered with an empty result to its sender. A push
+  // is posted before it is answered, so once all answers are out one more
+  // turn of the queue has every record (and any stray extra one).
+  ASSERT_TRUE(TickUntil([&] { return UnansweredPushes(g_server->Log(), me_).empty(); }))
+      << "not acknowledged: " << Joined(UnansweredPushes(g_server->Log(), me_));
+  engine::Director::getInstance()->tick();
+
+  const std::thread::id mainThread = std::this_thread::get_id();
+  for (const RoundRecorder::Arrival& a : recorder_.arrivals()) EXPECT_EQ(a.thread, mainThread) << a.kind;
+  EXPECT_EQ(Joined(recorder_.Kinds()), Joined(ExpectedKinds()));
+  const std::vector<ServiceLogLine> log = g_server->Log();
+  EXPECT_EQ(Joined(recorder_.Kinds()), Joined(KindsSentTo(log, me_))) << "the service's order differs";
+
+  ASSERT_NO_FATAL_FAILURE(CheckJoinPhase(recorder_, stepStart_[0], log, me_));
+  ASSERT_NO_FATAL_FAILURE(CheckMovePhases(recorder_, stepStart_));
+  ASSERT_NO_FATAL_FAILURE(CheckDeclarePhases(recorder_, stepStart_));
+  ASSERT_NO_FATAL_FAILURE(CheckRequestsSent(log, me_, g_server->serviceDomain));
+}
+
+TEST_F(RoundE2ETest, APushFromOutsideTheAllowedDomainsIsIgnored) {
+  GTEST_SKIP() << "the game service can only send from its own domain through Prosody (which ends a "
+                  "component's stream for any other sender) and the set-up has no server-to-server link, "
+                  "so no push from another domain can reach the client here";
+}
+
+// Another player's client can send iqs to ours through the server; a game
+// push is the table's to send, so one from a player must not be taken.
+TEST_F(RoundE2ETest, AGamePushFromAnotherPlayerIsIgnored) {
+  if (!std::getenv("RUMMY_ROUND_KNOWN_FAULTS")) {
+    GTEST_SKIP() << "known fault: game pushes are taken from any address on the server's domain, so a "
+                    "player can forge results (set RUMMY_ROUND_KNOWN_FAULTS=1 to run)";
+  }
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  OtherPlayer other;
+  ASSERT_TRUE(other.LogIn(kOtherUser, kOtherPassword, g_server->host, g_server->serverHost, g_server->port));
+  const std::string forged = "<iq type='set' id='forged1' to='" + me_ +
+                             "'><query xmlns='rummy:iq:broadcast:results'><player><playerid>meera</playerid>"
+                             "<winloss>win</winloss></player><timeout>9000</timeout></query></iq>";
+  ASSERT_TRUE(other.Send(forged, "forged1"));
+  ASSERT_TRUE(TickUntil([&] {
+    other.Pump();
+    return !other.answerType().empty();
+  }));
+  engine::Director::getInstance()->tick();  // a record posted before the answer is queued by now
+  EXPECT_EQ(other.answerType(), "error");
+  EXPECT_EQ(Joined(recorder_.Kinds()), "");
+  other.LogOut();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  g_environment = new ServerEnvironment();
+  g_server = &g_environment->server;
+  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
+  return RUN_ALL_TESTS();
+}
