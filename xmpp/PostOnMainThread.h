@@ -3,9 +3,12 @@
 // the engine scheduler's main-thread queue, run there in posting order.
 //
 // Any thread may post. A posted function holds copies of the callback and its
-// values, never the poster, so it runs safely after the poster is gone.
+// values, never the poster, so it runs safely after the poster is gone. A
+// record travels owned: a function dropped unrun (a queue emptied at reset or
+// exit) frees it.
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -24,7 +27,8 @@ class PostOnMainThread {
       DeleteRecord(record);
       return;
     }
-    PostToMain(std::function<void()>([callback, ok, record] { callback(ok, record); }));
+    auto held = std::make_shared<Held<T>>(record);
+    PostToMain(std::function<void()>([callback, ok, held] { callback(ok, held->Release()); }));
   }
 
   // Push form: on the main thread calls callback(record); as above.
@@ -34,7 +38,8 @@ class PostOnMainThread {
       DeleteRecord(record);
       return;
     }
-    PostToMain(std::function<void()>([callback, record] { callback(record); }));
+    auto held = std::make_shared<Held<T>>(record);
+    PostToMain(std::function<void()>([callback, held] { callback(held->Release()); }));
   }
 
   // Frees a record nobody will receive (nothing for a void payload).
@@ -42,6 +47,25 @@ class PostOnMainThread {
   static void DeleteRecord(T* record) {
     if constexpr (!std::is_void_v<T>) delete record;
   }
+
+ private:
+  // A record on its way to the main thread; freed unless handed over.
+  template <typename T>
+  class Held {
+   public:
+    explicit Held(T* record) : record_(record) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { DeleteRecord(record_); }
+    T* Release() {
+      T* record = record_;
+      record_ = nullptr;
+      return record;
+    }
+
+   private:
+    T* record_;
+  };
 };
 
 }  // namespace buzz

@@ -188,7 +188,7 @@ TEST_P(CJabberTimeoutTest, TheSessionClosesExactlyAtItsTimeOut) {
 INSTANTIATE_TEST_SUITE_P(Rows, CJabberTimeoutTest,
                          ::testing::Values(TimeoutRow{"connect", false, CJabber::kConnectTimeoutMs},
                                            TimeoutRow{"login", true, CJabber::kLoginTimeoutMs}),
-                         [](const ::testing::TestParamInfo<TimeoutRow>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TimeoutRow>& row) { return std::string(row.param.name); });
 
 TEST(CJabberSessionTest, AnUnansweredKeepAlivePingClosesTheSession) {
   JabberSessionHarness h;

@@ -234,10 +234,6 @@ TEST_F(RoundE2ETest, APushFromOutsideTheAllowedDomainsIsIgnored) {
 // Another player's client can send iqs to ours through the server; a game
 // push is the table's to send, so one from a player must not be taken.
 TEST_F(RoundE2ETest, AGamePushFromAnotherPlayerIsIgnored) {
-  if (!std::getenv("RUMMY_ROUND_KNOWN_FAULTS")) {
-    GTEST_SKIP() << "known fault: game pushes are taken from any address on the server's domain, so a "
-                    "player can forge results (set RUMMY_ROUND_KNOWN_FAULTS=1 to run)";
-  }
   ASSERT_NO_FATAL_FAILURE(LogIn());
   OtherPlayer other;
   ASSERT_TRUE(other.LogIn(kOtherUser, kOtherPassword, g_server->host, g_server->serverHost, g_server->port));

@@ -1,0 +1,413 @@
+// The platform tasks that hang from the session's client, on the process's
+// one CJabber logged in through CMainApp to the real Prosody set-up over TLS,
+// against the scripted game service (platform.json): a chat message to a
+// kit-level player, a vCard stored and fetched back from the service's store,
+// payment receipts (accepted, refused, "409" from a stand-in peer, refused by
+// the XMPP server itself), a store purchase's own road, and script packets
+// (answered by the service; refused on the scripts' road to the XMPP server).
+// Records are checked where the tasks hand them over: on the main thread.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "CJabber.h"
+#include "CMainApp.h"
+#include "CMainAppListener.h"
+#include "CMainAppPushListener.h"
+#include "GetProductListTask.h"
+#include "KitClient.h"
+#include "LuaHelper.h"
+#include "LuaObject.h"
+#include "MessagePushTask.h"
+#include "OpenSSLAdapter.h"
+#include "PaymentRecieptTask.h"
+#include "PlatformServer.h"
+#include "SendLuaInfoTask.h"
+#include "SqliteHelper.h"
+#include "VCardInfoStrt.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "jingle/buzz/SaslMechanism.h"
+
+namespace rummy_test {
+namespace {
+
+const char kFacebookId[] = "2002";
+const char kFacebookToken[] = "fbtok-platform";
+
+// The picture the player stores (zero bytes included); platform.json's
+// answer to a store carries the same bytes back.
+const char kPicture[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01";
+const std::string kPictureBytes(kPicture, sizeof(kPicture) - 1);
+
+// The login's product-list request (answered with an error by the service).
+struct ProductListSlot : sigslot::has_slots<sigslot::single_threaded> {
+  void OnError(std::string text) { errors.push_back(text); }
+  std::vector<std::string> errors;
+};
+
+struct Events : CMainAppListener {
+  void OnLoggedIn() override { ++loggedIn; }
+  void OnLoggedOut(int e, int, bool, bool) override {
+    ++loggedOut;
+    error = e;
+  }
+  int loggedIn = 0, loggedOut = 0, error = -1;
+};
+
+// No device host runs here: the network counts as reachable.
+class OnlineMainApp : public CMainApp {
+ protected:
+  bool IsNetworkAvailable() override { return true; }
+};
+
+// Where the session hands the vCard records (main thread); takes them.
+struct VcardListener : CMainAppPushListener, sigslot::has_slots<sigslot::single_threaded> {
+  void OnVcardInfoSuccess(VCardInfoStrt* info) override { records.emplace_back(info); }
+  void OnError() { ++errors; }  // the client's error signal
+  std::vector<std::unique_ptr<VCardInfoStrt>> records;
+  int errors = 0;
+};
+
+class GameServiceE2ETest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!g_server || !g_server->started()) GTEST_SKIP() << (g_server ? g_server->why() : "no server");
+    folder_ = MakeTempFolder("platform-e2e");
+    engine::FileUtils::getInstance()->setWritablePath(folder_);
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    talk_base::OpenSSLAdapter::RootCertificates roots;
+    roots.folder.clear();
+    roots.extra_file = g_server->trustFile;
+    talk_base::OpenSSLAdapter::SetRootCertificates(roots);
+    app_ = std::make_unique<OnlineMainApp>();
+    CMainApp::Config config;
+    config.serverHost = g_server->env.server_host;
+    config.serverPort = g_server->env.port;
+    config.xmppDomain = g_server->env.host;
+    config.gameServiceDomain = g_server->gameDomain;
+    app_->SetConfig(config);
+    app_->SetListener(&events_);
+    app_->StartApp();
+    jabber()->SignalProductListError.connect(&productList_, &ProductListSlot::OnError);
+    engine::UserDefault::getInstance()->setStringForKey("FB_AccountIdKey", kFacebookId);
+    engine::SecureStore::getInstance()->setStringForKey("FB_AccessTokenKey", kFacebookToken);
+    app_->DoLoginMainApp();
+    ASSERT_TRUE(TickUntil([&] { return events_.loggedIn + events_.loggedOut > 0; }));
+    ASSERT_EQ(events_.loggedIn, 1) << "error " << events_.error;
+    // Every login asks for the store's products; the service refuses, and the
+    // refusal reaches the client's signal (its record freed on the main
+    // thread) before the test goes on.
+    ASSERT_TRUE(TickUntil([&] { return !productList_.errors.empty(); }));
+    EXPECT_EQ(productList_.errors[0], talk_common::GetProductListTask::kDefaultError);
+  }
+  void TearDown() override {
+    // Runs what the main-thread queue still holds while the session lives.
+    for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
+    app_.reset();
+    engine::Director::getInstance()->resetForTesting();
+    engine::FileUtils::getInstance()->resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+
+  // Ticks the engine (where records and signals arrive) until `done` or 20 s.
+  static bool TickUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      engine::Director::getInstance()->tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+  CJabber* jabber() const { return app_->GetJabber(); }
+  std::string me() const { return jabber()->GetMyJid().BareJid().Str(); }
+  // The service's log line of the request in `ns` we sent (dir "in") or its
+  // reply (dir "out"), the `n`-th of its kind from us (0-based).
+  bool ServiceSaw(const std::string& dir, const std::string& ns, const std::string& type, ServiceLogLine* line,
+                  int n = 0) {
+    int seen = 0;
+    const std::string self = me();
+    return g_server->log().WaitFor(
+        [&](const ServiceLogLine& l) {
+          const std::string& who = dir == "in" ? l.from : l.to;
+          if (l.dir != dir || l.ns != ns || l.type != type || who.rfind(self, 0) != 0) return false;
+          return seen++ == n;
+        },
+        line);
+  }
+
+  std::string folder_;
+  Events events_;
+  ProductListSlot productList_;
+  VcardListener vcards_;  // outlives the session
+  std::unique_ptr<CMainApp> app_;
+};
+
+// Notes the messages a kit-level player's MessagePushTask reports.
+struct MessageSlot : sigslot::has_slots<> {
+  KitClient* client = nullptr;
+  void On(const buzz::Jid& from, const std::string& text, buzz::MessageReceivedType kind, bool) {
+    client->Note(from.BareJid().Str() + "|" + text + "|" + std::to_string(kind));
+  }
+};
+
+TEST_F(GameServiceE2ETest, AChatMessageFromTheSessionReachesAPlayer) {
+  MessageSlot slot;  // outlives bob's tasks
+  KitClient bob;
+  slot.client = &bob;
+  ASSERT_TRUE(bob.LogIn(g_server->Settings("bob", "bob-pw")));
+  bob.Run([&] {
+    auto* task = new buzz::MessagePushTask(bob.client());
+    task->SignalMessageReceived.connect(&slot, &MessageSlot::On);
+    task->Start();
+  });
+  ASSERT_TRUE(bob.GoAvailable());  // messages to a bare address go to available sessions
+  jabber()->SendMessageW(buzz::Jid(g_server->Jid("bob")), "good game");
+  const std::string expected = me() + "|good game|" + std::to_string(buzz::MESSAGE_TYPE_CHAT);
+  EXPECT_TRUE(bob.WaitForNote(expected)) << ::testing::PrintToString(bob.Notes());
+}
+
+TEST_F(GameServiceE2ETest, AVcardIsStoredWithItsPictureAndFetchedBackFromTheStore) {
+  VcardListener& slots = vcards_;
+  app_->SetPushListener(&slots);
+  jabber()->SignalVcardInfoError.connect(&slots, &VcardListener::OnError);
+  const std::string node = jabber()->GetMyJid().node();
+  auto* store = new VCardInfoStrt();
+  store->photoPath = folder_;
+  store->photoData = kPictureBytes.data();
+  store->photoDataLength = kPictureBytes.size();
+  store->NICKNAME = "Meera";
+  store->fb_id = node;
+  jabber()->SetVCard(store);  // the client owns it now
+  ASSERT_TRUE(TickUntil([&] { return slots.records.size() + slots.errors >= 1; }));
+  ASSERT_EQ(slots.records.size(), 1u);
+  // The store went out with every byte of the picture, type and nickname.
+  ServiceLogLine request;
+  ASSERT_TRUE(ServiceSaw("in", "velmo:game:vcards", "set", &request));
+  const std::string base64 = buzz::SaslMechanism::Base64EncodeFromArray(kPictureBytes.data(), kPictureBytes.size());
+  EXPECT_NE(request.xml.find("<BINVAL>" + base64 + "</BINVAL>"), std::string::npos) << request.xml;
+  EXPECT_NE(request.xml.find("<TYPE>png</TYPE>"), std::string::npos);
+  EXPECT_NE(request.xml.find("<NICKNAME>Meera</NICKNAME>"), std::string::npos);
+  // The service's answer carries the picture: written as <own id>.<type>.
+  EXPECT_EQ(slots.records[0]->photoPath, folder_ + node + ".png");
+  EXPECT_EQ(ReadFile(folder_ + node + ".png"), kPictureBytes);
+
+  // The fetch: the service answers from its store with what was stored.
+  auto* fetch = new VCardInfoStrt();
+  fetch->photoPath = folder_ + "fetched-";
+  fetch->fb_id = node;
+  jabber()->GetVcardInfo(fetch);
+  ASSERT_TRUE(TickUntil([&] { return slots.records.size() + slots.errors >= 2; }));
+  ASSERT_EQ(slots.records.size(), 2u);
+  ServiceLogLine reply;
+  ASSERT_TRUE(ServiceSaw("out", "velmo:game:vcards", "result", &reply, 1));
+  EXPECT_NE(reply.xml.find("<BINVAL>" + base64 + "</BINVAL>"), std::string::npos) << reply.xml;
+  EXPECT_NE(reply.xml.find("<TYPE>png</TYPE>"), std::string::npos);
+  // A fetch reads the nickname and the picture directly under the query
+  // (the game server's fetch answer); the stored form nests them, so the
+  // record comes back as asked and no file is written.
+  EXPECT_EQ(slots.records[1]->fb_id, node);
+  EXPECT_EQ(slots.records[1]->photoPath, folder_ + "fetched-");
+  EXPECT_TRUE(slots.records[1]->NICKNAME.empty());
+  EXPECT_FALSE(std::filesystem::exists(folder_ + "fetched-" + node + ".jpg"));
+  EXPECT_EQ(slots.errors, 0);
+}
+
+// A player's client standing in for a receipt server that already knows a
+// receipt: it answers every receipt with the legacy error code "409" (the
+// scripted service's errors carry no code). Lives on the kit client's thread.
+class KnownReceiptRefuser : public buzz::XmppTask {
+ public:
+  explicit KnownReceiptRefuser(buzz::XmppTaskParentInterface* parent)
+      : buzz::XmppTask(parent, buzz::XmppEngine::HL_TYPE) {}
+  bool HandleStanza(const buzz::XmlElement* stanza) override {
+    if (!MatchRequestIq(stanza, buzz::STR_SET, buzz::QName(talk_common::PaymentRecieptTask::kNamespace, "query"))) {
+      return false;
+    }
+    std::unique_ptr<buzz::XmlElement> reply =
+        MakeIq(buzz::STR_ERROR, buzz::Jid(stanza->Attr(buzz::QN_FROM)), stanza->Attr(buzz::QN_ID));
+    auto* error = new buzz::XmlElement(buzz::QN_ERROR);
+    error->SetAttr(buzz::QN_CODE, "409");
+    error->SetAttr(buzz::QN_TYPE, "cancel");
+    error->SetBodyText("receipt already known");
+    reply->AddElement(error);
+    SendStanza(reply.get());
+    return true;
+  }
+
+ protected:
+  int ProcessStart() override { return STATE_BLOCKED; }
+};
+
+// One receipt sent on the XMPP thread; its (ok, record) on the main thread.
+struct ReceiptOutcome {
+  bool done = false, ok = false;
+  PaymentReceiptResult result;
+};
+
+TEST_F(GameServiceE2ETest, PaymentReceiptsAreAcceptedOrRefusedWithTheirRecords) {
+  const std::string purchase = "{\"productId\":\"chips_100\",\"orderId\":\"GPA.1\"}";
+  KitClient alice;  // answers receipts with "409"
+  ASSERT_TRUE(alice.LogIn(g_server->Settings("alice", "alice-pw")));
+  const std::string refuser = alice.Run([&alice] {
+    (new KnownReceiptRefuser(alice.client()))->Start();
+    return alice.client()->jid().Str();
+  });
+  struct Row {
+    const char* what;
+    std::string to;  // empty: the connected server itself, as the client sends it
+    bool ok;
+    PaymentReceiptResult expected;
+  } rows[] = {
+      // Accepted: the token comes back Base64 (wrapped over two lines) and decoded.
+      {"accepted", g_server->gameDomain, true, {"server-signature", purchase, "", ""}},
+      // Refused with a stanza error: the record keeps what was sent.
+      {"refused", g_server->gameDomain, false, {"store-signature", purchase, "", ""}},
+      // Already known: the legacy code and the error's text.
+      {"409", refuser, false, {"store-signature", purchase, "receipt already known", "409"}},
+      // Our set-up's XMPP server is not the game's: it refuses the namespace.
+      {"to the server", "", false, {"store-signature", purchase, "", ""}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ReceiptOutcome outcome;
+    const std::string to = row.to;
+    jabber()->StartNotifierTask([&outcome, to, purchase] {
+      auto* task = new talk_common::PaymentRecieptTask();
+      task->SendPaymentReceipt(buzz::Jid(to), "device-1", purchase, "store-signature", "android", "android-id-1");
+      task->callback = [&outcome](bool ok, PaymentReceiptResult* result) {
+        std::unique_ptr<PaymentReceiptResult> owned(result);
+        outcome.done = true;
+        outcome.ok = ok;
+        if (owned) outcome.result = *owned;
+      };
+      task->Start();
+    });
+    ASSERT_TRUE(TickUntil([&] { return outcome.done; }));
+    EXPECT_EQ(outcome.ok, row.ok);
+    EXPECT_EQ(outcome.result.token, row.expected.token);
+    EXPECT_EQ(outcome.result.signature, row.expected.signature);
+    EXPECT_EQ(outcome.result.error, row.expected.error);
+    EXPECT_EQ(outcome.result.code, row.expected.code);
+  }
+  // What the service received: the receipt in Base64 with the device fields.
+  ServiceLogLine request;
+  ASSERT_TRUE(ServiceSaw("in", "velmo:iq:payment", "set", &request));
+  const std::string token = buzz::SaslMechanism::Base64EncodeFromArray(purchase.data(), purchase.size());
+  for (const std::string& part : std::vector<std::string>{"<deviceid>device-1</deviceid>", "<deviceid_secondary>android-id-1</deviceid_secondary>",
+        "<platform>android</platform>", "<token>" + token + "</token>",
+        "<signature>store-signature</signature>", "<inappversion>v3</inappversion>"}) {
+    EXPECT_NE(request.xml.find(part), std::string::npos) << part << " in " << request.xml;
+  }
+  EXPECT_TRUE(jabber()->IsLoggedIn());
+}
+
+// The client's receipt signals (main thread).
+struct ReceiptSlots : sigslot::has_slots<sigslot::single_threaded> {
+  void OnAccepted(std::string token) { accepted.push_back(token); }
+  void OnError(PaymentReceiptResult result) { errors.push_back(result); }
+  std::vector<std::string> accepted;
+  std::vector<PaymentReceiptResult> errors;
+};
+
+TEST_F(GameServiceE2ETest, AStorePurchaseIsKeptAndItsReceiptRefusedByThisServerIsReported) {
+  // The store's road: the purchase row is stored, then the receipt goes to
+  // the connected server (the game's own in production), which here refuses
+  // the namespace: an error signal with what was sent, nothing consumed.
+  ReceiptSlots slots;
+  jabber()->SignalReceiptAccepted.connect(&slots, &ReceiptSlots::OnAccepted);
+  jabber()->SignalReceiptError.connect(&slots, &ReceiptSlots::OnError);
+  const std::string purchase = "{\"productId\":\"gems_5\",\"purchaseToken\":\"t-'1\"}";
+  jabber()->OnPurchaseSuccess(purchase, "store-signature");  // as the store calls it, from any thread
+  ASSERT_TRUE(TickUntil([&] { return slots.accepted.size() + slots.errors.size() > 0; }));
+  EXPECT_TRUE(slots.accepted.empty());
+  ASSERT_EQ(slots.errors.size(), 1u);
+  EXPECT_EQ(slots.errors[0].token, purchase);
+  EXPECT_EQ(slots.errors[0].signature, "store-signature");
+  EXPECT_EQ(slots.errors[0].code, "");
+  // The row, values as given (bound, so the quote is harmless).
+  velmo::SqliteHelper::SelectMap rows =
+      velmo::SqliteHelper::getInstance()->select("PurchaseDb", "SELECT productId, receipt FROM Purchases");
+  EXPECT_EQ(rows["rowCount"].intValue, 1);
+  EXPECT_EQ(rows["row1productId"].stringValue, "gems_5");
+  EXPECT_EQ(rows["row1receipt"].stringValue, purchase);
+  EXPECT_TRUE(jabber()->IsLoggedIn());
+}
+
+TEST_F(GameServiceE2ETest, AScriptPacketIsAnsweredAndTheAnswerReachesItsCallback) {
+  velmo::LuaObject packet;
+  packet.insertVal("b", velmo::LuaParam(true));
+  packet.insertVal("a", velmo::LuaParam(7));
+  packet.insertVal("name", velmo::LuaParam("Asha"));
+  packet.insertVal("hand", velmo::LuaParam(std::vector<std::string>{"3H", "4H"}));
+  auto* nested = new velmo::LuaObject();
+  nested->insertVal("x", velmo::LuaParam(-3));
+  packet.insertVal("deep", velmo::LuaParam(nested));  // owned by `packet`
+  bool done = false, ok = false;
+  std::unique_ptr<velmo::LuaObject> answer;
+  const std::string to = g_server->gameDomain;
+  jabber()->StartNotifierTask([&, packet, to] {
+    auto* task = new talk_common::SendLuaInfoTask();
+    task->SendLuaInfo(to, packet);
+    task->callback = [&](bool replyOk, velmo::LuaObject* result) {
+      answer.reset(result);
+      ok = replyOk;
+      done = true;
+    };
+    task->Start();
+  });
+  ASSERT_TRUE(TickUntil([&] { return done; }));
+  ASSERT_TRUE(ok);
+  ASSERT_TRUE(answer);
+  // "score" is text; "player" had child elements, so it is a table (its own
+  // text dropped).
+  EXPECT_EQ(answer->getVal("score").kind, velmo::LuaParam::KIND_STRING);
+  EXPECT_EQ(answer->getVal("score").stringValue, "42");
+  const velmo::LuaParam player = answer->getVal("player");
+  ASSERT_EQ(player.kind, velmo::LuaParam::KIND_TABLE);
+  ASSERT_NE(player.object, nullptr);
+  EXPECT_EQ(player.object->getVal("name").stringValue, "Asha");
+  EXPECT_EQ(player.object->getVal("seat").stringValue, "2");
+  EXPECT_EQ(player.object->getMap().size(), 2u);
+  // What the service received: keys in byte order, booleans as 1, a list empty.
+  ServiceLogLine request;
+  ASSERT_TRUE(ServiceSaw("in", "game:iq:luaInfo", "set", &request));
+  EXPECT_NE(request.xml.find("<luaData><a>7</a><b>1</b><deep><x>-3</x></deep><hand /><name>Asha</name></luaData>"),
+            std::string::npos)
+      << request.xml;
+}
+
+TEST_F(GameServiceE2ETest, AScriptsPacketGoesToTheConnectedServerAndItsRefusalReachesTheCallback) {
+  // The scripts' road: the bridge hook sends to the connected server (the
+  // game's own server in production). This set-up's XMPP server does not
+  // serve the namespace, so the refusal reaches the script's callback.
+  talk_common::SendLuaInfoTask::InstallLuaBridgeHook();
+  velmo::LuaObject packet;
+  packet.insertVal("a", velmo::LuaParam(1));
+  bool done = false, ok = true, hadObject = true;
+  velmo::LuaHelper::bridgeHooks().sendLuaInfo(packet, [&](bool replyOk, velmo::LuaObject* result) {
+    done = true;
+    ok = replyOk;
+    hadObject = result != nullptr;
+  });
+  ASSERT_TRUE(TickUntil([&] { return done; }));
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(hadObject);
+  EXPECT_TRUE(jabber()->IsLoggedIn());
+}
+
+}  // namespace
+}  // namespace rummy_test
