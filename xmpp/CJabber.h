@@ -322,9 +322,11 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   sigslot::signal0<sigslot::single_threaded> SignalInitListeners;
   // A request task got no reply in time; its run-time class name.
   sigslot::signal1<std::string, sigslot::single_threaded> SignalRequestTimedOut;
-  // Request results. Pointers are passed on as they are: the vCard record is
-  // the requester's; the promotions list belongs to the slots (the last one
-  // connected may delete it; unconnected, it is freed).
+  // Request results. Pointers are passed on as they are: the vCard record
+  // passes to the session object's slot, which hands it to the application
+  // (connect no second slot that keeps or frees it); the promotions list
+  // belongs to the slots (the last one connected may delete it; unconnected,
+  // it is freed).
   sigslot::signal1<VCardInfoStrt*, sigslot::single_threaded> SignalVcardInfoSuccess;
   sigslot::signal0<sigslot::single_threaded> SignalVcardInfoError;
   sigslot::signal1<std::vector<PromotionalGame>*, sigslot::single_threaded> SignalGamePromotionsSuccess;
