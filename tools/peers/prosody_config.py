@@ -2,6 +2,18 @@
 
 from dataclasses import dataclass, field
 
+# Payload namespaces of the game's requests to the connected server (no "to",
+# or "to" = the domain) that the game server serves itself: the payment
+# receipt, the rules scripts' packets, the promotions and the gift store.
+FORWARD_NAMESPACES = (
+    "velmo:iq:payment",
+    "game:iq:luaInfo",
+    "game:iq:promotions",
+    "game:iq:giftshash",
+    "game:iq:giftitems",
+    "game:iq:giftbuy",
+)
+
 
 def lua_string(text):
     """`text` as a Lua string literal."""
@@ -28,6 +40,11 @@ class ProsodySetup:
     bad_cert_hosts: dict = field(default_factory=dict)
     address: str = "127.0.0.1"
     log_level: str = "info"
+    # Requests to the domain in these namespaces go on to the component
+    # (mod_rummy_forward); it answers within `forward_timeout` seconds or the
+    # client gets service-unavailable.
+    forward_namespaces: tuple = FORWARD_NAMESPACES
+    forward_timeout: float = 10.0
 
     @property
     def data_folder(self):
@@ -70,7 +87,7 @@ def render(setup):
         # clash between instances.
         "modules_disabled = { \"s2s\"; \"offline\"; }",
         "modules_enabled = { \"roster\"; \"saslauth\"; \"tls\"; \"disco\"; \"ping\"; "
-        "\"rummy_relay\"; }",
+        "\"rummy_relay\"; \"rummy_forward\"; }",
         "c2s_require_encryption = true",
         "allow_unencrypted_plain_auth = false",
         "authentication = \"internal_plain\"",
@@ -79,6 +96,10 @@ def render(setup):
         "",
         "VirtualHost %s" % lua_string(setup.host),
         "    ssl = %s" % _ssl_block(setup.cert),
+        "    rummy_forward_component = %s" % lua_string(setup.component_domain),
+        "    rummy_forward_namespaces = { %s }"
+        % "".join("%s; " % lua_string(ns) for ns in setup.forward_namespaces),
+        "    rummy_forward_timeout = %s" % repr(float(setup.forward_timeout)),
     ]
     for name, cert in sorted(setup.bad_cert_hosts.items()):
         lines += ["", "VirtualHost %s" % lua_string(name), "    ssl = %s" % _ssl_block(cert)]

@@ -15,6 +15,7 @@
 #include "GetInvitationListTask.h"
 #include "InviteReceivedStructList.h"
 #include "LobbyClient.h"
+#include "LobbyServer.h"
 #include "ReplyInviteToPrivateTableTask.h"
 
 extern char** environ;
@@ -36,13 +37,6 @@ bool WriteLines(const std::string& path, const Lines& lines) {
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);
   return !ec;
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The friend's steps; each failure names itself in lines["failed"].
@@ -129,7 +123,7 @@ bool InviteeProcess::Exited() {
 
 std::map<std::string, std::string> InviteeProcess::Report() const {
   Lines lines;
-  std::istringstream text(ReadAll(folder_ + "invitee.txt"));
+  std::istringstream text(rummy_test::ReadFile(folder_ + "invitee.txt"));
   std::string line;
   while (std::getline(text, line)) {
     const size_t eq = line.find('=');
@@ -138,11 +132,11 @@ std::map<std::string, std::string> InviteeProcess::Report() const {
   return lines;
 }
 
-std::string InviteeProcess::Output() const { return ReadAll(folder_ + "invitee.out"); }
+std::string InviteeProcess::Output() const { return rummy_test::ReadFile(folder_ + "invitee.out"); }
 
 int InviteeProcess::Run(const std::string& envFile, const std::string& folder) {
   Lines lines;
-  ServerInfo server;
+  rummy_test::XmppTestEnv server;
   if (!server.Load(envFile)) {
     lines["failed"] = "cannot read " + envFile;
   } else {

@@ -1,28 +1,18 @@
 #include "LobbyClient.h"
 
-#include <chrono>
-#include <thread>
-
 #include "FriendInvitationListenerTask.h"
 #include "MTTConfirmListenerTask.h"
-#include "OpenSSLAdapter.h"
+#include "OnlineMainApp.h"
 #include "RedeemCouponListenerTask.h"
 #include "ReplyOfInvitationListenerTask.h"
+#include "TestTls.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
-#include "jingle/talk_base/SocketAddress.h"
 
 namespace lobby_e2e {
 
 namespace {
-
-// No device host runs here: the network counts as reachable.
-class OnlineMainApp : public CMainApp {
- protected:
-  bool IsNetworkAvailable() override { return true; }
-};
 
 // Builds and starts one push listener whose records go into `list`
 // (XMPP thread; the list is touched only on the main thread).
@@ -35,22 +25,11 @@ void StartListener(std::shared_ptr<PushRecords> pushes, std::vector<std::unique_
 
 }  // namespace
 
-LobbyClient::LobbyClient(const ServerInfo& server, const std::string& folder) : server_(server), folder_(folder) {
-  engine::FileUtils::getInstance()->setWritablePath(folder_);
-  engine::UserDefault::getInstance()->reloadForTesting();
-  engine::SecureStore::getInstance()->reloadForTesting();
-  talk_base::SocketAddress::clearCache();
-  talk_base::OpenSSLAdapter::RootCertificates roots;
-  roots.folder.clear();  // the test authority only
-  roots.extra_file = server_.ca;
-  talk_base::OpenSSLAdapter::SetRootCertificates(roots);
-  app_ = std::make_unique<OnlineMainApp>();
-  CMainApp::Config config;
-  config.serverHost = server_.serverHost;
-  config.serverPort = server_.port;
-  config.xmppDomain = server_.host;
-  config.gameServiceDomain = server_.serviceDomain;
-  app_->SetConfig(config);
+LobbyClient::LobbyClient(const rummy_test::XmppTestEnv& server, const std::string& folder) : server_(server) {
+  sandbox_.Open("lobby-e2e-app", folder);
+  rummy_test::TrustRoots(server_.ca);  // the test authority only
+  app_ = std::make_unique<rummy_test::OnlineMainApp>();
+  app_->SetConfig(rummy_test::MainAppConfig(server_));
   app_->SetListener(this);
   app_->StartApp();
 }
@@ -60,10 +39,7 @@ LobbyClient::~LobbyClient() {
   // Records still queued for the main thread are handed over (and freed
   // with the push records) rather than dropped with the queue.
   engine::Director::getInstance()->tick();
-  engine::Director::getInstance()->resetForTesting();
-  engine::FileUtils::getInstance()->resetForTesting();
-  engine::UserDefault::getInstance()->reloadForTesting();
-  engine::SecureStore::getInstance()->reloadForTesting();
+  sandbox_.Close();
 }
 
 bool LobbyClient::LogIn(const std::string& facebookId, const std::string& token) {
@@ -77,16 +53,6 @@ void LobbyClient::LogOut() {
   if (!jabber()->IsLoggedIn()) return;
   app_->DoLogoutMainApp(true);
   TickUntil([&] { return loggedOut_ > 0; });
-}
-
-bool LobbyClient::TickUntil(const std::function<bool()>& done, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    engine::Director::getInstance()->tick();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
 }
 
 std::string LobbyClient::MyJid() const { return jabber()->GetMyJid().Str(); }

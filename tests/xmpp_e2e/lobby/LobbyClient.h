@@ -23,7 +23,9 @@
 #include "MTTConfirmStruct.h"
 #include "NewGameRequestStruct.h"
 #include "RedeemedCouponInfoStruct.h"
-#include "LobbyServer.h"
+#include "EngineSandbox.h"
+#include "MainThread.h"
+#include "XmppTestEnv.h"
 
 namespace lobby_e2e {
 
@@ -50,7 +52,7 @@ class LobbyClient : public CMainAppListener {
  public:
   // Points the engine's stores at `folder` (fresh, the caller's) and trusts
   // only the set-up's authority.
-  LobbyClient(const ServerInfo& server, const std::string& folder);
+  LobbyClient(const rummy_test::XmppTestEnv& server, const std::string& folder);
   ~LobbyClient() override;
 
   // Logs in with the Facebook account "fb_<id>"; true once the session is open.
@@ -59,7 +61,9 @@ class LobbyClient : public CMainAppListener {
   void LogOut();
 
   // Runs the engine loop until `done` or `seconds` of wall time have passed.
-  bool TickUntil(const std::function<bool()>& done, int seconds = 20);
+  bool TickUntil(const std::function<bool()>& done, int seconds = 20) {
+    return rummy_test::TickUntil(done, seconds);
+  }
 
   // Creates a request task on the XMPP thread, lets `send` build its iq and
   // starts it; the reply lands in the returned record.
@@ -92,7 +96,7 @@ class LobbyClient : public CMainAppListener {
   // The session's own full address ("fb_3101@rummy.test/Rummy").
   std::string MyJid() const;
   // The game service's address, where requests outside a table go.
-  const std::string& service() const { return server_.serviceDomain; }
+  const std::string& service() const { return server_.service_domain; }
   // A line on the session's state for failure messages.
   std::string Trace() const;
 
@@ -102,8 +106,8 @@ class LobbyClient : public CMainAppListener {
   void OnInitListeners() override;  // XMPP thread
 
  private:
-  ServerInfo server_;
-  std::string folder_;
+  rummy_test::XmppTestEnv server_;
+  rummy_test::EngineSandbox sandbox_;  // the caller's folder; closed after the session
   std::shared_ptr<PushRecords> pushes_ = std::make_shared<PushRecords>();
   std::unique_ptr<CMainApp> app_;
   int loggedIn_ = 0;

@@ -26,25 +26,27 @@
 #include "ReplyInviteToPrivateTableTask.h"
 #include "ReplyOfInvitationListenerTask.h"
 #include "RummyGameStuffTask.h"
+#include "ServerSetup.h"
+#include "ServiceLog.h"
 #include "TournamentRegisterNotifierTask.h"
 
 namespace lobby_e2e {
 namespace {
 
 using namespace Zuver_Ediriz;
+using rummy_test::QueryChildText;
+using rummy_test::QueryHasChild;
+using rummy_test::ServiceLogLine;
 
 const char kTable[] = "pt7@game.rummy.test";
 
 // One set-up for the whole program.
 class ServerEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { started_ = server.Start(); }
+  void SetUp() override { LobbyServer::Start(server); }
   void TearDown() override { server.Stop(); }
-  bool started() const { return started_; }
-  LobbyServer server;
-
- private:
-  bool started_ = false;
+  bool started() const { return server.started(); }
+  rummy_test::ServerSetup server;
 };
 
 ServerEnvironment* g_env = nullptr;
@@ -58,15 +60,16 @@ class LobbyE2ETest : public ::testing::Test {
   }
   void TearDown() override { client_.reset(); }
 
-  const ServerInfo& server() const { return g_env->server.info(); }
+  const rummy_test::XmppTestEnv& server() const { return g_env->server.env(); }
   std::string Bare(const char* id) const { return std::string("fb_") + id + "@" + server().host; }
 
   // The last logged stanza that `match` accepts, waiting for one up to 20 s.
   template <typename Match>
-  std::optional<LoggedStanza> WaitForLogged(Match match) {
-    std::optional<LoggedStanza> found;
+  std::optional<ServiceLogLine> WaitForLogged(Match match) {
+    std::optional<ServiceLogLine> found;
+    const rummy_test::ServiceLog log(server().service_log);
     client_->TickUntil([&] {
-      for (const LoggedStanza& s : ReadServiceLog(server().serviceLog)) {
+      for (const ServiceLogLine& s : log.Read()) {
         if (match(s)) found = s;
       }
       return found.has_value();
@@ -74,16 +77,16 @@ class LobbyE2ETest : public ::testing::Test {
     return found;
   }
   // The request the service received with this id.
-  std::optional<LoggedStanza> LoggedRequest(const std::string& id) {
-    return WaitForLogged([&](const LoggedStanza& s) { return s.dir == "in" && s.kind == "iq" && s.id == id; });
+  std::optional<ServiceLogLine> LoggedRequest(const std::string& id) {
+    return WaitForLogged([&](const ServiceLogLine& s) { return s.dir == "in" && s.kind == "iq" && s.id == id; });
   }
   // The last push in `ns` the service sent to `to`.
-  std::optional<LoggedStanza> LoggedPush(const std::string& ns, const std::string& to) {
-    return WaitForLogged([&](const LoggedStanza& s) { return s.dir == "out" && s.ns == ns && s.to == to; });
+  std::optional<ServiceLogLine> LoggedPush(const std::string& ns, const std::string& to) {
+    return WaitForLogged([&](const ServiceLogLine& s) { return s.dir == "out" && s.ns == ns && s.to == to; });
   }
   // Whether `from` acknowledged the push with an empty result.
-  bool Acknowledged(const LoggedStanza& push, const std::string& from) {
-    return WaitForLogged([&](const LoggedStanza& s) {
+  bool Acknowledged(const ServiceLogLine& push, const std::string& from) {
+    return WaitForLogged([&](const ServiceLogLine& s) {
              return s.dir == "in" && s.type == "result" && s.id == push.id && s.from == from;
            }).has_value();
   }
@@ -91,7 +94,7 @@ class LobbyE2ETest : public ::testing::Test {
   // The friend (`friendJid`, full) answered the inviting table with "accept";
   // both pushes of the exchange were acknowledged by their receivers.
   void ExpectFriendsAnswerOnTheWire(const std::string& friendJid) {
-    auto reply = WaitForLogged([&](const LoggedStanza& s) {
+    auto reply = WaitForLogged([&](const ServiceLogLine& s) {
       return s.dir == "in" && s.ns == ReplyInviteToPrivateTableTask::kNamespace && s.from == friendJid;
     });
     ASSERT_TRUE(reply) << "no answer from " << friendJid;
@@ -233,7 +236,7 @@ TEST_F(LobbyE2ETest, ATournamentSeatPromptIsConfirmedWithItsId) {
 TEST_F(LobbyE2ETest, AnInvitationReachesTheFriendAndTheFriendsAnswerComesBack) {
   InviteeProcess friendProcess;
   const std::string folder = g_env->server.NewFolder("friend");
-  ASSERT_TRUE(friendProcess.Start(server().envFile, folder));
+  ASSERT_TRUE(friendProcess.Start(server().env_file, folder));
   ASSERT_TRUE(client_->TickUntil([&] { return friendProcess.Ready() || friendProcess.Exited(); }, 40))
       << "the friend did not log in:\n" << friendProcess.Output();
   ASSERT_TRUE(friendProcess.Ready()) << friendProcess.Output();
@@ -313,7 +316,7 @@ TEST_F(LobbyE2ETest, ACouponIsRefusedAndThenAccepted) {
   ASSERT_TRUE(first && second);
   EXPECT_EQ(QueryChildText(*first, first->ns, "coupon_code"), "DIWALI2025");
   EXPECT_EQ(QueryChildText(*second, second->ns, "coupon_code"), "WELCOME500");
-  auto refusal = WaitForLogged([&](const LoggedStanza& s) { return s.dir == "out" && s.id == refused->id; });
+  auto refusal = WaitForLogged([&](const ServiceLogLine& s) { return s.dir == "out" && s.id == refused->id; });
   ASSERT_TRUE(refusal);
   EXPECT_EQ(refusal->type, "error");
   EXPECT_NE(refusal->xml.find("Coupon expired"), std::string::npos) << refusal->xml;

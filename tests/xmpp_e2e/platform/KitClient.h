@@ -17,12 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "LoginSession.h"
 #include "PresenceOutTask.h"
+#include "RecordingSocket.h"
 #include "XmppClientConnection.h"
-#include "jingle/buzz/XmppPump.h"
-#include "jingle/buzz/XmppSocket.h"
 #include "jingle/buzz/Status.h"
+#include "jingle/buzz/XmppPump.h"
 #include "jingle/buzz/XmppTask.h"
 #include "jingle/talk_base/Thread.h"
 
@@ -53,7 +52,9 @@ class KitClient : public sigslot::has_slots<> {
       pump_->client()->SignalStateChange.connect(this, &KitClient::OnState);
       peek_ = new Peek(pump_->client(), this);
       peek_->Start();
-      pump_->DoLogin(settings, new FilterSocket(settings, this), nullptr);
+      RecordingSocket::Taps taps;
+      taps.onWrite = [this](const char* data, size_t len) { return OnWrite(data, len); };
+      pump_->DoLogin(settings, new RecordingSocket(settings, std::move(taps)), nullptr);
     });
     bool open = false;
     WaitFor([this, &open] {
@@ -170,48 +171,19 @@ class KitClient : public sigslot::has_slots<> {
     KitClient* owner_;
   };
 
-  // The kit's socket, keeping the plain text written and dropping what
-  // DropWritesContaining names.
-  class FilterSocket : public buzz::AsyncSocket, public sigslot::has_slots<> {
-   public:
-    FilterSocket(const buzz::XmppClientSettings& settings, KitClient* owner) : inner_(settings), owner_(owner) {
-      inner_.SignalConnected.connect(this, &FilterSocket::OnConnected);
-      inner_.SignalSSLConnected.connect(this, &FilterSocket::OnSSLConnected);
-      inner_.SignalClosed.connect(this, &FilterSocket::OnClosed);
-      inner_.SignalRead.connect(this, &FilterSocket::OnRead);
-      inner_.SignalError.connect(this, &FilterSocket::OnError);
+  // The socket's tap (kit thread): keeps the plain text written and drops
+  // what DropWritesContaining names.
+  bool OnWrite(const char* data, size_t len) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string text(data, len);
+    if (!drop_.empty() && text.find(drop_) != std::string::npos) {
+      ++dropped_;
+      changed_.notify_all();
+      return false;
     }
-    State state() override { return inner_.state(); }
-    Error error() override { return inner_.error(); }
-    int GetError() override { return inner_.GetError(); }
-    bool Connect(const talk_base::SocketAddress& address) override { return inner_.Connect(address); }
-    bool Read(char* data, size_t len, size_t* len_read) override { return inner_.Read(data, len, len_read); }
-    bool Write(const char* data, size_t len) override {
-      {
-        std::lock_guard<std::mutex> lock(owner_->mutex_);
-        const std::string text(data, len);
-        if (!owner_->drop_.empty() && text.find(owner_->drop_) != std::string::npos) {
-          ++owner_->dropped_;
-          owner_->changed_.notify_all();
-          return true;
-        }
-        owner_->written_ += text;
-      }
-      return inner_.Write(data, len);
-    }
-    bool Close() override { return inner_.Close(); }
-    bool StartTls(const std::string& domain) override { return inner_.StartTls(domain); }
-
-   private:
-    void OnConnected() { SignalConnected(); }
-    void OnSSLConnected() { SignalSSLConnected(); }
-    void OnClosed() { SignalClosed(); }
-    void OnRead() { SignalRead(); }
-    void OnError() { SignalError(); }
-
-    buzz::XmppSocket inner_;
-    KitClient* owner_;
-  };
+    written_ += text;
+    return true;
+  }
 
   void OnState(buzz::XmppEngine::State state) {
     std::lock_guard<std::mutex> lock(mutex_);

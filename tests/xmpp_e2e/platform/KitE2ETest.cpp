@@ -12,7 +12,6 @@
 
 #include "KitClient.h"
 #include "MessageOutTask.h"
-#include "OpenSSLAdapter.h"
 #include "MessagePushTask.h"
 #include "PingOutTask.h"
 #include "PlatformServer.h"
@@ -20,6 +19,7 @@
 #include "RosterOutTask.h"
 #include "SubscriptionOutTask.h"
 #include "SubscriptionPushTask.h"
+#include "TestTls.h"
 #include "jingle/talk_base/Clock.h"
 
 namespace rummy_test {
@@ -68,10 +68,7 @@ class KitE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!g_server || !g_server->started()) GTEST_SKIP() << (g_server ? g_server->why() : "no server");
-    talk_base::OpenSSLAdapter::RootCertificates roots;
-    roots.folder.clear();
-    roots.extra_file = g_server->trustFile;
-    talk_base::OpenSSLAdapter::SetRootCertificates(roots);
+    TrustRoots(g_server->trustFile);
   }
 
   // A client of `user` (an account of the set-up) with its notes, logged in.

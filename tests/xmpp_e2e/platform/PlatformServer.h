@@ -5,34 +5,23 @@
 // registers one account on the set-up's second virtual host (whose
 // certificate no authority vouches for), so a sender outside the game's
 // domains can be made, and writes the roots a client must trust for both.
+//
+// The set-up, its environment file, the service's log (ServiceLog,
+// ServiceLogLine) and the temp-folder helpers (MakeTempFolder, ReadFile)
+// come from tests/xmpp_e2e/support under the same names.
 
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "LoginSession.h"
+#include "ServerSetup.h"
 #include "ServiceLog.h"
 
 namespace rummy_test {
-
-inline std::string MakeTempFolder(const char* prefix) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) return std::string();
-  return pattern + "/";
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class PlatformServer : public ::testing::Environment {
  public:
@@ -46,28 +35,20 @@ class PlatformServer : public ::testing::Environment {
   static constexpr const char* kOutsiderPassword = "mallory-pw";
 
   void SetUp() override {
-    dir_ = MakeTempFolder("platform-e2e-server");
-    std::string command = "/usr/bin/python3 " + std::string(RUMMY_SOURCE_ROOT) +
-                          "/tools/peers/xmpp_server.py start --dir " + dir_ + "srv --scenario " +
-                          std::string(RUMMY_PLATFORM_E2E_DIR) + "/platform.json";
-    for (const auto& account : kAccounts) command += std::string(" --account ") + account[0] + ":" + account[1];
-    command += " > " + dir_ + "start.out 2>&1";
-    started_ = std::system(command.c_str()) == 0 && ReadEnv();
+    std::vector<std::string> accounts;
+    for (const auto& account : kAccounts) accounts.push_back(std::string(account[0]) + ":" + account[1]);
+    started_ = setup_.Start("platform-e2e-server", accounts, std::string(RUMMY_PLATFORM_E2E_DIR) + "/platform.json") &&
+               ReadEnv();
     if (started_) outsider_ = RegisterOutsider();
   }
-  void TearDown() override {
-    if (started_) {
-      const std::string command = "/usr/bin/python3 " + std::string(RUMMY_SOURCE_ROOT) +
-                                  "/tools/peers/xmpp_server.py stop --dir " + dir_ + "srv > /dev/null 2>&1";
-      if (std::system(command.c_str()) != 0) std::fprintf(stderr, "stopping the server set-up failed\n");
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void TearDown() override { setup_.Stop(); }
 
   bool started() const { return started_; }
   bool outsider() const { return outsider_; }
-  std::string why() const { return "the server set-up did not start; see " + dir_ + "start.out"; }
+  std::string why() const {
+    if (!setup_.why().empty()) return setup_.why();
+    return "the set-up names no certificate of its other host, or the trust file could not be written";
+  }
 
   // The settings the game fills for `user` on `host` (default: the domain).
   buzz::XmppClientSettings Settings(const std::string& user, const std::string& password,
@@ -77,39 +58,35 @@ class PlatformServer : public ::testing::Environment {
   std::string Jid(const std::string& user) const { return user + "@" + env.host; }
 
   XmppTestEnv env;
-  std::string gameDomain;   // the game service's domain
-  std::string trustFile;    // the test authority and the other host's certificate
-  std::string outsiderHost; // the other virtual host
+  std::string gameDomain;    // the game service's domain
+  std::string trustFile;     // the test authority and the other host's certificate
+  std::string outsiderHost;  // the other virtual host
   std::string serviceLogPath;
   ServiceLog log() const { return ServiceLog(serviceLogPath); }
 
  private:
   bool ReadEnv() {
-    rapidjson::Document doc;
-    doc.Parse(ReadFile(dir_ + "srv/xmpp-env.json").c_str());
-    if (doc.HasParseError() || !doc.IsObject() || !doc["game_service"].IsObject()) return false;
-    env.host = doc["host"].GetString();
-    env.server_host = doc["server_host"].GetString();
-    env.port = doc["c2s_port"].GetInt();
-    env.ca = doc["ca"].GetString();
-    gameDomain = doc["component_domain"].GetString();
-    serviceLogPath = doc["game_service"]["log"].GetString();
-    prosodyConfig_ = doc["prosody"]["config"].GetString();
-    outsiderHost = doc["bad_cert_hosts"]["self_signed"].GetString();
+    env = setup_.env();
+    gameDomain = env.service_domain;
+    serviceLogPath = env.service_log;
+    outsiderHost = env.bad_cert_hosts["self_signed"];
+    const std::string otherCert = env.cert_files["self_signed"];
+    if (outsiderHost.empty() || otherCert.empty()) return false;
     // One file of roots: what the client trusts for the game's domain and
     // for the other host (whose certificate signs itself).
-    trustFile = dir_ + "trust.pem";
+    trustFile = setup_.folder() + "trust.pem";
     std::ofstream out(trustFile, std::ios::binary);
-    out << ReadFile(env.ca) << "\n" << ReadFile(doc["certs"]["self_signed"]["cert"].GetString());
+    out << ReadFile(env.ca) << "\n" << ReadFile(otherCert);
     return static_cast<bool>(out);
   }
   bool RegisterOutsider() {
-    const std::string command = "prosodyctl --config " + prosodyConfig_ + " register " + kOutsider + " " +
-                                outsiderHost + " " + kOutsiderPassword + " > " + dir_ + "register.out 2>&1";
+    const std::string command = "prosodyctl --config " + env.prosody_config + " register " + kOutsider + " " +
+                                outsiderHost + " " + kOutsiderPassword + " > " + setup_.folder() +
+                                "register.out 2>&1";
     return std::system(command.c_str()) == 0;
   }
 
-  std::string dir_, prosodyConfig_;
+  ServerSetup setup_;
   bool started_ = false;
   bool outsider_ = false;
 };

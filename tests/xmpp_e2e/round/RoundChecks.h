@@ -15,7 +15,7 @@
 
 #include "RoundRecorder.h"
 #include "RoundScript.h"
-#include "RoundServer.h"
+#include "ServiceLog.h"
 #include "jingle/buzz/Jid.h"
 #include "jingle/buzz/QName.h"
 #include "jingle/buzz/XmlElement.h"

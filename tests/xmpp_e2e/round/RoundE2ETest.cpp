@@ -9,9 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,20 +17,18 @@
 
 #include "CJabber.h"
 #include "CMainApp.h"
-#include "OpenSSLAdapter.h"
+#include "EngineSandbox.h"
+#include "MainThread.h"
 #include "OtherPlayer.h"
 #include "RoundChecks.h"
 #include "RoundRecorder.h"
 #include "RoundScript.h"
-#include "RoundServer.h"
+#include "ServerSetup.h"
+#include "ServiceLog.h"
+#include "TestTls.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/SecureStore.h"
-#include "engine/core/UserDefault.h"
 #include "jingle/buzz/XmppClientSettings.h"
 #include "jingle/sigslot/sigslot.h"
-#include "jingle/talk_base/SSLAdapter.h"
-#include "jingle/talk_base/SocketAddress.h"
 
 namespace {
 
@@ -45,25 +40,21 @@ const char kToken[] = "fbtok-secret";
 const char kOtherUser[] = "meera";  // another player on the same server
 const char kOtherPassword[] = "meera-secret";
 
-RoundServer* g_server = nullptr;
-
 // Starts the set-up once for the program: the player, another player, the round scenario.
 class ServerEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    started_ = server.Start({std::string(kUser) + ":" + kToken,
-                             std::string(kOtherUser) + ":" + kOtherPassword},
-                            std::string(RUMMY_ROUND_DIR) + "/round.json");
+    server.Start("round-e2e", {std::string(kUser) + ":" + kToken, std::string(kOtherUser) + ":" + kOtherPassword},
+                 std::string(RUMMY_ROUND_DIR) + "/round.json");
   }
   void TearDown() override { server.Stop(); }
-  bool started() const { return started_; }
-  RoundServer server;
-
- private:
-  bool started_ = false;
+  ServerSetup server;
 };
 
 ServerEnvironment* g_environment = nullptr;
+
+const XmppTestEnv& Env() { return g_environment->server.env(); }
+ServiceLog Log() { return ServiceLog(Env().service_log); }
 
 // The session's events. The push listeners are made on the XMPP thread when
 // the session opens, as the application makes its own; the client is driven
@@ -80,25 +71,17 @@ struct SessionEvents : sigslot::has_slots<sigslot::single_threaded> {
 class RoundE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->started()) GTEST_SKIP() << g_server->why();
-    folder_ = MakeFolder();
-    engine::FileUtils::getInstance()->setWritablePath(folder_);
-    engine::UserDefault::getInstance()->reloadForTesting();
-    engine::SecureStore::getInstance()->reloadForTesting();
-    talk_base::SocketAddress::clearCache();
-    talk_base::OpenSSLAdapter::Install();
-    talk_base::InitializeSSL();
-    talk_base::OpenSSLAdapter::RootCertificates roots;
-    roots.folder.clear();
-    roots.extra_file = g_server->ca;
-    talk_base::OpenSSLAdapter::SetRootCertificates(roots);
+    if (!g_environment || !g_environment->server.started())
+      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    ASSERT_TRUE(sandbox_.Open("round-e2e-app"));
+    TrustRoots(Env().ca);
     auto* settings = new buzz::XmppClientSettings();  // the client owns it
-    settings->server = talk_base::SocketAddress(g_server->serverHost, g_server->port);
-    settings->host = g_server->host;
+    settings->server = talk_base::SocketAddress(Env().server_host, Env().port);
+    settings->host = Env().host;
     settings->resource = "Rummy";
     settings->useTls = true;
     settings->allowPlain = false;
-    settings->gameServiceDomain = g_server->serviceDomain;
+    settings->gameServiceDomain = Env().service_domain;
     settings->platform = "android";
     settings->version = "4.2.1";
     CJabber::init(settings);
@@ -109,31 +92,10 @@ class RoundE2ETest : public ::testing::Test {
   }
   void TearDown() override {
     if (CJabber::isJabberInitialised()) CJabber::destruct();
-    engine::Director::getInstance()->resetForTesting();
-    engine::FileUtils::getInstance()->resetForTesting();
-    engine::UserDefault::getInstance()->reloadForTesting();
-    engine::SecureStore::getInstance()->reloadForTesting();
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    sandbox_.Close();
   }
 
   static CJabber* jabber() { return CJabber::getInstance(); }
-
-  static std::string MakeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "round-e2e-app-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
-  }
-
-  // Ticks the engine (which drains the main-thread queue) until `done` or 20 s.
-  bool TickUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      engine::Director::getInstance()->tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-  }
 
   void LogIn() {
     jabber()->LoginFacebook(kUser, kToken);
@@ -164,7 +126,7 @@ class RoundE2ETest : public ::testing::Test {
         << "arrived " << recorder_.size() << " of " << total << ": " << Joined(recorder_.Kinds());
   }
 
-  std::string folder_;
+  EngineSandbox sandbox_;
   std::string me_;
   RoundRecorder recorder_;  // outlives the client: callbacks may still be queued at its end
   SessionEvents events_;
@@ -209,20 +171,20 @@ TEST_F(RoundE2ETest, AWholeRoundArrivesOnTheMainThreadInTheOrderSent) {
   // Every "set" push is answered with an empty result to its sender. A push
   // is posted before it is answered, so once all answers are out one more
   // turn of the queue has every record (and any stray extra one).
-  ASSERT_TRUE(TickUntil([&] { return UnansweredPushes(g_server->Log(), me_).empty(); }))
-      << "not acknowledged: " << Joined(UnansweredPushes(g_server->Log(), me_));
+  ASSERT_TRUE(TickUntil([&] { return UnansweredPushes(Log().Read(), me_).empty(); }))
+      << "not acknowledged: " << Joined(UnansweredPushes(Log().Read(), me_));
   engine::Director::getInstance()->tick();
 
   const std::thread::id mainThread = std::this_thread::get_id();
   for (const RoundRecorder::Arrival& a : recorder_.arrivals()) EXPECT_EQ(a.thread, mainThread) << a.kind;
   EXPECT_EQ(Joined(recorder_.Kinds()), Joined(ExpectedKinds()));
-  const std::vector<ServiceLogLine> log = g_server->Log();
+  const std::vector<ServiceLogLine> log = Log().Read();
   EXPECT_EQ(Joined(recorder_.Kinds()), Joined(KindsSentTo(log, me_))) << "the service's order differs";
 
   ASSERT_NO_FATAL_FAILURE(CheckJoinPhase(recorder_, stepStart_[0], log, me_));
   ASSERT_NO_FATAL_FAILURE(CheckMovePhases(recorder_, stepStart_));
   ASSERT_NO_FATAL_FAILURE(CheckDeclarePhases(recorder_, stepStart_));
-  ASSERT_NO_FATAL_FAILURE(CheckRequestsSent(log, me_, g_server->serviceDomain));
+  ASSERT_NO_FATAL_FAILURE(CheckRequestsSent(log, me_, Env().service_domain));
 }
 
 TEST_F(RoundE2ETest, APushFromOutsideTheAllowedDomainsIsIgnored) {
@@ -236,7 +198,7 @@ TEST_F(RoundE2ETest, APushFromOutsideTheAllowedDomainsIsIgnored) {
 TEST_F(RoundE2ETest, AGamePushFromAnotherPlayerIsIgnored) {
   ASSERT_NO_FATAL_FAILURE(LogIn());
   OtherPlayer other;
-  ASSERT_TRUE(other.LogIn(kOtherUser, kOtherPassword, g_server->host, g_server->serverHost, g_server->port));
+  ASSERT_TRUE(other.LogIn(Env(), kOtherUser, kOtherPassword));
   const std::string forged = "<iq type='set' id='forged1' to='" + me_ +
                              "'><query xmlns='rummy:iq:broadcast:results'><player><playerid>meera</playerid>"
                              "<winloss>win</winloss></player><timeout>9000</timeout></query></iq>";
@@ -256,7 +218,6 @@ TEST_F(RoundE2ETest, AGamePushFromAnotherPlayerIsIgnored) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   g_environment = new ServerEnvironment();
-  g_server = &g_environment->server;
   ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
   return RUN_ALL_TESTS();
 }

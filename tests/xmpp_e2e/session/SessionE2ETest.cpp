@@ -5,32 +5,29 @@
 // stream (a lost connection) and a reconnect.
 
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "CJabber.h"
 #include "CMainApp.h"
 #include "CMainAppListener.h"
-#include "OpenSSLAdapter.h"
-#include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
+#include "EngineSandbox.h"
+#include "MainThread.h"
+#include "OnlineMainApp.h"
+#include "RecordingSocket.h"
+#include "ServerSetup.h"
+#include "TestTls.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "jingle/buzz/XmppClient.h"
-#include "jingle/buzz/XmppSocket.h"
-#include "jingle/talk_base/SocketAddress.h"
 
 namespace {
+
+using rummy_test::RecordingSocket;
 
 std::string Digest(const std::string& text) {
   buzz::XmppClientSettings s;
@@ -44,107 +41,26 @@ const char kGoogleId[] = "g-e2e-77";
 const char kOwnUser[] = "velmo5";
 const char kFacebookId[] = "1001";
 
-std::string MakeTempFolder(const char* prefix) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) return std::string();
-  return pattern + "/";
-}
-
 // Starts one set-up of tools/peers for the whole program.
 class ServerEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    dir_ = MakeTempFolder("session-e2e-server");
-    const std::string script = std::string(RUMMY_SOURCE_ROOT) + "/tools/peers/xmpp_server.py";
-    const std::string command = "/usr/bin/python3 " + script + " start --dir " + dir_ + "srv" + " --account " +
-                                Digest(kGuestDevice) + ":" + kGuestDevice + " --account " + Digest(kGoogleId) +
-                                ":gtok-secret" + " --account " + kOwnUser + ":vtok-secret" + " --account fb_" +
-                                kFacebookId + ":fbtok-secret > " + dir_ + "start.out 2>&1";
-    started_ = std::system(command.c_str()) == 0;
-    if (!started_) return;
-    std::ifstream in(dir_ + "srv/xmpp-env.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    rapidjson::Document doc;
-    doc.Parse(text.str().c_str());
-    if (doc.HasParseError() || !doc.IsObject()) {
-      started_ = false;
-      return;
-    }
-    host = doc["host"].GetString();
-    serverHost = doc["server_host"].GetString();
-    port = doc["c2s_port"].GetInt();
-    ca = doc["ca"].GetString();
+    server.Start("session-e2e-server", {Digest(kGuestDevice) + ":" + kGuestDevice, Digest(kGoogleId) + ":gtok-secret",
+                                        std::string(kOwnUser) + ":vtok-secret",
+                                        std::string("fb_") + kFacebookId + ":fbtok-secret"});
   }
-  void TearDown() override {
-    if (started_) {
-      const std::string command = "/usr/bin/python3 " + std::string(RUMMY_SOURCE_ROOT) +
-                                  "/tools/peers/xmpp_server.py stop --dir " + dir_ + "srv > /dev/null 2>&1";
-      if (std::system(command.c_str()) != 0) std::fprintf(stderr, "stopping the server set-up failed\n");
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  bool started() const { return started_; }
-  std::string why() const { return "the server set-up did not start; see " + dir_ + "start.out"; }
-
-  std::string host, serverHost, ca;
-  int port = 0;
-
- private:
-  std::string dir_;
-  bool started_ = false;
+  void TearDown() override { server.Stop(); }
+  rummy_test::ServerSetup server;
 };
 
-ServerEnvironment* g_server = nullptr;
+ServerEnvironment* g_environment = nullptr;
 
-// The kit's socket, keeping a copy of the plain bytes both ways (XMPP thread
-// writes, the test reads: guarded).
-class RecordingSocket : public buzz::AsyncSocket, public sigslot::has_slots<> {
- public:
-  struct Record {
-    std::mutex lock;
-    std::string written, read;
-  };
-  RecordingSocket(const buzz::XmppClientSettings& settings, std::shared_ptr<Record> record)
-      : inner_(settings), record_(std::move(record)) {
-    inner_.SignalConnected.connect(this, &RecordingSocket::OnConnected);
-    inner_.SignalSSLConnected.connect(this, &RecordingSocket::OnSSLConnected);
-    inner_.SignalClosed.connect(this, &RecordingSocket::OnClosed);
-    inner_.SignalRead.connect(this, &RecordingSocket::OnRead);
-    inner_.SignalError.connect(this, &RecordingSocket::OnError);
-  }
-  State state() override { return inner_.state(); }
-  Error error() override { return inner_.error(); }
-  int GetError() override { return inner_.GetError(); }
-  bool Connect(const talk_base::SocketAddress& address) override { return inner_.Connect(address); }
-  bool Read(char* data, size_t len, size_t* len_read) override {
-    const bool ok = inner_.Read(data, len, len_read);
-    if (ok && *len_read > 0) {
-      std::lock_guard<std::mutex> lock(record_->lock);
-      record_->read.append(data, *len_read);
-    }
-    return ok;
-  }
-  bool Write(const char* data, size_t len) override {
-    {
-      std::lock_guard<std::mutex> lock(record_->lock);
-      record_->written.append(data, len);
-    }
-    return inner_.Write(data, len);
-  }
-  bool Close() override { return inner_.Close(); }
-  bool StartTls(const std::string& domain) override { return inner_.StartTls(domain); }
+const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
 
- private:
-  void OnConnected() { SignalConnected(); }
-  void OnSSLConnected() { SignalSSLConnected(); }
-  void OnClosed() { SignalClosed(); }
-  void OnRead() { SignalRead(); }
-  void OnError() { SignalError(); }
-
-  buzz::XmppSocket inner_;
-  std::shared_ptr<Record> record_;
+// The plain bytes both ways (the XMPP thread writes, the test reads: guarded).
+struct StreamRecord {
+  std::mutex lock;
+  std::string written, read;
 };
 
 struct EventListener : CMainAppListener {
@@ -160,61 +76,43 @@ struct EventListener : CMainAppListener {
   bool actualLogout = false;
 };
 
-// No device host runs here: the network counts as reachable.
-class OnlineMainApp : public CMainApp {
- protected:
-  bool IsNetworkAvailable() override { return true; }
-};
-
 class SessionE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_server || !g_server->started()) GTEST_SKIP() << (g_server ? g_server->why() : "no server");
+    if (!g_environment || !g_environment->server.started())
+      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
     events_ = EventListener();
-    record_ = std::make_shared<RecordingSocket::Record>();
-    folder_ = MakeTempFolder("session-e2e");
-    engine::FileUtils::getInstance()->setWritablePath(folder_);
-    engine::UserDefault::getInstance()->reloadForTesting();
-    engine::SecureStore::getInstance()->reloadForTesting();
-    talk_base::SocketAddress::clearCache();
-    talk_base::OpenSSLAdapter::RootCertificates roots;
-    roots.folder.clear();
-    roots.extra_file = g_server->ca;
-    talk_base::OpenSSLAdapter::SetRootCertificates(roots);
-    app_ = std::make_unique<OnlineMainApp>();
-    CMainApp::Config config;
-    config.serverHost = g_server->serverHost;
-    config.serverPort = g_server->port;
-    config.xmppDomain = g_server->host;
-    config.gameServiceDomain = "game." + g_server->host;
-    app_->SetConfig(config);
+    record_ = std::make_shared<StreamRecord>();
+    ASSERT_TRUE(sandbox_.Open("session-e2e"));
+    rummy_test::TrustRoots(Env().ca);
+    app_ = std::make_unique<rummy_test::OnlineMainApp>();
+    app_->SetConfig(rummy_test::MainAppConfig(Env()));
     app_->SetListener(&events_);
     app_->StartApp();
     auto record = record_;
     app_->GetJabber()->SetConnectionFactoryForTesting(
-        [record](const buzz::XmppClientSettings& s) -> buzz::AsyncSocket* { return new RecordingSocket(s, record); },
+        [record](const buzz::XmppClientSettings& s) -> buzz::AsyncSocket* {
+          RecordingSocket::Taps taps;
+          taps.onWrite = [record](const char* data, size_t len) {
+            std::lock_guard<std::mutex> lock(record->lock);
+            record->written.append(data, len);
+            return true;
+          };
+          taps.onRead = [record](const char* data, size_t len) {
+            std::lock_guard<std::mutex> lock(record->lock);
+            record->read.append(data, len);
+          };
+          return new RecordingSocket(s, std::move(taps));
+        },
         nullptr);
   }
   void TearDown() override {
     app_.reset();
-    engine::Director::getInstance()->resetForTesting();
-    engine::FileUtils::getInstance()->resetForTesting();
-    engine::UserDefault::getInstance()->reloadForTesting();
-    engine::SecureStore::getInstance()->reloadForTesting();
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    sandbox_.Close();
   }
 
   // Ticks the engine (where the client's signals arrive) until `done` or 20 s.
-  bool TickUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      engine::Director::getInstance()->tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-  }
+  static bool TickUntil(const std::function<bool()>& done) { return rummy_test::TickUntil(done); }
   bool ReadContains(const std::string& text) {
     return TickUntil([&] {
       std::lock_guard<std::mutex> lock(record_->lock);
@@ -243,9 +141,9 @@ class SessionE2ETest : public ::testing::Test {
   }
   CJabber* jabber() const { return app_->GetJabber(); }
 
-  std::string folder_;
+  rummy_test::EngineSandbox sandbox_;
   EventListener events_;
-  std::shared_ptr<RecordingSocket::Record> record_ = std::make_shared<RecordingSocket::Record>();
+  std::shared_ptr<StreamRecord> record_ = std::make_shared<StreamRecord>();
   std::unique_ptr<CMainApp> app_;
 };
 
@@ -285,7 +183,7 @@ TEST_F(SessionE2ETest, EachLoginKindOpensASessionAndLogsOutOnRequest) {
     ASSERT_TRUE(TickUntil([&] { return events_.loggedIn + events_.loggedOut > 0; })) << Trace();
     ASSERT_EQ(events_.loggedIn, 1) << Trace();
     EXPECT_EQ(jabber()->getLoginTypeValue(), row.kind);
-    EXPECT_EQ(jabber()->GetMyJid().BareJid().Str(), row.user + "@" + g_server->host);
+    EXPECT_EQ(jabber()->GetMyJid().BareJid().Str(), row.user + "@" + Env().host);
     app_->DoLogoutMainApp(true);
     ASSERT_TRUE(TickUntil([&] { return events_.loggedOut > 0; }));
     EXPECT_TRUE(events_.actualLogout);
@@ -347,7 +245,7 @@ TEST_F(SessionE2ETest, TheServerClosingTheStreamIsALostConnectionAndALoginReconn
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  g_server = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_server);  // owned by gtest
+  g_environment = new ServerEnvironment();
+  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,24 @@
+#pragma once
+// TLS for the end-to-end clients: OpenSSL installed as the kit's adapter and
+// the roots a client trusts set. Call on the test's main thread before a
+// client connects (the roots are process-wide). Header-only.
+
+#include <string>
+
+#include "OpenSSLAdapter.h"
+#include "jingle/talk_base/SSLAdapter.h"
+
+namespace rummy_test {
+
+// Trusts the PEM roots in `rootsFile` (empty: none) and, when asked, the
+// system's roots as well. Installing OpenSSL again is harmless.
+inline void TrustRoots(const std::string& rootsFile, bool systemRootsToo = false) {
+  talk_base::OpenSSLAdapter::Install();
+  talk_base::InitializeSSL();
+  talk_base::OpenSSLAdapter::RootCertificates roots;
+  if (!systemRootsToo) roots.folder.clear();
+  roots.extra_file = rootsFile;
+  talk_base::OpenSSLAdapter::SetRootCertificates(roots);
+}
+
+}  // namespace rummy_test
