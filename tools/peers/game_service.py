@@ -132,6 +132,8 @@ class GameService(ComponentXMPP):
             reply["error"]["condition"] = answer.error["condition"]
             if answer.error["text"]:
                 reply["error"]["text"] = answer.error["text"]
+            if answer.error.get("code"):
+                reply["error"].xml.set("code", answer.error["code"])
         elif not answer.empty:
             reply.append(query_element(ns, answer.children))
         return reply

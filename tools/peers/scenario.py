@@ -32,7 +32,10 @@ where an <answer> is one of
     {"children": "<xml/>"}                 result with a query
     {"empty": true}                        result with no child
     {"error": {"type": "cancel", "condition": "item-not-found",
-               "text": "optional"}}
+               "text": "optional", "code": "409"}}
+                                           "code" (optional, digits): the legacy
+                                           error code attribute the game server
+                                           still sends on some errors
 
 and may also carry
 
@@ -111,9 +114,12 @@ class Answer:
                 raise ScenarioError("%s: error needs a condition" % where)
             if error.get("type", "cancel") not in ERROR_TYPES:
                 raise ScenarioError("%s: unknown error type %r" % (where, error.get("type")))
+            code = error.get("code", "")
+            if not isinstance(code, str) or (code and not code.isdigit()):
+                raise ScenarioError("%s: error code %r is not a text of digits" % (where, code))
             return Answer(error={"type": error.get("type", "cancel"),
                                  "condition": error["condition"],
-                                 "text": error.get("text", "")},
+                                 "text": error.get("text", ""), "code": code},
                           sender=sender, store=store)
         answer = Answer(children=raw.get("children", ""), empty=bool(raw.get("empty")),
                         sender=sender, store=store)

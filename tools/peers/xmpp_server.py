@@ -2,6 +2,7 @@
 """Starts and stops the XMPP test server set-up: Prosody with a test CA.
 
     xmpp_server.py start --dir DIR [--account USER:PASSWORD ...] [--scenario FILE]
+                         [--forward-ns NS ...] [--forward-timeout SECONDS]
     xmpp_server.py stop --dir DIR
 
 `start` makes, inside DIR, a test certificate authority and the server's
@@ -120,13 +121,30 @@ def spawn(command, log_path):
                                 stderr=subprocess.STDOUT, start_new_session=True, cwd=HERE)
 
 
-def start_prosody(folder, certs, accounts):
+def forward_settings(extra_namespaces, timeout):
+    """The forwarded namespaces (the defaults, then `extra_namespaces` not yet
+    listed) and the time limit; refuses what the configuration cannot hold."""
+    namespaces = list(prosody_config.FORWARD_NAMESPACES)
+    for ns in extra_namespaces:
+        if not ns or any(c.isspace() or c in "\"\\" for c in ns):
+            raise SetupError("forwarded namespace %r is empty or holds a space or quote" % ns)
+        if ns not in namespaces:
+            namespaces.append(ns)
+    if timeout is None:
+        timeout = prosody_config.ProsodySetup.forward_timeout
+    if not timeout > 0:
+        raise SetupError("the forward time limit must be positive, not %r" % timeout)
+    return tuple(namespaces), float(timeout)
+
+
+def start_prosody(folder, certs, accounts, forward=None):
     """Writes the configuration, registers `accounts`, starts Prosody.
 
     Ports are chosen free just before the start; when another process takes
     one in between, Prosody fails to listen and we try again with new ports.
     """
     secret = secrets.token_hex(16)
+    namespaces, timeout = forward or forward_settings((), None)
     bad_hosts = {BAD_CERT_HOSTS[kind]: certs[kind] for kind in BAD_CERT_HOSTS}
     for attempt in range(PORT_ATTEMPTS):
         c2s_port, component_port = free_ports(2)
@@ -134,7 +152,8 @@ def start_prosody(folder, certs, accounts):
             folder=folder, plugin_folder=os.path.join(HERE, "prosody"), host=HOST,
             component_domain=COMPONENT_DOMAIN, component_secret=secret, c2s_port=c2s_port,
             component_port=component_port, cert=certs["server"], bad_cert_hosts=bad_hosts,
-            address=ADDRESS, log_level=LOG_LEVEL)
+            address=ADDRESS, log_level=LOG_LEVEL, forward_namespaces=namespaces,
+            forward_timeout=timeout)
         os.makedirs(setup.data_folder, exist_ok=True)
         with open(setup.config_path, "w") as out:
             out.write(prosody_config.render(setup))
@@ -263,13 +282,14 @@ def prepare_folder(folder, replace):
     os.makedirs(folder, mode=0o755, exist_ok=True)
 
 
-def start(folder, account_specs, scenario, replace):
+def start(folder, account_specs, scenario, replace, forward_ns=(), forward_timeout=None):
     folder = os.path.abspath(folder)
     scenario = scenario and os.path.abspath(scenario)
     accounts = parse_accounts(account_specs)
+    forward = forward_settings(forward_ns, forward_timeout)
     prepare_folder(folder, replace)
     authority, certs = make_certificates(folder)
-    setup, proc = start_prosody(folder, certs, accounts)
+    setup, proc = start_prosody(folder, certs, accounts, forward)
     env_path = os.path.join(folder, ENV_FILE)
     env = {
         "dir": folder,
@@ -286,6 +306,7 @@ def start(folder, account_specs, scenario, replace):
         "accounts": accounts,
         "prosody": {"pid": proc.pid, "config": setup.config_path, "log": setup.log_path},
         "game_service": None,
+        "forward": {"namespaces": list(forward[0]), "timeout": forward[1]},
     }
     write_json(env_path, env)
     if scenario:
@@ -307,12 +328,17 @@ def main(argv):
     start_cmd.add_argument("--scenario", help="start the game service with this scenario")
     start_cmd.add_argument("--replace", action="store_true",
                            help="stop and remove an earlier set-up in DIR first")
+    start_cmd.add_argument("--forward-ns", action="append", default=[], metavar="NS",
+                           help="also pass requests to the domain in NS on to the game service")
+    start_cmd.add_argument("--forward-timeout", type=float, metavar="SECONDS",
+                           help="how long the server waits for the game service's answer")
     stop_cmd = commands.add_parser("stop", help="stop the set-up listed in DIR")
     stop_cmd.add_argument("--dir", required=True)
     args = parser.parse_args(argv)
     try:
         if args.command == "start":
-            start(args.dir, args.account, args.scenario, args.replace)
+            start(args.dir, args.account, args.scenario, args.replace, args.forward_ns,
+                  args.forward_timeout)
         else:
             stop(os.path.abspath(args.dir))
     except (SetupError, RuntimeError, OSError) as error:

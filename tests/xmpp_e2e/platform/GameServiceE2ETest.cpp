@@ -2,10 +2,13 @@
 // one CJabber logged in through CMainApp to the real Prosody set-up over TLS,
 // against the scripted game service (platform.json): a chat message to a
 // kit-level player, a vCard stored and fetched back from the service's store,
-// payment receipts (accepted, refused, "409" from a stand-in peer, refused by
-// the XMPP server itself), a store purchase's own road, and script packets
-// (answered by the service; refused on the scripts' road to the XMPP server).
-// Records are checked where the tasks hand them over: on the main thread.
+// payment receipts (accepted, refused, already known with "409"), a store
+// purchase's own road up to the consume, and script packets (to the service,
+// and on the scripts' road). Receipts and the scripts' packets go to the
+// connected server, as the client sends them; the set-up's server passes
+// them on to the game service and answers from its own address, as the
+// game's server does. Records are checked where the tasks hand them over:
+// on the main thread.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,8 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
+#include "engine/plugin/PluginManager.h"
+#include "engine/plugin/PluginProtocol.h"
 #include "jingle/buzz/SaslMechanism.h"
 
 namespace rummy_test {
@@ -226,32 +231,6 @@ TEST_F(GameServiceE2ETest, AVcardIsStoredWithItsPictureAndFetchedBackFromTheStor
   EXPECT_EQ(slots.errors, 0);
 }
 
-// A player's client standing in for a receipt server that already knows a
-// receipt: it answers every receipt with the legacy error code "409" (the
-// scripted service's errors carry no code). Lives on the kit client's thread.
-class KnownReceiptRefuser : public buzz::XmppTask {
- public:
-  explicit KnownReceiptRefuser(buzz::XmppTaskParentInterface* parent)
-      : buzz::XmppTask(parent, buzz::XmppEngine::HL_TYPE) {}
-  bool HandleStanza(const buzz::XmlElement* stanza) override {
-    if (!MatchRequestIq(stanza, buzz::STR_SET, buzz::QName(talk_common::PaymentRecieptTask::kNamespace, "query"))) {
-      return false;
-    }
-    std::unique_ptr<buzz::XmlElement> reply =
-        MakeIq(buzz::STR_ERROR, buzz::Jid(stanza->Attr(buzz::QN_FROM)), stanza->Attr(buzz::QN_ID));
-    auto* error = new buzz::XmlElement(buzz::QN_ERROR);
-    error->SetAttr(buzz::QN_CODE, "409");
-    error->SetAttr(buzz::QN_TYPE, "cancel");
-    error->SetBodyText("receipt already known");
-    reply->AddElement(error);
-    SendStanza(reply.get());
-    return true;
-  }
-
- protected:
-  int ProcessStart() override { return STATE_BLOCKED; }
-};
-
 // One receipt sent on the XMPP thread; its (ok, record) on the main thread.
 struct ReceiptOutcome {
   bool done = false, ok = false;
@@ -259,35 +238,28 @@ struct ReceiptOutcome {
 };
 
 TEST_F(GameServiceE2ETest, PaymentReceiptsAreAcceptedOrRefusedWithTheirRecords) {
+  // The service's answers to receipts, in order (platform.json): accepted,
+  // refused, already known.
   const std::string purchase = "{\"productId\":\"chips_100\",\"orderId\":\"GPA.1\"}";
-  KitClient alice;  // answers receipts with "409"
-  ASSERT_TRUE(alice.LogIn(g_server->Settings("alice", "alice-pw")));
-  const std::string refuser = alice.Run([&alice] {
-    (new KnownReceiptRefuser(alice.client()))->Start();
-    return alice.client()->jid().Str();
-  });
   struct Row {
     const char* what;
-    std::string to;  // empty: the connected server itself, as the client sends it
     bool ok;
     PaymentReceiptResult expected;
   } rows[] = {
       // Accepted: the token comes back Base64 (wrapped over two lines) and decoded.
-      {"accepted", g_server->gameDomain, true, {"server-signature", purchase, "", ""}},
+      {"accepted", true, {"server-signature", purchase, "", ""}},
       // Refused with a stanza error: the record keeps what was sent.
-      {"refused", g_server->gameDomain, false, {"store-signature", purchase, "", ""}},
-      // Already known: the legacy code and the error's text.
-      {"409", refuser, false, {"store-signature", purchase, "receipt already known", "409"}},
-      // Our set-up's XMPP server is not the game's: it refuses the namespace.
-      {"to the server", "", false, {"store-signature", purchase, "", ""}},
+      {"refused", false, {"store-signature", purchase, "", ""}},
+      // Already known: the legacy code (the error text is a child, not read).
+      {"409", false, {"store-signature", purchase, "", "409"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     ReceiptOutcome outcome;
-    const std::string to = row.to;
-    jabber()->StartNotifierTask([&outcome, to, purchase] {
+    jabber()->StartNotifierTask([&outcome, purchase] {
+      // No address: to the connected server, as the client sends receipts.
       auto* task = new talk_common::PaymentRecieptTask();
-      task->SendPaymentReceipt(buzz::Jid(to), "device-1", purchase, "store-signature", "android", "android-id-1");
+      task->SendPaymentReceipt(buzz::Jid(), "device-1", purchase, "store-signature", "android", "android-id-1");
       task->callback = [&outcome](bool ok, PaymentReceiptResult* result) {
         std::unique_ptr<PaymentReceiptResult> owned(result);
         outcome.done = true;
@@ -303,9 +275,11 @@ TEST_F(GameServiceE2ETest, PaymentReceiptsAreAcceptedOrRefusedWithTheirRecords) 
     EXPECT_EQ(outcome.result.error, row.expected.error);
     EXPECT_EQ(outcome.result.code, row.expected.code);
   }
-  // What the service received: the receipt in Base64 with the device fields.
+  // What the service received through the server: the receipt in Base64
+  // with the device fields, from the player's own address.
   ServiceLogLine request;
   ASSERT_TRUE(ServiceSaw("in", "velmo:iq:payment", "set", &request));
+  EXPECT_EQ(request.to, g_server->gameDomain);
   const std::string token = buzz::SaslMechanism::Base64EncodeFromArray(purchase.data(), purchase.size());
   for (const std::string& part : std::vector<std::string>{"<deviceid>device-1</deviceid>", "<deviceid_secondary>android-id-1</deviceid_secondary>",
         "<platform>android</platform>", "<token>" + token + "</token>",
@@ -323,21 +297,36 @@ struct ReceiptSlots : sigslot::has_slots<sigslot::single_threaded> {
   std::vector<PaymentReceiptResult> errors;
 };
 
-TEST_F(GameServiceE2ETest, AStorePurchaseIsKeptAndItsReceiptRefusedByThisServerIsReported) {
-  // The store's road: the purchase row is stored, then the receipt goes to
-  // the connected server (the game's own in production), which here refuses
-  // the namespace: an error signal with what was sent, nothing consumed.
+TEST_F(GameServiceE2ETest, AStorePurchaseIsKeptItsReceiptAcceptedAndThePurchaseConsumed) {
+  // The store's road: the purchase row is stored, the receipt goes to the
+  // connected server, the service accepts it (its next receipt answer), and
+  // the store is asked to consume what the answer names.
   ReceiptSlots slots;
   jabber()->SignalReceiptAccepted.connect(&slots, &ReceiptSlots::OnAccepted);
   jabber()->SignalReceiptError.connect(&slots, &ReceiptSlots::OnError);
+  // The store plug-in the login loaded (the same instance comes back).
+  plugin::PluginProtocol* store = plugin::PluginManager::getInstance()->loadPlugin("IAPGooglePlay");
+  ASSERT_NE(store, nullptr);
+  store->clearCallsForTesting();
   const std::string purchase = "{\"productId\":\"gems_5\",\"purchaseToken\":\"t-'1\"}";
   jabber()->OnPurchaseSuccess(purchase, "store-signature");  // as the store calls it, from any thread
   ASSERT_TRUE(TickUntil([&] { return slots.accepted.size() + slots.errors.size() > 0; }));
-  EXPECT_TRUE(slots.accepted.empty());
-  ASSERT_EQ(slots.errors.size(), 1u);
-  EXPECT_EQ(slots.errors[0].token, purchase);
-  EXPECT_EQ(slots.errors[0].signature, "store-signature");
-  EXPECT_EQ(slots.errors[0].code, "");
+  EXPECT_TRUE(slots.errors.empty());
+  // The answer's token (decoded) and signature are what the store consumes.
+  const std::string accepted = "{\"productId\":\"chips_100\",\"orderId\":\"GPA.1\"}";
+  ASSERT_EQ(slots.accepted, std::vector<std::string>{accepted});
+  const auto consumed = store->callsForTesting("consume");
+  ASSERT_EQ(consumed.size(), 1u);
+  EXPECT_EQ(consumed[0].params.at(0).getStringValue(), accepted);
+  EXPECT_EQ(consumed[0].params.at(1).getStringValue(), "server-signature");
+  // The receipt the service got carries the purchase as the store gave it.
+  // (the latest receipt from us: it was answered, so it is in the log).
+  ServiceLogLine request;
+  for (const ServiceLogLine& line : g_server->log().Read()) {
+    if (line.dir == "in" && line.ns == "velmo:iq:payment" && line.from.rfind(me(), 0) == 0) request = line;
+  }
+  const std::string token = buzz::SaslMechanism::Base64EncodeFromArray(purchase.data(), purchase.size());
+  EXPECT_NE(request.xml.find("<token>" + token + "</token>"), std::string::npos) << request.xml;
   // The row, values as given (bound, so the quote is harmless).
   velmo::SqliteHelper::SelectMap rows =
       velmo::SqliteHelper::getInstance()->select("PurchaseDb", "SELECT productId, receipt FROM Purchases");
@@ -390,22 +379,34 @@ TEST_F(GameServiceE2ETest, AScriptPacketIsAnsweredAndTheAnswerReachesItsCallback
       << request.xml;
 }
 
-TEST_F(GameServiceE2ETest, AScriptsPacketGoesToTheConnectedServerAndItsRefusalReachesTheCallback) {
-  // The scripts' road: the bridge hook sends to the connected server (the
-  // game's own server in production). This set-up's XMPP server does not
-  // serve the namespace, so the refusal reaches the script's callback.
+TEST_F(GameServiceE2ETest, AScriptsPacketGoesToTheConnectedServerAndItsAnswerReachesTheScript) {
+  // The scripts' road: the bridge hook sends without an address, to the
+  // connected server; the server passes it on to the service, and the
+  // service's answer reaches the script's callback (which borrows the table).
   talk_common::SendLuaInfoTask::InstallLuaBridgeHook();
   velmo::LuaObject packet;
-  packet.insertVal("a", velmo::LuaParam(1));
-  bool done = false, ok = true, hadObject = true;
+  packet.insertVal("seat", velmo::LuaParam(3));
+  bool done = false, ok = false;
+  std::string score, name;
   velmo::LuaHelper::bridgeHooks().sendLuaInfo(packet, [&](bool replyOk, velmo::LuaObject* result) {
     done = true;
     ok = replyOk;
-    hadObject = result != nullptr;
+    if (!result) return;
+    score = result->getVal("score").stringValue;
+    const velmo::LuaParam player = result->getVal("player");
+    if (player.kind == velmo::LuaParam::KIND_TABLE && player.object) name = player.object->getVal("name").stringValue;
   });
   ASSERT_TRUE(TickUntil([&] { return done; }));
-  EXPECT_FALSE(ok);
-  EXPECT_FALSE(hadObject);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(score, "42");
+  EXPECT_EQ(name, "Asha");
+  // The service got the packet from the player through the server.
+  bool seen = false;
+  for (const ServiceLogLine& line : g_server->log().Read()) {
+    seen = seen || (line.dir == "in" && line.ns == "game:iq:luaInfo" && line.from.rfind(me(), 0) == 0 &&
+                    line.xml.find("<luaData><seat>3</seat></luaData>") != std::string::npos);
+  }
+  EXPECT_TRUE(seen);
   EXPECT_TRUE(jabber()->IsLoggedIn());
 }
 
