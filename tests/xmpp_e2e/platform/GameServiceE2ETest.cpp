@@ -12,30 +12,30 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "CJabber.h"
 #include "CMainApp.h"
 #include "CMainAppListener.h"
 #include "CMainAppPushListener.h"
+#include "EngineSandbox.h"
 #include "GetProductListTask.h"
 #include "KitClient.h"
 #include "LuaHelper.h"
 #include "LuaObject.h"
+#include "MainThread.h"
 #include "MessagePushTask.h"
-#include "OpenSSLAdapter.h"
+#include "OnlineMainApp.h"
 #include "PaymentRecieptTask.h"
 #include "PlatformServer.h"
 #include "SendLuaInfoTask.h"
 #include "SqliteHelper.h"
+#include "TestTls.h"
 #include "VCardInfoStrt.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "engine/plugin/PluginManager.h"
@@ -68,12 +68,6 @@ struct Events : CMainAppListener {
   int loggedIn = 0, loggedOut = 0, error = -1;
 };
 
-// No device host runs here: the network counts as reachable.
-class OnlineMainApp : public CMainApp {
- protected:
-  bool IsNetworkAvailable() override { return true; }
-};
-
 // Where the session hands the vCard records (main thread); takes them.
 struct VcardListener : CMainAppPushListener, sigslot::has_slots<sigslot::single_threaded> {
   void OnVcardInfoSuccess(VCardInfoStrt* info) override { records.emplace_back(info); }
@@ -86,21 +80,10 @@ class GameServiceE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!g_server || !g_server->started()) GTEST_SKIP() << (g_server ? g_server->why() : "no server");
-    folder_ = MakeTempFolder("platform-e2e");
-    engine::FileUtils::getInstance()->setWritablePath(folder_);
-    engine::UserDefault::getInstance()->reloadForTesting();
-    engine::SecureStore::getInstance()->reloadForTesting();
-    talk_base::OpenSSLAdapter::RootCertificates roots;
-    roots.folder.clear();
-    roots.extra_file = g_server->trustFile;
-    talk_base::OpenSSLAdapter::SetRootCertificates(roots);
+    ASSERT_TRUE(sandbox_.Open("platform-e2e"));
+    TrustRoots(g_server->trustFile);
     app_ = std::make_unique<OnlineMainApp>();
-    CMainApp::Config config;
-    config.serverHost = g_server->env.server_host;
-    config.serverPort = g_server->env.port;
-    config.xmppDomain = g_server->env.host;
-    config.gameServiceDomain = g_server->gameDomain;
-    app_->SetConfig(config);
+    app_->SetConfig(MainAppConfig(g_server->env));
     app_->SetListener(&events_);
     app_->StartApp();
     jabber()->SignalProductListError.connect(&productList_, &ProductListSlot::OnError);
@@ -119,24 +102,9 @@ class GameServiceE2ETest : public ::testing::Test {
     // Runs what the main-thread queue still holds while the session lives.
     for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
     app_.reset();
-    engine::Director::getInstance()->resetForTesting();
-    engine::FileUtils::getInstance()->resetForTesting();
-    engine::UserDefault::getInstance()->reloadForTesting();
-    engine::SecureStore::getInstance()->reloadForTesting();
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    sandbox_.Close();
   }
 
-  // Ticks the engine (where records and signals arrive) until `done` or 20 s.
-  static bool TickUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      engine::Director::getInstance()->tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-  }
   CJabber* jabber() const { return app_->GetJabber(); }
   std::string me() const { return jabber()->GetMyJid().BareJid().Str(); }
   // The service's log line of the request in `ns` we sent (dir "in") or its
@@ -154,7 +122,7 @@ class GameServiceE2ETest : public ::testing::Test {
         line);
   }
 
-  std::string folder_;
+  EngineSandbox sandbox_;  // the test's stores and files
   Events events_;
   ProductListSlot productList_;
   VcardListener vcards_;  // outlives the session
@@ -191,7 +159,7 @@ TEST_F(GameServiceE2ETest, AVcardIsStoredWithItsPictureAndFetchedBackFromTheStor
   jabber()->SignalVcardInfoError.connect(&slots, &VcardListener::OnError);
   const std::string node = jabber()->GetMyJid().node();
   auto* store = new VCardInfoStrt();
-  store->photoPath = folder_;
+  store->photoPath = sandbox_.folder();
   store->photoData = kPictureBytes.data();
   store->photoDataLength = kPictureBytes.size();
   store->NICKNAME = "Meera";
@@ -207,12 +175,12 @@ TEST_F(GameServiceE2ETest, AVcardIsStoredWithItsPictureAndFetchedBackFromTheStor
   EXPECT_NE(request.xml.find("<TYPE>png</TYPE>"), std::string::npos);
   EXPECT_NE(request.xml.find("<NICKNAME>Meera</NICKNAME>"), std::string::npos);
   // The service's answer carries the picture: written as <own id>.<type>.
-  EXPECT_EQ(slots.records[0]->photoPath, folder_ + node + ".png");
-  EXPECT_EQ(ReadFile(folder_ + node + ".png"), kPictureBytes);
+  EXPECT_EQ(slots.records[0]->photoPath, sandbox_.folder() + node + ".png");
+  EXPECT_EQ(ReadFile(sandbox_.folder() + node + ".png"), kPictureBytes);
 
   // The fetch: the service answers from its store with what was stored.
   auto* fetch = new VCardInfoStrt();
-  fetch->photoPath = folder_ + "fetched-";
+  fetch->photoPath = sandbox_.folder() + "fetched-";
   fetch->fb_id = node;
   jabber()->GetVcardInfo(fetch);
   ASSERT_TRUE(TickUntil([&] { return slots.records.size() + slots.errors >= 2; }));
@@ -225,9 +193,9 @@ TEST_F(GameServiceE2ETest, AVcardIsStoredWithItsPictureAndFetchedBackFromTheStor
   // (the game server's fetch answer); the stored form nests them, so the
   // record comes back as asked and no file is written.
   EXPECT_EQ(slots.records[1]->fb_id, node);
-  EXPECT_EQ(slots.records[1]->photoPath, folder_ + "fetched-");
+  EXPECT_EQ(slots.records[1]->photoPath, sandbox_.folder() + "fetched-");
   EXPECT_TRUE(slots.records[1]->NICKNAME.empty());
-  EXPECT_FALSE(std::filesystem::exists(folder_ + "fetched-" + node + ".jpg"));
+  EXPECT_FALSE(std::filesystem::exists(sandbox_.folder() + "fetched-" + node + ".jpg"));
   EXPECT_EQ(slots.errors, 0);
 }
 
