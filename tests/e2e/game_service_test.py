@@ -31,7 +31,8 @@ LIMIT_S = 10.0
 TABLE = "table3@game.rummy.test"
 SCENARIO = {
     "answers": {
-        "t:join": [{"error": {"type": "wait", "condition": "resource-constraint"}},
+        "t:join": [{"error": {"type": "wait", "condition": "resource-constraint",
+                              "payload": "<error>Table full</error>"}},
                    {"children": "<seat>1</seat>", "from": TABLE}],
         "t:card": {"store": True},
     },
@@ -157,6 +158,8 @@ class GameServiceTest(unittest.TestCase):
                 await self.carol.request(self.domain, "t:join")
             self.assertEqual(refused.exception.iq["error"]["condition"], "resource-constraint")
             self.assertEqual(str(refused.exception.iq["from"]), self.domain)
+            self.assertEqual(refused.exception.iq.xml.findtext("{t:join}error"), "Table full",
+                             "the server's own text beside the stanza error")
             push, ns = await self.carol.next_push()
             self.assertEqual((ns, str(push["from"])), ("t:each", TABLE))
             self.assertTrue(any(line.get("event") == "push-dropped" and line["to"] == "user:erin"

@@ -33,6 +33,9 @@ class ScenarioTest(unittest.TestCase):
             "count without namespace": {"pushes": [{"after": "#2", "ns": "c:d"}]},
             "user without node": {"pushes": [{"after": "a:b", "ns": "c:d", "to": "user:"}]},
             "negative delay": {"pushes": [{"after": "a:b", "ns": "c:d", "delay": -1}]},
+            "error code not digits": {"answers": {"a:b": {"error": {"condition": "x", "code": "4o9"}}}},
+            "error payload not XML": {"answers": {"a:b": {"error": {"condition": "x",
+                                                                    "payload": "<text>"}}}},
         }
         for name, data in cases.items():
             with self.subTest(name):

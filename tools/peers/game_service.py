@@ -127,6 +127,10 @@ class GameService(ComponentXMPP):
         if answer.store and iq["type"] == "get" and key in self._stored:
             reply.append(query_element(ns, self._stored[key]))
         elif answer.error:
+            # The game server puts its own elements (its text for the player)
+            # beside the stanza error, in the request's namespace.
+            for child in list(query_element(ns, answer.error.get("payload", ""))):
+                reply.append(child)
             reply["type"] = "error"
             reply["error"]["type"] = answer.error["type"]
             reply["error"]["condition"] = answer.error["condition"]

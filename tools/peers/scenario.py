@@ -35,7 +35,11 @@ where an <answer> is one of
                "text": "optional", "code": "409"}}
                                            "code" (optional, digits): the legacy
                                            error code attribute the game server
-                                           still sends on some errors
+                                           still sends on some errors;
+                                           "payload" (optional, XML fragment):
+                                           elements in the request's namespace
+                                           put beside the stanza error, such as
+                                           the server's own text for the player
 
 and may also carry
 
@@ -117,9 +121,12 @@ class Answer:
             code = error.get("code", "")
             if not isinstance(code, str) or (code and not code.isdigit()):
                 raise ScenarioError("%s: error code %r is not a text of digits" % (where, code))
+            payload = error.get("payload", "")
+            query_element("check", payload)
             return Answer(error={"type": error.get("type", "cancel"),
                                  "condition": error["condition"],
-                                 "text": error.get("text", ""), "code": code},
+                                 "text": error.get("text", ""), "code": code,
+                                 "payload": payload},
                           sender=sender, store=store)
         answer = Answer(children=raw.get("children", ""), empty=bool(raw.get("empty")),
                         sender=sender, store=store)
