@@ -12,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "CPPInviteReceived.h"
 #include "GetInvitationListTask.h"
 #include "InviteReceivedStructList.h"
 #include "LobbyClient.h"
@@ -64,11 +65,18 @@ void PlayFriend(LobbyClient& client, const std::string& folder, Lines& lines) {
     lines["failed"] = "cannot write the ready file";
     return;
   }
-  if (!client.TickUntil([&] { return !client.pushes().invitations.empty(); }, 40)) {
+  const char kInvited[] = "OnFriendInvitationReceived";
+  if (!client.TickUntil([&] { return client.pushes().Count(kInvited) > 0; }, 40)) {
     lines["failed"] = "no invitation arrived";
     return;
   }
-  const InviteReceivedStruct invite = *client.pushes().invitations.front();
+  const CPPInviteReceived* received = client.pushes().Nth<CPPInviteReceived>(kInvited);
+  if (!received) {
+    lines["failed"] = "the invitation was handed over as null";
+    return;
+  }
+  const CPPInviteReceived invite = *received;
+  lines["invite.count"] = std::to_string(client.pushes().Count(kInvited));
   lines["invite.tableid"] = invite.tableid;
   lines["invite.tabletype"] = invite.tabletype;
   lines["invite.sender"] = invite.sender;

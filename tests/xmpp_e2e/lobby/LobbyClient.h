@@ -1,43 +1,30 @@
 #pragma once
 // One of our clients, logged in through the session object (CMainApp and its
-// CJabber) over TLS with the set-up's test authority, with the lobby's push
-// listeners started for every session and a way to run one request task and
-// wait for its callback.
+// CJabber) over TLS with the set-up's test authority, with a recording push
+// listener registered with CMainApp::SetPushListener (the game's own push
+// listener tasks deliver to it), and a way to run one request task and wait
+// for its callback.
 //
 // Main thread: build, log in, start requests and tick here. Only one exists
 // per process (there is one CJabber per process); the invited friend runs as
-// a second process. The push listeners are created on the XMPP thread in
-// OnInitListeners; their records and the requests' replies arrive on the main
-// thread while TickUntil() runs the engine loop.
+// a second process. The client makes no push listener tasks of its own: the
+// session object makes the game's for every session on the XMPP thread, and
+// their records reach pushes() on the main thread while TickUntil() runs the
+// engine loop.
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "ButtonOrderListenerTask.h"
 #include "CJabber.h"
 #include "CMainApp.h"
 #include "CMainAppListener.h"
-#include "InviteReceivedStruct.h"
-#include "MTTConfirmStruct.h"
-#include "NewGameRequestStruct.h"
-#include "RedeemedCouponInfoStruct.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
+#include "RecordingPushListener.h"
 #include "XmppTestEnv.h"
 
 namespace lobby_e2e {
-
-// The records the push listeners handed to the main thread, in arrival order.
-// Main thread only.
-struct PushRecords {
-  std::vector<std::unique_ptr<Zuver_Ediriz::ButtonOrderLists>> buttonOrders;
-  std::vector<std::unique_ptr<Zuver_Ediriz::MTTConfirmStruct>> confirmations;
-  std::vector<std::unique_ptr<Zuver_Ediriz::InviteReceivedStruct>> invitations;
-  std::vector<std::unique_ptr<Zuver_Ediriz::NewGameRequestStruct>> invitationReplies;
-  std::vector<std::unique_ptr<Zuver_Ediriz::RedeemedCouponInfoStruct>> coupons;
-};
 
 // What a request task's callback handed over (main thread only).
 template <typename T>
@@ -90,8 +77,8 @@ class LobbyClient : public CMainAppListener {
     return TickUntil([&] { return reply->done; }) ? reply : nullptr;
   }
 
-  // The records of the push listeners (main thread).
-  PushRecords& pushes() { return *pushes_; }
+  // What the game's push callbacks handed over, by handler (main thread).
+  const rummy_test::RecordingPushListener& pushes() const { return pushes_; }
   CJabber* jabber() const { return app_->GetJabber(); }
   // The session's own full address ("fb_3101@rummy.test/Rummy").
   std::string MyJid() const;
@@ -103,12 +90,11 @@ class LobbyClient : public CMainAppListener {
   // CMainAppListener
   void OnLoggedIn() override { ++loggedIn_; }
   void OnLoggedOut(int error, int subcode, bool actualLogout, bool noServerLeft) override;
-  void OnInitListeners() override;  // XMPP thread
 
  private:
   rummy_test::XmppTestEnv server_;
   rummy_test::EngineSandbox sandbox_;  // the caller's folder; closed after the session
-  std::shared_ptr<PushRecords> pushes_ = std::make_shared<PushRecords>();
+  rummy_test::RecordingPushListener pushes_;  // registered with app_, which goes first
   std::unique_ptr<CMainApp> app_;
   int loggedIn_ = 0;
   int loggedOut_ = 0;

@@ -12,7 +12,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "ButtonOrderStruct.h"
+#include "CPPNewGameRequest.h"
 #include "FriendInvitationListenerTask.h"
 #include "GameRequestSuccessStruct.h"
 #include "GetButtonOrderTask.h"
@@ -23,6 +27,7 @@
 #include "LobbyServer.h"
 #include "MTTConfirmDataNotifierTask.h"
 #include "RedeemCouponTask.h"
+#include "RedeemedCouponInfoStruct.h"
 #include "ReplyInviteToPrivateTableTask.h"
 #include "ReplyOfInvitationListenerTask.h"
 #include "RummyGameStuffTask.h"
@@ -36,9 +41,11 @@ namespace {
 using namespace Zuver_Ediriz;
 using rummy_test::QueryChildText;
 using rummy_test::QueryHasChild;
+using rummy_test::RecordingPushListener;
 using rummy_test::ServiceLogLine;
 
 const char kTable[] = "pt7@game.rummy.test";
+using Buttons = std::vector<ButtonOrderStruct>;
 
 // One set-up for the whole program.
 class ServerEnvironment : public ::testing::Environment {
@@ -165,10 +172,16 @@ TEST_F(LobbyE2ETest, TheButtonOrderRequestBringsBothButtonListsInOrder) {
   EXPECT_TRUE(reply->ok);
   ASSERT_TRUE(reply->record);
   EXPECT_EQ(*reply->record, "Success");
-  ASSERT_TRUE(client_->TickUntil([&] { return !client_->pushes().buttonOrders.empty(); })) << "no button order";
+  const RecordingPushListener& pushes = client_->pushes();
+  ASSERT_TRUE(client_->TickUntil([&] { return pushes.Count("onPoolButtonOrderSuccess") > 0; })) << "no button order";
   const double after = CMainApp::GetUTCTimeIntervalSince1970();
-  ASSERT_EQ(client_->pushes().buttonOrders.size(), 1u);
-  const ButtonOrderLists& lists = *client_->pushes().buttonOrders.front();
+  // One push, two handler calls: the lobby's list, then the pool list.
+  ASSERT_EQ(pushes.KindList(), "onButtonOrderSuccess, onPoolButtonOrderSuccess");
+  const Buttons* lobby = pushes.Nth<Buttons>("onButtonOrderSuccess");
+  const Buttons* pool = pushes.Nth<Buttons>("onPoolButtonOrderSuccess");
+  ASSERT_TRUE(lobby && pool) << "a button list handed over as null";
+  const Buttons lists[2] = {*lobby, *pool};
+  for (const auto& a : pushes.arrivals()) EXPECT_EQ(a.thread, std::this_thread::get_id()) << a.kind;
 
   ASSERT_EQ(lists[0].size(), 3u);
   const char* types[] = {"public", "pool", "mtt"};
@@ -208,8 +221,13 @@ TEST_F(LobbyE2ETest, ATournamentSeatPromptIsConfirmedWithItsId) {
   EXPECT_EQ(registered->record->id, "mtt-42");
   EXPECT_EQ(registered->record->title, "Sunday Special");
 
-  ASSERT_TRUE(client_->TickUntil([&] { return !client_->pushes().confirmations.empty(); })) << "no seat prompt";
-  const MTTConfirmStruct prompt = *client_->pushes().confirmations.front();
+  const RecordingPushListener& pushes = client_->pushes();
+  ASSERT_TRUE(client_->TickUntil([&] { return pushes.Count("getUserMTTConfirmation") > 0; })) << "no seat prompt";
+  ASSERT_EQ(pushes.KindList(), "getUserMTTConfirmation");
+  // The handler's arguments are (msg, heading, id), in that order.
+  const auto* asked = pushes.Nth<RecordingPushListener::MttConfirmation>("getUserMTTConfirmation");
+  ASSERT_TRUE(asked);
+  const RecordingPushListener::MttConfirmation prompt = *asked;
   EXPECT_EQ(prompt.heading, "Your seat is ready");
   EXPECT_EQ(prompt.msg, "Sunday Special starts now. Take your seat?");
   EXPECT_EQ(prompt.id, "mttc-42-7");
@@ -257,10 +275,14 @@ TEST_F(LobbyE2ETest, AnInvitationReachesTheFriendAndTheFriendsAnswerComesBack) {
   EXPECT_EQ(request->to, kTable);
   EXPECT_EQ(QueryChildText(*request, request->ns, "friend"), friendJid);  // the bare form
 
-  ASSERT_TRUE(client_->TickUntil([&] { return !client_->pushes().invitationReplies.empty(); }, 40))
+  const RecordingPushListener& pushes = client_->pushes();
+  ASSERT_TRUE(client_->TickUntil([&] { return pushes.Count("OnReplyOfInvitationReceived") > 0; }, 40))
       << "no answer from the friend:\n" << friendProcess.Output();
-  const NewGameRequestStruct& answer = *client_->pushes().invitationReplies.front();
-  EXPECT_EQ(answer.jid, kTable);
+  ASSERT_EQ(pushes.Count("OnReplyOfInvitationReceived"), 1u);
+  const CPPNewGameRequest* answerRecord = pushes.Nth<CPPNewGameRequest>("OnReplyOfInvitationReceived");
+  ASSERT_TRUE(answerRecord);
+  const CPPNewGameRequest& answer = *answerRecord;
+  EXPECT_EQ(answer.from, kTable);
   EXPECT_EQ(answer.friend_jid, friendJid);
   EXPECT_TRUE(answer.accepted);
 
@@ -271,6 +293,7 @@ TEST_F(LobbyE2ETest, AnInvitationReachesTheFriendAndTheFriendsAnswerComesBack) {
   EXPECT_EQ(seen["list.count"], "1");
   EXPECT_EQ(seen["list.0.tableid"], "pt3@game.rummy.test");
   EXPECT_EQ(seen["list.0.name"], "Meera");
+  EXPECT_EQ(seen["invite.count"], "1");
   EXPECT_EQ(seen["invite.tableid"], kTable);  // the pushing table, without its resource
   EXPECT_EQ(seen["invite.tabletype"], "101");
   EXPECT_EQ(seen["invite.sender"], Bare(LobbyServer::kPlayerId));
@@ -292,19 +315,22 @@ TEST_F(LobbyE2ETest, ACouponIsRefusedAndThenAccepted) {
   ASSERT_TRUE(refused) << "no reply to the first coupon";
   EXPECT_FALSE(refused->ok);
   ASSERT_TRUE(refused->record);
-  // The service's refusal is a plain stanza error; the coupon's own error
-  // element is not there, so the player gets the fixed text.
-  EXPECT_EQ(*refused->record, RedeemCouponTask::kDefaultError);
-  EXPECT_TRUE(client_->pushes().coupons.empty());
+  // The player gets the server's own text that came with the refusal.
+  EXPECT_EQ(*refused->record, "This coupon has expired");
+  const RecordingPushListener& pushes = client_->pushes();
+  EXPECT_EQ(pushes.Count("onRedeemCouponListenerResponseReceived"), 0u);
 
   auto accepted = client_->Request<RedeemCouponTask, std::string>(
       [service](RedeemCouponTask& task) { task.redeemCouponCode(buzz::Jid(service), "WELCOME500"); });
   ASSERT_TRUE(accepted) << "no reply to the second coupon";
   EXPECT_TRUE(accepted->ok);
   EXPECT_EQ(accepted->record, nullptr);
-  ASSERT_TRUE(client_->TickUntil([&] { return !client_->pushes().coupons.empty(); })) << "no coupon notice";
-  ASSERT_EQ(client_->pushes().coupons.size(), 1u);
-  const RedeemedCouponInfoStruct& notice = *client_->pushes().coupons.front();
+  const char kNotice[] = "onRedeemCouponListenerResponseReceived";
+  ASSERT_TRUE(client_->TickUntil([&] { return pushes.Count(kNotice) > 0; })) << "no coupon notice";
+  ASSERT_EQ(pushes.KindList(), kNotice);
+  const RedeemedCouponInfoStruct* noticeRecord = pushes.Nth<RedeemedCouponInfoStruct>(kNotice);
+  ASSERT_TRUE(noticeRecord);
+  const RedeemedCouponInfoStruct& notice = *noticeRecord;
   EXPECT_EQ(notice.message, "Coupon applied: 500 chips added");
   EXPECT_TRUE(notice.isReferee);
   EXPECT_EQ(notice.friendsName, "Ravi");

@@ -1,5 +1,17 @@
 #include "RoundChecks.h"
 
+#include "CPPDeclaringSuccess.h"
+#include "CPPPickCardReceived.h"
+#include "CPPTableCardReceived.h"
+#include "CPPTurnReceived.h"
+#include "GameStartStruct.h"
+#include "PlayerDeclareStruct.h"
+#include "PoolRummyPointsStruct.h"
+#include "RummyHandCardsInfoStruct.h"
+#include "RummyResultStruct.h"
+#include "TableInfoStruct.h"
+#include "TableUpdateStruct.h"
+
 namespace rummy_test {
 
 using namespace Zuver_Ediriz;
@@ -28,8 +40,8 @@ std::vector<std::string> CardTexts(const buzz::XmlElement* parent, const std::st
   return codes;
 }
 
-void CheckTableSnapshot(const RoundRecorder& r) {
-  const TableInfoStruct& t = Get<TableInfoStruct>(r, kTableInfo);
+void CheckTableSnapshot(const RecordingPushListener& r) {
+  const TableInfoStruct& t = Get<TableInfoStruct>(r, kOnTableInfo);
   EXPECT_EQ(t.table_jid, kTable);
   EXPECT_EQ(t.type + "|" + t.minbuy + "|" + t.maxplayers + "|" + t.pointvalue + "|" + t.roundno + "|" + t.level +
                 "|" + t.tablestate,
@@ -39,7 +51,7 @@ void CheckTableSnapshot(const RoundRecorder& r) {
   EXPECT_EQ(t.seats[0].index, 1);
   EXPECT_EQ(t.seats[0].player + "|" + t.seats[0].name + "|" + t.seats[0].money, "fb_1001|Ravi|900");
 
-  const TableUpdateStruct& u = Get<TableUpdateStruct>(r, kSeat);
+  const TableUpdateStruct& u = Get<TableUpdateStruct>(r, kOnSeat);
   EXPECT_EQ(u.table_jid, kTable);
   EXPECT_FALSE(u.kill);
   ASSERT_TRUE(u.seat);
@@ -49,8 +61,8 @@ void CheckTableSnapshot(const RoundRecorder& r) {
             "join|p_meera|Meera|1200|4|12");
 }
 
-void CheckDealtHand(const RoundRecorder& r) {
-  const RummyHandCardsInfoStruct& h = Get<RummyHandCardsInfoStruct>(r, kHand);
+void CheckDealtHand(const RecordingPushListener& r) {
+  const RummyHandCardsInfoStruct& h = Get<RummyHandCardsInfoStruct>(r, kOnHand);
   EXPECT_EQ(h.table_jid, kTable);
   EXPECT_EQ(h.wildcard + "|" + h.floorcard + "|" + h.deckcount + "|" + h.pointvalue + "|" + h.roundno, "5|27|1|10|1");
   EXPECT_EQ(CardsOf(h.hand_cards), Flat(DealtGroups()));
@@ -65,7 +77,7 @@ void CheckDealtHand(const RoundRecorder& r) {
 
 }  // namespace
 
-void CheckJoinPhase(const RoundRecorder& r, double queued, const std::vector<ServiceLogLine>& log,
+void CheckJoinPhase(const RecordingPushListener& r, double queued, const std::vector<ServiceLogLine>& log,
                     const std::string& me) {
   ASSERT_NO_FATAL_FAILURE(ExpectOk(r, Reply(kJoin)));
   const JoinPublicTableStruct& join = Get<JoinPublicTableStruct>(r, Reply(kJoin));
@@ -76,21 +88,21 @@ void CheckJoinPhase(const RoundRecorder& r, double queued, const std::vector<Ser
   EXPECT_EQ(join.error, "");
 
   ASSERT_NO_FATAL_FAILURE(CheckTableSnapshot(r));
-  const GameStartStruct& start = Get<GameStartStruct>(r, kGameStart);
+  const GameStartStruct& start = Get<GameStartStruct>(r, kOnGameStart);
   EXPECT_EQ(start.table_jid, kTable);
   EXPECT_EQ(start.info, "The game starts in 15 seconds");
-  ExpectComputedAtReceipt(start.start_deadline, 15, queued, ArrivedAt(r, kGameStart), "game start");
+  ExpectComputedAtReceipt(start.start_deadline, 15, queued, ArrivedAt(r, kOnGameStart), "game start");
   ASSERT_NO_FATAL_FAILURE(CheckDealtHand(r));
   CheckTurn(r, 0, "fb_1001", "1", "1", true, queued);
 }
 
-void CheckTurn(const RoundRecorder& r, int n, const std::string& player, const std::string& index,
+void CheckTurn(const RecordingPushListener& r, int n, const std::string& player, const std::string& index,
                const std::string& movecount, bool extra, double queued) {
-  const TurnReceivedStruct& t = Get<TurnReceivedStruct>(r, kTurn, n);
+  const CPPTurnReceived& t = Get<CPPTurnReceived>(r, kOnTurn, n);
   const std::string what = "turn " + std::to_string(n);
   EXPECT_EQ(t.table_jid, kTable) << what;
   EXPECT_EQ(t.player + "|" + t.playerindex + "|" + t.movecount, player + "|" + index + "|" + movecount) << what;
-  ExpectComputedAtReceipt(t.turn_start_time, 0, queued, ArrivedAt(r, kTurn, n), what);
+  ExpectComputedAtReceipt(t.turn_start_time, 0, queued, ArrivedAt(r, kOnTurn, n), what);
   EXPECT_DOUBLE_EQ(t.turn_deadline, t.turn_start_time + 30) << what;
   EXPECT_DOUBLE_EQ(t.extra_time, extra ? 10 : 0) << what;
   if (extra) {
@@ -98,47 +110,47 @@ void CheckTurn(const RoundRecorder& r, int n, const std::string& player, const s
   }
 }
 
-void CheckMovePhases(const RoundRecorder& r, const std::vector<double>& queued) {
+void CheckMovePhases(const RecordingPushListener& r, const std::vector<double>& queued) {
   ASSERT_GE(queued.size(), 3u);
   ASSERT_NO_FATAL_FAILURE(ExpectOk(r, Reply(kPick)));
   const PickCardStruct& picked = Get<PickCardStruct>(r, Reply(kPick));
   EXPECT_EQ(picked.table_jid + "|" + picked.card + "|" + picked.cardshash, std::string(kTable) + "|44|a41f");
   EXPECT_FALSE(picked.cardfromtable);
-  const PickCardStruct& myPick = Get<PickCardStruct>(r, kPicked, 0);
-  EXPECT_EQ(myPick.table_jid + "|" + myPick.player + "|" + myPick.card, std::string(kTable) + "|fb_1001|");
-  EXPECT_TRUE(myPick.cardfromdeck);
+  // The main-thread copy carries no deck flag: not from the table is from the deck.
+  const CPPPickCardReceived& myPick = Get<CPPPickCardReceived>(r, kOnPicked, 0);
+  EXPECT_EQ(myPick.from + "|" + myPick.player + "|" + myPick.card + "|" + myPick.cardshash,
+            std::string(kTable) + "|fb_1001||a41f");
   EXPECT_FALSE(myPick.cardfromtable);
 
   ASSERT_NO_FATAL_FAILURE(ExpectOk(r, Reply(kThrow)));
   const TableCardReceivedStruct& thrown = Get<TableCardReceivedStruct>(r, Reply(kThrow));
   EXPECT_EQ(thrown.table_jid + "|" + thrown.card + "|" + thrown.cardshash + "|" + thrown.error,
             std::string(kTable) + "|8|b7c2|");
-  const TableCardReceivedStruct& myThrow = Get<TableCardReceivedStruct>(r, kThrown, 0);
-  EXPECT_EQ(myThrow.table_jid + "|" + myThrow.player + "|" + myThrow.card, std::string(kTable) + "|fb_1001|8");
+  const CPPTableCardReceived& myThrow = Get<CPPTableCardReceived>(r, kOnThrown, 0);
+  EXPECT_EQ(myThrow.from + "|" + myThrow.player + "|" + myThrow.card, std::string(kTable) + "|fb_1001|8");
 
   // The other player's turn: she takes the thrown card and throws 30.
   CheckTurn(r, 1, "p_meera", "2", "3", false, queued[2]);
-  const PickCardStruct& herPick = Get<PickCardStruct>(r, kPicked, 1);
-  EXPECT_EQ(herPick.table_jid + "|" + herPick.player + "|" + herPick.card + "|" + herPick.cardshash,
+  const CPPPickCardReceived& herPick = Get<CPPPickCardReceived>(r, kOnPicked, 1);
+  EXPECT_EQ(herPick.from + "|" + herPick.player + "|" + herPick.card + "|" + herPick.cardshash,
             std::string(kTable) + "|p_meera|8|d3e4");
   EXPECT_TRUE(herPick.cardfromtable);
-  EXPECT_FALSE(herPick.cardfromdeck);
-  const TableCardReceivedStruct& herThrow = Get<TableCardReceivedStruct>(r, kThrown, 1);
-  EXPECT_EQ(herThrow.player + "|" + herThrow.card, "p_meera|30");
+  const CPPTableCardReceived& herThrow = Get<CPPTableCardReceived>(r, kOnThrown, 1);
+  EXPECT_EQ(herThrow.from + "|" + herThrow.player + "|" + herThrow.card, std::string(kTable) + "|p_meera|30");
   CheckTurn(r, 2, "fb_1001", "1", "5", true, queued[2]);
-  EXPECT_EQ(Get<TurnReceivedStruct>(r, kTurn, 2).jokerpickable, "true");
+  EXPECT_EQ(Get<CPPTurnReceived>(r, kOnTurn, 2).jokerpickable, "true");
 }
 
-void CheckDeclarePhases(const RoundRecorder& r, const std::vector<double>& queued) {
+void CheckDeclarePhases(const RecordingPushListener& r, const std::vector<double>& queued) {
   ASSERT_GE(queued.size(), 5u);
   ASSERT_NO_FATAL_FAILURE(ExpectOk(r, Reply(kDeclaring)));
   const PlayerDeclaringStruct& declaring = Get<PlayerDeclaringStruct>(r, Reply(kDeclaring));
   EXPECT_EQ(declaring.table_jid + "|" + declaring.card + "|" + declaring.error, std::string(kTable) + "|21|");
   ExpectComputedAtReceipt(declaring.declare_deadline, 30, queued[3], ArrivedAt(r, Reply(kDeclaring)), "declaring");
-  const PlayerDeclaringStruct& told = Get<PlayerDeclaringStruct>(r, kDeclaringPush);
-  EXPECT_EQ(told.table_jid + "|" + told.player + "|" + told.card + "|" + told.cardshash,
+  const CPPDeclaringSuccess& told = Get<CPPDeclaringSuccess>(r, kOnDeclaring);
+  EXPECT_EQ(told.from + "|" + told.player + "|" + told.card + "|" + told.cardshash,
             std::string(kTable) + "|fb_1001|21|c9d0");
-  ExpectComputedAtReceipt(told.declare_deadline, 30, queued[3], ArrivedAt(r, kDeclaringPush), "declaring push");
+  ExpectComputedAtReceipt(told.deadline, 30, queued[3], ArrivedAt(r, kOnDeclaring), "declaring push");
 
   ASSERT_NO_FATAL_FAILURE(ExpectOk(r, Reply(kDeclare)));
   const DeclareSuccessStruct& declared = Get<DeclareSuccessStruct>(r, Reply(kDeclare));
@@ -147,17 +159,17 @@ void CheckDeclarePhases(const RoundRecorder& r, const std::vector<double>& queue
   ASSERT_TRUE(declared.ad_info);
   EXPECT_EQ(declared.ad_info->link + "|" + declared.ad_info->adprovider, "https://ads.rummy.test/declare|banner");
 
-  const PlayerDeclareStruct& shown = Get<PlayerDeclareStruct>(r, kDeclared);
+  const PlayerDeclareStruct& shown = Get<PlayerDeclareStruct>(r, kOnDeclared);
   EXPECT_EQ(shown.table_jid, kTable);
   ASSERT_TRUE(shown.result);
   EXPECT_EQ(shown.result->playerid + "|" + shown.result->winloss + "|" + shown.result->money, "fb_1001|win|1100");
   ASSERT_EQ(shown.result->houses.size(), DeclaredGroups().size());
   for (size_t g = 0; g < DeclaredGroups().size(); ++g) EXPECT_EQ(shown.result->houses[g].cards, DeclaredGroups()[g]);
 
-  const RummyResultStruct& result = Get<RummyResultStruct>(r, kResults);
+  const RummyResultStruct& result = Get<RummyResultStruct>(r, kOnResults);
   EXPECT_EQ(result.table_jid + "|" + result.round_num + "|" + result.wildcard, std::string(kTable) + "|1|5");
-  ExpectComputedAtReceipt(result.result_deadline, 9, queued[4], ArrivedAt(r, kResults), "result");
-  ExpectComputedAtReceipt(result.reset_deadline, 4, queued[4], ArrivedAt(r, kResults), "table reset");
+  ExpectComputedAtReceipt(result.result_deadline, 9, queued[4], ArrivedAt(r, kOnResults), "result");
+  ExpectComputedAtReceipt(result.reset_deadline, 4, queued[4], ArrivedAt(r, kOnResults), "table reset");
   ASSERT_EQ(result.players.size(), 2u);
   EXPECT_EQ(result.players[0].playerid + "|" + result.players[0].rank + "|" + result.players[0].winloss + "|" +
                 result.players[0].winning_money,
@@ -166,11 +178,11 @@ void CheckDeclarePhases(const RoundRecorder& r, const std::vector<double>& queue
                 result.players[1].rake_amount,
             "p_meera|40|-200|5");
 
-  const PoolRummyPointsStruct& pool = Get<PoolRummyPointsStruct>(r, kPoolInfo);
+  const PoolRummyPointsStruct& pool = Get<PoolRummyPointsStruct>(r, kOnPoolInfo);
   EXPECT_EQ(pool.table_jid, kTable);
   ASSERT_EQ(pool.players.size(), 2u);
   EXPECT_EQ(pool.players[1].playerid + "|" + pool.players[1].poolpoints, "p_meera|40");
-  ExpectComputedAtReceipt(pool.deadline, 3, queued[4], ArrivedAt(r, kPoolInfo), "pool points");
+  ExpectComputedAtReceipt(pool.deadline, 3, queued[4], ArrivedAt(r, kOnPoolInfo), "pool points");
 }
 
 namespace {

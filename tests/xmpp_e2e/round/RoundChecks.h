@@ -1,6 +1,7 @@
 #pragma once
 // The checks of the round: the key fields of every record the main thread
-// received (table, cards, players, times computed at receipt), and what the
+// received (the requests' replies and what the game's push handlers were
+// handed: table, cards, players, times computed at receipt), and what the
 // game service's log shows of the client (the order of what was sent, the
 // request stanzas, the answers to the pushes).
 //
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "RoundRecorder.h"
+#include "RecordingPushListener.h"
 #include "RoundScript.h"
 #include "ServiceLog.h"
 #include "jingle/buzz/Jid.h"
@@ -30,14 +31,15 @@ inline std::string Joined(const std::vector<std::string>& texts) {
 
 inline std::string Bare(const std::string& jid) { return buzz::Jid(jid).BareJid().Str(); }
 
-// The table's iqs the service sent to `me`, as record kinds, in the order
+// The table's iqs the service sent to `me`, as record kinds (a push as the
+// handler it reaches, a reply as "reply:" and its namespace), in the order
 // sent (the session's own requests at login, answered by the scenario's
 // default error, are not part of the round).
 inline std::vector<std::string> KindsSentTo(const std::vector<ServiceLogLine>& log, const std::string& me) {
   std::vector<std::string> kinds;
   for (const ServiceLogLine& l : log) {
     if (l.dir != "out" || l.kind != "iq" || l.to != me || l.ns.rfind("rummy:iq:", 0) != 0) continue;
-    kinds.push_back(l.type == "set" ? l.ns : "reply:" + l.ns);
+    kinds.push_back(l.type == "set" ? HandlerOf(l.ns) : "reply:" + l.ns);
   }
   return kinds;
 }
@@ -78,7 +80,7 @@ inline bool IsCardCode(const std::string& code) {
 }
 
 template <typename T>
-const T& Get(const RoundRecorder& r, const std::string& kind, int n = 0) {
+const T& Get(const RecordingPushListener& r, const std::string& kind, int n = 0) {
   const T* record = r.Nth<T>(kind, n);
   if (!record) {
     ADD_FAILURE() << "no record " << n << " of " << kind;
@@ -88,23 +90,23 @@ const T& Get(const RoundRecorder& r, const std::string& kind, int n = 0) {
   return *record;
 }
 
-inline double ArrivedAt(const RoundRecorder& r, const std::string& kind, int n = 0) {
-  const RoundRecorder::Arrival* a = r.NthArrival(kind, n);
+inline double ArrivedAt(const RecordingPushListener& r, const std::string& kind, int n = 0) {
+  const RecordingPushListener::Arrival* a = r.NthArrival(kind, n);
   return a ? a->at : 0;
 }
 
-inline void ExpectOk(const RoundRecorder& r, const std::string& kind) {
-  const RoundRecorder::Arrival* a = r.NthArrival(kind);
+inline void ExpectOk(const RecordingPushListener& r, const std::string& kind) {
+  const RecordingPushListener::Arrival* a = r.NthArrival(kind);
   ASSERT_TRUE(a && a->record) << kind << " gave no record";
   EXPECT_TRUE(a->ok) << kind;
 }
 
-void CheckJoinPhase(const RoundRecorder& r, double queued, const std::vector<ServiceLogLine>& log,
+void CheckJoinPhase(const RecordingPushListener& r, double queued, const std::vector<ServiceLogLine>& log,
                     const std::string& me);
-void CheckTurn(const RoundRecorder& r, int n, const std::string& player, const std::string& index,
+void CheckTurn(const RecordingPushListener& r, int n, const std::string& player, const std::string& index,
                const std::string& movecount, bool extra, double queued);
-void CheckMovePhases(const RoundRecorder& r, const std::vector<double>& queued);
-void CheckDeclarePhases(const RoundRecorder& r, const std::vector<double>& queued);
+void CheckMovePhases(const RecordingPushListener& r, const std::vector<double>& queued);
+void CheckDeclarePhases(const RecordingPushListener& r, const std::vector<double>& queued);
 void CheckRequestsSent(const std::vector<ServiceLogLine>& log, const std::string& me, const std::string& service);
 
 }  // namespace rummy_test

@@ -2,10 +2,12 @@
 // Prosody with STARTTLS and our own client: join, the table snapshot, a seat
 // update, the game start, the dealt hand, turns, a pick, a throw, the other
 // player's moves, declaring, the declaration, the results and pool points.
-// Every request goes out through a real task on the XMPP thread and every
-// record comes back through the engine's main-thread queue; the service's
-// stanza log is the witness of what was sent, in which order, and of the
-// client's answers to the pushes.
+// The client logs in through the session object (CMainApp), whose own push
+// listeners deliver the pushes to a recording push listener registered with
+// SetPushListener, as they deliver them to the game. Every request goes out
+// through a real task on the XMPP thread and every record comes back through
+// the engine's main-thread queue; the service's stanza log is the witness of
+// what was sent, in which order, and of the client's answers to the pushes.
 
 #include <gtest/gtest.h>
 
@@ -17,25 +19,28 @@
 
 #include "CJabber.h"
 #include "CMainApp.h"
+#include "CMainAppListener.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
+#include "OnlineMainApp.h"
 #include "OtherPlayer.h"
+#include "RecordingPushListener.h"
 #include "RoundChecks.h"
-#include "RoundRecorder.h"
 #include "RoundScript.h"
 #include "ServerSetup.h"
 #include "ServiceLog.h"
 #include "TestTls.h"
 #include "engine/core/Director.h"
-#include "jingle/buzz/XmppClientSettings.h"
-#include "jingle/sigslot/sigslot.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
 
 namespace {
 
 using namespace Zuver_Ediriz;
 using namespace rummy_test;
 
-const char kUser[] = "fb_1001";  // a Facebook login's account
+const char kFacebookId[] = "1001";  // the Facebook login of account "fb_1001"
+const char kUser[] = "fb_1001";
 const char kToken[] = "fbtok-secret";
 const char kOtherUser[] = "meera";  // another player on the same server
 const char kOtherPassword[] = "meera-secret";
@@ -56,16 +61,12 @@ ServerEnvironment* g_environment = nullptr;
 const XmppTestEnv& Env() { return g_environment->server.env(); }
 ServiceLog Log() { return ServiceLog(Env().service_log); }
 
-// The session's events. The push listeners are made on the XMPP thread when
-// the session opens, as the application makes its own; the client is driven
-// directly, so the round's listeners are the only game listeners.
-struct SessionEvents : sigslot::has_slots<sigslot::single_threaded> {
-  void OnLoggedIn() { ++loggedIn; }
-  void OnLoggedOut(int const&, int const&, bool const&, bool) { ++loggedOut; }
-  void OnInitListeners() { MakeListeners(recorder); }  // XMPP thread
+// The session's events (main thread).
+struct SessionEvents : CMainAppListener {
+  void OnLoggedIn() override { ++loggedIn; }
+  void OnLoggedOut(int, int, bool, bool) override { ++loggedOut; }
   int loggedIn = 0;
   int loggedOut = 0;
-  RoundRecorder* recorder = nullptr;
 };
 
 class RoundE2ETest : public ::testing::Test {
@@ -74,45 +75,43 @@ class RoundE2ETest : public ::testing::Test {
     if (!g_environment || !g_environment->server.started())
       GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
     ASSERT_TRUE(sandbox_.Open("round-e2e-app"));
-    TrustRoots(Env().ca);
-    auto* settings = new buzz::XmppClientSettings();  // the client owns it
-    settings->server = talk_base::SocketAddress(Env().server_host, Env().port);
-    settings->host = Env().host;
-    settings->resource = "Rummy";
-    settings->useTls = true;
-    settings->allowPlain = false;
-    settings->gameServiceDomain = Env().service_domain;
-    settings->platform = "android";
-    settings->version = "4.2.1";
-    CJabber::init(settings);
-    events_.recorder = &recorder_;
-    jabber()->SignalLoggedIn.connect(&events_, &SessionEvents::OnLoggedIn);
-    jabber()->SignalLoggedOut.connect(&events_, &SessionEvents::OnLoggedOut);
-    jabber()->SignalInitListeners.connect(&events_, &SessionEvents::OnInitListeners);
+    TrustRoots(Env().ca);  // the test authority only
+    app_ = std::make_unique<OnlineMainApp>();
+    app_->SetConfig(MainAppConfig(Env()));
+    app_->SetListener(&events_);
+    app_->SetPushListener(&recorder_);
+    app_->StartApp();
   }
   void TearDown() override {
-    if (CJabber::isJabberInitialised()) CJabber::destruct();
+    if (app_) {
+      app_.reset();  // ends the session and joins the XMPP thread
+      // Callbacks still queued find no push listener and free their records.
+      engine::Director::getInstance()->tick();
+    }
     sandbox_.Close();
   }
 
-  static CJabber* jabber() { return CJabber::getInstance(); }
+  CJabber* jabber() const { return app_->GetJabber(); }
 
   void LogIn() {
-    jabber()->LoginFacebook(kUser, kToken);
+    engine::UserDefault::getInstance()->setStringForKey("FB_AccountIdKey", kFacebookId);
+    engine::SecureStore::getInstance()->setStringForKey("FB_AccessTokenKey", kToken);
+    app_->DoLoginMainApp();
     ASSERT_TRUE(TickUntil([&] { return events_.loggedIn + events_.loggedOut > 0; }));
     ASSERT_EQ(events_.loggedIn, 1) << "the login failed";
     me_ = jabber()->GetMyJid().Str();
+    ASSERT_EQ(Bare(me_), std::string(kUser) + "@" + Env().host);
   }
 
   // Queues a request task for the XMPP thread: made there, filled by `send`,
   // its reply recorded under "reply:" + ns.
   template <typename Task, typename Record>
   void Request(const std::string& ns, std::function<void(Task*)> send) {
-    RoundRecorder* recorder = &recorder_;
+    RecordingPushListener* recorder = &recorder_;
     jabber()->StartNotifierTask([recorder, ns, send] {
       auto* task = new Task();
       send(task);
-      task->callback = recorder->Reply<Record>(ns);
+      task->callback = recorder->Reply<Record>("reply:" + ns);
       task->Start();
     });
   }
@@ -128,8 +127,9 @@ class RoundE2ETest : public ::testing::Test {
 
   EngineSandbox sandbox_;
   std::string me_;
-  RoundRecorder recorder_;  // outlives the client: callbacks may still be queued at its end
+  RecordingPushListener recorder_;  // outlives the session object, which holds it
   SessionEvents events_;
+  std::unique_ptr<CMainApp> app_;
   std::vector<double> stepStart_;  // wall-clock time when each step's request was queued
 };
 
@@ -176,7 +176,7 @@ TEST_F(RoundE2ETest, AWholeRoundArrivesOnTheMainThreadInTheOrderSent) {
   engine::Director::getInstance()->tick();
 
   const std::thread::id mainThread = std::this_thread::get_id();
-  for (const RoundRecorder::Arrival& a : recorder_.arrivals()) EXPECT_EQ(a.thread, mainThread) << a.kind;
+  for (const RecordingPushListener::Arrival& a : recorder_.arrivals()) EXPECT_EQ(a.thread, mainThread) << a.kind;
   EXPECT_EQ(Joined(recorder_.Kinds()), Joined(ExpectedKinds()));
   const std::vector<ServiceLogLine> log = Log().Read();
   EXPECT_EQ(Joined(recorder_.Kinds()), Joined(KindsSentTo(log, me_))) << "the service's order differs";

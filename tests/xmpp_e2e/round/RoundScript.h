@@ -1,27 +1,17 @@
 #pragma once
 // The round of round.json as the client sees it: the table, the namespaces,
-// the cards the player holds and declares, the records expected in order,
-// and the push listeners the test makes (as the application makes them).
+// the cards the player holds and declares, and the records expected in
+// order: the requests' replies, and the pushes as the game's own push
+// listeners deliver them (each push namespace with the handler of the push
+// listener it reaches).
 
 #include <string>
 #include <vector>
 
-#include "GameResultListenerTask.h"
-#include "GameStartListenerTask.h"
-#include "HandCardsReceivedListenerTask.h"
 #include "JoinPublicTableTask.h"
-#include "PickCardListenerTask.h"
 #include "PickCardTask.h"
-#include "PlayerDeclareListenerTask.h"
-#include "PlayerDeclaringListenerTask.h"
-#include "PlayerTurnListenerTask.h"
-#include "PoolPointsListnerTask.h"
-#include "RoundRecorder.h"
 #include "SendDeclareCardsTask.h"
 #include "SignalDeclareTask.h"
-#include "TableCardListenerTask.h"
-#include "TableInformationListenerTask.h"
-#include "TableUpdateListenerTask.h"
 #include "ThrowCardTask.h"
 
 namespace rummy_test {
@@ -48,6 +38,33 @@ inline constexpr char kDeclared[] = "rummy:iq:broadcast:declare";
 inline constexpr char kResults[] = "rummy:iq:broadcast:results";
 inline constexpr char kPoolInfo[] = "rummy:iq:broadcast:poolinfo";
 
+// The handlers the pushes reach, with the record each is handed.
+inline constexpr char kOnTableInfo[] = "OnTableInformationReceived";  // TableInfoStruct
+inline constexpr char kOnSeat[] = "OnTableUpdateReceived";           // TableUpdateStruct (a copy)
+inline constexpr char kOnGameStart[] = "onGameStartListenerReceived";  // GameStartStruct (borrowed: copied)
+inline constexpr char kOnHand[] = "OnRummyHandCardsReceived";        // RummyHandCardsInfoStruct
+inline constexpr char kOnTurn[] = "OnPlayerTurnReceived";            // CPPTurnReceived
+inline constexpr char kOnPicked[] = "OnPickCardReceived";            // CPPPickCardReceived
+inline constexpr char kOnThrown[] = "OnTableCardReceived";           // CPPTableCardReceived
+inline constexpr char kOnDeclaring[] = "OnPlayerDeclaringReceived";  // CPPDeclaringSuccess
+inline constexpr char kOnDeclared[] = "OnPlayerDeclareReceived";     // PlayerDeclareStruct (a copy)
+inline constexpr char kOnResults[] = "OnRummyResultReceived";        // RummyResultStruct
+inline constexpr char kOnPoolInfo[] = "OnPoolPointsReceived";        // PoolRummyPointsStruct
+
+// The handler a push namespace of the round reaches; the namespace itself
+// when it is none of the round's.
+inline std::string HandlerOf(const std::string& ns) {
+  static const char* const kPairs[][2] = {
+      {kTableInfo, kOnTableInfo},     {kSeat, kOnSeat},         {kGameStart, kOnGameStart}, {kHand, kOnHand},
+      {kTurn, kOnTurn},               {kPicked, kOnPicked},     {kThrown, kOnThrown},
+      {kDeclaringPush, kOnDeclaring}, {kDeclared, kOnDeclared}, {kResults, kOnResults},     {kPoolInfo, kOnPoolInfo},
+  };
+  for (const auto& pair : kPairs) {
+    if (ns == pair[0]) return pair[1];
+  }
+  return ns;
+}
+
 inline std::string Reply(const char* ns) { return std::string("reply:") + ns; }
 
 // The dealt hand, group by group.
@@ -68,37 +85,14 @@ inline std::vector<std::vector<std::string>> DeclaredGroups() {
 // The records of the round, in the order the service sends them.
 inline std::vector<std::string> ExpectedKinds() {
   return {
-      Reply(kJoin), kTableInfo, kSeat, kGameStart, kHand, kTurn,  // joined, dealt, my turn
-      Reply(kPick), kPicked,                                       // I pick from the deck
-      Reply(kThrow), kThrown,                                      // I throw 8
-      kTurn, kPicked, kThrown,                                     // she takes 8, throws 30
-      kTurn,                                                       // my turn again
-      Reply(kDeclaring), kDeclaringPush,                           // I close with 21
-      Reply(kDeclare), kDeclared, kResults, kPoolInfo,             // my groups, the outcome
+      Reply(kJoin), kOnTableInfo, kOnSeat, kOnGameStart, kOnHand, kOnTurn,  // joined, dealt, my turn
+      Reply(kPick), kOnPicked,                                               // I pick from the deck
+      Reply(kThrow), kOnThrown,                                              // I throw 8
+      kOnTurn, kOnPicked, kOnThrown,                                         // she takes 8, throws 30
+      kOnTurn,                                                               // my turn again
+      Reply(kDeclaring), kOnDeclaring,                                       // I close with 21
+      Reply(kDeclare), kOnDeclared, kOnResults, kOnPoolInfo,                 // my groups, the outcome
   };
-}
-
-template <typename Task, typename Record>
-void Listen(RoundRecorder* recorder, const char* ns) {
-  auto* task = new Task();
-  task->callback = recorder->Push<Record>(ns);
-  task->Start();
-}
-
-// XMPP thread, when the session opens: the push listeners of the round.
-inline void MakeListeners(RoundRecorder* recorder) {
-  using namespace Zuver_Ediriz;
-  Listen<TableInformationListenerTask, TableInfoStruct>(recorder, kTableInfo);
-  Listen<TableUpdateListenerTask, TableUpdateStruct>(recorder, kSeat);
-  Listen<GameStartListenerTask, GameStartStruct>(recorder, kGameStart);
-  Listen<HandCardsReceivedListenerTask, RummyHandCardsInfoStruct>(recorder, kHand);
-  Listen<PlayerTurnListenerTask, TurnReceivedStruct>(recorder, kTurn);
-  Listen<PickCardListenerTask, PickCardStruct>(recorder, kPicked);
-  Listen<TableCardListenerTask, TableCardReceivedStruct>(recorder, kThrown);
-  Listen<PlayerDeclaringListenerTask, PlayerDeclaringStruct>(recorder, kDeclaringPush);
-  Listen<PlayerDeclareListenerTask, PlayerDeclareStruct>(recorder, kDeclared);
-  Listen<GameResultListenerTask, RummyResultStruct>(recorder, kResults);
-  Listen<PoolPointsListnerTask, PoolRummyPointsStruct>(recorder, kPoolInfo);
 }
 
 }  // namespace rummy_test
