@@ -392,6 +392,13 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   void HandleRequest_x(talk_base::Message* message);
   // Queues `job` on the main thread; it runs only while this client lives.
   void PostToMainIfAlive(std::function<void()> job);
+  // A record on its way to the main thread: freed when the job never runs
+  // (the client is gone, the queue is dropped), handed on with release()
+  // when it does.
+  template <class T>
+  static std::shared_ptr<std::unique_ptr<T>> Hold(T* record) {
+    return std::make_shared<std::unique_ptr<T>>(record);
+  }
   bool StartLogin(const char* logLine);
   void DoLogin_x();
   void StartSinglePing_x();

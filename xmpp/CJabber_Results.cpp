@@ -8,15 +8,19 @@
 #include "CurrentUser.h"
 #include "FriendInfo.h"
 #include "FriendInfoStrct.h"
+#include "GameChatActionStruct.h"
 #include "GameParse_internal.h"
+#include "GamePdmsStruct.h"
+#include "GiftInfo.h"
 #include "LeaderBoardInfo.h"
 #include "PromotionalGame.h"
 #include "VCardInfoStrt.h"
+#include "VirtualGiftStore.h"
+#include "VirtualThemeStore.h"
 
 void CJabber::OnVcardInfoSuccess(VCardInfoStrt* info) {
-  PostToMainIfAlive([this, info] {
-    if (SignalVcardInfoSuccess.is_empty()) delete info;
-    else SignalVcardInfoSuccess(info);
+  PostToMainIfAlive([this, held = Hold(info)] {
+    if (!SignalVcardInfoSuccess.is_empty()) SignalVcardInfoSuccess(held->release());
   });
 }
 
@@ -25,9 +29,8 @@ void CJabber::OnVcardInfoError() {
 }
 
 void CJabber::OnGamePromotionsSuccess(std::vector<PromotionalGame>* games) {
-  PostToMainIfAlive([this, games] {
-    if (SignalGamePromotionsSuccess.is_empty()) delete games;
-    else SignalGamePromotionsSuccess(games);
+  PostToMainIfAlive([this, held = Hold(games)] {
+    if (!SignalGamePromotionsSuccess.is_empty()) SignalGamePromotionsSuccess(held->release());
   });
 }
 
@@ -41,8 +44,8 @@ void CJabber::OnFacebookInvitationSuccess(const std::string& text) {
 
 void CJabber::OnFriendsList(FriendInfoStrct* record) {
   if (!record) return;
-  PostToMainIfAlive([this, record] {
-    std::unique_ptr<FriendInfoStrct> owned(record);
+  PostToMainIfAlive([this, held = Hold(record)] {
+    std::unique_ptr<FriendInfoStrct> owned = std::move(*held);
     const std::string user = m_settings ? m_settings->user : std::string();
     std::vector<FriendInfo>* friends = owned->friends.get();
     if (!friends) return;
@@ -102,7 +105,7 @@ void CJabber::OnBuyGiftItemError(const std::string& text) {
 }
 
 void CJabber::OnBuyGiftItemSuccess(GiftInfo* gift) {
-  PostToMainIfAlive([this, gift] { SignalBuyGiftItemSuccess(gift); });
+  PostToMainIfAlive([this, held = Hold(gift)] { SignalBuyGiftItemSuccess(held->release()); });
 }
 
 void CJabber::OnGetGiftStoreHashError(const std::string& text) {
@@ -118,7 +121,7 @@ void CJabber::OnGetGiftStoreItemsError(const std::string& text) {
 }
 
 void CJabber::OnGetGiftStoreItemsSuccess(const std::string& text, VirtualGiftStore* store) {
-  PostToMainIfAlive([this, text, store] { SignalGiftStoreItemsSuccess(text, store); });
+  PostToMainIfAlive([this, text, held = Hold(store)] { SignalGiftStoreItemsSuccess(text, held->release()); });
 }
 
 void CJabber::OnGiftItemReceived(const std::string& a, const std::string& b, const std::string& c) {
@@ -138,7 +141,7 @@ void CJabber::OnGetThemeStoreItemsError(const std::string& text) {
 }
 
 void CJabber::OnGetThemeStoreItemsSuccess(const std::string& text, VirtualThemeStore* store) {
-  PostToMainIfAlive([this, text, store] { SignalThemeStoreItemsSuccess(text, store); });
+  PostToMainIfAlive([this, text, held = Hold(store)] { SignalThemeStoreItemsSuccess(text, held->release()); });
 }
 
 void CJabber::OnPurchaseThemeError(VirtualTheme theme) {
@@ -158,15 +161,15 @@ void CJabber::OnGetPdmsError(const std::string& text) {
 }
 
 void CJabber::OnGetPdmsSuccess(Zuver_Ediriz::GamePdmsStruct* pdms) {
-  PostToMainIfAlive([this, pdms] { SignalGetPdmsSuccess(pdms); });
+  PostToMainIfAlive([this, held = Hold(pdms)] { SignalGetPdmsSuccess(held->release()); });
 }
 
 void CJabber::OnChatActionError(GameChatActionStruct* action) {
-  PostToMainIfAlive([this, action] { SignalChatActionError(action); });
+  PostToMainIfAlive([this, held = Hold(action)] { SignalChatActionError(held->release()); });
 }
 
 void CJabber::OnChatActionSuccess(GameChatActionStruct* action) {
-  PostToMainIfAlive([this, action] { SignalChatActionSuccess(action); });
+  PostToMainIfAlive([this, held = Hold(action)] { SignalChatActionSuccess(held->release()); });
 }
 
 void CJabber::OnFBPostReceived(const std::string&) {

@@ -6,7 +6,15 @@
 #include "CFriendStore.h"
 #include "CJabber.h"
 #include "CMainApp.h"
+#include "FriendInfoStrct.h"
+#include "GameChatActionStruct.h"
+#include "GamePdmsStruct.h"
+#include "GiftInfo.h"
+#include "PromotionalGame.h"
+#include "VCardInfoStrt.h"
 #include "XmppAddress.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 
 namespace {
 
@@ -87,3 +95,24 @@ TEST(CMainAppTest, ClockIsInjectable) {
 }
 
 }  // namespace
+
+// Results carrying records cross to the main thread owned: when the client is
+// gone before the job runs, or the queue is dropped unrun, the records are
+// freed (LeakSanitizer, in the sanitizer pass, reports any left behind).
+TEST(CJabberTest, ResultRecordsOfJobsThatNeverDeliverAreFreed) {
+  engine::Scheduler* mainQueue = engine::Director::getInstance()->getScheduler();
+  CJabber* jabber = CJabber::createInstance();
+  jabber->OnVcardInfoSuccess(new VCardInfoStrt());
+  jabber->OnGamePromotionsSuccess(new std::vector<PromotionalGame>(2));
+  jabber->OnChatActionSuccess(new GameChatActionStruct());
+  jabber->OnGetPdmsSuccess(new Zuver_Ediriz::GamePdmsStruct());
+  CJabber::destroyInstance();
+  for (auto& job : mainQueue->takeAllFunctionsToPerform()) job();  // they find no client
+
+  jabber = CJabber::createInstance();
+  jabber->OnBuyGiftItemSuccess(new GiftInfo());
+  jabber->OnFriendsList(new FriendInfoStrct());
+  mainQueue->removeAllFunctionsToBePerformed();
+  CJabber::destroyInstance();
+  EXPECT_TRUE(mainQueue->takeAllFunctionsToPerform().empty());
+}
