@@ -5,16 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "../platform/jingle/buzz/FakeXmppSocket.h"
 #include "CMainApp.h"
 #include "GameTaskHooks.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
-#include "jingle/buzz/AsyncSocket.h"
 #include "jingle/buzz/XmlElement.h"
 #include "jingle/buzz/XmppClient.h"
 #include "jingle/buzz/XmppEngine.h"
@@ -27,47 +25,6 @@ namespace gametest {
 inline constexpr char kServiceDomain[] = "game.localhost";
 inline constexpr double kNow = 1700000000.25;
 
-// The server's side of the connection, played by the test.
-class ScriptedSocket : public buzz::AsyncSocket {
- public:
-  State state() override { return state_; }
-  Error error() override { return ERROR_NONE; }
-  int GetError() override { return 0; }
-  bool Connect(const talk_base::SocketAddress&) override {
-    state_ = STATE_CONNECTING;
-    return true;
-  }
-  bool Read(char* data, size_t len, size_t* len_read) override {
-    *len_read = std::min(len, inbox_.size());
-    std::memcpy(data, inbox_.data(), *len_read);
-    inbox_.erase(0, *len_read);
-    return *len_read > 0;
-  }
-  bool Write(const char* data, size_t len) override {
-    written.append(data, len);
-    return true;
-  }
-  bool Close() override {
-    if (state_ == STATE_CLOSED) return false;
-    state_ = STATE_CLOSED;
-    SignalClosed();
-    return true;
-  }
-  bool StartTls(const std::string&) override { return true; }
-  void Open() {
-    state_ = STATE_OPEN;
-    SignalConnected();
-  }
-  void Receive(const std::string& bytes) {
-    inbox_ += bytes;
-    SignalRead();
-  }
-  std::string written;
-
- private:
-  State state_ = STATE_CLOSED;
-  std::string inbox_;
-};
 
 // Binds me@localhost/Rummy on the first features.
 class InstantLogin : public buzz::XmppLoginHook {
@@ -98,7 +55,7 @@ class GameTaskTest : public ::testing::Test {
     settings.user = "me";
     settings.host = "localhost";
     settings.server = talk_base::SocketAddress("127.0.0.1", 5222);
-    socket_ = new ScriptedSocket();
+    socket_ = new buzz::testing::FakeXmppSocket();
     ASSERT_EQ(client_->Connect(settings, "", socket_, nullptr), buzz::XMPP_RETURN_OK);
     client_->Start();
     runner_.Run();
@@ -138,7 +95,7 @@ class GameTaskTest : public ::testing::Test {
   talk_base::ScopedClockForTesting scoped_clock_{&clock_};
   ManualRunner runner_;
   buzz::XmppClient* client_ = nullptr;  // owned by the runner once started
-  ScriptedSocket* socket_ = nullptr;    // owned by the client
+  buzz::testing::FakeXmppSocket* socket_ = nullptr;    // owned by the client
 };
 
 // Parses the text of one element (a golden request or a fixture).

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,32 @@ class FunctionRunner : public talk_base::MessageHandler {
   }
 };
 
+// Runs `f` on the client's XMPP thread after everything already posted there; waits.
+inline void RunOnXmppThread(CJabber* jabber, FunctionRunner* runner, const std::function<void()>& f) {
+  talk_base::Thread* thread = jabber->GetThreadForTesting();
+  ASSERT_NE(thread, nullptr);
+  std::promise<void> done;
+  std::function<void()> wrapped = [&] {
+    f();
+    done.set_value();
+  };
+  thread->Post(runner, 0, new talk_base::TypedMessageData<std::function<void()>>(wrapped));
+  ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+}
+
+// Gives every connection of `jabber` a FakeXmppSocket (stored in *socket,
+// owned by the kit client) and the scripted login hook.
+inline void UseScriptedConnection(CJabber* jabber, buzz::testing::FakeXmppSocket** socket) {
+  jabber->SetConnectionFactoryForTesting(
+      [socket](const buzz::XmppClientSettings&) -> buzz::AsyncSocket* {
+        *socket = new buzz::testing::FakeXmppSocket();
+        return *socket;
+      },
+      [](buzz::XmppClient* client) {
+        client->SetLoginHookFactory([] { return std::make_unique<buzz::testing::ScriptedLoginHook>(); });
+      });
+}
+
 class JabberSessionHarness {
  public:
   JabberSessionHarness() {
@@ -73,14 +100,7 @@ class JabberSessionHarness {
     talk_base::SocketAddress::clearCache();
     CJabber::init(settings);
     jabber = CJabber::getInstance();
-    jabber->SetConnectionFactoryForTesting(
-        [this](const buzz::XmppClientSettings&) -> buzz::AsyncSocket* {
-          socket = new buzz::testing::FakeXmppSocket();
-          return socket;
-        },
-        [](buzz::XmppClient* client) {
-          client->SetLoginHookFactory([] { return std::make_unique<buzz::testing::ScriptedLoginHook>(); });
-        });
+    UseScriptedConnection(jabber, &socket);
     log.Attach(jabber);
   }
   ~JabberSessionHarness() {
@@ -89,17 +109,7 @@ class JabberSessionHarness {
   }
 
   // Runs `f` on the XMPP thread after everything already posted there; waits.
-  void OnXmpp(std::function<void()> f) {
-    talk_base::Thread* thread = jabber->GetThreadForTesting();
-    ASSERT_NE(thread, nullptr);
-    std::promise<void> done;
-    std::function<void()> wrapped = [&] {
-      f();
-      done.set_value();
-    };
-    thread->Post(&runner, 0, new talk_base::TypedMessageData<std::function<void()>>(wrapped));
-    ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
-  }
+  void OnXmpp(const std::function<void()>& f) { RunOnXmppThread(jabber, &runner, f); }
   void Flush() {
     OnXmpp([] {});
   }

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -40,14 +39,7 @@ class PushSession {
     settings->server = talk_base::SocketAddress("127.0.0.1", 5222);
     settings->resource = "Rummy";
     settings->gameServiceDomain = gameServiceDomain;
-    app->GetJabber()->SetConnectionFactoryForTesting(
-        [this](const buzz::XmppClientSettings&) -> buzz::AsyncSocket* {
-          socket = new buzz::testing::FakeXmppSocket();
-          return socket;
-        },
-        [](buzz::XmppClient* client) {
-          client->SetLoginHookFactory([] { return std::make_unique<buzz::testing::ScriptedLoginHook>(); });
-        });
+    session_testing::UseScriptedConnection(app->GetJabber(), &socket);
   }
   ~PushSession() {
     app.reset();
@@ -60,17 +52,7 @@ class PushSession {
   }
 
   CJabber* jabber() const { return app->GetJabber(); }
-  void OnXmpp(std::function<void()> f) {
-    talk_base::Thread* thread = jabber()->GetThreadForTesting();
-    ASSERT_NE(thread, nullptr);
-    std::promise<void> done;
-    std::function<void()> wrapped = [&] {
-      f();
-      done.set_value();
-    };
-    thread->Post(&runner, 0, new talk_base::TypedMessageData<std::function<void()>>(wrapped));
-    ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
-  }
+  void OnXmpp(const std::function<void()>& f) { session_testing::RunOnXmppThread(jabber(), &runner, f); }
   void Tick() { engine::Director::getInstance()->tick(); }
   // The connection comes up (the session is logging in: the listeners are
   // made) and the server's features log the client in.
