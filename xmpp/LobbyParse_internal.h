@@ -1,5 +1,5 @@
 #pragma once
-// Reading helpers shared by the lobby, tournament and account parsers
+// Reading helpers shared by the lobby, tournament, account and table parsers
 // (on top of GameParse_internal.h). None throws; a null element reads as
 // missing.
 

@@ -13,15 +13,6 @@ const internal::Names& N() {
   static const internal::Names names(PaymentRecieptTask::kNamespace);
   return names;
 }
-
-int Base64Value(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
 }  // namespace
 
 void PaymentRecieptTask::SendPaymentReceipt(const buzz::Jid& to, const std::string& device_id,
@@ -62,8 +53,8 @@ std::string PaymentRecieptTask::DecodeLenient(const std::string& text) {
   std::string out;
   unsigned int bits = 0;
   int count = 0;
-  for (unsigned char c : text) {
-    const int value = Base64Value(c);
+  for (char c : text) {
+    const int value = buzz::SaslMechanism::Base64DigitValue(c);
     if (value < 0) continue;
     bits = (bits << 6) | static_cast<unsigned int>(value);
     count += 6;

@@ -1,6 +1,7 @@
 #include "PlayerUpdateMoneyListenerTask.h"
 
 #include "GameParse_internal.h"
+#include "LobbyParse_internal.h"
 
 namespace Zuver_Ediriz {
 
@@ -37,9 +38,6 @@ const buzz::QName kAdProviderItem(kNs, "ad_provider_item");
 const buzz::QName kAdProviderSaas(kNs, "ad_provider_saas");
 const buzz::QName kLocation(kNs, "location");
 const buzz::QName kAdId(kNs, "ad_id");
-const buzz::QName kItem(kNs, "item");
-const buzz::QName kKey(kNs, "key");
-const buzz::QName kValue(kNs, "value");
 const buzz::QName kActionKey(kNs, "action_key");
 const buzz::QName kTimeLeft(kNs, "time_left");
 // Profile.
@@ -151,9 +149,7 @@ void ReadAccount(const buzz::XmlElement* q, Record* r) {
       TextIfPresent(item, kLocation, &r->location);
       TextIfPresent(item, kAdId, &r->ad_id);
     }
-    for (const buzz::XmlElement* e = ad->FirstNamed(kItem); e; e = e->NextNamed(kItem)) {
-      r->ad_items.emplace_back(Text(e, kKey), Text(e, kValue));
-    }
+    r->ad_items = DfpItems(ad, Names(kNs));
   }
   TextIfPresent(q, kActionKey, &r->action_key);
   if (Has(q, kTimeLeft)) r->time_left_deadline = Now() + static_cast<double>(ReadInt64(Text(q, kTimeLeft)) / 1000);

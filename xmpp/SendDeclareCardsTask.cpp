@@ -1,6 +1,7 @@
 #include "SendDeclareCardsTask.h"
 
 #include "GameParse_internal.h"
+#include "LobbyParse_internal.h"
 
 namespace Zuver_Ediriz {
 
@@ -22,9 +23,6 @@ const buzz::QName kAdId(kNs, "ad_id");
 const buzz::QName kLocation(kNs, "location");
 const buzz::QName kAdProviderItem(kNs, "ad_provider_item");
 const buzz::QName kAdProviderBlock(kNs, "ad_provider");
-const buzz::QName kItem(kNs, "item");
-const buzz::QName kKey(kNs, "key");
-const buzz::QName kValue(kNs, "value");
 
 const char kSyncFailed[] = "Error occured while syncing game";
 
@@ -48,9 +46,7 @@ void ReadAd(const buzz::XmlElement* query, DeclareSuccessStruct* record) {
     (Text(item, kLocation) == "declare_small" ? record->declare_small_ad_id : record->ad_id) = Text(item, kAdId);
     ad->adprovider = Text(item, kAdProviderSaas);
   }
-  for (const buzz::XmlElement* item = block->FirstNamed(kItem); item; item = item->NextNamed(kItem)) {
-    ad->ad_items.emplace_back(Text(item, kKey), Text(item, kValue));
-  }
+  ad->ad_items = DfpItems(block, Names(kNs));
 }
 
 }  // namespace

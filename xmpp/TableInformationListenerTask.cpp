@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "GameParse_internal.h"
+#include "LobbyParse_internal.h"
 
 namespace Zuver_Ediriz {
 
@@ -30,9 +31,6 @@ const buzz::QName kAdProviderItem(kNs, "ad_provider_item");
 const buzz::QName kAdProviderSaas(kNs, "ad_provider_saas");
 const buzz::QName kLocation(kNs, "location");
 const buzz::QName kAdId(kNs, "ad_id");
-const buzz::QName kItem(kNs, "item");
-const buzz::QName kKey(kNs, "key");
-const buzz::QName kValue(kNs, "value");
 const buzz::QName kAdProvider(kNs, "adprovider");
 const buzz::QName kAdProvider1(kNs, "adprovider1");
 const buzz::QName kTopLink(kNs, "toplink");
@@ -123,9 +121,7 @@ void ReadAdSlot(const buzz::XmlElement* q, TableInfoStruct* t) {
       TextIfPresent(item, kLocation, &t->location);
       TextIfPresent(item, kAdId, &t->ad_id);
     }
-    for (const buzz::XmlElement* e = ad->FirstNamed(kItem); e; e = e->NextNamed(kItem)) {
-      t->ad_items.emplace_back(Text(e, kKey), Text(e, kValue));
-    }
+    t->ad_items = DfpItems(ad, Names(kNs));
   } else if (Has(q, kAdProvider)) {
     t->adprovider = Text(q, kAdProvider);
   } else if (Has(q, kAdProvider1)) {

@@ -10,15 +10,6 @@ namespace {
 constexpr char kAlphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int DecodeDigit(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
 }  // namespace
 
 std::unique_ptr<XmlElement> SaslMechanism::HandleSaslChallenge(const XmlElement*) {
@@ -48,6 +39,15 @@ std::string SaslMechanism::Base64EncodeFromArray(const char* data, size_t len) {
   return out;
 }
 
+int SaslMechanism::Base64DigitValue(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
 bool SaslMechanism::Base64Decode(std::string_view text, std::string* out) {
   out->clear();
   unsigned value = 0;
@@ -59,7 +59,7 @@ bool SaslMechanism::Base64Decode(std::string_view text, std::string* out) {
       ++padding;
       continue;
     }
-    int digit = DecodeDigit(c);
+    int digit = Base64DigitValue(c);
     if (digit < 0 || padding > 0) return false;
     value = (value << 6) | static_cast<unsigned>(digit);
     if (++digits == 4) {

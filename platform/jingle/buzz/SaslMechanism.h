@@ -37,6 +37,8 @@ class SaslMechanism {
   // Decodes Base64, ignoring whitespace; false on any other bad character
   // or bad padding.
   static bool Base64Decode(std::string_view text, std::string* out);
+  // The value (0-63) of one digit of the standard alphabet, -1 for any other character.
+  static int Base64DigitValue(char c);
 };
 
 }  // namespace buzz
