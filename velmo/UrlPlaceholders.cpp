@@ -155,14 +155,15 @@ void UrlPlaceholders::replaceStringInPlace(std::string& subject, const std::stri
   }
 }
 
-std::string UrlPlaceholders::urlEncode(const std::string& text) {
+std::string UrlPlaceholders::urlEncode(const std::string& text) { return percentEncode(text, "-_.!~*'()"); }
+
+std::string UrlPlaceholders::percentEncode(const std::string& text, const std::string& keptMarks) {
   static const char kHex[] = "0123456789ABCDEF";
-  static const std::string kKept = "-_.!~*'()";
   std::string out;
   out.reserve(text.size());
   for (unsigned char c : text) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-        kKept.find(static_cast<char>(c)) != std::string::npos) {
+        keptMarks.find(static_cast<char>(c)) != std::string::npos) {
       out += static_cast<char>(c);
     } else if (c == ' ') {
       out += '+';

@@ -53,6 +53,9 @@ class UrlPlaceholders {
   // Letters, digits and -_.!~*'() stay, a blank becomes "+", every other byte
   // "%" and two upper-case hexadecimal digits.
   static std::string urlEncode(const std::string& text);
+  // Letters, digits and the characters of `keptMarks` stay, a blank becomes
+  // "+", every other byte "%" and two upper-case hexadecimal digits.
+  static std::string percentEncode(const std::string& text, const std::string& keptMarks);
 
   static OwnHosts defaultOwnHosts();
   static void setOwnHosts(const OwnHosts& hosts);

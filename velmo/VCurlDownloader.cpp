@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Log.h"
+#include "UrlPlaceholders.h"
 #include "VHttpClient_internal.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -146,23 +147,7 @@ void VCurlDownloader::uploadData(VRequest* request) {
 }
 
 std::string VCurlDownloader::encodeFormComponent(const std::string& text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_' || c == '.' || c == '~';
-    if (plain) {
-      out += static_cast<char>(c);
-    } else if (c == ' ') {
-      out += '+';
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0x0f];
-    }
-  }
-  return out;
+  return UrlPlaceholders::percentEncode(text, "-_.~");
 }
 
 std::string VCurlDownloader::getPostData(const std::map<std::string, std::string>& postData) {
