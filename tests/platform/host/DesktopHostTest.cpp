@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "TempDir.h"
+#include "../TempDir.h"
 #include "host/HostClasses.h"
 #include "host/HostLog.h"
 #include "host/NativeCallbacks.h"
@@ -16,7 +16,7 @@ namespace host {
 namespace {
 
 namespace n = host::native;
-using host::testing::TempDir;
+using platform_testing::TempDir;
 constexpr const char* kStr = "Ljava/lang/String;";
 
 class DesktopHostTest : public ::testing::Test {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "../../TempDir.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Types.h"
 #include "engine/gfx/Image.h"
@@ -71,7 +71,7 @@ class GfxFixture : public ::testing::Test {
            (source.empty() ? "" : "<key>sourceSize</key><string>" + source + "</string>") + "</dict>";
   }
 
-  TempDir dir_;
+  platform_testing::TempDir dir_;
 };
 
 }  // namespace engine::testing

@@ -7,7 +7,7 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
-#include "TempDir.h"
+#include "../../TempDir.h"
 #include "engine/gfx/Image.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ std::vector<uint8_t> checkerRgba(int w, int h) {
   return rgba;
 }
 
-std::vector<uint8_t> pngBytes(const testing::TempDir& dir, int w, int h) {
+std::vector<uint8_t> pngBytes(const platform_testing::TempDir& dir, int w, int h) {
   const std::vector<uint8_t> rgba = checkerRgba(w, h);
   Image image;
   EXPECT_TRUE(image.initWithRawData(rgba.data(), w, h));
@@ -69,7 +69,7 @@ std::vector<uint8_t> jpegBytes(int w, int h, uint8_t grey) {
 }
 
 TEST(ImageTest, PngRoundTripKeepsEveryPixel) {
-  testing::TempDir dir;
+  platform_testing::TempDir dir;
   const std::vector<uint8_t> bytes = pngBytes(dir, 6, 5);
   Image image;
   ASSERT_TRUE(image.initWithImageData(bytes.data(), bytes.size())) << image.getError();
@@ -94,7 +94,7 @@ TEST(ImageTest, JpegDecodesToOpaqueRgba) {
 }
 
 TEST(ImageTest, BadBytesFailWithAReasonAndLeaveTheImageEmpty) {
-  testing::TempDir dir;
+  platform_testing::TempDir dir;
   const std::vector<uint8_t> png = pngBytes(dir, 6, 5);
   const std::vector<uint8_t> jpeg = jpegBytes(16, 16, 90);
   struct Case {

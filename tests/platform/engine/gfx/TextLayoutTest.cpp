@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "../../TempDir.h"
 #include "engine/core/FileUtils.h"
 
 #include "engine/gfx/Font.h"
@@ -77,7 +77,7 @@ TEST_F(TextLayoutTest, FontNamesMapToTheirFiles) {
 }
 
 TEST_F(TextLayoutTest, AFontFileInTheSearchPathsWinsOverTheMapping) {
-  testing::TempDir dir;
+  platform_testing::TempDir dir;
   std::filesystem::copy_file(
       FontCache::getInstance()->resolveFontFile("roboto_regular.ttf"), dir.file("helvetica.ttf"));
   FontCache::getInstance()->clear();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../gfx/TempDir.h"
+#include "../../TempDir.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -108,7 +108,7 @@ TEST_F(ScreenshotTest, SpritePanelAndLabelLandWhereTheyBelong) {
 }
 
 TEST_F(ScreenshotTest, TakeScreenshotWritesTheSamePictureAsPng) {
-  testing::TempDir dir;
+  platform_testing::TempDir dir;
   ASSERT_TRUE(takeScreenshot(dir.file("shot.png")));
   EXPECT_EQ(Director::getInstance()->getRenderer(), nullptr);  // the previous one is back
   Image image;

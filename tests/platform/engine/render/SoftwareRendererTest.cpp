@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../gfx/TempDir.h"
+#include "../../TempDir.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -160,7 +160,7 @@ TEST_F(SoftwareRendererTest, ViewTransformScalesDesignToPixelsAndPngKeepsThem) {
   EXPECT_EQ(r_.getPixel(29, 79 - 29), kRed);
   EXPECT_EQ(r_.getPixel(30, 79 - 30), kClear);
 
-  testing::TempDir dir;
+  platform_testing::TempDir dir;
   ASSERT_TRUE(r_.saveToPNG(dir.file("shot.png")));
   Image image;
   ASSERT_TRUE(image.initWithImageFile(dir.file("shot.png")));

@@ -1,16 +1,17 @@
 #pragma once
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test, removed with everything in it afterwards (the
+// platform stand-ins' tests).
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-namespace engine::testing {
+namespace platform_testing {
 
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gfx-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "platform-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
   }
   ~TempDir() {
@@ -26,4 +27,4 @@ class TempDir {
   std::string path_;
 };
 
-}  // namespace engine::testing
+}  // namespace platform_testing
