@@ -9,10 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "HttpPeer.h"
 #include "VHttpClient.h"
 #include "VRequest.h"
@@ -37,20 +33,6 @@ struct Outcome {
   bool onMainThread = true;
   bool done() const { return results > 0; }
 };
-
-// A port nothing listens on: bound, read back, closed.
-int closedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  const int port = ntohs(address.sin_port);
-  ::close(fd);
-  return port;
-}
 
 class VHttpClientTest : public ::testing::Test {
  protected:
@@ -164,7 +146,7 @@ TEST_F(VHttpClientTest, FailuresAreReportedAsFailures) {
   const long kDefault = 120000;
   const std::vector<Case> cases = {
       {"404", peer_->httpUrl() + "/missing", CURLE_HTTP_RETURNED_ERROR, true, kDefault},
-      {"refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/text", CURLE_COULDNT_CONNECT, true,
+      {"refused", "http://127.0.0.1:" + std::to_string(velmo_test::closedPort()) + "/text", CURLE_COULDNT_CONNECT, true,
        kDefault},
       {"time-out", peer_->httpUrl() + "/slow-headers", CURLE_OPERATION_TIMEDOUT, true, 500},
       {"wrong host name", peer_->wrongHostUrl() + "/text", CURLE_PEER_FAILED_VERIFICATION, true, kDefault},

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <map>
 #include <string>
@@ -31,19 +27,6 @@ struct Seen {
   std::string bytes;
   bool done() const { return results > 0; }
 };
-
-int closedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  const int port = ntohs(address.sin_port);
-  ::close(fd);
-  return port;
-}
 
 class WebManagerTest : public velmo_web_test::WebFixture {
  protected:
@@ -217,7 +200,7 @@ TEST_F(WebManagerTest, FailuresAreReportedAndNothingIsCached) {
   velmo::VHttpClient::getInstance()->setTimeoutsForTesting(400, 400);
   const std::map<std::string, std::string> cases = {
       {"404", url("/missing")},
-      {"refused", "http://127.0.0.1:" + std::to_string(closedPort()) + "/pic"},
+      {"refused", "http://127.0.0.1:" + std::to_string(velmo_test::closedPort()) + "/pic"},
       {"time-out", url("/hang")},
       {"bad certificate", peer_->wrongHostUrl() + "/pic"},
   };
