@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "../XmppFuzzSupport.h"
 #include "AdDetailListenerTask.h"
 #include "AttStatusListenerTask.h"
 #include "BannerDataListenerTask.h"
@@ -113,12 +114,6 @@ void RunAll(const XmlElement* iq) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool clock_set = [] {
-    CMainApp::SetClockForTesting([] { return 1700000000.0; });
-    return true;
-  }();
-  (void)clock_set;
-  std::unique_ptr<XmlElement> iq = XmlElement::ForStr(std::string_view(reinterpret_cast<const char*>(data), size));
-  RunAll(iq.get());  // a null element is a valid input too
+  RunAll(xmpp_fuzz::StanzaOf(data, size).get());
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "../XmppFuzzSupport.h"
 #include "AnalyticsParameterTask.h"
 #include "BuyGiftItemResponseListenerTask.h"
 #include "BuyGiftItemTask.h"
@@ -40,25 +41,8 @@ namespace {
 
 using buzz::XmlElement;
 
-// Opens a template task's parser.
-template <typename Task>
-struct Probe : Task {
-  using Task::ExtractFromPacket;
-};
-
-template <typename Task>
-void Reply(const XmlElement* iq) {
-  Probe<Task> task;
-  for (bool ok : {true, false}) {
-    std::unique_ptr<std::remove_pointer_t<decltype(task.ExtractFromPacket(ok, iq))>>(task.ExtractFromPacket(ok, iq));
-  }
-}
-
-template <typename Task>
-void Push(const XmlElement* iq) {
-  Probe<Task> task;
-  std::unique_ptr<std::remove_pointer_t<decltype(task.ExtractFromPacket(iq))>>(task.ExtractFromPacket(iq));
-}
+using xmpp_fuzz::Push;
+using xmpp_fuzz::Reply;
 
 // Opens the directly written requests' reply handlers.
 template <typename Task>
@@ -135,12 +119,6 @@ void RunAll(const XmlElement* iq) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool clock_set = [] {
-    CMainApp::SetClockForTesting([] { return 1700000000.0; });
-    return true;
-  }();
-  (void)clock_set;
-  std::unique_ptr<XmlElement> iq = XmlElement::ForStr(std::string_view(reinterpret_cast<const char*>(data), size));
-  RunAll(iq.get());  // a null element is a valid input too
+  RunAll(xmpp_fuzz::StanzaOf(data, size).get());
   return 0;
 }

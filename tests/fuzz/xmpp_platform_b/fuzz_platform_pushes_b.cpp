@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "../XmppFuzzSupport.h"
 #include "FriendsInfoTask.h"
 #include "GameTaskHooks.h"
 #include "GetProductListTask.h"
@@ -55,7 +56,6 @@ void RunAll(const XmlElement* iq) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::unique_ptr<XmlElement> iq = XmlElement::ForStr(std::string_view(reinterpret_cast<const char*>(data), size));
-  RunAll(iq.get());  // a null element is a valid input too
+  RunAll(xmpp_fuzz::StanzaOf(data, size).get());
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "../XmppFuzzSupport.h"
 #include "AutoSplitListnerTask.h"
 #include "CMainApp.h"
 #include "CreatePoolRummyTableNotifierTask.h"
@@ -72,22 +73,8 @@ buzz::XmppClient* Client() {
   return client;
 }
 
-template <typename Task>
-struct Probe : Task {
-  using Task::ExtractFromPacket;
-};
-
-template <typename Task>
-void Reply(const buzz::XmlElement* iq) {
-  Probe<Task> task;
-  for (bool ok : {true, false}) buzz::PostOnMainThread::DeleteRecord(task.ExtractFromPacket(ok, iq));
-}
-
-template <typename Task>
-void Push(const buzz::XmlElement* iq) {
-  Probe<Task> task;
-  buzz::PostOnMainThread::DeleteRecord(task.ExtractFromPacket(iq));
-}
+using xmpp_fuzz::Push;
+using xmpp_fuzz::Reply;
 
 template <typename... Tasks>
 void Replies(const buzz::XmlElement* iq) {
@@ -103,12 +90,11 @@ void Pushes(const buzz::XmlElement* iq) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
-    CMainApp::SetClockForTesting([] { return 1700000000.0; });
     buzz::GameTaskHooks::SetParent(Client());
     return true;
   }();
   (void)ready;
-  auto iq = buzz::XmlElement::ForStr(std::string_view(reinterpret_cast<const char*>(data), size));
+  auto iq = xmpp_fuzz::StanzaOf(data, size);
   if (!iq) return 0;
   Replies<JoinPublicTableTask, CreatePoolRummyTableNotifierTask, CreatePrivateRummyTableTask, TableJoinConfirmTask,
           JoinBackAfterAddCashNotifierTask, PickCardTask, ThrowCardTask, SignalDeclareTask, SendDeclareCardsTask,
