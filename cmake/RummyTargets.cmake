@@ -44,7 +44,7 @@ function(rummy_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   rummy_warnings(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} rummy_test_headers GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     RUMMY_SOURCE_ROOT="${RUMMY_SOURCE_ROOT}"
     RUMMY_RESOURCES_DIR="${RUMMY_RESOURCES_DIR}"
@@ -74,7 +74,7 @@ function(rummy_fuzz name)
   rummy_warnings(${name})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} rummy_test_headers)
   set_property(GLOBAL APPEND PROPERTY RUMMY_FUZZ_TARGETS ${name})
 endfunction()
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "LuaHelper.h"
+#include "velmo/LuaHelper.h"
 #include "engine/core/FileUtils.h"
 
 namespace {

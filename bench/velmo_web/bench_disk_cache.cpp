@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "MD5.h"
-#include "VRequest.h"
-#include "VResponse.h"
-#include "WebManager.h"
+#include "velmo/MD5.h"
+#include "velmo/VRequest.h"
+#include "velmo/VResponse.h"
+#include "velmo/WebManager.h"
 #include "engine/core/FileUtils.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "CMainApp.h"
-#include "PostOnMainThread.h"
+#include "xmpp/session/CMainApp.h"
+#include "xmpp/tasks/PostOnMainThread.h"
 #include "jingle/buzz/XmlElement.h"
 
 namespace xmpp_fuzz {

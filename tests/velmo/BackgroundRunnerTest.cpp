@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "BackgroundRunner.h"
+#include "velmo/BackgroundRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TestDriver.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "CallTracker.h"
+#include "velmo/CallTracker.h"
 
 namespace {
 

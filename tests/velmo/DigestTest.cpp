@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "MD5.h"
-#include "SHA1.h"
+#include "velmo/MD5.h"
+#include "velmo/SHA1.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HostCalls.h"
+#include "velmo/HostCalls.h"
 #include "VelmoHostFixture.h"
 #include "host/HostClasses.h"
 

@@ -1,7 +1,7 @@
 // The in-app purchaser over the desktop billing plug-in: loading once,
 // product details, purchase outcomes, consumption, listeners, and what
 // happens to answers once the purchaser is destroyed.
-#include "IAPurchaser.h"
+#include "velmo/IAPurchaser.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Log.h"
+#include "velmo/Log.h"
 #include "engine/core/Director.h"
 #include "engine/plugin/DesktopBilling.h"
 #include "engine/plugin/PluginManager.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ImageManager.h"
-#include "MD5.h"
+#include "velmo/ImageManager.h"
+#include "velmo/MD5.h"
 #include "WebTestSupport.h"
 
 namespace {

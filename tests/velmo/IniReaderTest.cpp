@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "IniReader.h"
+#include "velmo/IniReader.h"
 #include "VelmoNetTestHelpers.h"
 
 namespace {

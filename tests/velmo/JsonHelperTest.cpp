@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "JoinSplittedFile.h"
-#include "JsonHelper.h"
-#include "MD5.h"
+#include "velmo/JoinSplittedFile.h"
+#include "velmo/JsonHelper.h"
+#include "velmo/MD5.h"
 #include "VelmoNetTestHelpers.h"
 #include "engine/core/FileUtils.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LocationRetriever.h"
+#include "velmo/LocationRetriever.h"
 #include "VelmoHostFixture.h"
 #include "engine/plugin/DesktopLocation.h"
 #include "engine/plugin/PluginManager.h"

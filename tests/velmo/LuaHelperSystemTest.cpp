@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "LuaHelper.h"
+#include "velmo/LuaHelper.h"
 #include "LuaTestSupport.h"
-#include "SqliteHelper.h"
+#include "velmo/SqliteHelper.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "LuaHelper.h"
+#include "velmo/LuaHelper.h"
 
 #include <gtest/gtest.h>
 

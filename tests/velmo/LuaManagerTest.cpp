@@ -1,4 +1,4 @@
-#include "LuaManager.h"
+#include "velmo/LuaManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "LuaObject.h"
+#include "velmo/LuaObject.h"
 
 #include <gtest/gtest.h>
 
-#include "Response.h"
+#include "velmo/Response.h"
 
 namespace {
 

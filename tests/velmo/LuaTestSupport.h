@@ -13,10 +13,10 @@
 
 #include <lua.hpp>
 
-#include "LuaHelper.h"
-#include "LuaManager.h"
-#include "VRequest.h"
-#include "VResponse.h"
+#include "velmo/LuaHelper.h"
+#include "velmo/LuaManager.h"
+#include "velmo/VRequest.h"
+#include "velmo/VResponse.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "engine/lua/LuaEngine.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "AutoHideSprite.h"
-#include "FileUtil.h"
-#include "MessageStrip.h"
+#include "velmo/AutoHideSprite.h"
+#include "velmo/FileUtil.h"
+#include "velmo/MessageStrip.h"
 #include "VelmoUtilTestHelpers.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "ImagePaths.h"
-#include "Scale9SpriteBase.h"
-#include "SpriteBase.h"
+#include "velmo/ImagePaths.h"
+#include "velmo/Scale9SpriteBase.h"
+#include "velmo/SpriteBase.h"
 #include "VelmoUtilTestHelpers.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/TestDriver.h"

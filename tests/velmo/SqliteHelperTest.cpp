@@ -1,11 +1,11 @@
-#include "SqliteHelper.h"
+#include "velmo/SqliteHelper.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "LuaTestSupport.h"
-#include "SharedPreference.h"
+#include "velmo/SharedPreference.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TextFormat.h"
+#include "velmo/TextFormat.h"
 #include "VelmoUtilTestHelpers.h"
 #include "engine/core/FileUtils.h"
 #include "host/DesktopHost.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "TutorialOverlay.h"
-#include "WebManager.h"
+#include "velmo/TutorialOverlay.h"
+#include "velmo/WebManager.h"
 #include "WebTestSupport.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"

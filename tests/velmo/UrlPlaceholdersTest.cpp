@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "UrlPlaceholders.h"
+#include "velmo/UrlPlaceholders.h"
 
 namespace {
 

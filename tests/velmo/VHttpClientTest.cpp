@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "HttpPeer.h"
-#include "VHttpClient.h"
-#include "VRequest.h"
-#include "VResponse.h"
+#include "velmo/VHttpClient.h"
+#include "velmo/VRequest.h"
+#include "velmo/VResponse.h"
 #include "VelmoNetTestHelpers.h"
 #include "engine/core/TestDriver.h"
 

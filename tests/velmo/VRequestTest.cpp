@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "VRequest.h"
-#include "VResponse.h"
+#include "velmo/VRequest.h"
+#include "velmo/VResponse.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <thread>
 
-#include "VTimer.h"
+#include "velmo/VTimer.h"
 
 namespace {
 

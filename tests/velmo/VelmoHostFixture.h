@@ -15,13 +15,13 @@
 #include <thread>
 #include <vector>
 
-#include "AppHooks.h"
-#include "DeviceHelper.h"
-#include "GameHelper.h"
-#include "HostCallbacks.h"
-#include "LocationManager.h"
-#include "Log.h"
-#include "PushNotificationHelper.h"
+#include "velmo/AppHooks.h"
+#include "velmo/DeviceHelper.h"
+#include "velmo/GameHelper.h"
+#include "velmo/HostCallbacks.h"
+#include "velmo/LocationManager.h"
+#include "velmo/Log.h"
+#include "velmo/PushNotificationHelper.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scheduler.h"

@@ -6,9 +6,9 @@
 
 #include <unistd.h>
 
-#include "DeviceHelper.h"
-#include "GameHelper.h"
-#include "Log.h"
+#include "velmo/DeviceHelper.h"
+#include "velmo/GameHelper.h"
+#include "velmo/Log.h"
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
 

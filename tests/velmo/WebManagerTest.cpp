@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Log.h"
-#include "LuaHelper.h"
-#include "MD5.h"
-#include "UrlPlaceholders.h"
-#include "WebManager.h"
+#include "velmo/Log.h"
+#include "velmo/LuaHelper.h"
+#include "velmo/MD5.h"
+#include "velmo/UrlPlaceholders.h"
+#include "velmo/WebManager.h"
 #include "WebTestSupport.h"
 #include "host/HostClasses.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "HttpPeer.h"
-#include "VHttpClient.h"
+#include "velmo/VHttpClient.h"
 #include "VelmoHostFixture.h"
 #include "VelmoNetTestHelpers.h"
-#include "WebManagerDiskCache.h"
+#include "velmo/WebManagerDiskCache.h"
 #include "engine/net/HttpClient.h"
 
 namespace velmo_web_test {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "VelmoNetTestHelpers.h"
-#include "ZipExtractor.h"
+#include "velmo/ZipExtractor.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/TestDriver.h"
 

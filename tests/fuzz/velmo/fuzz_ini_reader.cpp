@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "IniReader.h"
+#include "velmo/IniReader.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ZipExtractor.h"
+#include "velmo/ZipExtractor.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 

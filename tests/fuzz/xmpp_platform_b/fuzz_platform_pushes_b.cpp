@@ -6,15 +6,15 @@
 #include <memory>
 #include <string_view>
 
-#include "../XmppFuzzSupport.h"
-#include "FriendsInfoTask.h"
-#include "GameTaskHooks.h"
-#include "GetProductListTask.h"
-#include "GetVcardInfoTask.h"
-#include "MessagePushTask.h"
-#include "PaymentRecieptTask.h"
-#include "ProcessDeeplinkTask.h"
-#include "SendLuaInfoTask.h"
+#include "tests/fuzz/XmppFuzzSupport.h"
+#include "xmpp/tasks/platform/FriendsInfoTask.h"
+#include "xmpp/tasks/GameTaskHooks.h"
+#include "xmpp/tasks/platform/GetProductListTask.h"
+#include "xmpp/tasks/platform/GetVcardInfoTask.h"
+#include "xmpp/tasks/platform/MessagePushTask.h"
+#include "xmpp/tasks/platform/PaymentRecieptTask.h"
+#include "xmpp/tasks/platform/ProcessDeeplinkTask.h"
+#include "xmpp/tasks/platform/SendLuaInfoTask.h"
 #include "jingle/buzz/XmlElement.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <sstream>
 #include <vector>
 
-#include "CPPInviteReceived.h"
-#include "GetInvitationListTask.h"
-#include "InviteReceivedStructList.h"
+#include "xmpp/records/CPPInviteReceived.h"
+#include "xmpp/tasks/lobby/GetInvitationListTask.h"
+#include "xmpp/records/InviteReceivedStructList.h"
 #include "LobbyClient.h"
 #include "LobbyServer.h"
-#include "ReplyInviteToPrivateTableTask.h"
+#include "xmpp/tasks/lobby/ReplyInviteToPrivateTableTask.h"
 
 extern char** environ;
 

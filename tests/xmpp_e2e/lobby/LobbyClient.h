@@ -16,9 +16,9 @@
 #include <memory>
 #include <string>
 
-#include "CJabber.h"
-#include "CMainApp.h"
-#include "CMainAppListener.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+#include "xmpp/session/CMainAppListener.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "RecordingPushListener.h"

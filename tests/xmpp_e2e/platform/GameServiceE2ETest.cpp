@@ -17,24 +17,24 @@
 #include <memory>
 #include <string>
 
-#include "CJabber.h"
-#include "CMainApp.h"
-#include "CMainAppListener.h"
-#include "CMainAppPushListener.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+#include "xmpp/session/CMainAppListener.h"
+#include "xmpp/session/CMainAppPushListener.h"
 #include "EngineSandbox.h"
-#include "GetProductListTask.h"
+#include "xmpp/tasks/platform/GetProductListTask.h"
 #include "KitClient.h"
-#include "LuaHelper.h"
-#include "LuaObject.h"
+#include "velmo/LuaHelper.h"
+#include "velmo/LuaObject.h"
 #include "MainThread.h"
-#include "MessagePushTask.h"
+#include "xmpp/tasks/platform/MessagePushTask.h"
 #include "OnlineMainApp.h"
-#include "PaymentRecieptTask.h"
+#include "xmpp/tasks/platform/PaymentRecieptTask.h"
 #include "PlatformServer.h"
-#include "SendLuaInfoTask.h"
-#include "SqliteHelper.h"
+#include "xmpp/tasks/platform/SendLuaInfoTask.h"
+#include "velmo/SqliteHelper.h"
 #include "TestTls.h"
-#include "VCardInfoStrt.h"
+#include "xmpp/records/VCardInfoStrt.h"
 #include "engine/core/Director.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
@@ -351,7 +351,7 @@ TEST_F(GameServiceE2ETest, AScriptsPacketGoesToTheConnectedServerAndItsAnswerRea
   // The scripts' road: the bridge hook sends without an address, to the
   // connected server; the server passes it on to the service, and the
   // service's answer reaches the script's callback (which borrows the table).
-  talk_common::SendLuaInfoTask::InstallLuaBridgeHook();
+  CJabber::InstallSendLuaInfoHook();
   velmo::LuaObject packet;
   packet.insertVal("seat", velmo::LuaParam(3));
   bool done = false, ok = false;

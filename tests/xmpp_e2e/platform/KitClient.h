@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "PresenceOutTask.h"
+#include "xmpp/tasks/platform/PresenceOutTask.h"
 #include "RecordingSocket.h"
-#include "XmppClientConnection.h"
+#include "xmpp/login/XmppClientConnection.h"
 #include "jingle/buzz/Status.h"
 #include "jingle/buzz/XmppPump.h"
 #include "jingle/buzz/XmppTask.h"

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "KitClient.h"
-#include "MessageOutTask.h"
-#include "MessagePushTask.h"
-#include "PingOutTask.h"
+#include "xmpp/tasks/platform/MessageOutTask.h"
+#include "xmpp/tasks/platform/MessagePushTask.h"
+#include "xmpp/tasks/platform/PingOutTask.h"
 #include "PlatformServer.h"
-#include "PresenceOutTask.h"
-#include "RosterOutTask.h"
-#include "SubscriptionOutTask.h"
-#include "SubscriptionPushTask.h"
+#include "xmpp/tasks/platform/PresenceOutTask.h"
+#include "xmpp/tasks/platform/RosterOutTask.h"
+#include "xmpp/tasks/platform/SubscriptionOutTask.h"
+#include "xmpp/tasks/platform/SubscriptionPushTask.h"
 #include "TestTls.h"
 #include "jingle/talk_base/Clock.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "OpenSSLAdapter.h"
+#include "xmpp/login/OpenSSLAdapter.h"
 #include "PlatformServer.h"
 #include "jingle/talk_base/SSLAdapter.h"
 

@@ -1,16 +1,16 @@
 #include "RoundChecks.h"
 
-#include "CPPDeclaringSuccess.h"
-#include "CPPPickCardReceived.h"
-#include "CPPTableCardReceived.h"
-#include "CPPTurnReceived.h"
-#include "GameStartStruct.h"
-#include "PlayerDeclareStruct.h"
-#include "PoolRummyPointsStruct.h"
-#include "RummyHandCardsInfoStruct.h"
-#include "RummyResultStruct.h"
-#include "TableInfoStruct.h"
-#include "TableUpdateStruct.h"
+#include "xmpp/records/CPPDeclaringSuccess.h"
+#include "xmpp/records/CPPPickCardReceived.h"
+#include "xmpp/records/CPPTableCardReceived.h"
+#include "xmpp/records/CPPTurnReceived.h"
+#include "xmpp/records/GameStartStruct.h"
+#include "xmpp/records/PlayerDeclareStruct.h"
+#include "xmpp/records/PoolRummyPointsStruct.h"
+#include "xmpp/records/RummyHandCardsInfoStruct.h"
+#include "xmpp/records/RummyResultStruct.h"
+#include "xmpp/records/TableInfoStruct.h"
+#include "xmpp/records/TableUpdateStruct.h"
 
 namespace rummy_test {
 

@@ -17,9 +17,9 @@
 #include <thread>
 #include <vector>
 
-#include "CJabber.h"
-#include "CMainApp.h"
-#include "CMainAppListener.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+#include "xmpp/session/CMainAppListener.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "JoinPublicTableTask.h"
-#include "PickCardTask.h"
-#include "SendDeclareCardsTask.h"
-#include "SignalDeclareTask.h"
-#include "ThrowCardTask.h"
+#include "xmpp/tasks/table/JoinPublicTableTask.h"
+#include "xmpp/tasks/table/PickCardTask.h"
+#include "xmpp/tasks/table/SendDeclareCardsTask.h"
+#include "xmpp/tasks/table/SignalDeclareTask.h"
+#include "xmpp/tasks/table/ThrowCardTask.h"
 
 namespace rummy_test {
 

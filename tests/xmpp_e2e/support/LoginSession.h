@@ -14,7 +14,7 @@
 
 #include "RecordingSocket.h"
 #include "TestTls.h"
-#include "XmppClientConnection.h"
+#include "xmpp/login/XmppClientConnection.h"
 #include "XmppTestEnv.h"
 #include "jingle/buzz/XmppPump.h"
 #include "jingle/talk_base/PhysicalSocketServer.h"

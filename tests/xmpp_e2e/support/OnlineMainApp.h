@@ -3,7 +3,7 @@
 // there, so the network counts as reachable; and the configuration that
 // points a session at a server set-up.
 
-#include "CMainApp.h"
+#include "xmpp/session/CMainApp.h"
 #include "XmppTestEnv.h"
 
 namespace rummy_test {

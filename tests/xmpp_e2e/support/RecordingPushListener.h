@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "CMainAppPushListener.h"
+#include "xmpp/session/CMainAppPushListener.h"
 
 namespace rummy_test {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "CPPTurnReceived.h"
-#include "GameStartStruct.h"
+#include "xmpp/records/CPPTurnReceived.h"
+#include "xmpp/records/GameStartStruct.h"
 #include "RecordingPushListener.h"
 
 namespace rummy_test {

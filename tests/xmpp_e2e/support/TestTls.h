@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "OpenSSLAdapter.h"
+#include "xmpp/login/OpenSSLAdapter.h"
 #include "jingle/talk_base/SSLAdapter.h"
 
 namespace rummy_test {

@@ -1,0 +1,93 @@
+#include "RummyApplication.h"
+
+#include <cstdlib>
+
+#include "xmpp/session/CFriend.h"
+#include "xmpp/session/CMainApp.h"
+#include "Classes/model/RummyGame.h"
+#include "RummyViewController.h"
+
+RummyApplication* RummyApplication::s_delegate = nullptr;
+
+RummyApplication* RummyApplication::getDelegate() { return s_delegate; }
+
+RummyApplication::RummyApplication() { s_delegate = this; }
+
+void RummyApplication::registerWithSession(CMainApp* session) {
+  if (m_session) {
+    if (m_session->GetPushListener() == this) m_session->SetPushListener(nullptr);
+    m_session->SetTableListener(nullptr);
+  }
+  m_session = session;
+  if (m_session) {
+    m_session->SetPushListener(this);
+    m_session->SetTableListener(this);
+  }
+}
+
+bool RummyApplication::getCurrentGameTableId(std::string* tableId) const {
+  if (!m_rummyGame) return false;
+  *tableId = m_rummyGame->getTableId();
+  return true;
+}
+
+RummyApplication::~RummyApplication() {
+  registerWithSession(nullptr);
+  // The game's destructor still sends its queued requests through the delegate.
+  m_rummyGame.reset();
+  m_tableController.reset();
+  if (s_delegate == this) s_delegate = nullptr;
+}
+
+void RummyApplication::setRummyGame(std::unique_ptr<RummyGame> game) {
+  std::unique_ptr<RummyGame> old = std::move(m_rummyGame);
+  m_rummyGame = std::move(game);
+  old.reset();
+}
+
+void RummyApplication::showRummyTable(RummyGame* game) {
+  removeMessageDialog();
+  if (!m_tableController) m_tableController = std::make_unique<RummyViewController>();
+  m_tableController->setRummyGame(game);
+}
+
+void RummyApplication::resetTableOrientationState() {
+  m_tableLandscape = false;
+  m_landscapeByHelp = false;
+  m_helpTopic.clear();
+}
+
+void RummyApplication::setTableLandscape(bool landscape, bool byHelp, const std::string& helpTopic) {
+  m_tableLandscape = landscape;
+  m_landscapeByHelp = byHelp;
+  m_helpTopic = helpTopic;
+}
+
+void RummyApplication::setMineInfo(std::unique_ptr<CFriend> mine) { m_mineInfo = std::move(mine); }
+
+double RummyApplication::getMyMoneyInint() const { return std::strtod(m_myMoney.c_str(), nullptr); }
+
+void RummyApplication::setMoneyInint(unsigned long long money) { m_myMoney = std::to_string(money); }
+
+std::string RummyApplication::getPlayerAvatar(const std::string& address) const {
+  return m_rummyGame ? m_rummyGame->getPlayerImagePathForId(address) : std::string();
+}
+
+void RummyApplication::updateUIOnNetworkEvent(std::unique_ptr<RummyAnimations> animation) {
+  if (m_tableController) m_tableController->updateUIOnNetworkEvent(std::move(animation));
+}
+
+void RummyApplication::syncRummyTable(const std::string& message) {
+  // The table scene rebuilds itself from the model on its next tick.
+  m_tableReshowPending = true;
+  showTopAnimatedNotificationWithMessage(message);
+}
+
+void RummyApplication::getActiveTabeldatafromServer(const std::string& message) {
+  showTopAnimatedNotificationWithMessage(message);
+  getActiveTableRequest();
+}
+
+void RummyApplication::OnLoggedOut() {
+  if (m_rummyGame) m_rummyGame->clearOutgoingNetworkEventsOnNetworkDisconnect();
+}

@@ -1,0 +1,276 @@
+#pragma once
+// The single application object, reached through RummyApplication::getDelegate.
+//
+// Main thread. This header holds what the table game model needs of it: the
+// current table (model and controller), the user's own facts, the table
+// senders that hand requests to the XMPP thread, the handlers that turn table
+// replies and pushes into the model's incoming events, and the thin forwards
+// between model, controller and screens. Other areas of the application join
+// this class in their own RummyApplication_<Area>.cpp files.
+//
+// Every operation is virtual, so later areas (and the test harness) can
+// override and record them. As the session's push listener (and the tutorial
+// relay's table listener) it receives the server's pushes through CMainApp;
+// the handlers of areas not built yet keep the listener's defaults, which
+// free the record.
+//
+// Files: RummyApplication.cpp (core, user facts, forwards),
+// RummyApplication_Tables.cpp (senders and the screens' table producers),
+// RummyApplication_TableEvents.cpp (the table event handlers).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "xmpp/session/CMainAppPushListener.h"
+#include "Classes/model/CardGroups.h"
+#include "Classes/model/IncomingNetworkEventForGame.h"
+#include "PickCardType.h"
+#include "Classes/model/RummyAnimations.h"
+
+class CFriend;
+class CMainApp;
+class RummyGame;
+class RummyViewController;
+struct CPPAdminMessage;
+struct CPPDeclareSuccess;
+struct CPPDeclaringError;
+struct CPPDeclaringSuccess;
+struct CPPGameError;
+struct CPPGiftReceived;
+struct CPPLeaderReceived;
+struct CPPMessageReceived;
+struct CPPPickCardReceived;
+struct CPPPickCardSuccess;
+struct CPPSelectDesiredSeatError;
+struct CPPSelectDesiredSeatSuccess;
+struct CPPStandupSuccess;
+struct CPPTableCardReceived;
+struct CPPThrowCard;
+struct CPPThrowCardError;
+struct CPPTournamentInfoStruct;
+struct CPPTurnReceived;
+struct GameChatActionStruct;
+struct GiftInfo;
+namespace Zuver_Ediriz {
+struct BackOnTableStruct;
+struct GameMessageStruct;
+struct GamePlayerInfoStruct;
+struct GroupingCardsStruct;
+struct InvalidDeclareResult;
+struct PlayerDeclareStruct;
+struct PoolRummyPointsStruct;
+struct RummyHandCardsInfoStruct;
+struct RummyPlayerUpdateMoneyStruct;
+struct RummyResultStruct;
+struct TableAddCashMsgStruct;
+struct TableNotificationStruct;
+struct TableUpdateStruct;
+}  // namespace Zuver_Ediriz
+
+class RummyApplication : public CMainAppPushListener {
+ public:
+  // The single application object, or none before one is made.
+  static RummyApplication* getDelegate();
+
+  // The constructor makes this object the delegate; the destructor forgets it.
+  RummyApplication();
+  RummyApplication(const RummyApplication&) = delete;
+  RummyApplication& operator=(const RummyApplication&) = delete;
+  ~RummyApplication() override;
+
+  // Makes this object the session's push listener and the relay's table
+  // listener; null detaches from the session attached before. The session
+  // must outlive this object or be detached first.
+  void registerWithSession(CMainApp* session);
+
+  // ---- The current table ----
+  RummyGame* getRummyGame() const { return m_rummyGame.get(); }
+  // Replaces the current game (the old one is destroyed, sending its queued requests).
+  virtual void setRummyGame(std::unique_ptr<RummyGame> game);
+  RummyViewController* getTableController() const { return m_tableController.get(); }
+  // Removes the loading dialog, makes the controller once and hands it the game.
+  virtual void showRummyTable(RummyGame* game);
+  // Clears the table's hold on the screen orientation (the landscape flags and the help topic).
+  virtual void resetTableOrientationState();
+  bool isTableLandscape() const { return m_tableLandscape; }
+  void setTableLandscape(bool landscape, bool byHelp, const std::string& helpTopic);
+
+  // ---- The user ----
+  // The user's own contact record, or none before login. The application owns it.
+  virtual const CFriend* getMineInfo() const { return m_mineInfo.get(); }
+  virtual void setMineInfo(std::unique_ptr<CFriend> mine);
+  virtual std::string getMyName() const { return m_myName; }
+  virtual void setMyName(const std::string& name) { m_myName = name; }
+  virtual std::string getMyMoney() const { return m_myMoney; }
+  virtual void setMyMoney(const std::string& money) { m_myMoney = money; }
+  // The stored money text read as a decimal number (0 when it is not one).
+  virtual double getMyMoneyInint() const;
+  virtual void setMoneyInint(unsigned long long money);
+  virtual std::string getMyLevel() const { return m_myLevel; }
+  virtual void setMyLevel(const std::string& level) { m_myLevel = level; }
+  // The picture to show for a player: the table's stored picture path.
+  virtual std::string getPlayerAvatar(const std::string& address) const;
+  virtual std::string getHandStrengthLuaVersion() const { return m_handStrengthLuaVersion; }
+  virtual void setHandStrengthLuaVersion(const std::string& version) { m_handStrengthLuaVersion = version; }
+  virtual bool IsApplicationRunningInBackground() const { return m_inBackground; }
+  virtual void setApplicationRunningInBackground(bool background) { m_inBackground = background; }
+  virtual void setPoolType(const std::string& type) { m_poolType = type; }
+  virtual std::string getPoolType() const { return m_poolType; }
+  virtual bool isGroupingEnabledOnTable() const { return m_groupingEnabledOnTable; }
+  virtual void setGroupingEnabledOnTable(bool enabled) { m_groupingEnabledOnTable = enabled; }
+
+  // ---- Screens and notices the model reaches (no screen is built yet: these do nothing) ----
+  virtual void ShowActionBarNotification(const std::string& text, bool flag, const std::string& tag,
+                                         const std::string& avatar) {}
+  virtual void showTopAnimatedNotificationWithMessage(const std::string& text) {}
+  virtual void updateStateOfActivePlayersInGamePlay(int playerState) {}
+  virtual void removeMessageDialog() {}
+  virtual void stopSendCardsGroupingTimer() {}
+  virtual void updateGroupingCardsStructInGame() {}
+  virtual void updateChatTable() {}
+  virtual void showChatBubble(const Zuver_Ediriz::GameMessageStruct* line) {}
+  virtual void refreshFriendsList() {}
+  // Whether the table screen's game layer exists; the throw request then
+  // carries the hand strength of the thrown card and the script version.
+  bool hasGamePlayLayer() const override { return false; }
+  // The current game's table id (the push callbacks compare it).
+  bool getCurrentGameTableId(std::string* tableId) const override;
+  // The hand strength of a card as the table screen's rules script rates it.
+  virtual int getHandCardStrength(int cardCode) const { return 0; }
+
+  // ---- Forwards and re-synchronising ----
+  // Hands a UI event to the controller; without a controller it is dropped.
+  virtual void updateUIOnNetworkEvent(std::unique_ptr<RummyAnimations> animation);
+  // Shows the table again from the model and the message as a notice.
+  virtual void syncRummyTable(const std::string& message);
+  // Shows the message as a notice and asks the server for the user's table afresh.
+  virtual void getActiveTabeldatafromServer(const std::string& message);
+  // Session loss: the table's queued requests are dropped and its pending one released.
+  virtual void OnLoggedOut();
+  // A table shown again from the model is pending (set by syncRummyTable).
+  bool isTableReshowPending() const { return m_tableReshowPending; }
+  void clearTableReshowPending() { m_tableReshowPending = false; }
+
+  // ---- Senders: each hands one request to the XMPP thread (RummyApplication_Tables.cpp) ----
+  virtual void leavegame(const std::string& tableId, int reason);
+  virtual void DropCards(const std::string& tableId);
+  virtual void StandUpFromTable(const std::string& tableId, bool now, int nextRound);
+  virtual void SelectDesiredSeat(const std::string& tableId, const std::string& seat, bool flag);
+  virtual void StartGame(const std::string& tableId);
+  virtual void SendCardPick(const std::string& tableId, const std::string& card, bool faceUp,
+                            const std::string& moveCount);
+  virtual void SendCardThrow(const std::string& tableId, const std::string& card,
+                             const std::vector<std::string>& handCards, const std::string& moveCount,
+                             int handStrength, const std::string& scriptVersion, const std::string& groupIndex);
+  virtual void SignalDeclaring(const std::string& tableId, const std::string& card, const std::string& moveCount,
+                               const std::string& groupIndex);
+  virtual void SendDeclareCards(const std::string& tableId, const std::string& platform,
+                                const std::string& appVersion, CardGroups groups, const std::string& moveCount);
+  virtual void GetPlayerInfo(const std::string& tableId, const std::string& address);
+  virtual void BuyGiftItem(std::unique_ptr<GiftInfo> gift);
+  virtual void performChatActionFor(const std::string& tableId, const std::string& address,
+                                    const std::string& action);
+  virtual void sendIAmBack(const std::string& tableId);
+  virtual void sendGroupedCards();
+  virtual void getActiveTableRequest();
+
+  // ---- The screens' table producers ----
+  virtual void sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type);
+  virtual void sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex);
+  virtual void sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups);
+  virtual void startGame(const std::string& tableId);
+
+  // ---- Table event handlers: each owns the record it is given (RummyApplication_TableEvents.cpp) ----
+  void OnSelectDesiredSeatSuccess(CPPSelectDesiredSeatSuccess* record) override;
+  virtual void OnSelectDesiredSeatError(CPPSelectDesiredSeatError* record);
+  virtual void vCardReceived(const std::string& text);
+  void OnTableUpdateReceived(Zuver_Ediriz::TableUpdateStruct* record) override;
+  void OnPlayerTurnReceived(CPPTurnReceived* record) override;
+  void OnStartGameSuccess(std::string tableId) override;
+  virtual void OnStartGameError(std::string tableId);
+  void OnRummyHandCardsReceived(Zuver_Ediriz::RummyHandCardsInfoStruct* record) override;
+  void OnTableLeaveReceived(Zuver_Ediriz::TableUpdateStruct* record) override;
+  void OnPlayerLeaveTableSuccess(std::string* tableId) override;
+  virtual void OnPlayerLeaveTableError(std::string* tableId);
+  void OnPlayerStandUpFromTableSuccess(CPPStandupSuccess* record) override;
+  virtual void OnPlayerStandUpFromTableError(std::string tableId);
+  void OnPlayerDropCardsSuccess(std::string tableId) override;
+  virtual void OnPlayerDropCardsError(std::string tableId);
+  void OnPickCardReceived(CPPPickCardReceived* record) override;
+  void OnPickCardSuccess(CPPPickCardSuccess* record) override;
+  virtual void OnPickCardError(std::string tableId);
+  void OnTableCardReceived(CPPTableCardReceived* record) override;
+  void OnThrowCardSuccess(CPPThrowCard* record) override;
+  virtual void OnThrowCardError(CPPThrowCardError* record);
+  void OnPlayerDeclaringReceived(CPPDeclaringSuccess* record) override;
+  void OnDeclaringSuccess(CPPDeclaringSuccess* record) override;
+  virtual void OnDeclaringError(CPPDeclaringError* record);
+  void OnPlayerDeclareReceived(Zuver_Ediriz::PlayerDeclareStruct* record) override;
+  void OnLeaderPlayerReceived(CPPLeaderReceived* record) override;
+  virtual void OnSendDeclareCardsSuccess(CPPDeclareSuccess* record);
+  virtual void OnSendDeclareCardsError(CPPGameError* record);
+  void OnPlayerInvalidDeclarationReceived(Zuver_Ediriz::InvalidDeclareResult* record) override;
+  void OnRummyResultReceived(Zuver_Ediriz::RummyResultStruct* record) override;
+  void OnGetPlayerInfoSuccess(Zuver_Ediriz::GamePlayerInfoStruct* record) override;
+  virtual void OnGetPlayerInfoError(CPPGameError* record);
+  virtual void OnBuyGiftItemError(const std::string& error);
+  void OnBuyGiftItemSuccess(GiftInfo* record) override;
+  void OnGiftItemReceived(CPPGiftReceived* record) override;
+  void OnRummyTournamentInfoReceived(CPPTournamentInfoStruct* record) override;
+  void OnPlayerUpdateMoneyReceived(Zuver_Ediriz::RummyPlayerUpdateMoneyStruct* record) override;
+  virtual void onGameChatActionSetSuccess(GameChatActionStruct* record);
+  virtual void onGameChatActionSetError(GameChatActionStruct* record);
+  void onIAmBackRecieved(Zuver_Ediriz::BackOnTableStruct* record) override;
+  virtual void onSendIAmBackSuccess(std::string tableId);
+  virtual void onSendIAmBackError(std::string tableId);
+  void OnPoolPointsReceived(Zuver_Ediriz::PoolRummyPointsStruct* record) override;
+  virtual void sendGroupedCardsToServerError(Zuver_Ediriz::GroupingCardsStruct* record);
+  virtual void sendGroupedCardsToServerSuccess(Zuver_Ediriz::GroupingCardsStruct* record);
+  void OnAddCashIndicatorReceived(Zuver_Ediriz::TableAddCashMsgStruct* record) override;
+  void OnAdminMessageReceived(CPPAdminMessage* record) override;
+  void onTableNotificationReceived(Zuver_Ediriz::TableNotificationStruct* record) override;
+  using CMainAppPushListener::OnMessageReceived;
+  virtual void OnMessageReceived(CPPMessageReceived* record);
+
+  bool getIstournamentStarted() const { return m_tournamentStarted; }
+  void setIstournamentStarted(bool started) { m_tournamentStarted = started; }
+  double getPoolTableResetTimeout() const { return m_poolResetDeadline; }
+  bool isGameKept() const { return m_gameKept; }
+  void setGameKept(bool kept) { m_gameKept = kept; }
+
+ protected:
+  // Queues a record as an incoming event of the current game when what the
+  // handler needs exists and the table id matches; otherwise the record is freed.
+  template <class T>
+  bool queueTableEvent(T* record, const std::string& tableId, IncomingNetworkEventForGame code, bool front,
+                       bool needsController);
+  bool queueTableEventWithoutItem(const std::string& tableId, IncomingNetworkEventForGame code, bool front,
+                                  bool needsController);
+  bool tableMatches(const std::string& tableId, bool needsController) const;
+  // Queues a job for the XMPP thread (dropped while the session is not open).
+  void startXmppJob(const char* requestName, const std::string& tableId);
+
+ private:
+  static RummyApplication* s_delegate;
+
+  CMainApp* m_session = nullptr;  // borrowed: set by registerWithSession
+
+  std::unique_ptr<RummyGame> m_rummyGame;
+  std::unique_ptr<RummyViewController> m_tableController;
+  std::unique_ptr<CFriend> m_mineInfo;
+  std::string m_myName;
+  std::string m_myMoney;
+  std::string m_myLevel;
+  std::string m_handStrengthLuaVersion;
+  std::string m_poolType;
+  bool m_inBackground = false;
+  bool m_groupingEnabledOnTable = false;
+  bool m_tableReshowPending = false;
+  bool m_tournamentStarted = false;
+  double m_poolResetDeadline = 0;
+  bool m_gameKept = false;
+  bool m_tableLandscape = false;
+  bool m_landscapeByHelp = false;
+  std::string m_helpTopic;
+};

@@ -1,0 +1,201 @@
+// The application object's table road: handlers check the table and queue
+// events on the model; senders hand their jobs to the XMPP client.
+
+#include "xmpp/records/CPPPickCardReceived.h"
+#include "xmpp/records/CPPTableCardReceived.h"
+#include "xmpp/records/CPPThrowCard.h"
+#include "xmpp/records/CPPThrowCardError.h"
+#include "xmpp/records/RummyHandCardsInfoStruct.h"
+#include "xmpp/records/RummyResultStruct.h"
+#include "tests/Classes/support/TableHarness.h"
+#include "xmpp/records/TableUpdateStruct.h"
+
+namespace table_test {
+namespace {
+
+using RummyApplicationTest = TableFixture;
+
+CPPTableCardReceived* broadcast(const std::string& table, const std::string& player, const std::string& card,
+                                const std::string& hash) {
+  auto* record = new CPPTableCardReceived();
+  record->from = table;
+  record->player = player;
+  record->card = card;
+  record->cardshash = hash;
+  return record;
+}
+
+CPPThrowCard* throwReply(const std::string& card, const std::string& hash) {
+  auto* record = new CPPThrowCard();
+  record->from = kTable;
+  record->card = card;
+  record->cardshash = hash;
+  return record;
+}
+
+// The user holds the 13 clubs and the picked ace of spades (code 40), and must throw.
+class ThrowRoadTest : public TableFixture {
+ protected:
+  void openToThrow() {
+    auto info = snapshot("waiting_player_to_throwcard", "1");
+    info->seats[0].hand_cards.emplace_back("40", -1);
+    open(std::move(info));
+  }
+};
+
+TEST_F(ThrowRoadTest, ReplyFirstThenBroadcast) {
+  openToThrow();
+  app->sendCardThrow(kTable, "40", "2");
+  EXPECT_EQ(app->getTableController()->gettableState(), CARD_THROWN);
+  EXPECT_EQ(app->trace, std::vector<std::string>{"SendCardThrow 40 [1,2,3,4,5,6,7,8,9,10,11,12,13,40] 4 0 2"});
+  EXPECT_EQ(game()->getPendingKind(), SEND_CARD_THROW);
+
+  app->OnTableCardReceived(broadcast(kTable, kMe, "40", "819"));  // arrives first, waits behind the reply
+  EXPECT_EQ(me()->getCardCount(), 14);
+  EXPECT_TRUE(uiQueue().empty());
+
+  app->OnThrowCardSuccess(throwReply("40", "819"));
+  EXPECT_EQ(me()->getCardCount(), 13);  // the reply removed the card; the broadcast found 13 and left it
+  EXPECT_EQ(game()->getFaceupCard()->getbaseVal(), 40);
+  EXPECT_EQ(uiQueue(), (std::vector<int>{ANIMATE_THROW_CARD_SUCCESS, ANIMATE_THROW_CARD_RECEIVED}));
+  EXPECT_TRUE(app->lines("refetch").empty());
+  EXPECT_EQ(game()->getPendingKind(), 0);
+}
+
+TEST_F(ThrowRoadTest, BroadcastFirstWhenTheReplyWasLost) {
+  openToThrow();
+  app->sendCardThrow(kTable, "40", "");
+  now += RummyGame::kReplyTimeoutSeconds;
+  ASSERT_TRUE(game()->checkPendingRequestTimeout());
+  app->clear();
+  app->OnTableCardReceived(broadcast(kTable, kMe, "40", "819"));
+  EXPECT_EQ(me()->getCardCount(), 13);  // the broadcast removed it
+  app->OnThrowCardSuccess(throwReply("40", "819"));
+  EXPECT_EQ(me()->getCardCount(), 13);  // nothing left to remove
+  EXPECT_EQ(uiQueue(), (std::vector<int>{ANIMATE_THROW_CARD_RECEIVED, ANIMATE_THROW_CARD_SUCCESS}));
+  EXPECT_TRUE(app->lines("refetch").empty());
+}
+
+TEST_F(ThrowRoadTest, WithATableScreenTheThrowCarriesTheHandStrength) {
+  openToThrow();
+  app->gameLayer = true;
+  app->setHandStrengthLuaVersion("3");
+  app->sendCardThrow(kTable, "40", "");
+  EXPECT_EQ(app->trace, std::vector<std::string>{"SendCardThrow 40 [1,2,3,4,5,6,7,8,9,10,11,12,13,40] 4 80  v3"});
+}
+
+TEST_F(ThrowRoadTest, HashMismatchRefetches) {
+  openToThrow();
+  app->sendCardThrow(kTable, "40", "");
+  app->OnThrowCardSuccess(throwReply("40", "818"));
+  EXPECT_EQ(app->lines("refetch"), std::vector<std::string>{"refetch: Card Mismatch Error"});
+}
+
+TEST_F(ThrowRoadTest, ThrowInTheWrongStateIsNotSent) {
+  openDefault();  // the user must pick
+  app->sendCardThrow(kTable, "5", "");
+  EXPECT_EQ(app->trace, std::vector<std::string>{"resync: An error has occured while throwing card."});
+  EXPECT_EQ(game()->getPendingKind(), 0);
+}
+
+TEST_F(RummyApplicationTest, RecordsForAnotherTableOrWithoutATableAreDropped) {
+  app->OnTableCardReceived(broadcast(kTable, kOther, "5", ""));  // no table: freed
+  openDefault();
+  app->OnTableCardReceived(broadcast("table2@rummy.test", kOther, "5", ""));
+  app->OnPlayerDropCardsSuccess("table2@rummy.test");
+  app->OnPlayerLeaveTableSuccess(new std::string("table2@rummy.test"));
+  EXPECT_TRUE(uiQueue().empty());
+  EXPECT_EQ(game()->getIncomingEventCount(), 0u);
+  app->OnTableCardReceived(broadcast(kTable, kOther, "5", ""));
+  EXPECT_EQ(uiQueue(), std::vector<int>{ANIMATE_THROW_CARD_RECEIVED});
+}
+
+TEST_F(RummyApplicationTest, HandlersThatNeedTheControllerDropWithoutOne) {
+  app->setRummyGame(RummyGame::initWithTableInfoStruct(snapshot().get()));  // shown: no controller yet
+  app->OnTableCardReceived(broadcast(kTable, kOther, "5", ""));
+  EXPECT_EQ(game()->getFaceupCard()->getbaseVal(), 40);
+  auto* pick = new CPPPickCardReceived();  // needs the game only
+  pick->from = kTable;
+  pick->player = kMe;
+  pick->card = "45";
+  app->OnPickCardReceived(pick);
+  EXPECT_EQ(me()->getCardCount(), 14);
+}
+
+TEST_F(RummyApplicationTest, DealtHandIsQueuedAsAMarkedCopy) {
+  openDefault();
+  auto* hand = new Zuver_Ediriz::RummyHandCardsInfoStruct();
+  hand->table_jid = kTable;
+  hand->hand_cards.emplace_back("7", -1);
+  app->OnRummyHandCardsReceived(hand);
+  auto* queue = app->getTableController()->getanimationArray();
+  ASSERT_EQ(queue->size(), 1u);
+  const auto* shown = queue->front()->getItemAs<Zuver_Ediriz::RummyHandCardsInfoStruct>();
+  EXPECT_TRUE(shown->isNewDeal);
+  EXPECT_EQ(me()->getCardCount(), 1);
+}
+
+TEST_F(RummyApplicationTest, ResultMoneyIsShownInRupeesExceptAtTournaments) {
+  openDefault();
+  auto* result = new Zuver_Ediriz::RummyResultStruct();
+  result->table_jid = kTable;
+  result->players.emplace_back();
+  result->players.back().playerid = kMe;
+  result->players.back().money = "-1999";
+  result->players.back().winning_money = "12345";
+  app->OnRummyResultReceived(result);
+  const auto* kept = game()->getRummyResultStruct();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->players[0].money, "-19.99");
+  EXPECT_EQ(kept->players[0].winning_money, "123.45");
+  EXPECT_EQ(kept->players[0].deposit_money, "0.00");
+}
+
+TEST_F(RummyApplicationTest, KilledFromTheTableClosesIt) {
+  openDefault();
+  auto* kill = new Zuver_Ediriz::TableUpdateStruct();
+  kill->table_jid = kTable;
+  kill->kill = true;
+  kill->seat->kill = "Removed";
+  app->OnTableUpdateReceived(kill);
+  EXPECT_EQ(game(), nullptr);
+
+  openDefault();
+  auto* other = new Zuver_Ediriz::TableUpdateStruct();
+  other->table_jid = "table2@rummy.test";
+  app->OnTableUpdateReceived(other);
+  EXPECT_TRUE(app->isGameKept());
+  EXPECT_NE(game(), nullptr);
+}
+
+TEST_F(RummyApplicationTest, ErrorRepliesNeedingTheControllerAreQueuedAtTheFront) {
+  openDefault();
+  game()->setPendingKindForTesting(SEND_CARD_THROW);
+  push(TABLE_NOTIFICATION_RECEIVED);
+  auto* error = new CPPThrowCardError();
+  error->from = kTable;
+  error->message = "x";
+  app->OnThrowCardError(error);
+  EXPECT_EQ(app->lines("resync"), std::vector<std::string>{"resync: Error in throwing card."});
+  EXPECT_EQ(uiQueue(), std::vector<int>{ANIMATE_TABLE_NOTIFICATION});
+}
+
+// The real senders hand one job each to the XMPP client, only while the session is open.
+TEST(RummyApplicationSenderTest, SendersQueueJobsOnlyWhileTheSessionIsOpen) {
+  CJabber* jabber = CJabber::createInstance();
+  RummyApplication app;
+  jabber->SetStateForTesting(CJabber::kStateLoggingIn);
+  app.SendCardThrow(kTable, "5", {}, "1", 0, "", "");
+  EXPECT_EQ(jabber->PendingJobCount(), 0u);
+  jabber->SetStateForTesting(CJabber::kStateOpen);
+  app.SendCardThrow(kTable, "5", {}, "1", 0, "", "");
+  app.DropCards(kTable);
+  EXPECT_EQ(jabber->PendingJobCount(), 2u);
+  EXPECT_TRUE(jabber->RunNextJob_x());
+  EXPECT_TRUE(jabber->RunNextJob_x());
+  EXPECT_FALSE(jabber->RunNextJob_x());
+  CJabber::destroyInstance();
+}
+
+}  // namespace
+}  // namespace table_test

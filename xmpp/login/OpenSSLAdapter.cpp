@@ -1,0 +1,432 @@
+#include "OpenSSLAdapter.h"
+
+#include <openssl/bio.h>
+#include <openssl/err.h>
+#include <openssl/rand.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
+
+#include <cerrno>
+#include <mutex>
+
+#include "velmo/Log.h"
+#include "jingle/talk_base/Thread.h"
+
+namespace talk_base {
+
+namespace {
+
+constexpr char kCipherList[] = "ALL:!SHA256:!SHA384:!aPSK:!ECDSA+SHA1:!ADH:!LOW:!EXP:!MD5:!3DES";
+constexpr int kVerifyDepth = 4;
+constexpr int kBioTypeSocket = 1043;  // the value of OpenSSL's BIO-pair type
+constexpr uint32_t kMsgConnected = 1;  // the deferred connect event
+
+std::mutex& RootsMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+OpenSSLAdapter::RootCertificates& Roots() {
+  static OpenSSLAdapter::RootCertificates roots;
+  return roots;
+}
+
+// Would block (11) or in progress (115): the socket is not ready yet.
+bool IsBlockingError(int error) { return error == EWOULDBLOCK || error == EINPROGRESS; }
+
+// --- The BIO method "socket": TLS records over the wrapped AsyncSocket ------
+
+int SocketWrite(BIO* bio, const char* buffer, int length) {
+  if (!buffer) return -1;
+  auto* socket = static_cast<AsyncSocket*>(BIO_get_data(bio));
+  BIO_clear_retry_flags(bio);
+  int sent = socket->Send(buffer, static_cast<size_t>(length));
+  if (sent > 0) return sent;
+  if (IsBlockingError(socket->GetError())) BIO_set_retry_write(bio);
+  return -1;
+}
+
+int SocketRead(BIO* bio, char* buffer, int length) {
+  if (!buffer) return -1;
+  auto* socket = static_cast<AsyncSocket*>(BIO_get_data(bio));
+  BIO_clear_retry_flags(bio);
+  int read = socket->Recv(buffer, static_cast<size_t>(length));
+  if (read > 0) return read;
+  if (IsBlockingError(socket->GetError())) BIO_set_retry_read(bio);
+  return -1;
+}
+
+int SocketPuts(BIO* bio, const char* text) {
+  return SocketWrite(bio, text, static_cast<int>(std::char_traits<char>::length(text)));
+}
+
+long SocketCtrl(BIO* bio, int command, long, void*) {  // NOLINT(runtime/int): OpenSSL's type
+  switch (command) {
+    case BIO_CTRL_FLUSH:
+      return 1;
+    case BIO_CTRL_EOF: {
+      auto* socket = static_cast<AsyncSocket*>(BIO_get_data(bio));
+      return socket && socket->GetState() == Socket::CS_CLOSED ? 1 : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+int SocketCreate(BIO* bio) {
+  BIO_set_shutdown(bio, 0);
+  BIO_set_init(bio, 1);
+  BIO_set_data(bio, nullptr);
+  return 1;
+}
+
+int SocketDestroy(BIO* bio) { return bio ? 1 : 0; }
+
+// Created once, on first use, by whichever thread comes first; never freed.
+BIO_METHOD* SocketBioMethod() {
+  static BIO_METHOD* method = [] {
+    BIO_METHOD* m = BIO_meth_new(kBioTypeSocket, "socket");
+    if (!m) return m;
+    BIO_meth_set_write(m, SocketWrite);
+    BIO_meth_set_read(m, SocketRead);
+    BIO_meth_set_puts(m, SocketPuts);
+    BIO_meth_set_ctrl(m, SocketCtrl);
+    BIO_meth_set_create(m, SocketCreate);
+    BIO_meth_set_destroy(m, SocketDestroy);
+    return m;
+  }();
+  return method;
+}
+
+// Loads the trusted roots into `context`'s store; false when none could be.
+bool LoadRootCertificates(SSL_CTX* context, const OpenSSLAdapter::RootCertificates& roots) {
+  X509_STORE* store = SSL_CTX_get_cert_store(context);
+  bool loaded = false;
+  if (!roots.folder.empty()) {
+    loaded = X509_STORE_load_locations(store, nullptr, roots.folder.c_str()) == 1;
+  }
+  if (!roots.extra_file.empty()) {
+    if (X509_STORE_load_locations(store, roots.extra_file.c_str(), nullptr) == 1) {
+      loaded = true;
+    } else {
+      velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, "Unable to add certificate.",
+                                          "\t");
+    }
+  }
+  ERR_clear_error();
+  return loaded;
+}
+
+}  // namespace
+
+OpenSSLAdapter::OpenSSLAdapter(AsyncSocket* socket) : SSLAdapter(socket) {}
+
+OpenSSLAdapter::~OpenSSLAdapter() {
+  *alive_ = false;  // (MessageHandler's destructor drops a pending connect event)
+  Cleanup();
+}
+
+void OpenSSLAdapter::Install() {
+  SSLAdapter::SetFactory([](AsyncSocket* socket) -> SSLAdapter* {
+    return new OpenSSLAdapter(socket);
+  });
+  SetSSLHooks(&OpenSSLAdapter::InitializeSSL, &OpenSSLAdapter::CleanupSSL);
+}
+
+bool OpenSSLAdapter::InitializeSSL(VerificationCallback) {
+  if (OPENSSL_init_ssl(0, nullptr) != 1) return false;
+  OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
+  OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
+  RAND_poll();
+  return true;
+}
+
+void OpenSSLAdapter::SetRootCertificates(const RootCertificates& roots) {
+  std::lock_guard<std::mutex> lock(RootsMutex());
+  Roots() = roots;
+}
+
+OpenSSLAdapter::RootCertificates OpenSSLAdapter::GetRootCertificates() {
+  std::lock_guard<std::mutex> lock(RootsMutex());
+  return Roots();
+}
+
+SSL_CTX* OpenSSLAdapter::CreateContext() {
+  SSL_CTX* context = SSL_CTX_new(TLS_method());
+  if (!context) {
+    ERR_get_error();
+    return nullptr;
+  }
+  if (!LoadRootCertificates(context, GetRootCertificates())) {
+    velmo::Log::getInstance()->writeLog(
+        velmo::Log::LOG_ERROR,
+        "SSL_CTX creation failed: Failed to load any trusted ssl root certificates.", "\t");
+    SSL_CTX_free(context);
+    return nullptr;
+  }
+  SSL_CTX_set_verify_depth(context, kVerifyDepth);
+  SSL_CTX_set_cipher_list(context, kCipherList);
+  // The verify mode stays "none": OpenSSL still verifies the chain and keeps
+  // the result, which SSLPostConnectionCheck requires to be success.
+  return context;
+}
+
+int OpenSSLAdapter::StartSSL(const char* hostname, bool restartable) {
+  if (state_ != SSL_NONE) return -1;
+  ssl_host_name_ = hostname ? hostname : "";
+  restartable_ = restartable;
+  if (socket()->GetState() != Socket::CS_CONNECTED) {
+    state_ = SSL_WAIT;
+    return 0;
+  }
+  state_ = SSL_CONNECTING;
+  in_start_ = true;
+  int err = BeginSSL();
+  in_start_ = false;
+  if (err != 0) {
+    state_ = SSL_ERROR;
+    SetError(err);
+  }
+  return err;
+}
+
+void OpenSSLAdapter::OnMessage(Message* message) {
+  if (message->message_id == kMsgConnected && state_ == SSL_CONNECTED) RaiseConnected();
+}
+
+void OpenSSLAdapter::RaiseConnected() {
+  // Application data that came with the handshake's last records waits
+  // inside OpenSSL, where no socket event will announce it.
+  const bool pending = SSL_pending(ssl_) > 0;
+  std::shared_ptr<bool> alive = alive_;
+  AsyncSocketAdapter::OnConnectEvent(this);
+  if (pending && *alive && state_ == SSL_CONNECTED) AsyncSocketAdapter::OnReadEvent(this);
+}
+
+int OpenSSLAdapter::BeginSSL() {
+  ssl_ctx_ = CreateContext();
+  BIO* bio = ssl_ctx_ ? BIO_new(SocketBioMethod()) : nullptr;
+  if (bio) BIO_set_data(bio, socket());
+  ssl_ = bio ? SSL_new(ssl_ctx_) : nullptr;
+  if (!ssl_) {
+    if (bio) BIO_free(bio);
+    Cleanup();
+    return -1;
+  }
+  SSL_set_app_data(ssl_, this);
+  SSL_set_mode(ssl_, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+  if (!ssl_host_name_.empty()) SSL_set_tlsext_host_name(ssl_, ssl_host_name_.c_str());
+  SSL_set_bio(ssl_, bio, bio);  // the TLS object owns the BIO now
+  int err = ContinueSSL();
+  if (err != 0) Cleanup();
+  return err;
+}
+
+int OpenSSLAdapter::ContinueSSL() {
+  // SSL_get_error reads this thread's error queue: a leftover entry (from
+  // an earlier connection on this thread) would turn "wait" into failure.
+  ERR_clear_error();
+  int code = SSL_connect(ssl_);
+  switch (SSL_get_error(ssl_, code)) {
+    case SSL_ERROR_NONE: {
+      const SSL_CIPHER* cipher = SSL_get_current_cipher(ssl_);
+      velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, "OpenSSLAdapter",
+                                          "SSL Version %s %s", SSL_CIPHER_get_version(cipher),
+                                          SSL_CIPHER_get_name(cipher));
+      if (!SSLPostConnectionCheck()) {
+        Cleanup();
+        return -1;
+      }
+      state_ = SSL_CONNECTED;
+      Thread* thread = Thread::Current();
+      if (in_start_ && thread) {
+        thread->Post(this, kMsgConnected);
+      } else {
+        RaiseConnected();
+      }
+      return 0;
+    }
+    case SSL_ERROR_WANT_READ:
+    case SSL_ERROR_WANT_WRITE:
+      return 0;  // the next socket event continues the handshake
+    default:
+      ERR_clear_error();
+      return code != 0 ? code : -1;
+  }
+}
+
+bool OpenSSLAdapter::SSLPostConnectionCheck() {
+  if (ssl_host_name_.empty()) return false;
+  X509* certificate = SSL_get1_peer_certificate(ssl_);
+  if (!certificate) return false;
+  const bool name_ok = X509_check_host(certificate, ssl_host_name_.c_str(), ssl_host_name_.size(),
+                                       0, nullptr) == 1;
+  X509_free(certificate);
+  return name_ok && SSL_get_verify_result(ssl_) == X509_V_OK;
+}
+
+void OpenSSLAdapter::Error(int err) {
+  Cleanup();
+  state_ = SSL_ERROR;
+  SetError(err);
+  AsyncSocketAdapter::OnCloseEvent(this, err);
+}
+
+void OpenSSLAdapter::Cleanup() {
+  state_ = SSL_NONE;
+  ssl_read_needs_write_ = false;
+  ssl_write_needs_read_ = false;
+  if (ssl_) {
+    SSL_free(ssl_);
+    ssl_ = nullptr;
+  }
+  if (ssl_ctx_) {
+    SSL_CTX_free(ssl_ctx_);
+    ssl_ctx_ = nullptr;
+  }
+}
+
+int OpenSSLAdapter::Send(const void* pv, size_t cb) {
+  switch (state_) {
+    case SSL_NONE:
+      return AsyncSocketAdapter::Send(pv, cb);
+    case SSL_WAIT:
+    case SSL_CONNECTING:
+      SetError(EWOULDBLOCK);
+      return -1;
+    case SSL_ERROR:
+      return -1;
+    case SSL_CONNECTED:
+      break;
+  }
+  if (cb == 0) return 0;
+  ssl_write_needs_read_ = false;
+  ERR_clear_error();
+  int code = SSL_write(ssl_, pv, static_cast<int>(cb));
+  switch (SSL_get_error(ssl_, code)) {
+    case SSL_ERROR_NONE:
+      return code;
+    case SSL_ERROR_WANT_READ:
+      ssl_write_needs_read_ = true;
+      SetError(EWOULDBLOCK);
+      return -1;
+    case SSL_ERROR_WANT_WRITE:
+    case SSL_ERROR_ZERO_RETURN:
+      SetError(EWOULDBLOCK);
+      return -1;
+    default:
+      ERR_clear_error();
+      state_ = SSL_ERROR;
+      SetError(code != 0 ? code : -1);
+      return -1;
+  }
+}
+
+int OpenSSLAdapter::Recv(void* pv, size_t cb) {
+  switch (state_) {
+    case SSL_NONE:
+      return AsyncSocketAdapter::Recv(pv, cb);
+    case SSL_WAIT:
+    case SSL_CONNECTING:
+      SetError(EWOULDBLOCK);
+      return -1;
+    case SSL_ERROR:
+      return -1;
+    case SSL_CONNECTED:
+      break;
+  }
+  if (cb == 0) return 0;
+  ssl_read_needs_write_ = false;
+  ERR_clear_error();
+  int code = SSL_read(ssl_, pv, static_cast<int>(cb));
+  switch (SSL_get_error(ssl_, code)) {
+    case SSL_ERROR_NONE:
+      return code;
+    case SSL_ERROR_WANT_READ:
+      SetError(EWOULDBLOCK);
+      return -1;
+    case SSL_ERROR_WANT_WRITE:
+      ssl_read_needs_write_ = true;
+      SetError(EWOULDBLOCK);
+      return -1;
+    case SSL_ERROR_ZERO_RETURN:
+      SetError(EWOULDBLOCK);
+      return -1;
+    default:
+      ERR_clear_error();
+      state_ = SSL_ERROR;
+      SetError(code != 0 ? code : -1);
+      return -1;
+  }
+}
+
+int OpenSSLAdapter::Close() {
+  Cleanup();
+  state_ = restartable_ ? SSL_WAIT : SSL_NONE;
+  return AsyncSocketAdapter::Close();
+}
+
+Socket::ConnState OpenSSLAdapter::GetState() const {
+  ConnState state = socket()->GetState();
+  if (state == CS_CONNECTED && (state_ == SSL_WAIT || state_ == SSL_CONNECTING)) {
+    state = CS_CONNECTING;
+  }
+  return state;
+}
+
+void OpenSSLAdapter::OnConnectEvent(AsyncSocket* socket) {
+  if (state_ != SSL_WAIT) {
+    AsyncSocketAdapter::OnConnectEvent(socket);
+    return;
+  }
+  state_ = SSL_CONNECTING;
+  if (int err = BeginSSL()) AsyncSocketAdapter::OnCloseEvent(socket, err);
+}
+
+void OpenSSLAdapter::OnReadEvent(AsyncSocket* socket) {
+  switch (state_) {
+    case SSL_NONE:
+      AsyncSocketAdapter::OnReadEvent(socket);
+      return;
+    case SSL_CONNECTING:
+      if (int err = ContinueSSL()) Error(err);
+      return;
+    case SSL_CONNECTED: {
+      std::shared_ptr<bool> alive = alive_;
+      if (ssl_write_needs_read_) AsyncSocketAdapter::OnWriteEvent(socket);
+      if (*alive) AsyncSocketAdapter::OnReadEvent(socket);
+      return;
+    }
+    case SSL_WAIT:
+    case SSL_ERROR:
+      return;
+  }
+}
+
+void OpenSSLAdapter::OnWriteEvent(AsyncSocket* socket) {
+  switch (state_) {
+    case SSL_NONE:
+      AsyncSocketAdapter::OnWriteEvent(socket);
+      return;
+    case SSL_CONNECTING:
+      if (int err = ContinueSSL()) Error(err);
+      return;
+    case SSL_CONNECTED: {
+      std::shared_ptr<bool> alive = alive_;
+      if (ssl_read_needs_write_) AsyncSocketAdapter::OnReadEvent(socket);
+      if (*alive) AsyncSocketAdapter::OnWriteEvent(socket);
+      return;
+    }
+    case SSL_WAIT:
+    case SSL_ERROR:
+      return;
+  }
+}
+
+void OpenSSLAdapter::OnCloseEvent(AsyncSocket* socket, int err) {
+  AsyncSocketAdapter::OnCloseEvent(socket, err);
+}
+
+}  // namespace talk_base

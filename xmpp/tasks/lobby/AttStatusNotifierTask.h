@@ -1,0 +1,30 @@
+#pragma once
+// Reports the ad-tracking permission status ("rummy:iq:attstatus"); defined
+// but not started by the application on this platform.
+// "status", then "serverreply" "true" when the reply marker is not empty.
+// The callback gets only ok (the record is always null). Lives on the XMPP
+// thread.
+
+#include <string>
+
+#include "xmpp/tasks/XmppNotifierTask.h"
+
+namespace Zuver_Ediriz {
+
+class AttStatusNotifierTask : public buzz::XmppNotifierTask<std::string> {
+ public:
+  static constexpr char kNamespace[] = "rummy:iq:attstatus";
+
+  AttStatusNotifierTask() = default;
+  ~AttStatusNotifierTask() override = default;
+
+  // To `to` (the game-service address); the marker's own text is not sent.
+  void sendAttStatus(const std::string& to, const std::string& status, const std::string& reply_marker);
+
+  static std::string* Parse(bool ok, const buzz::XmlElement* reply);
+
+ protected:
+  std::string* ExtractFromPacket(bool ok, const buzz::XmlElement* reply) override { return Parse(ok, reply); }
+};
+
+}  // namespace Zuver_Ediriz
