@@ -28,6 +28,8 @@ struct WrapperCase {
   Value answer;    // what the host is made to answer (void for "V")
   Value fallback;  // what the wrapper answers without the method
 };
+// The wrapper's name where a test's parameter is printed (instead of its bytes).
+void PrintTo(const WrapperCase& c, std::ostream* out) { *out << c.wrapper; }
 
 const Value kVoid;
 const Value kText("answer");

@@ -65,7 +65,7 @@ TEST_F(ThrowRoadTest, ReplyFirstThenBroadcast) {
 TEST_F(ThrowRoadTest, BroadcastFirstWhenTheReplyWasLost) {
   openToThrow();
   app->sendCardThrow(kTable, "40", "");
-  now += RummyGame::kReplyTimeoutSeconds;
+  clocks.advance(RummyGame::kReplyTimeoutSeconds);
   ASSERT_TRUE(game()->checkPendingRequestTimeout());
   app->clear();
   app->OnTableCardReceived(broadcast(kTable, kMe, "40", "819"));

@@ -180,10 +180,10 @@ TEST_F(RummyGameLockstepTest, ALostReplyIsReleasedAfterTheTimeout) {
   openDefault();
   game()->sendCardPickWithCard("", false);
   push(PLAYER_TURN_RECEIVED, turnFor(kOther, "2"));
-  now += RummyGame::kReplyTimeoutSeconds - 0.5;
+  clocks.advance(RummyGame::kReplyTimeoutSeconds - 0.5);
   EXPECT_FALSE(game()->checkPendingRequestTimeout());
   EXPECT_EQ(game()->getIncomingEventCount(), 1u);
-  now += 1.0;
+  clocks.advance(1.0);
   EXPECT_TRUE(game()->checkPendingRequestTimeout());
   EXPECT_EQ(game()->getPendingKind(), 0);
   EXPECT_EQ(game()->getIncomingEventCount(), 0u);  // the waiting push applied

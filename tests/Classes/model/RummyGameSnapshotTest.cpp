@@ -135,7 +135,7 @@ TEST_F(RummyGameSnapshotTest, CreatedTableSeatsTheUser) {
   EXPECT_EQ(game()->getMoveCount(), -1);
   EXPECT_EQ(game()->getAnimatingPlayerKey(), -1);
   EXPECT_EQ(game()->getGroupingDelay(), 3);
-  EXPECT_DOUBLE_EQ(game()->getLadderTournamentTimeLeft(), now);
+  EXPECT_DOUBLE_EQ(game()->getLadderTournamentTimeLeft(), clocks.utcNow());
 }
 
 TEST_F(RummyGameSnapshotTest, DestroyingSendsEveryQueuedRequestInOrder) {

@@ -25,6 +25,7 @@
 #include "Classes/model/RummyGame.h"
 #include "Classes/app/RummyViewController.h"
 #include "xmpp/records/TableInfoStruct.h"
+#include "tests/support/TestClocks.h"
 
 namespace table_test {
 
@@ -136,7 +137,6 @@ inline std::vector<std::string> clubs() {
 class TableFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    CMainApp::SetClockForTesting([this] { return now; });
     CJabber::createInstance()->SetStateForTesting(CJabber::kStateOpen);
     app = std::make_unique<RecordingApplication>();
     app->setMineInfo(std::make_unique<CFriend>("me", "", std::string(kMe) + "/Rummy", ""));
@@ -146,7 +146,6 @@ class TableFixture : public ::testing::Test {
     app->setRummyGame(nullptr);
     app.reset();
     CJabber::destroyInstance();
-    CMainApp::SetClockForTesting(nullptr);
   }
 
   // A snapshot of a running points table: the user at seat 1 holding clubs,
@@ -197,7 +196,8 @@ class TableFixture : public ::testing::Test {
     return codes;
   }
 
-  double now = 1000.0;
+  // The wall clock starts at 1000 s (the table model's request times).
+  testing_support::TestClocks clocks{1000.0};
   std::unique_ptr<RecordingApplication> app;
 };
 

@@ -162,6 +162,8 @@ struct TimeoutRow {
   bool openSocket;  // the TCP connection comes up (state 2)
   int timeoutMs;
 };
+// The row's name where a test's parameter is printed (instead of its bytes).
+void PrintTo(const TimeoutRow& row, std::ostream* out) { *out << row.name; }
 
 class CJabberTimeoutTest : public ::testing::TestWithParam<TimeoutRow> {};
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/platform/jingle/buzz/FakeXmppSocket.h"
-#include "xmpp/records/UtcClock.h"
+#include "tests/support/TestClocks.h"
 #include "xmpp/tasks/GameTaskHooks.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -43,12 +43,11 @@ class ManualRunner : public talk_base::TaskRunner {
 };
 
 // Fixture: a logged-in client that is the game tasks' parent, the game
-// service on "game.localhost", a fixed wall clock and a virtual jingle clock.
+// service on "game.localhost", and test clocks (wall and jingle) starting at kNow.
 class GameTaskTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::getInstance()->getScheduler()->removeAllFunctionsToBePerformed();
-    UtcClock::Set([] { return kNow; });
     client_ = new buzz::XmppClient(&runner_);
     client_->SetLoginHookFactory([] { return std::make_unique<InstantLogin>(); });
     buzz::XmppClientSettings settings;
@@ -72,7 +71,6 @@ class GameTaskTest : public ::testing::Test {
   void TearDown() override {
     buzz::GameTaskHooks::SetParent(nullptr);
     buzz::GameTaskHooks::SetTimeoutReporter(nullptr);
-    UtcClock::Set(nullptr);
     engine::Director::getInstance()->getScheduler()->removeAllFunctionsToBePerformed();
   }
 
@@ -91,8 +89,8 @@ class GameTaskTest : public ::testing::Test {
   // Runs the main-thread callbacks posted so far; returns how many ran.
   std::size_t RunMain() { return engine::Director::getInstance()->getScheduler()->runFunctionsToPerform(); }
 
-  talk_base::FakeClock clock_;
-  talk_base::ScopedClockForTesting scoped_clock_{&clock_};
+  // The wall clock starts at kNow; the jingle clock moves with it.
+  testing_support::TestClocks clocks_{kNow};
   ManualRunner runner_;
   buzz::XmppClient* client_ = nullptr;  // owned by the runner once started
   buzz::testing::FakeXmppSocket* socket_ = nullptr;    // owned by the client

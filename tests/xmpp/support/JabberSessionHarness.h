@@ -21,6 +21,7 @@
 #include "engine/core/Director.h"
 #include "jingle/buzz/XmppClient.h"
 #include "jingle/talk_base/Clock.h"
+#include "tests/support/TestClocks.h"
 #include "jingle/talk_base/Thread.h"
 
 namespace session_testing {
@@ -114,12 +115,12 @@ class JabberSessionHarness {
     OnXmpp([] {});
   }
   void Tick() { engine::Director::getInstance()->tick(); }
-  // Advances the jingle clock in poll-sized steps, letting the XMPP thread
+  // Advances the clocks in poll-sized steps, letting the XMPP thread
   // handle what fell due at each step, then drains the main queue.
   void Advance(int ms) {
     while (ms > 0) {
       const int step = ms < CJabber::kPollPeriodMs ? ms : CJabber::kPollPeriodMs;
-      clock.AdvanceMs(step);
+      clocks.advanceMs(step);
       ms -= step;
       Flush();
       Flush();  // what the first pass posted (task runs woken by the poll)
@@ -146,8 +147,7 @@ class JabberSessionHarness {
     Tick();
   }
 
-  talk_base::FakeClock clock;
-  talk_base::ScopedClockForTesting scopedClock{&clock};
+  testing_support::TestClocks clocks;
   CJabber* jabber = nullptr;
   buzz::testing::FakeXmppSocket* socket = nullptr;  // owned by the kit client
   FunctionRunner runner;

@@ -136,11 +136,11 @@ TEST_F(GameTaskTest, TimeOutReportsTheTaskAndNeverCallsBack) {
   const std::string id = task->packet_id();
   task->Start();
   Pump();
-  clock_.AdvanceMs(29999);
+  clocks_.advanceMs(29999);
   runner_.PollTasks();
   Pump();
   EXPECT_TRUE(reported.empty());
-  clock_.AdvanceMs(1);
+  clocks_.advanceMs(1);
   runner_.PollTasks();
   Pump();
   EXPECT_EQ(reported, std::vector<std::string>{"N3tpl8PingTaskE"});

@@ -95,7 +95,7 @@ TEST_F(GameTaskTest, ActiveTableTimeout) {
   };
   task->Start();
   Pump();
-  clock_.AdvanceMs(31000);
+  clocks_.advanceMs(31000);
   runner_.PollTasks();
   Pump();
   RunMain();

@@ -229,7 +229,7 @@ TEST_F(PlatformTasksTest, RequestTimeout) {
   task->SignalTimeout.connect(&count, &Count::Hit);
   task->Start();
   Pump();
-  clock_.AdvanceMs(30000);
+  clocks_.advanceMs(30000);
   runner_.PollTasks();
   Pump();
   EXPECT_EQ(count.hits, 1);

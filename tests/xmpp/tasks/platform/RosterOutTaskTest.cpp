@@ -87,7 +87,7 @@ TEST_F(RosterOutTaskTest, ErrorReplyAndTimeOut) {
   silent->SignalRosterTimeout.connect(&heard_, &Heard::OnTimeout);
   silent->Start();
   Pump();
-  clock_.AdvanceMs(30000);
+  clocks_.advanceMs(30000);
   runner_.PollTasks();
   runner_.Run();
   EXPECT_EQ(heard_.lines, (std::vector<std::string>{"result 2", "timeout"}));

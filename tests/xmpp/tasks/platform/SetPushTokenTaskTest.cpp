@@ -88,11 +88,11 @@ TEST_F(SetPushTokenTaskTest, NoReplyInThirtySecondsTimesOut) {
   buzz::SetPushTokenTask* task = nullptr;
   Start("t", &task);
   EXPECT_EQ(task->SendSetPushToken("again"), buzz::XMPP_RETURN_BADSTATE);
-  clock_.AdvanceMs(29999);
+  clocks_.advanceMs(29999);
   runner_.PollTasks();
   runner_.Run();
   EXPECT_TRUE(outcome_.heard.empty());
-  clock_.AdvanceMs(1);
+  clocks_.advanceMs(1);
   runner_.PollTasks();
   runner_.Run();
   EXPECT_EQ(outcome_.heard, (std::vector<std::string>{"timeout"}));

@@ -83,7 +83,7 @@ TEST_F(GameTaskTest, GroupedCardsCopyFreedOnTimeOut) {
   task->sendGroupedCards(&groups, "t1@game.localhost");
   task->Start();
   Pump();
-  clock_.AdvanceMs(30000);
+  clocks_.advanceMs(30000);
   runner_.PollTasks();
   Pump();
   EXPECT_EQ(RunMain(), 0u);
