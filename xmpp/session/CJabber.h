@@ -49,6 +49,7 @@
 #include "jingle/buzz/XmppClientSettings.h"
 #include "jingle/buzz/XmppEngine.h"
 #include "jingle/sigslot/sigslot.h"
+#include "jingle/talk_base/OwnedRecord.h"
 #include "jingle/talk_base/CriticalSection.h"
 #include "jingle/talk_base/DNSCache.h"
 #include "jingle/talk_base/MessageQueue.h"
@@ -396,11 +397,11 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   // Queues `job` on the main thread; it runs only while this client lives.
   void PostToMainIfAlive(std::function<void()> job);
   // A record on its way to the main thread: freed when the job never runs
-  // (the client is gone, the queue is dropped), handed on with release()
-  // when it does.
+  // (the client is gone, the queue is dropped), handed on with Take() when
+  // it does.
   template <class T>
-  static std::shared_ptr<std::unique_ptr<T>> Hold(T* record) {
-    return std::make_shared<std::unique_ptr<T>>(record);
+  static talk_base::OwnedRecord<T> Hold(T* record) {
+    return talk_base::OwnedRecord<T>(record);
   }
   bool StartLogin(const char* logLine);
   void DoLogin_x();

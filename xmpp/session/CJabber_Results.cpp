@@ -20,7 +20,7 @@
 
 void CJabber::OnVcardInfoSuccess(VCardInfoStrt* info) {
   PostToMainIfAlive([this, held = Hold(info)] {
-    if (!SignalVcardInfoSuccess.is_empty()) SignalVcardInfoSuccess(held->release());
+    if (!SignalVcardInfoSuccess.is_empty()) SignalVcardInfoSuccess(held.Take());
   });
 }
 
@@ -30,7 +30,7 @@ void CJabber::OnVcardInfoError() {
 
 void CJabber::OnGamePromotionsSuccess(std::vector<PromotionalGame>* games) {
   PostToMainIfAlive([this, held = Hold(games)] {
-    if (!SignalGamePromotionsSuccess.is_empty()) SignalGamePromotionsSuccess(held->release());
+    if (!SignalGamePromotionsSuccess.is_empty()) SignalGamePromotionsSuccess(held.Take());
   });
 }
 
@@ -45,7 +45,7 @@ void CJabber::OnFacebookInvitationSuccess(const std::string& text) {
 void CJabber::OnFriendsList(FriendInfoStrct* record) {
   if (!record) return;
   PostToMainIfAlive([this, held = Hold(record)] {
-    std::unique_ptr<FriendInfoStrct> owned = std::move(*held);
+    std::unique_ptr<FriendInfoStrct> owned = held.TakeOwned();
     const std::string user = m_settings ? m_settings->user : std::string();
     std::vector<FriendInfo>* friends = owned->friends.get();
     if (!friends) return;
@@ -105,7 +105,7 @@ void CJabber::OnBuyGiftItemError(const std::string& text) {
 }
 
 void CJabber::OnBuyGiftItemSuccess(GiftInfo* gift) {
-  PostToMainIfAlive([this, held = Hold(gift)] { SignalBuyGiftItemSuccess(held->release()); });
+  PostToMainIfAlive([this, held = Hold(gift)] { SignalBuyGiftItemSuccess(held.Take()); });
 }
 
 void CJabber::OnGetGiftStoreHashError(const std::string& text) {
@@ -121,7 +121,7 @@ void CJabber::OnGetGiftStoreItemsError(const std::string& text) {
 }
 
 void CJabber::OnGetGiftStoreItemsSuccess(const std::string& text, VirtualGiftStore* store) {
-  PostToMainIfAlive([this, text, held = Hold(store)] { SignalGiftStoreItemsSuccess(text, held->release()); });
+  PostToMainIfAlive([this, text, held = Hold(store)] { SignalGiftStoreItemsSuccess(text, held.Take()); });
 }
 
 void CJabber::OnGiftItemReceived(const std::string& a, const std::string& b, const std::string& c) {
@@ -141,7 +141,7 @@ void CJabber::OnGetThemeStoreItemsError(const std::string& text) {
 }
 
 void CJabber::OnGetThemeStoreItemsSuccess(const std::string& text, VirtualThemeStore* store) {
-  PostToMainIfAlive([this, text, held = Hold(store)] { SignalThemeStoreItemsSuccess(text, held->release()); });
+  PostToMainIfAlive([this, text, held = Hold(store)] { SignalThemeStoreItemsSuccess(text, held.Take()); });
 }
 
 void CJabber::OnPurchaseThemeError(VirtualTheme theme) {
@@ -161,15 +161,15 @@ void CJabber::OnGetPdmsError(const std::string& text) {
 }
 
 void CJabber::OnGetPdmsSuccess(Zuver_Ediriz::GamePdmsStruct* pdms) {
-  PostToMainIfAlive([this, held = Hold(pdms)] { SignalGetPdmsSuccess(held->release()); });
+  PostToMainIfAlive([this, held = Hold(pdms)] { SignalGetPdmsSuccess(held.Take()); });
 }
 
 void CJabber::OnChatActionError(GameChatActionStruct* action) {
-  PostToMainIfAlive([this, held = Hold(action)] { SignalChatActionError(held->release()); });
+  PostToMainIfAlive([this, held = Hold(action)] { SignalChatActionError(held.Take()); });
 }
 
 void CJabber::OnChatActionSuccess(GameChatActionStruct* action) {
-  PostToMainIfAlive([this, held = Hold(action)] { SignalChatActionSuccess(held->release()); });
+  PostToMainIfAlive([this, held = Hold(action)] { SignalChatActionSuccess(held.Take()); });
 }
 
 void CJabber::OnFBPostReceived(const std::string&) {

@@ -7,6 +7,7 @@
 
 #include "CMainApp.h"
 #include "CMainAppTableListener.h"
+#include "jingle/talk_base/OwnedRecord.h"
 #include "xmpp/records/CPPDeclaringSuccess.h"
 #include "xmpp/records/CPPPickCardReceived.h"
 #include "xmpp/records/CPPPickCardSuccess.h"
@@ -28,9 +29,9 @@ namespace {
 // the record until then and frees it when there is no listener.
 template <class T>
 void Deliver(CMainAppTableListener* listener, void (CMainAppTableListener::*handler)(T*), T* record) {
-  auto holder = std::make_shared<std::unique_ptr<T>>(record);
-  CMainApp::runOnMainThread([listener, handler, holder] {
-    if (listener) (listener->*handler)(holder->release());
+  const talk_base::OwnedRecord<T> held(record);
+  CMainApp::runOnMainThread([listener, handler, held] {
+    if (listener) (listener->*handler)(held.Take());
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "jingle/talk_base/OwnedRecord.h"
 #include "xmpp/records/AdminMessageInfo.h"
 #include "CJabber.h"
 #include "CMainApp.h"
@@ -64,11 +65,11 @@ void CMainApp::OnVcardInfoSuccess(VCardInfoStrt* vcard) {
 void CMainApp::OnAdminMessageReceived(AdminMessageInfo* info) {
   std::unique_ptr<AdminMessageInfo> owned(info);
   if (!owned) return;
-  auto copy = std::make_shared<std::unique_ptr<CPPAdminMessage>>(CopyAdminMessage(*owned));
+  const talk_base::OwnedRecord<CPPAdminMessage> copy(CopyAdminMessage(*owned));
   owned.reset();
   const std::shared_ptr<PushTarget> target = m_pushTarget;
   runOnMainThread([target, copy] {
-    if (target->listener) target->listener->OnAdminMessageReceived(copy->release());
+    if (target->listener) target->listener->OnAdminMessageReceived(copy.Take());
   });
 }
 

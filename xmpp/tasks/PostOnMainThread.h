@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "jingle/talk_base/OwnedRecord.h"
+
 namespace buzz {
 
 class PostOnMainThread {
@@ -27,8 +29,8 @@ class PostOnMainThread {
       DeleteRecord(record);
       return;
     }
-    auto held = std::make_shared<Held<T>>(record);
-    PostToMain(std::function<void()>([callback, ok, held] { callback(ok, held->Release()); }));
+    const talk_base::OwnedRecord<T> held(record);
+    PostToMain(std::function<void()>([callback, ok, held] { callback(ok, held.Take()); }));
   }
 
   // Push form: on the main thread calls callback(record); as above.
@@ -38,8 +40,8 @@ class PostOnMainThread {
       DeleteRecord(record);
       return;
     }
-    auto held = std::make_shared<Held<T>>(record);
-    PostToMain(std::function<void()>([callback, held] { callback(held->Release()); }));
+    const talk_base::OwnedRecord<T> held(record);
+    PostToMain(std::function<void()>([callback, held] { callback(held.Take()); }));
   }
 
   // Frees a record nobody will receive (nothing for a void payload).
@@ -47,25 +49,6 @@ class PostOnMainThread {
   static void DeleteRecord(T* record) {
     if constexpr (!std::is_void_v<T>) delete record;
   }
-
- private:
-  // A record on its way to the main thread; freed unless handed over.
-  template <typename T>
-  class Held {
-   public:
-    explicit Held(T* record) : record_(record) {}
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    ~Held() { DeleteRecord(record_); }
-    T* Release() {
-      T* record = record_;
-      record_ = nullptr;
-      return record;
-    }
-
-   private:
-    T* record_;
-  };
 };
 
 }  // namespace buzz
