@@ -71,17 +71,14 @@ CJabber::CJabber(buzz::XmppClientSettings* settings)
   InstallSendLuaInfoHook();
   // A network change empties the server-address cache (told on the main
   // thread; the device helper keeps the listener, so it checks liveness).
-  std::weak_ptr<bool> alive = m_alive;
-  PostToMainIfAlive([this, alive] {
-    velmo::DeviceHelper::getInstance()->SetNetworkChangeListener([this, alive](bool reachable) {
-      const auto token = alive.lock();
-      if (token && *token) OnNetworkChanged(&reachable);
-    });
+  PostToMainIfAlive([this] {
+    velmo::DeviceHelper::getInstance()->SetNetworkChangeListener(
+        talk_base::SafeTask(m_alive, [this](bool reachable) { OnNetworkChanged(&reachable); }));
   });
 }
 
 CJabber::~CJabber() {
-  *m_alive = false;
+  m_alive->SetNotAlive();
   m_friendStore.reset();
   Clear(false);
   m_productOffers.reset();
@@ -162,11 +159,7 @@ void CJabber::Post(int id, int delayMs) {
 }
 
 void CJabber::PostToMainIfAlive(std::function<void()> job) {
-  std::weak_ptr<bool> alive = m_alive;
-  PostToMain([alive, job = std::move(job)] {
-    const auto token = alive.lock();
-    if (token && *token) job();
-  });
+  PostToMain(talk_base::SafeTask(m_alive, std::move(job)));
 }
 
 void CJabber::OnMessage(talk_base::Message* message) {

@@ -50,6 +50,7 @@
 #include "jingle/buzz/XmppEngine.h"
 #include "jingle/sigslot/sigslot.h"
 #include "jingle/talk_base/OwnedRecord.h"
+#include "jingle/talk_base/SafetyFlag.h"
 #include "jingle/talk_base/CriticalSection.h"
 #include "jingle/talk_base/DNSCache.h"
 #include "jingle/talk_base/MessageQueue.h"
@@ -422,8 +423,9 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   void OnPurchaseSuccess_m(const std::string& purchaseData, const std::string& signature);
   void QueueReceiptJob(const std::string& purchaseData, const std::string& signature);
   void OnReceipt(bool ok, PaymentReceiptResult* result);
-  // A main-thread callback for a task that runs only while this client lives.
-  std::weak_ptr<bool> AliveToken() const { return m_alive; }
+  // This client's liveness flag, killed by its destructor: a callback that
+  // names the client checks it on the thread it runs on.
+  const std::shared_ptr<talk_base::SafetyFlag>& AliveToken() const { return m_alive; }
   void OnSessionOpen_x();
   void OnSessionClosed_x(int oldState);
   // Drops the server address in use, unless the close does not blame it.
@@ -455,5 +457,5 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   bool m_closeReported = false;
   SocketFactory m_socketFactory;
   ClientConfigurer m_clientConfigurer;
-  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+  std::shared_ptr<talk_base::SafetyFlag> m_alive = talk_base::SafetyFlag::Create();
 };

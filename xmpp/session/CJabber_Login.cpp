@@ -295,11 +295,8 @@ void CJabber::InitListeners() {
 // each takes the record it is handed. The tasks take pushes only from the
 // connected server's and the game service's domains.
 void CJabber::StartListenerTasks_x(buzz::XmppClient* client) {
-  const std::weak_ptr<bool> alive = AliveToken();
-  auto live = [alive] {
-    const auto token = alive.lock();
-    return token && *token;
-  };
+  const std::shared_ptr<talk_base::SafetyFlag> alive = AliveToken();
+  auto live = [alive] { return alive->alive(); };
   auto* friends = new buzz::FriendsInfoTask();
   friends->callback = [this, live](FriendInfoStrct* record) {
     if (live()) OnFriendsList(record);

@@ -105,7 +105,9 @@ void CJabber::OnBuyGiftItemError(const std::string& text) {
 }
 
 void CJabber::OnBuyGiftItemSuccess(GiftInfo* gift) {
-  PostToMainIfAlive([this, held = Hold(gift)] { SignalBuyGiftItemSuccess(held.Take()); });
+  PostToMainIfAlive([this, held = Hold(gift)] {
+    if (!SignalBuyGiftItemSuccess.is_empty()) SignalBuyGiftItemSuccess(held.Take());
+  });
 }
 
 void CJabber::OnGetGiftStoreHashError(const std::string& text) {
@@ -121,7 +123,9 @@ void CJabber::OnGetGiftStoreItemsError(const std::string& text) {
 }
 
 void CJabber::OnGetGiftStoreItemsSuccess(const std::string& text, VirtualGiftStore* store) {
-  PostToMainIfAlive([this, text, held = Hold(store)] { SignalGiftStoreItemsSuccess(text, held.Take()); });
+  PostToMainIfAlive([this, text, held = Hold(store)] {
+    if (!SignalGiftStoreItemsSuccess.is_empty()) SignalGiftStoreItemsSuccess(text, held.Take());
+  });
 }
 
 void CJabber::OnGiftItemReceived(const std::string& a, const std::string& b, const std::string& c) {
@@ -141,7 +145,9 @@ void CJabber::OnGetThemeStoreItemsError(const std::string& text) {
 }
 
 void CJabber::OnGetThemeStoreItemsSuccess(const std::string& text, VirtualThemeStore* store) {
-  PostToMainIfAlive([this, text, held = Hold(store)] { SignalThemeStoreItemsSuccess(text, held.Take()); });
+  PostToMainIfAlive([this, text, held = Hold(store)] {
+    if (!SignalThemeStoreItemsSuccess.is_empty()) SignalThemeStoreItemsSuccess(text, held.Take());
+  });
 }
 
 void CJabber::OnPurchaseThemeError(VirtualTheme theme) {
@@ -161,15 +167,21 @@ void CJabber::OnGetPdmsError(const std::string& text) {
 }
 
 void CJabber::OnGetPdmsSuccess(Zuver_Ediriz::GamePdmsStruct* pdms) {
-  PostToMainIfAlive([this, held = Hold(pdms)] { SignalGetPdmsSuccess(held.Take()); });
+  PostToMainIfAlive([this, held = Hold(pdms)] {
+    if (!SignalGetPdmsSuccess.is_empty()) SignalGetPdmsSuccess(held.Take());
+  });
 }
 
 void CJabber::OnChatActionError(GameChatActionStruct* action) {
-  PostToMainIfAlive([this, held = Hold(action)] { SignalChatActionError(held.Take()); });
+  PostToMainIfAlive([this, held = Hold(action)] {
+    if (!SignalChatActionError.is_empty()) SignalChatActionError(held.Take());
+  });
 }
 
 void CJabber::OnChatActionSuccess(GameChatActionStruct* action) {
-  PostToMainIfAlive([this, held = Hold(action)] { SignalChatActionSuccess(held.Take()); });
+  PostToMainIfAlive([this, held = Hold(action)] {
+    if (!SignalChatActionSuccess.is_empty()) SignalChatActionSuccess(held.Take());
+  });
 }
 
 void CJabber::OnFBPostReceived(const std::string&) {

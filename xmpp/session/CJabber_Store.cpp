@@ -25,15 +25,6 @@
 using Zuver_Ediriz::ProductAndOfferInfoStruct;
 using Zuver_Ediriz::ProductInfoStruct;
 
-namespace {
-
-bool Alive(const std::weak_ptr<bool>& alive) {
-  const auto token = alive.lock();
-  return token && *token;
-}
-
-}  // namespace
-
 // ---- main thread ----
 
 void CJabber::initDataStore() { StorePurchaseHelper::initDataStore(); }
@@ -46,12 +37,12 @@ void CJabber::insertPurchaseDataInDataStore(const std::string& productId, const 
 void CJabber::QueueProductListJob() {
   const buzz::Jid to = getGameServer();
   const std::string platform = m_settings ? m_settings->platform : std::string();
-  const std::weak_ptr<bool> alive = AliveToken();
+  const std::shared_ptr<talk_base::SafetyFlag> alive = AliveToken();
   StartNotifierTask([this, to, platform, alive] {
     auto* task = new talk_common::GetProductListTask();
     task->GetProductList(to, platform);
     task->callback = [this, alive](bool ok, ProductAndOfferInfoStruct* record) {
-      if (Alive(alive)) OnProductList(ok, record);
+      if (alive->alive()) OnProductList(ok, record);
       else delete record;
     };
     task->Start();
@@ -127,12 +118,12 @@ void CJabber::QueueReceiptJob(const std::string& purchaseData, const std::string
   const std::string deviceId = device->getUniqueIdentifier(false, nullptr);
   const std::string secondaryId = device->getAndroidId();
   const std::string platform = m_settings ? m_settings->platform : std::string();
-  const std::weak_ptr<bool> alive = AliveToken();
+  const std::shared_ptr<talk_base::SafetyFlag> alive = AliveToken();
   StartNotifierTask([this, alive, deviceId, secondaryId, platform, purchaseData, signature] {
     auto* task = new talk_common::PaymentRecieptTask();
     task->SendPaymentReceipt(buzz::Jid(), deviceId, purchaseData, signature, platform, secondaryId);
     task->callback = [this, alive](bool ok, PaymentReceiptResult* result) {
-      if (Alive(alive)) OnReceipt(ok, result);
+      if (alive->alive()) OnReceipt(ok, result);
       else delete result;
     };
     task->Start();

@@ -36,7 +36,9 @@ CMainApp::CMainApp() : m_friendStore(std::make_unique<CFriendStore>()) {
 }
 
 CMainApp::~CMainApp() {
-  m_pushTarget->listener = nullptr;  // callbacks still queued free their records
+  // Callbacks still queued free their records.
+  m_pushTarget->listener = nullptr;
+  m_tableTarget->listener = nullptr;
   if (m_jabber) CJabber::destruct();
 }
 

@@ -118,8 +118,10 @@ class CMainApp : public sigslot::has_slots<sigslot::single_threaded> {
   void OnDeepLinkReceived(std::string link);
 
   // ---- table reply relay (main thread; for the offline tutorial table) ----
-  // Borrowed; may be null (records are then freed). Must outlive the jobs queued for it.
-  void SetTableListener(CMainAppTableListener* listener) { m_tableListener = listener; }
+  // Borrowed; may be null. Jobs deliver to the listener set when they run: one that
+  // runs after its listener detached (SetTableListener(nullptr), or the session object
+  // died) frees its record instead. A listener detaches before it is destroyed.
+  void SetTableListener(CMainAppTableListener* listener) { m_tableTarget->listener = listener; }
   // Each builds the record a server reply would make and queues one job (runOnMainThread)
   // that hands it to the table listener's handler of the same name; pointers handed in
   // pass on as they are (null included). Texts are copied.
@@ -180,11 +182,15 @@ class CMainApp : public sigslot::has_slots<sigslot::single_threaded> {
   virtual bool IsNetworkAvailable();
 
  private:
-  // Where the push callbacks deliver: shared with every callback, so a callback
-  // that runs after the session object died finds no listener.
-  struct PushTarget {
-    CMainAppPushListener* listener = nullptr;
+  // Where queued callbacks deliver: shared with every callback and read when it
+  // runs, so one that runs after its listener detached, or after the session
+  // object died, finds no listener and frees its record.
+  template <class Listener>
+  struct ListenerTarget {
+    Listener* listener = nullptr;
   };
+  using PushTarget = ListenerTarget<CMainAppPushListener>;
+  using TableTarget = ListenerTarget<CMainAppTableListener>;
   class ListenerFactory;
 
   void ScheduleLoginRetry();
@@ -197,6 +203,6 @@ class CMainApp : public sigslot::has_slots<sigslot::single_threaded> {
   std::string m_guestId;
   Config m_config;
   CMainAppListener* m_listener = nullptr;
-  CMainAppTableListener* m_tableListener = nullptr;
+  std::shared_ptr<TableTarget> m_tableTarget = std::make_shared<TableTarget>();
   std::shared_ptr<PushTarget> m_pushTarget = std::make_shared<PushTarget>();
 };

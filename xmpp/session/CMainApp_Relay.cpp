@@ -25,20 +25,21 @@
 
 namespace {
 
-// Queues one job that hands `record` to `handler` of `listener`; the job owns
-// the record until then and frees it when there is no listener.
-template <class T>
-void Deliver(CMainAppTableListener* listener, void (CMainAppTableListener::*handler)(T*), T* record) {
+// Queues one job that hands `record` to `handler` of the listener attached
+// when it runs; the job owns the record until then and frees it when none is.
+template <class Target, class T>
+void Deliver(const std::shared_ptr<Target>& target, void (CMainAppTableListener::*handler)(T*), T* record) {
   const talk_base::OwnedRecord<T> held(record);
-  CMainApp::runOnMainThread([listener, handler, held] {
-    if (listener) (listener->*handler)(held.Take());
+  CMainApp::runOnMainThread([target, handler, held] {
+    if (CMainAppTableListener* listener = target->listener) (listener->*handler)(held.Take());
   });
 }
 
-void DeliverText(CMainAppTableListener* listener, void (CMainAppTableListener::*handler)(std::string),
+template <class Target>
+void DeliverText(const std::shared_ptr<Target>& target, void (CMainAppTableListener::*handler)(std::string),
                  const std::string& text) {
-  CMainApp::runOnMainThread([listener, handler, text] {
-    if (listener) (listener->*handler)(text);
+  CMainApp::runOnMainThread([target, handler, text] {
+    if (CMainAppTableListener* listener = target->listener) (listener->*handler)(text);
   });
 }
 
@@ -48,11 +49,11 @@ void CMainApp::OnSelectDesiredSeatSuccess(const std::string& tableId, const std:
   auto* reply = new CPPSelectDesiredSeatSuccess();
   reply->from = tableId;
   reply->seat = seat;
-  Deliver(m_tableListener, &CMainAppTableListener::OnSelectDesiredSeatSuccess, reply);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnSelectDesiredSeatSuccess, reply);
 }
 
 void CMainApp::OnPlayerLeaveTableSuccess(const std::string& tableId) {
-  Deliver(m_tableListener, &CMainAppTableListener::OnPlayerLeaveTableSuccess, new std::string(tableId));
+  Deliver(m_tableTarget, &CMainAppTableListener::OnPlayerLeaveTableSuccess, new std::string(tableId));
 }
 
 void CMainApp::OnPlayerStandUpFromTableSuccess(const std::string& tableId, bool flag, int value) {
@@ -60,11 +61,11 @@ void CMainApp::OnPlayerStandUpFromTableSuccess(const std::string& tableId, bool 
   reply->from = tableId;
   reply->now = flag;
   reply->value = value;
-  Deliver(m_tableListener, &CMainAppTableListener::OnPlayerStandUpFromTableSuccess, reply);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnPlayerStandUpFromTableSuccess, reply);
 }
 
 void CMainApp::OnPlayerDropCardsSuccess(const std::string& tableId) {
-  DeliverText(m_tableListener, &CMainAppTableListener::OnPlayerDropCardsSuccess, tableId);
+  DeliverText(m_tableTarget, &CMainAppTableListener::OnPlayerDropCardsSuccess, tableId);
 }
 
 void CMainApp::OnDeclaringSuccess(const std::string& tableId, double deadline, const std::string& card) {
@@ -72,11 +73,11 @@ void CMainApp::OnDeclaringSuccess(const std::string& tableId, double deadline, c
   reply->from = tableId;
   reply->card = card;
   reply->deadline = deadline;
-  Deliver(m_tableListener, &CMainAppTableListener::OnDeclaringSuccess, reply);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnDeclaringSuccess, reply);
 }
 
 void CMainApp::OnGetPlayerInfoSuccess(Zuver_Ediriz::GamePlayerInfoStruct* info) {
-  Deliver(m_tableListener, &CMainAppTableListener::OnGetPlayerInfoSuccess, info);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnGetPlayerInfoSuccess, info);
 }
 
 void CMainApp::OnTableUpdateReceived(const std::string& tableId, const Zuver_Ediriz::SeatInfoStruct* seat,
@@ -85,7 +86,7 @@ void CMainApp::OnTableUpdateReceived(const std::string& tableId, const Zuver_Edi
   update->table_jid = tableId;
   update->seat = std::make_unique<Zuver_Ediriz::SeatInfoStruct>(seat);  // its own copy
   update->kill = killed;
-  Deliver(m_tableListener, &CMainAppTableListener::OnTableUpdateReceived, update);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnTableUpdateReceived, update);
 }
 
 void CMainApp::OnPlayerTurnReceived(std::string* from, std::string* player, std::string* playerindex,
@@ -101,22 +102,22 @@ void CMainApp::OnPlayerTurnReceived(std::string* from, std::string* player, std:
   turn->turn_start_time = turnStartTime;
   turn->turn_deadline = turnDeadline;
   if (movecount) turn->movecount = *movecount;
-  Deliver(m_tableListener, &CMainAppTableListener::OnPlayerTurnReceived, turn);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnPlayerTurnReceived, turn);
 }
 
 void CMainApp::OnRummyResultReceived(Zuver_Ediriz::RummyResultStruct* result) {
-  Deliver(m_tableListener, &CMainAppTableListener::OnRummyResultReceived, result);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnRummyResultReceived, result);
 }
 
 void CMainApp::OnPlayerDeclareReceived(const std::string& tableId, const std::string& player) {
   auto* declare = new Zuver_Ediriz::PlayerDeclareStruct();
   declare->table_jid = tableId;
   declare->player = player;
-  Deliver(m_tableListener, &CMainAppTableListener::OnPlayerDeclareReceived, declare);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnPlayerDeclareReceived, declare);
 }
 
 void CMainApp::OnRummyHandCardsReceived(Zuver_Ediriz::RummyHandCardsInfoStruct* hand) {
-  Deliver(m_tableListener, &CMainAppTableListener::OnRummyHandCardsReceived, hand);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnRummyHandCardsReceived, hand);
 }
 
 void CMainApp::OnTableCardReceived(const std::string& from, const std::string& player, const std::string& card,
@@ -126,7 +127,7 @@ void CMainApp::OnTableCardReceived(const std::string& from, const std::string& p
   received->player = player;
   received->card = card;
   received->cardshash = cardshash;
-  Deliver(m_tableListener, &CMainAppTableListener::OnTableCardReceived, received);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnTableCardReceived, received);
 }
 
 void CMainApp::OnThrowCardSuccess(const std::string& tableId, const std::string& card, const std::string& third) {
@@ -134,7 +135,7 @@ void CMainApp::OnThrowCardSuccess(const std::string& tableId, const std::string&
   reply->from = tableId;
   reply->card = card;
   reply->cardshash = third;
-  Deliver(m_tableListener, &CMainAppTableListener::OnThrowCardSuccess, reply);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnThrowCardSuccess, reply);
 }
 
 void CMainApp::OnPickCardReceived(const std::string& from, const std::string& player, const std::string& card,
@@ -144,7 +145,7 @@ void CMainApp::OnPickCardReceived(const std::string& from, const std::string& pl
   pick->player = player;
   pick->card = card;
   pick->cardfromtable = fromTable;
-  Deliver(m_tableListener, &CMainAppTableListener::OnPickCardReceived, pick);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnPickCardReceived, pick);
 }
 
 void CMainApp::OnPickCardSuccess(const std::string& tableId, const std::string& card, bool fromTable) {
@@ -152,13 +153,13 @@ void CMainApp::OnPickCardSuccess(const std::string& tableId, const std::string& 
   reply->from = tableId;
   reply->card = card;
   reply->cardfromtable = fromTable;
-  Deliver(m_tableListener, &CMainAppTableListener::OnPickCardSuccess, reply);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnPickCardSuccess, reply);
 }
 
 void CMainApp::OnStartGameSuccess(const std::string& tableId) {
-  DeliverText(m_tableListener, &CMainAppTableListener::OnStartGameSuccess, tableId);
+  DeliverText(m_tableTarget, &CMainAppTableListener::OnStartGameSuccess, tableId);
 }
 
 void CMainApp::OnBuyGiftItemSuccess(GiftInfo* gift) {
-  Deliver(m_tableListener, &CMainAppTableListener::OnBuyGiftItemSuccess, gift);
+  Deliver(m_tableTarget, &CMainAppTableListener::OnBuyGiftItemSuccess, gift);
 }

@@ -3,10 +3,10 @@
 // the game service's domain, and where a request that got no reply in time is
 // reported.
 //
-// Lives on the XMPP thread: the session sets the hooks there when it creates a
-// client (before any game task exists) and the tasks read them there. The
-// values are guarded by a lock so that a test or a late reader on another
-// thread never sees a torn value.
+// The session sets the hooks on the main thread for each session, before its
+// XMPP thread starts (so before any game task exists), and clears them on the
+// XMPP thread at teardown; the tasks read them on the XMPP thread. The values
+// are guarded by a lock so that no reader sees a torn value.
 
 #include <functional>
 #include <string>

@@ -82,4 +82,22 @@ TEST_F(CMainAppRelayTest, WithoutAListenerTheRecordsAreFreed) {
   EXPECT_TRUE(listener_.events.empty());
 }
 
+TEST_F(CMainAppRelayTest, AListenerThatDetachesAndDiesBeforeTheNextPassIsNotReached) {
+  // The offline table's listener can go (the player leaves the tutorial)
+  // between a reply and the next pass: its jobs free their records instead.
+  auto gone = std::make_unique<RecordingTableListener>();
+  app_.SetTableListener(gone.get());
+  app_.OnThrowCardSuccess("tutorial", "5H", "");
+  app_.OnPickCardReceived("tutorial", "bot", "KS", true, true);
+  app_.OnStartGameSuccess("tutorial");
+  app_.SetTableListener(nullptr);
+  gone.reset();
+  Tick();  // the sanitizer build reports a use after free or a leak
+  // A listener attached later receives only what is relayed after it.
+  app_.SetTableListener(&listener_);
+  app_.OnStartGameSuccess("again");
+  Tick();
+  EXPECT_EQ(listener_.events, (std::vector<std::string>{"start again"}));
+}
+
 }  // namespace

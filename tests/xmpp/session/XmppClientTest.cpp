@@ -12,6 +12,8 @@
 #include "xmpp/records/GiftInfo.h"
 #include "xmpp/records/PromotionalGame.h"
 #include "xmpp/records/VCardInfoStrt.h"
+#include "xmpp/records/VirtualGiftStore.h"
+#include "xmpp/records/VirtualThemeStore.h"
 #include "xmpp/records/XmppAddress.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -115,4 +117,20 @@ TEST(CJabberTest, ResultRecordsOfJobsThatNeverDeliverAreFreed) {
   mainQueue->removeAllFunctionsToBePerformed();
   CJabber::destroyInstance();
   EXPECT_TRUE(mainQueue->takeAllFunctionsToPerform().empty());
+}
+
+// A record that reaches the main thread while no slot listens is freed there
+// (the slots own what they are handed; with none, nobody would).
+TEST(CJabberTest, ResultRecordsWithNoSlotConnectedAreFreed) {
+  engine::Scheduler* mainQueue = engine::Director::getInstance()->getScheduler();
+  CJabber* jabber = CJabber::createInstance();
+  jabber->OnBuyGiftItemSuccess(new GiftInfo());
+  jabber->OnGetGiftStoreItemsSuccess("hash", new VirtualGiftStore());
+  jabber->OnGetThemeStoreItemsSuccess("hash", new VirtualThemeStore());
+  jabber->OnGetPdmsSuccess(new Zuver_Ediriz::GamePdmsStruct());
+  jabber->OnChatActionError(new GameChatActionStruct());
+  jabber->OnChatActionSuccess(new GameChatActionStruct());
+  const std::size_t ran = mainQueue->runFunctionsToPerform();
+  EXPECT_GE(ran, 6u);
+  CJabber::destroyInstance();
 }
