@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <mutex>
 #include <utility>
@@ -33,20 +34,72 @@ int transferInfo(void* clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t
   return downloadProgressFunc(clientp, dltotal, dlnow, ultotal, ulnow);
 }
 
-// The options every transfer shares: address, body sink, trust, protocols.
-void setCommonOptions(CURL* curl, const std::string& url, std::string* body, const TransferOptions& options,
+// The body of one transfer, capped: a byte beyond the limit aborts it.
+struct BodySink {
+  std::string body;
+  std::int64_t limit = 0;
+  bool overLimit = false;
+};
+
+// libcurl write callback over a BodySink (userdata).
+std::size_t appendCapped(char* data, std::size_t size, std::size_t count, void* userdata) {
+  auto* sink = static_cast<BodySink*>(userdata);
+  const std::size_t bytes = size * count;
+  const std::int64_t room = sink->limit - static_cast<std::int64_t>(sink->body.size());
+  if (room < 0 || bytes > static_cast<std::uint64_t>(room)) {
+    sink->overLimit = true;
+    return 0;  // fewer bytes than given: libcurl aborts with CURLE_WRITE_ERROR
+  }
+  sink->body.append(data, bytes);
+  return bytes;
+}
+
+bool isHttpsUrl(const std::string& url) {
+  static const char kScheme[] = "https:";
+  if (url.size() < sizeof(kScheme) - 1) return false;
+  for (std::size_t i = 0; i + 1 < sizeof(kScheme); ++i) {
+    if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+  }
+  return true;
+}
+
+// The options every transfer shares: address, capped body sink, trust, protocols.
+void setCommonOptions(CURL* curl, const std::string& url, BodySink* sink, const TransferOptions& options,
                       long timeoutMs) {
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &VCurlDownloader::write_data);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, body);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendCapped);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, sink);
+  // A declared length over the cap fails before any byte of the body.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  // Only web addresses, also across redirects: no local files or other schemes.
+  // Only web addresses, also across redirects: no local files or other
+  // schemes. A transfer that starts on https stays on it, so a redirect never
+  // hands what was asked for over https (scripts among it) to plain http.
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, isHttpsUrl(url) ? "https" : "http,https");
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+}
+
+// The result as callers see it: a body over the cap, declared or counted,
+// is CURLE_FILESIZE_EXCEEDED.
+CURLcode resultCode(CURLcode code, const BodySink& sink) {
+  if (sink.overLimit || code == CURLE_FILESIZE_EXCEEDED) return CURLE_FILESIZE_EXCEEDED;
+  return code;
+}
+
+// errorMessage of a failed transfer: libcurl's text, or one of the
+// downloader's own for a body over the cap and a refused redirect.
+std::string errorText(CURL* curl, CURLcode code, const std::string& url) {
+  if (code == CURLE_FILESIZE_EXCEEDED) return VCurlDownloader::kBodyTooLargeError;
+  long redirects = 0;
+  if (code == CURLE_UNSUPPORTED_PROTOCOL && isHttpsUrl(url) &&
+      curl_easy_getinfo(curl, CURLINFO_REDIRECT_COUNT, &redirects) == CURLE_OK && redirects > 0) {
+    return VCurlDownloader::kRedirectRefusedError;
+  }
+  return curl_easy_strerror(code);
 }
 
 void fillBody(VResponse* response, std::string body) {
@@ -67,7 +120,8 @@ void VCurlDownloader::downloadRequest(VRequest* request) {
   if (request != request_.get()) request_.reset(request);
   if (!request_) return;
   const std::string url = request_->url;
-  std::string body;
+  BodySink sink;
+  sink.limit = options_.maxBodyBytes;
   auto* response = new VResponse();
   response->url = url;
   response->medium = VResponse::NETWORK;
@@ -78,7 +132,7 @@ void VCurlDownloader::downloadRequest(VRequest* request) {
   CURL* curl = curl_easy_init();
   CURLcode code = CURLE_FAILED_INIT;
   if (curl != nullptr) {
-    setCommonOptions(curl, url, &body, options_, options_.downloadTimeoutMs);
+    setCommonOptions(curl, url, &sink, options_, options_.downloadTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &transferInfo);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
@@ -86,7 +140,7 @@ void VCurlDownloader::downloadRequest(VRequest* request) {
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    code = curl_easy_perform(curl);
+    code = resultCode(curl_easy_perform(curl), sink);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     response->responseCode = static_cast<std::int32_t>(status);
@@ -100,12 +154,15 @@ void VCurlDownloader::downloadRequest(VRequest* request) {
           *effective != '\0') {
         response->effectiveUrl = effective;
       }
-      fillBody(response, std::move(body));
+      fillBody(response, std::move(sink.body));
+    } else {
+      response->errorMessage = errorText(curl, code, url);
     }
     curl_easy_cleanup(curl);
+  } else {
+    response->errorMessage = curl_easy_strerror(code);
   }
   response->isError = code != CURLE_OK;
-  if (response->isError) response->errorMessage = curl_easy_strerror(code);
   response->curlCode = static_cast<std::int32_t>(code);
   dispatchDownloadCallback(response);
 }
@@ -115,28 +172,30 @@ void VCurlDownloader::uploadData(VRequest* request) {
   if (!request_) return;
   const std::string url = request_->url;
   const std::string fields = getPostData(request_->postData);
-  std::string body;
+  BodySink sink;
+  sink.limit = options_.maxBodyBytes;
   auto* response = new VResponse();
 
   CURL* curl = curl_easy_init();
   if (curl != nullptr) {
-    setCommonOptions(curl, url, &body, options_, options_.uploadTimeoutMs);
+    setCommonOptions(curl, url, &sink, options_, options_.uploadTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(fields.size()));
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, fields.c_str());
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = resultCode(curl_easy_perform(curl), sink);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     response->responseCode = static_cast<std::int32_t>(status);
     if (code != CURLE_OK) {
       response->isError = true;
-      response->errorMessage = curl_easy_strerror(code);
+      response->errorMessage = errorText(curl, code, url);
     } else if (status >= 400) {
       // The server refused the post: a failure, with the server's text kept.
       response->isError = true;
       response->errorMessage = "HTTP " + std::to_string(status);
     }
     response->curlCode = static_cast<std::int32_t>(code);
-    fillBody(response, std::move(body));
+    // What arrived is kept, except a body over the cap: none of it is handed on.
+    if (code != CURLE_FILESIZE_EXCEEDED) fillBody(response, std::move(sink.body));
     curl_easy_cleanup(curl);
   } else {
     response->isError = true;

@@ -27,11 +27,21 @@ namespace velmo {
 
 // Transfer settings the client hands to each downloader.
 struct TransferOptions {
+  // 128 MiB. The largest file fetched through this client is the update
+  // package of a compulsory update (an Android app package, which stores long
+  // kept under 100 MB); rules scripts, picture and sound zip packages,
+  // pictures and JSON are far smaller. The body is held in memory, so the cap
+  // also bounds what a misbehaving server can make the process keep.
+  static constexpr std::int64_t kDefaultMaxBodyBytes = 128LL * 1024 * 1024;
+
   // PEM file of the trusted certificate authorities; empty: libcurl's default
   // trust store. Peer and host-name checks are always on.
   std::string caFile;
   long downloadTimeoutMs = 120000;
   long uploadTimeoutMs = 20000;
+  // Most bytes a reply body may have, counted as they reach the client (after
+  // any decoding). A body declared or grown beyond it aborts the transfer.
+  std::int64_t maxBodyBytes = kDefaultMaxBodyBytes;
 };
 
 class VCurlDownloader : public std::enable_shared_from_this<VCurlDownloader> {
@@ -40,6 +50,13 @@ class VCurlDownloader : public std::enable_shared_from_this<VCurlDownloader> {
   static constexpr const char* kUserAgent =
       "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_13_3) AppleWebKit/537.36 (KHTML, like Gecko) "
       "Chrome/65.0.3325.181 Safari/537.36";
+  // errorMessage of a reply whose body passed TransferOptions::maxBodyBytes
+  // (curlCode CURLE_FILESIZE_EXCEEDED; no body or data is delivered).
+  static constexpr const char* kBodyTooLargeError = "Response body larger than the size limit";
+  // errorMessage of a transfer that started on https and was redirected to
+  // another scheme (curlCode CURLE_UNSUPPORTED_PROTOCOL; the redirect is not
+  // followed).
+  static constexpr const char* kRedirectRefusedError = "Redirect from https to a non-https address refused";
 
   // Takes ownership of `request` (may be null): the client hands it over
   // before the downloader becomes visible to the main thread.
@@ -50,7 +67,8 @@ class VCurlDownloader : public std::enable_shared_from_this<VCurlDownloader> {
 
   // Network thread. Runs one GET of `request` and dispatches the result (also
   // on failure). A request other than the one held is taken over first. The
-  // downloader must be held by a shared_ptr.
+  // downloader must be held by a shared_ptr. Redirects are followed (up to 10)
+  // over http and https, but never away from https once the address is https.
   void downloadRequest(VRequest* request);
   // Network thread. Posts the form fields of `request` (taken over like
   // above) and dispatches the result through the request's uploadCallback.
@@ -63,7 +81,7 @@ class VCurlDownloader : public std::enable_shared_from_this<VCurlDownloader> {
   static std::string encodeFormComponent(const std::string& text);
 
   // libcurl write callback: appends size * count bytes to the std::string
-  // given as stream.
+  // given as stream. Has no size limit; the transfers use a capped sink.
   static std::size_t write_data(void* data, std::size_t size, std::size_t count, void* stream);
 
   // Network thread: queues, on the main thread, the storing of the counts and

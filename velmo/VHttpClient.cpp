@@ -230,6 +230,21 @@ std::string VHttpClient::getCertificateAuthorityFile() const {
   return options_.caFile;
 }
 
+void VHttpClient::setMaxBodySize(std::int64_t bytes) {
+  if (bytes < 1) {
+    Log::getInstance()->writeLog(Log::LOG_ERROR, kLogTag, "setMaxBodySize: %lld is below 1 byte; limit unchanged",
+                                 static_cast<long long>(bytes));
+    return;
+  }
+  std::lock_guard<std::mutex> guard(lock_);
+  options_.maxBodyBytes = bytes;
+}
+
+std::int64_t VHttpClient::getMaxBodySize() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return options_.maxBodyBytes;
+}
+
 void VHttpClient::setTimeoutsForTesting(long downloadMs, long uploadMs) {
   std::lock_guard<std::mutex> guard(lock_);
   options_.downloadTimeoutMs = downloadMs;

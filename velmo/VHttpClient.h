@@ -18,6 +18,7 @@
 // during a transfer or while calling out, so callers may hold their own lock
 // when calling in (the client's lock is always the last one taken).
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -76,6 +77,15 @@ class VHttpClient : public talk_base::MessageHandler {
   // the start of each transfer.
   void setCertificateAuthorityFile(const std::string& path);
   std::string getCertificateAuthorityFile() const;
+
+  // Most bytes a reply body may have (default
+  // TransferOptions::kDefaultMaxBodyBytes, 128 MiB), for downloads and uploads
+  // alike. A longer body, declared or streamed, aborts the transfer, which is
+  // delivered as an error (curlCode CURLE_FILESIZE_EXCEEDED, errorMessage
+  // VCurlDownloader::kBodyTooLargeError, no data). Values below 1 are refused
+  // (logged; the setting stays). Read at the start of each transfer.
+  void setMaxBodySize(std::int64_t bytes);
+  std::int64_t getMaxBodySize() const;
 
   // Shorter whole-transfer time-outs for tests (defaults 120 s and 20 s).
   void setTimeoutsForTesting(long downloadMs, long uploadMs);

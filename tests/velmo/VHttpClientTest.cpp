@@ -171,6 +171,91 @@ TEST_F(VHttpClientTest, FailuresAreReportedAsFailures) {
   }
 }
 
+// Bodies are capped by what reaches the client, and a transfer that starts on
+// https never follows a redirect to another scheme. The cap is small, so
+// nothing big is sent.
+TEST_F(VHttpClientTest, BodiesOverTheCapAndRedirectsAwayFromHttpsFail) {
+  constexpr std::int64_t kCap = 65536;
+  client()->setMaxBodySize(kCap);
+  client()->setTimeoutsForTesting(3000, 3000);  // bounds an endless body should the cap ever fail
+  struct Case {
+    std::string name;
+    std::string url;
+    int curlCode;           // 0: success
+    std::size_t bodySize;   // on success; 0: any size below the cap
+    std::string bodyStart;  // on success
+  };
+  const int kTooLarge = CURLE_FILESIZE_EXCEEDED;
+  const std::string kDigits = "0123456789", kText = "hello from the peer\n";
+  const std::vector<Case> cases = {
+      {"at the cap, length declared", peer_->httpUrl() + "/cap-exact", 0, kCap, kDigits},
+      {"at the cap, chunked", peer_->httpUrl() + "/cap-exact-chunked", 0, kCap, kDigits},
+      {"one byte over, length declared", peer_->httpUrl() + "/cap-over", kTooLarge, 0, ""},
+      {"one byte over, chunked", peer_->httpUrl() + "/cap-over-chunked", kTooLarge, 0, ""},
+      {"endless body", peer_->httpUrl() + "/endless", kTooLarge, 0, ""},
+      {"endless body over https", peer_->httpsUrl() + "/endless", kTooLarge, 0, ""},
+      {"1 GiB declared", peer_->httpUrl() + "/declared-huge", kTooLarge, 0, ""},
+      // The client asks for no compression and inflates nothing: what arrives
+      // (the small gzip member) is what is counted and delivered.
+      {"gzip bomb, not inflated", peer_->httpUrl() + "/gzip-bomb", 0, 0, "\x1f\x8b"},
+      {"https redirected to http", peer_->httpsUrl() + "/to-http", CURLE_UNSUPPORTED_PROTOCOL, 0, ""},
+      {"https redirected to https", peer_->httpsUrl() + "/to-https", 0, kText.size(), kText},
+      {"http redirected to https", peer_->httpUrl() + "/to-https", 0, kText.size(), kText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome outcome;
+    client()->send(download(c.url, &outcome));
+    ASSERT_TRUE(pump([&] { return outcome.done(); }));
+    const VResponse& r = outcome.response;
+    EXPECT_EQ(r.curlCode, c.curlCode);
+    EXPECT_EQ(r.isError, c.curlCode != 0);
+    if (c.curlCode == 0) {
+      if (c.bodySize != 0) {
+        EXPECT_EQ(r.body.size(), c.bodySize) << r.errorMessage;
+      }
+      EXPECT_LE(r.body.size(), static_cast<std::size_t>(kCap));
+      EXPECT_EQ(r.body.substr(0, c.bodyStart.size()), c.bodyStart);
+      ASSERT_NE(r.data, nullptr);
+      EXPECT_EQ(r.data->size(), r.body.size());
+    } else {
+      EXPECT_EQ(r.errorMessage, c.curlCode == kTooLarge ? velmo::VCurlDownloader::kBodyTooLargeError
+                                                        : velmo::VCurlDownloader::kRedirectRefusedError);
+      EXPECT_EQ(r.data, nullptr);
+      EXPECT_TRUE(r.body.empty());
+    }
+  }
+  const auto bomb = peer_->records("/gzip-bomb");
+  ASSERT_EQ(bomb.size(), 1u);
+  EXPECT_EQ(bomb[0].headers.count("accept-encoding"), 0u);
+  // The refused redirect was never followed: /text was fetched only by the
+  // two redirects to https.
+  EXPECT_EQ(peer_->records("/text").size(), 2u);
+}
+
+TEST_F(VHttpClientTest, UploadReplyOverTheCapFailsWithoutItsBody) {
+  client()->setMaxBodySize(65536);
+  client()->setTimeoutsForTesting(3000, 3000);
+  Outcome outcome;
+  client()->upload(upload(peer_->httpUrl() + "/upload-endless", {{"Data", "x"}}, &outcome));
+  ASSERT_TRUE(pump([&] { return outcome.done(); }));
+  EXPECT_TRUE(outcome.response.isError);
+  EXPECT_EQ(outcome.response.curlCode, CURLE_FILESIZE_EXCEEDED);
+  EXPECT_EQ(outcome.response.errorMessage, velmo::VCurlDownloader::kBodyTooLargeError);
+  EXPECT_EQ(outcome.response.data, nullptr);
+  EXPECT_TRUE(outcome.response.body.empty());
+}
+
+TEST_F(VHttpClientTest, TheCapHasADefaultAndRefusesValuesBelowOneByte) {
+  EXPECT_EQ(client()->getMaxBodySize(), velmo::TransferOptions::kDefaultMaxBodyBytes);
+  EXPECT_EQ(velmo::TransferOptions::kDefaultMaxBodyBytes, 128 * 1024 * 1024);
+  client()->setMaxBodySize(0);
+  client()->setMaxBodySize(-1);
+  EXPECT_EQ(client()->getMaxBodySize(), velmo::TransferOptions::kDefaultMaxBodyBytes);
+  client()->setMaxBodySize(1);
+  EXPECT_EQ(client()->getMaxBodySize(), 1);
+}
+
 TEST_F(VHttpClientTest, ProgressAlwaysComesBeforeTheResult) {
   Outcome outcome;
   client()->send(download(peer_->httpUrl() + "/large", &outcome));

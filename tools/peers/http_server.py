@@ -20,6 +20,7 @@ Standard library only; run it with /usr/bin/python3. See README-http.md.
 
 import argparse
 import base64
+import gzip
 import json
 import mimetypes
 import os
@@ -69,6 +70,8 @@ ROUTE_KEYS = {
     "chunk_size": (int,),
     "chunked": (bool,),
     "close_after_bytes": (int,),
+    "endless": (bool,),
+    "gzip": (bool,),
     "comment": (str,),
 }
 
@@ -114,7 +117,15 @@ class Route:
             raise ScenarioError("%s: chunk_size must be at least 1" % where)
         if self.close_after_bytes is not None and self.close_after_bytes < 0:
             raise ScenarioError("%s: close_after_bytes must not be negative" % where)
+        self.endless = route.get("endless", False)
+        self.gzip = route.get("gzip", False)
+        if self.endless and (self.gzip or self.close_after_bytes is not None):
+            raise ScenarioError("%s: endless goes with neither gzip nor close_after_bytes" % where)
         self._load_body(route, where, static_dir)
+        if self.gzip and self.body_bytes is not None:
+            # Compressed once here, so a large generated body (a small
+            # compressed reply that inflates far) costs nothing per request.
+            self.body_bytes = gzip.compress(self.body_bytes, mtime=0)
 
     def _load_body(self, route, where, static_dir):
         sources = [k for k in ("body", "body_file", "generate") if k in route]
@@ -566,8 +577,12 @@ class Handler(BaseHTTPRequestHandler):
         self_url = peer.urls.get(self.server.url_name)
         if route.body_text is not None:
             data = peer.substitute(route.body_text, self_url).encode("utf-8")
+            if route.gzip:
+                data = gzip.compress(data, mtime=0)
         else:
             data = route.body_bytes or b""
+        if route.endless and not data:
+            data = b"0123456789"
         if route.delay_before_headers:
             time.sleep(route.delay_before_headers)
         self.send_response(route.status)
@@ -579,14 +594,32 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header("Location", peer.substitute(route.redirect, self_url))
         if "content-type" not in names and (data or route.body_text is not None):
             self.send_header("Content-Type", route.default_type)
+        if route.gzip and "content-encoding" not in names:
+            self.send_header("Content-Encoding", "gzip")
         if route.chunked:
             self.send_header("Transfer-Encoding", "chunked")
-        elif "content-length" not in names:
+        elif "content-length" not in names and not route.endless:
             self.send_header("Content-Length", str(len(data)))
         self.send_header("Connection", "close")
         self.end_headers()
-        if not head:
+        if head:
+            return
+        if route.endless:
+            self.send_endless_body(route, data)
+        else:
             self.send_body(route, data)
+
+    def send_endless_body(self, route, unit):
+        """Writes the unit over and over, in pieces of whole repeats of about
+        chunk_size bytes, until the client hangs up."""
+        piece = unit * max(1, route.chunk_size // len(unit))
+        try:
+            while True:
+                self.write_piece(piece, route.chunked)
+                if route.delay_between_chunks:
+                    time.sleep(route.delay_between_chunks)
+        except OSError:
+            pass  # the client hung up (also TLS errors, which are OSErrors)
 
     def send_body(self, route, data):
         """Writes the body in chunk_size pieces, pausing between them; stops

@@ -1,7 +1,11 @@
 #include <curl/curl.h>
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "engine/net/CurlTransfer_internal.h"
 
@@ -19,6 +23,35 @@ size_t appendBytes(char* data, size_t size, size_t count, void* userdata) {
   auto* out = static_cast<std::vector<char>*>(userdata);
   out->insert(out->end(), data, data + size * count);
   return size * count;
+}
+
+// The reply body, capped: libcurl hands it over decoded, so the cap counts
+// the bytes the caller would get, not the ones on the wire.
+struct BodySink {
+  std::vector<char>* body = nullptr;
+  std::int64_t limit = 0;
+  bool overLimit = false;
+};
+
+size_t appendCapped(char* data, size_t size, size_t count, void* userdata) {
+  auto* sink = static_cast<BodySink*>(userdata);
+  const size_t bytes = size * count;
+  const std::int64_t room = sink->limit - static_cast<std::int64_t>(sink->body->size());
+  if (room < 0 || bytes > static_cast<std::uint64_t>(room)) {
+    sink->overLimit = true;
+    return 0;  // fewer bytes than given: libcurl aborts the transfer
+  }
+  sink->body->insert(sink->body->end(), data, data + bytes);
+  return bytes;
+}
+
+bool isHttpsUrl(const std::string& url) {
+  static const char kScheme[] = "https:";
+  if (url.size() < sizeof(kScheme) - 1) return false;
+  for (size_t i = 0; i + 1 < sizeof(kScheme); ++i) {
+    if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+  }
+  return true;
 }
 
 int progressHook(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -58,7 +91,7 @@ void setMethodAndBody(CURL* curl, const HttpRequest& request) {
   }
 }
 
-void setTransportOptions(CURL* curl, const TransferOptions& options, char* errorBuffer) {
+void setTransportOptions(CURL* curl, const std::string& url, const TransferOptions& options, char* errorBuffer) {
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectMs);
@@ -66,7 +99,12 @@ void setTransportOptions(CURL* curl, const TransferOptions& options, char* error
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // Started on https, stays on https: a redirect must not turn a verified
+  // transfer into a plain one.
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, isHttpsUrl(url) ? "https" : "http,https");
+  // A declared length over the cap fails before the body; a longer body
+  // without one is stopped by the sink.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
@@ -74,6 +112,33 @@ void setTransportOptions(CURL* curl, const TransferOptions& options, char* error
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progressHook);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, options.abort);
+}
+
+// Fills the outcome of a finished transfer into the response.
+void reportResult(CURL* curl, CURLcode code, const std::string& url, const char* errorBuffer,
+                  HttpResponse& response) {
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  response.setResponseCode(code == CURLE_OK ? status : 0);
+  long redirects = 0;
+  curl_easy_getinfo(curl, CURLINFO_REDIRECT_COUNT, &redirects);
+  if (code == CURLE_FILESIZE_EXCEEDED) {
+    response.setSucceed(false);
+    response.setErrorBuffer(HttpClient::kBodyTooLargeError);
+    std::vector<char>().swap(response.mutableResponseData());  // nothing partial is handed on
+  } else if (code == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0 && isHttpsUrl(url)) {
+    response.setSucceed(false);
+    response.setErrorBuffer(HttpClient::kRedirectRefusedError);
+    response.mutableResponseData().clear();
+  } else if (code != CURLE_OK) {
+    response.setSucceed(false);
+    response.setErrorBuffer(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+  } else if (status < 200 || status > 299) {
+    response.setSucceed(false);
+    response.setErrorBuffer("HTTP " + std::to_string(status));
+  } else {
+    response.setSucceed(true);
+  }
 }
 
 }  // namespace
@@ -88,29 +153,23 @@ void performTransfer(const HttpRequest& request, const TransferOptions& options,
   }
   char errorBuffer[CURL_ERROR_SIZE] = {0};
   CURL* curl = easy.curl;
-  curl_easy_setopt(curl, CURLOPT_URL, request.getUrl().c_str());
-  setTransportOptions(curl, options, errorBuffer);
+  const std::string& url = request.getUrl();
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  setTransportOptions(curl, url, options, errorBuffer);
   setMethodAndBody(curl, request);
   for (const auto& line : request.getHeaders()) easy.headers = curl_slist_append(easy.headers, line.c_str());
   if (easy.headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, easy.headers);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBytes);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.mutableResponseData());
+  BodySink sink;
+  sink.body = &response.mutableResponseData();
+  sink.limit = options.maxBodyBytes;
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendCapped);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.mutableResponseHeader());
 
   CURLcode code = curl_easy_perform(curl);
-  long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  response.setResponseCode(code == CURLE_OK ? status : 0);
-  if (code != CURLE_OK) {
-    response.setSucceed(false);
-    response.setErrorBuffer(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
-  } else if (status < 200 || status > 299) {
-    response.setSucceed(false);
-    response.setErrorBuffer("HTTP " + std::to_string(status));
-  } else {
-    response.setSucceed(true);
-  }
+  if (sink.overLimit) code = CURLE_FILESIZE_EXCEEDED;
+  reportResult(curl, code, url, errorBuffer, response);
 }
 
 }  // namespace internal

@@ -4,8 +4,10 @@
 // calling thread and fills the response. Used by HttpClient's network thread.
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
+#include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
 
 namespace engine {
@@ -16,11 +18,15 @@ struct TransferOptions {
   long connectMs = 30000;
   long readMs = 60000;
   std::string caFile;  // empty: the system's authorities
+  // Most body bytes taken (after decoding); at least 1.
+  std::int64_t maxBodyBytes = HttpClient::kDefaultMaxBodySize;
   const std::atomic<bool>* abort = nullptr;  // set: the transfer stops soon
 };
 
 // Never throws. On return the response holds the status, body, header lines,
-// success flag and error text.
+// success flag and error text. A body over the cap and a redirect away from
+// https (when the address is https) fail with HttpClient::kBodyTooLargeError
+// and HttpClient::kRedirectRefusedError, code 0 and no body.
 void performTransfer(const HttpRequest& request, const TransferOptions& options,
                      HttpResponse& response);
 

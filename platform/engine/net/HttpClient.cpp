@@ -78,6 +78,7 @@ void HttpClient::networkThreadLoop() {
       options.connectMs = settings_.connectMs;
       options.readMs = settings_.readMs;
       options.caFile = settings_.caFile;
+      options.maxBodyBytes = settings_.maxBodyBytes;
     }
     options.abort = abort_.get();
     auto response = std::make_shared<HttpResponse>(request);
@@ -123,6 +124,21 @@ void HttpClient::setTimeoutForRead(int seconds) {
 int HttpClient::getTimeoutForRead() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return static_cast<int>(settings_.readMs / 1000);
+}
+
+void HttpClient::setMaxBodySize(std::int64_t bytes) {
+  if (bytes < 1) {
+    std::fprintf(stderr, "%s:%d: HttpClient::setMaxBodySize: %lld is below 1 byte; limit unchanged\n", __FILE__,
+                 __LINE__, static_cast<long long>(bytes));
+    return;
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  settings_.maxBodyBytes = bytes;
+}
+
+std::int64_t HttpClient::getMaxBodySize() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return settings_.maxBodyBytes;
 }
 
 void HttpClient::setSSLVerification(const std::string& caFile) {

@@ -11,10 +11,13 @@
 //
 // HTTPS certificates and host names are always checked (against the system's
 // authorities, or the file given to setSSLVerification). Only http and https
-// addresses are fetched, also across redirects.
+// addresses are fetched, also across redirects (at most 5); a request whose
+// address is https follows redirects to https only. Reply bodies are decoded
+// (gzip, deflate, ...) and capped after decoding (setMaxBodySize).
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -33,6 +36,18 @@ class HttpClient {
   // Hands a function to the main thread; called on the network thread, so it
   // must be thread-safe.
   using MainThreadPoster = std::function<void(std::function<void()>)>;
+
+  // 64 MiB. The engine's client fetches login and event replies, JSON and
+  // text files, pictures and the files web pages offer for saving; the large
+  // downloads (picture packages, the update package) go through velmo's
+  // client. The body is held in memory, so the cap also bounds what a
+  // misbehaving server can make the process keep.
+  static constexpr std::int64_t kDefaultMaxBodySize = 64LL * 1024 * 1024;
+  // getErrorBuffer() of a reply whose body, declared or received, passed the
+  // cap; of a redirect away from https refused. Both come with code 0 and
+  // no body.
+  static constexpr const char* kBodyTooLargeError = "Response body larger than the size limit";
+  static constexpr const char* kRedirectRefusedError = "Redirect from https to a non-https address refused";
 
   static HttpClient* getInstance();
   // Stops the network thread (a running transfer is aborted), drops queued
@@ -56,6 +71,13 @@ class HttpClient {
   void setTimeoutForRead(int seconds);
   int getTimeoutForRead() const;
 
+  // Most bytes a reply body may have after decoding (default
+  // kDefaultMaxBodySize). A longer body aborts the transfer, which completes
+  // as a failure (kBodyTooLargeError). Values below 1 are refused (logged;
+  // the setting stays). Takes effect for transfers that start afterwards.
+  void setMaxBodySize(std::int64_t bytes);
+  std::int64_t getMaxBodySize() const;
+
   // A file of trusted certificate authorities (PEM) used instead of the
   // system's; empty restores the system's. Verification itself stays on.
   void setSSLVerification(const std::string& caFile);
@@ -72,6 +94,7 @@ class HttpClient {
     long connectMs = 30000;
     long readMs = 60000;
     std::string caFile;
+    std::int64_t maxBodyBytes = kDefaultMaxBodySize;
   };
 
   HttpClient();

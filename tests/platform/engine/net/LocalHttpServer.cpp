@@ -8,9 +8,13 @@
 #include <openssl/ssl.h>
 #include <unistd.h>
 
+#include <zlib.h>
+
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -38,13 +42,53 @@ bool waitReadable(int fd, int stopFd) {
   }
 }
 
-void writeAll(int fd, const std::string& text) {
+bool writeAll(int fd, const std::string& text) {
   size_t sent = 0;
   while (sent < text.size()) {
     ssize_t n = ::send(fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) return;
+    if (n <= 0) return false;
     sent += static_cast<size_t>(n);
   }
+  return true;
+}
+
+// N zero bytes as one gzip member, compressed here with zlib.
+std::string gzipOfZeros(size_t size) {
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) std::abort();
+  const std::vector<unsigned char> zeros(64 * 1024, 0);
+  std::string out;
+  unsigned char buffer[16 * 1024];
+  size_t left = size;
+  int flush = Z_NO_FLUSH;
+  do {
+    if (z.avail_in == 0 && flush != Z_FINISH) {
+      const size_t take = left < zeros.size() ? left : zeros.size();
+      z.next_in = const_cast<unsigned char*>(zeros.data());
+      z.avail_in = static_cast<uInt>(take);
+      left -= take;
+      if (left == 0) flush = Z_FINISH;
+    }
+    z.next_out = buffer;
+    z.avail_out = sizeof buffer;
+    const int result = deflate(&z, flush);
+    if (result == Z_STREAM_ERROR) std::abort();
+    out.append(reinterpret_cast<char*>(buffer), sizeof buffer - z.avail_out);
+    if (result == Z_STREAM_END) break;
+  } while (true);
+  deflateEnd(&z);
+  return out;
+}
+
+// The decimal after `prefix` in `path`, or -1 when path does not start so.
+long sizeAfter(const std::string& path, const char* prefix) {
+  const size_t length = std::strlen(prefix);
+  if (path.compare(0, length, prefix) != 0) return -1;
+  return std::strtol(path.c_str() + length, nullptr, 10);
+}
+
+std::string head(const std::string& status, const std::string& extra) {
+  return "HTTP/1.1 " + status + "\r\n" + extra + "Connection: close\r\nX-Test: yes\r\n\r\n";
 }
 
 }  // namespace
@@ -78,6 +122,11 @@ std::vector<LocalHttpServer::Received> LocalHttpServer::received() const {
   return received_;
 }
 
+void LocalHttpServer::setRedirect(const std::string& path, const std::string& location) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  redirects_[path] = location;
+}
+
 void LocalHttpServer::serve() {
   while (waitReadable(listenFd_, stopPipe_[0])) {
     int fd = ::accept(listenFd_, nullptr, nullptr);
@@ -97,7 +146,7 @@ void LocalHttpServer::handle(int fd) {
         if (!waitReadable(fd, stopPipe_[0])) return -1;
         return ::recv(fd, buf, size, 0);
       },
-      [&](const std::string& text) { writeAll(fd, text); },
+      [&](const std::string& text) { return writeAll(fd, text); },
       [&] { waitReadable(fd, stopPipe_[0]); });
 }
 
@@ -112,7 +161,9 @@ void LocalHttpServer::handleTls(int fd) {
           if (SSL_pending(ssl) == 0 && !waitReadable(fd, stopPipe_[0])) return -1;
           return SSL_read(ssl, buf, static_cast<int>(size));
         },
-        [&](const std::string& text) { SSL_write(ssl, text.data(), static_cast<int>(text.size())); },
+        [&](const std::string& text) {
+          return text.empty() || SSL_write(ssl, text.data(), static_cast<int>(text.size())) > 0;
+        },
         [&] { waitReadable(fd, stopPipe_[0]); });
     SSL_shutdown(ssl);
   }
@@ -120,7 +171,7 @@ void LocalHttpServer::handleTls(int fd) {
 }
 
 void LocalHttpServer::converse(const std::function<long(char*, size_t)>& readSome,
-                               const std::function<void(const std::string&)>& write,
+                               const std::function<bool(const std::string&)>& write,
                                const std::function<void()>& waitForHangUp) {
   std::string data;
   size_t headerEnd = std::string::npos;
@@ -150,9 +201,38 @@ void LocalHttpServer::converse(const std::function<long(char*, size_t)>& readSom
     waitForHangUp();  // never answers; the next client waits until this one gives up
     return;
   }
-  std::string status = "200 OK", body = "hello";
-  if (r.path == "/missing") status = "404 Not Found", body = "not here";
-  if (r.path == "/echo") body = r.body;
-  write("HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-                   "\r\nConnection: close\r\nX-Test: yes\r\n\r\n" + body);
+  if (r.path == "/endless") {
+    if (!write(head("200 OK", ""))) return;
+    const std::string block(16 * 1024, 'x');
+    while (!stop_ && write(block)) {
+    }
+    return;
+  }
+  write(reply(r.path, r.body));
+}
+
+std::string LocalHttpServer::reply(const std::string& path, const std::string& body) const {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto redirect = redirects_.find(path);
+    if (redirect != redirects_.end()) {
+      return head("302 Found", "Location: " + redirect->second + "\r\nContent-Length: 0\r\n");
+    }
+  }
+  long size = sizeAfter(path, "/chunked/");
+  if (size >= 0) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%lx\r\n", size);
+    const std::string chunk = size > 0 ? line + std::string(static_cast<size_t>(size), 'x') + "\r\n" : "";
+    return head("200 OK", "Transfer-Encoding: chunked\r\n") + chunk + "0\r\n\r\n";
+  }
+  std::string status = "200 OK", text = "hello", extra;
+  if ((size = sizeAfter(path, "/bytes/")) >= 0) text.assign(static_cast<size_t>(size), 'x');
+  if ((size = sizeAfter(path, "/gzip/")) >= 0) {
+    text = gzipOfZeros(static_cast<size_t>(size));
+    extra = "Content-Encoding: gzip\r\n";
+  }
+  if (path == "/missing") status = "404 Not Found", text = "not here";
+  if (path == "/echo") text = body;
+  return head(status, extra + "Content-Length: " + std::to_string(text.size()) + "\r\n") + text;
 }

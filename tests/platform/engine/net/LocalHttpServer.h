@@ -2,14 +2,21 @@
 
 // A tiny HTTP/1.1 server for tests: listens on 127.0.0.1 on a free port, one
 // connection at a time on its own thread. Paths:
-//   /hang     never answers (until the client hangs up or the server stops)
-//   /missing  404 "not here"
-//   /echo     200 with the request body as the reply body
-//   other     200 "hello"
+//   /hang       never answers (until the client hangs up or the server stops)
+//   /missing    404 "not here"
+//   /echo       200 with the request body as the reply body
+//   /bytes/N    200 with N bytes "x", length declared
+//   /chunked/N  200 with N bytes "x", chunked (no length declared)
+//   /endless    200 without a length, "x" sent until the client hangs up
+//   /gzip/N     200 with N zero bytes gzip-compressed (zlib, at request time)
+//               and "Content-Encoding: gzip": a small reply that inflates to N
+//   a path given to setRedirect: 302 to its location
+//   other       200 "hello"
 // Every request received is recorded (method, path, body).
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -32,6 +39,8 @@ class LocalHttpServer {
     return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
   }
   std::vector<Received> received() const;
+  // Answers requests for `path` (exact, query included) with 302 to `location`.
+  void setRedirect(const std::string& path, const std::string& location);
 
   // A port on which nothing listens (bound, then closed).
   static int closedPort();
@@ -41,9 +50,12 @@ class LocalHttpServer {
   void handle(int fd);
   void handleTls(int fd);
   // Reads and answers one request through the given byte pipes.
+  // writeAll returns false once the client is gone.
   void converse(const std::function<long(char*, size_t)>& readSome,
-                const std::function<void(const std::string&)>& writeAll,
+                const std::function<bool(const std::string&)>& writeAll,
                 const std::function<void()>& waitForHangUp);
+  // The reply to a request other than /hang, whole, or "" for /endless.
+  std::string reply(const std::string& path, const std::string& body) const;
 
   SSL_CTX* tls_ = nullptr;
   int listenFd_ = -1;
@@ -52,5 +64,6 @@ class LocalHttpServer {
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::vector<Received> received_;
+  std::map<std::string, std::string> redirects_;  // guarded by mutex_
   std::thread thread_;
 };
