@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "BuiltinRootCertificates.h"
 #include "Log.h"
 #include "jingle/talk_base/Thread.h"
 
@@ -100,23 +101,14 @@ BIO_METHOD* SocketBioMethod() {
   return method;
 }
 
-// Loads the trusted roots into `context`'s store; false when none could be.
-bool LoadRootCertificates(SSL_CTX* context, const OpenSSLAdapter::RootCertificates& roots) {
-  X509_STORE* store = SSL_CTX_get_cert_store(context);
-  bool loaded = false;
-  if (!roots.folder.empty()) {
-    loaded = X509_STORE_load_locations(store, nullptr, roots.folder.c_str()) == 1;
-  }
-  if (!roots.extra_file.empty()) {
-    if (X509_STORE_load_locations(store, roots.extra_file.c_str(), nullptr) == 1) {
-      loaded = true;
-    } else {
-      velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, "Unable to add certificate.",
-                                          "\t");
-    }
+// Adds the PEM roots of `file` (the test authority) to `context`'s store.
+void LoadExtraRootCertificates(SSL_CTX* context, const std::string& file) {
+  if (file.empty()) return;
+  if (X509_STORE_load_locations(SSL_CTX_get_cert_store(context), file.c_str(), nullptr) != 1) {
+    velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, "Unable to add certificate.",
+                                        "\t");
   }
   ERR_clear_error();
-  return loaded;
 }
 
 }  // namespace
@@ -159,13 +151,14 @@ SSL_CTX* OpenSSLAdapter::CreateContext() {
     ERR_get_error();
     return nullptr;
   }
-  if (!LoadRootCertificates(context, GetRootCertificates())) {
+  if (!LoadBuiltinSSLRootCertificates(context)) {
     velmo::Log::getInstance()->writeLog(
         velmo::Log::LOG_ERROR,
         "SSL_CTX creation failed: Failed to load any trusted ssl root certificates.", "\t");
     SSL_CTX_free(context);
     return nullptr;
   }
+  LoadExtraRootCertificates(context, GetRootCertificates().extra_file);
   SSL_CTX_set_verify_depth(context, kVerifyDepth);
   SSL_CTX_set_cipher_list(context, kCipherList);
   // The verify mode stays "none": OpenSSL still verifies the chain and keeps
@@ -382,7 +375,10 @@ void OpenSSLAdapter::OnConnectEvent(AsyncSocket* socket) {
     return;
   }
   state_ = SSL_CONNECTING;
-  if (int err = BeginSSL()) AsyncSocketAdapter::OnCloseEvent(socket, err);
+  // A fast peer can complete the handshake within this first step, so a
+  // refusal can come here too: it ends in SSL_ERROR like any other, never
+  // in SSL_NONE, where data would pass in the clear.
+  if (int err = BeginSSL()) Error(err);
 }
 
 void OpenSSLAdapter::OnReadEvent(AsyncSocket* socket) {

@@ -9,11 +9,11 @@
 // to accept a bad certificate (the base class's ignore-bad-cert flag is not
 // honoured).
 //
-// Trusted roots: the system's trust store (a hashed folder, /etc/ssl/certs
-// by default) plus an optional PEM file of extra roots (the test authority
-// in tests and local runs), both set process-wide with SetRootCertificates.
-// A fresh context is made for each handshake, so a change applies to the
-// next handshake.
+// Trusted roots: the built-in set (BuiltinRootCertificates.h) and nothing
+// else from the system; tests and local runs add their test authority as a
+// PEM file of extra roots, set process-wide with SetRootCertificates. A
+// fresh context is made for each handshake, so a change applies to the next
+// handshake.
 //
 // Lives on the thread of its socket server (the XMPP thread). Install and
 // InitializeSSL run on the main thread before any XMPP thread starts;
@@ -37,8 +37,7 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   enum SSLState { SSL_NONE = 0, SSL_WAIT = 1, SSL_CONNECTING = 2, SSL_CONNECTED = 3, SSL_ERROR = 4 };
 
   struct RootCertificates {
-    std::string folder = "/etc/ssl/certs";  // hashed folder of roots; empty for none
-    std::string extra_file;                 // PEM file of extra roots; empty for none
+    std::string extra_file;  // PEM file of roots added to the built-in set; empty for none
   };
 
   // Takes ownership of `socket`. State SSL_NONE.
