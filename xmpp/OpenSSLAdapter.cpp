@@ -22,7 +22,8 @@ namespace {
 constexpr char kCipherList[] = "ALL:!SHA256:!SHA384:!aPSK:!ECDSA+SHA1:!ADH:!LOW:!EXP:!MD5:!3DES";
 constexpr int kVerifyDepth = 4;
 constexpr int kBioTypeSocket = 1043;  // the value of OpenSSL's BIO-pair type
-constexpr uint32_t kMsgConnected = 1;  // the deferred connect event
+constexpr uint32_t kMsgConnected = 1;   // the deferred connect event
+constexpr uint32_t kMsgPeerClosed = 2;  // the close event after the peer's close_notify
 
 std::mutex& RootsMutex() {
   static std::mutex mutex;
@@ -186,7 +187,21 @@ int OpenSSLAdapter::StartSSL(const char* hostname, bool restartable) {
 }
 
 void OpenSSLAdapter::OnMessage(Message* message) {
-  if (message->message_id == kMsgConnected && state_ == SSL_CONNECTED) RaiseConnected();
+  if (state_ != SSL_CONNECTED) return;
+  if (message->message_id == kMsgConnected) RaiseConnected();
+  if (message->message_id == kMsgPeerClosed && peer_closed_ && !close_raised_) {
+    close_raised_ = true;
+    AsyncSocketAdapter::OnCloseEvent(this, 0);
+  }
+}
+
+void OpenSSLAdapter::PeerClosedInOrder() {
+  if (peer_closed_) return;
+  peer_closed_ = true;
+  // Raised from the queue, never inside Send or Recv: the owner's close
+  // handler may delete the adapter. Without a thread the end of the TCP
+  // stream still closes it.
+  if (Thread* thread = Thread::Current()) thread->Post(this, kMsgPeerClosed);
 }
 
 void OpenSSLAdapter::RaiseConnected() {
@@ -271,6 +286,8 @@ void OpenSSLAdapter::Cleanup() {
   state_ = SSL_NONE;
   ssl_read_needs_write_ = false;
   ssl_write_needs_read_ = false;
+  peer_closed_ = false;
+  close_raised_ = false;
   if (ssl_) {
     SSL_free(ssl_);
     ssl_ = nullptr;
@@ -306,7 +323,10 @@ int OpenSSLAdapter::Send(const void* pv, size_t cb) {
       SetError(EWOULDBLOCK);
       return -1;
     case SSL_ERROR_WANT_WRITE:
+      SetError(EWOULDBLOCK);
+      return -1;
     case SSL_ERROR_ZERO_RETURN:
+      PeerClosedInOrder();
       SetError(EWOULDBLOCK);
       return -1;
     default:
@@ -345,6 +365,9 @@ int OpenSSLAdapter::Recv(void* pv, size_t cb) {
       SetError(EWOULDBLOCK);
       return -1;
     case SSL_ERROR_ZERO_RETURN:
+      // The peer ended TLS in order: like a plain socket at the end of the
+      // stream, would block now and the close event follows.
+      PeerClosedInOrder();
       SetError(EWOULDBLOCK);
       return -1;
     default:
@@ -422,6 +445,12 @@ void OpenSSLAdapter::OnWriteEvent(AsyncSocket* socket) {
 }
 
 void OpenSSLAdapter::OnCloseEvent(AsyncSocket* socket, int err) {
+  // One close event per TLS session: the peer's close_notify may have
+  // raised it already, or may still have it queued.
+  if (state_ == SSL_CONNECTED) {
+    if (close_raised_) return;
+    close_raised_ = true;
+  }
   AsyncSocketAdapter::OnCloseEvent(socket, err);
 }
 

@@ -15,6 +15,11 @@
 // fresh context is made for each handshake, so a change applies to the next
 // handshake.
 //
+// The peer ending TLS in order (close_notify) closes the adapter: Recv
+// answers would-block, as a plain socket does at the end of the stream, and
+// the close event follows from the thread's queue with error 0, whether or
+// not the TCP connection itself has ended yet.
+//
 // Lives on the thread of its socket server (the XMPP thread). Install and
 // InitializeSSL run on the main thread before any XMPP thread starts;
 // SetRootCertificates may be called from any thread.
@@ -77,7 +82,7 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
 
   SSLState ssl_state() const { return state_; }
 
-  // The deferred connect event (see StartSSL).
+  // The deferred connect event (see StartSSL) and close event (see above).
   void OnMessage(Message* message) override;
 
  protected:
@@ -95,6 +100,8 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   void Cleanup();
   // Raises the connect event, then a read event when data already waits.
   void RaiseConnected();
+  // The peer sent close_notify: the close event is posted, once.
+  void PeerClosedInOrder();
   bool SSLPostConnectionCheck();
   static ssl_ctx_st* CreateContext();
 
@@ -103,6 +110,8 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   bool ssl_write_needs_read_ = false;
   bool restartable_ = false;
   bool in_start_ = false;  // inside StartSSL: the connect event is deferred
+  bool peer_closed_ = false;   // close_notify received; the close event is posted
+  bool close_raised_ = false;  // the owner has had its close event (raised once)
   ssl_st* ssl_ = nullptr;          // owned; frees its BIO
   ssl_ctx_st* ssl_ctx_ = nullptr;  // owned
   std::string ssl_host_name_;

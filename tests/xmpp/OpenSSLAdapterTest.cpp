@@ -1,8 +1,9 @@
 // The TLS adapter against a tiny TLS server on loopback with a test
 // authority made for each test: a trusted server is accepted, a wrong host
 // name and an untrusted certificate are refused (also when the handshake
-// completes within its first step), and the built-in roots alone do not
-// trust the test authority.
+// completes within its first step), the built-in roots alone do not trust
+// the test authority, and the server ending TLS in order closes the client
+// at once.
 
 #include <gtest/gtest.h>
 
@@ -99,15 +100,17 @@ class TlsClient : public sigslot::has_slots<> {
     }
   }
 
+  bool send_ping = true;  // on connect; else the client never writes
   bool connected = false;
   bool closed = false;
   int close_error = 0;
+  int close_events = 0;
   std::string received;
 
  private:
   void OnConnect(AsyncSocket*) {
     connected = true;
-    adapter_->Send("ping", 4);
+    if (send_ping) adapter_->Send("ping", 4);
   }
   void OnRead(AsyncSocket*) {
     char buffer[64];
@@ -117,6 +120,7 @@ class TlsClient : public sigslot::has_slots<> {
   void OnClose(AsyncSocket*, int error) {
     closed = true;
     close_error = error;
+    ++close_events;
   }
 
   Thread* thread_;
@@ -310,6 +314,40 @@ TEST_F(OpenSSLAdapterTest, AnUnreadableExtraRootFileIsLoggedAndTheBuiltinRootsSt
   EXPECT_TRUE(server.handshake_ok());
   EXPECT_TRUE(log.Has(velmo::Log::LOG_WARNING, "Unable to add certificate.")) << log.lines();
   EXPECT_FALSE(log.Has(velmo::Log::LOG_ERROR, kNoRootsText)) << log.lines();
+}
+
+TEST_F(OpenSSLAdapterTest, TheServerEndingTlsInOrderClosesTheClientAtOnceWithoutAWrite) {
+  // Whether or not the TCP connection ends with it, close_notify alone
+  // closes the client: it never writes, so no failed write can tell it.
+  struct Case {
+    const char* what;
+    TlsTestServer::Mode mode;
+  } cases[] = {
+      {"close_notify and FIN", TlsTestServer::Mode::kByeAndClose},
+      {"close_notify, connection kept open", TlsTestServer::Mode::kByeAndCloseNotify},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TlsTestServer server(authority_.Issue("server", {"localhost"}), c.mode);
+    TlsClient client(&thread_);
+    client.send_ping = false;
+    ASSERT_EQ(client.adapter()->StartSSL("localhost", false), 0);
+    client.Run(server.port());  // until the close event, or a generous limit
+    EXPECT_TRUE(client.connected);
+    EXPECT_EQ(client.received, "bye");  // what came before the end is read first
+    EXPECT_TRUE(client.closed);
+    EXPECT_EQ(client.close_error, 0);  // an orderly close, as a plain socket reports one
+    EXPECT_EQ(client.close_events, 1);
+    // Nothing more is read.
+    char buffer[8];
+    EXPECT_EQ(client.adapter()->Recv(buffer, sizeof(buffer)), -1);
+    EXPECT_EQ(client.adapter()->GetError(), EWOULDBLOCK);
+    client.adapter()->Close();
+    server.Join();
+    if (c.mode == TlsTestServer::Mode::kByeAndCloseNotify) {
+      EXPECT_TRUE(server.client_hung_up());
+    }
+  }
 }
 
 TEST_F(OpenSSLAdapterTest, StartTwiceIsRefusedAndARestartableCloseWaitsAgain) {
