@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "BuiltinRootCertificates.h"
 #include "velmo/Log.h"
 #include "jingle/talk_base/Thread.h"
 
@@ -21,7 +22,8 @@ namespace {
 constexpr char kCipherList[] = "ALL:!SHA256:!SHA384:!aPSK:!ECDSA+SHA1:!ADH:!LOW:!EXP:!MD5:!3DES";
 constexpr int kVerifyDepth = 4;
 constexpr int kBioTypeSocket = 1043;  // the value of OpenSSL's BIO-pair type
-constexpr uint32_t kMsgConnected = 1;  // the deferred connect event
+constexpr uint32_t kMsgConnected = 1;   // the deferred connect event
+constexpr uint32_t kMsgPeerClosed = 2;  // the close event after the peer's close_notify
 
 std::mutex& RootsMutex() {
   static std::mutex mutex;
@@ -100,23 +102,14 @@ BIO_METHOD* SocketBioMethod() {
   return method;
 }
 
-// Loads the trusted roots into `context`'s store; false when none could be.
-bool LoadRootCertificates(SSL_CTX* context, const OpenSSLAdapter::RootCertificates& roots) {
-  X509_STORE* store = SSL_CTX_get_cert_store(context);
-  bool loaded = false;
-  if (!roots.folder.empty()) {
-    loaded = X509_STORE_load_locations(store, nullptr, roots.folder.c_str()) == 1;
-  }
-  if (!roots.extra_file.empty()) {
-    if (X509_STORE_load_locations(store, roots.extra_file.c_str(), nullptr) == 1) {
-      loaded = true;
-    } else {
-      velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, "Unable to add certificate.",
-                                          "\t");
-    }
+// Adds the PEM roots of `file` (the test authority) to `context`'s store.
+void LoadExtraRootCertificates(SSL_CTX* context, const std::string& file) {
+  if (file.empty()) return;
+  if (X509_STORE_load_locations(SSL_CTX_get_cert_store(context), file.c_str(), nullptr) != 1) {
+    velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, "Unable to add certificate.",
+                                        "\t");
   }
   ERR_clear_error();
-  return loaded;
 }
 
 }  // namespace
@@ -159,13 +152,14 @@ SSL_CTX* OpenSSLAdapter::CreateContext() {
     ERR_get_error();
     return nullptr;
   }
-  if (!LoadRootCertificates(context, GetRootCertificates())) {
+  if (!LoadBuiltinSSLRootCertificates(context)) {
     velmo::Log::getInstance()->writeLog(
         velmo::Log::LOG_ERROR,
         "SSL_CTX creation failed: Failed to load any trusted ssl root certificates.", "\t");
     SSL_CTX_free(context);
     return nullptr;
   }
+  LoadExtraRootCertificates(context, GetRootCertificates().extra_file);
   SSL_CTX_set_verify_depth(context, kVerifyDepth);
   SSL_CTX_set_cipher_list(context, kCipherList);
   // The verify mode stays "none": OpenSSL still verifies the chain and keeps
@@ -193,7 +187,21 @@ int OpenSSLAdapter::StartSSL(const char* hostname, bool restartable) {
 }
 
 void OpenSSLAdapter::OnMessage(Message* message) {
-  if (message->message_id == kMsgConnected && state_ == SSL_CONNECTED) RaiseConnected();
+  if (state_ != SSL_CONNECTED) return;
+  if (message->message_id == kMsgConnected) RaiseConnected();
+  if (message->message_id == kMsgPeerClosed && peer_closed_ && !close_raised_) {
+    close_raised_ = true;
+    AsyncSocketAdapter::OnCloseEvent(this, 0);
+  }
+}
+
+void OpenSSLAdapter::PeerClosedInOrder() {
+  if (peer_closed_) return;
+  peer_closed_ = true;
+  // Raised from the queue, never inside Send or Recv: the owner's close
+  // handler may delete the adapter. Without a thread the end of the TCP
+  // stream still closes it.
+  if (Thread* thread = Thread::Current()) thread->Post(this, kMsgPeerClosed);
 }
 
 void OpenSSLAdapter::RaiseConnected() {
@@ -278,6 +286,8 @@ void OpenSSLAdapter::Cleanup() {
   state_ = SSL_NONE;
   ssl_read_needs_write_ = false;
   ssl_write_needs_read_ = false;
+  peer_closed_ = false;
+  close_raised_ = false;
   if (ssl_) {
     SSL_free(ssl_);
     ssl_ = nullptr;
@@ -313,7 +323,10 @@ int OpenSSLAdapter::Send(const void* pv, size_t cb) {
       SetError(EWOULDBLOCK);
       return -1;
     case SSL_ERROR_WANT_WRITE:
+      SetError(EWOULDBLOCK);
+      return -1;
     case SSL_ERROR_ZERO_RETURN:
+      PeerClosedInOrder();
       SetError(EWOULDBLOCK);
       return -1;
     default:
@@ -352,6 +365,9 @@ int OpenSSLAdapter::Recv(void* pv, size_t cb) {
       SetError(EWOULDBLOCK);
       return -1;
     case SSL_ERROR_ZERO_RETURN:
+      // The peer ended TLS in order: like a plain socket at the end of the
+      // stream, would block now and the close event follows.
+      PeerClosedInOrder();
       SetError(EWOULDBLOCK);
       return -1;
     default:
@@ -382,7 +398,10 @@ void OpenSSLAdapter::OnConnectEvent(AsyncSocket* socket) {
     return;
   }
   state_ = SSL_CONNECTING;
-  if (int err = BeginSSL()) AsyncSocketAdapter::OnCloseEvent(socket, err);
+  // A fast peer can complete the handshake within this first step, so a
+  // refusal can come here too: it ends in SSL_ERROR like any other, never
+  // in SSL_NONE, where data would pass in the clear.
+  if (int err = BeginSSL()) Error(err);
 }
 
 void OpenSSLAdapter::OnReadEvent(AsyncSocket* socket) {
@@ -426,6 +445,12 @@ void OpenSSLAdapter::OnWriteEvent(AsyncSocket* socket) {
 }
 
 void OpenSSLAdapter::OnCloseEvent(AsyncSocket* socket, int err) {
+  // One close event per TLS session: the peer's close_notify may have
+  // raised it already, or may still have it queued.
+  if (state_ == SSL_CONNECTED) {
+    if (close_raised_) return;
+    close_raised_ = true;
+  }
   AsyncSocketAdapter::OnCloseEvent(socket, err);
 }
 

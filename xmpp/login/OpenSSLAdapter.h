@@ -9,11 +9,16 @@
 // to accept a bad certificate (the base class's ignore-bad-cert flag is not
 // honoured).
 //
-// Trusted roots: the system's trust store (a hashed folder, /etc/ssl/certs
-// by default) plus an optional PEM file of extra roots (the test authority
-// in tests and local runs), both set process-wide with SetRootCertificates.
-// A fresh context is made for each handshake, so a change applies to the
-// next handshake.
+// Trusted roots: the built-in set (BuiltinRootCertificates.h) and nothing
+// else from the system; tests and local runs add their test authority as a
+// PEM file of extra roots, set process-wide with SetRootCertificates. A
+// fresh context is made for each handshake, so a change applies to the next
+// handshake.
+//
+// The peer ending TLS in order (close_notify) closes the adapter: Recv
+// answers would-block, as a plain socket does at the end of the stream, and
+// the close event follows from the thread's queue with error 0, whether or
+// not the TCP connection itself has ended yet.
 //
 // Lives on the thread of its socket server (the XMPP thread). Install and
 // InitializeSSL run on the main thread before any XMPP thread starts;
@@ -37,8 +42,7 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   enum SSLState { SSL_NONE = 0, SSL_WAIT = 1, SSL_CONNECTING = 2, SSL_CONNECTED = 3, SSL_ERROR = 4 };
 
   struct RootCertificates {
-    std::string folder = "/etc/ssl/certs";  // hashed folder of roots; empty for none
-    std::string extra_file;                 // PEM file of extra roots; empty for none
+    std::string extra_file;  // PEM file of roots added to the built-in set; empty for none
   };
 
   // Takes ownership of `socket`. State SSL_NONE.
@@ -78,7 +82,7 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
 
   SSLState ssl_state() const { return state_; }
 
-  // The deferred connect event (see StartSSL).
+  // The deferred connect event (see StartSSL) and close event (see above).
   void OnMessage(Message* message) override;
 
  protected:
@@ -96,6 +100,8 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   void Cleanup();
   // Raises the connect event, then a read event when data already waits.
   void RaiseConnected();
+  // The peer sent close_notify: the close event is posted, once.
+  void PeerClosedInOrder();
   bool SSLPostConnectionCheck();
   static ssl_ctx_st* CreateContext();
 
@@ -104,6 +110,8 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   bool ssl_write_needs_read_ = false;
   bool restartable_ = false;
   bool in_start_ = false;  // inside StartSSL: the connect event is deferred
+  bool peer_closed_ = false;   // close_notify received; the close event is posted
+  bool close_raised_ = false;  // the owner has had its close event (raised once)
   ssl_st* ssl_ = nullptr;          // owned; frees its BIO
   ssl_ctx_st* ssl_ctx_ = nullptr;  // owned
   std::string ssl_host_name_;

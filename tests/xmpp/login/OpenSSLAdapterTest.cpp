@@ -1,14 +1,23 @@
 // The TLS adapter against a tiny TLS server on loopback with a test
 // authority made for each test: a trusted server is accepted, a wrong host
-// name and an untrusted certificate are refused.
+// name and an untrusted certificate are refused (also when the handshake
+// completes within its first step), the built-in roots alone do not trust
+// the test authority, and the server ending TLS in order closes the client
+// at once.
 
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
+
+#include "xmpp/login/BuiltinRootCertificates.h"
+#include "velmo/Log.h"
 
 #include "xmpp/login/OpenSSLAdapter.h"
 #include "tests/xmpp/support/TestAuthority.h"
@@ -22,12 +31,59 @@ namespace {
 using rummy_test::TestAuthority;
 using rummy_test::TlsTestServer;
 
+// A TCP socket whose first send returns only once the peer's reply has
+// come (and stopped coming): a TLS handshake over it completes within its
+// first step, as it can with a fast server on loopback, every time.
+class ReplyFirstSocket : public AsyncSocketAdapter {
+ public:
+  using AsyncSocketAdapter::AsyncSocketAdapter;
+
+  int Send(const void* pv, size_t cb) override {
+    int sent = AsyncSocketAdapter::Send(pv, cb);
+    if (sent > 0 && !waited_) {
+      waited_ = true;
+      WaitForReply();
+    }
+    return sent;
+  }
+  int Recv(void* pv, size_t cb) override {
+    if (reply_.empty()) return AsyncSocketAdapter::Recv(pv, cb);
+    const size_t n = std::min(cb, reply_.size());
+    std::memcpy(pv, reply_.data(), n);
+    reply_.erase(0, n);
+    return static_cast<int>(n);
+  }
+
+ private:
+  void WaitForReply() {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    auto last = Clock::now();
+    char buffer[4096];
+    while (Clock::now() < deadline) {
+      int n = AsyncSocketAdapter::Recv(buffer, sizeof(buffer));
+      if (n > 0) {
+        reply_.append(buffer, static_cast<size_t>(n));
+        last = Clock::now();
+      } else if (!reply_.empty() && Clock::now() - last > std::chrono::milliseconds(100)) {
+        return;
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    }
+  }
+
+  bool waited_ = false;
+  std::string reply_;  // read ahead, handed out first
+};
+
 // One adapter over a loopback TCP socket, pumped on this thread.
 class TlsClient : public sigslot::has_slots<> {
  public:
-  explicit TlsClient(Thread* thread) : thread_(thread) {
-    adapter_ = std::make_unique<OpenSSLAdapter>(
-        thread->socketserver()->CreateAsyncSocket(AF_INET, SOCK_STREAM));
+  explicit TlsClient(Thread* thread, bool reply_first = false) : thread_(thread) {
+    AsyncSocket* tcp = thread->socketserver()->CreateAsyncSocket(AF_INET, SOCK_STREAM);
+    if (reply_first) tcp = new ReplyFirstSocket(tcp);
+    adapter_ = std::make_unique<OpenSSLAdapter>(tcp);
     adapter_->SignalConnectEvent.connect(this, &TlsClient::OnConnect);
     adapter_->SignalReadEvent.connect(this, &TlsClient::OnRead);
     adapter_->SignalCloseEvent.connect(this, &TlsClient::OnClose);
@@ -44,15 +100,17 @@ class TlsClient : public sigslot::has_slots<> {
     }
   }
 
+  bool send_ping = true;  // on connect; else the client never writes
   bool connected = false;
   bool closed = false;
   int close_error = 0;
+  int close_events = 0;
   std::string received;
 
  private:
   void OnConnect(AsyncSocket*) {
     connected = true;
-    adapter_->Send("ping", 4);
+    if (send_ping) adapter_->Send("ping", 4);
   }
   void OnRead(AsyncSocket*) {
     char buffer[64];
@@ -62,11 +120,40 @@ class TlsClient : public sigslot::has_slots<> {
   void OnClose(AsyncSocket*, int error) {
     closed = true;
     close_error = error;
+    ++close_events;
   }
 
   Thread* thread_;
   std::unique_ptr<OpenSSLAdapter> adapter_;
 };
+
+// Every console line written while it lives, with the warning level on.
+class LogCapture {
+ public:
+  LogCapture() : mask_(velmo::Log::getInstance()->getLogMask()) {
+    velmo::Log::getInstance()->setLogMask(velmo::Log::LOG_ERROR | velmo::Log::LOG_WARNING);
+    velmo::Log::setConsoleSinkForTesting([this](int priority, const std::string& tag, const std::string& line) {
+      lines_ += std::to_string(priority) + " " + tag + line;
+    });
+  }
+  ~LogCapture() {
+    velmo::Log::setConsoleSinkForTesting(nullptr);
+    velmo::Log::getInstance()->setLogMask(mask_);
+  }
+  // Whether `text` was logged at `level`, as a whole message in the
+  // message-only form (under the one-TAB tag).
+  bool Has(uint32_t level, const std::string& text) const {
+    const std::string line = std::to_string(velmo::Log::priorityOf(level)) + " \t" + text + "\n";
+    return lines_.find(line) != std::string::npos;
+  }
+  const std::string& lines() const { return lines_; }
+
+ private:
+  uint32_t mask_;
+  std::string lines_;
+};
+
+constexpr char kNoRootsText[] = "SSL_CTX creation failed: Failed to load any trusted ssl root certificates.";
 
 class OpenSSLAdapterTest : public ::testing::Test {
  protected:
@@ -77,7 +164,10 @@ class OpenSSLAdapterTest : public ::testing::Test {
     roots.extra_file = authority_.ca_file();
     OpenSSLAdapter::SetRootCertificates(roots);
   }
-  void TearDown() override { OpenSSLAdapter::SetRootCertificates({}); }
+  void TearDown() override {
+    OpenSSLAdapter::SetRootCertificates({});
+    SetBuiltinRootCertificatesForTesting(nullptr);
+  }
 
   TestAuthority authority_;
   PhysicalSocketServer socket_server_;
@@ -127,29 +217,137 @@ TEST_F(OpenSSLAdapterTest, WrongHostUntrustedAndNamelessServersAreRefused) {
   }
 }
 
-TEST_F(OpenSSLAdapterTest, WithoutTheTestAuthorityTheSystemRootsDoNotTrustTheServer) {
-  OpenSSLAdapter::SetRootCertificates({});  // the system's roots only
-  TlsTestServer server(authority_.Issue("server", {"localhost"}));
-  TlsClient client(&thread_);
-  client.adapter()->StartSSL("localhost", false);
-  client.Run(server.port());
-  EXPECT_FALSE(client.connected);
-  EXPECT_TRUE(client.closed);
+TEST_F(OpenSSLAdapterTest, AHandshakeCompletedInItsFirstStepIsCheckedLikeAnyOther) {
+  struct Case {
+    const char* what;
+    rummy_test::CertFiles cert;
+    bool accepted;
+  } cases[] = {
+      {"trusted", authority_.Issue("good", {"localhost"}), true},
+      {"wrong host name", authority_.Issue("wrong", {"wrong.example"}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TlsTestServer server(c.cert);
+    TlsClient client(&thread_, /*reply_first=*/true);
+    ASSERT_EQ(client.adapter()->StartSSL("localhost", false), 0);
+    client.Run(server.port());
+    EXPECT_EQ(client.connected, c.accepted);
+    EXPECT_EQ(client.received, c.accepted ? "pong" : "");
+    if (!c.accepted) {
+      EXPECT_TRUE(client.closed);
+      EXPECT_EQ(client.close_error, -1);
+      // Refused, the adapter passes nothing, in the clear least of all.
+      EXPECT_EQ(client.adapter()->ssl_state(), OpenSSLAdapter::SSL_ERROR);
+      EXPECT_EQ(client.adapter()->Send("ping", 4), -1);
+    }
+    client.adapter()->Close();
+    server.Join();
+    EXPECT_EQ(server.received(), c.accepted ? "ping" : "");
+  }
 }
 
-TEST_F(OpenSSLAdapterTest, NoLoadableRootFailsTheHandshakeStart) {
-  OpenSSLAdapter::RootCertificates none;
-  none.folder = "";
-  none.extra_file = authority_.folder() + "/missing.pem";
-  OpenSSLAdapter::SetRootCertificates(none);
+TEST_F(OpenSSLAdapterTest, WithoutTheExtraRootTheBuiltinRootsAloneRefuseTheTestAuthority) {
+  // The test authority is no built-in root, and nothing of the system's
+  // trust store is consulted.
+  OpenSSLAdapter::SetRootCertificates({});
+  LogCapture log;
+  TlsTestServer server(authority_.Issue("server", {"localhost"}));
+  TlsClient client(&thread_);
+  ASSERT_EQ(client.adapter()->StartSSL("localhost", false), 0);
+  client.Run(server.port());
+  EXPECT_FALSE(client.connected);
+  EXPECT_TRUE(client.closed);
+  EXPECT_EQ(client.close_error, -1);
+  EXPECT_EQ(client.adapter()->ssl_state(), OpenSSLAdapter::SSL_ERROR);
+  client.adapter()->Close();
+  server.Join();
+  EXPECT_TRUE(server.handshake_ok());  // refused by the check after the handshake
+  EXPECT_EQ(server.received(), "");
+  EXPECT_FALSE(log.Has(velmo::Log::LOG_ERROR, kNoRootsText)) << log.lines();
+}
+
+TEST_F(OpenSSLAdapterTest, NoLoadableBuiltinRootFailsTheHandshakeStart) {
+  // The extra root stays given: it adds to the built-in set, it never
+  // stands in for it.
+  const unsigned char garbage[] = {0x30, 0x03, 0x02, 0x01, 0x00};
+  const BuiltinRootCertificate undecodable[] = {{1, "not a certificate", garbage, sizeof(garbage)},
+                                                {2, "truncated", garbage, 2}};
+  struct Case {
+    const char* what;
+    BuiltinRootCertificateSet roots;
+  } cases[] = {
+      {"empty set", {nullptr, 0}},
+      {"nothing decodes", {undecodable, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetBuiltinRootCertificatesForTesting(&c.roots);
+    LogCapture log;
+    TlsTestServer server(authority_.Issue("server", {"localhost"}));
+    TlsClient client(&thread_);
+    client.adapter()->StartSSL("localhost", false);
+    client.Run(server.port());
+    EXPECT_TRUE(client.closed);
+    EXPECT_EQ(client.close_error, -1);
+    EXPECT_FALSE(client.connected);
+    EXPECT_TRUE(log.Has(velmo::Log::LOG_ERROR, kNoRootsText)) << log.lines();
+    // A root that does not decode is skipped silently.
+    EXPECT_EQ(log.lines().find("Unable to add certificate."), std::string::npos) << log.lines();
+    client.adapter()->Close();
+  }
+}
+
+TEST_F(OpenSSLAdapterTest, AnUnreadableExtraRootFileIsLoggedAndTheBuiltinRootsStillLoad) {
+  OpenSSLAdapter::RootCertificates missing;
+  missing.extra_file = authority_.folder() + "/missing.pem";
+  OpenSSLAdapter::SetRootCertificates(missing);
+  LogCapture log;
   TlsTestServer server(authority_.Issue("server", {"localhost"}));
   TlsClient client(&thread_);
   client.adapter()->StartSSL("localhost", false);
   client.Run(server.port());
   EXPECT_TRUE(client.closed);
-  EXPECT_EQ(client.close_error, -1);
   EXPECT_FALSE(client.connected);
   client.adapter()->Close();
+  server.Join();
+  EXPECT_TRUE(server.handshake_ok());
+  EXPECT_TRUE(log.Has(velmo::Log::LOG_WARNING, "Unable to add certificate.")) << log.lines();
+  EXPECT_FALSE(log.Has(velmo::Log::LOG_ERROR, kNoRootsText)) << log.lines();
+}
+
+TEST_F(OpenSSLAdapterTest, TheServerEndingTlsInOrderClosesTheClientAtOnceWithoutAWrite) {
+  // Whether or not the TCP connection ends with it, close_notify alone
+  // closes the client: it never writes, so no failed write can tell it.
+  struct Case {
+    const char* what;
+    TlsTestServer::Mode mode;
+  } cases[] = {
+      {"close_notify and FIN", TlsTestServer::Mode::kByeAndClose},
+      {"close_notify, connection kept open", TlsTestServer::Mode::kByeAndCloseNotify},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TlsTestServer server(authority_.Issue("server", {"localhost"}), c.mode);
+    TlsClient client(&thread_);
+    client.send_ping = false;
+    ASSERT_EQ(client.adapter()->StartSSL("localhost", false), 0);
+    client.Run(server.port());  // until the close event, or a generous limit
+    EXPECT_TRUE(client.connected);
+    EXPECT_EQ(client.received, "bye");  // what came before the end is read first
+    EXPECT_TRUE(client.closed);
+    EXPECT_EQ(client.close_error, 0);  // an orderly close, as a plain socket reports one
+    EXPECT_EQ(client.close_events, 1);
+    // Nothing more is read.
+    char buffer[8];
+    EXPECT_EQ(client.adapter()->Recv(buffer, sizeof(buffer)), -1);
+    EXPECT_EQ(client.adapter()->GetError(), EWOULDBLOCK);
+    client.adapter()->Close();
+    server.Join();
+    if (c.mode == TlsTestServer::Mode::kByeAndCloseNotify) {
+      EXPECT_TRUE(server.client_hung_up());
+    }
+  }
 }
 
 TEST_F(OpenSSLAdapterTest, StartTwiceIsRefusedAndARestartableCloseWaitsAgain) {

@@ -1,8 +1,9 @@
 #pragma once
 // A tiny blocking TLS server on loopback for one connection, run on a
 // thread of its own: it accepts, handshakes with the given certificate,
-// answers "ping" with "pong" and closes. Every wait gives up after a
-// generous limit, so a broken client cannot hang the test.
+// then plays its mode (by default it answers "ping" with "pong" and
+// closes). Every wait gives up after a generous limit, so a broken client
+// cannot hang the test.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -24,7 +25,15 @@ class TlsTestServer {
  public:
   static constexpr int kLimitSeconds = 10;
 
-  explicit TlsTestServer(const CertFiles& files) {
+  // What the server does once the handshake succeeded.
+  enum class Mode {
+    kPingPong,           // answers "ping" with "pong", then close_notify and FIN
+    kByeAndClose,        // sends "bye", then close_notify and FIN at once
+    kByeAndCloseNotify,  // sends "bye" and close_notify, then keeps the TCP
+                         // connection open until the client hangs up
+  };
+
+  explicit TlsTestServer(const CertFiles& files, Mode mode = Mode::kPingPong) : mode_(mode) {
     // OpenSSL writes to the plain descriptor: a client that hung up must
     // not kill the test with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
@@ -54,6 +63,9 @@ class TlsTestServer {
   bool handshake_ok() const { return handshake_ok_; }
   const std::string& received() const { return received_; }
   const std::string& server_name() const { return server_name_; }
+  // After Join, in mode kByeAndCloseNotify: the client hung up before the
+  // limit.
+  bool client_hung_up() const { return client_hung_up_; }
 
  private:
   void Serve(const CertFiles& files) {
@@ -69,24 +81,44 @@ class TlsTestServer {
     if (SSL_accept(ssl) == 1) {
       handshake_ok_ = true;
       if (const char* name = SSL_get_servername(ssl, TLSEXT_NAMETYPE_host_name)) server_name_ = name;
-      char buffer[64];
-      while (received_.size() < 4) {
-        int n = SSL_read(ssl, buffer, sizeof(buffer));
-        if (n <= 0) break;
-        received_.append(buffer, static_cast<size_t>(n));
-      }
-      if (received_ == "ping") SSL_write(ssl, "pong", 4);
-      SSL_shutdown(ssl);
+      Converse(ssl, connection);
     }
     SSL_free(ssl);
     SSL_CTX_free(context);
     close(connection);
   }
 
+  void Converse(SSL* ssl, int connection) {
+    if (mode_ != Mode::kPingPong) {
+      SSL_write(ssl, "bye", 3);
+      SSL_shutdown(ssl);
+      if (mode_ == Mode::kByeAndCloseNotify) {
+        // Only close_notify tells the client: it must hang up by itself.
+        char byte;
+        ssize_t got;
+        do {
+          got = recv(connection, &byte, 1, 0);
+        } while (got > 0);
+        client_hung_up_ = got == 0;  // else the limit passed
+      }
+      return;
+    }
+    char buffer[64];
+    while (received_.size() < 4) {
+      int n = SSL_read(ssl, buffer, sizeof(buffer));
+      if (n <= 0) break;
+      received_.append(buffer, static_cast<size_t>(n));
+    }
+    if (received_ == "ping") SSL_write(ssl, "pong", 4);
+    SSL_shutdown(ssl);
+  }
+
+  Mode mode_;
   int listener_ = -1;
   int port_ = 0;
   std::thread thread_;
   std::atomic<bool> handshake_ok_{false};
+  bool client_hung_up_ = false;
   std::string received_;
   std::string server_name_;
 };

@@ -26,8 +26,8 @@ class LoginSession : public sigslot::has_slots<> {
  public:
   LoginSession() { buzz::XmppClientConnection::Configure(pump_.client()); }
 
-  // TLS over OpenSSL trusting the system's roots and, when given, `ca`.
-  static void SetUpTls(const std::string& ca) { TrustRoots(ca, /*systemRootsToo=*/true); }
+  // TLS over OpenSSL trusting the built-in roots and, when given, `ca`.
+  static void SetUpTls(const std::string& ca) { TrustRoots(ca); }
 
   // The settings the game fills, for `user` on `xmpp_host`.
   static buzz::XmppClientSettings Settings(const XmppTestEnv& env, const std::string& user,

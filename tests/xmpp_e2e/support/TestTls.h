@@ -10,13 +10,12 @@
 
 namespace rummy_test {
 
-// Trusts the PEM roots in `rootsFile` (empty: none) and, when asked, the
-// system's roots as well. Installing OpenSSL again is harmless.
-inline void TrustRoots(const std::string& rootsFile, bool systemRootsToo = false) {
+// Trusts the PEM roots in `rootsFile` (empty: none) besides the client's
+// built-in roots. Installing OpenSSL again is harmless.
+inline void TrustRoots(const std::string& rootsFile) {
   talk_base::OpenSSLAdapter::Install();
   talk_base::InitializeSSL();
   talk_base::OpenSSLAdapter::RootCertificates roots;
-  if (!systemRootsToo) roots.folder.clear();
   roots.extra_file = rootsFile;
   talk_base::OpenSSLAdapter::SetRootCertificates(roots);
 }
