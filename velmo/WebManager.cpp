@@ -11,6 +11,10 @@ namespace {
 
 std::string loggable(const std::string& key) { return internal::loggableUrl(key); }
 
+// Debug lines of the cache paths are built only when they are written: a hit
+// should not pay for a line nobody reads.
+bool debugLogged() { return (Log::getInstance()->getLogMask() & Log::LOG_DEBUG) != 0; }
+
 }  // namespace
 
 WebManager* WebManager::s_instance = nullptr;
@@ -95,9 +99,11 @@ int WebManager::downloadRequest(VRequest* raw) {
 bool WebManager::serveFromMemory(std::unique_ptr<VRequest>& request, const std::string& cacheKey) {
   auto it = memoryCache_.find(cacheKey);
   if (it == memoryCache_.end() || !WebManagerDiskCache::isFresh(it->second.expiry)) return false;
-  Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, "Retrieved %s from memory cache", loggable(cacheKey).c_str());
-  VResponse response(request->url, new VResponse::Bytes(it->second.bytes), 200, false, 0, VResponse::MEMORY,
-                     request->tag, request->userFlag);
+  if (debugLogged()) {
+    Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, "Retrieved %s from memory cache", loggable(cacheKey).c_str());
+  }
+  VResponse response(request->url, nullptr, 200, false, 0, VResponse::MEMORY, request->tag, request->userFlag);
+  response.data = it->second.bytes;
   response.extraKey = request->extraKey;
   answerFromCache(std::move(request), response);
   return true;
@@ -115,7 +121,7 @@ bool WebManager::serveFromDisk(std::unique_ptr<VRequest>& request, const std::st
     disk_.deleteFile(name);
     return false;
   }
-  std::unique_ptr<VResponse::Bytes> bytes = disk_.readFile(name);
+  std::shared_ptr<VResponse::Bytes> bytes = disk_.readFile(name);
   if (!bytes) {
     log->writeLog(Log::LOG_ERROR, kLogTag, "Invalid disk cache entry detected! Rogue url : %s",
                   loggable(cacheKey).c_str());
@@ -123,10 +129,12 @@ bool WebManager::serveFromDisk(std::unique_ptr<VRequest>& request, const std::st
     disk_.writeDiskCacheRecords();
     return false;
   }
-  log->writeLog(Log::LOG_DEBUG, kLogTag, "Retrieved %s from disk cache", loggable(cacheKey).c_str());
-  storeInMemoryCache(cacheKey, expiry, *bytes);
-  VResponse response(request->url, bytes.release(), 200, false, 0, VResponse::DISK, request->tag,
-                     request->userFlag);
+  if (debugLogged()) {
+    log->writeLog(Log::LOG_DEBUG, kLogTag, "Retrieved %s from disk cache", loggable(cacheKey).c_str());
+  }
+  VResponse response(request->url, nullptr, 200, false, 0, VResponse::DISK, request->tag, request->userFlag);
+  response.data = bytes;
+  storeInMemoryCache(cacheKey, expiry, std::move(bytes));
   answerFromCache(std::move(request), response);
   return true;
 }
@@ -209,9 +217,9 @@ void WebManager::onDownloadDone(VResponse* response, std::uint64_t serial, const
   // The result of a transfer cancelled by all its waiters is only cleaned up:
   // the waiters now listed under the key belong to a newer transfer.
   if (current && !response->isError && response->data) {
-    storeInMemoryCache(cacheKey, expiry, *response->data);
+    storeInMemoryCache(cacheKey, expiry, response->data);
     const std::string name = storeInDiskCache(networkRequest, cacheKey, expiry, *response->data);
-    if (!name.empty()) response->filePath = WebManagerDiskCache::getBaseFilePath() + name;
+    if (!name.empty()) response->filePath = disk_.folder() + name;
   }
   executeCallbacks(*response, serial, cacheKey, networkKey);
 }
@@ -245,14 +253,16 @@ void WebManager::executeCallbacks(const VResponse& response, std::uint64_t seria
 }
 
 void WebManager::storeInMemoryCache(const std::string& cacheKey, std::uint32_t expiry,
-                                    const VResponse::Bytes& bytes) {
+                                    std::shared_ptr<VResponse::Bytes> bytes) {
   auto it = memoryCache_.find(cacheKey);
   if (it == memoryCache_.end()) {
-    memoryCache_.emplace(cacheKey, MemoryEntry{bytes, expiry});
+    memoryCache_.emplace(cacheKey, MemoryEntry{std::move(bytes), expiry});
   } else if (!WebManagerDiskCache::isFresh(it->second.expiry)) {
-    it->second = MemoryEntry{bytes, expiry};  // a stale copy gives way to the new content
+    it->second = MemoryEntry{std::move(bytes), expiry};  // a stale copy gives way to the new content
   }
-  Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, "Added to memory cache : %s", loggable(cacheKey).c_str());
+  if (debugLogged()) {
+    Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, "Added to memory cache : %s", loggable(cacheKey).c_str());
+  }
 }
 
 std::string WebManager::storeInDiskCache(const VRequest& request, const std::string& cacheKey,
@@ -260,9 +270,10 @@ std::string WebManager::storeInDiskCache(const VRequest& request, const std::str
   const std::string diskKey = request.diskCacheKey.empty() ? cacheKey : request.diskCacheKey;
   if (!WebManagerDiskCache::isStorableKey(diskKey)) return std::string();  // cannot be recorded
   const std::string name = WebManagerDiskCache::encodeFilename(diskKey);
-  const std::string path = WebManagerDiskCache::getBaseFilePath() + name;
   Log* log = Log::getInstance();
-  if (!disk_.writeFile(name, bytes)) {
+  const bool written = disk_.writeFile(name, bytes);
+  const std::string path = disk_.folder() + name;  // after the write: it may have made the folder again
+  if (!written) {
     log->writeLog(Log::LOG_ERROR, kLogTag, "Could NOT write file : %s", path.c_str());
     return std::string();
   }

@@ -2,7 +2,7 @@
 // The process-wide download manager: answers a VRequest from its memory
 // cache, then its disk cache (WebManagerDiskCache, "webcache.data"), and
 // only then from the network through VHttpClient. Requests for a key whose
-// download is running join it; each waiter gets its own copy of the answer.
+// download is running join it; each waiter gets its own response.
 // Also posts forms (uploads) and cancels by id, ids, tag or all.
 //
 // Threads: every public operation is called on the main thread; callbacks
@@ -15,6 +15,13 @@
 // or uploadData belongs to the manager: it is released right after its
 // callback ran, when refused, or when cancelled (then without a callback).
 // A response handed to a callback is released when the callback returns.
+// Its bytes (VResponse::data) are shared with the memory cache and with the
+// other requests answered by the same transfer or entry, so no answer costs
+// a copy of the content: read them or copy them, never change them in place.
+//
+// Disk cache: a hit is one open, fstat and read of the content file, and no
+// check of the folder (WebManagerDiskCache); a content file that cannot be
+// read is a miss, its record is dropped and the address is downloaded.
 //
 // Cache keys: VRequest::getHashedUrl taken BEFORE the address placeholders
 // are filled, so a token never becomes part of a key, a file name or a log
@@ -91,7 +98,7 @@ class WebManager {
 
  private:
   struct MemoryEntry {
-    VResponse::Bytes bytes;
+    std::shared_ptr<VResponse::Bytes> bytes;  // shared with the responses it answered
     std::uint32_t expiry = 0;
   };
   // A caller's request waiting for the network, with its cache key.
@@ -122,7 +129,7 @@ class WebManager {
   void executeCallbacks(const VResponse& response, std::uint64_t serial, const std::string& cacheKey,
                         const std::string& networkKey);
   void onUploadDone(VResponse* response, int requestId);
-  void storeInMemoryCache(const std::string& cacheKey, std::uint32_t expiry, const VResponse::Bytes& bytes);
+  void storeInMemoryCache(const std::string& cacheKey, std::uint32_t expiry, std::shared_ptr<VResponse::Bytes> bytes);
   std::string storeInDiskCache(const VRequest& request, const std::string& cacheKey, std::uint32_t expiry,
                                const VResponse::Bytes& bytes);
   bool cancelDownload_locked(int requestId);

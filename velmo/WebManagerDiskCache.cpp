@@ -1,5 +1,10 @@
 #include "WebManagerDiskCache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -82,16 +87,42 @@ bool WebManagerDiskCache::isStorableKey(const std::string& key) {
   return !key.empty() && key.find_first_of("\r\n") == std::string::npos;
 }
 
+const std::string& WebManagerDiskCache::folder() const {
+  return folder_.empty() ? refreshFolder() : folder_;
+}
+
+const std::string& WebManagerDiskCache::refreshFolder() const {
+  folder_ = getBaseFilePath();  // FileUtils makes the folder when it is missing
+  return folder_;
+}
+
 std::unique_ptr<WebManagerDiskCache::Bytes> WebManagerDiskCache::readFile(const std::string& name) const {
-  std::ifstream in(getBaseFilePath() + name, std::ios::binary);
-  if (!in) return nullptr;
-  auto bytes = std::make_unique<Bytes>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return nullptr;
+  const int fd = ::open((folder() + name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  std::unique_ptr<Bytes> bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0) {
+    bytes = std::make_unique<Bytes>(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < bytes->size()) {
+      const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        bytes.reset();
+        break;
+      }
+      if (n == 0) break;  // the file shrank since fstat: what is there is the content
+      got += static_cast<std::size_t>(n);
+    }
+    if (bytes) bytes->resize(got);
+  }
+  ::close(fd);
   return bytes;
 }
 
 bool WebManagerDiskCache::writeFile(const std::string& name, const Bytes& bytes) const {
-  std::ofstream out(getBaseFilePath() + name, std::ios::binary | std::ios::trunc);
+  std::ofstream out(folder() + name, std::ios::binary | std::ios::trunc);
+  if (!out) out.open(refreshFolder() + name, std::ios::binary | std::ios::trunc);  // the folder went away
   if (!out) return false;
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
@@ -99,7 +130,7 @@ bool WebManagerDiskCache::writeFile(const std::string& name, const Bytes& bytes)
 }
 
 bool WebManagerDiskCache::deleteFile(const std::string& name) const {
-  const std::string path = getBaseFilePath() + name;
+  const std::string path = folder() + name;
   if (std::remove(path.c_str()) == 0) {
     Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "Removed file : %s", path.c_str());
     return true;
@@ -109,8 +140,8 @@ bool WebManagerDiskCache::deleteFile(const std::string& name) const {
 }
 
 void WebManagerDiskCache::sanitizeDiskFiles() {
-  const std::string recordsPath = getBaseFilePath() + recordsFileName_;
-  const std::string workPath = getBaseFilePath() + "temp";
+  const std::string recordsPath = folder() + recordsFileName_;
+  const std::string workPath = folder() + "temp";
   Log* log = Log::getInstance();
   log->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "syncdisk called with filePath as %s", recordsPath.c_str());
   std::ifstream in(recordsPath, std::ios::binary);
@@ -142,7 +173,7 @@ void WebManagerDiskCache::sanitizeDiskFiles() {
 }
 
 void WebManagerDiskCache::readDiskCacheRecords() {
-  std::ifstream in(getBaseFilePath() + recordsFileName_, std::ios::binary);
+  std::ifstream in(folder() + recordsFileName_, std::ios::binary);
   if (!in) {
     Log::getInstance()->writeLog(Log::LOG_ERROR, logTag_.c_str(), "Error in opening disk cache file");
     return;
@@ -157,7 +188,8 @@ void WebManagerDiskCache::readDiskCacheRecords() {
 }
 
 void WebManagerDiskCache::writeDiskCacheRecords() const {
-  std::ofstream out(getBaseFilePath() + recordsFileName_, std::ios::binary | std::ios::trunc);
+  std::ofstream out(folder() + recordsFileName_, std::ios::binary | std::ios::trunc);
+  if (!out) out.open(refreshFolder() + recordsFileName_, std::ios::binary | std::ios::trunc);
   for (const auto& record : records_) {
     out << record.first << ' ' << record.second << '\n';
     out.flush();

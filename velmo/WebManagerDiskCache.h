@@ -11,6 +11,12 @@
 // on disk (isStorableKey). Lines that do not parse are dropped at start-up,
 // with the content file of their key.
 //
+// Folder: the engine's writable folder as it is at the first file call,
+// made or checked then and remembered, so a cache hit costs no folder
+// check. When it disappears later, a read is just a miss and a write that
+// cannot create its file makes the folder again (at the writable folder of
+// that moment) and tries once more.
+//
 // Main thread only (the owner's lock does not cover it). Times come from
 // now(), which tests replace with setClockForTesting.
 
@@ -46,11 +52,14 @@ class WebManagerDiskCache {
   // Not empty and without line breaks.
   static bool isStorableKey(const std::string& key);
 
-  // Whole files of the writable folder. readFile answers null when the file
-  // cannot be opened; writeFile whether it was written whole.
+  // Whole files of the cache folder. readFile answers null when the file
+  // cannot be opened or read (one open, fstat and read of the whole file);
+  // writeFile whether it was written whole.
   std::unique_ptr<Bytes> readFile(const std::string& name) const;
   bool writeFile(const std::string& name, const Bytes& bytes) const;
   bool deleteFile(const std::string& name) const;
+  // The cache folder, ending in a separator (see "Folder" above).
+  const std::string& folder() const;
 
   // Start-up: rewrites the records file keeping only well-formed, unexpired
   // records (through the work file "temp"); the content files of dropped
@@ -69,9 +78,13 @@ class WebManagerDiskCache {
   const std::string& recordsFileName() const { return recordsFileName_; }
 
  private:
+  // Makes or checks the writable folder and remembers it.
+  const std::string& refreshFolder() const;
+
   std::string recordsFileName_;
   std::string logTag_;
   Records records_;
+  mutable std::string folder_;  // empty until the first file call
 };
 
 }  // namespace velmo

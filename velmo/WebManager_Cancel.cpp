@@ -137,8 +137,7 @@ void WebManager::cancelAll() {
 }
 
 std::string WebManager::getCompleteFileName(const std::string& url, const std::string& extraKey) {
-  const std::string path =
-      WebManagerDiskCache::getBaseFilePath() + WebManagerDiskCache::encodeFilename(createUrl(url, extraKey));
+  const std::string path = disk_.folder() + WebManagerDiskCache::encodeFilename(createUrl(url, extraKey));
   std::ifstream in(path, std::ios::binary);
   return in ? path : std::string();
 }

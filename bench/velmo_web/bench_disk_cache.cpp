@@ -1,18 +1,21 @@
 // A disk-cache hit of the web manager (lookup of the record, whole-file read,
-// copy into the memory cache, response and callback) against reading the
-// same content file directly with an input stream. Each key is served from
-// disk once; after a round over all keys the manager is made afresh (outside
-// the timing), so every timed request is a disk hit. The counter "ratio" is
-// the time of a cache hit divided by the time of the direct read.
+// entry in the memory cache, response and callback) against reading the same
+// content file with plain POSIX calls (open, one read() into a buffer kept
+// between reads, close). Each key is served from disk once; after a round
+// over all keys the manager is made afresh (outside the timing), so every
+// timed request is a disk hit. The counter "ratio" is the time of a cache hit
+// divided by the time of the plain read.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +49,8 @@ class CacheFolder {
     const long expiry = static_cast<long>(std::time(nullptr)) + 86400;
     for (int i = 0; i < kKeys; ++i) {
       keys_.push_back("http://cache.test/picture-" + std::to_string(i) + ".png");
-      std::ofstream(folder_ + velmo::md5(keys_.back()) + ".vimg", std::ios::binary) << content;
+      paths_.push_back(folder_ + velmo::md5(keys_.back()) + ".vimg");
+      std::ofstream(paths_.back(), std::ios::binary) << content;
       records << keys_.back() << ' ' << expiry << '\n';
     }
   }
@@ -58,12 +62,14 @@ class CacheFolder {
   }
 
   const std::string& key(int i) const { return keys_[i]; }
-  std::string path(int i) const { return folder_ + velmo::md5(keys_[i]) + ".vimg"; }
+  // Made beforehand, so the plain read is timed alone.
+  const std::string& path(int i) const { return paths_[i]; }
 
  private:
   std::string folder_;
   std::unique_ptr<host::DesktopHost> host_;
   std::vector<std::string> keys_;
+  std::vector<std::string> paths_;
 };
 
 std::size_t cacheHit(const std::string& key) {
@@ -75,28 +81,35 @@ std::size_t cacheHit(const std::string& key) {
   return size;
 }
 
-std::size_t directRead(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return bytes.size();
+std::size_t directRead(const std::string& path, std::vector<unsigned char>& buffer) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) std::abort();
+  const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+  ::close(fd);
+  if (n != static_cast<ssize_t>(kBytes)) std::abort();
+  return static_cast<std::size_t>(n);
 }
 
 void BM_DiskCacheHitVersusDirectRead(benchmark::State& state) {
   CacheFolder folder;
+  velmo::WebManager::getInstance();
   using Clock = std::chrono::steady_clock;
   Clock::duration cached{}, direct{};
+  std::vector<unsigned char> buffer(kBytes);
   int next = 0;
   for (auto _ : state) {
     if (next == kKeys) {
       state.PauseTiming();
       velmo::WebManager::destroyInstanceForTesting();  // empties the memory cache
+      velmo::WebManager::getInstance();                 // start-up (records file) untimed
       next = 0;
       state.ResumeTiming();
     }
     const auto t0 = Clock::now();
     benchmark::DoNotOptimize(cacheHit(folder.key(next)));
     const auto t1 = Clock::now();
-    benchmark::DoNotOptimize(directRead(folder.path(next)));
+    // Half a round away, so both sides read a file last touched equally long ago.
+    benchmark::DoNotOptimize(directRead(folder.path((next + kKeys / 2) % kKeys), buffer));
     const auto t2 = Clock::now();
     cached += t1 - t0;
     direct += t2 - t1;
@@ -106,6 +119,8 @@ void BM_DiskCacheHitVersusDirectRead(benchmark::State& state) {
   if (directSeconds > 0) state.counters["ratio"] = std::chrono::duration<double>(cached).count() / directSeconds;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes) * 2);
 }
-BENCHMARK(BM_DiskCacheHitVersusDirectRead);
+// With --benchmark_repetitions: the fastest repetition, the steadiest figure on a shared machine.
+double fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+BENCHMARK(BM_DiskCacheHitVersusDirectRead)->ComputeStatistics("min", fastest);
 
 }  // namespace

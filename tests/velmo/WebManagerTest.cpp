@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -134,6 +136,69 @@ TEST_F(WebManagerTest, DeletedContentFileIsDownloadedAgain) {
   EXPECT_GT(fetch(address, &b), 0);
   EXPECT_EQ(b.response.medium, VResponse::NETWORK);
   EXPECT_EQ(b.bytes, "picture-bytes");
+}
+
+// A hit reads the content file whole, whatever its size (one read of the size fstat gives).
+TEST_F(WebManagerTest, DiskHitGivesTheWholeContentFileOfAnySize) {
+  const std::size_t sizes[] = {0, 1, 16 * 1024, 1024 * 1024 + 7};
+  std::string records;
+  std::vector<std::string> contents;
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    const std::string key = "http://cache.test/size-" + std::to_string(i);
+    std::string content(sizes[i], '\0');
+    for (std::size_t b = 0; b < content.size(); ++b) content[b] = static_cast<char>(b * 31 + i);
+    writeText(velmo::md5(key) + ".vimg", content);
+    records += key + " " + std::to_string(kStart + 100) + "\n";
+    contents.push_back(content);
+  }
+  writeText("webcache.data", records);
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    Seen seen;
+    EXPECT_EQ(web()->getWebPage(request("http://cache.test/size-" + std::to_string(i), &seen)), 0) << sizes[i];
+    EXPECT_EQ(seen.response.medium, VResponse::DISK) << sizes[i];
+    EXPECT_TRUE(seen.bytes == contents[i]) << sizes[i];
+    // The memory cache now holds the same bytes.
+    Seen again;
+    EXPECT_EQ(web()->getWebPage(request("http://cache.test/size-" + std::to_string(i), &again)), 0);
+    EXPECT_EQ(again.response.medium, VResponse::MEMORY);
+    EXPECT_TRUE(again.bytes == contents[i]) << sizes[i];
+  }
+}
+
+// The manager remembers its folder instead of checking it on every hit; when the folder is
+// removed under it, the next write makes it again and a hit on a file that went with it
+// becomes a download.
+TEST_F(WebManagerTest, CacheFolderRemovedWhileRunningIsMadeAgain) {
+  const std::string kept = url("/pic?kept");
+  const std::string fresh = url("/pic?fresh");
+  Seen first;
+  fetch(kept, &first);
+  WebManager::destroyInstanceForTesting();
+  web();  // the next start-up takes the folder
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+  ASSERT_FALSE(std::filesystem::exists(folder_));
+
+  Seen second;  // never cached: straight to the network, then written
+  EXPECT_GT(fetch(fresh, &second), 0);
+  EXPECT_EQ(second.response.medium, VResponse::NETWORK);
+  EXPECT_EQ(second.response.filePath, folder_ + velmo::md5(fresh) + ".vimg");
+  EXPECT_EQ(readText(velmo::md5(fresh) + ".vimg"), "picture-bytes");
+  EXPECT_NE(readText("webcache.data").find(fresh + " "), std::string::npos);
+
+  Seen third;  // recorded, but its file went with the folder
+  EXPECT_GT(fetch(kept, &third), 0);
+  EXPECT_EQ(third.response.medium, VResponse::NETWORK);
+  EXPECT_EQ(third.bytes, "picture-bytes");
+
+  WebManager::destroyInstanceForTesting();
+  for (const std::string& address : {kept, fresh}) {
+    Seen again;
+    EXPECT_EQ(web()->getWebPage(request(address, &again)), 0) << address;
+    EXPECT_EQ(again.response.medium, VResponse::DISK) << address;
+    EXPECT_EQ(again.bytes, "picture-bytes") << address;
+  }
+  EXPECT_EQ(fetches("/pic"), 3u);
 }
 
 TEST_F(WebManagerTest, RequestsForOneKeyJoinOneTransfer) {

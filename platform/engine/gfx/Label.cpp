@@ -114,9 +114,12 @@ void Label::setTextColor(const Color4B& color) {
 }
 
 void Label::enableOutline(const Color4B& color, int size) {
+  size = std::max(0, size);
+  // The colour of an outline that is off shows nowhere.
+  const bool shows = size != outlineSize_ || (size > 0 && color != outlineColor_);
   outlineColor_ = color;
-  outlineSize_ = std::max(0, size);
-  pictureDirty_ = true;
+  outlineSize_ = size;
+  if (shows) pictureDirty_ = true;
 }
 
 void Label::disableEffect() {

@@ -2,7 +2,10 @@
 // Text drawn with a TrueType font. Main thread; made by the create factories (autoreleased).
 //
 // Measuring is done at once by every setter, so getContentSize() is right straight after
-// setString() and friends; the picture of the text is rebuilt lazily at the next draw.
+// setString() and friends. The picture of the text (glyphs, outline, text colour) is kept
+// between draws and rebuilt at the next draw only after a setter changed something it shows:
+// setters compare, store and mark it dirty, so setting what is already set costs nothing.
+// The node's own colour and opacity tint the kept picture when drawn and never rebuild it.
 // Content size: the dimensions when set (a zero height follows the text), else the text's
 // own size. Sizes are deterministic (Font.h). The font name maps to a file as FontCache.h says.
 
@@ -96,6 +99,8 @@ class Label : public Node {
   float getRenderingFontSize() const { return layout_.fontSize; }
 
   const TextLayoutResult& getLayoutForTesting() const { return layout_; }
+  // Pictures of the text made since creation.
+  unsigned long getPictureBuildCountForTesting() const { return pictureBuilds_; }
 
   void draw(Renderer* renderer, const AffineTransform& world, uint8_t displayedOpacity) override;
   std::string getDescription() const override { return "Label"; }
@@ -128,6 +133,7 @@ class Label : public Node {
   std::shared_ptr<Texture2D> picture_;  // the text, drawn at the label's size; null when dirty
   Vec2 pictureOrigin_;                  // picture's bottom-left in node space
   bool pictureDirty_ = true;
+  unsigned long pictureBuilds_ = 0;
 };
 
 }  // namespace engine

@@ -77,6 +77,7 @@ void compose(const Plane& text, const Plane* outline, const Color4B& textColor,
 
 void Label::renderPicture() {
   pictureDirty_ = false;
+  ++pictureBuilds_;
   picture_.reset();
   const float size = layout_.fontSize;
   // The picture covers the box and the text block, plus room for overhangs and the outline;

@@ -1,5 +1,7 @@
 #include "engine/gfx/Texture2D.h"
 
+#include <algorithm>
+
 #include "engine/gfx/Image.h"
 
 namespace engine {
@@ -29,6 +31,33 @@ std::shared_ptr<Texture2D> Texture2D::createWithRgba(const uint8_t* rgba, int wi
   }
   texture->opaque_ = opaque;
   return texture;
+}
+
+bool Texture2D::isOpaqueIn(int x0, int y0, int x1, int y1) const {
+  x0 = std::clamp(x0, 0, width_);
+  x1 = std::clamp(x1, x0, width_);
+  y0 = std::clamp(y0, 0, height_);
+  y1 = std::clamp(y1, y0, height_);
+  if (x0 == x1 || y0 == y1) return false;
+  if (opaque_) return true;
+  const std::array<int, 4> key{x0, y0, x1, y1};
+  auto found = opaqueBlocks_.find(key);
+  if (found != opaqueBlocks_.end()) return found->second;
+  if (opaqueBlocks_.size() >= kMaxRememberedBlocks) opaqueBlocks_.clear();
+  const bool opaque = scanOpaque(x0, y0, x1, y1);
+  opaqueBlocks_.emplace(key, opaque);
+  return opaque;
+}
+
+bool Texture2D::scanOpaque(int x0, int y0, int x1, int y1) const {
+  ++opaqueScans_;
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* alpha = &texels_[(static_cast<size_t>(y) * width_ + x0) * 4 + 3];
+    for (int x = x0; x < x1; ++x, alpha += 4) {
+      if (*alpha != 255) return false;
+    }
+  }
+  return true;
 }
 
 Size Texture2D::getContentSize() const {

@@ -1,9 +1,12 @@
 #pragma once
 // A picture ready to draw: an Image's pixels kept premultiplied by alpha, plus its size.
-// Shared by std::shared_ptr between the texture cache, sprite frames and sprites; immutable
-// once made, so sharing is safe. Made and used on the main thread.
+// Shared by std::shared_ptr between the texture cache, sprite frames and sprites; its pixels
+// are immutable once made. Made and used on the main thread (isOpaqueIn() remembers its
+// answers in the texture without a lock).
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +36,15 @@ class Texture2D {
   const uint8_t* premultipliedData() const { return texels_.data(); }
   // True when every texel is fully opaque (lets the renderer skip blending).
   bool isOpaque() const { return opaque_; }
+  // True when every texel of the block [x0, x1) x [y0, y1) (texture pixels from the top-left,
+  // clamped into the texture) is fully opaque; an empty block is not. Lets the renderer copy
+  // an opaque frame of a sheet whose padding or other frames are transparent. Each block is
+  // scanned on its first ask and the answer remembered (up to kMaxRememberedBlocks blocks;
+  // past that the memory starts afresh). Main thread.
+  bool isOpaqueIn(int x0, int y0, int x1, int y1) const;
+  static constexpr size_t kMaxRememberedBlocks = 512;
+  // Blocks scanned so far (for tests: a second ask of a block scans nothing).
+  unsigned long getOpaqueScanCountForTesting() const { return opaqueScans_; }
 
   // The name it was loaded under (file path or key); empty for made textures.
   const std::string& getPath() const { return path_; }
@@ -40,12 +52,15 @@ class Texture2D {
 
  private:
   Texture2D() = default;
+  bool scanOpaque(int x0, int y0, int x1, int y1) const;
 
   int width_ = 0;
   int height_ = 0;
   bool opaque_ = true;
   std::vector<uint8_t> texels_;
   std::string path_;
+  mutable std::map<std::array<int, 4>, bool> opaqueBlocks_;  // {x0, y0, x1, y1} -> opaque
+  mutable unsigned long opaqueScans_ = 0;
 };
 
 }  // namespace engine

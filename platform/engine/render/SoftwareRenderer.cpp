@@ -37,6 +37,7 @@ void SoftwareRenderer::beginFrame(const Size& frameSize) {
   }
   if (followDirector_) view_ = Director::getInstance()->getWorldToFrameTransform();
   drawCalls_ = 0;
+  copiedQuads_ = 0;
   ++frames_;
   clear();
 }

@@ -69,6 +69,12 @@ class SoftwareRenderer : public Canvas {
   size_t getDrawCallCount() const { return drawCalls_; }
   // Frames begun since construction.
   unsigned long getFrameCount() const { return frames_; }
+  // Textured quads since beginFrame whose texels were copied rather than blended (untinted,
+  // opacity 255, texel block wholly opaque).
+  size_t getCopiedQuadCount() const { return copiedQuads_; }
+  // False: every quad is blended, also where copying gives the same pixels (tests compare
+  // the two ways).
+  void setOpaqueCopyForTesting(bool enabled) { opaqueCopy_ = enabled; }
 
  private:
   struct PixelRect {
@@ -85,7 +91,9 @@ class SoftwareRenderer : public Canvas {
   Color4B clearColor_ = Color4B(0, 0, 0, 255);
   std::vector<PixelRect> clips_;
   size_t drawCalls_ = 0;
+  size_t copiedQuads_ = 0;
   unsigned long frames_ = 0;
+  bool opaqueCopy_ = true;
 };
 
 }  // namespace engine

@@ -86,35 +86,66 @@ bool clampTexelBlock(const Texture2D& tex, const Rect& r, TexelBlock& b) {
 // in 16.16 fixed point. Stored turned clockwise, the picture's (u, v) is the block's (1 - v, u).
 class SpanWriter {
  public:
+  // `mayCopy`: an untinted, fully visible quad whose texel block is wholly opaque may copy
+  // texels instead of blending them; "source over" of an opaque texel is the texel itself,
+  // so both give the same pixels.
   SpanWriter(const Texture2D& tex, const TexelBlock& block, const UvMap& uv, bool rotated,
-             const Color4B& color)
+             const Color4B& color, bool mayCopy)
       : texels_(tex.premultipliedData()), texW_(tex.getPixelsWide()), b_(block), rotated_(rotated),
         ca_(color.a), plain_(color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255),
-        copy_(plain_ && tex.isOpaque()), mr_(internal::div255(color.r * ca_)),
-        mg_(internal::div255(color.g * ca_)), mb_(internal::div255(color.b * ca_)) {
+        copy_(plain_ && mayCopy && tex.isOpaqueIn(block.minX, block.minY, block.maxX + 1, block.maxY + 1)),
+        mr_(internal::div255(color.r * ca_)), mg_(internal::div255(color.g * ca_)),
+        mb_(internal::div255(color.b * ca_)) {
     stepX_ = static_cast<int64_t>(texX(uv.du_dx, uv.dv_dx) - texX(0, 0));
     stepY_ = static_cast<int64_t>(texY(uv.du_dx, uv.dv_dx) - texY(0, 0));
   }
+
+  bool copies() const { return copy_; }
 
   // Pixels [from, to) of a row; (u, v) is the picture position at the centre of `from`.
   void write(uint8_t* dst, int count, double u, double v) const {
     int64_t tx = static_cast<int64_t>(texX(u, v));
     int64_t ty = static_cast<int64_t>(texY(u, v));
     if (stepY_ == 0 && copy_) {
-      // Upright and opaque: one texel row, copied (the common case of untinted sprites).
+      // Upright and opaque: one texel row, copied (the common case of untinted sprites). When
+      // the span reads consecutive texels inside the block (one texel per pixel), in one piece:
+      // the texel index floor((tx + i * step) / 2^16) - i is monotonic in i, so first and last
+      // in step mean every pixel in between is too.
       const uint8_t* row = &texels_[static_cast<size_t>(std::clamp(static_cast<int>(ty >> 16), b_.minY, b_.maxY)) * texW_ * 4];
+      const int64_t first = tx >> 16;
+      const int64_t last = (tx + (count - 1) * stepX_) >> 16;
+      if (last - first == count - 1 && first >= b_.minX && last <= b_.maxX) {
+        std::memcpy(dst, &row[first * 4], static_cast<size_t>(count) * 4);
+        return;
+      }
       for (int i = 0; i < count; ++i, tx += stepX_, dst += 4) {
         std::memcpy(dst, &row[std::clamp(static_cast<int>(tx >> 16), b_.minX, b_.maxX) * 4], 4);
       }
       return;
     }
+    if (copy_) {
+      writeEach<Mode::kCopy>(dst, count, tx, ty);
+    } else if (plain_) {
+      writeEach<Mode::kBlend>(dst, count, tx, ty);
+    } else {
+      writeEach<Mode::kTintAndBlend>(dst, count, tx, ty);
+    }
+  }
+
+ private:
+  enum class Mode { kCopy, kBlend, kTintAndBlend };
+
+  // Any direction: each pixel reads its own texel (a loop per mode, so none tests the mode
+  // per pixel).
+  template <Mode mode>
+  void writeEach(uint8_t* dst, int count, int64_t tx, int64_t ty) const {
     for (int i = 0; i < count; ++i, tx += stepX_, ty += stepY_, dst += 4) {
       const int ix = std::clamp(static_cast<int>(tx >> 16), b_.minX, b_.maxX);
       const int iy = std::clamp(static_cast<int>(ty >> 16), b_.minY, b_.maxY);
       const uint8_t* src = &texels_[(static_cast<size_t>(iy) * texW_ + ix) * 4];
-      if (copy_) {
+      if constexpr (mode == Mode::kCopy) {
         std::memcpy(dst, src, 4);
-      } else if (plain_) {
+      } else if constexpr (mode == Mode::kBlend) {
         internal::blendPremultiplied(dst, src[0], src[1], src[2], src[3]);
       } else {
         internal::blendPremultiplied(dst, internal::div255(src[0] * mr_), internal::div255(src[1] * mg_),
@@ -123,7 +154,6 @@ class SpanWriter {
     }
   }
 
- private:
   static constexpr double kOne = 65536.0;
   double texX(double u, double v) const { return (b_.x + (rotated_ ? 1.0 - v : u) * b_.w) * kOne; }
   double texY(double u, double v) const { return (b_.y + (rotated_ ? u : v) * b_.h) * kOne; }
@@ -161,7 +191,8 @@ void SoftwareRenderer::drawTexture(const TextureQuad& quad, const AffineTransfor
   const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(box.getMaxY())));
   if (x0 >= x1 || y0 >= y1) return;
 
-  const SpanWriter writer(*tex, block, uv, quad.rotated, quad.color);
+  const SpanWriter writer(*tex, block, uv, quad.rotated, quad.color, opaqueCopy_);
+  if (writer.copies()) ++copiedQuads_;
   for (int py = y0; py < y1; ++py) {
     const float cy = py + 0.5f;
     const float uRow = uv.u0 + uv.du_dy * cy;  // u at pixel centre x = 0

@@ -1,6 +1,9 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/AutoreleasePool.h"
+#include "engine/gfx/Canvas.h"
 #include "engine/gfx/Font.h"
 #include "engine/gfx/FontCache.h"
 #include "engine/gfx/Label.h"
@@ -73,6 +76,86 @@ TEST_F(LabelTest, MaxLineWidthWrapsButTheBoxIsTheWidestLine) {
   EXPECT_GE(label->getStringNumLines(), 2);
   EXPECT_LE(label->getContentSize().width, oneLine * 0.5f);
   EXPECT_GT(label->getContentSize().width, 0.f);
+}
+
+// A canvas that only remembers the pictures it was given.
+class PictureCanvas : public Canvas {
+ public:
+  void beginFrame(const Size&) override {}
+  void endFrame() override {}
+  void drawTexture(const TextureQuad& quad, const AffineTransform&) override {
+    ++quads;
+    last = quad;
+  }
+  void drawSolidRect(const Rect&, const AffineTransform&, const Color4B&) override {}
+  void drawSolidPolygon(const Vec2*, size_t, const AffineTransform&, const Color4B&) override {}
+  void drawLine(const Vec2&, const Vec2&, float, const AffineTransform&, const Color4B&) override {}
+  void pushClipRect(const Rect&, const AffineTransform&) override {}
+  void popClipRect() override {}
+
+  int quads = 0;
+  TextureQuad last;
+};
+
+TEST_F(LabelTest, PictureIsMadeOnceAndAgainOnlyAfterWhatItShowsChanged) {
+  Label* label = Label::createWithTTF("Player 1", "helvetica.ttf", 16);
+  ASSERT_NE(label, nullptr);
+  PictureCanvas canvas;
+  auto draw = [&] { label->draw(&canvas, AffineTransform::IDENTITY, 255); };
+  draw();
+  draw();
+  EXPECT_EQ(canvas.quads, 2);
+  EXPECT_EQ(label->getPictureBuildCountForTesting(), 1u);
+
+  // Each setter given what is already set keeps the picture; a new value rebuilds it once.
+  struct Case {
+    const char* name;
+    std::function<void()> same, changed;
+  };
+  const Case cases[] = {
+      {"text", [&] { label->setString(label->getString()); }, [&] { label->setString(label->getString() + "!"); }},
+      {"font size", [&] { label->setFontSize(label->getFontSize()); }, [&] { label->setFontSize(label->getFontSize() + 2); }},
+      {"font", [&] { label->setFontName(label->getFontName()); }, [&] { label->setFontName("helvetica-bold.ttf"); }},
+      {"dimensions", [&] { label->setDimensions(label->getDimensions().width, label->getDimensions().height); },
+       [&] { label->setDimensions(label->getDimensions().width + 200, 40); }},
+      {"max line width", [&] { label->setMaxLineWidth(label->getMaxLineWidth()); },
+       [&] { label->setMaxLineWidth(label->getMaxLineWidth() + 30); }},
+      {"alignment", [&] { label->setAlignment(label->getHorizontalAlignment(), label->getVerticalAlignment()); },
+       [&] { label->setAlignment(TextHAlignment::RIGHT, TextVAlignment::BOTTOM); }},
+      {"wrap", [&] { label->enableWrap(label->isWrapEnabled()); }, [&] { label->enableWrap(!label->isWrapEnabled()); }},
+      {"overflow", [&] { label->setOverflow(label->getOverflow()); }, [&] { label->setOverflow(Label::Overflow::CLAMP); }},
+      {"line height", [&] { label->setLineHeight(0); }, [&] { label->setLineHeight(30); }},
+      {"text colour", [&] { label->setTextColor(label->getTextColor()); },
+       [&] { label->setTextColor(Color4B(255, 200, 0, 255)); }},
+      {"outline", [&] { label->disableEffect(); }, [&] { label->enableOutline(Color4B(0, 0, 0, 255), 2); }},
+      {"outline again", [&] { label->enableOutline(Color4B(0, 0, 0, 255), 2); },
+       [&] { label->enableOutline(Color4B(90, 0, 0, 255), 2); }},
+      {"outline off", [&] { label->enableOutline(Color4B(90, 0, 0, 255), 2); }, [&] { label->disableEffect(); }},
+  };
+  for (const Case& c : cases) {
+    const unsigned long before = label->getPictureBuildCountForTesting();
+    c.same();
+    draw();
+    EXPECT_EQ(label->getPictureBuildCountForTesting(), before) << c.name;
+    c.changed();
+    draw();
+    draw();
+    EXPECT_EQ(label->getPictureBuildCountForTesting(), before + 1) << c.name;
+  }
+
+  // Two changes before a draw make one picture; the node's colour and opacity tint the kept
+  // picture without rebuilding it.
+  const unsigned long before = label->getPictureBuildCountForTesting();
+  label->setString("Player 2");
+  label->setTextColor(Color4B(255, 255, 255, 255));
+  draw();
+  EXPECT_EQ(label->getPictureBuildCountForTesting(), before + 1);
+  label->setColor(Color3B(10, 20, 30));
+  label->setOpacity(100);
+  label->enableOutline(Color4B(1, 2, 3, 255), 0);  // an outline of no width shows no colour
+  label->draw(&canvas, AffineTransform::IDENTITY, 100);
+  EXPECT_EQ(label->getPictureBuildCountForTesting(), before + 1);
+  EXPECT_EQ(canvas.last.color, Color4B(10, 20, 30, 100));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,94 @@ TEST_F(SoftwareRendererTest, ViewTransformScalesDesignToPixelsAndPngKeepsThem) {
   const uint8_t* p = image.getData() + (static_cast<size_t>(79 - 20) * 100 + 20) * 4;
   EXPECT_EQ(Color4B(p[0], p[1], p[2], p[3]), kRed);
   EXPECT_FALSE(r_.saveToPNG(dir.file("no/such/folder/shot.png")));
+}
+
+// A 64 x 24 sheet on transparent padding: an opaque frame at (2, 2, 20, 16) with texels of
+// many colours, and at (26, 2, 20, 16) a frame whose edge texels are transparent or half so.
+std::shared_ptr<Texture2D> paddedSheet() {
+  std::vector<uint8_t> rgba(64 * 24 * 4, 0);
+  auto put = [&](int x, int y, uint8_t a) {
+    uint8_t* p = &rgba[(static_cast<size_t>(y) * 64 + x) * 4];
+    p[0] = static_cast<uint8_t>(x * 11);
+    p[1] = static_cast<uint8_t>(y * 13);
+    p[2] = static_cast<uint8_t>((x + y) * 7);
+    p[3] = a;
+  };
+  for (int y = 2; y < 18; ++y) {
+    for (int x = 2; x < 22; ++x) put(x, y, 255);
+    for (int x = 26; x < 46; ++x) {
+      const bool edge = x == 26 || x == 45 || y == 2 || y == 17;
+      put(x, y, edge ? ((x + y) % 2 ? 0 : 128) : 255);
+    }
+  }
+  return Texture2D::createWithRgba(rgba.data(), 64, 24);
+}
+
+// Opaque texels may be copied instead of blended only where that gives the same pixels:
+// each quad is drawn onto the same half-transparent background twice, copying allowed and
+// not, and the two pictures must be equal byte for byte.
+TEST(SoftwareRendererCopyTest, CopyingOpaqueTexelsGivesThePixelsBlendingGives) {
+  const auto sheet = paddedSheet();
+  const Rect opaque(2, 2, 20, 16);
+  const AffineTransform at10 = AffineTransform::translation(10, 10);
+  struct Case {
+    const char* name;
+    Rect texels;
+    bool rotated, flipX;
+    AffineTransform world;
+    Color4B color;
+    bool copies;
+  };
+  const Case cases[] = {
+      {"opaque frame of a padded sheet, one texel per pixel", opaque, false, false, at10, kWhite, true},
+      {"the same, cut by the picture's edge", opaque, false, false, AffineTransform::translation(-7, 70), kWhite, true},
+      {"the same, mirrored at a fractional place", opaque, false, true, AffineTransform::translation(20.4f, 30.6f),
+       kWhite, true},
+      {"the same, a hair larger than one texel per pixel", opaque, false, false,
+       AffineTransform::scale(1.0001f, 1.f).concat(AffineTransform::translation(10.3f, 10)), kWhite, true},
+      {"the same, a little smaller", opaque, false, false,
+       AffineTransform::scale(0.97f, 1.f).concat(AffineTransform::translation(10.3f, 10)), kWhite, true},
+      {"the same, scaled and turned", opaque, false, false,
+       AffineTransform::rotation(30).concat(AffineTransform::scale(1.7f, 1.3f)).concat(at10), kWhite, true},
+      {"the same, stored turned and shrunk", opaque, true, false,
+       AffineTransform::scale(0.6f, 0.6f).concat(at10), kWhite, true},
+      {"frame with transparent edges", Rect(26, 2, 20, 16), false, false, at10, kWhite, false},
+      {"block reaching into the padding", Rect(1, 1, 22, 18), false, false, at10, kWhite, false},
+      {"half-transparent node", opaque, false, false, at10, Color4B(255, 255, 255, 128), false},
+      {"tinted node", opaque, false, false, at10, Color4B(255, 200, 100, 255), false},
+  };
+  auto draw = [&](SoftwareRenderer& r, const Case& c, bool withQuad) {
+    r.setViewTransform(SoftwareRenderer::viewTransformFor(Vec2::ZERO, 1.f, 1.f, 80));
+    r.setClearColor(Color4B(0, 0, 0, 0));
+    r.beginFrame(Size(100, 80));
+    for (int stripe = 0; stripe < 10; ++stripe) {
+      r.drawSolidRect(Rect(stripe * 10.f, 0, 10, 80), AffineTransform::IDENTITY,
+                      Color4B(static_cast<uint8_t>(stripe * 25), 90, 200, static_cast<uint8_t>(40 + stripe * 20)));
+    }
+    if (!withQuad) return;
+    TextureQuad q;
+    q.texture = sheet.get();
+    q.texelRect = c.texels;
+    q.rotated = c.rotated;
+    q.flipX = c.flipX;
+    q.local = c.rotated ? Rect(0, 0, c.texels.size.height, c.texels.size.width)
+                        : Rect(0, 0, c.texels.size.width, c.texels.size.height);
+    q.color = c.color;
+    r.drawTexture(q, c.world);
+  };
+  constexpr size_t kBytes = 100 * 80 * 4;
+  for (const Case& c : cases) {
+    SoftwareRenderer copied(100, 80), blended(100, 80), background(100, 80);
+    blended.setOpaqueCopyForTesting(false);
+    draw(copied, c, true);
+    draw(blended, c, true);
+    draw(background, c, false);
+    EXPECT_EQ(copied.getCopiedQuadCount(), c.copies ? 1u : 0u) << c.name;
+    EXPECT_EQ(blended.getCopiedQuadCount(), 0u) << c.name;
+    EXPECT_EQ(std::memcmp(copied.getPremultipliedPixels(), blended.getPremultipliedPixels(), kBytes), 0) << c.name;
+    EXPECT_NE(std::memcmp(copied.getPremultipliedPixels(), background.getPremultipliedPixels(), kBytes), 0)
+        << c.name << ": the quad drew nothing";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/gfx/Texture2D.h"
+
+namespace engine {
+namespace {
+
+// 12 x 8 texels: opaque, except a transparent column at x = 5 and a half-transparent texel
+// at (9, 6).
+std::shared_ptr<Texture2D> sheetWithGaps() {
+  std::vector<uint8_t> rgba(12 * 8 * 4, 200);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      uint8_t& a = rgba[(static_cast<size_t>(y) * 12 + x) * 4 + 3];
+      a = x == 5 ? 0 : (x == 9 && y == 6 ? 128 : 255);
+    }
+  }
+  return Texture2D::createWithRgba(rgba.data(), 12, 8);
+}
+
+TEST(Texture2DTest, OpaqueBlocksAreFoundAndRemembered) {
+  const auto tex = sheetWithGaps();
+  ASSERT_FALSE(tex->isOpaque());
+  struct Case {
+    int x0, y0, x1, y1;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {0, 0, 5, 8, true},     // left of the gap
+      {6, 0, 12, 6, true},    // right of it, above the half-transparent texel
+      {6, 0, 12, 7, false},   // reaches that texel
+      {4, 0, 6, 1, false},    // spans the gap
+      {-3, -3, 5, 2, true},   // clamped into the texture
+      {6, 0, 99, 6, true},    // clamped
+      {3, 3, 3, 8, false},    // empty
+      {20, 0, 30, 8, false},  // wholly outside: empty once clamped
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tex->isOpaqueIn(c.x0, c.y0, c.x1, c.y1), c.opaque) << c.x0 << "," << c.y0 << "," << c.x1 << "," << c.y1;
+  }
+  // Asked again, every block is answered from memory.
+  const unsigned long scans = tex->getOpaqueScanCountForTesting();
+  for (const Case& c : cases) EXPECT_EQ(tex->isOpaqueIn(c.x0, c.y0, c.x1, c.y1), c.opaque);
+  EXPECT_EQ(tex->getOpaqueScanCountForTesting(), scans);
+
+  // Past the limit the memory starts afresh and the answers stay right: every block of the
+  // opaque 5 x 8 corner (540 of them).
+  size_t asked = 0;
+  for (int x0 = 0; x0 < 5; ++x0) {
+    for (int x1 = x0 + 1; x1 <= 5; ++x1) {
+      for (int y0 = 0; y0 < 8; ++y0) {
+        for (int y1 = y0 + 1; y1 <= 8; ++y1, ++asked) EXPECT_TRUE(tex->isOpaqueIn(x0, y0, x1, y1));
+      }
+    }
+  }
+  ASSERT_GT(asked, Texture2D::kMaxRememberedBlocks);
+  EXPECT_FALSE(tex->isOpaqueIn(4, 0, 6, 1));
+
+  // A wholly opaque texture answers at once.
+  const std::vector<uint8_t> white(4 * 4 * 4, 255);
+  const auto solid = Texture2D::createWithRgba(white.data(), 4, 4);
+  EXPECT_TRUE(solid->isOpaque());
+  EXPECT_TRUE(solid->isOpaqueIn(1, 1, 3, 3));
+  EXPECT_EQ(solid->getOpaqueScanCountForTesting(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
