@@ -16,6 +16,7 @@ HostThread::~HostThread() {
 }
 
 void HostThread::post(std::function<void()> fn) {
+  if (!fn) return;  // calling it would end the process on the host thread
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back(std::move(fn));

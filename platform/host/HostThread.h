@@ -5,6 +5,8 @@
 //
 // Owned by DesktopHost; the destructor runs what is queued, then joins.
 // post() may be called from any thread, waitIdle() from any thread but this one.
+// Functions run one at a time, in posting order (also those posted while one
+// runs, after it). An empty function is ignored.
 
 #include <condition_variable>
 #include <deque>

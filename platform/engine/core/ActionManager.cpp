@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/ThreadCheck.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ struct ActionManager::Element {
     std::size_t live = 0;
 };
 
-ActionManager::ActionManager() = default;
+ActionManager::ActionManager() : _ownerThread(std::this_thread::get_id()) {}
 
 ActionManager::~ActionManager() {
     removeAllActions();
@@ -47,6 +48,7 @@ ActionManager::Element& ActionManager::elementFor(Node* target, bool pausedIfNew
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "ActionManager::addAction");
     if (!action || !target) {
         ENGINE_LOG_ERROR("ActionManager::addAction: needs an action and a target");
         return;
@@ -83,6 +85,7 @@ void ActionManager::retire(Element& element, std::size_t index) {
 }
 
 void ActionManager::removeAction(Action* action) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "ActionManager::removeAction");
     if (!action) return;
     for (Element* element : _order) {
         for (std::size_t i = 0; i < element->actions.size(); ++i) {
@@ -95,6 +98,7 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "ActionManager::removeActionByTag");
     Element* element = find(target);
     if (!element) return;
     for (std::size_t i = 0; i < element->actions.size(); ++i) {
@@ -107,6 +111,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "ActionManager::removeAllActionsByTag");
     Element* element = find(target);
     if (!element) return;
     bool wasUpdating = _updating;
@@ -120,6 +125,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "ActionManager::removeAllActionsFromTarget");
     Element* element = find(target);
     if (!element) return;
     bool wasUpdating = _updating;
@@ -131,6 +137,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "ActionManager::removeAllActions");
     bool wasUpdating = _updating;
     _updating = true;
     for (std::size_t e = 0; e < _order.size(); ++e) {
@@ -172,10 +179,12 @@ std::size_t ActionManager::getNumberOfRunningActions() const {
 }
 
 void ActionManager::pauseTarget(Node* target) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "ActionManager::pauseTarget");
     if (target) elementFor(target, true).paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "ActionManager::resumeTarget");
     Element* element = find(target);
     if (!element || !element->paused) return;
     element->paused = false;
@@ -191,6 +200,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::update(float dt) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "ActionManager::update");
     if (_updating) {
         ENGINE_LOG_ERROR("ActionManager: update called from inside an update; ignored");
         return;

@@ -1,7 +1,12 @@
 // ActionManager: steps every running action once per tick.
 //
-// Main thread only. Retains each action it runs and each target that has
-// actions, until the action is done or removed. Targets are stepped in the
+// Main thread only: the thread that made it (the Director makes its own on
+// the main thread). In Debug and sanitizer builds adding, removing, pausing
+// and stepping actions from another thread abort with a message naming the
+// fix (see ThreadCheck.h).
+//
+// Retains each action it runs and each target that has actions, until the
+// action is done or removed. Targets are stepped in the
 // order they first got an action, each target's actions in the order they
 // were added. Removing actions (also of other targets, also by removing a
 // node with clean-up) from inside an action's step is safe: the removed
@@ -14,6 +19,7 @@
 #pragma once
 
 #include <cstddef>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +69,8 @@ private:
     void retire(Element& element, std::size_t index);
     void sweep();
 
+    // Read by the thread checks only (compiled out where NDEBUG is set).
+    [[maybe_unused]] std::thread::id _ownerThread;
     const Scheduler* _timeSource = nullptr;
     double _ownTime = 0.0;
     bool _updating = false;

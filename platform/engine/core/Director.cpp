@@ -13,6 +13,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/ThreadCheck.h"
 #include "engine/core/Touch.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ bool Director::isMainThread() const { return std::this_thread::get_id() == _main
 // ---- scenes -------------------------------------------------------------------
 
 void Director::runWithScene(Scene* scene) {
+    ENGINE_DCHECK_MAIN_THREAD("Director::runWithScene");
     if (!scene) {
         ENGINE_LOG_ERROR("Director::runWithScene: null scene");
         return;
@@ -66,6 +68,7 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
+    ENGINE_DCHECK_MAIN_THREAD("Director::replaceScene");
     if (!scene) {
         ENGINE_LOG_ERROR("Director::replaceScene: null scene");
         return;
@@ -79,6 +82,7 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::pushScene(Scene* scene) {
+    ENGINE_DCHECK_MAIN_THREAD("Director::pushScene");
     if (!scene) {
         ENGINE_LOG_ERROR("Director::pushScene: null scene");
         return;
@@ -88,6 +92,7 @@ void Director::pushScene(Scene* scene) {
 }
 
 void Director::popScene() {
+    ENGINE_DCHECK_MAIN_THREAD("Director::popScene");
     if (_sceneStack.empty()) {
         ENGINE_LOG_ERROR("Director::popScene: no scene to pop");
         return;
@@ -102,6 +107,7 @@ void Director::popScene() {
 }
 
 void Director::popToRootScene() {
+    ENGINE_DCHECK_MAIN_THREAD("Director::popToRootScene");
     if (_sceneStack.size() <= 1) return;
     _sceneStack.resize(1);
     setNextScene(_sceneStack.back().get());
@@ -172,6 +178,7 @@ void Director::setClock(Clock* clock) {
 void Director::end() { _endRequested.store(true); }
 
 void Director::tick() {
+    ENGINE_DCHECK_MAIN_THREAD("Director::tick");
     if (_ticking) {
         ENGINE_LOG_ERROR("Director::tick: called from inside a tick; ignored (use drawFrame to draw)");
         return;

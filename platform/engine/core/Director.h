@@ -2,7 +2,9 @@
 //
 // A process-wide singleton that lives on the main thread (the thread that
 // first calls getInstance()). Thread-safe exceptions: end(), queueTouch(),
-// queueKey() and the scheduler's performFunctionInMainThread().
+// queueKey() and the scheduler's performFunctionInMainThread(). In Debug and
+// sanitizer builds scene changes and tick() from another thread abort with a
+// message naming the fix (see ThreadCheck.h).
 //
 // One tick(), in this order:
 //   1. apply a pending scene change;

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/ThreadCheck.h"
 
 namespace engine {
 
@@ -92,6 +93,7 @@ void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder :
 void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : kInvalidTag); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
+    ENGINE_DCHECK_MAIN_THREAD("Node::addChild");
     if (!child) {
         ENGINE_LOG_ERROR("Node::addChild: null child");
         return;
@@ -101,6 +103,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    ENGINE_DCHECK_MAIN_THREAD("Node::addChild");
     if (!child) {
         ENGINE_LOG_ERROR("Node::addChild: null child");
         return;
@@ -141,6 +144,7 @@ void Node::insertChild(Node* child, int localZOrder) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
+    ENGINE_DCHECK_MAIN_THREAD("Node::removeChild");
     if (!child || child->_parent != this) return;
     detachChild(child, cleanup);
 }
@@ -164,6 +168,7 @@ void Node::detachChild(Node* child, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    ENGINE_DCHECK_MAIN_THREAD("Node::removeAllChildren");
     ChildSnapshot snapshot(_children);
     for (Node* child : snapshot.nodes()) {
         if (child->_parent != this) continue;
@@ -184,6 +189,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
+    ENGINE_DCHECK_MAIN_THREAD("Node::removeChildByTag");
     if (Node* child = getChildByTag(tag)) {
         removeChild(child, cleanup);
     } else {
@@ -192,10 +198,12 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeChildByName(const std::string& name, bool cleanup) {
+    ENGINE_DCHECK_MAIN_THREAD("Node::removeChildByName");
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
+    ENGINE_DCHECK_MAIN_THREAD("Node::removeFromParent");
     if (_parent) _parent->removeChild(this, cleanup);
 }
 
@@ -236,6 +244,7 @@ Scene* Node::getScene() const {
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
+    ENGINE_DCHECK_MAIN_THREAD("Node::reorderChild");
     if (!child || child->_parent != this) {
         ENGINE_LOG_ERROR("Node::reorderChild: not a child of this node");
         return;
@@ -246,6 +255,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
 }
 
 void Node::setLocalZOrder(int z) {
+    ENGINE_DCHECK_MAIN_THREAD("Node::setLocalZOrder");
     if (z == _localZOrder) return;
     if (_parent) {
         _parent->reorderChild(this, z);

@@ -1,7 +1,11 @@
 // Node: the element of the engine's scene graph.
 //
-// Lives on the main thread. A node is reference counted (Ref); its parent
-// holds one reference to each child, so the tree owns its children. Nodes made
+// Lives on the main thread. In Debug and sanitizer builds changing the tree
+// (addChild, removeChild, removeAllChildren, removeChildByTag/Name,
+// removeFromParent, reorderChild, setLocalZOrder) or running an action from
+// another thread aborts with a message naming the fix (see ThreadCheck.h).
+// A node is reference counted (Ref); its parent holds one reference to each
+// child, so the tree owns its children. Nodes made
 // by Node::create() (and every subclass factory) are autoreleased.
 //
 // Child order: children are kept sorted by local z order, then by order of

@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/ThreadCheck.h"
 
 namespace engine {
 
 Action* Node::runAction(Action* action) {
+    ENGINE_DCHECK_MAIN_THREAD("Node::runAction");
     if (!action) {
         ENGINE_LOG_ERROR("Node::runAction: null action");
         return nullptr;

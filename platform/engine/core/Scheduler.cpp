@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ThreadCheck.h"
 
 namespace engine {
 
@@ -53,7 +54,7 @@ struct Scheduler::TargetState {
     bool hasUpdate = false;
 };
 
-Scheduler::Scheduler() = default;
+Scheduler::Scheduler() : _ownerThread(std::this_thread::get_id()) {}
 Scheduler::~Scheduler() = default;
 
 Scheduler::TargetState& Scheduler::stateFor(void* target, bool pausedIfNew) {
@@ -84,6 +85,7 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, void* target, Tim
 
 void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
                          unsigned int repeat, float delay, bool paused, const std::string& key, TimerSpace space) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::schedule");
     if (!callback || !target) {
         ENGINE_LOG_ERROR("Scheduler::schedule: needs a callback and a target (key \"%s\")", key.c_str());
         return;
@@ -123,11 +125,13 @@ void Scheduler::schedule(const std::function<void(float)>& callback, void* targe
 
 void Scheduler::scheduleOnce(const std::function<void(float)>& callback, void* target, float delay,
                              const std::string& key, TimerSpace space) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::scheduleOnce");
     bool paused = isTargetPaused(target);
     schedule(callback, target, 0.0f, 0, delay, paused, key, space);
 }
 
 void Scheduler::unschedule(const std::string& key, void* target, TimerSpace space) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::unschedule");
     for (auto it = _timers.begin(); it != _timers.end(); ++it) {
         Timer& timer = **it;
         if (timer.dead || timer.target != target || timer.space != space || timer.key != key) continue;
@@ -149,6 +153,7 @@ bool Scheduler::isScheduled(const std::string& key, void* target, TimerSpace spa
 }
 
 void Scheduler::unscheduleAllForTarget(void* target, TimerSpace space) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::unscheduleAllForTarget");
     bool any = false;
     for (auto& timer : _timers) {
         if (!timer->dead && timer->target == target && timer->space == space) {
@@ -164,6 +169,7 @@ void Scheduler::unscheduleAllForTarget(void* target, TimerSpace space) {
 }
 
 void Scheduler::unscheduleEverythingForTarget(void* target) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::unscheduleEverythingForTarget");
     unscheduleAllForTarget(target, TimerSpace::Game);
     unscheduleAllForTarget(target, TimerSpace::Engine);
     auto it = _targets.find(target);
@@ -174,6 +180,7 @@ void Scheduler::unscheduleEverythingForTarget(void* target) {
 }
 
 void Scheduler::unscheduleAll() {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::unscheduleAll");
     for (auto& timer : _timers) timer->dead = true;
     // The system update (the action manager) stays.
     for (auto& update : _updates) {
@@ -187,6 +194,7 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::scheduleUpdate(const std::function<void(float)>& callback, void* target, int priority, bool paused) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::scheduleUpdate");
     if (!callback || !target) {
         ENGINE_LOG_ERROR("Scheduler::scheduleUpdate: needs a callback and a target");
         return;
@@ -205,6 +213,7 @@ void Scheduler::scheduleUpdate(const std::function<void(float)>& callback, void*
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::unscheduleUpdate");
     for (auto& update : _updates) {
         if (!update->dead && update->target == target) {
             update->dead = true;
@@ -222,10 +231,12 @@ bool Scheduler::isUpdateScheduled(void* target) const {
 }
 
 void Scheduler::pauseTarget(void* target) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::pauseTarget");
     if (target) stateFor(target, true).paused = true;
 }
 
 void Scheduler::resumeTarget(void* target) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::resumeTarget");
     auto it = _targets.find(target);
     if (it == _targets.end() || !it->second.paused) return;
     it->second.paused = false;
@@ -250,6 +261,7 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::advanceTime(double dt) {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::advanceTime");
     if (dt > 0.0) _now += dt * _timeScale;
 }
 
@@ -279,6 +291,7 @@ void Scheduler::fireTimer(const std::shared_ptr<Timer>& timer) {
 }
 
 void Scheduler::runDue() {
+    ENGINE_DCHECK_ON_OWNER_THREAD(_ownerThread, "Scheduler::runDue");
     if (_updating) {
         ENGINE_LOG_ERROR("Scheduler: update called from inside an update; ignored");
         return;

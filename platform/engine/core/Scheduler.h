@@ -2,7 +2,11 @@
 // function queue.
 //
 // Lives on the main thread, except performFunctionInMainThread and
-// takeAllFunctionsToPerform, which any thread may call.
+// takeAllFunctionsToPerform, which any thread may call. The main thread is
+// the one that made the scheduler (the Director makes its own on the main
+// thread); in Debug and sanitizer builds scheduling, unscheduling, pausing
+// and updating from any other thread abort with a message naming the fix
+// (see ThreadCheck.h).
 //
 // Time: the scheduler keeps its own virtual time, moved on by update(dt).
 // A timer scheduled at time T with interval I and delay D fires at T+D (when
@@ -28,6 +32,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -127,6 +132,9 @@ private:
     std::vector<std::shared_ptr<Timer>> _timers;
     std::vector<std::shared_ptr<Update>> _updates;
     std::unordered_map<void*, TargetState> _targets;
+
+    // Read by the thread checks only (compiled out where NDEBUG is set).
+    [[maybe_unused]] std::thread::id _ownerThread;
 
     mutable std::mutex _queueMutex;
     std::vector<std::function<void()>> _functionsToPerform;

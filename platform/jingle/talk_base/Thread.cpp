@@ -1,7 +1,10 @@
 #include "jingle/talk_base/Thread.h"
 
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include "jingle/talk_base/Logging.h"
 #include "jingle/talk_base/SocketServer.h"
@@ -199,6 +202,31 @@ bool Thread::WrapCurrent() {
 void Thread::UnwrapCurrent() {
   if (t_current == this) t_current = nullptr;
 }
+
+namespace internal {
+
+namespace {
+std::string Describe(const Thread* thread) {
+  if (thread == nullptr) return "a thread without a talk_base::Thread";
+  return thread->name().empty() ? "an unnamed Thread" : "thread \"" + thread->name() + "\"";
+}
+}  // namespace
+
+void ThreadCheckFailed(const char* file, int line, const char* function, const Thread* expected,
+                       const char* fix) {
+  const std::string want = Describe(expected);
+  const std::string fallback =
+      std::string(function) + " called off " + want +
+      "; post it to that thread with Thread::Post, Thread::Send or Thread::Invoke";
+  // Straight to stderr, in one write: the log may be filtered or redirected.
+  std::fprintf(stderr, "%s:%d: thread check failed in %s: must run on %s, ran on %s. %s\n", file,
+               line, function, want.c_str(), Describe(Thread::Current()).c_str(),
+               fix != nullptr ? fix : fallback.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+}  // namespace internal
 
 AutoThread::AutoThread() : Thread() { WrapCurrent(); }
 

@@ -154,12 +154,54 @@ auto Thread::Invoke(F&& f) -> decltype(f()) {
 
 }  // namespace talk_base
 
-// Debug check that the caller runs on `thread` (a Thread*; null passes).
-#ifdef NDEBUG
-#define JINGLE_DCHECK_ON(thread) ((void)0)
-#else
-#define JINGLE_DCHECK_ON(thread) \
-  assert((thread) == nullptr || (thread)->IsCurrent())
+// Thread checks: loud in Debug builds (NDEBUG off) and in sanitizer builds,
+// compiled out elsewhere. The build may force them with the compile
+// definition RUMMY_THREAD_CHECKS=1 or 0 (the CMake cache entry of that name:
+// AUTO, ON or OFF). JINGLE_THREAD_CHECKS_ON tells which way it went.
+//
+//   JINGLE_DCHECK_ON(thread)            the caller must run on `thread`
+//   JINGLE_DCHECK_ON_MSG(thread, fix)   the same, with the call site's fix
+//
+// `thread` is a const talk_base::Thread* (null passes). A failed check
+// prints file:line, the function, the name of the thread it must run on and
+// the thread it ran on, then the fix, to stderr, and aborts. `fix` names the
+// road that works, for example
+//   JINGLE_DCHECK_ON_MSG(thread_, "XmppClient::SendStanza called off the XMPP "
+//                        "thread; post it with CJabber::StartNotifierTask");
+// Without one the message says to post the call to that thread. The cost of a
+// check is one thread-local read and a compare.
+#if defined(RUMMY_THREAD_CHECKS)
+#define JINGLE_THREAD_CHECKS_ON RUMMY_THREAD_CHECKS
+#elif !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+#define JINGLE_THREAD_CHECKS_ON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define JINGLE_THREAD_CHECKS_ON 1
 #endif
+#endif
+#ifndef JINGLE_THREAD_CHECKS_ON
+#define JINGLE_THREAD_CHECKS_ON 0
+#endif
+
+namespace talk_base {
+namespace internal {
+// Prints the failed check and aborts. `fix` may be null.
+[[noreturn]] void ThreadCheckFailed(const char* file, int line, const char* function,
+                                    const Thread* expected, const char* fix);
+}  // namespace internal
+}  // namespace talk_base
+
+#if JINGLE_THREAD_CHECKS_ON
+#define JINGLE_DCHECK_ON_MSG(thread, fix)                                                   \
+  do {                                                                                      \
+    const ::talk_base::Thread* const jingle_dcheck_expected_ = (thread);                    \
+    if (jingle_dcheck_expected_ != nullptr && !jingle_dcheck_expected_->IsCurrent())        \
+      ::talk_base::internal::ThreadCheckFailed(__FILE__, __LINE__, __func__,                \
+                                               jingle_dcheck_expected_, (fix));             \
+  } while (0)
+#else
+#define JINGLE_DCHECK_ON_MSG(thread, fix) ((void)0)
+#endif
+#define JINGLE_DCHECK_ON(thread) JINGLE_DCHECK_ON_MSG(thread, nullptr)
 
 #endif  // JINGLE_TALK_BASE_THREAD_H_

@@ -47,32 +47,31 @@ TEST_F(DesktopHostTest, NotificationReachesTheHostWithItsSignatureAndFlagLast) {
 }
 
 TEST_F(DesktopHostTest, FactsAnswerAsAPhoneWould) {
+  // Each row carries its own arguments, built in place.
   struct Case {
     const char* className;
     const char* method;
     std::string signature;
+    Args args;
     Value want;
   };
   const std::string s0 = std::string("()") + kStr;
   const Case cases[] = {
-      {classes::kDeviceHelper, "isNetworkAvailable", "()Z", Value(true)},
-      {classes::kDeviceHelper, "getNetworkType", s0, Value("WIFI")},
-      {classes::kDeviceHelper, "getAppVersionName", s0, Value(DesktopHost::appVersion())},
-      {classes::kDeviceHelper, "getDeviceModel", s0, Value(host_.machine().model)},
-      {classes::kDeviceHelper, "getDeviceOSVersion", s0, Value(host_.machine().osVersion)},
-      {classes::kDeviceHelper, "getDeviceId", std::string("(Z)") + kStr, Value(host_.deviceId())},
-      {classes::kDeviceHelper, "getNumberInFormat", str1(), Value("1,23,45,678")},
-      {classes::kActivity, "canRequestPackageInstalls", "()Z", Value(true)},
-      {classes::kActivity, "getNotchType", "()Z", Value(false)},
-      {classes::kNumberFormatter, "getNumInLakhOrCrore", str1(), Value("1.23Cr")},
-      {classes::kDeviceUtil, "getDeviceScaleFactor", "()F", Value(1.0f)},
-      {classes::kDeviceUtil, "getLayOutSizeType", "()I", Value(int32_t{2})},
+      {classes::kDeviceHelper, "isNetworkAvailable", "()Z", {}, Value(true)},
+      {classes::kDeviceHelper, "getNetworkType", s0, {}, Value("WIFI")},
+      {classes::kDeviceHelper, "getAppVersionName", s0, {}, Value(DesktopHost::appVersion())},
+      {classes::kDeviceHelper, "getDeviceModel", s0, {}, Value(host_.machine().model)},
+      {classes::kDeviceHelper, "getDeviceOSVersion", s0, {}, Value(host_.machine().osVersion)},
+      {classes::kDeviceHelper, "getDeviceId", std::string("(Z)") + kStr, {Value(false)}, Value(host_.deviceId())},
+      {classes::kDeviceHelper, "getNumberInFormat", str1(), {Value("12345678")}, Value("1,23,45,678")},
+      {classes::kActivity, "canRequestPackageInstalls", "()Z", {}, Value(true)},
+      {classes::kActivity, "getNotchType", "()Z", {}, Value(false)},
+      {classes::kNumberFormatter, "getNumInLakhOrCrore", str1(), {Value("12345678")}, Value("1.23Cr")},
+      {classes::kDeviceUtil, "getDeviceScaleFactor", "()F", {}, Value(1.0f)},
+      {classes::kDeviceUtil, "getLayOutSizeType", "()I", {}, Value(int32_t{2})},
   };
   for (const auto& c : cases) {
-    Args args;
-    if (c.signature == str1()) args.push_back(Value("12345678"));
-    if (c.signature == std::string("(Z)") + kStr) args.push_back(Value(false));
-    const CallResult r = bridge_.call(c.className, c.method, c.signature, args);
+    const CallResult r = bridge_.call(c.className, c.method, c.signature, c.args);
     ASSERT_TRUE(r.ok()) << c.method;
     EXPECT_EQ(r.value, c.want) << c.method;
   }

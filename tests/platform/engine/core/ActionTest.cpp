@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,9 @@ struct EaseCase {
     const char* name;
     engine::ActionInterval* (*make)(engine::ActionInterval*);
 };
+
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
 
 class EaseEnds : public ActionTest, public ::testing::WithParamInterface<EaseCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,6 +117,9 @@ struct PolicyCase {
     engine::Size visible;
     engine::Vec2 origin;
 };
+
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
 
 class Policies : public DirectorTest, public ::testing::WithParamInterface<PolicyCase> {};
 

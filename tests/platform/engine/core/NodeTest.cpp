@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,9 @@ struct ConversionCase {
     Vec2 localPoint;
     Vec2 expectedWorld;
 };
+
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 
 class Conversion : public NodeTest, public ::testing::WithParamInterface<ConversionCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +29,9 @@ struct TimerCase {
     int steps;
     std::vector<double> expectedTimes;
 };
+
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
 
 class TimerTimes : public ::testing::TestWithParam<TimerCase> {};
 

@@ -1,7 +1,8 @@
 // Runs the message-queue contract against talk_base::Thread, pumped on the
-// test thread with a fake clock.
+// test thread with a fake clock. It offers every part of the contract.
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "MessageQueueContract.h"
 #include "jingle/talk_base/Clock.h"
@@ -26,6 +27,8 @@ class ClosureHandler : public talk_base::MessageHandler {
 
 class ThreadAdapter {
  public:
+  static constexpr const char* kName = "Thread";
+
   ThreadAdapter() : scoped_clock_(&clock_) { thread_.WrapCurrent(); }
   ~ThreadAdapter() { thread_.UnwrapCurrent(); }
 
@@ -41,9 +44,12 @@ class ThreadAdapter {
     clock_.AdvanceMs(ms);
     Pump();
   }
+  bool OnQueueThread() const { return thread_.IsCurrent(); }
 
  private:
+  // Posters on other threads ask for handlers too.
   ClosureHandler* Handler(int tag) {
+    std::lock_guard<std::mutex> lock(handlers_mutex_);
     auto& h = handlers_[tag];
     if (!h) h = std::make_unique<ClosureHandler>();
     return h.get();
@@ -51,6 +57,7 @@ class ThreadAdapter {
 
   talk_base::FakeClock clock_;
   talk_base::ScopedClockForTesting scoped_clock_;
+  std::mutex handlers_mutex_;
   std::map<int, std::unique_ptr<ClosureHandler>> handlers_;
   ClosureHandler send_handler_;
   talk_base::Thread thread_;  // declared last: goes first, before the handlers
@@ -58,5 +65,11 @@ class ThreadAdapter {
 
 }  // namespace
 
-INSTANTIATE_TYPED_TEST_SUITE_P(TalkBaseThread, MessageQueueContractTest,
-                               ::testing::Types<ThreadAdapter>);
+INSTANTIATE_TYPED_TEST_SUITE_P(TalkBase, MessageQueueContractTest, ::testing::Types<ThreadAdapter>,
+                               QueueAdapterName);
+INSTANTIATE_TYPED_TEST_SUITE_P(TalkBase, DelayedMessageQueueContractTest,
+                               ::testing::Types<ThreadAdapter>, QueueAdapterName);
+INSTANTIATE_TYPED_TEST_SUITE_P(TalkBase, ClearMessageQueueContractTest,
+                               ::testing::Types<ThreadAdapter>, QueueAdapterName);
+INSTANTIATE_TYPED_TEST_SUITE_P(TalkBase, SendMessageQueueContractTest,
+                               ::testing::Types<ThreadAdapter>, QueueAdapterName);
