@@ -1,0 +1,119 @@
+#include "LogoutDecision.h"
+
+#include <cstdio>
+
+#include "Orientation.h"
+#include "StartupDecisions.h"
+
+namespace appcore {
+
+std::string logoutMessageFor(int error, int subcode) {
+  switch (error) {
+    case kLogoutErrorStream:
+      return subcode == 0 ? "This user has signed in from some other location."
+                          : "Unable to connect or disconnect from the server. Check your connection settings.";
+    case kLogoutErrorVersion:
+      return "This version of Jabber running on the remote sever is not supported.";
+    case kLogoutErrorUnauthorized:
+      return "User is not authorised (Check your user name and password)";
+    case kLogoutErrorTls: {
+      char hex[16];
+      std::snprintf(hex, sizeof(hex), "%x", static_cast<unsigned>(subcode));
+      return std::string("TLS could not be negotiated. Error code (0x") + hex +
+             "). To continue select \"Ignore bad certificate\" in the advanced tab of the login settings dialog.";
+    }
+    default:
+      return std::string();
+  }
+}
+
+namespace {
+
+void planLostConnection(const LogoutFacts& facts, LogoutPlan* plan) {
+  if (facts.layer == SceneLayerKind::kLobby) plan->cleanLobby = true;
+  if (facts.layer == SceneLayerKind::kTableScene) {
+    plan->cleanTableScene = true;
+    plan->pauseTableLayer = facts.tableSceneHasTableLayer;
+  }
+  plan->timeLeft = storedLoginTimeLeft(facts.storedExpiry, facts.nowSeconds);
+  if (facts.checkMaintenance) {
+    plan->next = LogoutNext::kMaintenanceCheck;
+  } else if (facts.xmppUserNameKnown && plan->timeLeft >= 0.0) {
+    plan->next = LogoutNext::kReconnect;
+  } else {
+    plan->next = LogoutNext::kLoginScreen;
+  }
+}
+
+}  // namespace
+
+LogoutPlan decideOnLoggedOut(const LogoutFacts& facts) {
+  LogoutPlan plan;
+  plan.resetBonus = facts.actualLogout;
+  if (facts.error != kLogoutErrorNone) {
+    plan.clearXmppUserName = true;
+    plan.message = logoutMessageFor(facts.error, facts.subcode);
+    if (facts.error == kLogoutErrorStream && facts.subcode == 0) {
+      plan.velmoLogOut = true;
+      plan.switchToPortrait = facts.storedOrientation == kPortrait;
+    }
+    plan.next = plan.message.empty() ? LogoutNext::kLoginScreen : LogoutNext::kLoginScreenWithMessage;
+  } else if (facts.actualLogout) {
+    plan.next = LogoutNext::kLoginScreen;
+  } else {
+    planLostConnection(facts, &plan);
+  }
+  plan.switchBackFromLandscape = !facts.tableLayerShownAtEnd && facts.tableSwitchedToLandscape;
+  return plan;
+}
+
+AfterMaintenance decideAfterMaintenanceCheck(bool inMaintenance, bool xmppUserNameKnown, double timeLeft) {
+  if (inMaintenance) return AfterMaintenance::kShowMaintenancePopup;
+  if (xmppUserNameKnown && timeLeft >= 0.0) return AfterMaintenance::kReconnect;
+  return AfterMaintenance::kLoginScreen;
+}
+
+MaintenanceReply parseMaintenanceReply(const std::string& body) {
+  MaintenanceReply reply;
+  const std::size_t at = body.find("true");
+  if (at == std::string::npos) {
+    reply.message = body;
+    return reply;
+  }
+  reply.inMaintenance = true;
+  reply.message = body;
+  reply.message.erase(at, 5);  // "true" and the separator after it, when there is one
+  return reply;
+}
+
+StateChangeStep stateChangeFor(int clientState) {
+  StateChangeStep step;
+  if (clientState == 0) return step;
+  step.act = true;
+  switch (clientState) {
+    case 1:
+      step.text = "Connecting...";
+      break;
+    case 2:
+      step.text = "Logging In...";
+      break;
+    case 3:
+      step.text = "Logged In";
+      step.hideReconnecting = true;
+      break;
+    case 4:
+      step.text = "Logged Out";
+      break;
+    default:
+      break;
+  }
+  return step;
+}
+
+bool PushTokenRetries::onSetPushTokenError(int clientState, const std::string& pushToken) {
+  if (resends_ >= kMaxResends || clientState != kOpenState || pushToken.empty()) return false;
+  ++resends_;
+  return true;
+}
+
+}  // namespace appcore

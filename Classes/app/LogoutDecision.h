@@ -1,0 +1,123 @@
+#pragma once
+// Decides what the application object does on the session's events: the
+// player's message for a logout's error code, the branch after a logout
+// (login screen, message, reconnect or maintenance check) with the clean-up
+// of the screen that was showing, the state-change text, the maintenance
+// reply and the push-token re-sends (at most three per process).
+//
+// Called by the application object on the main thread from OnLoggedOut,
+// OnStateChange and OnSetPushTokenError; it gathers the session's and the
+// screen's facts, asks here, then acts.
+// Namespace appcore: the application core's plain decisions.
+
+#include <string>
+
+#include "SceneLayerKind.h"
+
+namespace appcore {
+
+// XMPP engine error numbers a logout carries.
+inline constexpr int kLogoutErrorNone = 0;
+inline constexpr int kLogoutErrorStream = 2;
+inline constexpr int kLogoutErrorVersion = 3;
+inline constexpr int kLogoutErrorUnauthorized = 4;
+inline constexpr int kLogoutErrorTls = 5;
+
+// The message for an error code and subcode; empty for 0 and unknown codes.
+// The TLS message carries the subcode in lower-case hexadecimal.
+std::string logoutMessageFor(int error, int subcode);
+
+// The lobby's children removed, in this order, after a lost connection.
+inline constexpr int kLobbyTagsRemovedOnConnectionLoss[16] = {1427, 1316, 1315, 2205, 1402, 111, 105, 112,
+                                                              144,  1313, 1317, 1314, 116,  115, 113, 108};
+
+inline constexpr const char* kMaintenancePagePath = "/quandreloprod/scheduled_maintenance.php?client=1";
+inline constexpr const char* kLogoutNotification = "DOLOGOUTNOTIFICATION";
+inline constexpr const char* kShowLoginSceneEvent = "ShowLoginScene";
+
+// What OnLoggedOut reads.
+struct LogoutFacts {
+  int error = 0;
+  int subcode = 0;
+  bool actualLogout = false;  // asked for by the player or the system, not a lost connection
+  bool checkMaintenance = false;
+  SceneLayerKind layer = SceneLayerKind::kNone;  // the scene layer when the logout is handled
+  bool tableSceneHasTableLayer = false;          // the table scene holds a GamePlayLayer
+  std::string storedOrientation;                 // "userOrientation"
+  bool xmppUserNameKnown = false;                // the client settings' user name is not empty
+  std::string storedExpiry;                      // stored "0"
+  double nowSeconds = 0.0;
+  bool tableLayerShownAtEnd = false;      // getGamePlayLayer at the end of the handler
+  bool tableSwitchedToLandscape = false;  // the table turned the screen to landscape
+};
+
+// What comes after the session data is cleared.
+enum class LogoutNext {
+  kLoginScreen,
+  kLoginScreenWithMessage,  // popup after 3.0 s under "PopupWithDelay", a "ShowLoginScene" listener, login screen
+  kReconnect,               // CMainApp::DoLoginMainApp
+  kMaintenanceCheck,        // checkMaintainanceDetails, then decideAfterMaintenanceCheck
+};
+
+struct LogoutPlan {
+  bool resetBonus = false;         // actual logout: next-bonus time 0 and the bonus flag false
+  bool clearXmppUserName = false;  // an error code: empty the client settings' user name
+  std::string message;             // for kLoginScreenWithMessage
+  bool velmoLogOut = false;        // stream error with subcode 0: the player is logged out
+  bool switchToPortrait = false;   // ... and toOrientation(true, false, "portrait") when stored "portrait"
+  // A lost connection cleans the screen that was showing.
+  bool cleanLobby = false;       // popups, points table, kLobbyTagsRemovedOnConnectionLoss, tutorial layer
+  bool cleanTableScene = false;  // RummyGameScene::removedialoges
+  bool pauseTableLayer = false;  // and its GamePlayLayer's actions and scheduling
+  double timeLeft = 0.0;         // of the stored login, for the reconnect and maintenance decisions
+  LogoutNext next = LogoutNext::kLoginScreen;
+  // Every branch ends with "DOLOGOUTNOTIFICATION" and the sub-layer state 0;
+  // then, when no table layer shows and the table had turned the screen:
+  bool switchBackFromLandscape = false;  // clear the flag, tableSwitchToLandscape(false)
+};
+
+// The branch of OnLoggedOut. A lost connection reconnects only while a user
+// name is known and the stored login has not expired (time left >= 0).
+LogoutPlan decideOnLoggedOut(const LogoutFacts& facts);
+
+enum class AfterMaintenance { kShowMaintenancePopup, kReconnect, kLoginScreen };
+
+// The maintenance check's completion after a lost connection.
+AfterMaintenance decideAfterMaintenanceCheck(bool inMaintenance, bool xmppUserNameKnown, double timeLeft);
+
+struct MaintenanceReply {
+  bool inMaintenance = false;
+  std::string message;
+};
+
+// A body holding "true": in maintenance, the message being the body without
+// its first "true" and the one character after it; otherwise not, with the
+// whole body as the message (an empty body is not in maintenance).
+MaintenanceReply parseMaintenanceReply(const std::string& body);
+
+// OnStateChange: the loading dialog's text for the client's state (1
+// "Connecting...", 2 "Logging In...", 3 "Logged In", 4 "Logged Out", any
+// other state ""). State 0 changes nothing.
+struct StateChangeStep {
+  bool act = false;
+  bool hideReconnecting = false;  // state 3: GameHelper::showReconnectingDialog(false) first
+  std::string text;
+};
+StateChangeStep stateChangeFor(int clientState);
+
+// The push-token re-sends after refused pushes, counted for the process.
+class PushTokenRetries {
+ public:
+  static constexpr int kMaxResends = 3;
+  static constexpr int kOpenState = 3;
+
+  // OnSetPushTokenError: true (and counted) when fewer than three re-sends
+  // happened, the session is open and the token is known.
+  bool onSetPushTokenError(int clientState, const std::string& pushToken);
+  int resends() const { return resends_; }
+
+ private:
+  int resends_ = 0;
+};
+
+}  // namespace appcore

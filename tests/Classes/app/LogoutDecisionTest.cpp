@@ -1,0 +1,215 @@
+// What follows a logout, the state-change texts, the maintenance reply and the push-token re-sends.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/app/LogoutDecision.h"
+
+namespace {
+
+using appcore::AfterMaintenance;
+using appcore::LogoutFacts;
+using appcore::LogoutNext;
+using appcore::SceneLayerKind;
+
+struct MessageCase {
+  const char* name;
+  int error;
+  int subcode;
+  const char* message;
+};
+
+class LogoutMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(LogoutMessageTest, TheErrorCodeChoosesTheMessage) {
+  const MessageCase& c = GetParam();
+  EXPECT_EQ(appcore::logoutMessageFor(c.error, c.subcode), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logout, LogoutMessageTest,
+    ::testing::Values(
+        MessageCase{"none", 0, 0, ""},
+        MessageCase{"stream_subcode_zero", 2, 0, "This user has signed in from some other location."},
+        MessageCase{"stream_other_subcode", 2, 7,
+                    "Unable to connect or disconnect from the server. Check your connection settings."},
+        MessageCase{"version", 3, 9, "This version of Jabber running on the remote sever is not supported."},
+        MessageCase{"unauthorised", 4, 0, "User is not authorised (Check your user name and password)"},
+        MessageCase{"tls_hex_subcode", 5, 0x1a2b,
+                    "TLS could not be negotiated. Error code (0x1a2b). To continue select \"Ignore bad certificate\" "
+                    "in the advanced tab of the login settings dialog."},
+        MessageCase{"tls_negative_subcode", 5, -1,
+                    "TLS could not be negotiated. Error code (0xffffffff). To continue select \"Ignore bad "
+                    "certificate\" in the advanced tab of the login settings dialog."},
+        MessageCase{"unknown", 9, 0, ""}, MessageCase{"socket_error", 1, 0, ""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+constexpr double kNow = 1700000000.0;
+
+LogoutFacts lostConnection(SceneLayerKind layer) {
+  LogoutFacts facts;
+  facts.layer = layer;
+  facts.xmppUserNameKnown = true;
+  facts.storedExpiry = "1700003600";
+  facts.nowSeconds = kNow;
+  return facts;
+}
+
+TEST(DecideOnLoggedOutTest, AStreamConflictLogsOutAndShowsTheMessageLater) {
+  LogoutFacts facts = lostConnection(SceneLayerKind::kLobby);
+  facts.error = 2;
+  facts.storedOrientation = "portrait";
+  const appcore::LogoutPlan plan = appcore::decideOnLoggedOut(facts);
+  EXPECT_TRUE(plan.clearXmppUserName);
+  EXPECT_TRUE(plan.velmoLogOut);
+  EXPECT_TRUE(plan.switchToPortrait);
+  EXPECT_EQ(plan.next, LogoutNext::kLoginScreenWithMessage);
+  EXPECT_EQ(plan.message, "This user has signed in from some other location.");
+  EXPECT_FALSE(plan.cleanLobby);  // only a lost connection cleans the screen
+  facts.storedOrientation = "automode";
+  EXPECT_FALSE(appcore::decideOnLoggedOut(facts).switchToPortrait);
+}
+
+TEST(DecideOnLoggedOutTest, ErrorsWithoutAMessageGoToTheLoginScreen) {
+  LogoutFacts facts = lostConnection(SceneLayerKind::kLobby);
+  facts.error = 9;
+  const appcore::LogoutPlan plan = appcore::decideOnLoggedOut(facts);
+  EXPECT_TRUE(plan.clearXmppUserName);
+  EXPECT_FALSE(plan.velmoLogOut);
+  EXPECT_EQ(plan.next, LogoutNext::kLoginScreen);
+  EXPECT_EQ(plan.message, "");
+}
+
+TEST(DecideOnLoggedOutTest, AnAskedLogoutGoesStraightToTheLoginScreen) {
+  LogoutFacts facts = lostConnection(SceneLayerKind::kLobby);
+  facts.actualLogout = true;
+  const appcore::LogoutPlan plan = appcore::decideOnLoggedOut(facts);
+  EXPECT_TRUE(plan.resetBonus);
+  EXPECT_FALSE(plan.clearXmppUserName);
+  EXPECT_EQ(plan.next, LogoutNext::kLoginScreen);
+  EXPECT_FALSE(plan.cleanLobby);
+}
+
+struct LostCase {
+  const char* name;
+  bool userNameKnown;
+  const char* expiry;
+  bool checkMaintenance;
+  LogoutNext next;
+};
+
+class LostConnectionTest : public ::testing::TestWithParam<LostCase> {};
+
+TEST_P(LostConnectionTest, ReconnectsOnlyWithAUserAndAnUnexpiredLogin) {
+  const LostCase& c = GetParam();
+  LogoutFacts facts = lostConnection(SceneLayerKind::kOther);
+  facts.xmppUserNameKnown = c.userNameKnown;
+  facts.storedExpiry = c.expiry;
+  facts.checkMaintenance = c.checkMaintenance;
+  const appcore::LogoutPlan plan = appcore::decideOnLoggedOut(facts);
+  EXPECT_EQ(plan.next, c.next);
+  EXPECT_FALSE(plan.resetBonus);
+  EXPECT_FALSE(plan.clearXmppUserName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logout, LostConnectionTest,
+    ::testing::Values(LostCase{"user_and_time_left", true, "1700003600", false, LogoutNext::kReconnect},
+                      LostCase{"expires_right_now", true, "1700000000", false, LogoutNext::kReconnect},
+                      LostCase{"expired", true, "1699999999", false, LogoutNext::kLoginScreen},
+                      LostCase{"no_user_name", false, "1700003600", false, LogoutNext::kLoginScreen},
+                      LostCase{"no_stored_expiry", true, "", false, LogoutNext::kLoginScreen},
+                      LostCase{"unreadable_expiry", true, "later", false, LogoutNext::kLoginScreen},
+                      LostCase{"maintenance_first", true, "1700003600", true, LogoutNext::kMaintenanceCheck},
+                      LostCase{"maintenance_even_when_expired", false, "", true, LogoutNext::kMaintenanceCheck}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(DecideOnLoggedOutTest, ALostConnectionCleansTheScreenThatWasShowing) {
+  const appcore::LogoutPlan lobby = appcore::decideOnLoggedOut(lostConnection(SceneLayerKind::kLobby));
+  EXPECT_TRUE(lobby.cleanLobby);
+  EXPECT_FALSE(lobby.cleanTableScene);
+
+  LogoutFacts table = lostConnection(SceneLayerKind::kTableScene);
+  table.tableSceneHasTableLayer = true;
+  const appcore::LogoutPlan atTable = appcore::decideOnLoggedOut(table);
+  EXPECT_FALSE(atTable.cleanLobby);
+  EXPECT_TRUE(atTable.cleanTableScene);
+  EXPECT_TRUE(atTable.pauseTableLayer);
+  table.tableSceneHasTableLayer = false;
+  EXPECT_FALSE(appcore::decideOnLoggedOut(table).pauseTableLayer);
+
+  const appcore::LogoutPlan login = appcore::decideOnLoggedOut(lostConnection(SceneLayerKind::kLogin));
+  EXPECT_FALSE(login.cleanLobby || login.cleanTableScene);
+}
+
+TEST(DecideOnLoggedOutTest, TheSixteenLobbyTagsInTheirOrder) {
+  const std::vector<int> tags(std::begin(appcore::kLobbyTagsRemovedOnConnectionLoss),
+                              std::end(appcore::kLobbyTagsRemovedOnConnectionLoss));
+  EXPECT_EQ(tags,
+            (std::vector<int>{1427, 1316, 1315, 2205, 1402, 111, 105, 112, 144, 1313, 1317, 1314, 116, 115, 113, 108}));
+}
+
+TEST(DecideOnLoggedOutTest, TheScreenTurnsBackOnlyWithoutATableAfterTheTableTurnedIt) {
+  for (int error : {0, 2}) {
+    LogoutFacts facts = lostConnection(SceneLayerKind::kLobby);
+    facts.error = error;
+    facts.tableSwitchedToLandscape = true;
+    EXPECT_TRUE(appcore::decideOnLoggedOut(facts).switchBackFromLandscape) << error;
+    facts.tableLayerShownAtEnd = true;
+    EXPECT_FALSE(appcore::decideOnLoggedOut(facts).switchBackFromLandscape) << error;
+    facts.tableLayerShownAtEnd = false;
+    facts.tableSwitchedToLandscape = false;
+    EXPECT_FALSE(appcore::decideOnLoggedOut(facts).switchBackFromLandscape) << error;
+  }
+}
+
+TEST(AfterMaintenanceTest, MaintenanceThenReconnectThenLoginScreen) {
+  EXPECT_EQ(appcore::decideAfterMaintenanceCheck(true, true, 10), AfterMaintenance::kShowMaintenancePopup);
+  EXPECT_EQ(appcore::decideAfterMaintenanceCheck(false, true, 0), AfterMaintenance::kReconnect);
+  EXPECT_EQ(appcore::decideAfterMaintenanceCheck(false, true, -1), AfterMaintenance::kLoginScreen);
+  EXPECT_EQ(appcore::decideAfterMaintenanceCheck(false, false, 10), AfterMaintenance::kLoginScreen);
+}
+
+TEST(MaintenanceReplyTest, TrueAndOneSeparatorStartTheMessage) {
+  appcore::MaintenanceReply reply = appcore::parseMaintenanceReply("true|We are upgrading until 6 pm");
+  EXPECT_TRUE(reply.inMaintenance);
+  EXPECT_EQ(reply.message, "We are upgrading until 6 pm");
+  reply = appcore::parseMaintenanceReply("All good");
+  EXPECT_FALSE(reply.inMaintenance);
+  EXPECT_EQ(reply.message, "All good");
+  reply = appcore::parseMaintenanceReply("status:true");
+  EXPECT_TRUE(reply.inMaintenance);
+  EXPECT_EQ(reply.message, "status:");
+  reply = appcore::parseMaintenanceReply("");
+  EXPECT_FALSE(reply.inMaintenance);
+  EXPECT_EQ(reply.message, "");
+}
+
+TEST(StateChangeTest, EachStateHasItsText) {
+  EXPECT_FALSE(appcore::stateChangeFor(0).act);
+  EXPECT_EQ(appcore::stateChangeFor(1).text, "Connecting...");
+  EXPECT_EQ(appcore::stateChangeFor(2).text, "Logging In...");
+  EXPECT_EQ(appcore::stateChangeFor(3).text, "Logged In");
+  EXPECT_TRUE(appcore::stateChangeFor(3).hideReconnecting);
+  EXPECT_FALSE(appcore::stateChangeFor(2).hideReconnecting);
+  EXPECT_EQ(appcore::stateChangeFor(4).text, "Logged Out");
+  const appcore::StateChangeStep other = appcore::stateChangeFor(7);
+  EXPECT_TRUE(other.act);
+  EXPECT_EQ(other.text, "");
+}
+
+TEST(PushTokenRetriesTest, AtMostThreeResendsOverAnOpenSessionWithAToken) {
+  appcore::PushTokenRetries retries;
+  EXPECT_FALSE(retries.onSetPushTokenError(2, "token"));  // not open
+  EXPECT_FALSE(retries.onSetPushTokenError(3, ""));       // no token
+  EXPECT_EQ(retries.resends(), 0);
+  EXPECT_TRUE(retries.onSetPushTokenError(3, "token"));
+  EXPECT_TRUE(retries.onSetPushTokenError(3, "token"));
+  EXPECT_TRUE(retries.onSetPushTokenError(3, "token"));
+  EXPECT_FALSE(retries.onSetPushTokenError(3, "token"));  // the fourth error
+  EXPECT_EQ(retries.resends(), 3);
+}
+
+}  // namespace
