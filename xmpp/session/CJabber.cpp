@@ -1,6 +1,7 @@
 // CJabber: the instance, the XMPP thread's lifecycle, the message loop and the job queue.
 
 #include "CJabber.h"
+#include "CJabber_internal.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -101,6 +102,7 @@ void CJabber::Init() {
   m_listenersStarted = false;
   m_closeReported = false;
   m_thread.store(new talk_base::Thread(m_socketServer.get()));
+  buzz::GameTaskHooks::SetTaskThread(m_thread.load());
 }
 
 void CJabber::DoNormalLogin() {
@@ -211,6 +213,7 @@ void CJabber::OnMessage(talk_base::Message* message) {
 }
 
 void CJabber::Cleanup_x() {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::Cleanup_x");
   {
     talk_base::CritScope lock(&m_jobLock);
     m_jobQueue.clear();
@@ -218,10 +221,12 @@ void CJabber::Cleanup_x() {
   iXmppClient.store(nullptr);
   buzz::GameTaskHooks::SetParent(nullptr);
   buzz::GameTaskHooks::SetTimeoutReporter(nullptr);
+  buzz::GameTaskHooks::SetTaskThread(nullptr);
   m_pump.reset();
 }
 
 void CJabber::PollTasks_x() {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::PollTasks_x");
   if (m_pump) m_pump->PollTasks();
   Post(MSG_POLL_TASKS, kPollPeriodMs);
 }
@@ -236,11 +241,13 @@ void CJabber::StartNotifierTask(const std::function<void()>& job) {
 }
 
 void CJabber::RunJob_x() {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::RunJob_x");
   // Once Clear has begun, queued jobs are discarded unrun.
   if (isMainThreadActive()) RunNextJob_x();
 }
 
 bool CJabber::RunNextJob_x() {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::RunNextJob_x");
   std::function<void()> job;
   {
     talk_base::CritScope lock(&m_jobLock);

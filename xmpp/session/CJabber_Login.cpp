@@ -4,6 +4,7 @@
 
 #include "xmpp/records/AdminMessageInfo.h"
 #include "CJabber.h"
+#include "CJabber_internal.h"
 #include "xmpp/records/DeeplinkData.h"
 #include "xmpp/tasks/platform/FriendsInfoTask.h"
 #include "xmpp/tasks/platform/GameAdminMessageListenerTask.h"
@@ -125,6 +126,7 @@ void CJabber::OnNetworkChanged(bool*) { talk_base::SocketAddress::clearCache(); 
 // ---- XMPP thread ----
 
 void CJabber::DoLogin_x() {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::DoLogin_x");
   if (!IsLoggedOut() || !m_settings || !m_pump) return;
   OnStateChange(buzz::XmppEngine::STATE_START);
   const std::string host = m_settings->server.hostname();
@@ -139,6 +141,7 @@ void CJabber::DoLogin_x() {
 }
 
 void CJabber::DoLogout_x() {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::DoLogout_x");
   if (!IsLoggedOut() && m_pump) {
     m_pump->DoDisconnect();
     // A client that never reached its engine reports nothing: close here.
@@ -186,6 +189,7 @@ void CJabber::OnStateChange(buzz::XmppEngine::State state) {
 }
 
 void CJabber::OnSessionOpen_x() {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::OnSessionOpen_x");
   buzz::XmppClient* client = getXmppClient();
   {
     std::lock_guard<std::mutex> lock(m_statusLock);
@@ -214,6 +218,7 @@ void CJabber::OnSessionOpen_x() {
 }
 
 void CJabber::OnSessionClosed_x(int oldState) {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::OnSessionClosed_x");
   m_listenersStarted = false;
   if (oldState == kStateClosed) return;
   m_closeReported = true;
@@ -240,6 +245,7 @@ void CJabber::OnSessionClosed_x(int oldState) {
 }
 
 bool CJabber::DropServerAddress_x(int oldState, int error) {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::DropServerAddress_x");
   if (m_logoutRequested || error == buzz::XmppEngine::ERROR_UNAUTHORIZED || error == buzz::XmppEngine::ERROR_TLS) {
     return false;
   }
@@ -273,6 +279,7 @@ void CJabber::OnRequestTimedOut(buzz::XmppTask* task, const std::string& classNa
 }
 
 void CJabber::ReportTimedOut_x(const std::string& className) {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::ReportTimedOut_x");
   PostToMainIfAlive([this, className] { SignalRequestTimedOut(className); });
   OnStateChange(buzz::XmppEngine::STATE_CLOSED);
 }
@@ -295,6 +302,7 @@ void CJabber::InitListeners() {
 // each takes the record it is handed. The tasks take pushes only from the
 // connected server's and the game service's domains.
 void CJabber::StartListenerTasks_x(buzz::XmppClient* client) {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::StartListenerTasks_x");
   const std::shared_ptr<talk_base::SafetyFlag> alive = AliveToken();
   auto live = [alive] { return alive->alive(); };
   auto* friends = new buzz::FriendsInfoTask();

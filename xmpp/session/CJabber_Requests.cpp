@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "CJabber.h"
+#include "CJabber_internal.h"
 #include "xmpp/tasks/platform/FacebookInvitationTask.h"
 #include "xmpp/tasks/platform/GamePromotionsTask.h"
 #include "GenericStrt.h"
@@ -113,6 +114,7 @@ void CJabber::SetNotifyUrlNineApps(const std::string& url) {
 // ---- XMPP thread ----
 
 void CJabber::StartSinglePing_x() {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::StartSinglePing_x");
   buzz::XmppClient* client = getXmppClient();
   if (!client) return;
   auto* ping = new buzz::PingOutTask(client);
@@ -122,6 +124,7 @@ void CJabber::StartSinglePing_x() {
 }
 
 void CJabber::StartSetPushToken_x(const std::string& token) {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::StartSetPushToken_x");
   buzz::XmppClient* client = getXmppClient();
   if (!client) return;
   auto* task = new buzz::SetPushTokenTask(client);
@@ -137,6 +140,7 @@ void CJabber::OnSetPushTokenTimedOut() { ReportTimedOut_x(typeid(buzz::SetPushTo
 
 // The request messages; the payload is freed by OnMessage afterwards.
 void CJabber::HandleRequest_x(talk_base::Message* message) {
+  CJABBER_DCHECK_ON_XMPP_THREAD("CJabber::HandleRequest_x");
   buzz::XmppClient* client = getXmppClient();
   if (!client) return;
   switch (message->message_id) {

@@ -12,6 +12,7 @@ namespace {
 struct Hooks {
   std::mutex lock;
   XmppTaskParentInterface* parent = nullptr;
+  talk_base::Thread* thread = nullptr;
   std::string game_service_domain;
   GameTaskHooks::TimeoutReporter reporter;
 };
@@ -47,6 +48,16 @@ XmppTaskParentInterface* GameTaskHooks::Parent() {
 void GameTaskHooks::SetParent(XmppTaskParentInterface* parent) {
   std::lock_guard<std::mutex> guard(TheHooks().lock);
   TheHooks().parent = parent;
+}
+
+talk_base::Thread* GameTaskHooks::TaskThread() {
+  std::lock_guard<std::mutex> guard(TheHooks().lock);
+  return TheHooks().thread;
+}
+
+void GameTaskHooks::SetTaskThread(talk_base::Thread* thread) {
+  std::lock_guard<std::mutex> guard(TheHooks().lock);
+  TheHooks().thread = thread;
 }
 
 std::string GameTaskHooks::GameServiceDomain() {

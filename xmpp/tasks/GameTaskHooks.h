@@ -11,6 +11,10 @@
 #include <functional>
 #include <string>
 
+namespace talk_base {
+class Thread;
+}  // namespace talk_base
+
 namespace buzz {
 
 class XmppTask;
@@ -34,6 +38,13 @@ class GameTaskHooks {
   // address on it are accepted. Empty until set.
   static std::string GameServiceDomain();
   static void SetGameServiceDomain(const std::string& domain);
+
+  // The thread the game tasks live on (the session's XMPP thread): a task
+  // built or started anywhere else fails the thread check of debug and
+  // sanitizer builds. Null (no session thread, as in tests that run tasks on
+  // their own thread) checks nothing.
+  static talk_base::Thread* TaskThread();
+  static void SetTaskThread(talk_base::Thread* thread);
 
   // Reports a request that got no reply; without a reporter only a warning is
   // logged.

@@ -33,6 +33,7 @@
 #include <typeinfo>
 
 #include "GameTaskHooks.h"
+#include "jingle/talk_base/Thread.h"
 #include "PostOnMainThread.h"
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/Jid.h"
@@ -44,12 +45,16 @@ namespace buzz {
 template <typename T>
 class XmppNotifierTask : public PostOnMainThread, public XmppTask {
  public:
+  // What a failed thread check tells the caller.
+  static constexpr const char* kOffThreadFix =
+      "game tasks live on the XMPP thread; build and start them inside a job of CJabber::StartNotifierTask";
   using Callback = std::function<void(bool ok, T* record)>;
   static constexpr int kReplyTimeoutSeconds = 30;
 
   // `parent` defaults to the session's client (GameTaskHooks::Parent()).
   explicit XmppNotifierTask(XmppTaskParentInterface* parent = GameTaskHooks::Parent())
       : XmppTask(parent, XmppEngine::HL_TYPE) {
+    JINGLE_DCHECK_ON_MSG(GameTaskHooks::TaskThread(), kOffThreadFix);
     set_timeout_seconds(kReplyTimeoutSeconds);
   }
   ~XmppNotifierTask() override = default;
@@ -95,6 +100,7 @@ class XmppNotifierTask : public PostOnMainThread, public XmppTask {
   virtual T* ExtractFromPacket(bool ok, const XmlElement* reply) = 0;
 
   int ProcessStart() override {
+    JINGLE_DCHECK_ON_MSG(GameTaskHooks::TaskThread(), kOffThreadFix);
     if (!packet_) return STATE_ERROR;
     return SendStanza(packet_.get()) == XMPP_RETURN_OK ? STATE_RESPONSE : STATE_ERROR;
   }

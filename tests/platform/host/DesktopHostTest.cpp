@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "../TempDir.h"
+#include "tests/platform/TempDir.h"
 #include "host/HostClasses.h"
 #include "host/HostLog.h"
 #include "host/NativeCallbacks.h"

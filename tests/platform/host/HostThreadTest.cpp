@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../jingle/talk_base/MessageQueueContract.h"
+#include "tests/platform/jingle/talk_base/MessageQueueContract.h"
 #include "host/HostThread.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../jingle/talk_base/MessageQueueContract.h"
+#include "tests/platform/jingle/talk_base/MessageQueueContract.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TestDriver.h"

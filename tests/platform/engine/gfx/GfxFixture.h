@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../TempDir.h"
+#include "tests/platform/TempDir.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Types.h"
 #include "engine/gfx/Image.h"

@@ -7,7 +7,7 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
-#include "../../TempDir.h"
+#include "tests/platform/TempDir.h"
 #include "engine/gfx/Image.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../TempDir.h"
+#include "tests/platform/TempDir.h"
 #include "engine/core/FileUtils.h"
 
 #include "engine/gfx/Font.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../TempDir.h"
+#include "tests/platform/TempDir.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"

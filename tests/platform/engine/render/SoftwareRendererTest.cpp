@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../TempDir.h"
+#include "tests/platform/TempDir.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/render/SoftwareRenderer.h"
