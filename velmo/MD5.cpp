@@ -2,12 +2,37 @@
 
 #include <openssl/evp.h>
 
-#include <cstdio>
 #include <ostream>
 
 #include "Log.h"
 
 namespace velmo {
+
+namespace {
+
+// The digest's implementation, looked up once: an implicit look-up on every
+// digest costs more than hashing a short text.
+const EVP_MD* Md5Algorithm() {
+  static const EVP_MD* const algorithm = [] {
+    const EVP_MD* fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return fetched ? fetched : EVP_md5();
+  }();
+  return algorithm;
+}
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+// Lower-case hexadecimal text of `length` bytes.
+std::string ToHex(const unsigned char* bytes, std::size_t length) {
+  std::string text(length * 2, '0');
+  for (std::size_t i = 0; i < length; ++i) {
+    text[i * 2] = kHexDigits[bytes[i] >> 4];
+    text[i * 2 + 1] = kHexDigits[bytes[i] & 0x0f];
+  }
+  return text;
+}
+
+}  // namespace
 
 void MD5::ContextDeleter::operator()(void* context) const {
   EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context));
@@ -25,7 +50,7 @@ MD5::~MD5() = default;
 void MD5::init() {
   finalized_ = false;
   failed_ = !context_ ||
-            EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(context_.get()), EVP_md5(), nullptr) != 1;
+            EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(context_.get()), Md5Algorithm(), nullptr) != 1;
   for (auto& byte : digest_) byte = 0;
   if (failed_) Log::getInstance()->writeLog(Log::LOG_ERROR, "MD5", "digest could not be started");
 }
@@ -54,15 +79,20 @@ MD5& MD5::finalize() {
 
 std::string MD5::hexdigest() const {
   if (!finalized_ || failed_) return std::string();
-  char text[sizeof(digest_) * 2 + 1];
-  for (std::size_t i = 0; i < sizeof(digest_); ++i) {
-    std::snprintf(text + i * 2, 3, "%02x", digest_[i]);
-  }
-  return std::string(text, sizeof(digest_) * 2);
+  return ToHex(digest_, sizeof(digest_));
 }
 
 std::ostream& operator<<(std::ostream& out, const MD5& md5) { return out << md5.hexdigest(); }
 
-std::string md5(const std::string& text) { return MD5(text).hexdigest(); }
+std::string md5(const std::string& text) {
+  // One call, no context kept: the download caches name every file with it.
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &size, Md5Algorithm(), nullptr) != 1 || size != 16) {
+    Log::getInstance()->writeLog(Log::LOG_ERROR, "MD5", "digest could not be computed");
+    return std::string();
+  }
+  return ToHex(digest, size);
+}
 
 }  // namespace velmo
