@@ -5,7 +5,9 @@
 namespace Zuver_Ediriz {
 
 CardInfo::CardInfo(std::string codeText) : code(std::move(codeText)) {
-  CardUtils::ConvertCardInfoFromString(code, value, suit);
+  const int number = CardUtils::ReadCardCode(code);
+  valid = number >= 0;
+  if (valid) CardUtils::ConvertCardBaseValueToInfo(number, value, suit);
 }
 
 }  // namespace Zuver_Ediriz

@@ -40,10 +40,17 @@ int CardUtils::ParseCardCode(const std::string& text) {
   return static_cast<int>(negative ? -number : number);
 }
 
-bool CardUtils::IsValidCardCodeText(const std::string& text) {
-  const int code = ParseCardCode(text);
-  return code >= 0 && code <= kMaxCardCode;
+int CardUtils::ReadCardCode(const std::string& text) {
+  if (text.empty() || text.size() > 2 || (text.size() == 2 && text[0] == '0')) return -1;
+  int code = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return -1;
+    code = code * 10 + (ch - '0');
+  }
+  return code <= kMaxCardCode ? code : -1;
 }
+
+bool CardUtils::IsValidCardCodeText(const std::string& text) { return ReadCardCode(text) >= 0; }
 
 void CardUtils::ConvertCardInfoFromString(const std::string& text, CardValue& value, CardSuit& suit) {
   ConvertCardBaseValueToInfo(ParseCardCode(text), value, suit);

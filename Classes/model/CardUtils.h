@@ -28,14 +28,21 @@ class CardUtils {
   static void ConvertCardBaseValueToInfo(int code, CardValue& value, CardSuit& suit);
   // The text read as a decimal integer (leading blanks and a sign allowed;
   // text without a number reads as 0), then as ConvertCardBaseValueToInfo.
+  // Decodes only: callers refuse a text that IsValidCardCodeText refuses.
   static void ConvertCardInfoFromString(const std::string& text, CardValue& value, CardSuit& suit);
   // "0" for the joker (0, 0), else value + (suit - 1) * 13 printed in decimal.
   static std::string ConvertCardInfoToString(CardValue value, CardSuit suit);
 
-  // The text read as ConvertCardInfoFromString reads it (never throws, saturates).
+  // The text read leniently as ConvertCardInfoFromString reads it (never
+  // throws, saturates). The table model reads its plain numbers with it (seat
+  // index, move count, deck count); it never decides whether a text is a card.
   static int ParseCardCode(const std::string& text);
-  // True when the text reads as a code from 0 to 52. Codes outside that range
-  // are refused wherever cards enter the table model.
+  // The code of a card code text: "0" to "52" exactly as the wire carries it
+  // (decimal digits, no leading zero, no blank, sign or other character);
+  // -1 for any other text.
+  static int ReadCardCode(const std::string& text);
+  // True for a card code text (ReadCardCode gives a code). Every other text
+  // is refused wherever cards enter the table model.
   static bool IsValidCardCodeText(const std::string& text);
 
   // "Card_background" (value 14), "Card_joker" (value 0), else "Club_", "Diamond_",

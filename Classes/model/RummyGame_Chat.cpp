@@ -91,7 +91,7 @@ void RummyGame::setGroupingCardsStruct(std::unique_ptr<Zuver_Ediriz::GroupingCar
   for (const auto& group : groups->group) {
     if (group.empty()) continue;
     for (const auto& code : group) {
-      auto card = std::make_unique<Card>(CardUtils::ParseCardCode(code));
+      auto card = std::make_unique<Card>(CardUtils::ReadCardCode(code));  // checked above
       card->setGroupKey(key);
       me->addCardInHand(std::move(card));
     }

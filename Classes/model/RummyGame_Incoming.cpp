@@ -398,15 +398,13 @@ void RummyGame::applyThrowSuccess(IncomingNetworkEvent& event) {
   clearPending();
   const auto* reply = event.getItemAs<CPPThrowCard>();
   int hash = 0;
-  if (reply && CardUtils::IsValidCardCodeText(reply->card)) {
-    const Zuver_Ediriz::CardInfo info(reply->card);
-    if (info.value != CARD_VALUE_BACK) {
-      setFaceUpcardWithValue(info.value, info.suit);
-      if (RummyPlayerWithCards* me = myPlayer()) {
-        const Card thrown(info.value, info.suit);
-        me->removeCardFromHand(&thrown);
-        hash = me->getHandCardsHash();
-      }
+  const Zuver_Ediriz::CardInfo info(reply ? reply->card : std::string());
+  if (info.valid) {  // a refused card text changes nothing and checks no hash
+    setFaceUpcardWithValue(info.value, info.suit);
+    if (RummyPlayerWithCards* me = myPlayer()) {
+      const Card thrown(info.value, info.suit);
+      me->removeCardFromHand(&thrown);
+      hash = me->getHandCardsHash();
     }
   }
   checkHandHash(hash, reply ? reply->cardshash : std::string());

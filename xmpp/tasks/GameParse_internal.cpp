@@ -67,12 +67,66 @@ double ReadDouble(const std::string& text) {
   return value;
 }
 
+namespace {
+
+// The longest part of a refused card text that a warning shows.
+constexpr std::size_t kShownCardText = 16;
+
+// The code of a strict card code text; -1 for any other text. Silent.
+int CardCodeOf(const std::string& text) {
+  if (text.empty() || text.size() > 2 || (text.size() == 2 && text[0] == '0')) return -1;
+  int code = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return -1;
+    code = code * 10 + (ch - '0');
+  }
+  return code <= 52 ? code : -1;
+}
+
+// Shows at most kShownCardText bytes of the outside text, each byte outside
+// printable ASCII as \xNN, so a refused text cannot break the log line.
+void WarnRefused(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (std::size_t i = 0; i < text.size() && i < kShownCardText; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7f) {
+      shown += static_cast<char>(byte);
+    } else {
+      shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+    }
+  }
+  if (text.size() > kShownCardText) shown += "...";
+  LOG(LS_WARNING) << "card code '" << shown << "' refused";
+}
+
+}  // namespace
+
 bool IsCardCode(const std::string& text) {
-  bool ok = !text.empty() && text.size() <= 2;
-  for (char ch : text) ok = ok && std::isdigit(static_cast<unsigned char>(ch));
-  ok = ok && std::stoi(text) <= 52;  // one or two digits: cannot throw
-  if (!ok) LOG(LS_WARNING) << "card code '" << text << "' refused";
-  return ok;
+  if (CardCodeOf(text) >= 0) return true;
+  WarnRefused(text);
+  return false;
+}
+
+int ReadCardCode(const std::string& text) {
+  const int code = CardCodeOf(text);
+  if (code < 0 && !text.empty()) WarnRefused(text);
+  return code;
+}
+
+std::string CardText(const buzz::XmlElement* parent, const buzz::QName& name) {
+  std::string text = Text(parent, name);
+  return ReadCardCode(text) >= 0 ? text : std::string();
+}
+
+void CardIfPresent(const buzz::XmlElement* parent, const buzz::QName& name, std::string* out) {
+  if (Has(parent, name)) *out = CardText(parent, name);
+}
+
+void CardCodeIfPresent(const buzz::XmlElement* parent, const buzz::QName& name, int* out) {
+  if (!Has(parent, name)) return;
+  const int code = ReadCardCode(Text(parent, name));
+  if (code >= 0) *out = code;
 }
 
 std::string BareFrom(const buzz::XmlElement* iq) {

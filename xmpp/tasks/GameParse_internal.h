@@ -1,6 +1,7 @@
 #pragma once
 // Reading helpers shared by the game protocol parsers. None throws: a null
-// element reads as missing, text without a number reads as 0.
+// element reads as missing, text without a number reads as 0, a card text
+// that is not a card code reads as no card.
 
 #include <cstdint>
 #include <string>
@@ -29,9 +30,25 @@ int ReadInt(const std::string& text);
 // The leading decimal number of `text`; 0 when there is none or it is not finite.
 double ReadDouble(const std::string& text);
 
-// True for a card code the game knows: decimal digits of 0 (the joker) to 52.
-// Card lists skip other codes (with a warning), so no bad card reaches the table.
+// Card codes are read strictly, unlike the numbers above: a card code text is
+// "0" (the joker) or "1" to "52", decimal digits without a leading zero, and
+// nothing else (no blanks, sign, point or trailing characters; no overflow).
+// Card lists skip every other text and single card fields read it as no card,
+// each with a warning, so no bad card reaches a record.
+
+// True for a card code text; logs a warning for any other text (an empty one too).
 bool IsCardCode(const std::string& text);
+// The code of a card code text; -1 for any other text (a warning unless empty).
+int ReadCardCode(const std::string& text);
+// The body text of the first child with `name` when it is a card code text;
+// empty when the child is missing or empty, or its text is refused.
+std::string CardText(const buzz::XmlElement* parent, const buzz::QName& name);
+// Sets *out to CardText only when the child exists (as TextIfPresent): a
+// refused text gives an empty field, never the refused text.
+void CardIfPresent(const buzz::XmlElement* parent, const buzz::QName& name, std::string* out);
+// Sets *out to the code only when the child exists and its text is a card
+// code; a refused text leaves *out as it was (the record's default).
+void CardCodeIfPresent(const buzz::XmlElement* parent, const buzz::QName& name, int* out);
 
 // The bare form of the iq's "from" address; empty when there is none.
 std::string BareFrom(const buzz::XmlElement* iq);

@@ -5,6 +5,7 @@
 #include "Classes/model/Card.h"
 #include "Classes/model/CardInfo.h"
 #include "Classes/model/CardUtils.h"
+#include "tests/xmpp/tasks/table/CardCodeCases.h"
 
 namespace {
 
@@ -37,18 +38,21 @@ TEST(CardUtilsTest, CodeDecodesAndEncodesBackForEveryRow) {
   }
 }
 
+// The lenient reader (the model's plain numbers) against the strict one
+// (card texts): a lenient reading never decides what is a card.
 TEST(CardUtilsTest, TextReadsLikeTheWire) {
   struct TextCase {
     const char* text;
-    int code;
-    bool valid;
+    int lenient;  // ParseCardCode
   };
-  const TextCase rows[] = {{"38", 38, true}, {" 7", 7, true}, {"+12", 12, true}, {"5x", 5, true},
-                           {"abc", 0, true},  {"", 0, true},   {"53", 53, false}, {"-1", -1, false},
-                           {"99999999999", 2147483647, false}};
-  for (const TextCase& row : rows) {
-    EXPECT_EQ(CardUtils::ParseCardCode(row.text), row.code) << row.text;
-    EXPECT_EQ(CardUtils::IsValidCardCodeText(row.text), row.valid) << row.text;
+  const TextCase rows[] = {{"38", 38}, {" 7", 7},  {"+12", 12}, {"5x", 5},
+                           {"abc", 0}, {"", 0},    {"53", 53},  {"-1", -1},
+                           {"05", 5},  {"99999999999", 2147483647}};
+  for (const TextCase& row : rows) EXPECT_EQ(CardUtils::ParseCardCode(row.text), row.lenient) << row.text;
+  for (const card_cases::CardCodeCase& row : card_cases::CardCodeCases()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(CardUtils::ReadCardCode(row.text), row.code);
+    EXPECT_EQ(CardUtils::IsValidCardCodeText(row.text), row.code >= 0);
   }
   CardValue value;
   CardSuit suit;
@@ -118,13 +122,37 @@ TEST(CardTest, InitOperationsKeepTheirFields) {
 }
 
 TEST(CardInfoTest, DecodesCodeText) {
-  const Zuver_Ediriz::CardInfo king("13"), ace("14"), joker("xyz");
+  const Zuver_Ediriz::CardInfo king("13"), ace("14"), joker("0"), unknown("xyz");
   EXPECT_EQ(king.value, CARD_VALUE_KING);
   EXPECT_EQ(king.suit, CARD_SUIT_CLUB);
   EXPECT_EQ(ace.value, CARD_VALUE_ACE);
   EXPECT_EQ(ace.suit, CARD_SUIT_DIAMOND);
+  EXPECT_TRUE(joker.valid);
   EXPECT_EQ(joker.value, CARD_VALUE_JOKER);
-  EXPECT_EQ(joker.code, "xyz");
+  EXPECT_FALSE(unknown.valid);
+  EXPECT_EQ(unknown.value, CARD_VALUE_JOKER);
+  EXPECT_EQ(unknown.code, "xyz");
+}
+
+// A text that is not a card code decodes to no card: `valid` false and the
+// joker's value and suit, never a lenient reading ("5x" is not the five).
+TEST(CardInfoTest, OnlyCardCodesAreValid) {
+  for (const card_cases::CardCodeCase& row : card_cases::CardCodeCases()) {
+    SCOPED_TRACE(row.name);
+    const Zuver_Ediriz::CardInfo info(row.text);
+    EXPECT_EQ(info.valid, row.code >= 0);
+    EXPECT_EQ(info.code, row.text);
+    if (!info.valid) {
+      EXPECT_EQ(info.value, CARD_VALUE_JOKER);
+      EXPECT_EQ(info.suit, CARD_SUIT_NONE);
+      continue;
+    }
+    CardValue value;
+    CardSuit suit;
+    CardUtils::ConvertCardBaseValueToInfo(row.code, value, suit);
+    EXPECT_EQ(info.value, value);
+    EXPECT_EQ(info.suit, suit);
+  }
 }
 
 TEST(CardUtilsTest, Geometry) {

@@ -123,15 +123,15 @@ RummyResultStruct* GameResultListenerTask::ExtractFromPacket(const buzz::XmlElem
     r->reset_deadline = Now() + timeout;
   }
   if (Has(query, kTableResetTime)) r->reset_deadline = Now() + ReadInt(Text(query, kTableResetTime)) / 1000.0;
-  TextIfPresent(query, kWildcard, &r->wildcard);
+  CardIfPresent(query, kWildcard, &r->wildcard);
   r->last_hand_info = Has(query, kLastHandInfo);
   TextIfPresent(query, kRoundNum, &r->round_num);
   const std::string point_value = Has(query, kPointValue) ? Text(query, kPointValue) : "0";
   AddPlayers(query, kPlayer, point_value, r);
   AddPlayers(query, kLPlayer, point_value, r);
-  if (Has(query, kWildcard)) r->wildcard_value = ReadInt(Text(query, kWildcard));
-  if (Has(query, kUpperWildcard)) r->upperwildcard = ReadInt(Text(query, kUpperWildcard));
-  if (Has(query, kLowerWildcard)) r->lowerwildcard = ReadInt(Text(query, kLowerWildcard));
+  CardCodeIfPresent(query, kWildcard, &r->wildcard_value);
+  CardCodeIfPresent(query, kUpperWildcard, &r->upperwildcard);
+  CardCodeIfPresent(query, kLowerWildcard, &r->lowerwildcard);
   return r;
 }
 

@@ -29,14 +29,14 @@ RummyHandCardsInfoStruct* HandCardsReceivedListenerTask::ExtractFromPacket(const
   auto* r = new RummyHandCardsInfoStruct();
   const buzz::XmlElement* query = Child(push, kQuery);
   r->table_jid = BareFrom(push);
-  TextIfPresent(query, kWildcard, &r->wildcard);
-  TextIfPresent(query, kFloorCard, &r->floorcard);
+  CardIfPresent(query, kWildcard, &r->wildcard);
+  CardIfPresent(query, kFloorCard, &r->floorcard);
   TextIfPresent(query, kDeckCount, &r->deckcount);
   TextIfPresent(query, kPointValue, &r->pointvalue);
   TextIfPresent(query, kRoundNo, &r->roundno);
-  TextIfPresent(query, kNewWildcard, &r->newwildcard);
-  TextIfPresent(query, kUpperWildcard, &r->upperwildcard);
-  TextIfPresent(query, kLowerWildcard, &r->lowerwildcard);
+  CardIfPresent(query, kNewWildcard, &r->newwildcard);
+  CardIfPresent(query, kUpperWildcard, &r->upperwildcard);
+  CardIfPresent(query, kLowerWildcard, &r->lowerwildcard);
   if (Has(query, kGroup)) {
     int group = -1;  // non-empty groups are numbered from 0
     for (const buzz::XmlElement* g = query->FirstNamed(kGroup); g; g = g->NextNamed(kGroup)) {

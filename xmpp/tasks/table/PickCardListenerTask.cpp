@@ -25,11 +25,11 @@ PickCardStruct* PickCardListenerTask::ExtractFromPacket(const buzz::XmlElement* 
   r->table_jid = BareFrom(push);
   TextIfPresent(query, kPlayer, &r->player);
   if (Has(query, kCardFromDeck)) {
-    r->card = Text(query, kCardFromDeck);
+    r->card = CardText(query, kCardFromDeck);
     r->cardfromdeck = true;
   }
   if (Has(query, kCardFromTable)) {
-    r->card = Text(query, kCardFromTable);
+    r->card = CardText(query, kCardFromTable);
     r->cardfromtable = true;
   }
   TextIfPresent(query, kCardsHash, &r->cardshash);

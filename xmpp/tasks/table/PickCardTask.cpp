@@ -42,11 +42,11 @@ PickCardStruct* PickCardTask::ExtractFromPacket(bool ok, const buzz::XmlElement*
   auto* record = new PickCardStruct();
   record->table_jid = BareFrom(reply);
   if (Has(query, kCardFromTable)) {
-    record->card = Text(query, kCardFromTable);
+    record->card = CardText(query, kCardFromTable);
     record->cardfromtable = true;
   }
   if (Has(query, kCardFromDeck)) {
-    record->card = Text(query, kCardFromDeck);
+    record->card = CardText(query, kCardFromDeck);
     record->cardfromtable = false;
   }
   TextIfPresent(query, kCardsHash, &record->cardshash);

@@ -23,7 +23,7 @@ PlayerDeclaringStruct* PlayerDeclaringListenerTask::ExtractFromPacket(const buzz
   auto* r = new PlayerDeclaringStruct();
   const buzz::XmlElement* query = Child(push, kQuery);
   r->table_jid = BareFrom(push);
-  TextIfPresent(query, kCard, &r->card);
+  CardIfPresent(query, kCard, &r->card);
   if (Has(query, kTimeout)) r->declare_deadline = Now() + ReadInt64(Text(query, kTimeout)) / 1000.0;
   TextIfPresent(query, kPlayer, &r->player);
   TextIfPresent(query, kCardsHash, &r->cardshash);

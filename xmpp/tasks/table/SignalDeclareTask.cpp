@@ -34,7 +34,7 @@ PlayerDeclaringStruct* SignalDeclareTask::ExtractFromPacket(bool ok, const buzz:
   if (!query) return ok ? nullptr : new PlayerDeclaringStruct();
   auto* record = new PlayerDeclaringStruct();
   record->table_jid = BareFrom(reply);
-  TextIfPresent(query, kCard, &record->card);
+  CardIfPresent(query, kCard, &record->card);
   if (!ok) {
     record->error = Has(query, kError) ? Text(query, kError) : kSyncFailed;
     return record;

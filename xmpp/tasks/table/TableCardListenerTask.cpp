@@ -23,7 +23,7 @@ TableCardReceivedStruct* TableCardListenerTask::ExtractFromPacket(const buzz::Xm
   const buzz::XmlElement* query = Child(push, kQuery);
   r->table_jid = BareFrom(push);
   TextIfPresent(query, kPlayer, &r->player);
-  TextIfPresent(query, kCard, &r->card);
+  CardIfPresent(query, kCard, &r->card);
   TextIfPresent(query, kCardsHash, &r->cardshash);
   return r;
 }

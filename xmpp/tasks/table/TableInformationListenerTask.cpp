@@ -224,12 +224,12 @@ void ReadSeats(const buzz::XmlElement* q, TableInfoStruct* t) {
 }
 
 void ReadTurn(const buzz::XmlElement* q, double now, TableInfoStruct* t) {
-  TextIfPresent(q, kFloorCard, &t->floorcard);
-  TextIfPresent(q, kNewWildCard, &t->newwildcard);
-  TextIfPresent(q, kUpperWildCard, &t->upperwildcard);
-  TextIfPresent(q, kLowerWildCard, &t->lowerwildcard);
+  CardIfPresent(q, kFloorCard, &t->floorcard);
+  CardIfPresent(q, kNewWildCard, &t->newwildcard);
+  CardIfPresent(q, kUpperWildCard, &t->upperwildcard);
+  CardIfPresent(q, kLowerWildCard, &t->lowerwildcard);
   if (Has(q, kJokerPickable)) t->jokerpickable = "true";
-  TextIfPresent(q, kWildCard, &t->wildcard);
+  CardIfPresent(q, kWildCard, &t->wildcard);
   const std::string timeout = Text(q, kTimeout);
   const double total = timeout.empty() ? 0 : ReadDouble(timeout) / 1000;
   const buzz::XmlElement* current = Child(q, kCurrent);

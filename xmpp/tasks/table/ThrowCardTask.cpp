@@ -42,10 +42,10 @@ TableCardReceivedStruct* ThrowCardTask::ExtractFromPacket(bool ok, const buzz::X
   auto* record = new TableCardReceivedStruct();
   record->table_jid = BareFrom(reply);
   if (ok) {
-    record->card = Text(query, kCard);
+    record->card = CardText(query, kCard);
     record->cardshash = Text(query, kCardsHash);
   } else {
-    TextIfPresent(query, kCard, &record->card);
+    CardIfPresent(query, kCard, &record->card);
     record->error = Has(query, kError) ? Text(query, kError) : kSyncFailed;
   }
   return record;
