@@ -58,7 +58,7 @@ LuaHelper::LuaHelper() {
 }
 
 LuaHelper::~LuaHelper() {
-  *alive_ = false;
+  alive_->SetNotAlive();
   activeScriptEngine = nullptr;
   luaHelper = nullptr;
   initCallback = nullptr;
@@ -90,9 +90,9 @@ void LuaHelper::initializeLua(const Info& info, InitCallback done) {
     return;
   }
   if (done) initCallback = std::move(done);
-  std::weak_ptr<bool> alive = alive_;
+  const std::shared_ptr<talk_base::SafetyFlag> alive = alive_;
   downloadLuaScript(info.url, [this, alive, info](VResponse* response) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     if (response == nullptr || response->isError) {
       executeDownloadCallback(false, info);
     } else if (info.companionUrl.empty() || (bridgeHooks().isFileExist && bridgeHooks().isFileExist(info.companionUrl))) {
@@ -101,7 +101,7 @@ void LuaHelper::initializeLua(const Info& info, InitCallback done) {
   });
   if (info.companionUrl.empty()) return;
   downloadLuaScript(info.companionUrl, [this, alive, info](VResponse* response) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     if (response == nullptr || response->isError) {
       executeDownloadCallback(false, info);
     } else if (bridgeHooks().isFileExist && bridgeHooks().isFileExist(info.url)) {
@@ -111,9 +111,9 @@ void LuaHelper::initializeLua(const Info& info, InitCallback done) {
 }
 
 void LuaHelper::downloadLuaScript(const std::string& url, std::function<void(VResponse*)> handler) {
-  std::weak_ptr<bool> alive = alive_;
+  const std::shared_ptr<talk_base::SafetyFlag> alive = alive_;
   auto wrapper = [this, alive, handler](VResponse* response) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     if (response != nullptr) {
       auto found = std::find(pendingRequestIds.rbegin(), pendingRequestIds.rend(), response->requestId);
       if (found != pendingRequestIds.rend()) pendingRequestIds.erase(std::next(found).base());

@@ -25,6 +25,7 @@
 #include "LuaObject.h"
 #include "LuaParam.h"
 #include "Response.h"
+#include "jingle/talk_base/SafetyFlag.h"
 
 struct lua_State;
 
@@ -164,7 +165,8 @@ class LuaHelper {
   std::vector<int> pendingRequestIds;
   // Killed by the destructor; download handlers check it before touching
   // the helper.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Killed by the destructor: late download callbacks find nothing.
+  std::shared_ptr<talk_base::SafetyFlag> alive_ = talk_base::SafetyFlag::Create();
 
   static long long listCounter;
 };

@@ -20,7 +20,7 @@ bool debugLogged() { return (Log::getInstance()->getLogMask() & Log::LOG_DEBUG) 
 WebManager* WebManager::s_instance = nullptr;
 
 WebManager::WebManager()
-    : disk_(kRecordsFileName, kLogTag), alive_(std::make_shared<WebManager*>(this)) {
+    : disk_(kRecordsFileName, kLogTag) {
   disk_.sanitizeDiskFiles();
   disk_.readDiskCacheRecords();
 }
@@ -167,13 +167,12 @@ void WebManager::downloadWebPage(std::unique_ptr<VRequest> request, const std::s
     waitingIdsByUrl_[cacheKey] = Transfer{serial, network->getHashedUrl(), {id}};
   }
   const std::string networkKey = network->getHashedUrl();
-  std::weak_ptr<WebManager*> alive = alive_;
-  network->progressCallback = [alive, serial, cacheKey](ProgressUpdate* update) {
-    if (auto self = alive.lock()) (*self)->onProgress(update, serial, cacheKey);
-  };
-  network->callback = [alive, serial, cacheKey, networkKey, network](VResponse* response) {
-    if (auto self = alive.lock()) (*self)->onDownloadDone(response, serial, cacheKey, networkKey, *network);
-  };
+  network->progressCallback = talk_base::SafeTask(alive_.flag(), [this, serial, cacheKey](ProgressUpdate* update) {
+    onProgress(update, serial, cacheKey);
+  });
+  network->callback = talk_base::SafeTask(alive_.flag(), [this, serial, cacheKey, networkKey, network](VResponse* response) {
+    onDownloadDone(response, serial, cacheKey, networkKey, *network);
+  });
   if (priority) {
     VHttpClient::getInstance()->sendImmediate(network);
   } else {

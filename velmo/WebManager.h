@@ -37,6 +37,7 @@
 #include "VRequest.h"
 #include "VResponse.h"
 #include "WebManagerDiskCache.h"
+#include "jingle/talk_base/SafetyFlag.h"
 
 namespace velmo {
 
@@ -149,7 +150,8 @@ class WebManager {
   bool inBackground_ = false;
   // Closures handed to VHttpClient hold this weakly: a late result after
   // destroyInstanceForTesting finds nothing.
-  std::shared_ptr<WebManager*> alive_;
+  // Killed by the destructor: late transfer callbacks find nothing.
+  talk_base::ScopedSafetyFlag alive_;
 };
 
 }  // namespace velmo

@@ -35,12 +35,11 @@ int WebManager::uploadData(VRequest* raw) {
     copy->requestId = id;
     uploadsById_[id] = Pending{std::move(request), copy->getHashedUrl()};
   }
-  std::weak_ptr<WebManager*> alive = alive_;
   copy->callback = nullptr;
   copy->progressCallback = nullptr;
-  copy->uploadCallback = [alive, id](VResponse* response) {
-    if (auto self = alive.lock()) (*self)->onUploadDone(response, id);
-  };
+  copy->uploadCallback = talk_base::SafeTask(alive_.flag(), [this, id](VResponse* response) {
+    onUploadDone(response, id);
+  });
   VHttpClient::getInstance()->upload(copy);
   return id;
 }

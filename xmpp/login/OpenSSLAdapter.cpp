@@ -117,7 +117,7 @@ void LoadExtraRootCertificates(SSL_CTX* context, const std::string& file) {
 OpenSSLAdapter::OpenSSLAdapter(AsyncSocket* socket) : SSLAdapter(socket) {}
 
 OpenSSLAdapter::~OpenSSLAdapter() {
-  *alive_ = false;  // (MessageHandler's destructor drops a pending connect event)
+  alive_->SetNotAlive();  // (MessageHandler's destructor drops a pending connect event)
   Cleanup();
 }
 
@@ -208,9 +208,9 @@ void OpenSSLAdapter::RaiseConnected() {
   // Application data that came with the handshake's last records waits
   // inside OpenSSL, where no socket event will announce it.
   const bool pending = SSL_pending(ssl_) > 0;
-  std::shared_ptr<bool> alive = alive_;
+  const std::shared_ptr<SafetyFlag> alive = alive_;
   AsyncSocketAdapter::OnConnectEvent(this);
-  if (pending && *alive && state_ == SSL_CONNECTED) AsyncSocketAdapter::OnReadEvent(this);
+  if (pending && alive->alive() && state_ == SSL_CONNECTED) AsyncSocketAdapter::OnReadEvent(this);
 }
 
 int OpenSSLAdapter::BeginSSL() {
@@ -413,9 +413,9 @@ void OpenSSLAdapter::OnReadEvent(AsyncSocket* socket) {
       if (int err = ContinueSSL()) Error(err);
       return;
     case SSL_CONNECTED: {
-      std::shared_ptr<bool> alive = alive_;
+      const std::shared_ptr<SafetyFlag> alive = alive_;
       if (ssl_write_needs_read_) AsyncSocketAdapter::OnWriteEvent(socket);
-      if (*alive) AsyncSocketAdapter::OnReadEvent(socket);
+      if (alive->alive()) AsyncSocketAdapter::OnReadEvent(socket);
       return;
     }
     case SSL_WAIT:
@@ -433,9 +433,9 @@ void OpenSSLAdapter::OnWriteEvent(AsyncSocket* socket) {
       if (int err = ContinueSSL()) Error(err);
       return;
     case SSL_CONNECTED: {
-      std::shared_ptr<bool> alive = alive_;
+      const std::shared_ptr<SafetyFlag> alive = alive_;
       if (ssl_read_needs_write_) AsyncSocketAdapter::OnReadEvent(socket);
-      if (*alive) AsyncSocketAdapter::OnWriteEvent(socket);
+      if (alive->alive()) AsyncSocketAdapter::OnWriteEvent(socket);
       return;
     }
     case SSL_WAIT:

@@ -31,6 +31,7 @@
 
 #include "jingle/talk_base/MessageQueue.h"
 #include "jingle/talk_base/SSLAdapter.h"
+#include "jingle/talk_base/SafetyFlag.h"
 
 struct ssl_st;
 struct ssl_ctx_st;
@@ -117,7 +118,9 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   std::string ssl_host_name_;
   // Cleared by the destructor: an event's slot may delete the adapter, so
   // code that raises two events in a row checks it in between.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Killed by the destructor: an event handler may delete the adapter, and
+  // the code after it checks this before touching the adapter again.
+  std::shared_ptr<SafetyFlag> alive_ = SafetyFlag::Create();
 };
 
 }  // namespace talk_base
