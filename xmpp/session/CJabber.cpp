@@ -102,6 +102,7 @@ void CJabber::Init() {
   m_listenersStarted = false;
   m_closeReported = false;
   m_thread.store(new talk_base::Thread(m_socketServer.get()));
+  m_checkedThread.store(m_thread.load());
   buzz::GameTaskHooks::SetTaskThread(m_thread.load());
 }
 
@@ -124,6 +125,7 @@ void CJabber::Clear(bool relogin) {
     thread->Clear(this);
     thread->Send(this, MSG_CLEANUP);
     thread->Stop();
+    m_checkedThread.store(nullptr);
     delete thread;
   }
   m_pump.reset();  // a pump whose thread never ran

@@ -450,6 +450,10 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   std::atomic<bool> m_actualLogout{true};
   std::unique_ptr<CFriendStore> m_friendStore;
   std::atomic<talk_base::Thread*> m_thread{nullptr};
+  // The session's XMPP thread for the thread checks: unlike m_thread it keeps
+  // the real thread while Clear tears it down (and the teardown's own
+  // XMPP-thread steps run). Null without a session thread.
+  std::atomic<talk_base::Thread*> m_checkedThread{nullptr};
   std::unique_ptr<Zuver_Ediriz::ProductAndOfferInfoStruct> m_productOffers;  // main thread
   bool m_listenersStarted = false;  // XMPP thread
   // The session's close was reported; the kit's later reports are ignored.

@@ -6,5 +6,5 @@
 #include "jingle/talk_base/Thread.h"
 
 #define CJABBER_DCHECK_ON_XMPP_THREAD(method)            \
-  JINGLE_DCHECK_ON_MSG(m_thread.load(), method " called off the XMPP thread; " \
+  JINGLE_DCHECK_ON_MSG(m_checkedThread.load(), method " called off the XMPP thread; " \
                        "reach it through a job of CJabber::StartNotifierTask")

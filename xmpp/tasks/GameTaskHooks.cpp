@@ -4,6 +4,7 @@
 
 #include "jingle/buzz/XmppTaskParentInterface.h"
 #include "jingle/talk_base/Logging.h"
+#include "jingle/talk_base/Thread.h"
 
 namespace buzz {
 
@@ -43,6 +44,11 @@ XmppTaskParentInterface* GameTaskHooks::Parent() {
   LOG(LS_ERROR) << "game task made before the session has a client";
   static DetachedParent* detached = new DetachedParent();  // lives as long as the process
   return detached;
+}
+
+XmppTaskParentInterface* GameTaskHooks::ParentForNewTask() {
+  JINGLE_DCHECK_ON_MSG(TaskThread(), kOffThreadFix);
+  return Parent();
 }
 
 void GameTaskHooks::SetParent(XmppTaskParentInterface* parent) {

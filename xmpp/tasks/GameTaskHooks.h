@@ -22,6 +22,10 @@ class XmppTaskParentInterface;
 
 class GameTaskHooks {
  public:
+  // What a failed thread check of a game task tells the caller.
+  static constexpr const char* kOffThreadFix =
+      "game tasks live on the XMPP thread; build and start them inside a job of CJabber::StartNotifierTask";
+
   // Called with the task that timed out and its run-time class name (the
   // text that starts its request ids); the task ends right after the call.
   using TimeoutReporter = std::function<void(XmppTask* task, const std::string& class_name)>;
@@ -32,6 +36,10 @@ class GameTaskHooks {
   // client and no runner, so they never send and never call back.
   static XmppTaskParentInterface* Parent();
   static void SetParent(XmppTaskParentInterface* parent);
+  // Parent() for a game task being built: fails the thread check first when
+  // called off TaskThread() (the tasks' constructors take it as their default
+  // parent, so the check comes before anything touches the client).
+  static XmppTaskParentInterface* ParentForNewTask();
 
   // The game service's XMPP domain (a setting, e.g. "game.rummy.test"):
   // requests outside a table go there, and replies and pushes from any

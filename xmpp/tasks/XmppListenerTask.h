@@ -35,15 +35,11 @@ namespace buzz {
 template <typename T>
 class XmppListenerTask : public PostOnMainThread, public XmppTask {
  public:
-  // What a failed thread check tells the caller.
-  static constexpr const char* kOffThreadFix =
-      "game tasks live on the XMPP thread; build and start them inside a job of CJabber::StartNotifierTask";
   using Callback = std::function<void(T* record)>;
 
-  explicit XmppListenerTask(const QName& query_name, XmppTaskParentInterface* parent = GameTaskHooks::Parent())
-      : XmppTask(parent, XmppEngine::HL_TYPE), query_name_(query_name) {
-    JINGLE_DCHECK_ON_MSG(GameTaskHooks::TaskThread(), kOffThreadFix);
-  }
+  explicit XmppListenerTask(const QName& query_name,
+                            XmppTaskParentInterface* parent = GameTaskHooks::ParentForNewTask())
+      : XmppTask(parent, XmppEngine::HL_TYPE), query_name_(query_name) {}
   ~XmppListenerTask() override = default;
 
   // Set before Start; called on the main thread once per push.
@@ -71,7 +67,7 @@ class XmppListenerTask : public PostOnMainThread, public XmppTask {
 
   // Answers the queued pushes of type "set"; never ends by itself.
   int ProcessStart() override {
-    JINGLE_DCHECK_ON_MSG(GameTaskHooks::TaskThread(), kOffThreadFix);
+    JINGLE_DCHECK_ON_MSG(GameTaskHooks::TaskThread(), GameTaskHooks::kOffThreadFix);
     const XmlElement* push = NextStanza();
     if (!push) return STATE_BLOCKED;
     if (push->Attr(QN_TYPE) == STR_SET) SendResponseToServer(push);

@@ -45,16 +45,13 @@ namespace buzz {
 template <typename T>
 class XmppNotifierTask : public PostOnMainThread, public XmppTask {
  public:
-  // What a failed thread check tells the caller.
-  static constexpr const char* kOffThreadFix =
-      "game tasks live on the XMPP thread; build and start them inside a job of CJabber::StartNotifierTask";
   using Callback = std::function<void(bool ok, T* record)>;
   static constexpr int kReplyTimeoutSeconds = 30;
 
-  // `parent` defaults to the session's client (GameTaskHooks::Parent()).
-  explicit XmppNotifierTask(XmppTaskParentInterface* parent = GameTaskHooks::Parent())
+  // `parent` defaults to the session's client (GameTaskHooks::ParentForNewTask(),
+  // which checks that the task is built on the XMPP thread).
+  explicit XmppNotifierTask(XmppTaskParentInterface* parent = GameTaskHooks::ParentForNewTask())
       : XmppTask(parent, XmppEngine::HL_TYPE) {
-    JINGLE_DCHECK_ON_MSG(GameTaskHooks::TaskThread(), kOffThreadFix);
     set_timeout_seconds(kReplyTimeoutSeconds);
   }
   ~XmppNotifierTask() override = default;
@@ -100,7 +97,7 @@ class XmppNotifierTask : public PostOnMainThread, public XmppTask {
   virtual T* ExtractFromPacket(bool ok, const XmlElement* reply) = 0;
 
   int ProcessStart() override {
-    JINGLE_DCHECK_ON_MSG(GameTaskHooks::TaskThread(), kOffThreadFix);
+    JINGLE_DCHECK_ON_MSG(GameTaskHooks::TaskThread(), GameTaskHooks::kOffThreadFix);
     if (!packet_) return STATE_ERROR;
     return SendStanza(packet_.get()) == XMPP_RETURN_OK ? STATE_RESPONSE : STATE_ERROR;
   }
