@@ -14,10 +14,16 @@
 // reads over one read (about 1 when the parse stays linear); with the default
 // limits, "refused_ms" is what the whole input costs before and after it is
 // refused.
+//
+// BM_DistinctNames measures the memory kept after a stream of stanzas full
+// of names never seen before (expat keeps each name for its parser's life;
+// the stream parser changes parsers after many).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -155,5 +161,43 @@ void BM_LargeToken(benchmark::State& state) {
   state.counters["refused_ms"] = refused_s * 1e3;
 }
 BENCHMARK(BM_LargeToken)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Resident memory of this process, in KiB (Linux).
+long ResidentKib() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return 0;
+}
+
+// One stream of 40 stanzas, each with 20,000 attribute names (or prefixes)
+// never seen before: "rss_growth_mib" is what the process keeps afterwards.
+void BM_DistinctNames(benchmark::State& state) {
+  const bool declarations = state.range(0) != 0;
+  long growth = 0;
+  for (auto _ : state) {
+    CountingHandler handler;
+    auto parser = buzz::XmlStreamParser::Create(&handler);
+    parser->Parse(kStream, sizeof(kStream) - 1);
+    const long before = ResidentKib();
+    for (int stanza = 0, name = 0; stanza < 40; ++stanza) {
+      std::string input = "<message";
+      for (int i = 0; i < 20000; ++i, ++name) {
+        const std::string n = std::to_string(name);
+        input += declarations ? " xmlns:p" + n + "='u'" : " a" + n + "='1'";
+      }
+      input += "/>";
+      for (size_t at = 0; at < input.size(); at += kRead) {
+        parser->Parse(input.data() + at, std::min(kRead, input.size() - at));
+      }
+    }
+    growth = ResidentKib() - before;
+    if (handler.stanzas != 40) state.SkipWithError("the stanzas were not parsed");
+  }
+  state.SetLabel(declarations ? "new prefixes" : "new attribute names");
+  state.counters["rss_growth_mib"] = static_cast<double>(growth) / 1024;
+}
+BENCHMARK(BM_DistinctNames)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,13 @@
 // unfinished token (expat would scan it again on every read) and bounds what
 // it holds. The builder checks the limits on what expat reports: names and
 // values of each start tag, and the bytes, elements and depth of a stanza.
+//
+// expat keeps every distinct element name, attribute name and prefix it has
+// seen in tables that live as long as its parser, so a stream of stanzas
+// with ever new names would grow them without end. After kNamesBeforeRestart
+// new names the builder changes parsers at the next stanza boundary: the new
+// one is given the stream header again (not reported twice) and goes on with
+// the bytes after the stanza.
 
 #include <expat.h>
 
@@ -29,6 +36,9 @@ namespace {
 // refuses URIs that contain the separator.
 constexpr char kNsSeparator = '\x01';
 
+// New names after which a fresh expat parser takes over the stream.
+constexpr size_t kNamesBeforeRestart = 10000;
+
 // Turns expat's "uri<sep>local" names into QNames. A stream repeats a few
 // dozen names: a small direct-mapped cache of expat's texts keeps the ones
 // seen last, so most names cost a length, a comparison and a pointer copy.
@@ -41,9 +51,12 @@ class NameCache {
     if (slot.text.size() != len || std::memcmp(slot.text.data(), name, len) != 0) {
       slot.name = Split(name, len);
       slot.text.assign(name, len);
+      ++misses_;
     }
     return slot.name;
   }
+  // Names not found in the cache so far: an upper bound of the new ones.
+  size_t misses() const { return misses_; }
 
  private:
   struct Slot {
@@ -71,6 +84,7 @@ class NameCache {
   }
 
   Slot slots_[kSlots];
+  size_t misses_ = 0;
 };
 
 // Builds elements from expat's events. In stream mode depth 0 is the stream
@@ -103,6 +117,14 @@ class ExpatBuilder {
 
  private:
   void Create();
+  // A new expat parser, with our handlers.
+  void CreateParser();
+  // Hands the stream to a fresh expat parser at a stanza boundary; see the
+  // file comment.
+  void RestartParser();
+  // Callbacks after a stop (some still come) are ignored.
+  bool stopping() const { return failed_ || reset_requested_ || restart_requested_; }
+  size_t new_names() const { return names_.misses() - misses_at_start_ + declarations_; }
   // Hands `len` bytes to expat. Returns how many it took: all of them, or
   // those before the element whose callback asked for a reset (then
   // reset_requested_ is set), or fewer on failure.
@@ -153,8 +175,10 @@ class ExpatBuilder {
   int depth_ = 0;
   bool failed_ = false;
   bool stopped_by_us_ = false;
-  // Reset asked from inside a callback: where the new stream begins.
+  // Reset asked from inside a callback, or a change of parsers due: where
+  // the new stream (or the rest of this one) begins.
   bool reset_requested_ = false;
+  bool restart_requested_ = false;
   uint64_t resume_at_ = 0;
   long long chunk_start_ = 0;  // stream offset of the bytes being parsed
   uint64_t feed_end_ = 0;      // stream offset where they end
@@ -164,6 +188,10 @@ class ExpatBuilder {
   std::string pending_;
   uint64_t fed_ = 0;
   NameCache names_;
+  std::string stream_header_;   // the stream's start tag as it came
+  bool replaying_ = false;      // the new parser is reading stream_header_
+  size_t misses_at_start_ = 0;  // names_.misses() when this parser began
+  size_t declarations_ = 0;     // namespace declarations since it began
   uint64_t stanza_start_ = 0;   // stream offset of the current stanza's '<'
   size_t stanza_elements_ = 0;
   size_t stanza_text_ = 0;      // bytes of text kept in the current stanza
@@ -173,7 +201,7 @@ class ExpatBuilder {
   std::unique_ptr<XmlElement> document_;
 };
 
-void ExpatBuilder::Create() {
+void ExpatBuilder::CreateParser() {
   parser_ = XML_ParserCreateNS("UTF-8", kNsSeparator);
   XML_SetUserData(parser_, this);
   XML_SetElementHandler(parser_, &StartThunk, &EndThunk);
@@ -182,14 +210,31 @@ void ExpatBuilder::Create() {
   XML_SetStartDoctypeDeclHandler(parser_, &DoctypeThunk);
   scanner_ = internal::XmlTokenScanner(limits_);
   depth_ = 0;
-  failed_ = stopped_by_us_ = reset_requested_ = false;
+  stopped_by_us_ = reset_requested_ = restart_requested_ = false;
   chunk_start_ = 0;
   feed_end_ = 0;
   pending_.clear();
   fed_ = 0;
+  misses_at_start_ = names_.misses();
+  declarations_ = 0;
+}
+
+void ExpatBuilder::Create() {
+  CreateParser();
+  failed_ = false;
+  stream_header_.clear();
   pending_declarations_.clear();
   root_.reset();
   open_.clear();
+}
+
+void ExpatBuilder::RestartParser() {
+  XML_ParserFree(parser_);
+  CreateParser();
+  const std::string header = stream_header_;
+  replaying_ = true;
+  FeedExpat(header.data(), header.size(), false);
+  replaying_ = false;
 }
 
 void ExpatBuilder::RequestReset() {
@@ -220,16 +265,21 @@ bool ExpatBuilder::FeedStream(const char* data, size_t len) {
                              ? static_cast<size_t>(std::min<uint64_t>(scan.safe_end - fed_, total))
                              : 0;
     const size_t consumed = FeedExpat(bytes, ready, false);
-    if (reset_requested_) {
-      // A callback restarted the stream: what follows the element that
-      // asked is the new stream's beginning, scanned afresh.
+    if (reset_requested_ || restart_requested_) {
+      // A callback restarted the stream, or a new parser takes it over:
+      // what follows the element that asked is scanned afresh, as the new
+      // stream's beginning or the rest of this one.
       std::string rest(bytes + consumed, total - consumed);
-      XML_ParserFree(parser_);
-      Create();
+      if (reset_requested_) {
+        XML_ParserFree(parser_);
+        Create();
+      } else {
+        RestartParser();
+      }
       after_reset.swap(rest);
       data = after_reset.data();
       len = after_reset.size();
-      if (len == 0) return true;
+      if (len == 0) return !failed_;
       continue;
     }
     if (failed_) return false;
@@ -259,7 +309,7 @@ size_t ExpatBuilder::FeedExpat(const char* data, size_t len, bool is_final) {
     const bool last = is_final && done + slice == len;
     feed_end_ = static_cast<uint64_t>(chunk_start_) + slice;
     const XML_Status status = XML_Parse(parser_, data + done, static_cast<int>(slice), last);
-    if (reset_requested_) {
+    if (reset_requested_ || restart_requested_) {
       const long long offset = static_cast<long long>(resume_at_) - chunk_start_;
       return done + static_cast<size_t>(std::clamp<long long>(offset, 0, static_cast<long long>(slice)));
     }
@@ -308,7 +358,8 @@ void ExpatBuilder::StopAtLimit(XmlStreamLimit limit) {
 }
 
 void ExpatBuilder::OnNamespace(const XML_Char* prefix, const XML_Char* uri) {
-  if (failed_) return;
+  if (stopping()) return;
+  ++declarations_;
   if (prefix && std::strlen(prefix) > limits_.max_name_bytes) {
     StopAtLimit(XmlStreamLimit::kNameBytes);
     return;
@@ -321,7 +372,7 @@ void ExpatBuilder::OnNamespace(const XML_Char* prefix, const XML_Char* uri) {
 }
 
 void ExpatBuilder::OnDoctype() {
-  if (failed_) return;
+  if (stopping()) return;
   stopped_by_us_ = true;
   XML_StopParser(parser_, XML_FALSE);
   Fail(XmlStreamErrorKind::kForbiddenMarkup, 0, "document type declaration");
@@ -396,11 +447,19 @@ bool ExpatBuilder::CheckStart() {
 }
 
 void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
-  if (failed_ || !CheckStart()) return;
+  if (stopping() || !CheckStart()) return;
   std::unique_ptr<XmlElement> element = BuildElement(name, attributes);
   if (!element) return;
   const int depth = depth_++;
   if (depth < stanza_depth()) {
+    if (replaying_) return;  // the stream was reported when it started
+    int offset = 0;
+    int size = 0;
+    const char* context = XML_GetInputContext(parser_, &offset, &size);
+    const int count = XML_GetCurrentByteCount(parser_);
+    if (context && offset >= 0 && count > 0 && offset + count <= size) {
+      stream_header_.assign(context + offset, static_cast<size_t>(count));
+    }
     in_callback_ = true;
     handler_->OnStreamStart(*element);
     in_callback_ = false;
@@ -413,7 +472,7 @@ void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
 }
 
 void ExpatBuilder::OnEnd() {
-  if (failed_) return;
+  if (stopping()) return;
   const int depth = --depth_;
   if (depth == stanza_depth() && EventEnd() - stanza_start_ > limits_.max_stanza_bytes) {
     StopAtLimit(XmlStreamLimit::kStanzaBytes);
@@ -437,11 +496,16 @@ void ExpatBuilder::OnEnd() {
   in_callback_ = true;
   handler_->OnStanza(std::move(root_));
   in_callback_ = false;
+  if (!stopping() && new_names() > kNamesBeforeRestart && !stream_header_.empty()) {
+    restart_requested_ = true;
+    resume_at_ = EventEnd();
+    XML_StopParser(parser_, XML_FALSE);
+  }
 }
 
 void ExpatBuilder::OnText(const XML_Char* text, int len) {
   // Text between stanzas (whitespace keep-alives) belongs to no element.
-  if (failed_ || open_.empty()) return;
+  if (stopping() || open_.empty()) return;
   // The text kept (expanded, so no more than its bytes) bounds what a stanza
   // of text alone costs; its end tag checks the bytes exactly.
   stanza_text_ += static_cast<size_t>(len);

@@ -228,6 +228,38 @@ TEST(XmlStreamLimitsTest, LimitsHoldAtTheirBoundaries) {
   }
 }
 
+// expat keeps each new name for its parser's life; after many, the stream
+// goes on in a fresh parser from the next stanza on: the stream's namespaces
+// still apply and its start is reported once.
+TEST(XmlStreamParserRestartTest, ManyNewNamesChangeParsersAtAStanzaBoundary) {
+  std::string input = kStreamStart;
+  for (int stanza = 0, name = 0; stanza < 4; ++stanza) {
+    input += "<message";
+    for (int i = 0; i < 4000; ++i, ++name) input += " a" + std::to_string(name) + "='1'";
+    input += "/>";
+  }
+  input += "<stream:features><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/></stream:features>"
+           "<message id='after'><body>b</body></message>";
+  for (size_t read : {size_t{4096}, input.size()}) {
+    Recorder recorder;
+    auto parser = XmlStreamParser::Create(&recorder);
+    for (size_t at = 0; at < input.size(); at += read) {
+      parser->Parse(input.data() + at, std::min(read, input.size() - at));
+    }
+    EXPECT_FALSE(parser->failed()) << read;
+    EXPECT_EQ(std::count_if(recorder.events.begin(), recorder.events.end(),
+                            [](const std::string& e) { return e.rfind("start", 0) == 0; }),
+              1)
+        << read;
+    ASSERT_EQ(recorder.stanzas.size(), 6u) << read;
+    EXPECT_EQ(recorder.stanzas[3]->Attr(QName("", "a15999")), "1");
+    EXPECT_EQ(recorder.stanzas[4]->Name(), QN_STREAM_FEATURES);
+    EXPECT_TRUE(recorder.stanzas[4]->FirstNamed(QN_BIND_BIND));
+    EXPECT_EQ(recorder.stanzas[5]->Name(), QN_MESSAGE);
+    EXPECT_EQ(recorder.stanzas[5]->TextNamed(QN_BODY), "b");
+  }
+}
+
 // A token split over many reads is parsed once it is complete, with what
 // came before and after it in the same reads.
 TEST_F(XmlStreamParserTest, TokensSplitOverReadsAreParsedWhole) {
