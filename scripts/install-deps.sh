@@ -14,7 +14,7 @@ packages=(
   # fonts the labels are measured with
   fonts-liberation2 fonts-roboto fonts-dejavu-core
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libstrophe-dev
   # test peers: a real XMPP server and scripted peers
   prosody python3 python3-slixmpp openssl ca-certificates
 )

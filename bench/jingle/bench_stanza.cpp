@@ -1,151 +1,170 @@
 // Stanza parse and dispatch throughput for a typical game push (an iq of
 // about 1 KB with a "query" of a few dozen children), against raw expat
-// parsing of the same bytes. BM_PushParseAndDispatch reports the ratio as
-// the counter "x_raw_expat" (our time per push over expat's).
+// parsing the same bytes and libstrophe building a stanza from them.
+//
+// BM_Ratios times every contender back to back and reports, as counters:
+//   parse_vs_raw_expat     our stream parser's throughput over raw expat's
+//   dispatch_vs_raw_expat  parse + dispatch to a listener that keeps the
+//                          stanza (taken from the engine), over raw expat's
+//   copying_vs_raw_expat   the same with a listener that deep-copies it
+//   x_libstrophe_stream    how many times faster our stream parse is than
+//                          libstrophe's xmpp_stanza_new_from_string
+//   x_libstrophe_document  the same for XmlElement::ForStr, which like
+//                          libstrophe's call makes a parser per stanza
+//   allocs_parse, allocs_dispatch  heap allocations per push
 
 #include <benchmark/benchmark.h>
-#include <expat.h>
+#include <strophe.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "jingle/buzz/Constants.h"
-#include "jingle/buzz/XmppEngine.h"
+#include "BenchSupport.h"
+#include "jingle/buzz/XmlStreamParser.h"
 
 namespace {
 
-std::string MakePush() {
-  std::string push =
-      "<iq type='set' id='push1234' from='table1@game.localhost' to='me@localhost/Rummy'>"
-      "<query xmlns='rummy:iq:broadcast:results'><table_jid>table1@game.localhost</table_jid>";
-  for (int player = 1; player <= 6; ++player) {
-    const std::string n = std::to_string(player);
-    push += "<player playerid='p" + n + "'><reason>declared</reason><points>" + n +
-            "0</points><house type='pure'><card>1" + n + "</card><card>2" + n +
-            "</card></house><money>1" + n + "5.50</money></player>";
-  }
-  push += "</query></iq>";
-  return push;
-}
-
 const std::string& Push() {
-  static const std::string* const push = new std::string(MakePush());
+  static const std::string* const push = new std::string(bench::MakePush());
   return *push;
 }
 
-constexpr char kPrologue[] =
-    "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
-    "id='b' version='1.0'><stream:features/>";
-
-class NullOutput : public buzz::XmppOutputHandler {
+// Receives stanzas and frees them, counting.
+class DropHandler : public buzz::XmlStreamHandler {
  public:
-  void WriteOutput(const char*, size_t) override {}
-  void StartTls(const std::string&) override {}
-  void CloseConnection() override {}
-};
-
-class OpenAtOnce : public buzz::XmppLoginHook {
- public:
-  void OnStreamFeatures(buzz::XmppEngine* engine, const buzz::XmlElement&) override {
-    engine->LoginSucceeded(buzz::Jid("me@localhost/Rummy"));
+  void OnStreamStart(const buzz::XmlElement&) override {}
+  void OnStanza(std::unique_ptr<buzz::XmlElement> stanza) override {
+    benchmark::DoNotOptimize(stanza.get());
+    ++stanzas;
   }
-  void OnElement(buzz::XmppEngine*, const buzz::XmlElement&) override {}
+  void OnStreamEnd() override {}
+  void OnStreamError(const buzz::XmlStreamError&) override { failed = true; }
+  long long stanzas = 0;
+  bool failed = false;
 };
 
-// Like a push task: takes iqs with its query and keeps a copy.
-class PushListener : public buzz::XmppStanzaHandler {
- public:
-  explicit PushListener(const std::string& ns) : query_(ns, "query") {}
-  bool HandleStanza(const buzz::XmlElement* stanza) override {
-    if (stanza->Name() != buzz::QN_IQ || !stanza->FirstNamed(query_)) return false;
-    kept_ = std::make_unique<buzz::XmlElement>(*stanza);
-    ++taken;
+struct StreamParser {
+  StreamParser() : parser(buzz::XmlStreamParser::Create(&handler)) {
+    parser->Parse(bench::kPrologue, sizeof(bench::kPrologue) - 1);
+  }
+  void Feed(const std::string& bytes) { parser->Parse(bytes.data(), bytes.size()); }
+  DropHandler handler;
+  std::unique_ptr<buzz::XmlStreamParser> parser;
+};
+
+// libstrophe's public parser entry: one stanza from one string.
+struct Strophe {
+  Strophe() {
+    xmpp_initialize();
+    ctx = xmpp_ctx_new(nullptr, nullptr);
+  }
+  ~Strophe() {
+    xmpp_ctx_free(ctx);
+    xmpp_shutdown();
+  }
+  bool Parse(const std::string& bytes) {
+    xmpp_stanza_t* stanza = xmpp_stanza_new_from_string(ctx, bytes.c_str());
+    if (!stanza) return false;
+    xmpp_stanza_release(stanza);
     return true;
   }
-  int taken = 0;
-
- private:
-  buzz::QName query_;
-  std::unique_ptr<buzz::XmlElement> kept_;
+  xmpp_ctx_t* ctx = nullptr;
 };
 
-// An open engine with 40 listeners; the push's is registered last.
-struct OpenEngine {
-  OpenEngine() {
-    engine.SetOutputHandler(&output);
-    engine.SetLoginHook(std::make_unique<OpenAtOnce>());
-    engine.Connect();
-    engine.HandleInput(kPrologue, sizeof(kPrologue) - 1);
-    for (int i = 0; i < 39; ++i) {
-      listeners.push_back(std::make_unique<PushListener>("rummy:iq:broadcast:other" +
-                                                         std::to_string(i)));
-    }
-    listeners.push_back(std::make_unique<PushListener>("rummy:iq:broadcast:results"));
-    for (auto& listener : listeners) {
-      engine.AddStanzaHandler(listener.get(), buzz::XmppEngine::HL_TYPE);
-    }
-  }
-  NullOutput output;
-  buzz::XmppEngine engine;
-  std::vector<std::unique_ptr<PushListener>> listeners;
-};
-
-// Raw expat in namespace mode over one long stream, counting elements.
-struct RawExpat {
-  RawExpat() : parser(XML_ParserCreateNS("UTF-8", '\x01')) {
-    XML_SetUserData(parser, &elements);
-    XML_SetElementHandler(
-        parser, [](void* count, const XML_Char*, const XML_Char**) { ++*static_cast<int*>(count); },
-        [](void*, const XML_Char*) {});
-    XML_SetCharacterDataHandler(parser, [](void*, const XML_Char*, int) {});
-    XML_Parse(parser, kPrologue, sizeof(kPrologue) - 1, XML_FALSE);
-  }
-  ~RawExpat() { XML_ParserFree(parser); }
-  void Feed(const std::string& bytes) {
-    XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_FALSE);
-  }
-  XML_Parser parser;
-  int elements = 0;
-};
-
-double NanosPerPush(const std::function<void()>& run, int pushes) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < pushes; ++i) run();
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  return std::chrono::duration<double, std::nano>(elapsed).count() / pushes;
+void SetPushBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Push().size()));
 }
 
 void BM_RawExpat(benchmark::State& state) {
-  RawExpat expat;
-  const std::string& push = Push();
-  for (auto _ : state) expat.Feed(push);
+  bench::RawExpat expat;
+  for (auto _ : state) expat.Feed(Push());
   benchmark::DoNotOptimize(expat.elements);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * push.size()));
+  SetPushBytes(state);
 }
 BENCHMARK(BM_RawExpat);
 
-void BM_PushParseAndDispatch(benchmark::State& state) {
-  OpenEngine open;
-  const std::string& push = Push();
-  for (auto _ : state) open.engine.HandleInput(push.data(), push.size());
-  if (open.listeners.back()->taken != static_cast<int>(state.iterations())) {
-    state.SkipWithError("the push was not dispatched to its listener");
-    return;
+void BM_StanzaParse(benchmark::State& state) {
+  StreamParser parser;
+  for (auto _ : state) parser.Feed(Push());
+  if (parser.handler.failed || parser.handler.stanzas != static_cast<long long>(state.iterations()) + 1) {
+    state.SkipWithError("the push was not parsed");
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * push.size()));
-  state.counters["push_bytes"] = static_cast<double>(push.size());
+  SetPushBytes(state);
+}
+BENCHMARK(BM_StanzaParse);
 
-  // The same number of pushes through both, timed back to back.
-  constexpr int kPushes = 2000;
-  RawExpat expat;
-  OpenEngine other;
-  double raw = NanosPerPush([&] { expat.Feed(push); }, kPushes);
-  double ours = NanosPerPush([&] { other.engine.HandleInput(push.data(), push.size()); }, kPushes);
-  state.counters["x_raw_expat"] = raw > 0 ? ours / raw : 0;
+void BM_PushParseAndDispatch(benchmark::State& state) {
+  bench::OpenEngine open;
+  for (auto _ : state) open.Feed(Push());
+  if (open.taken() != static_cast<int>(state.iterations())) {
+    state.SkipWithError("the push was not dispatched to its listener");
+  }
+  SetPushBytes(state);
+  state.counters["push_bytes"] = static_cast<double>(Push().size());
 }
 BENCHMARK(BM_PushParseAndDispatch);
+
+void BM_LibstropheFromString(benchmark::State& state) {
+  Strophe strophe;
+  for (auto _ : state) {
+    if (!strophe.Parse(Push())) {
+      state.SkipWithError("libstrophe did not parse the push");
+      break;
+    }
+  }
+  SetPushBytes(state);
+}
+BENCHMARK(BM_LibstropheFromString);
+
+void BM_DocumentForStr(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(buzz::XmlElement::ForStr(Push()));
+  SetPushBytes(state);
+}
+BENCHMARK(BM_DocumentForStr);
+
+// Heap allocations per push fed to `feed`.
+template <class Feed>
+double AllocationsPerPush(Feed feed) {
+  constexpr int kPushes = 200;
+  const long long before = bench::AllocationCount();
+  for (int i = 0; i < kPushes; ++i) feed();
+  return static_cast<double>(bench::AllocationCount() - before) / kPushes;
+}
+
+void BM_Ratios(benchmark::State& state) {
+  const std::string& push = Push();
+  bench::RawExpat expat;
+  StreamParser parser;
+  bench::OpenEngine taking(true);
+  bench::OpenEngine copying(false);
+  Strophe strophe;
+  std::vector<double> nanos;
+  for (auto _ : state) {
+    nanos = bench::BestNanosPerCall(
+        {[&] { expat.Feed(push); }, [&] { parser.Feed(push); }, [&] { taking.Feed(push); },
+         [&] { copying.Feed(push); }, [&] { strophe.Parse(push); },
+         [&] { benchmark::DoNotOptimize(buzz::XmlElement::ForStr(push)); }},
+        400, 40);
+  }
+  if (parser.handler.failed || taking.taken() == 0 || copying.taken() == 0) {
+    state.SkipWithError("a contender did not parse the push");
+    return;
+  }
+  const double raw = nanos[0], ours = nanos[1], dispatch = nanos[2], copy = nanos[3];
+  const double strophe_ns = nanos[4], document = nanos[5];
+  state.counters["parse_vs_raw_expat"] = raw / ours;
+  state.counters["dispatch_vs_raw_expat"] = raw / dispatch;
+  state.counters["copying_vs_raw_expat"] = raw / copy;
+  state.counters["x_libstrophe_stream"] = strophe_ns / ours;
+  state.counters["x_libstrophe_document"] = strophe_ns / document;
+  state.counters["allocs_parse"] = AllocationsPerPush([&] { parser.Feed(push); });
+  state.counters["allocs_dispatch"] = AllocationsPerPush([&] { taking.Feed(push); });
+  state.counters["allocs_copying"] = AllocationsPerPush([&] { copying.Feed(push); });
+  state.counters["allocs_raw_expat"] = AllocationsPerPush([&] { expat.Feed(push); });
+  state.counters["ns_raw_expat"] = raw;
+  state.counters["ns_dispatch"] = dispatch;
+  state.counters["ns_parse"] = ours;
+}
+BENCHMARK(BM_Ratios)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

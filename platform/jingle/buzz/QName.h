@@ -1,21 +1,44 @@
 #ifndef JINGLE_BUZZ_QNAME_H_
 #define JINGLE_BUZZ_QNAME_H_
 
+#include <atomic>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace buzz {
 
 // A qualified XML name: a namespace URI and a local name. Elements and
 // attributes are looked up by QName, never by prefix. Plain value type; any
 // thread.
+//
+// Names are interned: a QName is one pointer to a shared, immutable entry
+// holding both texts, so copying one copies a pointer and comparing two
+// equal-or-not interned names compares pointers. The first 4096 distinct
+// names the program meets are interned for its whole life (the constants and
+// the names of the game's stanzas are among them); names met once the table
+// is full (hostile input can fill it, never grow it) get a reference-counted
+// entry of their own that dies with its last QName.
 class QName {
  public:
-  QName() = default;
-  QName(std::string ns, std::string local)
-      : namespace_(std::move(ns)), local_(std::move(local)) {}
+  QName() : entry_(Empty()) {}
+  QName(std::string_view ns, std::string_view local) : entry_(Intern(ns, local)) {}
 
-  const std::string& Namespace() const { return namespace_; }
-  const std::string& LocalPart() const { return local_; }
+  QName(const QName& other) : entry_(Retain(other.entry_)) {}
+  // Moving copies: a moved-from name keeps its value.
+  QName(QName&& other) noexcept : entry_(Retain(other.entry_)) {}
+  QName& operator=(const QName& other) {
+    Release(std::exchange(entry_, Retain(other.entry_)));
+    return *this;
+  }
+  QName& operator=(QName&& other) noexcept {
+    Release(std::exchange(entry_, Retain(other.entry_)));
+    return *this;
+  }
+  ~QName() { Release(entry_); }
+
+  const std::string& Namespace() const { return entry_->ns; }
+  const std::string& LocalPart() const { return entry_->local; }
 
   // "ns:local", or just "local" when the namespace is empty.
   std::string Merged() const;
@@ -23,14 +46,40 @@ class QName {
   // Orders by namespace, then local name; 0 when equal.
   int Compare(const QName& other) const;
   bool operator==(const QName& other) const {
-    return local_ == other.local_ && namespace_ == other.namespace_;
+    if (entry_ == other.entry_) return true;
+    // Two interned names are equal only when they are one entry.
+    if (entry_->interned && other.entry_->interned) return false;
+    return entry_->local == other.entry_->local && entry_->ns == other.entry_->ns;
   }
   bool operator!=(const QName& other) const { return !(*this == other); }
   bool operator<(const QName& other) const { return Compare(other) < 0; }
 
  private:
-  std::string namespace_;
-  std::string local_;
+  struct Entry {
+    Entry(std::string_view ns_text, std::string_view local_text, bool in_table)
+        : ns(ns_text), local(local_text), interned(in_table) {}
+    const std::string ns;
+    const std::string local;
+    mutable std::atomic<long> refs{1};  // counted only when not interned
+    const bool interned;                // lives in the table until the program ends
+  };
+
+  // The entry for (ns, local): the interned one when it is or can be, else
+  // a new counted one.
+  static const Entry* Intern(std::string_view ns, std::string_view local);
+  static const Entry* Empty() {
+    static const Entry* const empty = new Entry({}, {}, true);
+    return empty;
+  }
+  static const Entry* Retain(const Entry* entry) {
+    if (!entry->interned) entry->refs.fetch_add(1, std::memory_order_relaxed);
+    return entry;
+  }
+  static void Release(const Entry* entry) {
+    if (!entry->interned && entry->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete entry;
+  }
+
+  const Entry* entry_;  // never null
 };
 
 }  // namespace buzz

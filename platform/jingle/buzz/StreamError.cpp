@@ -71,4 +71,16 @@ std::string StreamErrorText(const XmlElement& stream_error) {
   return stream_error.TextNamed(QN_XSTREAM_TEXT);
 }
 
+std::unique_ptr<XmlElement> MakeStreamError(StreamErrorCondition condition, std::string_view text) {
+  auto error = std::make_unique<XmlElement>(QN_STREAM_ERROR);
+  const std::string_view name = StreamErrorConditionName(condition);
+  if (!name.empty()) {
+    error->AddElement(std::make_unique<XmlElement>(QName(NS_XSTREAM, std::string(name)), true));
+  }
+  if (!text.empty()) {
+    error->AddElement(std::make_unique<XmlElement>(QN_XSTREAM_TEXT, true))->SetBodyText(text);
+  }
+  return error;
+}
+
 }  // namespace buzz

@@ -1,6 +1,7 @@
 #ifndef JINGLE_BUZZ_STREAMERROR_H_
 #define JINGLE_BUZZ_STREAMERROR_H_
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,8 @@ StreamErrorCondition StreamErrorConditionFromName(std::string_view name);
 StreamErrorCondition StreamErrorConditionOf(const XmlElement& stream_error);
 // The human-readable <text> of a stream error, or empty.
 std::string StreamErrorText(const XmlElement& stream_error);
+// A <stream:error> with `condition` and, when not empty, a <text>.
+std::unique_ptr<XmlElement> MakeStreamError(StreamErrorCondition condition, std::string_view text);
 
 }  // namespace buzz
 

@@ -1,6 +1,8 @@
 #ifndef JINGLE_BUZZ_XMLCHILD_H_
 #define JINGLE_BUZZ_XMLCHILD_H_
 
+#include <cstddef>
+
 namespace buzz {
 
 class XmlElement;
@@ -8,28 +10,37 @@ class XmlText;
 
 // A node in an element's child list: an element or a run of text. Children
 // are owned by their parent element; a child belongs to at most one parent.
+//
+// Nodes take their memory from a small per-thread pool (XmlNodePool.cpp): a
+// parsed stanza is dozens of small nodes dropped together soon after, and
+// recycling them spares the heap two calls per node. Use new and delete (or
+// unique_ptr) as for any class.
 class XmlChild {
  public:
   virtual ~XmlChild() = default;
+
+  static void* operator new(size_t size);
+  static void operator delete(void* node, size_t size) noexcept;
 
   // The next sibling, or null at the end of the parent's list.
   XmlChild* NextChild() { return next_; }
   const XmlChild* NextChild() const { return next_; }
 
-  virtual bool IsText() const = 0;
+  bool IsText() const { return is_text_; }
   XmlElement* AsElement();
   const XmlElement* AsElement() const;
   XmlText* AsText();
   const XmlText* AsText() const;
 
  protected:
-  XmlChild() = default;
-  XmlChild(const XmlChild&) : next_(nullptr) {}
+  explicit XmlChild(bool is_text) : is_text_(is_text) {}
+  XmlChild(const XmlChild& other) : is_text_(other.is_text_) {}
   XmlChild& operator=(const XmlChild&) = delete;
 
  private:
   friend class XmlElement;
   XmlChild* next_ = nullptr;
+  const bool is_text_;
 };
 
 }  // namespace buzz

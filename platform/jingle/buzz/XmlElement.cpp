@@ -1,5 +1,6 @@
 #include "jingle/buzz/XmlElement.h"
 
+#include "jingle/buzz/Constants.h"
 #include "jingle/buzz/XmlPrinter_internal.h"
 
 namespace buzz {
@@ -24,8 +25,13 @@ const XmlText* XmlChild::AsText() const {
   return IsText() ? static_cast<const XmlText*>(this) : nullptr;
 }
 
-XmlElement::XmlElement(const QName& name, bool use_default_ns) : name_(name) {
-  if (use_default_ns) attributes_.emplace_back(QName("", "xmlns"), name.Namespace());
+XmlElement::XmlElement(const QName& name, bool use_default_ns) : XmlChild(false), name_(name) {
+  if (use_default_ns) attributes_.emplace_back(QN_XMLNS, name_.Namespace());
+}
+
+XmlElement::XmlElement(QName&& name, bool use_default_ns)
+    : XmlChild(false), name_(std::move(name)) {
+  if (use_default_ns) attributes_.emplace_back(QN_XMLNS, name_.Namespace());
 }
 
 XmlElement::XmlElement(const XmlElement& other)
@@ -80,7 +86,7 @@ XmlElement* XmlElement::FirstElement() {
 
 const XmlElement* XmlElement::FirstElement() const {
   for (const XmlChild* child = first_child_; child; child = child->next_) {
-    if (!child->IsText()) return child->AsElement();
+    if (!child->IsText()) return static_cast<const XmlElement*>(child);
   }
   return nullptr;
 }
@@ -91,7 +97,7 @@ XmlElement* XmlElement::NextElement() {
 
 const XmlElement* XmlElement::NextElement() const {
   for (const XmlChild* sibling = NextChild(); sibling; sibling = sibling->NextChild()) {
-    if (!sibling->IsText()) return sibling->AsElement();
+    if (!sibling->IsText()) return static_cast<const XmlElement*>(sibling);
   }
   return nullptr;
 }
@@ -171,7 +177,12 @@ void XmlElement::ClearChildren() {
   first_child_ = last_child_ = nullptr;
   while (child) {
     XmlChild* next = child->next_;
-    delete child;
+    // By the concrete type: no virtual call per node.
+    if (child->IsText()) {
+      delete static_cast<XmlText*>(child);
+    } else {
+      delete static_cast<XmlElement*>(child);
+    }
     child = next;
   }
 }

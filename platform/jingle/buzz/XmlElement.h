@@ -13,6 +13,10 @@
 
 namespace buzz {
 
+namespace internal {
+class XmlBuildAccess;
+}  // namespace internal
+
 // An XML element: a qualified name, attributes in insertion order and an
 // ordered list of children (elements and text runs).
 //
@@ -25,7 +29,7 @@ namespace buzz {
 // the declarations it reads; the printer writes them back and adds the ones
 // an element needs but lacks, so a child in another namespace than its
 // parent's default gets its own xmlns.
-class XmlElement : public XmlChild {
+class XmlElement final : public XmlChild {
  public:
   using Attribute = std::pair<QName, std::string>;
 
@@ -33,16 +37,19 @@ class XmlElement : public XmlChild {
   // namespace as default namespace (xmlns="..."), printed even where the
   // namespace is already in scope.
   explicit XmlElement(const QName& name, bool use_default_ns = false);
+  explicit XmlElement(QName&& name, bool use_default_ns = false);
   // Deep copy: attributes and the whole subtree.
   XmlElement(const XmlElement& other);
   XmlElement& operator=(const XmlElement&) = delete;
   ~XmlElement() override;
 
-  bool IsText() const override { return false; }
   const QName& Name() const { return name_; }
   void SetName(const QName& name) { name_ = name; }
 
   // --- Attributes ----------------------------------------------------------
+  // Each look-up is linear in the number of attributes. Parsed elements are
+  // built without look-ups (the parser refuses duplicate attributes), so
+  // building one costs time linear in its attributes.
   // The attribute's value, or an empty text when absent.
   const std::string& Attr(const QName& name) const;
   bool HasAttr(const QName& name) const;
@@ -94,6 +101,7 @@ class XmlElement : public XmlChild {
   static std::unique_ptr<XmlElement> ForStr(std::string_view text);
 
  private:
+  friend class internal::XmlBuildAccess;
   void AppendChild(XmlChild* child);
 
   QName name_;

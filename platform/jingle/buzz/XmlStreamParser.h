@@ -6,23 +6,25 @@
 #include <string>
 
 #include "jingle/buzz/XmlElement.h"
+#include "jingle/buzz/XmlStreamLimits.h"
 
 namespace buzz {
 
 // Why a stream could not be parsed.
 enum class XmlStreamErrorKind {
   kMalformed,        // not well-formed XML, or bad UTF-8
-  kTooDeep,          // elements nested deeper than kMaxXmlDepth
+  kTooDeep,          // elements nested deeper than the depth limit
   kForbiddenMarkup,  // a document type declaration (XMPP forbids them)
+  kLimitExceeded,    // a stanza, name or value past its XmlStreamLimits
 };
-
-// Deepest element nesting a stream or document may have, the stream
-// element counting as depth 1. Deeper input is refused as kTooDeep.
-inline constexpr int kMaxXmlDepth = 256;
 
 struct XmlStreamError {
   XmlStreamErrorKind kind = XmlStreamErrorKind::kMalformed;
-  int code = 0;          // the underlying parser's error number, 0 if none
+  // The underlying parser's error number for kMalformed, 0 for a forbidden
+  // declaration, XmlStreamLimitCode(limit) for a limit (kTooDeep included).
+  int code = 0;
+  // The limit passed, for kTooDeep (kDepth) and kLimitExceeded.
+  XmlStreamLimit limit = XmlStreamLimit::kNone;
   std::string message;   // short description for logs (never outside text)
 };
 
@@ -46,15 +48,26 @@ class XmlStreamHandler {
 // stanza split over many reads, or several stanzas in one). Lives on one
 // thread. The implementation sits in XmlStreamParserExpat.cpp; no parser
 // library header leaks out of it.
+//
+// Cost: linear in the bytes fed, however they are split. An unfinished
+// markup token (a start tag, a comment, a reference) is held back until it
+// is complete, so the parser library never scans one token twice; what is
+// held back is bounded by the limits, which are checked as the bytes arrive.
 class XmlStreamParser {
  public:
   // `handler` is borrowed and must outlive the parser.
-  static std::unique_ptr<XmlStreamParser> Create(XmlStreamHandler* handler);
+  static std::unique_ptr<XmlStreamParser> Create(
+      XmlStreamHandler* handler, const XmlStreamLimits& limits = XmlStreamLimits());
   virtual ~XmlStreamParser() = default;
 
   // Feeds the next bytes. Returns false when the stream has failed (now or
-  // earlier); the bytes are then ignored.
+  // earlier); the bytes are then ignored. Complete stanzas before the point
+  // where a limit is passed are still reported.
   virtual bool Parse(const char* data, size_t len) = 0;
+
+  // Applies from the next bytes fed (and to the stream after a Reset).
+  virtual void SetLimits(const XmlStreamLimits& limits) = 0;
+  virtual const XmlStreamLimits& limits() const = 0;
 
   // Starts a new stream (after STARTTLS or SASL success). Called from inside
   // a callback, the bytes of the current chunk after the element being

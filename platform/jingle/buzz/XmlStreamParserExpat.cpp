@@ -1,15 +1,31 @@
 // The XML stream parser over expat. This is the only file that includes
 // expat.h; everything else sees XmlStreamParser.h.
+//
+// In stream mode the bytes pass an XmlTokenScanner first: it holds back an
+// unfinished token (expat would scan it again on every read) and bounds what
+// it holds. The builder checks the limits on what expat reports: names and
+// values of each start tag, and the bytes, elements and depth of a stanza.
+//
+// expat keeps every distinct element name, attribute name and prefix it has
+// seen in tables that live as long as its parser, so a stream of stanzas
+// with ever new names would grow them without end. After kNamesBeforeRestart
+// new names the builder changes parsers at the next stanza boundary: the new
+// one is given the stream header again (not reported twice) and goes on with
+// the bytes after the stanza.
 
 #include <expat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/XmlParse_internal.h"
 #include "jingle/buzz/XmlStreamParser.h"
+#include "jingle/buzz/XmlTokenScanner_internal.h"
 
 namespace buzz {
 
@@ -20,11 +36,56 @@ namespace {
 // refuses URIs that contain the separator.
 constexpr char kNsSeparator = '\x01';
 
-QName SplitName(const XML_Char* name) {
-  const char* separator = std::strchr(name, kNsSeparator);
-  if (!separator) return QName("", name);
-  return QName(std::string(name, separator), std::string(separator + 1));
-}
+// New names after which a fresh expat parser takes over the stream.
+constexpr size_t kNamesBeforeRestart = 10000;
+
+// Turns expat's "uri<sep>local" names into QNames. A stream repeats a few
+// dozen names: a small direct-mapped cache of expat's texts keeps the ones
+// seen last, so most names cost a length, a comparison and a pointer copy.
+class NameCache {
+ public:
+  // The name, valid until the next call.
+  const QName& Get(const XML_Char* name) {
+    const size_t len = std::strlen(name);
+    Slot& slot = slots_[SlotOf(name, len)];
+    if (slot.text.size() != len || std::memcmp(slot.text.data(), name, len) != 0) {
+      slot.name = Split(name, len);
+      slot.text.assign(name, len);
+      ++misses_;
+    }
+    return slot.name;
+  }
+  // Names not found in the cache so far: an upper bound of the new ones.
+  size_t misses() const { return misses_; }
+
+ private:
+  struct Slot {
+    std::string text;  // expat's name
+    QName name;
+  };
+  static constexpr size_t kSlots = 256;
+
+  // From the length and the last bytes: the local part ends the text.
+  static size_t SlotOf(const char* name, size_t len) {
+    uint64_t tail = 0;
+    if (len >= sizeof(tail)) {
+      std::memcpy(&tail, name + len - sizeof(tail), sizeof(tail));
+    } else {
+      for (size_t i = 0; i < len; ++i) tail = tail << 8 | static_cast<unsigned char>(name[i]);
+    }
+    return static_cast<size_t>(((tail + len) * 0x9E3779B97F4A7C15ull) >> 56) & (kSlots - 1);
+  }
+  static QName Split(const char* name, size_t len) {
+    const void* separator = std::memchr(name, kNsSeparator, len);
+    if (!separator) return QName(std::string_view(), std::string_view(name, len));
+    const size_t ns_len = static_cast<size_t>(static_cast<const char*>(separator) - name);
+    return QName(std::string_view(name, ns_len),
+                 std::string_view(name + ns_len + 1, len - ns_len - 1));
+  }
+
+  Slot slots_[kSlots];
+  size_t misses_ = 0;
+};
 
 // Builds elements from expat's events. In stream mode depth 0 is the stream
 // element (reported on its own) and each depth-1 element is a stanza; in
@@ -33,28 +94,57 @@ class ExpatBuilder {
  public:
   enum class Mode { kStream, kDocument };
 
-  ExpatBuilder(Mode mode, XmlStreamHandler* handler) : mode_(mode), handler_(handler) {
+  ExpatBuilder(Mode mode, XmlStreamHandler* handler, const XmlStreamLimits& limits)
+      : mode_(mode), handler_(handler), limits_(limits), scanner_(limits) {
     Create();
   }
   ~ExpatBuilder() { XML_ParserFree(parser_); }
 
-  // Feeds bytes to expat; returns false on failure.
-  bool Feed(const char* data, size_t len, bool is_final);
+  // Stream mode: scans, then hands the complete tokens to expat; false once
+  // the stream has failed.
+  bool FeedStream(const char* data, size_t len);
+  // Document mode: the whole document at once.
+  bool FeedDocument(const char* data, size_t len);
   // Requests a fresh parser; see XmlStreamParser::Reset.
   void RequestReset();
   bool failed() const { return failed_; }
   std::unique_ptr<XmlElement> TakeDocument() { return std::move(document_); }
+  const XmlStreamLimits& limits() const { return limits_; }
+  void SetLimits(const XmlStreamLimits& limits) {
+    limits_ = limits;
+    scanner_.set_limits(limits);
+  }
 
  private:
   void Create();
-  void Fail(XmlStreamErrorKind kind, int code, std::string message);
+  // A new expat parser, with our handlers.
+  void CreateParser();
+  // Hands the stream to a fresh expat parser at a stanza boundary; see the
+  // file comment.
+  void RestartParser();
+  // Callbacks after a stop (some still come) are ignored.
+  bool stopping() const { return failed_ || reset_requested_ || restart_requested_; }
+  size_t new_names() const { return names_.misses() - misses_at_start_ + declarations_; }
+  // Hands `len` bytes to expat. Returns how many it took: all of them, or
+  // those before the element whose callback asked for a reset (then
+  // reset_requested_ is set), or fewer on failure.
+  size_t FeedExpat(const char* data, size_t len, bool is_final);
+  void Fail(XmlStreamErrorKind kind, int code, std::string message,
+            XmlStreamLimit limit = XmlStreamLimit::kNone);
+  void FailAtLimit(XmlStreamLimit limit);
+  // From inside a callback: stops expat and fails at `limit`.
+  void StopAtLimit(XmlStreamLimit limit);
+  // Checks the element about to start; false when it passed a limit.
+  bool CheckStart();
   int stanza_depth() const { return mode_ == Mode::kStream ? 1 : 0; }
   // End of the event being handled, as an offset into the fed stream.
-  long long CurrentEventEnd() const {
-    return XML_GetCurrentByteIndex(parser_) + XML_GetCurrentByteCount(parser_);
+  uint64_t EventEnd() const {
+    return static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_)) +
+           static_cast<uint64_t>(XML_GetCurrentByteCount(parser_));
   }
 
   void OnStart(const XML_Char* name, const XML_Char** attributes);
+  std::unique_ptr<XmlElement> BuildElement(const XML_Char* name, const XML_Char** attributes);
   void OnEnd();
   void OnText(const XML_Char* text, int len);
   void OnNamespace(const XML_Char* prefix, const XML_Char* uri);
@@ -79,40 +169,78 @@ class ExpatBuilder {
 
   Mode mode_;
   XmlStreamHandler* handler_;  // borrowed; null in document mode
+  XmlStreamLimits limits_;
+  internal::XmlTokenScanner scanner_;
   XML_Parser parser_ = nullptr;
   int depth_ = 0;
   bool failed_ = false;
   bool stopped_by_us_ = false;
-  // Reset asked from inside a callback: where the new stream begins.
+  // Reset asked from inside a callback, or a change of parsers due: where
+  // the new stream (or the rest of this one) begins.
   bool reset_requested_ = false;
-  long long resume_at_ = 0;
-  long long chunk_start_ = 0;  // stream offset of the chunk being parsed
+  bool restart_requested_ = false;
+  uint64_t resume_at_ = 0;
+  long long chunk_start_ = 0;  // stream offset of the bytes being parsed
+  uint64_t feed_end_ = 0;      // stream offset where they end
   bool in_callback_ = false;
-  std::vector<std::pair<std::string, std::string>> pending_declarations_;
+  // Stream mode: bytes scanned but not yet handed to expat (an unfinished
+  // token), starting at stream offset fed_.
+  std::string pending_;
+  uint64_t fed_ = 0;
+  NameCache names_;
+  std::string stream_header_;   // the stream's start tag as it came
+  bool replaying_ = false;      // the new parser is reading stream_header_
+  size_t misses_at_start_ = 0;  // names_.misses() when this parser began
+  size_t declarations_ = 0;     // namespace declarations since it began
+  uint64_t stanza_start_ = 0;   // stream offset of the current stanza's '<'
+  size_t stanza_elements_ = 0;
+  size_t stanza_text_ = 0;      // bytes of text kept in the current stanza
+  std::vector<XmlElement::Attribute> pending_declarations_;
   std::unique_ptr<XmlElement> root_;  // the element being built
   std::vector<XmlElement*> open_;     // borrowed path from root_ to the current element
   std::unique_ptr<XmlElement> document_;
 };
 
-void ExpatBuilder::Create() {
+void ExpatBuilder::CreateParser() {
   parser_ = XML_ParserCreateNS("UTF-8", kNsSeparator);
   XML_SetUserData(parser_, this);
   XML_SetElementHandler(parser_, &StartThunk, &EndThunk);
   XML_SetCharacterDataHandler(parser_, &TextThunk);
   XML_SetStartNamespaceDeclHandler(parser_, &NamespaceThunk);
   XML_SetStartDoctypeDeclHandler(parser_, &DoctypeThunk);
+  scanner_ = internal::XmlTokenScanner(limits_);
   depth_ = 0;
-  failed_ = stopped_by_us_ = reset_requested_ = false;
+  stopped_by_us_ = reset_requested_ = restart_requested_ = false;
   chunk_start_ = 0;
+  feed_end_ = 0;
+  pending_.clear();
+  fed_ = 0;
+  misses_at_start_ = names_.misses();
+  declarations_ = 0;
+}
+
+void ExpatBuilder::Create() {
+  CreateParser();
+  failed_ = false;
+  stream_header_.clear();
   pending_declarations_.clear();
   root_.reset();
   open_.clear();
 }
 
+void ExpatBuilder::RestartParser() {
+  XML_ParserFree(parser_);
+  CreateParser();
+  const std::string header = stream_header_;
+  replaying_ = true;
+  FeedExpat(header.data(), header.size(), false);
+  replaying_ = false;
+}
+
 void ExpatBuilder::RequestReset() {
   if (in_callback_) {
     reset_requested_ = true;
-    resume_at_ = CurrentEventEnd();
+    resume_at_ = EventEnd();
     XML_StopParser(parser_, XML_FALSE);
     return;
   }
@@ -120,80 +248,218 @@ void ExpatBuilder::RequestReset() {
   Create();
 }
 
-bool ExpatBuilder::Feed(const char* data, size_t len, bool is_final) {
-  // expat takes an int length; feed very large inputs in slices.
-  constexpr size_t kMaxSlice = size_t{1} << 30;
-  while (len > kMaxSlice) {
-    if (!Feed(data, kMaxSlice, false)) return false;
-    data += kMaxSlice;
-    len -= kMaxSlice;
-  }
+bool ExpatBuilder::FeedStream(const char* data, size_t len) {
+  std::string after_reset;  // the bytes that begin a stream restarted meanwhile
   while (!failed_) {
-    XML_Status status = XML_Parse(parser_, data, static_cast<int>(len), is_final);
-    if (reset_requested_) {
-      long long offset = resume_at_ - chunk_start_;
-      size_t consumed = offset < 0 ? 0 : static_cast<size_t>(offset);
-      if (consumed > len) consumed = len;
-      XML_ParserFree(parser_);
-      Create();
-      data += consumed;
-      len -= consumed;
-      if (len == 0 && !is_final) return true;
+    const internal::XmlTokenScanner::Result scan = scanner_.Scan(data, len);
+    // What has not reached expat yet, from stream offset fed_: the bytes
+    // held back from earlier reads, then these.
+    const char* bytes = data;
+    size_t total = len;
+    if (!pending_.empty()) {
+      pending_.append(data, len);
+      bytes = pending_.data();
+      total = pending_.size();
+    }
+    const size_t ready = scan.safe_end > fed_
+                             ? static_cast<size_t>(std::min<uint64_t>(scan.safe_end - fed_, total))
+                             : 0;
+    const size_t consumed = FeedExpat(bytes, ready, false);
+    if (reset_requested_ || restart_requested_) {
+      // A callback restarted the stream, or a new parser takes it over:
+      // what follows the element that asked is scanned afresh, as the new
+      // stream's beginning or the rest of this one.
+      std::string rest(bytes + consumed, total - consumed);
+      if (reset_requested_) {
+        XML_ParserFree(parser_);
+        Create();
+      } else {
+        RestartParser();
+      }
+      after_reset.swap(rest);
+      data = after_reset.data();
+      len = after_reset.size();
+      if (len == 0) return !failed_;
       continue;
     }
-    if (status == XML_STATUS_OK) {
-      chunk_start_ += static_cast<long long>(len);
-      return true;
+    if (failed_) return false;
+    if (pending_.empty()) {
+      pending_.assign(bytes + ready, total - ready);
+    } else {
+      pending_.erase(0, ready);
     }
-    if (!stopped_by_us_) {
-      XML_Error code = XML_GetErrorCode(parser_);
-      Fail(XmlStreamErrorKind::kMalformed, static_cast<int>(code), XML_ErrorString(code));
-    }
+    fed_ += ready;
+    if (scan.refused != XmlStreamLimit::kNone) FailAtLimit(scan.refused);
+    return !failed_;
   }
   return false;
 }
 
-void ExpatBuilder::Fail(XmlStreamErrorKind kind, int code, std::string message) {
+bool ExpatBuilder::FeedDocument(const char* data, size_t len) {
+  return FeedExpat(data, len, true) == len && !failed_;
+}
+
+size_t ExpatBuilder::FeedExpat(const char* data, size_t len, bool is_final) {
+  // expat takes an int length; very large inputs go in slices.
+  constexpr size_t kMaxSlice = size_t{1} << 30;
+  size_t done = 0;
+  while (!failed_) {
+    const size_t slice = std::min(len - done, kMaxSlice);
+    if (slice == 0 && !is_final) return done;
+    const bool last = is_final && done + slice == len;
+    feed_end_ = static_cast<uint64_t>(chunk_start_) + slice;
+    const XML_Status status = XML_Parse(parser_, data + done, static_cast<int>(slice), last);
+    if (reset_requested_ || restart_requested_) {
+      const long long offset = static_cast<long long>(resume_at_) - chunk_start_;
+      return done + static_cast<size_t>(std::clamp<long long>(offset, 0, static_cast<long long>(slice)));
+    }
+    if (status != XML_STATUS_OK) {
+      if (!stopped_by_us_) {
+        XML_Error code = XML_GetErrorCode(parser_);
+        Fail(XmlStreamErrorKind::kMalformed, static_cast<int>(code), XML_ErrorString(code));
+      }
+      return done;
+    }
+    chunk_start_ += static_cast<long long>(slice);
+    done += slice;
+    if (done == len) return done;
+  }
+  return done;
+}
+
+void ExpatBuilder::Fail(XmlStreamErrorKind kind, int code, std::string message,
+                        XmlStreamLimit limit) {
   if (failed_) return;
   failed_ = true;
   root_.reset();
   open_.clear();
+  pending_.clear();
   if (handler_) {
     XmlStreamError error;
     error.kind = kind;
     error.code = code;
+    error.limit = limit;
     error.message = std::move(message);
     handler_->OnStreamError(error);
   }
 }
 
+void ExpatBuilder::FailAtLimit(XmlStreamLimit limit) {
+  const XmlStreamErrorKind kind = limit == XmlStreamLimit::kDepth
+                                      ? XmlStreamErrorKind::kTooDeep
+                                      : XmlStreamErrorKind::kLimitExceeded;
+  Fail(kind, XmlStreamLimitCode(limit), std::string(XmlStreamLimitText(limit)), limit);
+}
+
+void ExpatBuilder::StopAtLimit(XmlStreamLimit limit) {
+  stopped_by_us_ = true;
+  XML_StopParser(parser_, XML_FALSE);
+  FailAtLimit(limit);
+}
+
 void ExpatBuilder::OnNamespace(const XML_Char* prefix, const XML_Char* uri) {
-  pending_declarations_.emplace_back(prefix ? prefix : "", uri ? uri : "");
+  if (stopping()) return;
+  ++declarations_;
+  if (prefix && std::strlen(prefix) > limits_.max_name_bytes) {
+    StopAtLimit(XmlStreamLimit::kNameBytes);
+    return;
+  }
+  if (uri && std::strlen(uri) > limits_.max_attribute_value_bytes) {
+    StopAtLimit(XmlStreamLimit::kAttributeValueBytes);
+    return;
+  }
+  pending_declarations_.emplace_back(prefix ? QName(NS_XMLNS, prefix) : QN_XMLNS, uri ? uri : "");
 }
 
 void ExpatBuilder::OnDoctype() {
+  if (stopping()) return;
   stopped_by_us_ = true;
   XML_StopParser(parser_, XML_FALSE);
   Fail(XmlStreamErrorKind::kForbiddenMarkup, 0, "document type declaration");
 }
 
-void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
-  if (depth_ + 1 > kMaxXmlDepth) {
-    stopped_by_us_ = true;
-    XML_StopParser(parser_, XML_FALSE);
-    Fail(XmlStreamErrorKind::kTooDeep, 0, "elements nested too deeply");
-    return;
+std::unique_ptr<XmlElement> ExpatBuilder::BuildElement(const XML_Char* name,
+                                                       const XML_Char** attributes) {
+  const QName& element_name = names_.Get(name);
+  if (element_name.LocalPart().size() > limits_.max_name_bytes) {
+    StopAtLimit(XmlStreamLimit::kNameBytes);
+    return nullptr;
   }
-  auto element = std::make_unique<XmlElement>(SplitName(name));
-  for (const auto& [prefix, uri] : pending_declarations_) {
-    element->SetAttr(prefix.empty() ? QN_XMLNS : QName(NS_XMLNS, prefix), uri);
+  auto element = std::make_unique<XmlElement>(element_name);
+  size_t count = 0;
+  while (attributes[2 * count]) ++count;
+  internal::XmlBuildAccess::ReserveAttrs(element.get(), pending_declarations_.size() + count);
+  for (XmlElement::Attribute& declaration : pending_declarations_) {
+    internal::XmlBuildAccess::AppendAttr(element.get(), std::move(declaration.first),
+                                         std::move(declaration.second));
   }
   pending_declarations_.clear();
   for (const XML_Char** attribute = attributes; *attribute; attribute += 2) {
-    element->SetAttr(SplitName(attribute[0]), attribute[1]);
+    const QName& attribute_name = names_.Get(attribute[0]);
+    std::string value(attribute[1]);
+    if (attribute_name.LocalPart().size() > limits_.max_name_bytes) {
+      StopAtLimit(XmlStreamLimit::kNameBytes);
+      return nullptr;
+    }
+    if (value.size() > limits_.max_attribute_value_bytes) {
+      StopAtLimit(XmlStreamLimit::kAttributeValueBytes);
+      return nullptr;
+    }
+    internal::XmlBuildAccess::AppendAttr(element.get(), attribute_name, std::move(value));
   }
+  return element;
+}
+
+bool ExpatBuilder::CheckStart() {
+  const int max_depth = mode_ == Mode::kStream ? limits_.max_depth : kMaxXmlDepth;
+  if (depth_ + 1 > max_depth) {
+    StopAtLimit(XmlStreamLimit::kDepth);
+    return false;
+  }
+  if (depth_ < stanza_depth()) {
+    // The stream header: one token, bounded like a stanza.
+    if (static_cast<size_t>(XML_GetCurrentByteCount(parser_)) > limits_.max_stanza_bytes) {
+      StopAtLimit(XmlStreamLimit::kStanzaBytes);
+      return false;
+    }
+    return true;
+  }
+  // The stanza's bytes are checked where each element starts and where the
+  // stanza ends (its text is counted as it comes); a start tag held back by
+  // the scanner is bounded there. Nothing past the bytes being parsed can
+  // be in the stanza yet, which spares the exact offset most of the time.
+  if (depth_ == stanza_depth()) {
+    stanza_start_ = static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_));
+    stanza_elements_ = 0;
+    stanza_text_ = 0;
+  }
+  if (++stanza_elements_ > limits_.max_elements_per_stanza) {
+    StopAtLimit(XmlStreamLimit::kElementsPerStanza);
+    return false;
+  }
+  if (feed_end_ - stanza_start_ > limits_.max_stanza_bytes &&
+      static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_)) - stanza_start_ >
+          limits_.max_stanza_bytes) {
+    StopAtLimit(XmlStreamLimit::kStanzaBytes);
+    return false;
+  }
+  return true;
+}
+
+void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
+  if (stopping() || !CheckStart()) return;
+  std::unique_ptr<XmlElement> element = BuildElement(name, attributes);
+  if (!element) return;
   const int depth = depth_++;
   if (depth < stanza_depth()) {
+    if (replaying_) return;  // the stream was reported when it started
+    int offset = 0;
+    int size = 0;
+    const char* context = XML_GetInputContext(parser_, &offset, &size);
+    const int count = XML_GetCurrentByteCount(parser_);
+    if (context && offset >= 0 && count > 0 && offset + count <= size) {
+      stream_header_.assign(context + offset, static_cast<size_t>(count));
+    }
     in_callback_ = true;
     handler_->OnStreamStart(*element);
     in_callback_ = false;
@@ -206,7 +472,12 @@ void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
 }
 
 void ExpatBuilder::OnEnd() {
+  if (stopping()) return;
   const int depth = --depth_;
+  if (depth == stanza_depth() && EventEnd() - stanza_start_ > limits_.max_stanza_bytes) {
+    StopAtLimit(XmlStreamLimit::kStanzaBytes);
+    return;
+  }
   if (depth > stanza_depth()) {
     if (!open_.empty()) open_.pop_back();
     return;
@@ -225,21 +496,35 @@ void ExpatBuilder::OnEnd() {
   in_callback_ = true;
   handler_->OnStanza(std::move(root_));
   in_callback_ = false;
+  if (!stopping() && new_names() > kNamesBeforeRestart && !stream_header_.empty()) {
+    restart_requested_ = true;
+    resume_at_ = EventEnd();
+    XML_StopParser(parser_, XML_FALSE);
+  }
 }
 
 void ExpatBuilder::OnText(const XML_Char* text, int len) {
   // Text between stanzas (whitespace keep-alives) belongs to no element.
-  if (open_.empty()) return;
+  if (stopping() || open_.empty()) return;
+  // The text kept (expanded, so no more than its bytes) bounds what a stanza
+  // of text alone costs; its end tag checks the bytes exactly.
+  stanza_text_ += static_cast<size_t>(len);
+  if (stanza_text_ > limits_.max_stanza_bytes) {
+    StopAtLimit(XmlStreamLimit::kStanzaBytes);
+    return;
+  }
   open_.back()->AddText(std::string_view(text, static_cast<size_t>(len)));
 }
 
 class ExpatStreamParser : public XmlStreamParser {
  public:
-  explicit ExpatStreamParser(XmlStreamHandler* handler)
-      : builder_(ExpatBuilder::Mode::kStream, handler) {}
+  ExpatStreamParser(XmlStreamHandler* handler, const XmlStreamLimits& limits)
+      : builder_(ExpatBuilder::Mode::kStream, handler, limits) {}
 
-  bool Parse(const char* data, size_t len) override { return builder_.Feed(data, len, false); }
+  bool Parse(const char* data, size_t len) override { return builder_.FeedStream(data, len); }
   void Reset() override { builder_.RequestReset(); }
+  void SetLimits(const XmlStreamLimits& limits) override { builder_.SetLimits(limits); }
+  const XmlStreamLimits& limits() const override { return builder_.limits(); }
   bool failed() const override { return builder_.failed(); }
 
  private:
@@ -248,15 +533,31 @@ class ExpatStreamParser : public XmlStreamParser {
 
 }  // namespace
 
-std::unique_ptr<XmlStreamParser> XmlStreamParser::Create(XmlStreamHandler* handler) {
-  return std::make_unique<ExpatStreamParser>(handler);
+std::unique_ptr<XmlStreamParser> XmlStreamParser::Create(XmlStreamHandler* handler,
+                                                         const XmlStreamLimits& limits) {
+  return std::make_unique<ExpatStreamParser>(handler, limits);
 }
 
 namespace internal {
 
+namespace {
+
+// A document parsed whole (XmlElement::ForStr) is the program's own text:
+// only its depth is bounded.
+XmlStreamLimits DocumentLimits() {
+  XmlStreamLimits limits;
+  limits.max_stanza_bytes = SIZE_MAX;
+  limits.max_attribute_value_bytes = SIZE_MAX;
+  limits.max_name_bytes = SIZE_MAX;
+  limits.max_elements_per_stanza = SIZE_MAX;
+  return limits;
+}
+
+}  // namespace
+
 std::unique_ptr<XmlElement> ParseDocumentElement(std::string_view text) {
-  ExpatBuilder builder(ExpatBuilder::Mode::kDocument, nullptr);
-  if (!builder.Feed(text.data(), text.size(), true)) return nullptr;
+  ExpatBuilder builder(ExpatBuilder::Mode::kDocument, nullptr, DocumentLimits());
+  if (!builder.FeedDocument(text.data(), text.size())) return nullptr;
   return builder.TakeDocument();
 }
 

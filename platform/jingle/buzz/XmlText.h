@@ -9,12 +9,10 @@
 namespace buzz {
 
 // A run of character data inside an element, unescaped.
-class XmlText : public XmlChild {
+class XmlText final : public XmlChild {
  public:
-  explicit XmlText(std::string text) : text_(std::move(text)) {}
+  explicit XmlText(std::string text) : XmlChild(true), text_(std::move(text)) {}
   XmlText(const XmlText& other) = default;
-
-  bool IsText() const override { return true; }
   const std::string& Text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
   void AddText(std::string_view text) { text_.append(text); }

@@ -96,6 +96,7 @@ XmppReturnStatus XmppClient::Connect(const XmppClientSettings& settings, const s
                                        : settings.server.hostname();
   engine_->SetTlsServer(settings.host, server_host);
   engine_->SetLanguage(lang);
+  engine_->SetStreamLimits(settings.stream_limits);
   engine_->SetUser(Jid(settings.user, settings.host, ""));
   engine_->platform = settings.platform;
   engine_->platform_store = settings.platform_store;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "jingle/buzz/LocationStruct.h"
+#include "jingle/buzz/XmlStreamLimits.h"
 #include "jingle/buzz/XmppUserSettings.h"
 #include "jingle/talk_base/SocketAddress.h"
 
@@ -47,6 +48,9 @@ struct XmppClientSettings : XmppUserSettings {
   std::string device_oem;
   std::string device_osver;
   std::string networkType;     // "WIFI", "MobileData" or "NA"
+
+  // What one stanza from the server may cost (defaults in XmlStreamLimits).
+  XmlStreamLimits stream_limits;
 };
 
 }  // namespace buzz

@@ -43,6 +43,11 @@ enum XmppReturnStatus {
 // offered to the stanza handlers. A stream error, malformed XML, the
 // server's </stream:stream>, Disconnect() or a lost connection close the
 // session (state CLOSED) with an error code.
+//
+// Input is bounded by the stream limits (SetStreamLimits; XmlStreamLimits
+// has the defaults): a stanza, name or value past them closes the stream as
+// malformed XML does (ERROR_XML, subcode XmlStreamLimitCode(limit)), after
+// the engine has sent a <policy-violation/> stream error naming the limit.
 class XmppEngine : private XmlStreamHandler {
  public:
   enum State {
@@ -55,7 +60,8 @@ class XmppEngine : private XmlStreamHandler {
 
   enum Error {
     ERROR_NONE = 0,               // closed on purpose (Disconnect)
-    ERROR_XML = 1,                // malformed XML; subcode: the parser's error number
+    ERROR_XML = 1,                // malformed XML, or input past the stream limits; subcode:
+                                  // the parser's error number, or XmlStreamLimitCode(limit)
     ERROR_STREAM = 2,             // stream error; subcode: StreamErrorCondition
     ERROR_VERSION = 3,            // bad stream header, or no features
     ERROR_UNAUTHORIZED = 4,       // SASL failure
@@ -114,6 +120,9 @@ class XmppEngine : private XmlStreamHandler {
   // The stream header's xml:lang; "*" when empty.
   void SetLanguage(const std::string& language) { language_ = language; }
   const std::string& GetLanguage() const { return language_; }
+  // What one stanza may cost; applies from the next bytes received.
+  void SetStreamLimits(const XmlStreamLimits& limits) { parser_->SetLimits(limits); }
+  const XmlStreamLimits& GetStreamLimits() const { return parser_->limits(); }
 
   // Facts of the device and app that the login sends to the game server.
   std::string platform;
@@ -153,6 +162,14 @@ class XmppEngine : private XmlStreamHandler {
   XmppReturnStatus AddStanzaHandler(XmppStanzaHandler* handler, HandlerLevel level = HL_PEEK);
   XmppReturnStatus RemoveStanzaHandler(XmppStanzaHandler* handler);
 
+  // Hands a handler the stanza it is being offered, instead of a copy: for
+  // a handler from HL_SINGLE to HL_ALL that takes it (returns true) and
+  // keeps it. Null when `stanza` is not the stanza being dispatched, when
+  // asked by an HL_PEEK handler (others still see it), or when it was
+  // already taken. Once it is taken the dispatch ends whatever the handler
+  // returns, and the engine no longer touches it.
+  std::unique_ptr<XmlElement> TakeStanza(const XmlElement* stanza);
+
   State GetState() const { return state_; }
   // The close's error; `subcode` (may be null) receives its detail.
   Error GetError(int* subcode) const;
@@ -186,6 +203,12 @@ class XmppEngine : private XmlStreamHandler {
   struct HandlerEntry {
     XmppStanzaHandler* handler;  // null once removed during a dispatch
   };
+  // The stanza of a running dispatch; nested dispatches chain to the outer.
+  struct DispatchFrame {
+    std::unique_ptr<XmlElement> stanza;  // null once a handler took it
+    bool may_take = false;               // false while the HL_PEEK handlers run
+    DispatchFrame* outer = nullptr;
+  };
 
   // XmlStreamHandler
   void OnStreamStart(const XmlElement& stream) override;
@@ -195,7 +218,8 @@ class XmppEngine : private XmlStreamHandler {
 
   void SendStreamHeader();
   void OnFeatures(std::unique_ptr<XmlElement> features);
-  void Dispatch(const XmlElement& stanza);
+  void Dispatch(std::unique_ptr<XmlElement> stanza);
+  void SendPolicyViolation(XmlStreamLimit limit);
   void SweepRemovedHandlers();
   void Write(std::string_view bytes);
   void SetState(State state);
@@ -224,6 +248,7 @@ class XmppEngine : private XmlStreamHandler {
   std::vector<std::unique_ptr<XmlElement>> queued_stanzas_;
   std::vector<HandlerEntry> handlers_[HL_COUNT];
   int dispatch_depth_ = 0;
+  DispatchFrame* dispatching_ = nullptr;
   bool handlers_removed_ = false;
   bool closing_ = false;
   bool writing_credentials_ = false;

@@ -57,7 +57,7 @@ void XmppEngine::OnStanza(std::unique_ptr<XmlElement> stanza) {
       login_hook_->OnElement(this, *stanza);
       return;
     case Phase::kOpen:
-      Dispatch(*stanza);
+      Dispatch(std::move(stanza));
       return;
     default:
       return;
@@ -80,7 +80,17 @@ void XmppEngine::OnFeatures(std::unique_ptr<XmlElement> features) {
 
 void XmppEngine::OnStreamEnd() { Close(ERROR_DOCUMENT_CLOSED, 0); }
 
-void XmppEngine::OnStreamError(const XmlStreamError& error) { Close(ERROR_XML, error.code); }
+void XmppEngine::OnStreamError(const XmlStreamError& error) {
+  if (error.limit != XmlStreamLimit::kNone) SendPolicyViolation(error.limit);
+  Close(ERROR_XML, error.code);
+}
+
+void XmppEngine::SendPolicyViolation(XmlStreamLimit limit) {
+  if (phase_ == Phase::kIdle || phase_ == Phase::kClosed) return;
+  std::unique_ptr<XmlElement> error =
+      MakeStreamError(StreamErrorCondition::kPolicyViolation, XmlStreamLimitText(limit));
+  SendLoginStanza(*error);
+}
 
 namespace {
 
@@ -93,26 +103,41 @@ bool IsRequestIq(const XmlElement& stanza) {
 
 }  // namespace
 
-void XmppEngine::Dispatch(const XmlElement& stanza) {
+void XmppEngine::Dispatch(std::unique_ptr<XmlElement> owned) {
+  const XmlElement* stanza = owned.get();
+  DispatchFrame frame;
+  frame.stanza = std::move(owned);
+  frame.outer = dispatching_;
+  dispatching_ = &frame;
   ++dispatch_depth_;
   // Entries appended during the dispatch lie past `count` and are not asked;
   // a handler that closes the session ends the dispatch.
   for (size_t i = 0, count = handlers_[HL_PEEK].size(); i < count && state_ == STATE_OPEN; ++i) {
-    if (XmppStanzaHandler* handler = handlers_[HL_PEEK][i].handler) handler->HandleStanza(&stanza);
+    if (XmppStanzaHandler* handler = handlers_[HL_PEEK][i].handler) handler->HandleStanza(stanza);
   }
+  frame.may_take = true;
   bool taken = false;
   for (int level = HL_SINGLE; level < HL_COUNT && !taken; ++level) {
     for (size_t i = 0, count = handlers_[level].size();
          i < count && !taken && state_ == STATE_OPEN; ++i) {
       XmppStanzaHandler* handler = handlers_[level][i].handler;
-      taken = handler && handler->HandleStanza(&stanza);
+      taken = handler && handler->HandleStanza(stanza);
+      taken = taken || !frame.stanza;  // handed over: no one else may see it
     }
   }
   --dispatch_depth_;
+  dispatching_ = frame.outer;
   SweepRemovedHandlers();
-  if (!taken && state_ == STATE_OPEN && IsRequestIq(stanza)) {
-    SendStanzaError(&stanza, StanzaErrorCondition::kServiceUnavailable, std::string());
+  if (!taken && state_ == STATE_OPEN && IsRequestIq(*stanza)) {
+    SendStanzaError(stanza, StanzaErrorCondition::kServiceUnavailable, std::string());
   }
+}
+
+std::unique_ptr<XmlElement> XmppEngine::TakeStanza(const XmlElement* stanza) {
+  if (!dispatching_ || !dispatching_->may_take || !stanza || dispatching_->stanza.get() != stanza) {
+    return nullptr;
+  }
+  return std::move(dispatching_->stanza);
 }
 
 }  // namespace buzz

@@ -45,7 +45,9 @@ void XmppTask::OnDisconnect() { Error(); }
 
 void XmppTask::QueueStanza(const XmlElement* stanza) {
   if (!stanza) return;
-  stanza_queue_.push_back(std::make_unique<XmlElement>(*stanza));
+  std::unique_ptr<XmlElement> kept = client_ ? client_->engine()->TakeStanza(stanza) : nullptr;
+  if (!kept) kept = std::make_unique<XmlElement>(*stanza);
+  stanza_queue_.push_back(std::move(kept));
   Wake();
 }
 

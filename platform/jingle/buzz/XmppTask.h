@@ -18,7 +18,7 @@ class XmppClient;
 // A protocol task on an XmppClient: it sends stanzas through the client and,
 // when given a handler level, is offered incoming stanzas (HandleStanza)
 // from construction until it ends or calls StopWatchingStanzas. A stanza it
-// takes is usually copied into its queue (QueueStanza, which wakes it) and
+// takes usually goes into its queue (QueueStanza, which wakes it) and is
 // worked off in its steps (NextStanza).
 //
 // A request registers its reply matcher and its time-out together: keep
@@ -69,7 +69,11 @@ class XmppTask : public XmppTaskParentInterface,
                                    const std::string& text);
   // The session closed: by default the task ends in STATE_ERROR.
   virtual void OnDisconnect();
-  // Keeps a copy of `stanza` and wakes the task.
+  // Keeps `stanza` and wakes the task. Called from HandleStanza for the
+  // stanza being dispatched, the stanza itself is taken from the engine
+  // (XmppEngine::TakeStanza) rather than copied: HandleStanza must then
+  // return true, and `stanza` stays valid until it leaves the queue. At
+  // HL_PEEK, or for any other element, a copy is kept.
   virtual void QueueStanza(const XmlElement* stanza);
   // The oldest queued stanza, or null; valid until the next call.
   const XmlElement* NextStanza();

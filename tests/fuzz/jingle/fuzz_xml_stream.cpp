@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes, in chunks of arbitrary sizes, to the XML stream
 // parser and to an open XMPP engine, and checks that every element the
-// parser builds prints back to XML that parses to the same content.
+// parser builds prints back to XML that parses to the same content. A second
+// parser and engine run with tight limits, so that small inputs reach every
+// refusal (in a stanza and in the stream header), and check that a refusal
+// names its limit and that the engine closes after a policy-violation.
 
 #include <algorithm>
 #include <cstddef>
@@ -65,9 +68,50 @@ class RoundTripHandler : public buzz::XmlStreamHandler {
   void OnStreamError(const buzz::XmlStreamError&) override {}
 };
 
+// Tight limits: a few dozen bytes reach each of them.
+buzz::XmlStreamLimits TightLimits() {
+  buzz::XmlStreamLimits limits;
+  limits.max_stanza_bytes = 200;
+  limits.max_attribute_value_bytes = 24;
+  limits.max_name_bytes = 12;
+  limits.max_elements_per_stanza = 8;
+  limits.max_depth = 6;
+  return limits;
+}
+
+// Checks each refusal against what the limits allow.
+class LimitHandler : public RoundTripHandler {
+ public:
+  void OnStanza(std::unique_ptr<buzz::XmlElement> stanza) override {
+    Check(Depth(*stanza) + 1 <= TightLimits().max_depth);
+    RoundTripHandler::OnStanza(std::move(stanza));
+  }
+  void OnStreamError(const buzz::XmlStreamError& error) override {
+    const bool limit = error.kind == buzz::XmlStreamErrorKind::kLimitExceeded ||
+                       error.kind == buzz::XmlStreamErrorKind::kTooDeep;
+    Check(limit == (error.limit != buzz::XmlStreamLimit::kNone));
+    if (limit) Check(error.code == buzz::XmlStreamLimitCode(error.limit));
+  }
+
+ private:
+  static int Depth(const buzz::XmlElement& element) {
+    int deepest = 0;
+    for (const buzz::XmlElement* child = element.FirstElement(); child; child = child->NextElement()) {
+      deepest = std::max(deepest, Depth(*child));
+    }
+    return deepest + 1;
+  }
+};
+
 class NullOutput : public buzz::XmppOutputHandler {
  public:
-  void WriteOutput(const char*, size_t len) override { written += len; }
+  void WriteOutput(const char* bytes, size_t len) override {
+    written += len;
+    previous.swap(last);
+    last.assign(bytes, len);
+  }
+  std::string previous;  // the write before the last one
+  std::string last;
   void StartTls(const std::string&) override {}
   void CloseConnection() override {}
   size_t written = 0;
@@ -114,5 +158,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine.Connect();
   engine.HandleInput(kPrologue, sizeof(kPrologue) - 1);
   FeedInChunks(data, size, [&](const char* bytes, size_t len) { engine.HandleInput(bytes, len); });
+
+  // Tight limits, the input after the prologue and as the stream's start.
+  for (bool after_prologue : {true, false}) {
+    LimitHandler limited;
+    auto tight = buzz::XmlStreamParser::Create(&limited, TightLimits());
+    if (after_prologue) tight->Parse(kPrologue, sizeof(kPrologue) - 1);
+    FeedInChunks(data, size, [&](const char* bytes, size_t len) { tight->Parse(bytes, len); });
+  }
+  NullOutput tight_output;
+  buzz::XmppEngine tight_engine;
+  tight_engine.SetOutputHandler(&tight_output);
+  tight_engine.SetLoginHook(std::make_unique<OpenAtOnce>());
+  tight_engine.SetStreamLimits(TightLimits());
+  tight_engine.Connect();
+  tight_engine.HandleInput(kPrologue, sizeof(kPrologue) - 1);
+  FeedInChunks(data, size, [&](const char* bytes, size_t len) { tight_engine.HandleInput(bytes, len); });
+  int subcode = 0;
+  if (tight_engine.GetState() == buzz::XmppEngine::STATE_CLOSED &&
+      tight_engine.GetError(&subcode) == buzz::XmppEngine::ERROR_XML && subcode > 1000) {
+    Check(tight_output.previous.find("<policy-violation") != std::string::npos);
+    Check(tight_output.last == "</stream:stream>");
+  }
   return 0;
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/XmlElement.h"
 
@@ -16,6 +21,66 @@ TEST(QNameTest, MergedAndOrder) {
   EXPECT_NE(QName("x", "a"), QName("y", "a"));
   EXPECT_LT(QName("a", "z"), QName("b", "a"));
   EXPECT_EQ(QN_IQ.Namespace(), NS_CLIENT);
+}
+
+// Names are interned: equal texts give one entry, wherever they were built,
+// also on several threads at once.
+TEST(QNameTest, EqualTextsAreOneNameAcrossThreads) {
+  EXPECT_EQ(QName(std::string(NS_CLIENT), std::string("iq")), QN_IQ);
+  EXPECT_EQ(&QName(NS_CLIENT, "iq").Namespace(), &QN_IQ.Namespace());  // shared, not copied
+  std::vector<std::thread> threads;
+  std::vector<std::vector<QName>> built(4);
+  for (auto& names : built) {
+    threads.emplace_back([&names] {
+      for (int i = 0; i < 500; ++i) names.emplace_back("urn:threads", "n" + std::to_string(i));
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int i = 0; i < 500; ++i) {
+    for (const auto& names : built) {
+      EXPECT_EQ(names[i], built[0][i]);
+      EXPECT_EQ(&names[i].LocalPart(), &built[0][i].LocalPart());
+    }
+  }
+}
+
+// Past the interned table (hostile input can fill it), names still compare
+// by their texts, order as before, and outlive the name they were copied from.
+TEST(QNameTest, NamesPastTheTableStillCompareByText) {
+  std::vector<QName> filler;
+  for (int i = 0; i < 5000; ++i) filler.emplace_back("urn:fill", "f" + std::to_string(i));
+  QName copy;
+  {
+    const QName late("urn:late", "x");
+    copy = late;
+    EXPECT_EQ(late, QName("urn:late", "x"));
+    EXPECT_NE(late, QName("urn:late", "y"));
+    EXPECT_LT(QName("urn:late", "a"), late);
+  }
+  EXPECT_EQ(copy.Merged(), "urn:late:x");
+  EXPECT_EQ(copy, QName("urn:late", "x"));
+  EXPECT_EQ(QName(NS_CLIENT, "iq"), QN_IQ);  // interned names are unchanged
+  EXPECT_EQ(filler[4999], QName("urn:fill", "f4999"));
+  EXPECT_EQ(filler[4999].Compare(QName("urn:fill", "f4999")), 0);
+}
+
+// Nodes take their memory from a per-thread pool; one made on a thread and
+// freed on another is fine.
+TEST(XmlElementTest, ElementsMayBeFreedOnAnotherThread) {
+  std::vector<std::unique_ptr<XmlElement>> made;
+  std::thread maker([&made] {
+    for (int i = 0; i < 3000; ++i) {
+      auto element = std::make_unique<XmlElement>(QN_MESSAGE);
+      element->AddText("text " + std::to_string(i));
+      made.push_back(std::move(element));
+    }
+  });
+  maker.join();
+  std::thread freer([&made] { made.clear(); });
+  freer.join();
+  auto again = XmlElement::ForStr("<a><b>t</b></a>");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->TextNamed(QName("", "b")), "t");
 }
 
 TEST(XmlElementTest, AttributesKeepOrderAndReplace) {

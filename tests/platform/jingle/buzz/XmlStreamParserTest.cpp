@@ -37,10 +37,12 @@ class Recorder : public XmlStreamHandler {
   void OnStreamEnd() override { events.push_back("end"); }
   void OnStreamError(const XmlStreamError& error) override {
     events.push_back("error " + std::to_string(static_cast<int>(error.kind)));
+    last_error = error;
   }
 
   std::vector<std::string> events;
   std::vector<std::unique_ptr<XmlElement>> stanzas;
+  XmlStreamError last_error;
   std::function<void()> on_start;
   std::function<void()> on_stanza;
 };
@@ -165,6 +167,118 @@ TEST_F(XmlStreamParserTest, ResetClearsAnErrorAndAHalfStanza) {
   parser_->Reset();
   Feed(std::string(kStreamStart) + "<iq id='3'/>");
   EXPECT_EQ(recorder_.stanzas.back()->Attr(QN_ID), "3");
+}
+
+// Each limit holds exactly at its value, fed at once and in 3-byte reads
+// (held back by the scanner, then checked where expat reports the token).
+TEST(XmlStreamLimitsTest, LimitsHoldAtTheirBoundaries) {
+  XmlStreamLimits limits;
+  limits.max_stanza_bytes = 64;
+  limits.max_attribute_value_bytes = 8;
+  limits.max_name_bytes = 6;
+  limits.max_elements_per_stanza = 4;
+  limits.max_depth = 4;  // the stream, the stanza and two more levels
+  struct Case {
+    const char* name;
+    std::string stanza;
+    XmlStreamLimit refused;  // kNone: the stanza is taken
+  } cases[] = {
+      {"value at the limit", "<m a='12345678'/>", XmlStreamLimit::kNone},
+      {"value past it", "<m a='123456789'/>", XmlStreamLimit::kAttributeValueBytes},
+      {"namespace past it", "<m xmlns='123456789'/>", XmlStreamLimit::kAttributeValueBytes},
+      {"name at the limit", "<abcdef/>", XmlStreamLimit::kNone},
+      {"name past it", "<abcdefg/>", XmlStreamLimit::kNameBytes},
+      {"attribute name past it", "<m abcdefg='1'/>", XmlStreamLimit::kNameBytes},
+      {"prefix and local name each at the limit", "<abcdef:abcdef xmlns:abcdef='u'/>",
+       XmlStreamLimit::kNone},
+      {"prefix past it", "<abcdefg:a xmlns:abcdefg='u'/>", XmlStreamLimit::kNameBytes},
+      {"stanza at the limit", "<m>" + std::string(57, 'x') + "</m>", XmlStreamLimit::kNone},
+      {"stanza past it", "<m>" + std::string(58, 'x') + "</m>", XmlStreamLimit::kStanzaBytes},
+      {"one tag past it", "<m a='1' b='2' c='3' d='4' e='5' f='6' g='7' h='8' i='9' j='0' k='1'/>",
+       XmlStreamLimit::kStanzaBytes},
+      {"elements at the limit", "<m><a/><b/><c/></m>", XmlStreamLimit::kNone},
+      {"elements past it", "<m><a/><b/><c/><d/></m>", XmlStreamLimit::kElementsPerStanza},
+      {"depth at the limit", "<m><a><b/></a></m>", XmlStreamLimit::kNone},
+      {"depth past it", "<m><a><b><c/></b></a></m>", XmlStreamLimit::kDepth},
+  };
+  for (const Case& c : cases) {
+    // A stream header that fits the small limits.
+    const std::string input = "<s>" + c.stanza + "<after/>";
+    for (size_t read : {input.size(), size_t{3}}) {
+      SCOPED_TRACE(std::string(c.name) + (read == 3 ? " in 3-byte reads" : " at once"));
+      Recorder recorder;
+      auto parser = XmlStreamParser::Create(&recorder, limits);
+      for (size_t at = 0; at < input.size(); at += read) {
+        parser->Parse(input.data() + at, std::min(read, input.size() - at));
+      }
+      if (c.refused == XmlStreamLimit::kNone) {
+        EXPECT_FALSE(parser->failed());
+        EXPECT_EQ(recorder.stanzas.size(), 2u);
+        continue;
+      }
+      EXPECT_TRUE(parser->failed());
+      EXPECT_TRUE(recorder.stanzas.empty());
+      EXPECT_EQ(recorder.last_error.limit, c.refused);
+      EXPECT_EQ(recorder.last_error.code, XmlStreamLimitCode(c.refused));
+      EXPECT_EQ(recorder.last_error.kind, c.refused == XmlStreamLimit::kDepth
+                                              ? XmlStreamErrorKind::kTooDeep
+                                              : XmlStreamErrorKind::kLimitExceeded);
+      EXPECT_EQ(recorder.last_error.message, XmlStreamLimitText(c.refused));
+    }
+  }
+}
+
+// expat keeps each new name for its parser's life; after many, the stream
+// goes on in a fresh parser from the next stanza on: the stream's namespaces
+// still apply and its start is reported once.
+TEST(XmlStreamParserRestartTest, ManyNewNamesChangeParsersAtAStanzaBoundary) {
+  std::string input = kStreamStart;
+  for (int stanza = 0, name = 0; stanza < 4; ++stanza) {
+    input += "<message";
+    for (int i = 0; i < 4000; ++i, ++name) input += " a" + std::to_string(name) + "='1'";
+    input += "/>";
+  }
+  input += "<stream:features><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/></stream:features>"
+           "<message id='after'><body>b</body></message>";
+  for (size_t read : {size_t{4096}, input.size()}) {
+    Recorder recorder;
+    auto parser = XmlStreamParser::Create(&recorder);
+    for (size_t at = 0; at < input.size(); at += read) {
+      parser->Parse(input.data() + at, std::min(read, input.size() - at));
+    }
+    EXPECT_FALSE(parser->failed()) << read;
+    EXPECT_EQ(std::count_if(recorder.events.begin(), recorder.events.end(),
+                            [](const std::string& e) { return e.rfind("start", 0) == 0; }),
+              1)
+        << read;
+    ASSERT_EQ(recorder.stanzas.size(), 6u) << read;
+    EXPECT_EQ(recorder.stanzas[3]->Attr(QName("", "a15999")), "1");
+    EXPECT_EQ(recorder.stanzas[4]->Name(), QN_STREAM_FEATURES);
+    EXPECT_TRUE(recorder.stanzas[4]->FirstNamed(QN_BIND_BIND));
+    EXPECT_EQ(recorder.stanzas[5]->Name(), QN_MESSAGE);
+    EXPECT_EQ(recorder.stanzas[5]->TextNamed(QN_BODY), "b");
+  }
+}
+
+// A token split over many reads is parsed once it is complete, with what
+// came before and after it in the same reads.
+TEST_F(XmlStreamParserTest, TokensSplitOverReadsAreParsedWhole) {
+  const std::string input = std::string(kStreamStart) +
+                            "<message a='x>y' b=\"q'r\"><body>p &amp; q &#x41;</body>"
+                            "<!-- < comment --><![CDATA[<raw> & ]]></message><?pi x?><iq/>";
+  for (size_t read = 1; read <= 9; ++read) {
+    Recorder recorder;
+    auto parser = XmlStreamParser::Create(&recorder);
+    for (size_t at = 0; at < input.size(); at += read) {
+      parser->Parse(input.data() + at, std::min(read, input.size() - at));
+    }
+    ASSERT_EQ(recorder.stanzas.size(), 2u) << read;
+    const XmlElement& message = *recorder.stanzas[0];
+    EXPECT_EQ(message.Attr(QName("", "a")), "x>y");
+    EXPECT_EQ(message.Attr(QName("", "b")), "q'r");
+    EXPECT_EQ(message.TextNamed(QN_BODY), "p & q A");
+    EXPECT_EQ(message.FirstElement()->NextChild()->AsText()->Text(), "<raw> & ");
+  }
 }
 
 }  // namespace

@@ -328,6 +328,48 @@ TEST_F(XmppEngineTest, HandlerThatClosesTheSessionEndsTheDispatch) {
   EXPECT_EQ(output_.Take(), "</stream:stream>");
 }
 
+// A handler may take the stanza it is offered instead of copying it: from
+// HL_SINGLE on, and only the stanza being dispatched. Once taken, nobody else
+// is asked and no error answer goes out.
+TEST_F(XmppEngineTest, HandlersMayTakeTheStanzaTheyAreOffered) {
+  Open();
+  std::vector<std::string> log;
+  std::unique_ptr<XmlElement> taken;
+  const XmlElement* offered = nullptr;
+  OrderHandler peek("peek", false, &log), type("type", false, &log), later("later", true, &log);
+  peek.action = [&] {
+    XmlElement other(QN_IQ);
+    EXPECT_EQ(engine_->TakeStanza(&other), nullptr);
+  };
+  engine_->AddStanzaHandler(&peek, XmppEngine::HL_PEEK);
+  engine_->AddStanzaHandler(&type, XmppEngine::HL_TYPE);
+  engine_->AddStanzaHandler(&later, XmppEngine::HL_ALL);
+  struct Recorder : XmppStanzaHandler {
+    std::function<void(const XmlElement*)> on_stanza;
+    bool HandleStanza(const XmlElement* stanza) override {
+      on_stanza(stanza);
+      return false;
+    }
+  } peeker, grabber;
+  peeker.on_stanza = [&](const XmlElement* stanza) {
+    EXPECT_EQ(engine_->TakeStanza(stanza), nullptr);  // HL_PEEK may not take it
+  };
+  grabber.on_stanza = [&](const XmlElement* stanza) {
+    offered = stanza;
+    taken = engine_->TakeStanza(stanza);
+    EXPECT_EQ(engine_->TakeStanza(stanza), nullptr);  // only once
+  };
+  engine_->AddStanzaHandler(&peeker, XmppEngine::HL_PEEK);
+  engine_->AddStanzaHandler(&grabber, XmppEngine::HL_SENDER);
+  ServerSends("<iq type='get' id='t1'><query xmlns='rummy:iq:x'/></iq>");
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken.get(), offered);
+  EXPECT_EQ(taken->Attr(QN_ID), "t1");
+  EXPECT_EQ(log, (std::vector<std::string>{"peek"}));  // neither "type" nor "later"
+  EXPECT_EQ(output_.Take(), "");  // taken, though the handler returned false
+  EXPECT_EQ(engine_->TakeStanza(taken.get()), nullptr);  // no dispatch running
+}
+
 TEST_F(XmppEngineTest, UnansweredRequestsGetServiceUnavailable) {
   Open();
   struct Case {

@@ -235,6 +235,36 @@ TEST_F(XmppTaskTest, ListenerAnswersSetPushesWithAnEmptyResult) {
   EXPECT_EQ(socket_->Take(), "<iq type=\"result\" to=\"table1@game.localhost\" id=\"t1\"/>");
 }
 
+// A task queues the stanza it takes without copying it: the one it was
+// offered is the one it works off.
+TEST_F(XmppTaskTest, QueuedStanzaIsTheOneOffered) {
+  struct Keeper : XmppTask {
+    explicit Keeper(XmppTaskParentInterface* parent) : XmppTask(parent, XmppEngine::HL_TYPE) {}
+    bool HandleStanza(const XmlElement* stanza) override {
+      offered.push_back(stanza);
+      QueueStanza(stanza);
+      return true;
+    }
+    int ProcessStart() override {
+      const XmlElement* next = NextStanza();
+      if (!next) return STATE_BLOCKED;
+      worked.push_back(next);
+      ids.push_back(next->Attr(QN_ID));
+      return STATE_START;
+    }
+    std::vector<const XmlElement*> offered, worked;
+    std::vector<std::string> ids;
+  };
+  LogIn();
+  auto* keeper = new Keeper(client_);
+  keeper->Start();
+  runner_.Run();
+  socket_->Receive("<message id='m1'><body>a</body></message><message id='m2'/>");
+  runner_.Run();
+  EXPECT_EQ(keeper->ids, (std::vector<std::string>{"m1", "m2"}));
+  EXPECT_EQ(keeper->worked, keeper->offered);
+}
+
 // Connect copies what the login needs; later changes to the settings do not
 // reach the running connection.
 TEST_F(XmppTaskTest, ConnectCopiesTheSettings) {
@@ -245,6 +275,7 @@ TEST_F(XmppTaskTest, ConnectCopiesTheSettings) {
   settings_.version = "1.2.3";
   settings_.device_model = "Pixel";
   settings_.adv_id = "";
+  settings_.stream_limits.max_stanza_bytes = 4 << 20;
   settings_.pass = talk_base::CryptString(talk_base::InsecureCryptStringImpl("pw"));
   std::string seen_user;
   size_t seen_password_length = 0;
@@ -264,6 +295,7 @@ TEST_F(XmppTaskTest, ConnectCopiesTheSettings) {
   EXPECT_EQ(engine->platform, "android");
   EXPECT_EQ(engine->version, "1.2.3");
   EXPECT_EQ(engine->device_model, "Pixel");
+  EXPECT_EQ(engine->GetStreamLimits().max_stanza_bytes, size_t{4} << 20);
   EXPECT_EQ(client_->appVersion(), "1.2.3");
   EXPECT_EQ(client_->get_device_model(), "Pixel");
   client_->Start();

@@ -1,0 +1,203 @@
+// What hostile input costs the XMPP thread.
+//
+// BM_AttributeScaling parses one element with 10,000 and with 100,000
+// attributes (or namespace declarations), as they arrive in 4 KiB reads,
+// with the limits lifted so both are accepted; the counter
+// "ratio_100k_to_10k" is about 10 when the work is linear. expat alone on the
+// same bytes ("expat_ratio_100k_to_10k") is not quite linear here (its name
+// tables outgrow the caches); "ours_over_expat_100k" is what building the
+// element adds to it.
+//
+// BM_LargeToken feeds one large token (a 10 MiB attribute value, a 4 MiB
+// element name, a 10 MiB attribute in the stream header) in 4 KiB reads and
+// at once. With the limits lifted, "reads_vs_once" is the cost of the small
+// reads over one read (about 1 when the parse stays linear); with the default
+// limits, "refused_ms" is what the whole input costs before and after it is
+// refused.
+//
+// BM_DistinctNames measures the memory kept after a stream of stanzas full
+// of names never seen before (expat keeps each name for its parser's life;
+// the stream parser changes parsers after many).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "BenchSupport.h"
+#include "jingle/buzz/XmlStreamParser.h"
+
+namespace {
+
+constexpr size_t kRead = 4096;
+
+class CountingHandler : public buzz::XmlStreamHandler {
+ public:
+  void OnStreamStart(const buzz::XmlElement&) override { ++starts; }
+  void OnStanza(std::unique_ptr<buzz::XmlElement> stanza) override {
+    benchmark::DoNotOptimize(stanza.get());
+    ++stanzas;
+  }
+  void OnStreamEnd() override {}
+  void OnStreamError(const buzz::XmlStreamError&) override { ++errors; }
+  int starts = 0;
+  int stanzas = 0;
+  int errors = 0;
+};
+
+// Limits high enough for every input here.
+buzz::XmlStreamLimits Lifted() {
+  buzz::XmlStreamLimits limits;
+  limits.max_stanza_bytes = size_t{64} << 20;
+  limits.max_attribute_value_bytes = size_t{64} << 20;
+  limits.max_name_bytes = size_t{64} << 20;
+  return limits;
+}
+
+// Parses `input` in reads of `read` bytes; returns the handler's counts.
+CountingHandler ParseInReads(const std::string& input, size_t read, bool lifted) {
+  CountingHandler handler;
+  auto parser = buzz::XmlStreamParser::Create(&handler, lifted ? Lifted() : buzz::XmlStreamLimits());
+  for (size_t at = 0; at < input.size(); at += read) {
+    parser->Parse(input.data() + at, std::min(read, input.size() - at));
+  }
+  return handler;
+}
+
+const char kStream[] =
+    "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+    "id='h' version='1.0'>";
+
+std::string ElementWithAttributes(int count, bool declarations) {
+  std::string input = kStream;
+  input += "<message";
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    input += declarations ? " xmlns:p" + n + "='urn:x:" + n + "'" : " a" + n + "='v" + n + "'";
+  }
+  input += "/>";
+  return input;
+}
+
+double SecondsToParse(const std::string& input, size_t read, bool lifted, int expect_stanzas) {
+  const double nanos = bench::BestNanosPerCall(
+      {[&] {
+        CountingHandler handler = ParseInReads(input, read, lifted);
+        if (handler.stanzas != expect_stanzas) std::abort();
+      }},
+      1, 3)[0];
+  return nanos / 1e9;
+}
+
+// Seconds for expat alone to parse `input` in reads of `read` bytes.
+double SecondsForExpat(const std::string& input, size_t read) {
+  return bench::BestNanosPerCall(
+             {[&] {
+               bench::RawExpat expat;
+               for (size_t at = 0; at < input.size(); at += read) {
+                 expat.Feed(input.data() + at, std::min(read, input.size() - at));
+               }
+             }},
+             1, 3)[0] /
+         1e9;
+}
+
+void BM_AttributeScaling(benchmark::State& state) {
+  const bool declarations = state.range(0) != 0;
+  // The raw parser reads the stream header from its own prologue.
+  const std::string small = ElementWithAttributes(10000, declarations);
+  const std::string large = ElementWithAttributes(100000, declarations);
+  const std::string small_body = small.substr(sizeof(kStream) - 1);
+  const std::string large_body = large.substr(sizeof(kStream) - 1);
+  double small_s = 0, large_s = 0, expat_small_s = 0, expat_large_s = 0;
+  for (auto _ : state) {
+    small_s = SecondsToParse(small, kRead, true, 1);
+    large_s = SecondsToParse(large, kRead, true, 1);
+    // expat alone gets each element at once: in small reads it would scan
+    // the unfinished tag again on every read.
+    expat_small_s = SecondsForExpat(small_body, small_body.size());
+    expat_large_s = SecondsForExpat(large_body, large_body.size());
+  }
+  state.SetLabel(declarations ? "namespace declarations" : "attributes");
+  state.counters["ms_10k"] = small_s * 1e3;
+  state.counters["ms_100k"] = large_s * 1e3;
+  state.counters["ratio_100k_to_10k"] = large_s / small_s;
+  state.counters["expat_ratio_100k_to_10k"] = expat_large_s / expat_small_s;
+  state.counters["ours_over_expat_100k"] = large_s / expat_large_s;
+}
+BENCHMARK(BM_AttributeScaling)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+std::string LargeToken(int kind) {
+  switch (kind) {
+    case 0:  // a 10 MiB attribute value in a stanza
+      return std::string(kStream) + "<message a='" + std::string(size_t{10} << 20, 'x') + "'/>";
+    case 1:  // a 4 MiB element name
+      return std::string(kStream) + "<m" + std::string(size_t{4} << 20, 'x') + "/>";
+    default:  // a 10 MiB attribute in the stream header
+      return "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+             "id='h' version='1.0' a='" +
+             std::string(size_t{10} << 20, 'x') + "'><message/>";
+  }
+}
+
+void BM_LargeToken(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::string input = LargeToken(kind);
+  const char* labels[] = {"10 MiB attribute value", "4 MiB element name",
+                          "10 MiB stream header attribute"};
+  double reads_s = 0, once_s = 0, refused_s = 0;
+  for (auto _ : state) {
+    reads_s = SecondsToParse(input, kRead, true, 1);
+    once_s = SecondsToParse(input, input.size(), true, 1);
+    refused_s = SecondsToParse(input, kRead, false, 0);
+  }
+  state.SetLabel(labels[kind]);
+  state.counters["ms_4k_reads"] = reads_s * 1e3;
+  state.counters["ms_at_once"] = once_s * 1e3;
+  state.counters["reads_vs_once"] = reads_s / once_s;
+  state.counters["refused_ms"] = refused_s * 1e3;
+}
+BENCHMARK(BM_LargeToken)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Resident memory of this process, in KiB (Linux).
+long ResidentKib() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return 0;
+}
+
+// One stream of 40 stanzas, each with 20,000 attribute names (or prefixes)
+// never seen before: "rss_growth_mib" is what the process keeps afterwards.
+void BM_DistinctNames(benchmark::State& state) {
+  const bool declarations = state.range(0) != 0;
+  long growth = 0;
+  for (auto _ : state) {
+    CountingHandler handler;
+    auto parser = buzz::XmlStreamParser::Create(&handler);
+    parser->Parse(kStream, sizeof(kStream) - 1);
+    const long before = ResidentKib();
+    for (int stanza = 0, name = 0; stanza < 40; ++stanza) {
+      std::string input = "<message";
+      for (int i = 0; i < 20000; ++i, ++name) {
+        const std::string n = std::to_string(name);
+        input += declarations ? " xmlns:p" + n + "='u'" : " a" + n + "='1'";
+      }
+      input += "/>";
+      for (size_t at = 0; at < input.size(); at += kRead) {
+        parser->Parse(input.data() + at, std::min(kRead, input.size() - at));
+      }
+    }
+    growth = ResidentKib() - before;
+    if (handler.stanzas != 40) state.SkipWithError("the stanzas were not parsed");
+  }
+  state.SetLabel(declarations ? "new prefixes" : "new attribute names");
+  state.counters["rss_growth_mib"] = static_cast<double>(growth) / 1024;
+}
+BENCHMARK(BM_DistinctNames)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
