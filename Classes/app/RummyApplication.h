@@ -16,8 +16,13 @@
 //
 // Files: RummyApplication.cpp (core, user facts, forwards),
 // RummyApplication_Tables.cpp (senders and the screens' table producers),
-// RummyApplication_TableEvents.cpp (the table event handlers).
+// RummyApplication_TableEvents.cpp (the table event handlers),
+// RummyApplication_Scripts.cpp (the rules scripts),
+// RummyApplication_LocalInfo.cpp (the local information file),
+// RummyApplication_Maintenance.cpp (the maintenance check); the servers and
+// screen seams of the last three are in ServerContent.h.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +32,7 @@
 #include "Classes/model/IncomingNetworkEventForGame.h"
 #include "PickCardType.h"
 #include "Classes/model/RummyAnimations.h"
+#include "ServerContent.h"
 
 class CFriend;
 class CMainApp;
@@ -52,10 +58,14 @@ struct CPPTournamentInfoStruct;
 struct CPPTurnReceived;
 struct GameChatActionStruct;
 struct GiftInfo;
+namespace velmo {
+class LuaHelper;
+}  // namespace velmo
 namespace Zuver_Ediriz {
 struct BackOnTableStruct;
 struct GameMessageStruct;
 struct GamePlayerInfoStruct;
+struct GooglePlayConfirmationMsgStruct;
 struct GroupingCardsStruct;
 struct InvalidDeclareResult;
 struct PlayerDeclareStruct;
@@ -63,6 +73,7 @@ struct PoolRummyPointsStruct;
 struct RummyHandCardsInfoStruct;
 struct RummyPlayerUpdateMoneyStruct;
 struct RummyResultStruct;
+struct SignUpInfoStruct;
 struct TableAddCashMsgStruct;
 struct TableNotificationStruct;
 struct TableUpdateStruct;
@@ -111,8 +122,6 @@ class RummyApplication : public CMainAppPushListener {
   virtual void setMyLevel(const std::string& level) { m_myLevel = level; }
   // The picture to show for a player: the table's stored picture path.
   virtual std::string getPlayerAvatar(const std::string& address) const;
-  virtual std::string getHandStrengthLuaVersion() const { return m_handStrengthLuaVersion; }
-  virtual void setHandStrengthLuaVersion(const std::string& version) { m_handStrengthLuaVersion = version; }
   virtual bool IsApplicationRunningInBackground() const { return m_inBackground; }
   virtual void setApplicationRunningInBackground(bool background) { m_inBackground = background; }
   virtual void setPoolType(const std::string& type) { m_poolType = type; }
@@ -239,6 +248,86 @@ class RummyApplication : public CMainAppPushListener {
   bool isGameKept() const { return m_gameKept; }
   void setGameKept(bool kept) { m_gameKept = kept; }
 
+  // ---- Servers and screen seams of the three areas below (ServerContent.h) ----
+  // Keeps the hosts and hands their script servers to velmo::LuaManager's white-list.
+  void setServerContentHosts(const ServerContentHosts& hosts);
+  const ServerContentHosts& getServerContentHosts() const { return m_contentHosts; }
+  void setServerContentHooks(ServerContentHooks hooks) { m_contentHooks = std::move(hooks); }
+
+  // ---- Rules scripts (RummyApplication_Scripts.cpp) ----
+  // Each script has a shipped copy, run at once, and a downloaded copy that
+  // replaces it when it has arrived over verified https from a white-listed
+  // server and ran without error. Only the newest download of each script
+  // counts: starting another one, or the logout for the rules script, drops
+  // the one in flight, which then installs nothing. After a download that
+  // failed or did not run, the shipped copy is run again, so that the shared
+  // Lua state holds its functions and not part of the failed script.
+  // Called by the configuration handler on every configuration reply with
+  // the rules script's address and hash: an empty address changes nothing;
+  // otherwise the shipped copy is loaded and <address>?<hash> (the address
+  // alone when the hash is empty) is downloaded.
+  virtual void initializeLuaWithUrlAndHash(const std::string& address, const std::string& hash);
+  // The same for the hand-strength script; it never tells the table screen.
+  virtual void initializeLuaWithUrlAndHashForHandStrength(const std::string& address, const std::string& hash);
+  // Replaces the rules helper by one running the shipped
+  // "rummy_brain_variation_new.lua" and, when it ran, tells the table screen.
+  virtual void initializeDefaultRummyBrainLua();
+  // Replaces the hand-strength helper by one running the shipped "hand_rating.lua".
+  virtual void handCardStrengthCalcLua();
+  // Completions of the downloads: the helper is installed only when it is
+  // the download in flight and it loaded; then its address is stored under
+  // "rummy_brain_lua" / "hand_strength_lua".
+  virtual void initializeLuaMethod(velmo::LuaHelper* helper, const std::string& address, bool success);
+  virtual void initializeHandStrengthLuaMethod(velmo::LuaHelper* helper, const std::string& address, bool success);
+  // Removes the message dialog and tells the table screen (rulesScriptChanged).
+  virtual void luaInitializationSuccess();
+  // The table screen's late start: with a configuration kept and no loaded
+  // rules helper, starts the rules script from the configuration's address.
+  virtual void checkForLuaInitialization();
+  // The logged-out handling calls this where it deletes the kept
+  // configuration: the rules helper and its download in flight are dropped
+  // and the configuration's address forgotten. The hand-strength script stays.
+  virtual void releaseRulesScriptAtLogout();
+  // The helpers (owned here), or null.
+  velmo::LuaHelper* getLuaHelperObject() const;
+  velmo::LuaHelper* getLuaHelperForStrengthCalcObject() const;
+  // The loaded hand-strength script's "get_version", or "".
+  virtual std::string getHandStrengthLuaVersion() const;
+
+  // ---- Local information file (RummyApplication_LocalInfo.cpp) ----
+  // Requests <static content>/tutorial/localinfo.json; `orientationOnly`
+  // (the configuration handler's request) applies only its orientation
+  // schedule. A reply in the background or with a code other than 200 is dropped.
+  virtual void getSignUpInfoFromPhp(bool orientationOnly);
+  // Applies the document (see LocalInfoDocument) and then, when a welcome
+  // text is kept, rewrites "signUpInfo.json".
+  virtual void parseJsonForSignUp(const std::string& text);
+  // Days from the date "day/month/year" to today (the first text is not
+  // looked at); a date that does not read as one gives -1, a future date.
+  double diffInDate(const std::string& unused, const std::string& date) const;
+  // Writes "signUpInfo.json" (welcome text and the first six sign-up lines)
+  // into the writable folder; nothing without a sign-up list.
+  virtual void storeDataInJson();
+  // Creates the sign-up list with its six default lines and the default
+  // welcome text; writes the file when there is none yet.
+  virtual void setDummySignUpInfo();
+  // The store-confirmation texts, or null.
+  const Zuver_Ediriz::GooglePlayConfirmationMsgStruct* getGooglePlayConfirmationMsgStruct() const;
+  // The sign-up lines, or null before setDummySignUpInfo.
+  const std::vector<Zuver_Ediriz::SignUpInfoStruct>* getSignUpInfo() const;
+
+  // ---- Maintenance (RummyApplication_Maintenance.cpp) ----
+  using MaintenanceDone = std::function<void(bool inMaintenance, const std::string& message)>;
+  // Asks the page whether the game is in maintenance (see MaintenanceReply;
+  // a failed request is not maintenance, with an empty message). Without
+  // network or without an address nothing happens and `done` is never
+  // called. Shows the loading dialog unless a message dialog is showing;
+  // removing it is left to `done`.
+  virtual void checkMaintainanceDetails(const std::string& address, MaintenanceDone done);
+  // The maintenance popup: its one button "Exit" closes the application.
+  virtual void showMaintainancePopupDialog(const std::string& message);
+  // <web server>/quandreloprod/scheduled_maintenance.php?client=1
+  std::string getMaintenancePageUrl() const;
  protected:
   // Queues a record as an incoming event of the current game when what the
   // handler needs exists and the table id matches; otherwise the record is freed.
@@ -262,7 +351,6 @@ class RummyApplication : public CMainAppPushListener {
   std::string m_myName;
   std::string m_myMoney;
   std::string m_myLevel;
-  std::string m_handStrengthLuaVersion;
   std::string m_poolType;
   bool m_inBackground = false;
   bool m_groupingEnabledOnTable = false;
@@ -273,4 +361,21 @@ class RummyApplication : public CMainAppPushListener {
   bool m_tableLandscape = false;
   bool m_landscapeByHelp = false;
   std::string m_helpTopic;
+
+  // ---- Rules scripts, local information file and maintenance: state ----
+  // Each area's state is defined in its own file and made on first use.
+  struct ScriptsArea;
+  struct LocalInfoArea;
+  struct AreaDeleter {
+    void operator()(ScriptsArea* area) const;
+    void operator()(LocalInfoArea* area) const;
+  };
+  ScriptsArea& scriptsArea();
+  LocalInfoArea& localInfoArea();
+  std::unique_ptr<ScriptsArea, AreaDeleter> m_scripts;
+  std::unique_ptr<LocalInfoArea, AreaDeleter> m_localInfo;
+  ServerContentHosts m_contentHosts;
+  ServerContentHooks m_contentHooks;
+  // Dies with the object; the replies of its HTTP requests check it first.
+  std::shared_ptr<bool> m_contentAlive = std::make_shared<bool>(true);
 };

@@ -7,6 +7,7 @@
 #include "xmpp/records/CPPThrowCardError.h"
 #include "xmpp/records/RummyHandCardsInfoStruct.h"
 #include "xmpp/records/RummyResultStruct.h"
+#include "tests/Classes/app/ShippedScripts.h"
 #include "tests/Classes/support/TableHarness.h"
 #include "xmpp/records/TableUpdateStruct.h"
 
@@ -79,9 +80,11 @@ TEST_F(ThrowRoadTest, BroadcastFirstWhenTheReplyWasLost) {
 TEST_F(ThrowRoadTest, WithATableScreenTheThrowCarriesTheHandStrength) {
   openToThrow();
   app->gameLayer = true;
-  app->setHandStrengthLuaVersion("3");
+  content_test::ShippedScripts scripts;
+  app->handCardStrengthCalcLua();  // the shipped hand-strength script
   app->sendCardThrow(kTable, "40", "");
-  EXPECT_EQ(app->trace, std::vector<std::string>{"SendCardThrow 40 [1,2,3,4,5,6,7,8,9,10,11,12,13,40] 4 80  v3"});
+  EXPECT_EQ(app->trace,
+            std::vector<std::string>{"SendCardThrow 40 [1,2,3,4,5,6,7,8,9,10,11,12,13,40] 4 80  vhandstrength1"});
 }
 
 TEST_F(ThrowRoadTest, HashMismatchRefetches) {
