@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -115,7 +116,7 @@ TEST_F(GameSoundManagerTest, EachEffectPlaysItsFileOnlyWhenItsSwitchIsOnAndSound
     for (const auto& row : kAllOn) engine::UserDefault::getInstance()->deleteValueForKey(row.first);
     store(c.switches);
     audio()->clearCallsForTesting();
-    (sounds_->*c.play)();
+    std::invoke(c.play, *sounds_);
     const std::vector<std::string> expected =
         std::string(c.file).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.file};
     EXPECT_EQ(playedFiles(), expected);
@@ -236,12 +237,12 @@ TEST_F(GameSoundManagerTest, EverySetterStoresItsKeyBeforeReturning) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    EXPECT_FALSE((sounds_->*c.get)()) << "a key never written reads false";
+    EXPECT_FALSE(std::invoke(c.get, *sounds_)) << "a key never written reads false";
     for (bool value : {true, false, true}) {
-      (sounds_->*c.set)(value);
+      std::invoke(c.set, *sounds_, value);
       engine::UserDefault::getInstance()->reloadForTesting();  // a restart reads the file
       EXPECT_EQ(engine::UserDefault::getInstance()->getBoolForKey(c.key, !value), value);
-      EXPECT_EQ((sounds_->*c.get)(), value);
+      EXPECT_EQ(std::invoke(c.get, *sounds_), value);
     }
   }
 }
