@@ -64,9 +64,11 @@ struct GameChatActionStruct;
 struct GiftInfo;
 namespace engine {
 class Sprite;
+class Texture2D;
 }  // namespace engine
 namespace velmo {
 class LuaHelper;
+class VResponse;
 }  // namespace velmo
 namespace Zuver_Ediriz {
 struct BackOnTableStruct;
@@ -377,6 +379,24 @@ class RummyApplication : public CMainAppPushListener {
   // ---- Downloaded pictures and packages (RummyApplication_Pictures.cpp) ----
   // Screens and services built elsewhere are reached through these hooks.
   void setPictureHooks(PictureHooks hooks) { m_pictureHooks = std::move(hooks); }
+  // Pictures fetched through velmo::WebManager (cached 86400 s) and turned
+  // into textures on arrival; a picture arriving in the background, without
+  // bytes or that does not decode is dropped and the placeholder stays.
+  // A promotion page: placeholder "transparentImage_1.png"; each arrival is
+  // counted and, while the lobby runs, shown (showPromotionBtn, index in
+  // order of arrival); the lobby is told once the set is complete.
+  virtual void downloadImage(const std::string& address, const std::string& action);
+  // Puts the picture into the sprite and shows it; nothing for a null sprite
+  // or an empty address. The sprite is held until the picture has arrived.
+  virtual void downloadImageAndChangeTextureOnComplete(const std::string& address, engine::Sprite* sprite);
+  // Puts the picture into the lobby's avatar sprite when the lobby runs;
+  // nothing for a null sprite or an empty address.
+  virtual void downloadSpriteForRefreshPlayerAvtar(const std::string& address, engine::Sprite* sprite);
+  // A settings banner: placeholder and size by appcore::bannerPlaceholder;
+  // counted and shown like the promotion pages while the settings screen is open.
+  virtual void downloadBanner(const std::string& address, const std::string& link);
+  int getPromotionImagesArrived() const { return m_promotionImagesArrived; }
+  int getSettingBannersArrived() const { return m_settingBannersArrived; }
   // The splash asks for the splash-zip text (<static content>/splashZip.txt
   // with "&os=<platform type>&appver=<version>" as request data); nothing
   // without network or a static content server.
@@ -464,6 +484,10 @@ class RummyApplication : public CMainAppPushListener {
     void operator()(PicturesArea* area) const;
   };
   PicturesArea& picturesArea();
+  // The texture of a fetched picture, or null when it is dropped (no bytes,
+  // in the background, not a picture). Leaves crash breadcrumbs under
+  // `crashTag` when one is given.
+  std::shared_ptr<engine::Texture2D> textureFromPicture(const velmo::VResponse* response, const char* crashTag);
   const PicturesArea* picturesAreaIfMade() const { return m_pictures.get(); }
   std::unique_ptr<PicturesArea, AreaDeleter> m_pictures;
   ScriptsArea& scriptsArea();
@@ -480,6 +504,8 @@ class RummyApplication : public CMainAppPushListener {
   // ---- Downloaded pictures: state (the rest in PicturesArea) ----
   PictureHooks m_pictureHooks;
   bool m_retryButtonDownloadNeeded = false;
+  int m_promotionImagesArrived = 0;
+  int m_settingBannersArrived = 0;
   std::string m_appPath;
 
   // Dies with the object; the replies of its HTTP requests check it first.

@@ -23,8 +23,14 @@
 #include "velmo/WebManager.h"
 #include "velmo/ZipExtractor.h"
 #include "xmpp/records/ButtonOrderStruct.h"
+#include "Orientation.h"
+#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/net/HttpClient.h"
 
 namespace {
@@ -33,6 +39,24 @@ constexpr const char* kLogTag = "RummyApplication";
 constexpr const char* kSplashPackageTag = "splashAdsZip";
 
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+
+// A sprite kept alive while its picture is on its way; released on the main
+// thread when the last copy of the completion goes.
+using HeldSprite = std::shared_ptr<engine::Sprite>;
+HeldSprite hold(engine::Sprite* sprite) {
+  if (sprite == nullptr) return HeldSprite();
+  sprite->retain();
+  return HeldSprite(sprite, [](engine::Sprite* s) { s->release(); });
+}
+
+void breadcrumb(const char* tag, const char* step) { GameHelper::logCrash(tag, step); }
+
+// Asks the web manager for a picture with the normal queue and the one-day cache.
+void fetchPicture(const std::string& address, velmo::VRequest::Callback callback) {
+  auto* request = new velmo::VRequest(address, std::move(callback), "ImageWithTag" + address, false,
+                                      appcore::kPictureTtlSeconds, false);
+  velmo::WebManager::getInstance()->getWebPage(request);
+}
 
 }  // namespace
 
@@ -53,6 +77,119 @@ void RummyApplication::AreaDeleter::operator()(PicturesArea* area) const { delet
 RummyApplication::PicturesArea& RummyApplication::picturesArea() {
   if (!m_pictures) m_pictures.reset(new PicturesArea());
   return *m_pictures;
+}
+
+// ---- Pictures ----
+
+std::shared_ptr<engine::Texture2D> RummyApplication::textureFromPicture(const velmo::VResponse* response,
+                                                                       const char* crashTag) {
+  if (response == nullptr || !response->data || response->data->empty()) return nullptr;
+  if (IsApplicationRunningInBackground()) return nullptr;
+  if (crashTag != nullptr) breadcrumb(crashTag, "downloadImageAndChangeTextureOnComplete 1");
+  engine::Image image;
+  const std::vector<unsigned char>& bytes = *response->data;
+  if (!image.initWithImageData(bytes.data(), bytes.size())) return nullptr;
+  if (crashTag != nullptr) breadcrumb(crashTag, "downloadImageAndChangeTextureOnComplete 2");
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  cache->removeUnusedTextures();
+  return cache->addImage(image, response->url);
+}
+
+void RummyApplication::downloadImage(const std::string& address, const std::string& action) {
+  HeldSprite placeholder = hold(engine::Sprite::create("transparentImage_1.png"));
+  std::weak_ptr<bool> alive = m_contentAlive;
+  RummyApplication* self = this;
+  fetchPicture(address, [self, alive, placeholder, action](velmo::VResponse* response) {
+    if (alive.expired()) return;
+    std::shared_ptr<engine::Texture2D> texture = self->textureFromPicture(response, nullptr);
+    if (!texture) return;
+    const PictureHooks& hooks = self->m_pictureHooks;
+    ++self->m_promotionImagesArrived;
+    if (!hooks.isLobbyRunning || !hooks.isLobbyRunning()) return;
+    engine::Sprite* sprite = placeholder ? placeholder.get() : engine::Sprite::createWithTexture(texture);
+    if (placeholder) placeholder->setTexture(texture);
+    if (hooks.showPromotionBtn) hooks.showPromotionBtn(sprite, action, self->m_promotionImagesArrived - 1);
+    const int expected = hooks.promotionPictureCount ? hooks.promotionPictureCount() : -1;
+    if (self->m_promotionImagesArrived == expected) {
+      if (hooks.allPromotionalSpriteDownloaded) hooks.allPromotionalSpriteDownloaded(self->m_promotionImagesArrived);
+      self->m_promotionImagesArrived = 0;
+    }
+  });
+}
+
+void RummyApplication::downloadImageAndChangeTextureOnComplete(const std::string& address, engine::Sprite* sprite) {
+  if (sprite == nullptr || address.empty()) return;
+  constexpr const char* kTag = "RummyApplication";
+  breadcrumb(kTag, "downloadImageAndChangeTextureOnComplete");
+  HeldSprite target = hold(sprite);
+  std::weak_ptr<bool> alive = m_contentAlive;
+  RummyApplication* self = this;
+  fetchPicture(address, [self, alive, target](velmo::VResponse* response) {
+    if (alive.expired()) return;
+    std::shared_ptr<engine::Texture2D> texture = self->textureFromPicture(response, kTag);
+    if (!texture) return;
+    breadcrumb(kTag, "downloadImageAndChangeTextureOnComplete 3");
+    breadcrumb(kTag, "downloadImageAndChangeTextureOnComplete 5");
+    breadcrumb(kTag, "downloadImageAndChangeTextureOnComplete 5-1");
+    target->setTexture(texture);
+    target->setVisible(true);
+    breadcrumb(kTag, "downloadImageAndChangeTextureOnComplete 5-2");
+    breadcrumb(kTag, "downloadImageAndChangeTextureOnComplete 4");
+  });
+}
+
+void RummyApplication::downloadSpriteForRefreshPlayerAvtar(const std::string& address, engine::Sprite* sprite) {
+  if (sprite == nullptr || address.empty()) return;
+  constexpr const char* kTag = "RummyApplication_Scene";
+  breadcrumb(kTag, "refreshPlayerAvatar 2");
+  std::weak_ptr<bool> alive = m_contentAlive;
+  RummyApplication* self = this;
+  breadcrumb(kTag, "refreshPlayerAvatar 2-1");
+  fetchPicture(address, [self, alive](velmo::VResponse* response) {
+    if (alive.expired()) return;
+    breadcrumb(kTag, "refreshPlayerAvatar 3");
+    std::shared_ptr<engine::Texture2D> texture = self->textureFromPicture(response, nullptr);
+    if (!texture) return;
+    breadcrumb(kTag, "refreshPlayerAvatar 4");
+    const PictureHooks& hooks = self->m_pictureHooks;
+    if (!hooks.isLobbyRunning || !hooks.isLobbyRunning() || !hooks.lobbyAvatarSprite) return;
+    engine::Sprite* avatar = hooks.lobbyAvatarSprite();
+    if (avatar == nullptr) return;
+    breadcrumb(kTag, "refreshPlayerAvatar 5");
+    avatar->setTexture(texture);
+    breadcrumb(kTag, "refreshPlayerAvatar 6");
+    breadcrumb(kTag, "refreshPlayerAvatar 7");
+  });
+  breadcrumb(kTag, "refreshPlayerAvatar 2-2");
+}
+
+void RummyApplication::downloadBanner(const std::string& address, const std::string& link) {
+  engine::Director* director = engine::Director::getInstance();
+  const engine::Size frame = director->getFrameSize();
+  const engine::Size visible = director->getVisibleSize();
+  const appcore::BannerPlaceholder shape = appcore::bannerPlaceholder(
+      frame.width, frame.height, visible.width, visible.height,
+      appcore::getDeviceType(frame.width, frame.height, visible.width, visible.height));
+  HeldSprite placeholder = hold(engine::Sprite::create(shape.picture));
+  if (placeholder) placeholder->setContentSize(engine::Size(shape.width, shape.height));
+  std::weak_ptr<bool> alive = m_contentAlive;
+  RummyApplication* self = this;
+  fetchPicture(address, [self, alive, placeholder, link](velmo::VResponse* response) {
+    if (alive.expired()) return;
+    std::shared_ptr<engine::Texture2D> texture = self->textureFromPicture(response, nullptr);
+    if (!texture) return;
+    const PictureHooks& hooks = self->m_pictureHooks;
+    ++self->m_settingBannersArrived;
+    if (!hooks.isSettingsOpen || !hooks.isSettingsOpen()) return;
+    engine::Sprite* sprite = placeholder ? placeholder.get() : engine::Sprite::createWithTexture(texture);
+    if (placeholder) placeholder->setTexture(texture);
+    if (hooks.showSettingsBanner) hooks.showSettingsBanner(sprite, link, self->m_settingBannersArrived - 1);
+    const int expected = hooks.settingsBannerCount ? hooks.settingsBannerCount() : -1;
+    if (self->m_settingBannersArrived == expected) {
+      if (hooks.allSettingsBannersDownloaded) hooks.allSettingsBannersDownloaded(self->m_settingBannersArrived);
+      self->m_settingBannersArrived = 0;
+    }
+  });
 }
 
 // ---- Splash ads package ----

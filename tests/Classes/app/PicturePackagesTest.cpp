@@ -1,7 +1,8 @@
 // The splash ads package and the lobby button packages against a real HTTPS
 // server, with zip archives made at set-up (fixtures/pictures/make_packages.py):
 // a good package unpacked into the writable folder, one with a "../" entry
-// refused whole, and completions after the logout that install nothing.
+// refused whole, and completions after the logout that install nothing; and
+// the single pictures of the lobby and the settings screen.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include "velmo/WebManager.h"
 #include "xmpp/records/ButtonOrderStruct.h"
 #include "engine/core/UserDefault.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/net/HttpClient.h"
 
 namespace {
@@ -67,6 +70,19 @@ class PicturePackagesTest : public velmo_host_test::HostFixture {
     hooks.retryButtonDownload = [this] { events.push_back("retry"); };
     hooks.removeMessageDialogForced = [this] { events.push_back("remove dialog"); };
     hooks.splashAdsInstalled = [this] { events.push_back("ads installed"); };
+    hooks.isLobbyRunning = [this] { return lobbyRunning; };
+    hooks.promotionPictureCount = [] { return 3; };
+    hooks.showPromotionBtn = [this](engine::Sprite* sprite, const std::string& action, int index) {
+      events.push_back("promotion " + action + " " + std::to_string(index) + (sprite ? "" : " no sprite"));
+    };
+    hooks.allPromotionalSpriteDownloaded = [this](int n) { events.push_back("all promotions " + std::to_string(n)); };
+    hooks.lobbyAvatarSprite = [this] { return avatar; };
+    hooks.isSettingsOpen = [this] { return settingsOpen; };
+    hooks.settingsBannerCount = [] { return 1; };
+    hooks.showSettingsBanner = [this](engine::Sprite* sprite, const std::string& link, int index) {
+      events.push_back("banner " + link + " " + std::to_string(index) + (sprite ? "" : " no sprite"));
+    };
+    hooks.allSettingsBannersDownloaded = [this](int n) { events.push_back("all banners " + std::to_string(n)); };
     app->setPictureHooks(hooks);
     escaped_ = fs::path(folder_).parent_path().parent_path() / "escaped-from-package.png";
   }
@@ -102,6 +118,9 @@ class PicturePackagesTest : public velmo_host_test::HostFixture {
   std::unique_ptr<RummyApplication> app;
   std::vector<std::string> events;
   fs::path escaped_;
+  bool lobbyRunning = true;
+  bool settingsOpen = true;
+  engine::Sprite* avatar = nullptr;
 };
 
 velmo_test::HttpPeer* PicturePackagesTest::peer_ = nullptr;
@@ -234,6 +253,58 @@ TEST_F(PicturePackagesTest, AButtonPackageEndingAfterTheLogoutRecordsNothing) {
   EXPECT_EQ(app->getImagePathForKey("pool"), "");
   EXPECT_EQ(count("update buttons"), 0);
   EXPECT_TRUE(app->getButtonOrder().empty());
+}
+
+TEST_F(PicturePackagesTest, PromotionPagesAreIndexedByArrivalAndTheLobbyIsToldOnceTheSetIsComplete) {
+  for (const char* name : {"/pic1.png", "/pic2.png", "/pic3.png"}) app->downloadImage(peer_->httpsUrl() + name, "act");
+  ASSERT_TRUE(pump([&] { return count("all promotions 3") == 1; }));
+  EXPECT_EQ(events, (std::vector<std::string>{"promotion act 0", "promotion act 1", "promotion act 2",
+                                              "all promotions 3"}));
+  EXPECT_EQ(app->getPromotionImagesArrived(), 0);
+
+  // While the lobby is not running arrivals only count; undecodable bytes count not at all.
+  events.clear();
+  lobbyRunning = false;
+  app->downloadImage(peer_->httpsUrl() + "/pic1.png", "act");
+  app->downloadImage(peer_->httpsUrl() + "/notpic.png", "act");
+  ASSERT_TRUE(pump([&] { return peer_->records("/notpic.png").size() == 1 && downloadsSettled(); }));
+  EXPECT_EQ(app->getPromotionImagesArrived(), 1);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(PicturePackagesTest, APictureGoesIntoTheGivenSpriteAndANullSpriteOrEmptyAddressFetchesNothing) {
+  engine::Sprite* target = engine::Sprite::create();
+  target->retain();
+  target->setVisible(false);
+  app->downloadImageAndChangeTextureOnComplete("", target);
+  app->downloadImageAndChangeTextureOnComplete(peer_->httpsUrl() + "/pic2.png", nullptr);
+  app->downloadSpriteForRefreshPlayerAvtar("", target);
+  app->downloadSpriteForRefreshPlayerAvtar(peer_->httpsUrl() + "/pic2.png", nullptr);
+  EXPECT_TRUE(velmo::WebManager::getInstance()->getAllRequestedUrls().empty());
+
+  app->downloadImageAndChangeTextureOnComplete(peer_->httpsUrl() + "/notpic.png", target);
+  ASSERT_TRUE(pump([&] { return peer_->records("/notpic.png").size() == 1 && downloadsSettled(); }));
+  EXPECT_FALSE(target->isVisible());
+
+  app->downloadImageAndChangeTextureOnComplete(peer_->httpsUrl() + "/pic2.png", target);
+  ASSERT_TRUE(pump([&] { return target->isVisible(); }));
+  ASSERT_NE(target->getTexture(), nullptr);
+  EXPECT_EQ(peer_->records("/pic2.png").size(), 1u);
+
+  // The avatar goes into the lobby's own avatar sprite.
+  avatar = engine::Sprite::create();
+  avatar->retain();
+  app->downloadSpriteForRefreshPlayerAvtar(peer_->httpsUrl() + "/pic3.png", target);
+  ASSERT_TRUE(pump([&] { return avatar->getTexture() != nullptr; }));
+  avatar->release();
+  target->release();
+}
+
+TEST_F(PicturePackagesTest, ASettingsBannerIsShownWhileTheSettingsScreenIsOpen) {
+  app->downloadBanner(peer_->httpsUrl() + "/pic1.png", "https://example.invalid/offer");
+  ASSERT_TRUE(pump([&] { return count("all banners 1") == 1; }));
+  EXPECT_EQ(events, (std::vector<std::string>{"banner https://example.invalid/offer 0", "all banners 1"}));
+  EXPECT_EQ(app->getSettingBannersArrived(), 0);
 }
 
 }  // namespace
