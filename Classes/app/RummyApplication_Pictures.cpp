@@ -49,6 +49,12 @@ HeldSprite hold(engine::Sprite* sprite) {
   return HeldSprite(sprite, [](engine::Sprite* s) { s->release(); });
 }
 
+// A shipped placeholder picture: a file, else a frame of the loaded sheets; null when neither exists.
+engine::Sprite* shippedPicture(const std::string& name) {
+  engine::Sprite* sprite = engine::Sprite::create(name);
+  return sprite != nullptr ? sprite : engine::Sprite::createWithSpriteFrameName(name);
+}
+
 void breadcrumb(const char* tag, const char* step) { GameHelper::logCrash(tag, step); }
 
 // Asks the web manager for a picture with the normal queue and the one-day cache.
@@ -96,7 +102,7 @@ std::shared_ptr<engine::Texture2D> RummyApplication::textureFromPicture(const ve
 }
 
 void RummyApplication::downloadImage(const std::string& address, const std::string& action) {
-  HeldSprite placeholder = hold(engine::Sprite::create("transparentImage_1.png"));
+  HeldSprite placeholder = hold(shippedPicture("transparentImage_1.png"));
   std::weak_ptr<bool> alive = m_contentAlive;
   RummyApplication* self = this;
   fetchPicture(address, [self, alive, placeholder, action](velmo::VResponse* response) {
@@ -170,7 +176,7 @@ void RummyApplication::downloadBanner(const std::string& address, const std::str
   const appcore::BannerPlaceholder shape = appcore::bannerPlaceholder(
       frame.width, frame.height, visible.width, visible.height,
       appcore::getDeviceType(frame.width, frame.height, visible.width, visible.height));
-  HeldSprite placeholder = hold(engine::Sprite::create(shape.picture));
+  HeldSprite placeholder = hold(shippedPicture(shape.picture));
   if (placeholder) placeholder->setContentSize(engine::Size(shape.width, shape.height));
   std::weak_ptr<bool> alive = m_contentAlive;
   RummyApplication* self = this;
