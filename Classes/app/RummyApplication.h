@@ -20,7 +20,10 @@
 // RummyApplication_Scripts.cpp (the rules scripts),
 // RummyApplication_LocalInfo.cpp (the local information file),
 // RummyApplication_Maintenance.cpp (the maintenance check); the servers and
-// screen seams of the last three are in ServerContent.h.
+// screen seams of the last three are in ServerContent.h;
+// RummyApplication_Chat.cpp (predefined chat messages and issue buttons),
+// RummyApplication_Pictures.cpp (downloaded pictures, the splash ads package
+// and the lobby buttons' picture packages; its screen seams are PictureHooks).
 
 #include <functional>
 #include <memory>
@@ -32,6 +35,7 @@
 #include "Classes/model/IncomingNetworkEventForGame.h"
 #include "PickCardType.h"
 #include "Classes/model/RummyAnimations.h"
+#include "PictureHooks.h"
 #include "ServerContent.h"
 
 class CFriend;
@@ -58,11 +62,18 @@ struct CPPTournamentInfoStruct;
 struct CPPTurnReceived;
 struct GameChatActionStruct;
 struct GiftInfo;
+namespace engine {
+class Sprite;
+class Texture2D;
+}  // namespace engine
 namespace velmo {
 class LuaHelper;
+class VResponse;
 }  // namespace velmo
 namespace Zuver_Ediriz {
 struct BackOnTableStruct;
+struct ButtonOrderStruct;
+struct GamePdmsStruct;
 struct GameMessageStruct;
 struct GamePlayerInfoStruct;
 struct GooglePlayConfirmationMsgStruct;
@@ -328,6 +339,106 @@ class RummyApplication : public CMainAppPushListener {
   virtual void showMaintainancePopupDialog(const std::string& message);
   // <web server>/quandreloprod/scheduled_maintenance.php?client=1
   std::string getMaintenancePageUrl() const;
+
+  // ---- Predefined chat messages and issue buttons (RummyApplication_Chat.cpp) ----
+  // The chat screen's list: the player's own messages first, then the
+  // server's. The player's messages are kept in the writable folder's
+  // property-list file "PDM_PLIST_NAME" under "PDM_PLIST_KEY"; a missing or
+  // unreadable file is an empty list, a failed write is not reported.
+  // Messages compare as exact byte strings.
+  // Reads the file and appends each of its messages to the player's list and
+  // to the shown list, each unless it holds it already.
+  virtual void readLocallySavedPdms();
+  // Writes the player's list to the file, replacing it.
+  virtual void writeLocallySavedPdms();
+  // The server's list (the caller frees the record): the shown list becomes
+  // the file's messages followed by the server's, not de-duplicated.
+  virtual void OnGetPdmsSuccess(const Zuver_Ediriz::GamePdmsStruct* list);
+  std::vector<std::string> getPdmsArray() const { return m_pdmsArray; }
+  std::vector<std::string> getLocalSavedPdms() const { return m_localSavedPdms; }
+  // True when the message is in either list.
+  bool isPdmExist(const std::string& message) const;
+  // A message of the player's: first of the shown list, last of the file's;
+  // no duplicate check (the chat screen asks isPdmExist first).
+  virtual void pushDataIntoPdmArray(const std::string& message);
+  // Removes the last occurrence from each list; the file is written either way.
+  virtual void popDataIntoPdmArray(const std::string& message);
+  // Records a missing or broken lobby button picture ("<type>::<file>") or a
+  // package address whose download timed out, once.
+  virtual void setButtonWhichHaveIssue(const std::string& entry);
+  std::vector<std::string> getButtonWhichHaveIssue() const { return m_buttonsWithIssue; }
+  // Reports the recorded entries to the game service (nothing when there are
+  // none); a copy of the list travels to the XMPP thread. The list is
+  // emptied when the server answers, success or error; a time-out keeps it.
+  virtual void sendIssueButtonsToServer();
+  // The server answered the report.
+  virtual void onIssueButtonsReported(bool ok);
+  // A new lobby button order arrived: the recorded entries are dropped.
+  void clearButtonsWithIssue() { m_buttonsWithIssue.clear(); }
+
+  // ---- Downloaded pictures and packages (RummyApplication_Pictures.cpp) ----
+  // Screens and services built elsewhere are reached through these hooks.
+  void setPictureHooks(PictureHooks hooks) { m_pictureHooks = std::move(hooks); }
+  // Pictures fetched through velmo::WebManager (cached 86400 s) and turned
+  // into textures on arrival; a picture arriving in the background, without
+  // bytes or that does not decode is dropped and the placeholder stays.
+  // A promotion page: placeholder "transparentImage_1.png"; each arrival is
+  // counted and, while the lobby runs, shown (showPromotionBtn, index in
+  // order of arrival); the lobby is told once the set is complete.
+  virtual void downloadImage(const std::string& address, const std::string& action);
+  // Puts the picture into the sprite and shows it; nothing for a null sprite
+  // or an empty address. The sprite is held until the picture has arrived.
+  virtual void downloadImageAndChangeTextureOnComplete(const std::string& address, engine::Sprite* sprite);
+  // Puts the picture into the lobby's avatar sprite when the lobby runs;
+  // nothing for a null sprite or an empty address.
+  virtual void downloadSpriteForRefreshPlayerAvtar(const std::string& address, engine::Sprite* sprite);
+  // A settings banner: placeholder and size by appcore::bannerPlaceholder;
+  // counted and shown like the promotion pages while the settings screen is open.
+  virtual void downloadBanner(const std::string& address, const std::string& link);
+  int getPromotionImagesArrived() const { return m_promotionImagesArrived; }
+  int getSettingBannersArrived() const { return m_settingBannersArrived; }
+  // The splash asks for the splash-zip text (<static content>/splashZip.txt
+  // with "&os=<platform type>&appver=<version>" as request data); nothing
+  // without network or a static content server.
+  virtual void readBannerDownloadModifiedDate();
+  // The splash-zip text arrived (engine HTTP client, main thread).
+  virtual void onAddsImageHttpRequestCompleted(const std::string& body);
+  // Fetches the splash ads package the text names unless it is in place
+  // (same text under "banner_ads_date_modified" and the folder under
+  // "banner_ads_local_path" exists) or the text names none (no ".zip").
+  // The package is unpacked into the writable folder on a worker thread
+  // through velmo::ZipExtractor (absolute entries and ".." are refused);
+  // a failed unpacking deletes the cached package. A package arriving after
+  // logout or after a newer one installs nothing.
+  virtual void downloadAddsZipImageFile(const std::string& text);
+  // Unpacks a fetched lobby button package (cached file `archivePath`) for
+  // the button type; records its folder or, on failure, its picture address
+  // as failed; then showButtonsOnDownload. A package of an older button order
+  // or one ending after logout records nothing.
+  virtual void unpackButtonPackage(const Zuver_Ediriz::ButtonOrderStruct& button, const std::string& archivePath);
+  // A newer button order: the pending order (copies are kept), and the
+  // recorded folders, failures and issue entries are dropped.
+  virtual void setPendingButtonOrder(const std::vector<Zuver_Ediriz::ButtonOrderStruct>& buttons);
+  // A lobby package download failed: its full picture address is recorded.
+  virtual void addFailedButtonImageUrl(const std::string& address);
+  // True when the button's full picture address is recorded as failed.
+  bool isCorruptedBtnUrl(const Zuver_Ediriz::ButtonOrderStruct& button) const;
+  // When every pending package has ended: retries when due (retryButtonDownload
+  // hook), the shown order becomes the pending buttons that did not fail, and
+  // the lobby redraws (updateButtonsOfMainScene hook).
+  virtual void showButtonsOnDownload();
+  bool isUnZipCompleated() const;
+  // The unpacked folder of a button type, or ""; the map is not changed.
+  std::string getImagePathForKey(const std::string& type) const;
+  // The pool chooser's folders: nothing fills them, every lookup gives "".
+  std::string getPoolImagePathForKey(const std::string& type) const;
+  std::vector<Zuver_Ediriz::ButtonOrderStruct> getButtonOrder() const;
+  void setRetryButtonDownloadNeeded(bool needed) { m_retryButtonDownloadNeeded = needed; }
+  bool isRetryButtonDownloadNeeded() const { return m_retryButtonDownloadNeeded; }
+  void setAppPath(const std::string& path) { m_appPath = path; }
+  std::string getAppPath() const { return m_appPath; }
+  // The logout: packages still on their way install nothing.
+  virtual void dropPictureDownloadsAtLogout();
  protected:
   // Queues a record as an incoming event of the current game when what the
   // handler needs exists and the table id matches; otherwise the record is freed.
@@ -366,16 +477,37 @@ class RummyApplication : public CMainAppPushListener {
   // Each area's state is defined in its own file and made on first use.
   struct ScriptsArea;
   struct LocalInfoArea;
+  struct PicturesArea;
   struct AreaDeleter {
     void operator()(ScriptsArea* area) const;
     void operator()(LocalInfoArea* area) const;
+    void operator()(PicturesArea* area) const;
   };
+  PicturesArea& picturesArea();
+  // The texture of a fetched picture, or null when it is dropped (no bytes,
+  // in the background, not a picture). Leaves crash breadcrumbs under
+  // `crashTag` when one is given.
+  std::shared_ptr<engine::Texture2D> textureFromPicture(const velmo::VResponse* response, const char* crashTag);
+  const PicturesArea* picturesAreaIfMade() const { return m_pictures.get(); }
+  std::unique_ptr<PicturesArea, AreaDeleter> m_pictures;
   ScriptsArea& scriptsArea();
   LocalInfoArea& localInfoArea();
   std::unique_ptr<ScriptsArea, AreaDeleter> m_scripts;
   std::unique_ptr<LocalInfoArea, AreaDeleter> m_localInfo;
   ServerContentHosts m_contentHosts;
   ServerContentHooks m_contentHooks;
+  // ---- Predefined chat messages and issue buttons: state ----
+  std::vector<std::string> m_pdmsArray;
+  std::vector<std::string> m_localSavedPdms;
+  std::vector<std::string> m_buttonsWithIssue;
+
+  // ---- Downloaded pictures: state (the rest in PicturesArea) ----
+  PictureHooks m_pictureHooks;
+  bool m_retryButtonDownloadNeeded = false;
+  int m_promotionImagesArrived = 0;
+  int m_settingBannersArrived = 0;
+  std::string m_appPath;
+
   // Dies with the object; the replies of its HTTP requests check it first.
   std::shared_ptr<bool> m_contentAlive = std::make_shared<bool>(true);
 };
