@@ -23,7 +23,8 @@
 // screen seams of the last three are in ServerContent.h;
 // RummyApplication_Chat.cpp (predefined chat messages and issue buttons),
 // RummyApplication_Pictures.cpp (downloaded pictures, the splash ads package
-// and the lobby buttons' picture packages; its screen seams are PictureHooks).
+// and the lobby buttons' picture packages; its screen seams are PictureHooks),
+// RummyApplication_Fonts.cpp (font sizes, safe area, last entered text).
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@
 
 #include "xmpp/session/CMainAppPushListener.h"
 #include "Classes/model/CardGroups.h"
+#include "FontSizes.h"
 #include "Classes/model/IncomingNetworkEventForGame.h"
 #include "PickCardType.h"
 #include "Classes/model/RummyAnimations.h"
@@ -65,6 +67,8 @@ struct GiftInfo;
 namespace engine {
 class Sprite;
 class Texture2D;
+struct Size;
+struct Vec2;
 }  // namespace engine
 namespace velmo {
 class LuaHelper;
@@ -439,7 +443,44 @@ class RummyApplication : public CMainAppPushListener {
   std::string getAppPath() const { return m_appPath; }
   // The logout: packages still on their way install nothing.
   virtual void dropPictureDownloadsAtLogout();
+
+  // ---- Font sizes, safe area and the last entered text (RummyApplication_Fonts.cpp) ----
+  // Each getter is its base size x the host's font scale / the view's
+  // vertical scale x the layout factor (appcore::fontSizeFor), read afresh
+  // on every call: 5, 9, 10, 12, 14, 16, 17, 17, 19 and 25.
+  virtual float GET_FONT_SIZE_VERY_SMALL() const;
+  virtual float GET_FONT_SIZE_VERY_SMALLEST() const;
+  virtual float GET_FONT_SIZE_SMALLEST() const;
+  virtual float GET_FONT_SIZE_SMALLER() const;
+  virtual float GET_FONT_SIZE_SMALL() const;
+  virtual float GET_FONT_SIZE_REGULAR() const;
+  virtual float GET_FONT_SIZE_HEADING() const;
+  virtual float GET_FONT_SIZE_LARGE() const;
+  virtual float GET_FONT_SIZE_LARGER() const;
+  virtual float GET_FONT_SIZE_VERY_VERY_LARGE() const;
+  // The host's four safe-area numbers: safeArea becomes (p1, 0, 0, 0),
+  // androidSafeArea (p1, p2, p3, p4). Main thread: a host callback posts it here.
+  virtual void setSafeArea(float p1, float p2, float p3, float p4);
+  appcore::SafeAreaRecord getSafeArea() const { return m_safeArea; }
+  appcore::SafeAreaRecord getAndroidSafeArea() const { return m_androidSafeArea; }
+  // The position moved right so that the node's left edge clears the safe
+  // area's left inset by 10 units, or unchanged; y is kept.
+  virtual engine::Vec2 getUpdatedLeftPositionAsPerSafeArea(const engine::Vec2& position, const engine::Vec2& anchor,
+                                                           const engine::Size& size) const;
+  // The position moved left so that the node's right edge stays within the
+  // visible width minus the safe area's right inset, or unchanged; y is kept.
+  virtual engine::Vec2 getUpdatedRightPositionAsPerSafeArea(const engine::Vec2& position, const engine::Vec2& anchor,
+                                                            const engine::Size& size) const;
+  // The chat screen keeps each typed message here.
+  void setLastEnteredText(const std::string& text) { m_lastEnteredText = text; }
+  std::string getLastEnteredText() const { return m_lastEnteredText; }
  protected:
+  // The host's font scale, the engine view's scale Y and the layout factor,
+  // read now (tests override it).
+  virtual appcore::FontMetrics readFontMetrics() const;
+  // The engine's visible width.
+  virtual float readVisibleWidth() const;
+
   // Queues a record as an incoming event of the current game when what the
   // handler needs exists and the table id matches; otherwise the record is freed.
   template <class T>
@@ -507,6 +548,11 @@ class RummyApplication : public CMainAppPushListener {
   int m_promotionImagesArrived = 0;
   int m_settingBannersArrived = 0;
   std::string m_appPath;
+
+  // ---- Font sizes and safe area: state ----
+  appcore::SafeAreaRecord m_safeArea;
+  appcore::SafeAreaRecord m_androidSafeArea;
+  std::string m_lastEnteredText;
 
   // Dies with the object; the replies of its HTTP requests check it first.
   std::shared_ptr<bool> m_contentAlive = std::make_shared<bool>(true);
