@@ -22,6 +22,11 @@ struct LoginHooks {
   std::function<void()> sendLoginDetailsForFacebookAccount;
   // The engine's system message box (text, title).
   std::function<void(const std::string& text, const std::string& title)> messageBox;
+  // The table screen is the scene layer.
+  std::function<bool()> isTableSceneShown;
+  // The lobby is the scene layer, and its leaderboard hides (MainScene::hideLeaderboardLayer).
+  std::function<bool()> isLobbyShown;
+  std::function<void()> hideLeaderboardLayer;
   // Removes the message dialog (removeMessageDialog).
   std::function<void()> removeMessageDialog;
   // Hides the table screen with a hide event and empty data

@@ -464,6 +464,11 @@ class RummyApplication : public CMainAppPushListener {
   // Ignored while logged in; a failure shows the login screen, a success asks
   // the login screen to send the Facebook login to the login web server.
   virtual void fbLoginDone(bool success);
+  // Switches to a Facebook login: at the table, leaves it and hides the table
+  // (hide event 3 comes back here from the lobby); otherwise hides the
+  // lobby's leaderboard, logs out and, on "DOLOGOUTNOTIFICATION", doFBLogin
+  // (the listener removes itself).
+  virtual void loginWithFbPressed();
   // Reuses the stored Facebook values when both are there, else doFBLogin.
   virtual void checkForDirectFBLogin();
   virtual void doGoogleLogin();

@@ -5,7 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "LogoutDecision.h"
 #include "LoginDecisions.h"
+#include "Classes/model/RummyGame.h"
 #include "RummyApplication.h"
 #include "RummyViewController.h"
 #include "velmo/GameHelper.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr const char* kLogTag = "RummyApplication";
 constexpr const char* kRetryLoginText = "Something Wrong Happen !!! \n Please try to login again !";
 constexpr const char* kMessageTitle = "Quandrelo";
+constexpr int kHideEventSwitchToFacebook = 3;
 
 // Writes a login value to the store its key belongs in (appcore::isSecretLoginKey).
 void storeLoginValue(const std::string& key, const std::string& value) {
@@ -43,6 +46,17 @@ void flushLoginStores() {
   engine::SecureStore::getInstance()->flush();
 }
 
+// The account login's values, in the order the login web server's reply gives them.
+void storeAccountLogin(const std::string& userId, const std::string& token, const std::string& expiry) {
+  storeLoginValue(appcore::kAccountTokenKey, token);
+  storeLoginValue(appcore::kAccountUserIdKey, userId);
+  storeLoginValue(appcore::kAccountExpiryKey, expiry);
+  storeLoginValue(appcore::kLoginKindKey, appcore::kLoginKindAccount);
+  storeLoginValue(appcore::kRetryCountKey, "0");
+  // The token must survive a kill of the app right after the login.
+  engine::SecureStore::getInstance()->flush();
+}
+
 template <class Hook, class... Args>
 void callHook(const Hook& hook, Args&&... args) {
   if (hook) hook(std::forward<Args>(args)...);
@@ -55,13 +69,7 @@ CJabber* currentJabber() { return CJabber::isJabberInitialised() ? CJabber::getI
 
 void RummyApplication::saveVelmoLoginDetails(const std::string& userId, const std::string& token,
                                              const std::string& expiry) {
-  storeLoginValue(appcore::kAccountTokenKey, token);
-  storeLoginValue(appcore::kAccountUserIdKey, userId);
-  storeLoginValue(appcore::kAccountExpiryKey, expiry);
-  storeLoginValue(appcore::kLoginKindKey, appcore::kLoginKindAccount);
-  storeLoginValue(appcore::kRetryCountKey, "0");
-  // The token must survive a kill of the app right after the login.
-  engine::SecureStore::getInstance()->flush();
+  storeAccountLogin(userId, token, expiry);
   callHook(m_loginHooks.facebookActivateApp);
 }
 
@@ -69,8 +77,9 @@ void RummyApplication::doVelmoLogin(const std::string& userId, const std::string
   velmo::Log::getInstance()->writeLog(velmo::Log::LOG_ERROR, kLogTag, "%s", "In doVelmoLogin");
   m_isLoginInProgress = true;
   m_loginSceneSection = 0;
-  saveVelmoLoginDetails(userId, token, expiry);
+  storeAccountLogin(userId, token, expiry);
   callHook(m_loginHooks.startMainScene);
+  callHook(m_loginHooks.facebookActivateApp);
   if (m_session) m_session->DoLoginMainApp();
 }
 
@@ -133,6 +142,23 @@ void RummyApplication::checkForDirectFBLogin() {
   }
   storeLoginValue(appcore::kGuestIdKey, "");
   engine::UserDefault::getInstance()->flush();
+}
+
+void RummyApplication::loginWithFbPressed() {
+  if (m_loginHooks.isTableSceneShown && m_loginHooks.isTableSceneShown() && m_rummyGame) {
+    // The table is left first; once the lobby shows, hide event 3 calls this again.
+    m_rummyGame->leaveTable();
+    callHook(m_loginHooks.hideRummyTable, kHideEventSwitchToFacebook);
+    return;
+  }
+  if (m_loginHooks.isLobbyShown && m_loginHooks.isLobbyShown()) callHook(m_loginHooks.hideLeaderboardLayer);
+  std::weak_ptr<bool> alive = m_contentAlive;
+  engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+      appcore::kLogoutNotification, [this, alive](engine::EventCustom*) {
+        engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(appcore::kLogoutNotification);
+        if (!alive.expired()) doFBLogin();
+      });
+  doVelmoLogOut();
 }
 
 void RummyApplication::doGoogleLogin() { callHook(m_loginHooks.googleLogin); }

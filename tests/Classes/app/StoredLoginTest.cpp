@@ -74,6 +74,8 @@ struct HookLog {
     h.facebookActivateApp = [this] { calls.push_back("facebookActivateApp"); };
     h.facebookDeactivateApp = [this] { calls.push_back("facebookDeactivateApp"); };
     h.googleLogin = [this] { calls.push_back("googleLogin"); };
+    h.isLobbyShown = [] { return true; };
+    h.hideLeaderboardLayer = [this] { calls.push_back("hideLeaderboardLayer"); };
     return h;
   }
 };
@@ -132,7 +134,7 @@ TEST_F(StoredLoginTest, AnAccountLoginKeepsItsTokenInTheProtectedStoreAndStartsT
   EXPECT_EQ(plainFile().find("account-token-xyz"), std::string::npos);
   EXPECT_TRUE(app_->isLoginInProgress());
   EXPECT_EQ(app_->getLoginSceneSection(), 0);
-  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookActivateApp", "startMainScene"}));
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"startMainScene", "facebookActivateApp"}));
   // Offline, the session object's login waits for the network.
   EXPECT_EQ(listener_.dialogs, (std::vector<std::string>{"Waiting for network..."}));
 }
@@ -320,6 +322,20 @@ TEST_F(StoredLoginTest, ALogoutEndsTheSessionOnceEvenWhenItsReportStartsAnotherL
   EXPECT_EQ(listener_.loggedOut, 2);
 }
 
+TEST_F(StoredLoginTest, TheSwitchToFacebookLogsOutFirstAndLogsInOnceTheLogoutIsReported) {
+  storeEverything();
+  app_->loginWithFbPressed();
+  EXPECT_EQ(listener_.loggedOut, 1);
+  EXPECT_EQ(plain("LoginKey"), "");
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"hideLeaderboardLayer", "facebookLogout", "facebookDeactivateApp"}));
+  log_.calls.clear();
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  dispatcher->dispatchCustomEvent("DOLOGOUTNOTIFICATION");
+  dispatcher->dispatchCustomEvent("DOLOGOUTNOTIFICATION");
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookLogin public_profile,email"}));
+  EXPECT_EQ(plain("LoginKey"), "VelmoLogin");
+}
+
 TEST_F(StoredLoginTest, ClearingTheSignUpInformationDeletesTheFile) {
   const std::string path = folder_ + "signUpInfo.json";
   std::ofstream(path) << "{\"SignUpInfo\":[]}";
@@ -378,6 +394,18 @@ TEST_F(LeaveAfterLoginTest, WithTheSessionOpenAndNoTableHeldThePollerStops) {
   EXPECT_FALSE(polling());
   EXPECT_TRUE(hidden.empty());
   EXPECT_TRUE(app->trace.empty());
+}
+
+TEST_F(LeaveAfterLoginTest, TheSwitchToFacebookAtATableLeavesItBeforeAnyLogout) {
+  openDefault();
+  LoginHooks hooks;
+  hooks.isTableSceneShown = [] { return true; };
+  hooks.hideRummyTable = [this](int event) { hidden.push_back(event); };
+  hooks.facebookLogout = [this] { hidden.push_back(-1); };
+  app->setLoginHooks(hooks);
+  app->loginWithFbPressed();
+  EXPECT_EQ(app->trace, (std::vector<std::string>{std::string("leavegame ") + kTable}));
+  EXPECT_EQ(hidden, (std::vector<int>{3}));
 }
 
 TEST_F(LeaveAfterLoginTest, AnotherTableHeldIsNotLeft) {
