@@ -37,6 +37,7 @@
 #include "Classes/model/IncomingNetworkEventForGame.h"
 #include "PickCardType.h"
 #include "Classes/model/RummyAnimations.h"
+#include "LoginHooks.h"
 #include "PictureHooks.h"
 #include "ServerContent.h"
 
@@ -474,6 +475,80 @@ class RummyApplication : public CMainAppPushListener {
   // The chat screen keeps each typed message here.
   void setLastEnteredText(const std::string& text) { m_lastEnteredText = text; }
   std::string getLastEnteredText() const { return m_lastEnteredText; }
+
+  // ---- The stored login (RummyApplication_Login.cpp) ----
+  // Each login records its result in the stored settings, from which
+  // CMainApp::DoLoginMainApp chooses the XMPP login (see LoginDecisions.h).
+  // Tokens go to the protected store (engine::SecureStore), ids and the login
+  // kind to the plain one; neither reaches a log line. The screens and the
+  // Facebook and Google adapters are reached through LoginHooks.
+  void setLoginHooks(LoginHooks hooks) { m_loginHooks = std::move(hooks); }
+  // Stores the account login, shows the lobby and starts the XMPP login.
+  virtual void doVelmoLogin(const std::string& userId, const std::string& token, const std::string& expiry);
+  // Stores the account login only (the caller goes on with its own flow).
+  virtual void saveVelmoLoginDetails(const std::string& userId, const std::string& token, const std::string& expiry);
+  // Logged out: once the lobby dispatches "ShowMainScene", "LoginKey" becomes
+  // "GUEST" and the XMPP login starts (the listener removes itself). A
+  // session still open or opening is logged out and the player told to retry.
+  virtual void doGuestLogin();
+  // Asks the Facebook adapter to log in; "LoginKey" becomes "VelmoLogin" and
+  // "GuestLoginKey" empty at once.
+  virtual void doFBLogin();
+  // The Facebook adapter's completion: on success the token and the account id are stored.
+  virtual void facebookLoginCompleted(bool success, const std::string& token, const std::string& userId);
+  // Ignored while logged in; a failure shows the login screen, a success asks
+  // the login screen to send the Facebook login to the login web server.
+  virtual void fbLoginDone(bool success);
+  // Switches to a Facebook login: at the table, leaves it and hides the table
+  // (hide event 3 comes back here from the lobby); otherwise hides the
+  // lobby's leaderboard, logs out and, on "DOLOGOUTNOTIFICATION", doFBLogin
+  // (the listener removes itself).
+  virtual void loginWithFbPressed();
+  // Reuses the stored Facebook values when both are there, else doFBLogin.
+  virtual void checkForDirectFBLogin();
+  virtual void doGoogleLogin();
+  // The Google adapter's completion: result 0 stores the Google login, any other changes nothing.
+  virtual void googleSignInCompleted(int resultCode, const std::string& oauthId, const std::string& userId);
+  // Removes the message dialog; success starts the XMPP login, failure a guest login.
+  virtual void socialLoginDone(bool success);
+  // Stores a new expiry under "0"; an empty one is ignored.
+  virtual void setExpiryToken(const std::string& expiry);
+  // The XMPP client is logged in (false without a session).
+  bool isLoggedIn() const;
+  // False without the player's own record; otherwise by its JID node (appcore::isGuestNode).
+  bool isGuestUser() const;
+  virtual void emptyFBSavedToken();
+  bool getFbBtnPressedfromLoginScene() const { return m_fbBtnPressedfromLoginScene; }
+  void setFbBtnPressedfromLoginScene(bool pressed) { m_fbBtnPressedfromLoginScene = pressed; }
+  // Tells the Facebook adapter that the app is active.
+  virtual void testFb();
+  bool isLoginInProgress() const { return m_isLoginInProgress; }
+  void setLoginInProgress(bool inProgress) { m_isLoginInProgress = inProgress; }
+  int getLoginSceneSection() const { return m_loginSceneSection; }
+  void setLoginSceneSection(int section) { m_loginSceneSection = section; }
+  bool hasFbLoginSucceeded() const { return m_fbLoginSucceeded; }
+
+  // ---- Logout and leaving a table after login (RummyApplication_Logout.cpp) ----
+  // The stored values each logout writes are appcore::logoutWrites. A logout
+  // never re-enters itself: one started while another runs (as the session
+  // reports a closed session at once) is ignored.
+  // Forgets the stored login, logs out of Facebook, then dologout.
+  virtual void doVelmoLogOut();
+  // Forgets the Facebook and account tokens, empties the friend store and
+  // ends the XMPP session as an actual logout; the login screen opens section 1.
+  virtual void dologout();
+  // doVelmoLogOut's own part without "UserScreenName", "retrycount" and dologout.
+  virtual void doFBLogOut();
+  // Empties and deletes "signUpInfo.json" in the writable folder; a failure is ignored.
+  virtual void clearData();
+  // Polls every 0.1 s (key "abc") until the session is open, then leaves the
+  // table of that id when it is the one held; see appcore::leavePollStep.
+  virtual void afterLogInLeaveTable(const std::string& tableId);
+  // One tick of that poller.
+  virtual void checkLoginState(float elapsed, const std::string& tableId);
+  bool isLoginAnimationShown() const { return m_loginAnimationShown; }
+  void setLoginAnimationShown(bool shown) { m_loginAnimationShown = shown; }
+
  protected:
   // The host's font scale, the engine view's scale Y and the layout factor,
   // read now (tests override it).
@@ -556,4 +631,16 @@ class RummyApplication : public CMainAppPushListener {
 
   // Dies with the object; the replies of its HTTP requests check it first.
   std::shared_ptr<bool> m_contentAlive = std::make_shared<bool>(true);
+
+  // ---- The stored login and logout: state ----
+  LoginHooks m_loginHooks;
+  bool m_isLoginInProgress = false;
+  int m_loginSceneSection = 0;
+  bool m_fbBtnPressedfromLoginScene = false;
+  bool m_fbLoginSucceeded = false;
+  bool m_loginAnimationShown = false;
+  bool m_logoutRunning = false;  // a logout's handling is under way
+  // The logout's steps; each runs only outside another logout.
+  void runVelmoLogOut();
+  void runDologout();
 };

@@ -1,0 +1,421 @@
+// The application object's logins and logouts against the real stores in a
+// sandboxed writable folder, with a real session object: secrets land in the
+// protected store only, a logout runs once even when the closed session is
+// reported at once, and the leave-after-login poller stops.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/app/RummyApplication.h"
+#include "tests/Classes/support/TableHarness.h"
+#include "xmpp/session/CFriend.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+#include "xmpp/session/CMainAppListener.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/TestDriver.h"
+#include "engine/core/UserDefault.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string plain(const std::string& key) { return engine::UserDefault::getInstance()->getStringForKey(key); }
+std::string secret(const std::string& key) { return engine::SecureStore::getInstance()->getStringForKey(key); }
+
+// Records the session object's reports; a logout report may start another logout.
+struct SessionListener : CMainAppListener {
+  void OnLoggedOut(int error, int subcode, bool actualLogout, bool noServerLeft) override {
+    ++loggedOut;
+    if (onLoggedOut) onLoggedOut();
+  }
+  void showMessageDialog(const std::string& text) override { dialogs.push_back(text); }
+  int loggedOut = 0;
+  std::function<void()> onLoggedOut;
+  std::vector<std::string> dialogs;
+};
+
+class OfflineMainApp : public CMainApp {
+ protected:
+  bool IsNetworkAvailable() override { return false; }
+};
+
+// Hooks that record their calls by name.
+struct HookLog {
+  std::vector<std::string> calls;
+  bool loginSceneShown = false;
+  LoginHooks hooks() {
+    LoginHooks h;
+    h.startMainScene = [this] { calls.push_back("startMainScene"); };
+    h.showLoginScene = [this] { calls.push_back("showLoginScene"); };
+    h.isLoginSceneShown = [this] { return loginSceneShown; };
+    h.sendLoginDetailsForFacebookAccount = [this] { calls.push_back("sendLoginDetailsForFacebookAccount"); };
+    h.messageBox = [this](const std::string& text, const std::string& title) {
+      calls.push_back("messageBox " + title + ": " + text);
+    };
+    h.removeMessageDialog = [this] { calls.push_back("removeMessageDialog"); };
+    h.hideRummyTable = [this](int event) { calls.push_back("hideRummyTable " + std::to_string(event)); };
+    h.facebookLogin = [this](const std::string& permissions) { calls.push_back("facebookLogin " + permissions); };
+    h.facebookLogout = [this] { calls.push_back("facebookLogout"); };
+    h.facebookActivateApp = [this] { calls.push_back("facebookActivateApp"); };
+    h.facebookDeactivateApp = [this] { calls.push_back("facebookDeactivateApp"); };
+    h.googleLogin = [this] { calls.push_back("googleLogin"); };
+    h.isLobbyShown = [] { return true; };
+    h.hideLeaderboardLayer = [this] { calls.push_back("hideLeaderboardLayer"); };
+    return h;
+  }
+};
+
+class StoredLoginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/stored-login-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = std::string(pattern) + "/";
+    driver_ = std::make_unique<engine::TestDriver>();
+    engine::FileUtils::getInstance()->setWritablePath(folder_);
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    session_ = std::make_unique<OfflineMainApp>();
+    session_->SetListener(&listener_);
+    app_ = std::make_unique<RummyApplication>();
+    app_->registerWithSession(session_.get());
+    app_->setLoginHooks(log_.hooks());
+  }
+  void TearDown() override {
+    app_.reset();
+    session_.reset();
+    driver_.reset();
+    engine::FileUtils::getInstance()->resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  // The stores as written to disk, read back afresh.
+  void reloadStores() {
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+  }
+  std::string plainFile() const { return readFile(folder_ + "UserDefault.txt"); }
+
+  std::string folder_;
+  std::unique_ptr<engine::TestDriver> driver_;
+  SessionListener listener_;
+  std::unique_ptr<OfflineMainApp> session_;
+  std::unique_ptr<RummyApplication> app_;
+  HookLog log_;
+};
+
+TEST_F(StoredLoginTest, AnAccountLoginKeepsItsTokenInTheProtectedStoreAndStartsTheXmppLogin) {
+  engine::UserDefault::getInstance()->setStringForKey("retrycount", "4");
+  app_->doVelmoLogin("v-5", "account-token-xyz", "1900000000");
+  reloadStores();
+  EXPECT_EQ(secret("Velmo_access_token_key"), "account-token-xyz");
+  EXPECT_EQ(plain("Velmo_access_token_key"), "");
+  EXPECT_EQ(plain(""), "v-5");
+  EXPECT_EQ(plain("0"), "1900000000");
+  EXPECT_EQ(plain("LoginKey"), "VelmoLogin");
+  EXPECT_EQ(plain("retrycount"), "0");
+  EXPECT_EQ(plainFile().find("account-token-xyz"), std::string::npos);
+  EXPECT_TRUE(app_->isLoginInProgress());
+  EXPECT_EQ(app_->getLoginSceneSection(), 0);
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"startMainScene", "facebookActivateApp"}));
+  // Offline, the session object's login waits for the network.
+  EXPECT_EQ(listener_.dialogs, (std::vector<std::string>{"Waiting for network..."}));
+}
+
+TEST_F(StoredLoginTest, SavingTheAccountLoginStartsNothing) {
+  app_->saveVelmoLoginDetails("v-6", "tok-6", "1");
+  EXPECT_EQ(secret("Velmo_access_token_key"), "tok-6");
+  EXPECT_EQ(plain("LoginKey"), "VelmoLogin");
+  EXPECT_FALSE(app_->isLoginInProgress());
+  EXPECT_TRUE(listener_.dialogs.empty());
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookActivateApp"}));
+}
+
+TEST_F(StoredLoginTest, AFacebookLoginSetsTheAccountKindAtOnceAndStoresItsTokenTwiceAsASecret) {
+  engine::UserDefault::getInstance()->setStringForKey("GuestLoginKey", "guest-1");
+  app_->doFBLogin();
+  EXPECT_EQ(plain("LoginKey"), "VelmoLogin");
+  EXPECT_EQ(plain("GuestLoginKey"), "");
+  app_->facebookLoginCompleted(false, "", "");
+  EXPECT_EQ(plain("LoginKey"), "VelmoLogin");
+  EXPECT_FALSE(app_->hasFbLoginSucceeded());
+
+  log_.loginSceneShown = true;
+  app_->facebookLoginCompleted(true, "fb-token-abc", "1001");
+  reloadStores();
+  EXPECT_EQ(secret("FB_AccessTokenKey"), "fb-token-abc");
+  EXPECT_EQ(secret("FB_AccessTokenKeyWithPhNo"), "fb-token-abc");
+  EXPECT_EQ(plain("FB_AccountIdKey"), "1001");
+  EXPECT_EQ(plainFile().find("fb-token-abc"), std::string::npos);
+  EXPECT_TRUE(app_->hasFbLoginSucceeded());
+  EXPECT_TRUE(app_->getFbBtnPressedfromLoginScene());
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookLogin public_profile,email", "showLoginScene",
+                                                  "sendLoginDetailsForFacebookAccount"}));
+  app_->emptyFBSavedToken();
+  EXPECT_EQ(secret("FB_AccessTokenKeyWithPhNo"), "");
+  EXPECT_EQ(secret("FB_AccessTokenKey"), "fb-token-abc");
+}
+
+TEST_F(StoredLoginTest, AFacebookCompletionWhileLoggedInIsIgnored) {
+  session_->GetJabber()->SetStateForTesting(CJabber::kStateOpen);
+  app_->fbLoginDone(false);
+  app_->fbLoginDone(true);
+  EXPECT_TRUE(log_.calls.empty());
+  EXPECT_FALSE(app_->hasFbLoginSucceeded());
+  session_->GetJabber()->SetStateForTesting(CJabber::kStateNone);
+}
+
+TEST_F(StoredLoginTest, ADirectFacebookLoginReusesTheStoredValuesOnlyWhenBothAreThere) {
+  app_->checkForDirectFBLogin();
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookLogin public_profile,email"}));
+  engine::SecureStore::getInstance()->setStringForKey("FB_AccessTokenKey", "t");
+  engine::UserDefault::getInstance()->setStringForKey("FB_AccountIdKey", "1001");
+  engine::UserDefault::getInstance()->setStringForKey("GuestLoginKey", "guest-1");
+  log_.calls.clear();
+  app_->checkForDirectFBLogin();
+  EXPECT_TRUE(log_.calls.empty());
+  EXPECT_TRUE(app_->hasFbLoginSucceeded());
+  EXPECT_EQ(plain("GuestLoginKey"), "");
+}
+
+TEST_F(StoredLoginTest, AGoogleSignInIsStoredOnlyForResultZeroAndItsTokenIsASecret) {
+  engine::UserDefault::getInstance()->setStringForKey("LoginKey", "VelmoLogin");
+  app_->googleSignInCompleted(12501, "oauth-1", "g-1");
+  EXPECT_EQ(plain("LoginKey"), "VelmoLogin");
+  EXPECT_EQ(secret("googleauthtoken"), "");
+  app_->googleSignInCompleted(0, "oauth-1", "g-1");
+  EXPECT_EQ(plain("LoginKey"), "google");
+  EXPECT_EQ(secret("googleauthtoken"), "oauth-1");
+  EXPECT_EQ(plain("googleauthtoken"), "");
+  EXPECT_EQ(plain("googleuserid"), "g-1");
+}
+
+TEST_F(StoredLoginTest, AnEmptyExpiryIsIgnored) {
+  engine::UserDefault::getInstance()->setStringForKey("0", "100");
+  app_->setExpiryToken("");
+  EXPECT_EQ(plain("0"), "100");
+  app_->setExpiryToken("200");
+  EXPECT_EQ(plain("0"), "200");
+}
+
+TEST_F(StoredLoginTest, TheGuestRuleNeedsTheOwnRecord) {
+  EXPECT_FALSE(app_->isGuestUser());
+  const std::pair<const char*, bool> cases[] = {{"ab@rummy.test/Rummy", true},
+                                                {"fb_1001@rummy.test/Rummy", false},
+                                                {"abcfb_1@rummy.test/Rummy", true}};
+  for (const auto& [jid, guest] : cases) {
+    app_->setMineInfo(std::make_unique<CFriend>("me", "", jid, ""));
+    EXPECT_EQ(app_->isGuestUser(), guest) << jid;
+  }
+}
+
+TEST_F(StoredLoginTest, TheGuestLoginWaitsForTheLobbyAndRunsOnce) {
+  app_->doGuestLogin();
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"startMainScene"}));
+  EXPECT_EQ(plain("LoginKey"), "");
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  dispatcher->dispatchCustomEvent("ShowMainScene");
+  EXPECT_EQ(plain("LoginKey"), "GUEST");
+  EXPECT_EQ(listener_.dialogs.size(), 1u);
+  dispatcher->dispatchCustomEvent("ShowMainScene");
+  EXPECT_EQ(listener_.dialogs.size(), 1u);
+}
+
+TEST_F(StoredLoginTest, TheGuestLoginWhileASessionIsOpenLogsOutAndAsksToRetry) {
+  session_->GetJabber()->SetStateForTesting(CJabber::kStateConnecting);
+  app_->doGuestLogin();
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{
+                            "messageBox Quandrelo: Something Wrong Happen !!! \n Please try to login again !"}));
+  session_->GetJabber()->SetStateForTesting(CJabber::kStateNone);
+}
+
+// A fully stored login: the account, Facebook and guest values.
+void storeEverything() {
+  auto* p = engine::UserDefault::getInstance();
+  auto* s = engine::SecureStore::getInstance();
+  p->setStringForKey("LoginKey", "VelmoLogin");
+  p->setStringForKey("GuestLoginKey", "guest-1");
+  p->setStringForKey("UserScreenName", "Asha");
+  p->setStringForKey("retrycount", "3");
+  p->setStringForKey("user", "guest-user");
+  s->setStringForKey("pass", "guest-pass");
+  p->setBoolForKey("VELMO_PASSWORD_EDITBOX_VISIBLE", true);
+  p->setStringForKey("FB_AccountIdKey", "1001");
+  s->setStringForKey("FB_AccessTokenKey", "fb-token");
+  p->setStringForKey("FB_ExpirationDateKey", "e");
+  p->setStringForKey("FB_RefreshDateKey", "r");
+  p->setStringForKey("FB_LoginTypeKey", "l");
+  p->setStringForKey("", "v-5");
+  s->setStringForKey("Velmo_access_token_key", "account-token");
+  p->setStringForKey("0", "1900000000");
+  p->flush();
+  s->flush();
+}
+
+TEST_F(StoredLoginTest, EachLogoutForgetsItsValuesOnDisk) {
+  struct Case {
+    const char* name;
+    void (RummyApplication::*logout)();
+    std::vector<std::pair<const char*, const char*>> plainAfter;
+    std::vector<std::pair<const char*, const char*>> secretAfter;
+    bool passwordBoxVisible;
+  };
+  const Case cases[] = {
+      {"doVelmoLogOut", &RummyApplication::doVelmoLogOut,
+       {{"LoginKey", ""}, {"GuestLoginKey", ""}, {"UserScreenName", ""}, {"retrycount", "0"}, {"user", ""},
+        {"FB_AccountIdKey", ""}, {"FB_ExpirationDateKey", ""}, {"", ""}, {"0", "0"}},
+       {{"pass", ""}, {"FB_AccessTokenKey", ""}, {"Velmo_access_token_key", ""}},
+       false},
+      {"doFBLogOut", &RummyApplication::doFBLogOut,
+       {{"LoginKey", ""}, {"GuestLoginKey", ""}, {"UserScreenName", "Asha"}, {"retrycount", "3"}, {"user", ""},
+        {"FB_AccountIdKey", "1001"}, {"", "v-5"}, {"0", "1900000000"}},
+       {{"pass", ""}, {"FB_AccessTokenKey", "fb-token"}, {"Velmo_access_token_key", "account-token"}},
+       true},
+      {"dologout", &RummyApplication::dologout,
+       {{"LoginKey", "VelmoLogin"}, {"user", "guest-user"}, {"FB_AccountIdKey", ""}, {"FB_LoginTypeKey", ""},
+        {"", ""}, {"0", "0"}},
+       {{"pass", "guest-pass"}, {"FB_AccessTokenKey", ""}, {"Velmo_access_token_key", ""}},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    storeEverything();
+    (app_.get()->*c.logout)();
+    engine::UserDefault::getInstance()->flush();  // dologout's plain writes are flushed by whoever comes next
+    reloadStores();
+    for (const auto& [key, value] : c.plainAfter) EXPECT_EQ(plain(key), value) << "[" << key << "]";
+    for (const auto& [key, value] : c.secretAfter) EXPECT_EQ(secret(key), value) << "[" << key << "]";
+    EXPECT_EQ(engine::UserDefault::getInstance()->getBoolForKey("VELMO_PASSWORD_EDITBOX_VISIBLE"),
+              c.passwordBoxVisible);
+  }
+}
+
+TEST_F(StoredLoginTest, ALogoutEndsTheSessionOnceEvenWhenItsReportStartsAnotherLogout) {
+  session_->GetClientSettings()->user = "v-5";
+  listener_.onLoggedOut = [this] { app_->doVelmoLogOut(); };
+  app_->doVelmoLogOut();
+  EXPECT_EQ(listener_.loggedOut, 1);
+  EXPECT_EQ(session_->GetClientSettings()->user, "");
+  EXPECT_EQ(app_->getLoginSceneSection(), 1);
+  EXPECT_TRUE(app_->isLoginAnimationShown());
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookLogout", "facebookDeactivateApp"}));
+  // The next logout is handled again.
+  listener_.onLoggedOut = nullptr;
+  app_->dologout();
+  EXPECT_EQ(listener_.loggedOut, 2);
+}
+
+TEST_F(StoredLoginTest, TheSwitchToFacebookLogsOutFirstAndLogsInOnceTheLogoutIsReported) {
+  storeEverything();
+  app_->loginWithFbPressed();
+  EXPECT_EQ(listener_.loggedOut, 1);
+  EXPECT_EQ(plain("LoginKey"), "");
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"hideLeaderboardLayer", "facebookLogout", "facebookDeactivateApp"}));
+  log_.calls.clear();
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  dispatcher->dispatchCustomEvent("DOLOGOUTNOTIFICATION");
+  dispatcher->dispatchCustomEvent("DOLOGOUTNOTIFICATION");
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookLogin public_profile,email"}));
+  EXPECT_EQ(plain("LoginKey"), "VelmoLogin");
+}
+
+TEST_F(StoredLoginTest, ClearingTheSignUpInformationDeletesTheFile) {
+  const std::string path = folder_ + "signUpInfo.json";
+  std::ofstream(path) << "{\"SignUpInfo\":[]}";
+  app_->clearData();
+  EXPECT_FALSE(std::filesystem::exists(path));
+  app_->clearData();  // no file: nothing happens
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
+
+namespace table_test {
+namespace {
+
+// The poller against a real table model and the engine's scheduler.
+class LeaveAfterLoginTest : public TableFixture {
+ protected:
+  void SetUp() override {
+    driver_ = std::make_unique<engine::TestDriver>();
+    TableFixture::SetUp();
+    CJabber::getInstance()->SetStateForTesting(CJabber::kStateLoggingIn);
+    LoginHooks hooks;
+    hooks.hideRummyTable = [this](int event) { hidden.push_back(event); };
+    app->setLoginHooks(hooks);
+  }
+  void TearDown() override {
+    TableFixture::TearDown();
+    driver_.reset();
+  }
+  bool polling() const {
+    return engine::Director::getInstance()->getScheduler()->isScheduled("abc", app.get());
+  }
+  std::unique_ptr<engine::TestDriver> driver_;
+  std::vector<int> hidden;
+};
+
+TEST_F(LeaveAfterLoginTest, TheTableIsLeftOnceTheSessionIsOpenThenThePollerStops) {
+  openDefault();
+  app->afterLogInLeaveTable(kTable);
+  driver_->advance(0.5);
+  EXPECT_TRUE(polling());
+  EXPECT_TRUE(hidden.empty());
+  CJabber::getInstance()->SetStateForTesting(CJabber::kStateOpen);
+  driver_->advance(0.2);
+  EXPECT_FALSE(polling());
+  EXPECT_EQ(hidden, (std::vector<int>{0}));
+  EXPECT_EQ(app->trace, (std::vector<std::string>{std::string("leavegame ") + kTable}));
+  driver_->advance(0.5);
+  EXPECT_EQ(hidden.size(), 1u);
+}
+
+TEST_F(LeaveAfterLoginTest, WithTheSessionOpenAndNoTableHeldThePollerStops) {
+  app->afterLogInLeaveTable(kTable);
+  CJabber::getInstance()->SetStateForTesting(CJabber::kStateOpen);
+  driver_->advance(0.2);
+  EXPECT_FALSE(polling());
+  EXPECT_TRUE(hidden.empty());
+  EXPECT_TRUE(app->trace.empty());
+}
+
+TEST_F(LeaveAfterLoginTest, TheSwitchToFacebookAtATableLeavesItBeforeAnyLogout) {
+  openDefault();
+  LoginHooks hooks;
+  hooks.isTableSceneShown = [] { return true; };
+  hooks.hideRummyTable = [this](int event) { hidden.push_back(event); };
+  hooks.facebookLogout = [this] { hidden.push_back(-1); };
+  app->setLoginHooks(hooks);
+  app->loginWithFbPressed();
+  EXPECT_EQ(app->trace, (std::vector<std::string>{std::string("leavegame ") + kTable}));
+  EXPECT_EQ(hidden, (std::vector<int>{3}));
+}
+
+TEST_F(LeaveAfterLoginTest, AnotherTableHeldIsNotLeft) {
+  openDefault();
+  app->afterLogInLeaveTable("other@rummy.test");
+  CJabber::getInstance()->SetStateForTesting(CJabber::kStateOpen);
+  driver_->advance(0.2);
+  EXPECT_FALSE(polling());
+  EXPECT_TRUE(app->trace.empty());
+}
+
+}  // namespace
+}  // namespace table_test
