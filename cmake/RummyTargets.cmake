@@ -25,6 +25,23 @@ function(rummy_warnings target)
     $<$<CXX_COMPILER_ID:Clang>:-Wshadow-uncaptured-local>)
 endfunction()
 
+# Thread checks of a library that offers them: AUTO turns them on where
+# NDEBUG is off (Debug) and in sanitizer builds; ON and OFF force them. The
+# value reaches every user of the library, so callers and the library agree.
+set(RUMMY_THREAD_CHECKS AUTO CACHE STRING "Loud thread checks: AUTO (Debug and sanitizer builds), ON or OFF")
+set_property(CACHE RUMMY_THREAD_CHECKS PROPERTY STRINGS AUTO ON OFF)
+function(rummy_thread_checks target)
+  if(RUMMY_THREAD_CHECKS STREQUAL "AUTO")
+    if(RUMMY_SANITIZE OR RUMMY_FUZZ)
+      target_compile_definitions(${target} PUBLIC RUMMY_THREAD_CHECKS=1)
+    endif()
+  elseif(RUMMY_THREAD_CHECKS)
+    target_compile_definitions(${target} PUBLIC RUMMY_THREAD_CHECKS=1)
+  else()
+    target_compile_definitions(${target} PUBLIC RUMMY_THREAD_CHECKS=0)
+  endif()
+endfunction()
+
 # rummy_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [INCLUDE_DIRS ...])
 # A static library. Platform libraries are included from the platform root;
 # the game's folders (velmo, xmpp, Classes) pass their own folder in INCLUDE_DIRS.

@@ -11,6 +11,7 @@
 #include "Log.h"
 #include "UrlPlaceholders.h"
 #include "VHttpClient_internal.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -54,15 +55,6 @@ std::size_t appendCapped(char* data, std::size_t size, std::size_t count, void* 
   return bytes;
 }
 
-bool isHttpsUrl(const std::string& url) {
-  static const char kScheme[] = "https:";
-  if (url.size() < sizeof(kScheme) - 1) return false;
-  for (std::size_t i = 0; i + 1 < sizeof(kScheme); ++i) {
-    if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
-  }
-  return true;
-}
-
 // The options every transfer shares: address, capped body sink, trust, protocols.
 void setCommonOptions(CURL* curl, const std::string& url, BodySink* sink, const TransferOptions& options,
                       long timeoutMs) {
@@ -77,7 +69,7 @@ void setCommonOptions(CURL* curl, const std::string& url, BodySink* sink, const 
   // schemes. A transfer that starts on https stays on it, so a redirect never
   // hands what was asked for over https (scripts among it) to plain http.
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, isHttpsUrl(url) ? "https" : "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, engine::network::isHttpsUrl(url) ? "https" : "http,https");
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
@@ -95,7 +87,7 @@ CURLcode resultCode(CURLcode code, const BodySink& sink) {
 std::string errorText(CURL* curl, CURLcode code, const std::string& url) {
   if (code == CURLE_FILESIZE_EXCEEDED) return VCurlDownloader::kBodyTooLargeError;
   long redirects = 0;
-  if (code == CURLE_UNSUPPORTED_PROTOCOL && isHttpsUrl(url) &&
+  if (code == CURLE_UNSUPPORTED_PROTOCOL && engine::network::isHttpsUrl(url) &&
       curl_easy_getinfo(curl, CURLINFO_REDIRECT_COUNT, &redirects) == CURLE_OK && redirects > 0) {
     return VCurlDownloader::kRedirectRefusedError;
   }

@@ -4,13 +4,6 @@
 
 namespace appcore {
 
-StoredLoginKind storedLoginKind(const std::string& loginKey) {
-  if (loginKey.empty() || loginKey == kLoginKindGuest) return StoredLoginKind::kGuest;
-  if (loginKey == kLoginKindGoogle) return StoredLoginKind::kGoogle;
-  if (loginKey == kLoginKindAccount) return StoredLoginKind::kAccount;
-  return StoredLoginKind::kFacebook;
-}
-
 bool isSecretLoginKey(const std::string& key) {
   return key == kAccountTokenKey || key == kFacebookTokenKey || key == kFacebookTokenWithPhoneKey ||
          key == kGoogleTokenKey || key == kGuestPasswordKey;

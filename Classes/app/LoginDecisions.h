@@ -1,6 +1,6 @@
 #pragma once
-// The stored login's decisions: which login kind a stored "LoginKey" means,
-// which keys are secrets (kept in engine::SecureStore, never the plain
+// The stored login's decisions (which XMPP login a stored "LoginKey" leads
+// to is the session object's, CMainApp::DoLoginMainApp): which keys are secrets (kept in engine::SecureStore, never the plain
 // store), what each logout writes, whether a JID node counts as a guest, and
 // the leave-after-login poller's step.
 //
@@ -34,11 +34,6 @@ inline constexpr const char* kShowMainSceneEvent = "ShowMainScene";
 inline constexpr const char* kLeaveAfterLoginKey = "abc";
 inline constexpr float kLeaveAfterLoginInterval = 0.1f;
 inline constexpr const char* kSignUpInfoFile = "signUpInfo.json";
-
-// The XMPP login a stored "LoginKey" leads to (empty or "GUEST": guest;
-// "google"; "VelmoLogin": account; any other text: Facebook).
-enum class StoredLoginKind { kGuest, kGoogle, kAccount, kFacebook };
-StoredLoginKind storedLoginKind(const std::string& loginKey);
 
 // True for the keys whose values are secrets: the access tokens and the guest
 // password. They are read and written in the protected store only.

@@ -73,19 +73,6 @@ AfterMaintenance decideAfterMaintenanceCheck(bool inMaintenance, bool xmppUserNa
   return AfterMaintenance::kLoginScreen;
 }
 
-MaintenanceReply parseMaintenanceReply(const std::string& body) {
-  MaintenanceReply reply;
-  const std::size_t at = body.find("true");
-  if (at == std::string::npos) {
-    reply.message = body;
-    return reply;
-  }
-  reply.inMaintenance = true;
-  reply.message = body;
-  reply.message.erase(at, 5);  // "true" and the separator after it, when there is one
-  return reply;
-}
-
 StateChangeStep stateChangeFor(int clientState) {
   StateChangeStep step;
   if (clientState == 0) return step;

@@ -31,7 +31,6 @@ std::string logoutMessageFor(int error, int subcode);
 inline constexpr int kLobbyTagsRemovedOnConnectionLoss[16] = {1427, 1316, 1315, 2205, 1402, 111, 105, 112,
                                                               144,  1313, 1317, 1314, 116,  115, 113, 108};
 
-inline constexpr const char* kMaintenancePagePath = "/quandreloprod/scheduled_maintenance.php?client=1";
 inline constexpr const char* kLogoutNotification = "DOLOGOUTNOTIFICATION";
 inline constexpr const char* kShowLoginSceneEvent = "ShowLoginScene";
 
@@ -84,16 +83,6 @@ enum class AfterMaintenance { kShowMaintenancePopup, kReconnect, kLoginScreen };
 
 // The maintenance check's completion after a lost connection.
 AfterMaintenance decideAfterMaintenanceCheck(bool inMaintenance, bool xmppUserNameKnown, double timeLeft);
-
-struct MaintenanceReply {
-  bool inMaintenance = false;
-  std::string message;
-};
-
-// A body holding "true": in maintenance, the message being the body without
-// its first "true" and the one character after it; otherwise not, with the
-// whole body as the message (an empty body is not in maintenance).
-MaintenanceReply parseMaintenanceReply(const std::string& body);
 
 // OnStateChange: the loading dialog's text for the client's state (1
 // "Connecting...", 2 "Logging In...", 3 "Logged In", 4 "Logged Out", any

@@ -5,6 +5,9 @@
 
 #include <string>
 
+// The scheduled-maintenance page, under the web server's address.
+inline constexpr const char* kMaintenancePagePath = "/quandreloprod/scheduled_maintenance.php?client=1";
+
 struct MaintenanceReply {
   bool inMaintenance = false;
   // The message after the separator when in maintenance; otherwise the whole reply.

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kLogTag = "RummyApplication";
 constexpr const char* kCrashTag = "RUMMYAPPLICATION";
-constexpr const char* kMaintenancePagePath = "/quandreloprod/scheduled_maintenance.php?client=1";
 constexpr int kPopupTag = 3211;
 // The value the popup reports for its second button, "Exit".
 constexpr int kExitValue = 1;

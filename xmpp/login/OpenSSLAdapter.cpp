@@ -314,27 +314,8 @@ int OpenSSLAdapter::Send(const void* pv, size_t cb) {
   if (cb == 0) return 0;
   ssl_write_needs_read_ = false;
   ERR_clear_error();
-  int code = SSL_write(ssl_, pv, static_cast<int>(cb));
-  switch (SSL_get_error(ssl_, code)) {
-    case SSL_ERROR_NONE:
-      return code;
-    case SSL_ERROR_WANT_READ:
-      ssl_write_needs_read_ = true;
-      SetError(EWOULDBLOCK);
-      return -1;
-    case SSL_ERROR_WANT_WRITE:
-      SetError(EWOULDBLOCK);
-      return -1;
-    case SSL_ERROR_ZERO_RETURN:
-      PeerClosedInOrder();
-      SetError(EWOULDBLOCK);
-      return -1;
-    default:
-      ERR_clear_error();
-      state_ = SSL_ERROR;
-      SetError(code != 0 ? code : -1);
-      return -1;
-  }
+  const int code = SSL_write(ssl_, pv, static_cast<int>(cb));
+  return IoResult(code, SSL_ERROR_WANT_READ, &ssl_write_needs_read_);
 }
 
 int OpenSSLAdapter::Recv(void* pv, size_t cb) {
@@ -353,15 +334,21 @@ int OpenSSLAdapter::Recv(void* pv, size_t cb) {
   if (cb == 0) return 0;
   ssl_read_needs_write_ = false;
   ERR_clear_error();
-  int code = SSL_read(ssl_, pv, static_cast<int>(cb));
-  switch (SSL_get_error(ssl_, code)) {
+  const int code = SSL_read(ssl_, pv, static_cast<int>(cb));
+  return IoResult(code, SSL_ERROR_WANT_WRITE, &ssl_read_needs_write_);
+}
+
+// What a read or write through TLS answers. `other_want` is the wait that
+// belongs to the other direction (a write that must first read, a read that
+// must first write); meeting it sets `needs_other`.
+int OpenSSLAdapter::IoResult(int code, int other_want, bool* needs_other) {
+  const int error = SSL_get_error(ssl_, code);
+  switch (error) {
     case SSL_ERROR_NONE:
       return code;
     case SSL_ERROR_WANT_READ:
-      SetError(EWOULDBLOCK);
-      return -1;
     case SSL_ERROR_WANT_WRITE:
-      ssl_read_needs_write_ = true;
+      if (error == other_want) *needs_other = true;
       SetError(EWOULDBLOCK);
       return -1;
     case SSL_ERROR_ZERO_RETURN:

@@ -103,6 +103,7 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   void RaiseConnected();
   // The peer sent close_notify: the close event is posted, once.
   void PeerClosedInOrder();
+  int IoResult(int code, int other_want, bool* needs_other);
   bool SSLPostConnectionCheck();
   static ssl_ctx_st* CreateContext();
 

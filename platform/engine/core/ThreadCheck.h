@@ -12,8 +12,8 @@
 // or OFF) forces them. ENGINE_THREAD_CHECKS_ON tells which way it went.
 //
 // For callers above the engine (screens, the application object):
-//   ENGINE_DCHECK_MAIN_THREAD("GamePlayLayer::onTurn");
-//   ENGINE_DCHECK_MAIN_THREAD_MSG("GamePlayLayer::onTurn", "post it with PostToMain");
+//   ENGINE_DCHECK_MAIN_THREAD("MyLayer::onReply");
+//   ENGINE_DCHECK_MAIN_THREAD_MSG("MyLayer::onReply", "post it with PostToMain");
 // `what` names the call; `fix` replaces the default "post it with
 // Scheduler::performFunctionInMainThread". Both must be string literals or
 // outlive the call. A check costs one thread-id read and a compare.

@@ -45,15 +45,6 @@ size_t appendCapped(char* data, size_t size, size_t count, void* userdata) {
   return bytes;
 }
 
-bool isHttpsUrl(const std::string& url) {
-  static const char kScheme[] = "https:";
-  if (url.size() < sizeof(kScheme) - 1) return false;
-  for (size_t i = 0; i + 1 < sizeof(kScheme); ++i) {
-    if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
-  }
-  return true;
-}
-
 int progressHook(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   const auto* abort = static_cast<const std::atomic<bool>*>(userdata);
   return abort && abort->load() ? 1 : 0;  // non-zero aborts the transfer

@@ -66,5 +66,17 @@ class HttpRequest {
   void* userData_ = nullptr;
 };
 
+// True when the address starts with "https:" (any case). A transfer that
+// starts on https may be redirected only to https.
+inline bool isHttpsUrl(const std::string& url) {
+  static const char kScheme[] = "https:";
+  if (url.size() < sizeof(kScheme) - 1) return false;
+  for (size_t i = 0; i + 1 < sizeof(kScheme); ++i) {
+    const char c = url[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kScheme[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace network
 }  // namespace engine

@@ -14,18 +14,17 @@ inline constexpr int kMaxXmlDepth = 256;
 // Input past a limit is refused before it is parsed or built: the stream
 // fails with that limit named (XmlStreamError::limit) and the XMPP engine
 // closes it with a policy-violation stream error. A plain value; the
-// defaults fit the largest stanzas the game receives.
+// defaults fit the largest stanzas a client usually receives.
 struct XmlStreamLimits {
   // Bytes of one stanza (a child of the stream element) from its start tag
   // to its end tag, and of any single token outside a stanza (the stream
-  // header, a comment). The largest stanzas the game receives are a vCard
-  // reply carrying a picture in Base64 and the configuration and list
-  // replies (rules pages, ads, friends, leaderboards) of tens to hundreds of
-  // KiB; 1 MiB holds a 700 KiB picture and keeps one stanza's tree within a
-  // few MiB of memory.
+  // header, a comment). The largest stanzas a client usually receives are
+  // a vCard reply carrying a picture in Base64 and long list or
+  // configuration replies of tens to hundreds of KiB; 1 MiB holds a 700 KiB
+  // picture and keeps one stanza's tree within a few MiB of memory.
   size_t max_stanza_bytes = size_t{1} << 20;
   // Bytes of one attribute value as sent (before entities are expanded).
-  // The game's attributes are ids, addresses, types and namespaces.
+  // Attributes carry ids, addresses, types and namespaces.
   size_t max_attribute_value_bytes = size_t{64} << 10;
   // Bytes of one element or attribute name with its prefix, of an end
   // tag's name, or of an entity or character reference.

@@ -1,6 +1,6 @@
-// The stored login's decisions: the login kind a stored "LoginKey" means, the
-// keys kept as secrets, the values each logout writes, the guest rule of a
-// JID node and the leave-after-login poller's step.
+// The stored login's decisions: the keys kept as secrets, the values each
+// logout writes, the guest rule of a JID node and the leave-after-login
+// poller's step.
 
 #include <gtest/gtest.h>
 
@@ -12,25 +12,7 @@
 namespace {
 
 using appcore::LogoutKind;
-using appcore::StoredLoginKind;
 using appcore::StoredWrite;
-
-TEST(StoredLoginKind, TheStoredKeyNamesTheXmppLogin) {
-  struct Case {
-    const char* loginKey;
-    StoredLoginKind kind;
-  };
-  const Case cases[] = {
-      {"", StoredLoginKind::kGuest},           {"GUEST", StoredLoginKind::kGuest},
-      {"google", StoredLoginKind::kGoogle},    {"VelmoLogin", StoredLoginKind::kAccount},
-      {"Facebook", StoredLoginKind::kFacebook}, {"guest", StoredLoginKind::kFacebook},
-      {"Google", StoredLoginKind::kFacebook},  {"VelmoLogin ", StoredLoginKind::kFacebook},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.loginKey);
-    EXPECT_EQ(appcore::storedLoginKind(c.loginKey), c.kind);
-  }
-}
 
 TEST(StoredLoginSecrets, TokensAndTheGuestPasswordAreSecretsIdsAreNot) {
   for (const char* key :

@@ -172,21 +172,6 @@ TEST(AfterMaintenanceTest, MaintenanceThenReconnectThenLoginScreen) {
   EXPECT_EQ(appcore::decideAfterMaintenanceCheck(false, false, 10), AfterMaintenance::kLoginScreen);
 }
 
-TEST(MaintenanceReplyTest, TrueAndOneSeparatorStartTheMessage) {
-  appcore::MaintenanceReply reply = appcore::parseMaintenanceReply("true|We are upgrading until 6 pm");
-  EXPECT_TRUE(reply.inMaintenance);
-  EXPECT_EQ(reply.message, "We are upgrading until 6 pm");
-  reply = appcore::parseMaintenanceReply("All good");
-  EXPECT_FALSE(reply.inMaintenance);
-  EXPECT_EQ(reply.message, "All good");
-  reply = appcore::parseMaintenanceReply("status:true");
-  EXPECT_TRUE(reply.inMaintenance);
-  EXPECT_EQ(reply.message, "status:");
-  reply = appcore::parseMaintenanceReply("");
-  EXPECT_FALSE(reply.inMaintenance);
-  EXPECT_EQ(reply.message, "");
-}
-
 TEST(StateChangeTest, EachStateHasItsText) {
   EXPECT_FALSE(appcore::stateChangeFor(0).act);
   EXPECT_EQ(appcore::stateChangeFor(1).text, "Connecting...");
