@@ -40,6 +40,8 @@
 #include "LoginHooks.h"
 #include "PictureHooks.h"
 #include "ServerContent.h"
+#include "AppScreens.h"
+#include "SceneLayerKind.h"
 
 class CFriend;
 class CMainApp;
@@ -66,6 +68,8 @@ struct CPPTurnReceived;
 struct GameChatActionStruct;
 struct GiftInfo;
 namespace engine {
+class Node;
+class Scene;
 class Sprite;
 class Texture2D;
 struct Size;
@@ -150,7 +154,6 @@ class RummyApplication : public CMainAppPushListener {
                                          const std::string& avatar) {}
   virtual void showTopAnimatedNotificationWithMessage(const std::string& text) {}
   virtual void updateStateOfActivePlayersInGamePlay(int playerState) {}
-  virtual void removeMessageDialog() {}
   virtual void stopSendCardsGroupingTimer() {}
   virtual void updateGroupingCardsStructInGame() {}
   virtual void updateChatTable() {}
@@ -549,6 +552,77 @@ class RummyApplication : public CMainAppPushListener {
   bool isLoginAnimationShown() const { return m_loginAnimationShown; }
   void setLoginAnimationShown(bool shown) { m_loginAnimationShown = shown; }
 
+  // ---- Screens and the scene layer (RummyApplication_SceneLayer.cpp) ----
+  // The screens' room installs the makers of its scenes and dialogs here
+  // (not owned; null removes them). Without them no scene or dialog is made.
+  void setScreens(AppScreens* screens) { m_screens = screens; }
+  AppScreens* getScreens() const { return m_screens; }
+  // The running scene's own layer: its second child (the first is the
+  // camera); null without a running scene or with fewer than two children.
+  engine::Node* getSceneLayer() const;
+  // The kind of that layer (kNone without one, kOther for a layer that names none).
+  appcore::SceneLayerKind getSceneLayerKind() const;
+  // The layer when it is the lobby (MainScene), the login screen (LoginScene)
+  // or the table scene (RummyGameScene); else null. Screens cast to their class.
+  ScreenLayer* getMainScene() const;
+  ScreenLayer* getSignUp_SignIn_view() const;
+  ScreenLayer* getRummyGameScene() const;
+  // The table's game layer (GamePlayLayer) of a running table scene; null until the table screens exist.
+  virtual engine::Node* getGamePlayLayer() const;
+
+  // ---- Loading dialog and popups (RummyApplication_Dialogs.cpp) ----
+  // See appcore's DialogRules.h for each operation's decision. Nothing while
+  // in the background, except the timed popup and the error popups.
+  virtual void showMessageDialog(const std::string& text);
+  virtual void showMessageDialog(const std::string& text, bool showCancel);
+  virtual void showMessageDialogForOtp(const std::string& text);
+  virtual void showLoadingWithTimeout(const std::string& text, int seconds);
+  // The shown loading dialog (the scene layer's child tagged 3001), or null.
+  virtual AppLoadingDialog* getMessageDialog() const;
+  virtual void removeMessageDialog();
+  virtual void removeMessageDialogForced();
+  // The self-closing popup: made once, its text replaced and its countdown restarted.
+  virtual void showMessageDialogWithTimeout(const std::string& text, int seconds);
+  virtual void removeMessageDialogWithTimeout();
+  // The open PopUpDialogs of the lobby or the table scene, but the kept tags.
+  virtual void removePopupDialogsIfAny();
+  virtual void showSystemAlert(const std::string& title, const std::string& message);
+  virtual void callfunctionOfSystemAlert(int button);
+  // Deferred error popups (scheduler callbacks that unschedule their own key first).
+  virtual void showErrMsg(float dt, const std::string& text);
+  virtual void showErrorMsg(float dt);
+  // On the lobby, a "Quandrelo" popup 0.5 s later (key "PopupWithDelay").
+  virtual void showErrorPopUp(const std::string& text);
+  virtual void showPopUpWithDelay(float dt, const std::string& text);
+  // Schedules a one-shot callback on this object under the key; a callback
+  // already waiting under it is replaced, not stacked.
+  void scheduleOnceUnderKey(const std::string& key, float delay, std::function<void()> callback);
+  void unscheduleKey(const std::string& key);
+  bool isKeyScheduled(const std::string& key) const;
+  virtual void showAutoHideInfoPopupDialogWithTitleAndMessage(const std::string& title, const std::string& message);
+  virtual void showAutoHideAdInfoPopupDialogWithTitleAndMessage(const std::string& title,
+                                                                const std::string& message) {}
+  virtual void showInfoDialog() {}
+  std::vector<std::string> getUiUnblockingVector() const { return m_uiUnblockingTexts; }
+  // Appends "Connecting to rummy tables..." and "Switching table...".
+  virtual void setUiUnblockingVector();
+
+  // ==== Life cycle: launch, splash and scenes, pause and resume, orientation ====
+  // (RummyApplication_Launch.cpp, RummyApplication_Scenes.cpp,
+  // RummyApplication_PauseResume.cpp, RummyApplication_Screen.cpp)
+  // -- life cycle declarations --
+
+  // ==== Session events, session id, banners, permissions, updates ====
+  // (RummyApplication_Session.cpp, RummyApplication_SessionId.cpp,
+  // RummyApplication_Banners.cpp, RummyApplication_Permissions.cpp,
+  // RummyApplication_Updates.cpp)
+  // -- session declarations --
+
+  // ==== Analytics and attribution (RummyApplication_Analytics.cpp) ====
+  // -- analytics declarations --
+  // Posts a user-journey event (never a secret in its name or values).
+  virtual void sendUserJourneyEvent(const std::string& event);
+
  protected:
   // The host's font scale, the engine view's scale Y and the layout factor,
   // read now (tests override it).
@@ -631,6 +705,17 @@ class RummyApplication : public CMainAppPushListener {
 
   // Dies with the object; the replies of its HTTP requests check it first.
   std::shared_ptr<bool> m_contentAlive = std::make_shared<bool>(true);
+
+  // ---- Screens and dialogs: state ----
+  AppScreens* m_screens = nullptr;  // not owned
+  engine::Node* m_timedMessagePopup = nullptr;  // holds the creating reference
+  std::vector<std::string> m_uiUnblockingTexts;
+
+  // -- life cycle state --
+
+  // -- session state --
+
+  // -- analytics state --
 
   // ---- The stored login and logout: state ----
   LoginHooks m_loginHooks;
