@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "xmpp/session/CMainAppListener.h"
 #include "xmpp/session/CMainAppPushListener.h"
 #include "Classes/model/CardGroups.h"
 #include "FontSizes.h"
@@ -99,7 +100,7 @@ struct TableNotificationStruct;
 struct TableUpdateStruct;
 }  // namespace Zuver_Ediriz
 
-class RummyApplication : public CMainAppPushListener {
+class RummyApplication : public CMainAppListener, public CMainAppPushListener {
  public:
   // The single application object, or none before one is made.
   static RummyApplication* getDelegate();
@@ -142,7 +143,7 @@ class RummyApplication : public CMainAppPushListener {
   virtual void setMyLevel(const std::string& level) { m_myLevel = level; }
   // The picture to show for a player: the table's stored picture path.
   virtual std::string getPlayerAvatar(const std::string& address) const;
-  virtual bool IsApplicationRunningInBackground() const { return m_inBackground; }
+  bool IsApplicationRunningInBackground() const override { return m_inBackground; }
   virtual void setApplicationRunningInBackground(bool background) { m_inBackground = background; }
   virtual void setPoolType(const std::string& type) { m_poolType = type; }
   virtual std::string getPoolType() const { return m_poolType; }
@@ -573,7 +574,7 @@ class RummyApplication : public CMainAppPushListener {
   // ---- Loading dialog and popups (RummyApplication_Dialogs.cpp) ----
   // See appcore's DialogRules.h for each operation's decision. Nothing while
   // in the background, except the timed popup and the error popups.
-  virtual void showMessageDialog(const std::string& text);
+  void showMessageDialog(const std::string& text) override;
   virtual void showMessageDialog(const std::string& text, bool showCancel);
   virtual void showMessageDialogForOtp(const std::string& text);
   virtual void showLoadingWithTimeout(const std::string& text, int seconds);

@@ -14,10 +14,12 @@ class CMainAppListener {
   // `actualLogout` false: the connection was lost rather than closed on request.
   virtual void OnLoggedOut(int error, int subcode, bool actualLogout, bool noServerLeft) {}
   virtual void OnRequestTimedOut(const std::string& taskName) {}
-  virtual bool IsApplicationRunningInBackground() { return false; }
+  virtual bool IsApplicationRunningInBackground() const { return false; }
   // The loading dialog with a text ("Waiting for network...", "Connecting...").
   virtual void showMessageDialog(const std::string& text) {}
-  virtual void onNetworkConnectivityChanged(bool reachable) {}
+  // Each new network state; true when the application started a login or a
+  // logout of its own (the session ignores the answer).
+  virtual bool onNetworkConnectivityChanged(bool reachable) { return false; }
   // Sets up the Facebook SDK's session before a Facebook login.
   virtual void restoreFacebookSession(const std::string& accountId, const std::string& token) {}
   // XMPP thread, once per session: CMainApp::OnInitListeners calls it just

@@ -24,7 +24,7 @@
 namespace {
 
 struct RecordingListener : CMainAppListener {
-  bool IsApplicationRunningInBackground() override { return background; }
+  bool IsApplicationRunningInBackground() const override { return background; }
   void showMessageDialog(const std::string& text) override { dialogs.push_back(text); }
   void restoreFacebookSession(const std::string& accountId, const std::string& token) override {
     restored.push_back(accountId + "/" + token);
