@@ -27,6 +27,7 @@
 // RummyApplication_Fonts.cpp (font sizes, safe area, last entered text).
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -623,6 +624,27 @@ class RummyApplication : public CMainAppListener, public CMainAppPushListener {
   // -- analytics declarations --
   // Posts a user-journey event (never a secret in its name or values).
   virtual void sendUserJourneyEvent(const std::string& event);
+  // The attribution SDK's event (velmo::SingularHandler::logEvent).
+  virtual void sendEventsToAppsFlyerAndSingular(const std::string& name,
+                                                const std::map<std::string, std::string>& parameters);
+  // A configured event (velmo::AnalyticsManager::logEvent).
+  virtual void logConfiguredEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
+  // The launch's steps on the SDKs: initSdks and the shipped configuration;
+  // the install referral code, stored once; the attribution session with
+  // the configured key and secret; the social SDK active with the stored user id.
+  virtual void initAnalyticsAtLaunch();
+  virtual void requestReferralCodeAtLaunch();
+  virtual void startAttributionAtLaunch();
+  virtual void activateSocialAtLaunch();
+  // "New_UI_QD_App_Open" when logged out with an expired login, and the "PUSHTOKEN" listener.
+  virtual void sendEventOnappOpenAtLogin();
+  // The social SDK told that the app became active / inactive (FacebookHandler).
+  virtual void activateSocialApp();
+  virtual void deactivateSocialApp();
+  // After a login: the social SDK's external id; the invitable Facebook
+  // friends into the session's friend store (Facebook logins only).
+  virtual void setSocialExternalId(const std::string& id);
+  virtual void fetchInvitableFacebookFriends(const std::string& accessToken);
 
  protected:
   // The host's font scale, the engine view's scale Y and the layout factor,
