@@ -151,6 +151,15 @@ namespace installReferrer {
 NativeCallback<void(std::string)> showMsg("showMsg", kAtOnce, kKeep);
 }
 
+// onSurfaceCreated before onSurfaceChanged: when the engine connects late, the
+// kept launch is posted before the kept sizes (slots flush in this order).
+namespace engineView {
+NativeCallback<void(int32_t, int32_t)> onSurfaceCreated("onSurfaceCreated", kMain, kKeep);
+NativeCallback<void(int32_t, int32_t)> onSurfaceChanged("onSurfaceChanged", kMain, kKeep);
+NativeCallback<void()> onPause("onPause", kMain, kDrop);
+NativeCallback<void()> onResume("onResume", kMain, kDrop);
+}  // namespace engineView
+
 namespace locationPlugin {
 NativeCallback<void(std::string, bool, std::string, std::string)> nativeOnLocationUpdated(
     "nativeOnLocationUpdated", kAtOnce, kDrop);

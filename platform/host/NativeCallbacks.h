@@ -139,6 +139,23 @@ namespace installReferrer {
 extern NativeCallback<void(std::string)> showMsg;
 }  // namespace installReferrer
 
+// The engine's view on the Java side (its GL surface and renderer): the app's
+// life as the engine sees it. The engine installs these handlers itself
+// (engine::HostLifecycle); nothing above it does. Each posts one call into the
+// engine's application object, so lifecycle calls reach it on the main
+// thread in the order the host made them. Sizes are surface pixels.
+namespace engineView {
+// "onSurfaceCreated" (width, height): the surface exists; the first one
+// launches the application. Main thread; kept.
+extern NativeCallback<void(int32_t, int32_t)> onSurfaceCreated;
+// "onSurfaceChanged" (width, height): the surface's new size. Main thread; kept.
+extern NativeCallback<void(int32_t, int32_t)> onSurfaceChanged;
+// "onPause": the app left the foreground. Main thread; dropped.
+extern NativeCallback<void()> onPause;
+// "onResume": the app is in the foreground again. Main thread; dropped.
+extern NativeCallback<void()> onResume;
+}  // namespace engineView
+
 // Plug-in classes: every method carries the plug-in's host class name first,
 // by which the plug-in framework finds the plug-in object. The framework
 // installs these handlers; without it (or for an unknown class) calls are

@@ -1,20 +1,28 @@
 #include "engine/core/Application.h"
 
+#include <atomic>
+
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
-Application* gInstance = nullptr;
+std::atomic<Application*> gInstance{nullptr};
 }  // namespace
 
-Application::Application() { gInstance = this; }
-
-Application::~Application() {
-    if (gInstance == this) gInstance = nullptr;
+Application::Application() {
+    if (gInstance.exchange(this) != nullptr) {
+        ENGINE_LOG_ERROR("Application: a second application object was made; it replaces the first");
+    }
 }
 
-Application* Application::getInstance() { return gInstance; }
+Application::~Application() {
+    Application* self = this;
+    gInstance.compare_exchange_strong(self, nullptr);
+}
+
+Application* Application::getInstance() { return gInstance.load(); }
 
 void Application::setAnimationInterval(float interval) { Director::getInstance()->setAnimationInterval(interval); }
 
@@ -29,8 +37,15 @@ std::string Application::getVersion() const { return ""; }
 bool Application::openURL(const std::string&) { return false; }
 
 bool Application::start() {
+    if (_launched) {
+        ENGINE_LOG_WARNING("Application::start: already launched; the launch runs once");
+        return _launchResult;
+    }
+    // Set first: a launch that reaches start() again does not launch twice.
+    _launched = true;
     initGLContextAttrs();
-    return applicationDidFinishLaunching();
+    _launchResult = applicationDidFinishLaunching();
+    return _launchResult;
 }
 
 }  // namespace engine

@@ -2,24 +2,20 @@
 // call (launch, pause, resume, screen-size change) and the game derives from.
 //
 // Main thread. Exactly one may exist at a time: the constructor makes it the
-// instance (`Application::getInstance`), the destructor forgets it. The host's
-// lifecycle entry points (`engine::host` below) reach it from any thread and
-// post the call to the main thread's queue, as a phone's engine does.
+// instance (`Application::getInstance`), the destructor forgets it; making a
+// second while one exists is logged and the newer one becomes the instance.
+// The host's lifecycle entry points (host::native::engineView, connected by
+// engine::HostLifecycle in engine/lifecycle/HostLifecycle.h) reach it from any
+// thread by posting the call to the main thread's queue, as a phone's engine
+// does; the calls below then run on the main thread, in the order the host
+// made them.
 #pragma once
 
 #include <string>
 
-namespace engine {
+#include "engine/core/GLView.h"
 
-// What the GL surface is asked for (the engine's view class keeps it).
-struct GLContextAttrs {
-    int redBits = 8;
-    int greenBits = 8;
-    int blueBits = 8;
-    int alphaBits = 8;
-    int depthBits = 24;
-    int stencilBits = 8;
-};
+namespace engine {
 
 class Application {
 public:
@@ -28,7 +24,8 @@ public:
     Application& operator=(const Application&) = delete;
     virtual ~Application();
 
-    // The one instance, or null when none exists.
+    // The one instance, or null when none exists. Any thread may ask; use it
+    // on the main thread.
     static Application* getInstance();
 
     // ---- Entry points the engine calls ----
@@ -40,7 +37,8 @@ public:
     virtual void applicationWillEnterForeground() = 0;
     // The frame interval in seconds (the Director's animation interval).
     virtual void setAnimationInterval(float interval);
-    // Called before the GL surface is made: set the context attributes here.
+    // Called before the GL surface is made: set the context attributes here
+    // (GLView::setGLContextAttrs).
     virtual void initGLContextAttrs() {}
     // The host's language as an English word ("English") and as its ISO code ("en").
     virtual std::string getCurrentLanguage() const;
@@ -53,13 +51,21 @@ public:
     virtual bool openURL(const std::string& url);
     // Declared by the engine without a body; applications give their own.
     virtual void setLocationParams(double latitude, double longitude, double accuracy, double altitude) = 0;
-    // The frame changed size (rotation, window resize).
+    // The frame changed size (rotation, window resize); the Director's frame
+    // size is already the new one.
     virtual void applicationScreenSizeChanged(int width, int height) {}
 
-    // The engine's start on a host that runs the loop itself: initGLContextAttrs,
-    // then applicationDidFinishLaunching; returns its result. The caller runs
-    // the Director's loop afterwards.
+    // The engine's start: initGLContextAttrs, then applicationDidFinishLaunching;
+    // returns its result. Runs once: a later call is logged and answers the
+    // first result without calling anything. The caller runs the Director's
+    // loop afterwards (and ends it on false).
     bool start();
+    // True once start() has begun the launch.
+    bool isLaunched() const { return _launched; }
+
+private:
+    bool _launched = false;
+    bool _launchResult = false;
 };
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 
 #include "engine/core/ActionManager.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/Device.h"
 #include "engine/core/DrawQueue_internal.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/GLView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
@@ -170,6 +172,11 @@ void Director::startAnimation() {
     _lastTickTime = _clock->now();
 }
 
+void Director::setOpenGLView(GLView* view) {
+    ENGINE_DCHECK_MAIN_THREAD("Director::setOpenGLView");
+    _openGLView = view;
+}
+
 void Director::setClock(Clock* clock) {
     _clock = clock ? clock : &_realClock;
     _lastTickTime = _clock->now();
@@ -328,6 +335,10 @@ void Director::resetForTesting() {
                                Scheduler::kPrioritySystem, false);
     AutoreleasePool::getInstance().clear();
     _renderer = nullptr;
+    _openGLView = nullptr;
+    _displayStats = false;
+    GLView::setGLContextAttrs(GLContextAttrs());
+    Device::resetForTesting();
     _paused = false;
     _animating = true;
     _endRequested.store(false);

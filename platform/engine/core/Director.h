@@ -42,6 +42,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class GLView;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -136,6 +137,15 @@ public:
     bool drawFrame();
     Renderer* getRenderer() const { return _renderer; }
 
+    // ---- view ------------------------------------------------------------
+    // The engine's view (GLView.h), retained; null drops it. Null until set.
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return _openGLView.get(); }
+    // The frame-statistics display: recorded (nothing is drawn for it). Off
+    // at start.
+    void setDisplayStats(bool on) { _displayStats = on; }
+    bool isDisplayStats() const { return _displayStats; }
+
     Scheduler* getScheduler() const { return _scheduler.get(); }
     ActionManager* getActionManager() const { return _actionManager.get(); }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher.get(); }
@@ -149,7 +159,9 @@ public:
     // Tears everything down for the next test: scenes (exited and cleaned
     // up), timers, actions, listeners, queued functions and input, the
     // autorelease pool; restores the real clock, 960 x 640 frame and design,
-    // 1/60 s interval, not paused, animating, no renderer.
+    // 1/60 s interval, not paused, animating, no renderer; drops the view,
+    // turns the statistics display off and puts back the view's context
+    // attributes and the device's screen-on request (Device.h).
     void resetForTesting();
 
     // True on the thread that runs the loop.
@@ -181,6 +193,8 @@ private:
     bool _animating = true;
     std::atomic<bool> _endRequested{false};
     Renderer* _renderer = nullptr;
+    RefPtr<GLView> _openGLView;
+    bool _displayStats = false;
 
     std::vector<RefPtr<Scene>> _sceneStack;
     RefPtr<Scene> _runningScene;

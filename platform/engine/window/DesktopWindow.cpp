@@ -7,9 +7,12 @@
 #include <cmath>
 
 #include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "engine/core/Log.h"
+#include "engine/lifecycle/HostLifecycle.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/window/SdlInput_internal.h"
+#include "engine/window/WindowLifecycle_internal.h"
 
 namespace engine {
 
@@ -20,8 +23,11 @@ struct DesktopWindow::Impl {
   int textureW = 0;
   int textureH = 0;
   bool mouseDown = false;
+  bool cursorShown = true;
+  internal::WindowLifecycle lifecycle;
 
   ~Impl() {
+    if (!cursorShown) SDL_ShowCursor(SDL_ENABLE);
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
@@ -64,6 +70,26 @@ struct DesktopWindow::Impl {
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
   }
+
+  // Shows the mouse cursor as the engine's view asks (shown without a view).
+  void honourCursor() {
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    const bool wanted = view == nullptr || view->isCursorVisible();
+    if (wanted == cursorShown) return;
+    cursorShown = wanted;
+    SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  // Takes the waiting window events; false when the window was closed.
+  bool takeEvents() {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+      if (event.type == SDL_WINDOWEVENT) lifecycle.onWindowEvent(event.window);
+      if (internal::translateSdlEvent(event, mouseDown) == internal::WindowEventResult::kQuit) open = false;
+    }
+    return open;
+  }
 };
 
 DesktopWindow::DesktopWindow() : DesktopWindow(Options()) {}
@@ -89,18 +115,20 @@ bool DesktopWindow::run() {
   SoftwareRenderer picture(w, h);
   Renderer* previous = director->getRenderer();
   director->setRenderer(&picture);
+  // The window is the engine's surface: its life reaches the application
+  // through the host's entries (the first tick launches an application not
+  // launched yet).
+  if (!HostLifecycle::isInstalled()) HostLifecycle::install();
+  impl_->lifecycle.opened(w, h);
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-  bool quit = false;
-  while (!quit && !director->isEndRequested()) {
+  bool open = true;
+  while (open && !director->isEndRequested()) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-      if (internal::translateSdlEvent(event, impl_->mouseDown) == internal::WindowEventResult::kQuit) {
-        quit = true;
-      }
-    }
+    open = impl_->takeEvents();
+    impl_->lifecycle.beforeTick();
     director->tick();
-    impl_->present(picture);
+    impl_->honourCursor();
+    if (!impl_->lifecycle.isAway()) impl_->present(picture);
     ++frames_;
     if (options_.maxFrames != 0 && frames_ >= options_.maxFrames) break;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;

@@ -7,6 +7,14 @@
 // Enter, Space, Tab, Delete, Home, End, the arrows, letters, digits and F1..F12 are passed
 // as themselves. Everything is queued on the Director and delivered at the start of the
 // next tick.
+//
+// Life: the window is the engine's surface on the desktop and tells the host's lifecycle
+// entries (host::native::engineView, connected by engine::HostLifecycle) what a phone's
+// Java side would: opened -> onSurfaceCreated (which launches an application not launched
+// yet), resized -> onSurfaceChanged, minimised -> onPause, restored -> onResume. While the
+// app is away and has halted the loop, each frame gives the host's background tick (the
+// native "HandlerCallback"), so work queued meanwhile, the resume included, still runs.
+// The mouse cursor is shown or hidden as the Director's GLView asks.
 
 #include <memory>
 #include <string>
@@ -33,10 +41,12 @@ class DesktopWindow {
   static bool isDisplayAvailable();
 
   // Opens the window at the Director's frame size, attaches a software renderer to the
-  // Director, and loops: take window events, Director::tick(), show the picture, wait for
-  // the animation interval. Returns true after the window is closed, Director::end() is
-  // asked, or maxFrames ran; false (logged) when no window can be opened. The Director's
-  // previous renderer is put back on return.
+  // Director, connects the host's lifecycle entries when nothing has (HostLifecycle::install)
+  // and sends onSurfaceCreated, then loops: take window events, Director::tick(), show the
+  // picture (not while minimised), wait for the animation interval. Returns true after the
+  // window is closed, Director::end() is asked (also by a launch that answers false), or
+  // maxFrames ran; false (logged) when no window can be opened. The Director's previous
+  // renderer is put back on return.
   bool run();
 
   // Frames shown by run() so far.

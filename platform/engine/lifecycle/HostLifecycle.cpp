@@ -1,0 +1,94 @@
+#include "engine/lifecycle/HostLifecycle.h"
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "host/NativeCallback.h"
+#include "host/NativeCallbacks.h"
+
+namespace engine {
+
+namespace {
+
+namespace view = host::native::engineView;
+
+// The launched application, or null (none made, or not launched yet).
+Application* launchedApplication() {
+    Application* app = Application::getInstance();
+    return app != nullptr && app->isLaunched() ? app : nullptr;
+}
+
+// Sets the frame; true when it changed. Sizes that are not positive are refused.
+bool takeFrameSize(const char* entry, int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0) {
+        ENGINE_LOG_WARNING("HostLifecycle: %s with %d x %d ignored; the frame keeps its size", entry,
+                           static_cast<int>(width), static_cast<int>(height));
+        return false;
+    }
+    Director* director = Director::getInstance();
+    const Size before = director->getFrameSize();
+    director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    const Size after = director->getFrameSize();
+    return after.width != before.width || after.height != before.height;
+}
+
+void surfaceChanged(int32_t width, int32_t height) {
+    if (!takeFrameSize("onSurfaceChanged", width, height)) return;
+    if (Application* app = launchedApplication()) app->applicationScreenSizeChanged(width, height);
+}
+
+void surfaceCreated(int32_t width, int32_t height) {
+    Application* app = Application::getInstance();
+    if (app != nullptr && app->isLaunched()) {
+        // A new surface for a running application: only its size can be news.
+        surfaceChanged(width, height);
+        return;
+    }
+    takeFrameSize("onSurfaceCreated", width, height);
+    // Without an application object only the frame changes.
+    if (app != nullptr && !app->start()) Director::getInstance()->end();
+}
+
+void paused() {
+    if (Application* app = launchedApplication()) app->applicationDidEnterBackground();
+}
+
+void resumed() {
+    if (Application* app = launchedApplication()) app->applicationWillEnterForeground();
+}
+
+}  // namespace
+
+void HostLifecycle::install() {
+    if (!host::hasMainThreadPoster()) {
+        // Director::getInstance() was first called on this (the main) thread
+        // by now, so the poster may be called from any thread.
+        Scheduler* scheduler = Director::getInstance()->getScheduler();
+        host::setMainThreadPoster(
+            [scheduler](std::function<void()> fn) { scheduler->performFunctionInMainThread(std::move(fn)); });
+    }
+    // The surface first, so a kept launch is posted before kept sizes.
+    view::onSurfaceCreated.setHandler(&surfaceCreated);
+    view::onSurfaceChanged.setHandler(&surfaceChanged);
+    view::onPause.setHandler(&paused);
+    view::onResume.setHandler(&resumed);
+}
+
+void HostLifecycle::uninstall() {
+    view::onSurfaceCreated.clearHandler();
+    view::onSurfaceChanged.clearHandler();
+    view::onPause.clearHandler();
+    view::onResume.clearHandler();
+}
+
+bool HostLifecycle::isInstalled() {
+    return view::onSurfaceCreated.hasHandler() && view::onSurfaceChanged.hasHandler() && view::onPause.hasHandler() &&
+           view::onResume.hasHandler();
+}
+
+}  // namespace engine

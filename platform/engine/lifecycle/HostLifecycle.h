@@ -1,0 +1,42 @@
+// HostLifecycle: the engine's side of the host's lifecycle entry points.
+//
+// The Java side tells the engine's view when the surface is made or changes
+// size and when the app is paused or resumed (host::native::engineView in
+// host/NativeCallbacks.h). install() connects those entries to the engine:
+// each call, made on any thread, is posted to the Director's main-thread
+// queue (Scheduler::performFunctionInMainThread) and runs there, in the order
+// the host made it, when the loop drains the queue:
+//   onSurfaceCreated(w, h)  the frame becomes w x h; the first one launches
+//                           the application (Application::start; a false
+//                           launch ends the loop with Director::end); later
+//                           ones are size changes.
+//   onSurfaceChanged(w, h)  the frame becomes w x h; a launched application
+//                           hears applicationScreenSizeChanged(w, h) when the
+//                           size really changed.
+//   onPause / onResume      a launched application hears
+//                           applicationDidEnterBackground /
+//                           applicationWillEnterForeground.
+// A size that is not positive is logged and ignored (a minimised window may
+// report one). With no application object the calls change only the frame.
+// The Director's queue waits while the loop is paused or stopped: a resume
+// posted then runs when the host's background tick drains the queue (the
+// native "HandlerCallback"), as on a phone.
+#pragma once
+
+namespace engine {
+
+class HostLifecycle {
+public:
+    HostLifecycle() = delete;
+
+    // Installs the four handlers (replacing any) and, when the host has no
+    // main-thread poster yet, the Director's queue as its poster; calls the
+    // host kept meanwhile are posted now. Main thread.
+    static void install();
+    // Clears the four handlers; the poster stays.
+    static void uninstall();
+    // True while the four handlers are installed.
+    static bool isInstalled();
+};
+
+}  // namespace engine
