@@ -134,6 +134,12 @@ void RummyApplication::removeMessageDialogForced() { removeMessageDialog(); }
 // ---- The self-closing popup ----
 
 void RummyApplication::showMessageDialogWithTimeout(const std::string& text, int seconds) {
+  // A held popup that left the tree (a popup clean-up, a new scene) lost its
+  // timer with it and would never show nor close again: let it go.
+  if (m_timedMessagePopup && !m_timedMessagePopup->getParent()) {
+    m_timedMessagePopup->release();
+    m_timedMessagePopup = nullptr;
+  }
   engine::Node* layer = getSceneLayer();
   // The table's game layer as the scene layer itself: only until the table screens name it.
   appcore::TimedPopupStep step = appcore::showMessageDialogWithTimeoutStep(

@@ -1,0 +1,56 @@
+#include "Screens.h"
+
+#include "Classes/app/RummyApplication.h"
+#include "Classes/ui/common/LoadingDialog.h"
+#include "Classes/ui/common/NotificationLayer.h"
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/login/ProminentDisclosure.h"
+#include "engine/core/Scene.h"
+
+Screens* Screens::install(RummyApplication* app) {
+  static Screens screens;
+  if (app) app->setScreens(&screens);
+  return &screens;
+}
+
+void Screens::uninstall(RummyApplication* app) {
+  if (app) app->setScreens(nullptr);
+}
+
+engine::Scene* Screens::createLobbyScene() { return MainScene::createScene(); }
+
+engine::Scene* Screens::createLoginScene() { return LoginScene::createScene(); }
+
+// The dialog attaches itself; one that found no scene layer goes with the
+// autorelease pool and the caller gets none.
+engine::Node* Screens::createLoadingDialog(const std::string& text, bool showCancel) {
+  auto* dialog = new LoadingDialog(text, showCancel);
+  dialog->autorelease();
+  return dialog->getParent() ? dialog : nullptr;
+}
+
+engine::Node* Screens::createMessagePopup(const std::string& title, const std::string& text) {
+  return new PopUpDialog(title, text);
+}
+
+void Screens::createAndShowPopUpDialog(const std::string& title, const std::string& text, int tag) {
+  PopUpDialog::createAndShowPopUpDialog(title, text, tag);
+}
+
+void Screens::createAndShowPopUpDialog(const PopupSpec& spec) {
+  PopUpDialog::createAndShowPopUpDialog(spec.title, spec.message, spec.firstButton, spec.secondButton, spec.cross,
+                                        spec.callback, spec.tag, false);
+}
+
+void Screens::createPersonalisedExpPopup(const std::string& header, const std::string& message,
+                                         const std::string& button, bool flag, int tag) {
+  PopUpDialog::createPersonalisedExpPopup(header, message, button, flag, tag);
+}
+
+engine::Node* Screens::createNotificationLayer(const std::string& text, bool onTable) {
+  return NotificationLayer::createNotificationLayer(text, onTable);
+}
+
+engine::Node* Screens::createProminentDisclosure() { return ProminentDisclosure::create(); }

@@ -1,0 +1,35 @@
+#pragma once
+// Screens: the screens' side of the application's seam (AppScreens.h). It
+// makes the lobby and login scenes and the shared dialogs the application
+// object asks for; the areas that join later (table, social, settings ...)
+// add their makers here.
+//
+// Main thread. One Screens lives as long as the application uses it:
+// install() makes the process's one, hands it to the application
+// (RummyApplication::setScreens) and keeps it; uninstall() takes it back.
+// The desktop program and the screen tests call them.
+
+#include <string>
+
+#include "Classes/app/AppScreens.h"
+
+class RummyApplication;
+
+class Screens : public AppScreens {
+ public:
+  // Hands the process's Screens to the application (made on first use).
+  static Screens* install(RummyApplication* app);
+  // Takes the Screens back from the application (null does nothing).
+  static void uninstall(RummyApplication* app);
+
+  engine::Scene* createLobbyScene() override;
+  engine::Scene* createLoginScene() override;
+  engine::Node* createLoadingDialog(const std::string& text, bool showCancel) override;
+  engine::Node* createMessagePopup(const std::string& title, const std::string& text) override;
+  void createAndShowPopUpDialog(const std::string& title, const std::string& text, int tag) override;
+  void createAndShowPopUpDialog(const PopupSpec& spec) override;
+  void createPersonalisedExpPopup(const std::string& header, const std::string& message, const std::string& button,
+                                  bool flag, int tag) override;
+  engine::Node* createNotificationLayer(const std::string& text, bool onTable) override;
+  engine::Node* createProminentDisclosure() override;
+};

@@ -1,0 +1,265 @@
+// PopUpDialog: the factories, the construction variants and the panel
+// builder. Buttons, touches, keys and closing are in PopUpDialog_Buttons.cpp,
+// the personalised kind in PopUpDialog_Personalised.cpp.
+#include "PopUpDialog.h"
+
+#include "ScreenContext.h"
+#include "engine/core/Director.h"
+#include "engine/gfx/Label.h"
+#include "engine/gfx/Scale9Sprite.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/ui/LayerColor.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
+#include "velmo/GameHelper.h"
+
+namespace {
+
+constexpr const char* kCrashTag = "PopUpDialog";
+constexpr const char* kPanelPicture = "whiteBg.png";
+constexpr const char* kHeaderPicture = "bluePopupHeader.png";
+constexpr const char* kCrossPicture = "cancel.png";
+constexpr const char* kTitleFont = "roboto_medium.ttf";
+const engine::Color4B kBackdropColour(0, 0, 0, 180);
+const engine::Color4B kTitleColour(254, 254, 254, 255);
+const engine::Color4B kMessageColour(1, 48, 118, 255);
+
+void breadcrumb(int step) { GameHelper::logCrash(kCrashTag, "createAndShowPopUp-" + std::to_string(step)); }
+
+using Variant = DialogLayout::PopupVariant;
+
+// The dialogs the factories make belong to the tree once attached; one that
+// found no scene layer goes with the autorelease pool.
+PopUpDialog* handOver(PopUpDialog* dialog, int tag) {
+  dialog->setTag(tag);
+  dialog->autorelease();
+  return dialog;
+}
+
+}  // namespace
+
+// ---- Factories ----
+
+void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message, int tag) {
+  handOver(new PopUpDialog(title, message), tag);
+}
+
+void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message,
+                                           const std::string& positive, const std::string& negative,
+                                           const PopupCallback& callback, int tag) {
+  Spec spec;
+  spec.variant = Variant::kTwoButtons;
+  spec.title = title;
+  spec.message = message;
+  spec.positive = positive;
+  spec.negative = negative;
+  spec.callback = callback;
+  handOver(new PopUpDialog(spec), tag);
+}
+
+void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message,
+                                           const std::string& positive, const std::string& negative, bool cross,
+                                           const PopupCallback& callback, int tag, bool positiveFirst) {
+  Spec spec;
+  spec.variant = Variant::kOrderedButtons;
+  spec.title = title;
+  spec.message = message;
+  spec.positive = positive;
+  spec.negative = negative;
+  spec.callback = callback;
+  spec.cross = cross;
+  spec.positiveFirst = positiveFirst;
+  handOver(new PopUpDialog(spec), tag);
+}
+
+PopUpDialog* PopUpDialog::createAndShowPopUpDialogWithLinks(const std::string& title, const std::string& message,
+                                                            const std::string& positive, const std::string& negative,
+                                                            const PopupCallback& callback,
+                                                            engine::ui::RichText* richText, int tag, bool cancelable) {
+  Spec spec;
+  spec.variant = Variant::kLinks;
+  spec.title = title;
+  spec.message = message;
+  spec.positive = positive;
+  spec.negative = negative;
+  spec.callback = callback;
+  spec.cancelable = cancelable;
+  PopUpDialog* dialog = new PopUpDialog(spec);
+  dialog->removeCrossBtn();
+  dialog->addRichtext(richText);
+  return handOver(dialog, tag);
+}
+
+void PopUpDialog::createPersonalisedExpPopup(const std::string& title, const std::string& body,
+                                             const std::string& buttonText, bool, int tag) {
+  handOver(new PopUpDialog(Personalised{}, title, body, buttonText), tag);
+}
+
+// ---- Construction ----
+
+PopUpDialog::PopUpDialog(const std::string& title, const std::string& message)
+    : PopUpDialog([&] {
+        Spec spec;
+        spec.title = title;
+        spec.message = message;
+        return spec;
+      }()) {}
+
+PopUpDialog::PopUpDialog(const Spec& spec) {
+  Layer::init();
+  visibleSize_ = ScreenContext::visibleSize();
+  isCancelable_ = spec.cancelable;
+  title_ = spec.title;
+  message_ = spec.message;
+  positiveText_ = spec.positive;
+  negativeText_ = DialogLayout::negativeButtonText(spec.variant, spec.negative);
+  positiveFirst_ = spec.positiveFirst;
+  showingCloseButton_ = spec.variant == Variant::kTwoButtons || spec.variant == Variant::kOrderedButtons;
+
+  const bool portrait = ScreenContext::isPortrait(visibleSize_);
+  const bool hasButtons = !positiveText_.empty() || !negativeText_.empty();
+  const DialogLayout::Fractions fractions = DialogLayout::popupPanelFractions(spec.variant, portrait, hasButtons, title_);
+  panelWidth_ = fractions.width * visibleSize_.width;
+  panelHeight_ = fractions.height * visibleSize_.height;
+  fontSize_ = ScreenContext::regular();
+  engine::Node* backdropNode = makeBackdrop(kBackdropColour);
+  buttonBandHeight_ = DialogLayout::initialButtonBand(spec.variant, panelHeight_);
+
+  createAndShowPopUp(backdropNode);
+  switch (spec.variant) {
+    case Variant::kMessage:
+      acceptTouchesOnPopUp();
+      showPositiveNegativeButtons(nullptr);
+      break;
+    case Variant::kTwoButtons:
+    case Variant::kLinks:
+      showPositiveNegativeButtons(spec.callback);
+      acceptTouchesOnPopUp();
+      break;
+    case Variant::kOrderedButtons:
+      showPositiveNegativeButtons(spec.callback);
+      swallowTouches(backdrop());
+      addKeyListener();
+      break;
+  }
+  if (spec.cross) showCrossButton();
+}
+
+engine::Node* PopUpDialog::makeBackdrop(const engine::Color4B& colour) {
+  engine::LayerColor* backdropNode = engine::LayerColor::create(colour);
+  backdropNode->setTag(kBackdropTag);
+  engine::Scale9Sprite* panelNode = engine::Scale9Sprite::create(kPanelPicture);
+  if (!panelNode) panelNode = engine::Scale9Sprite::create();
+  panelNode->setPreferredSize(engine::Size(panelWidth_, panelHeight_));
+  panelNode->setPosition(visibleSize_.width / 2, visibleSize_.height / 2);
+  backdropNode->addChild(panelNode, 0, kPanelTag);
+  return backdropNode;
+}
+
+// ---- The panel builder ----
+
+void PopUpDialog::createAndShowPopUp(engine::Node* backdropNode) {
+  breadcrumb(2);
+  engine::Node* panelNode = backdropNode->getChildByTag(kPanelTag);
+  float headerHeight = 0;
+  if (panelNode && !title_.empty()) {
+    breadcrumb(3);
+    addHeader(panelNode);
+    if (engine::Node* header = panelNode->getChildByTag(kHeaderTag)) headerHeight = header->getContentSize().height;
+  }
+  if (panelNode && !message_.empty()) {
+    breadcrumb(6);
+    addMessageArea(panelNode, headerHeight);
+  }
+  breadcrumb(24);
+  addChild(backdropNode);
+  attachToSceneLayer(kDialogZOrder);
+}
+
+void PopUpDialog::addHeader(engine::Node* panelNode) {
+  const bool portrait = ScreenContext::isPortrait(visibleSize_);
+  engine::Sprite* cross = engine::Sprite::create(kCrossPicture);
+  const float crossHeight = cross ? cross->getContentSize().height : 0;
+  engine::Scale9Sprite* header = engine::Scale9Sprite::create(kHeaderPicture);
+  if (!header) return;
+  header->setPreferredSize(engine::Size(panelWidth_, (portrait ? 1.7f : 1.2f) * crossHeight));
+  const engine::Size size = header->getContentSize();
+  header->setPosition(panelWidth_ / 2, panelHeight_ - size.height / 2);
+  panelNode->addChild(header, 0, kHeaderTag);
+  engine::Label* label = engine::Label::createWithTTF(title_, kTitleFont, portrait ? ScreenContext::larger() : fontSize_,
+                                                      engine::Size::ZERO, engine::TextHAlignment::CENTER,
+                                                      engine::TextVAlignment::CENTER);
+  if (!label) return;
+  label->setTextColor(kTitleColour);
+  label->setPosition(size.width / 2, size.height / 2);
+  header->addChild(label);
+}
+
+void PopUpDialog::addMessageArea(engine::Node* panelNode, float headerHeight) {
+  const float available = panelHeight_ - headerHeight;
+  engine::Scale9Sprite* inner = engine::Scale9Sprite::create(kPanelPicture);
+  if (!inner) return;
+  inner->setPreferredSize(engine::Size(panelWidth_, available));
+  inner->setPosition(panelWidth_ / 2, available / 2);
+  panelNode->addChild(inner, 0, kInnerPanelTag);
+
+  const float scrollHeight = DialogLayout::messageScrollHeight(available, 0, buttonBandHeight_);
+  engine::ui::ScrollView* scroll = engine::ui::ScrollView::create();
+  scroll->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
+  scroll->setBounceEnabled(true);
+  scroll->setContentSize(engine::Size(panelWidth_, scrollHeight));
+  scroll->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+  scroll->setPosition(engine::Vec2(panelWidth_ / 2, DialogLayout::messageScrollCentreY(scrollHeight, buttonBandHeight_)));
+  inner->addChild(scroll, 0, kMessageScrollTag);
+
+  const bool portrait = ScreenContext::isPortrait(visibleSize_);
+  engine::Label* label = engine::Label::createWithTTF(message_, fontName_, portrait ? ScreenContext::large() : fontSize_,
+                                                      engine::Size(0.9f * panelWidth_, 0),
+                                                      engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
+  if (!label) return;
+  label->setTextColor(kMessageColour);
+  const float contentHeight = DialogLayout::messageContentHeight(scrollHeight, label->getContentSize().height);
+  scroll->setInnerContainerSize(engine::Size(panelWidth_, contentHeight));
+  label->setPosition(panelWidth_ / 2, contentHeight / 2);
+  scroll->addChild(label, 0, kMessageLabelTag);
+  scroll->scrollToTop(0.1f, false);
+}
+
+void PopUpDialog::attachToSceneLayer(int zOrder) {
+  if (engine::Node* layer = ScreenContext::sceneLayer()) layer->addChild(this, zOrder);
+}
+
+void PopUpDialog::addRichtext(engine::ui::RichText* richText) {
+  engine::Node* panelNode = panel();
+  if (!richText || !backdrop() || !panelNode) return;
+  richText->ignoreContentAdaptWithSize(false);
+  richText->setContentSize(engine::Size(0.95f * panelWidth_, panelHeight_));
+  richText->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+  richText->setPosition(engine::Vec2(panelWidth_ / 2, panelHeight_ / 2));
+  richText->setHorizontalAlignment(engine::ui::RichText::HorizontalAlignment::CENTER);
+  panelNode->addChild(richText, 100);
+}
+
+engine::Node* PopUpDialog::backdrop() const { return getChildByTag(kBackdropTag); }
+
+engine::Node* PopUpDialog::panel() const {
+  engine::Node* backdropNode = backdrop();
+  return backdropNode ? backdropNode->getChildByTag(kPanelTag) : nullptr;
+}
+
+// ---- Other operations ----
+
+void PopUpDialog::setMessage(const std::string& text) {
+  engine::Node* panelNode = panel();
+  engine::Node* inner = panelNode ? panelNode->getChildByTag(kInnerPanelTag) : nullptr;
+  auto* scroll = inner ? dynamic_cast<engine::ui::ScrollView*>(inner->getChildByTag(kMessageScrollTag)) : nullptr;
+  auto* label = scroll ? dynamic_cast<engine::Label*>(scroll->getChildByTag(kMessageLabelTag)) : nullptr;
+  if (!label) return;
+  message_ = text;
+  label->setString(text);
+}
+
+void PopUpDialog::onExit() {
+  unscheduleAllCallbacks();
+  Layer::onExit();
+}

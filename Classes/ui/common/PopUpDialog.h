@@ -1,0 +1,176 @@
+#pragma once
+// PopUpDialog: the one modal dialog of every screen. A dimmed full-screen
+// backdrop, a white panel centred on the screen with an optional blue title
+// header, a scrolling message and a row of up to two buttons: the green
+// (positive) one and the yellow (negative) one.
+//
+// Main thread. Building a dialog attaches it to the running scene's own layer
+// (its second child) at z-order 5000, so it shows at once; without a running
+// scene or such a layer it stays unattached and shows nothing. The static
+// factories hand the dialog to the engine's reference counting (the tree owns
+// it once attached) and give it the caller's tag; the public constructor
+// leaves the creating reference with the caller, who releases it after
+// removeDialog.
+//
+// Node tags: the dialog carries the factory's tag; backdrop 10100, panel
+// 10101 (child of the backdrop), header 10102 and inner panel 10103 (children
+// of the panel), message scroll view 10107 (on the inner panel) holding the
+// message label 10106, button row 2100 (z 100 on the panel) with the green
+// button 2101 and the yellow button 2102, cross row 2120 (z 50 on the panel).
+//
+// Callback values (PopupCallback): 2 the green button, 1 the yellow one, 0
+// the cross, the back key or a tap outside the panel of a cancelable dialog.
+// The callback runs just before the dialog closes; the dialog stays alive
+// until the handler returns, also when the callback itself removes it.
+// Modal: the backdrop swallows every touch while the dialog is shown (its
+// own buttons get their touches first), and every key release stops at it.
+
+#include <string>
+
+#include "Classes/app/AppScreens.h"
+#include "DialogLayout.h"
+#include "engine/core/EventKeyboard.h"
+#include "engine/core/Layer.h"
+
+namespace engine {
+class Event;
+class Ref;
+class Scale9Sprite;
+class Touch;
+namespace ui {
+class RichText;
+}
+}  // namespace engine
+
+class PopUpDialog : public engine::Layer, public AppPopUpDialog {
+ public:
+  static constexpr int kDialogZOrder = 5000;
+  static constexpr int kBackdropTag = 10100;
+  static constexpr int kPanelTag = 10101;
+  static constexpr int kHeaderTag = 10102;
+  static constexpr int kInnerPanelTag = 10103;
+  static constexpr int kMessageLabelTag = 10106;
+  static constexpr int kMessageScrollTag = 10107;
+  static constexpr int kButtonRowTag = 2100;
+  static constexpr int kPositiveButtonTag = 2101;
+  static constexpr int kNegativeButtonTag = 2102;
+  static constexpr int kCrossRowTag = 2120;
+  static constexpr int kCrossButtonTag = 2121;
+
+  // ---- Factories (each builds, attaches and tags one new dialog) ----
+  // A message with a yellow "Close"; no callback.
+  static void createAndShowPopUpDialog(const std::string& title, const std::string& message, int tag);
+  // Green `positive` (none when empty) and yellow `negative` ("Close" when
+  // empty); green 2, yellow 1, back key or a tap outside the panel 0.
+  static void createAndShowPopUpDialog(const std::string& title, const std::string& message,
+                                       const std::string& positive, const std::string& negative,
+                                       const PopupCallback& callback, int tag);
+  // As the previous, with the green button on the left when positiveFirst
+  // (else on the right) and the close cross shown when `cross`; taps outside
+  // the panel do nothing, the back key and the cross give 0.
+  static void createAndShowPopUpDialog(const std::string& title, const std::string& message,
+                                       const std::string& positive, const std::string& negative, bool cross,
+                                       const PopupCallback& callback, int tag, bool positiveFirst);
+  // As the two-button form but an empty `negative` gives no yellow button;
+  // the rich text (may be null) sits in the middle of the panel; the back key
+  // and taps outside give 0 only when cancelable. Returns the dialog.
+  static PopUpDialog* createAndShowPopUpDialogWithLinks(const std::string& title, const std::string& message,
+                                                        const std::string& positive, const std::string& negative,
+                                                        const PopupCallback& callback, engine::ui::RichText* richText,
+                                                        int tag, bool cancelable);
+  // The personalised-experience picture with its Proceed button, at z-order 5;
+  // Proceed closes it (the flag has no effect). No back key, no tap outside.
+  static void createPersonalisedExpPopup(const std::string& title, const std::string& body,
+                                         const std::string& buttonText, bool flag, int tag);
+
+  // The message popup with a yellow "Close", attached at once; the caller
+  // holds the creating reference.
+  PopUpDialog(const std::string& title, const std::string& message);
+
+  // ---- AppPopUpDialog ----
+  // Replaces the message label's text (the layout stays); nothing without it.
+  void setMessage(const std::string& text) override;
+  // Calls RummyApplication::removeMessageDialogWithTimeout every `seconds`
+  // until the dialog leaves the scene (one such timer; a second call only
+  // changes its interval).
+  void dismissDialogIn(int seconds) override;
+  // Detaches the dialog from its parent, stopping its actions and timers.
+  void removeDialog() override;
+
+  bool getIsCancelable() const { return isCancelable_; }
+  void setIsCancelable(bool cancelable) { isCancelable_ = cancelable; }
+  bool isShowingCloseButton() const { return showingCloseButton_; }
+  const std::string& getMessage() const { return message_; }
+
+  // Leaving the running scene cancels every timer scheduled on the dialog.
+  void onExit() override;
+  std::string getDescription() const override { return "PopUpDialog"; }
+
+ private:
+  struct Spec {
+    DialogLayout::PopupVariant variant = DialogLayout::PopupVariant::kMessage;
+    std::string title;
+    std::string message;
+    std::string positive;
+    std::string negative;
+    PopupCallback callback;
+    bool cross = false;
+    bool positiveFirst = false;
+    bool cancelable = true;
+  };
+  explicit PopUpDialog(const Spec& spec);
+  // The personalised kind builds its own layout (PopUpDialog_Personalised.cpp).
+  struct Personalised {};
+  PopUpDialog(Personalised, const std::string& title, const std::string& body, const std::string& buttonText);
+
+  // ---- Building (PopUpDialog.cpp) ----
+  // The full-screen backdrop with the panel centred on it (not yet on the dialog).
+  engine::Node* makeBackdrop(const engine::Color4B& colour);
+  // Header, message area, then the backdrop onto the dialog and the dialog
+  // onto the scene layer.
+  void createAndShowPopUp(engine::Node* backdropNode);
+  void addHeader(engine::Node* panelNode);
+  void addMessageArea(engine::Node* panelNode, float headerHeight);
+  void attachToSceneLayer(int zOrder);
+  void addRichtext(engine::ui::RichText* richText);
+  engine::Node* backdrop() const;
+  engine::Node* panel() const;
+
+  // ---- Buttons, touches, keys and closing (PopUpDialog_Buttons.cpp) ----
+  void showPositiveNegativeButtons(const PopupCallback& callback);
+  void showCrossButton();
+  void removeCrossBtn();
+  // A nine-slice face of the picture (a loaded sheet frame, else the file)
+  // with the text in its centre; null without the picture.
+  engine::Scale9Sprite* getSpriteWithText(const std::string& text, const std::string& picture,
+                                          const engine::Color3B& color) const;
+  // The standard handling: taps outside the panel close a cancelable dialog
+  // as the back key does; plus the key listener.
+  void acceptTouchesOnPopUp();
+  // A listener that claims and swallows every touch and does nothing else.
+  void swallowTouches(engine::Node* target);
+  void addKeyListener();
+  void onBackdropTouchEnded(engine::Touch* touch);
+  void onKeyReleased(engine::KeyCode key, engine::Event* event);
+  void positiveNegativePressed(engine::Ref* sender);
+  void crossPressed(engine::Ref* sender);
+  void proceedPressed(engine::Ref* sender);
+  // The back key's closing: the callback with 0, then removeDialog.
+  void closeWithoutChoice();
+  void schedulerCallBack(float elapsed);
+
+  bool isCancelable_ = true;
+  std::string title_;
+  std::string message_;
+  std::string fontName_ = "roboto_regular.ttf";
+  float fontSize_ = 0;
+  float panelWidth_ = 0;
+  float panelHeight_ = 0;
+  float buttonBandHeight_ = 0;
+  std::string positiveText_;
+  std::string negativeText_;
+  bool positiveFirst_ = false;
+  engine::Size visibleSize_;
+  PopupCallback callback_;
+  bool showingCloseButton_ = false;
+};

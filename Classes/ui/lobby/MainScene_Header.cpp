@@ -1,0 +1,153 @@
+// MainScene: the header's widgets: the profile button with the avatar and the
+// player's name, the money box and the my-account button. Their buttons'
+// pages and the avatar and banner downloads join with the lobby's services.
+#include "MainScene.h"
+
+#include <optional>
+
+#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TextFormats.h"
+#include "Classes/ui/common/ScreenContext.h"
+#include "LobbyLayout.h"
+#include "engine/gfx/Label.h"
+#include "engine/gfx/Scale9Sprite.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ClippingNode.h"
+
+namespace {
+
+constexpr const char* kAvatarFrame = "profile-pic.png";
+constexpr const char* kDefaultAvatar = "player_male.png";
+constexpr const char* kMoneyBoxPicture = "chips-bg.png";
+constexpr const char* kNameFont = "helvetica-bold.ttf";
+constexpr const char* kMeasureFont = "helvetica.ttf";
+constexpr const char* kMyAccountPicture = "my-account.png";
+constexpr const char* kMyAccountLandscapePicture = "my-account_landscape.png";
+
+// The player's name cut to the width, measured as the name label's font would.
+std::string fittedName(const std::string& name, float width) {
+  const float size = ScreenContext::small();
+  return appcore::getTrimmedStringToFitIn(name, width, [size](const std::string& text) -> std::optional<float> {
+    engine::Label* label = engine::Label::createWithTTF(text, kMeasureFont, size);
+    if (!label) return std::nullopt;
+    return label->getContentSize().width;
+  });
+}
+
+std::string playerName() {
+  const RummyApplication* app = RummyApplication::getDelegate();
+  return app ? app->getMyName() : std::string();
+}
+
+std::string playerMoney() {
+  const RummyApplication* app = RummyApplication::getDelegate();
+  return app ? app->getMyMoney() : std::string();
+}
+
+}  // namespace
+
+void MainScene::addProfileButton() {
+  const bool portrait = ScreenContext::isPortrait(visibleSize_);
+  engine::Sprite* avatar = engine::Sprite::create(kAvatarFrame);
+  if (!avatar) return;
+  avatar->setAnchorPoint(engine::Vec2::ZERO);
+  avatar->setPosition(0, 0);
+  const engine::Size avatarSize = avatar->getContentSize();
+
+  engine::ui::Button* profile = engine::ui::Button::create(kAvatarFrame);
+  profile->setScale9Enabled(true);
+  profile->setContentSize(avatarSize);
+  profile->setOpacity(0);
+  profile->setAnchorPoint(engine::Vec2(0, 0.5f));
+  profile->addChild(avatar, 0, kAvatarTag);
+  if (portrait) {
+    engine::Node* account = getChildByTag(kMyAccountButtonTag);
+    profile->setPosition(engine::Vec2(avatarSize.width / 3, account ? account->getPositionY() : visibleSize_.height));
+  } else {
+    const RummyApplication* app = RummyApplication::getDelegate();
+    profile->setScale(0.8f);
+    const float x = LobbyLayout::profileButtonX(app ? app->getSafeArea().leftInset : 0);
+    profile->setPosition(engine::Vec2(x, visibleSize_.height - 0.8f * avatarSize.height / 2));
+  }
+  addChild(profile, 1, kProfileButtonTag);
+
+  engine::Label* name = engine::Label::createWithTTF("", kNameFont, portrait ? ScreenContext::small() : ScreenContext::regular());
+  if (!name) return;
+  name->setAnchorPoint(engine::Vec2(0, 0.5f));
+  name->setTextColor(engine::Color4B::WHITE);
+  name->setPosition(avatarSize.width + 5, avatarSize.height / 2);
+  if (!portrait) name->setScale(1.2f);
+  profile->addChild(name, 0, kNameLabelTag);
+}
+
+void MainScene::refreshPlayerAvatar() {
+  engine::Node* profile = getChildByTag(kProfileButtonTag);
+  if (!profile) return;
+  updateChips();
+  engine::Node* frame = profile->getChildByTag(kAvatarTag);
+  if (!frame) return;
+  frame->removeAllChildren();
+  engine::Sprite* stencil = engine::Sprite::create(kAvatarFrame);
+  engine::Sprite* picture = engine::Sprite::create(kDefaultAvatar);
+  if (!stencil || !picture) return;
+  engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+  clip->setAlphaThreshold(0.5f);
+  clip->setInverted(false);
+  clip->setScale(0.9f);
+  clip->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+  picture->setScale(1.1f);
+  clip->addChild(picture, 0, kAvatarSpriteTag);
+  frame->addChild(clip, 0, kAvatarClipTag);
+}
+
+void MainScene::updateChips() {
+  engine::Node* profile = getChildByTag(kProfileButtonTag);
+  if (!profile) return;
+  engine::Node* box = getChildByTag(kMoneyBoxTag);
+  if (auto* money = box ? dynamic_cast<engine::Label*>(box->getChildByTag(kMoneyLabelTag)) : nullptr) {
+    money->setString(playerMoney());
+  }
+  if (auto* name = dynamic_cast<engine::Label*>(profile->getChildByTag(kNameLabelTag))) {
+    name->setString(fittedName(playerName(), LobbyLayout::nameWidth(ScreenContext::isPortrait(visibleSize_), headerHeight_)));
+  }
+}
+
+void MainScene::showPlayerMoney() {
+  if (engine::Node* box = getChildByTag(kMoneyBoxTag)) {
+    if (auto* money = dynamic_cast<engine::Label*>(box->getChildByTag(kMoneyLabelTag))) money->setString(playerMoney());
+    return;
+  }
+  engine::Scale9Sprite* box = engine::Scale9Sprite::create(kMoneyBoxPicture);
+  if (!box) return;
+  box->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+  // No header strip in this layout: the box sits 20 below the top, shrunk to 0.9.
+  const engine::Size natural = box->getContentSize();
+  box->setPreferredSize(engine::Size(0.9f * natural.width, 0.9f * natural.height));
+  box->setPosition(visibleSize_.width / 2, visibleSize_.height - 20);
+  addChild(box, 1, kMoneyBoxTag);
+  engine::Label* money = engine::Label::createWithSystemFont(playerMoney(), kNameFont, ScreenContext::larger());
+  if (!money) return;
+  money->setAnchorPoint(engine::Vec2(0, 0.5f));
+  money->setPosition(20, box->getContentSize().height / 2);
+  box->addChild(money, 0, kMoneyLabelTag);
+}
+
+void MainScene::showMyaccountBtn() {
+  const bool portrait = ScreenContext::isPortrait(visibleSize_);
+  const bool tallHeader = portrait && headerHeight_ > 300;
+  const char* picture = tallHeader ? kMyAccountPicture : kMyAccountLandscapePicture;
+  engine::ui::Button* account = engine::ui::Button::create(picture, picture);
+  if (!account || account->getNormalTextureSize().width <= 0) return;
+  account->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+  const engine::Size size = account->getContentSize();
+  if (!portrait) {
+    account->setScale(0.8f);
+    account->setPosition(engine::Vec2(visibleSize_.width - size.width / 2 - 20, visibleSize_.height - size.height / 1.7f));
+  } else {
+    if (!tallHeader) account->setScale(0.9f);
+    const float divisor = tallHeader ? 1.4f : 1.7f;
+    account->setPosition(engine::Vec2(visibleSize_.width - size.width / divisor, visibleSize_.height - headerHeight_ / 2));
+  }
+  addChild(account, 1, kMyAccountButtonTag);
+}

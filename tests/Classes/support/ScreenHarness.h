@@ -1,0 +1,131 @@
+#pragma once
+// The fixture of the screen scenario tests: a fresh engine on the virtual
+// clock (the test driver), the placeholder art on the search path, the
+// stores in a sandboxed writable folder, one application object with the
+// screens installed, and screenshots of what the running scene shows,
+// written into the build's screenshots/<area>/ folder (a blank picture fails).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Classes/app/GameSoundManager.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/ui/Screens.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/TestDriver.h"
+#include "engine/core/UserDefault.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareRenderer.h"
+
+// The application object, recording what the screens ask of it that would
+// leave the process (journey events) or end the session (logouts).
+class ScreenRecordingApplication : public RummyApplication {
+ public:
+  void sendUserJourneyEvent(const std::string& event) override { journeyEvents.push_back(event); }
+  void doVelmoLogOut() override {
+    ++logouts;
+    RummyApplication::doVelmoLogOut();
+  }
+  void doFBLogin() override {
+    ++facebookLogins;
+    RummyApplication::doFBLogin();
+  }
+  std::vector<std::string> journeyEvents;
+  int logouts = 0;
+  int facebookLogins = 0;
+};
+
+class ScreenHarness : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/screen-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = std::string(pattern) + "/";
+    driver_ = std::make_unique<engine::TestDriver>();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setWritablePath(folder_);
+    files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    app_ = std::make_unique<ScreenRecordingApplication>();
+    Screens::install(app_.get());
+  }
+
+  void TearDown() override {
+    Screens::uninstall(app_.get());
+    app_.reset();
+    driver_.reset();
+    GameSoundManager::resetForTesting();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    engine::FileUtils::getInstance()->resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  // Runs the scene and ticks once, so it is the running scene.
+  void run(engine::Scene* scene) {
+    engine::Director::getInstance()->runWithScene(scene);
+    driver_->tick();
+  }
+  void runLobby() { run(app_->getScreens()->createLobbyScene()); }
+  void runLogin() { run(app_->getScreens()->createLoginScene()); }
+  // A scene whose own layer names no kind of screen.
+  void runPlainScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::Layer::create());
+    run(scene);
+  }
+
+  engine::Node* sceneLayer() const { return app_->getSceneLayer(); }
+  engine::Node* child(int tag) const {
+    engine::Node* layer = sceneLayer();
+    return layer ? layer->getChildByTag(tag) : nullptr;
+  }
+  // The scene layer's children with the tag, in child order.
+  int countChildren(int tag) const {
+    int count = 0;
+    if (engine::Node* layer = sceneLayer()) {
+      for (engine::Node* node : layer->getChildren()) count += node->getTag() == tag ? 1 : 0;
+    }
+    return count;
+  }
+
+  // Draws the running scene and writes it as screenshots/<area>/<name>.png
+  // in the build folder; a picture of a single colour fails the test.
+  void screenshot(const std::string& area, const std::string& name) {
+    engine::SoftwareRenderer renderer(960, 640);
+    ASSERT_TRUE(engine::renderRunningScene(renderer)) << name;
+    std::set<std::tuple<int, int, int>> colours;
+    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+    for (int y = 0; y < static_cast<int>(frame.height) && colours.size() < 2; y += 7) {
+      for (int x = 0; x < static_cast<int>(frame.width) && colours.size() < 2; x += 7) {
+        const engine::Color4B c = renderer.getPixel(x, y);
+        colours.insert({c.r, c.g, c.b});
+      }
+    }
+    EXPECT_GE(colours.size(), 2u) << name << " is blank";
+    const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/" + area;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(renderer.saveToPNG(folder + "/" + name + ".png")) << name;
+  }
+
+  std::string folder_;
+  std::unique_ptr<engine::TestDriver> driver_;
+  std::unique_ptr<ScreenRecordingApplication> app_;
+};
