@@ -903,6 +903,7 @@ class RummyApplication : private engine::Application,
   // Registers the one-shot "ShowMainScene" listener (fixed priority 1); the
   // follow-up runs once, while this object lives, and every listener of the event goes.
   void listenOnceForShowMainScene(std::function<void()> followUp);
+  appcore::ResumeFacts gatherResumeFacts() const;
   bool resumeSession(const appcore::ResumeActions& actions, bool networkAvailable);
   bool resumeScreen(const appcore::ResumeActions& actions);
   void finishResume();

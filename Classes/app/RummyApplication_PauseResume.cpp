@@ -96,7 +96,7 @@ void RummyApplication::applicationDidEnterBackground() {
 
 // ---- Resume ----
 
-void RummyApplication::applicationWillEnterForeground() {
+appcore::ResumeFacts RummyApplication::gatherResumeFacts() const {
   appcore::ResumeFacts facts;
   facts.apkDownloadPending = m_apkDownloadPending;
   facts.canRequestPackageInstalls = m_apkDownloadPending && GameHelper::canRequestPackageInstalls();
@@ -115,6 +115,11 @@ void RummyApplication::applicationWillEnterForeground() {
   facts.storedUserIdEmpty = storedUserIdEmpty();
   facts.storeBuild = isgooglePlayStoreBuild();
   facts.importantConfirmation = importantConfirmation();
+  return facts;
+}
+
+void RummyApplication::applicationWillEnterForeground() {
+  const appcore::ResumeFacts facts = gatherResumeFacts();
   const appcore::ResumeActions actions = appcore::decideResume(facts);
 
   if (actions.scheduleApkDownload) {
@@ -137,15 +142,10 @@ void RummyApplication::applicationWillEnterForeground() {
   GameHelper::startVPNMonitoring();
   m_inBackground = false;
 
-  if (!resumeSession(actions, facts.networkAvailable)) {
-    finishResume();
-    return;
-  }
-  if (!resumeScreen(actions)) {
-    finishResume();
-    return;
-  }
+  // A login or logout of the network handler, or a held table shown again, ends it short.
+  const bool full = resumeSession(actions, facts.networkAvailable) && resumeScreen(actions);
   finishResume();
+  if (!full) return;
   if (actions.showNetworkAlertOverWebView) {
     showSystemAlert(appcore::kNetworkIssueTitle, appcore::kNetworkIssueMessage);
   }

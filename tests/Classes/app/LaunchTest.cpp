@@ -16,6 +16,7 @@
 #include "tests/support/TestClocks.h"
 #include "velmo/AppHooks.h"
 #include "velmo/DeviceHelper.h"
+#include "velmo/Log.h"
 #include "velmo/LuaManager.h"
 #include "xmpp/records/TableInfoStruct.h"
 #include "xmpp/session/CJabber.h"
@@ -206,6 +207,8 @@ TEST_F(LaunchTest, TheLaunchLeavesTheSplashRunningTheSheetsLoadedAndTheSessionLo
 TEST_F(LaunchTest, TheDeploymentsServersComeFromTheSettingsFile) {
   launch();
   const appcore::BuiltInSettings& settings = app->getBuiltInSettings();
+  EXPECT_EQ(settings.xmppHost, "127.0.0.1");  // the test's file, not a default of the code
+  EXPECT_EQ(settings.scriptServers, std::vector<std::string>{"scripts.rummy.test"});
   CMainApp* session = app->getSession();
   ASSERT_NE(session, nullptr);
   EXPECT_EQ(session->GetConfig().serverHost, settings.xmppHost);
@@ -218,6 +221,26 @@ TEST_F(LaunchTest, TheDeploymentsServersComeFromTheSettingsFile) {
   EXPECT_TRUE(velmo::LuaManager::getInstance()->isServerWhiteListed("https://" + settings.scriptServers.front() +
                                                                      "/lua_files/rules.lua"));
   EXPECT_FALSE(velmo::LuaManager::getInstance()->isServerWhiteListed("https://elsewhere.test/lua_files/rules.lua"));
+}
+
+TEST_F(LaunchTest, NoSecretOfTheSettingsReachesALogLine) {
+  std::vector<std::string> lines;
+  velmo::Log::setConsoleSinkForTesting(
+      [&](int, const std::string& tag, const std::string& line) { lines.push_back(tag + " " + line); });
+  velmo::Log* log = velmo::Log::getInstance();
+  const uint32_t mask = log->getLogMask();
+  log->setLogMask(0xff);  // every level
+  launch();
+  driver_->advance(3.0);
+  log->setLogMask(mask);
+  velmo::Log::setConsoleSinkForTesting(nullptr);
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    for (const char* secret : {"Test0123456789abcdefghijkl", "0123456789abcdef0123456789abcdef",
+                               "QmlsbGluZ0tleUZvclRlc3Rz"}) {
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+  }
 }
 
 TEST_F(LaunchTest, VelmoAndTheHostReachTheObjectThroughItsHooks) {

@@ -14,10 +14,14 @@
 //   engine's virtual clock, a fresh writable folder), the shipped resources
 //   on the search paths, a frame of 1280 x 720, and a LifeApp with the
 //   recording screens; restart() ends the process's object and engine and
-//   starts them again over the same stored settings.
+//   starts them again over the same stored settings. The deployment settings
+//   are the test's own (kTestSettings, found before the shipped file): no
+//   content server, so nothing is fetched from outside.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -184,12 +188,23 @@ class LifeApp : public RummyApplication {
   bool holdStartingScene = false;  // the splash's end is only counted
 };
 
+inline constexpr const char* kTestSettings =
+    "[login]\nsession_id_salt = Test0123456789abcdefghijkl\n"
+    "[xmpp]\nhost = 127.0.0.1\nport = 5222\ndomain = rummy.test\ngame_service_domain = game.rummy.test\n"
+    "[content]\nstatic_content_url =\nweb_url =\nscript_servers = scripts.rummy.test\n"
+    "[store]\nbilling_key = QmlsbGluZ0tleUZvclRlc3Rz\n"
+    "[attribution]\nsdk_key = tests_0123abcd\nsdk_secret = 0123456789abcdef0123456789abcdef\n";
+
 class LifeCycleFixture : public velmo_host_test::HostFixture {
  protected:
   void SetUp() override {
     HostFixture::SetUp();
     engine::SecureStore::getInstance()->reloadForTesting();
     useResources();
+    const std::string settings = folder_ + "settings/";
+    std::filesystem::create_directories(settings + "config");
+    std::ofstream(settings + "config/builtin_settings.ini") << kTestSettings;
+    engine::FileUtils::getInstance()->addSearchPath(settings, true);
     engine::Director::getInstance()->setFrameSize(1280, 720);
     GameSoundManager::resetForTesting();
     app = std::make_unique<LifeApp>();
