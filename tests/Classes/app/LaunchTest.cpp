@@ -320,6 +320,8 @@ TEST_F(LaunchTest, TheObjectItselfTheDelegateTheRefCheckAndTheStoreBuild) {
 
 TEST_F(LaunchTest, TheEndOfTheObjectClosesTheStoredMenusAndItsTimers) {
   launch();
+  bool ran = false;
+  app->scheduleOnceUnderKey("PopupWithDelay", 0.5f, [&] { ran = true; });
   store()->setBoolForKey("Setting layer open", true);
   store()->setBoolForKey("common layer open", true);
   app.reset();
@@ -329,6 +331,7 @@ TEST_F(LaunchTest, TheEndOfTheObjectClosesTheStoredMenusAndItsTimers) {
   // The splash's end and the periodic check find no object: nothing runs on a freed one.
   driver_->advance(5.0);
   EXPECT_EQ(RummyApplication::getDelegate(), nullptr);
+  EXPECT_FALSE(ran);  // a deferred popup of the gone object never runs
 }
 
 }  // namespace
