@@ -1,7 +1,8 @@
 #pragma once
-// The client's built-in keys and salts, read from the one settings file
-// shipped with the app (Resources/config/builtin_settings.ini), which holds
-// their default values. Nothing here has a copy in the code.
+// The client's built-in keys and salts and the deployment's servers, read
+// from the one settings file shipped with the app
+// (Resources/config/builtin_settings.ini), which holds their default values.
+// Nothing here has a copy in the code.
 //
 // Read by the application object on the main thread at launch. Secrets:
 // values are never logged, and a line of the file without "=" is dropped
@@ -9,6 +10,7 @@
 // Namespace appcore: the application core's plain decisions.
 
 #include <string>
+#include <vector>
 
 namespace appcore {
 
@@ -19,6 +21,27 @@ struct BuiltInSettings {
   // [login] session_id_salt: signs the session-id request (26 letters and
   // digits, shared with the login web server). Empty when missing.
   std::string sessionIdSalt;
+
+  // [xmpp] the game server: host and port to connect to, the JIDs' domain
+  // and the game service's domain. A port that is not a number from 1 to
+  // 65535 gives 5222.
+  std::string xmppHost;
+  int xmppPort = 5222;
+  std::string xmppDomain;
+  std::string gameServiceDomain;
+
+  // [content] the static content and web servers (scheme, host, optional
+  // port and path prefix) and the script servers downloads may come from
+  // (host names, optionally with ":port", separated by commas).
+  std::string staticContentUrl;
+  std::string webUrl;
+  std::vector<std::string> scriptServers;
+
+  // [store] billing_key: the store's public key (Base64). [attribution]
+  // sdk_key and sdk_secret: the attribution SDK's session. Secrets.
+  std::string billingKey;
+  std::string attributionKey;
+  std::string attributionSecret;
 };
 
 // The settings in the text of the file (sections, "name = value" lines).

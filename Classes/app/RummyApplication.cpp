@@ -6,12 +6,21 @@
 #include "xmpp/session/CMainApp.h"
 #include "Classes/model/RummyGame.h"
 #include "RummyViewController.h"
+#include "velmo/DeviceHelper.h"
 
 RummyApplication* RummyApplication::s_delegate = nullptr;
 
 RummyApplication* RummyApplication::getDelegate() { return s_delegate; }
 
-RummyApplication::RummyApplication() { s_delegate = this; }
+RummyApplication::RummyApplication() {
+  // Deep links the host reports reach the delegate of the moment, so a
+  // message that arrives after this object is gone finds nothing.
+  velmo::DeviceHelper::getInstance()->setIntentMessageCallback(
+      [](const velmo::DeviceHelper::StringMap& values) {
+        if (RummyApplication* app = getDelegate()) app->setDeepLinkValue(values);
+      });
+  s_delegate = this;
+}
 
 void RummyApplication::registerWithSession(CMainApp* session) {
   if (m_session) {
@@ -32,10 +41,14 @@ bool RummyApplication::getCurrentGameTableId(std::string* tableId) const {
 }
 
 RummyApplication::~RummyApplication() {
+  releaseLifeCycle();
   registerWithSession(nullptr);
   // The game's destructor still sends its queued requests through the delegate.
   m_rummyGame.reset();
   m_tableController.reset();
+  // The session object made by the launch goes last: the game's requests above still reach its client.
+  if (m_ownedSession) m_ownedSession->SetListener(nullptr);
+  m_ownedSession.reset();
   if (s_delegate == this) s_delegate = nullptr;
 }
 

@@ -44,6 +44,11 @@
 #include "ServerContent.h"
 #include "AppScreens.h"
 #include "SceneLayerKind.h"
+#include "BuiltInSettings.h"
+#include "LifeCycleHooks.h"
+#include "PauseResume.h"
+#include "engine/core/Application.h"
+#include "engine/core/Ref.h"
 
 class CFriend;
 class CMainApp;
@@ -101,7 +106,10 @@ struct TableNotificationStruct;
 struct TableUpdateStruct;
 }  // namespace Zuver_Ediriz
 
-class RummyApplication : public CMainAppListener, public CMainAppPushListener {
+class RummyApplication : private engine::Application,
+                         private engine::Ref,
+                         public CMainAppListener,
+                         public CMainAppPushListener {
  public:
   // The single application object, or none before one is made.
   static RummyApplication* getDelegate();
@@ -613,6 +621,126 @@ class RummyApplication : public CMainAppListener, public CMainAppPushListener {
   // (RummyApplication_Launch.cpp, RummyApplication_Scenes.cpp,
   // RummyApplication_PauseResume.cpp, RummyApplication_Screen.cpp)
   // -- life cycle declarations --
+  // The single object's life: the engine's entry points call it; it owns the
+  // session object it makes at launch (CMainApp, never another one), the
+  // splash and the first scene, the background and the screen's orientation.
+  // Screens and services built elsewhere are reached through LifeCycleHooks.
+
+  // ---- The engine's entry points ----
+  // The launch: settles the stored orientation, resets the stored flags that
+  // must not survive a restart, sets the 960 x 640 design resolution, loads
+  // the sprite sheets, wires velmo and the host to this object, makes the
+  // session object (logged out), sends the launch's analytics events and
+  // shows the splash. Always true.
+  bool applicationDidFinishLaunching() override;
+  // Before the GL surface: 8 bits each of red, green, blue and alpha, a
+  // 24-bit depth and an 8-bit stencil buffer (kept until the engine's view
+  // class takes them).
+  void initGLContextAttrs() override;
+  engine::GLContextAttrs getGLContextAttrs() const { return m_glContextAttrs; }
+  // The host paused the app: the popups go, a table scene pauses, the engine
+  // loop stops and the background runner keeps the replies flowing.
+  void applicationDidEnterBackground() override;
+  // The host resumed it: see appcore::decideResume for the matrix.
+  void applicationWillEnterForeground() override;
+  // The frame's new size in pixels: the view follows and the showing screen is rebuilt.
+  void applicationScreenSizeChanged(int width, int height) override;
+  // Nothing on this platform.
+  void setLocationParams(double latitude, double longitude, double accuracy, double altitude) override {}
+
+  // ---- The launch's parts (RummyApplication_Launch.cpp) ----
+  void setLifeCycleHooks(LifeCycleHooks hooks) { m_lifeCycleHooks = std::move(hooks); }
+  // "userOrientation" normalised (stored "portrait" when it is none of the
+  // three words) and handed to the host; sets the automatic-orientation flag.
+  virtual void crcCheckForOrientation();
+  bool isAutomaticOrientation() const { return m_isAutomaticOrientation; }
+  // The deployment's servers and keys, read by the launch from
+  // config/builtin_settings.ini (secrets among them: never log them).
+  const appcore::BuiltInSettings& getBuiltInSettings() const { return m_builtInSettings; }
+  // The session object this object registered with (made by the launch), or null.
+  CMainApp* getSession() const { return m_session; }
+  // Releases the object once when it is not null and its count is not 0.
+  virtual void checkRefCountAndRelease(engine::Ref* object);
+  // True for the store build only: the package name is exactly "com.fennolix.quandrelopro".
+  virtual bool isgooglePlayStoreBuild() const;
+  virtual int getTableValueCardsGlowTimer() const { return m_tableValueCardsGlowTimer; }
+  virtual void setTableValueCardsGlowTimer(int value) { m_tableValueCardsGlowTimer = value; }
+  virtual int getHandValueCardsGlowTimer() const { return m_handValueCardsGlowTimer; }
+  virtual void setHandValueCardsGlowTimer(int value) { m_handValueCardsGlowTimer = value; }
+  virtual int getGroupHolderGlowTimer() const { return m_groupHolderGlowTimer; }
+  virtual void setGroupHolderGlowTimer(int value) { m_groupHolderGlowTimer = value; }
+  // A deep link's parameters from the host: they become the pending deep link
+  // (a copy); nothing is run until the web actions run it.
+  virtual void setDeepLinkValue(const std::map<std::string, std::string>& values);
+  std::map<std::string, std::string> getDeepLinkValues() const { return m_deepLinkValues; }
+  void setVariableForShowVideo(bool showing) { m_showingVideo = showing; }
+  bool isShowingVideo() const { return m_showingVideo; }
+
+  // ---- Splash, first scene and scene switching (RummyApplication_Scenes.cpp) ----
+  // After the splash: the lobby for a stored user id whose stored expiry
+  // ("0") has not passed, with the XMPP login once the lobby is entered
+  // ("ShowMainScene", one shot); the login screen otherwise.
+  virtual void showStartingScene();
+  // The held table model is dropped (unless a table is being built), the
+  // loading dialog removed, and a new lobby replaces the running scene.
+  virtual void StartMainScene();
+  // The loading dialog and the popups go; a new login scene runs unless the
+  // login screen is showing already; the held table model and controller are dropped.
+  virtual void showLoginScene();
+  bool isBuildingTable() const { return m_isBuildingTable; }
+  void setBuildingTable(bool building) { m_isBuildingTable = building; }
+
+  // ---- Pause, resume, network and VPN (RummyApplication_PauseResume.cpp) ----
+  // Each new network state (the session's listener and the resume): true when
+  // a login or logout started here replaces the rest of the resume. In the
+  // background only remembered (appcore::onNetworkConnectivityChanged).
+  bool onNetworkConnectivityChanged(bool available) override;
+  // The host's VPN report (its hook posts it to the main thread): only a
+  // change of state sends its journey event; nothing is shown.
+  virtual void onVPNConnectionDetected(bool connected);
+  bool isVpnConnected() const { return m_vpnConnected; }
+  bool isNetworkChangedWhileAway() const { return m_networkChangedWhileAway; }
+  void setApkDownloadPending(bool pending) { m_apkDownloadPending = pending; }
+  bool isApkDownloadPending() const { return m_apkDownloadPending; }
+  void setApkDownloadStarted(bool started) { m_apkDownloadStarted = started; }
+  bool isApkDownloadStarted() const { return m_apkDownloadStarted; }
+  // One-shot "deposit" value of the next signed web address; emptied on resume.
+  void setPendingDepositValue(const std::string& value) { m_pendingDepositValue = value; }
+  std::string getPendingDepositValue() const { return m_pendingDepositValue; }
+  bool isOtpTimerResyncPending() const { return m_otpTimerResyncPending; }
+  void setOtpTimerResyncPending(bool pending) { m_otpTimerResyncPending = pending; }
+  bool getIsRequestedForJoinTable() const { return m_isRequestedForJoinTable; }
+  void setIsRequestedForJoinTable(bool requested) { m_isRequestedForJoinTable = requested; }
+
+  // ---- Orientation, screen size and sub-layer state (RummyApplication_Screen.cpp) ----
+  // The frame is not wider than tall.
+  bool isPortraitMode() const;
+  // The design world (window size) is wider than tall.
+  bool isLandscape() const;
+  // appcore::getDeviceType of the frame and the visible size.
+  int getDeviceType() const;
+  // The orientation to apply now (appcore::androidFocusChnaged). The host
+  // asks it on its own thread too: there it gets the last answer given here.
+  virtual std::string androidFocusChnaged();
+  // Automatic mode only: the rotation, then the orientation, to the host.
+  virtual void toOrientation(bool allowRotation, bool lockAfterwards, const std::string& target);
+  // Rebuilds the running login screen, carrying its one-time-password panel
+  // over; the new screen gets it back when it dispatches "showotp".
+  virtual void syncLoginScene();
+  void setLayerState(SubLayer code) { m_layerState = code; }
+  SubLayer getLayerState() const { return m_layerState; }
+  // Reopens the recorded secondary screen (appcore::subLayerStep).
+  virtual void OnLayerStateChange();
+  void setValueIfScreenSizeChanged(bool changed) { m_screenSizeChanged = changed; }
+  bool isApplicationScreenSizeChanged() const { return m_screenSizeChanged; }
+  // The last screen size reported was taller than wide.
+  bool isScreenPortrait() const { return m_screenIsPortrait; }
+  void setTutorialForcesLandscape(bool forces) { m_tutorialForcesLandscape = forces; }
+  bool isTutorialForcesLandscape() const { return m_tutorialForcesLandscape; }
+  void setWebPageOpen(bool open) { m_webPageOpen = open; }
+  bool isWebPageOpen() const { return m_webPageOpen; }
+  void setPlaySettingsOpenSound(bool play) { m_playSettingsOpenSound = play; }
+  bool getPlaySettingsOpenSound() const { return m_playSettingsOpenSound; }
 
   // ==== Session events, session id, banners, permissions, updates ====
   // (RummyApplication_Session.cpp, RummyApplication_SessionId.cpp,
@@ -735,6 +863,55 @@ class RummyApplication : public CMainAppListener, public CMainAppPushListener {
   std::vector<std::string> m_uiUnblockingTexts;
 
   // -- life cycle state --
+  struct LifeCycleArea;  // RummyApplication_Launch.cpp: what other threads read, under a lock
+  std::shared_ptr<LifeCycleArea> m_lifeCycle;
+  std::unique_ptr<CMainApp> m_ownedSession;  // the session object the launch made
+  LifeCycleHooks m_lifeCycleHooks;
+  appcore::BuiltInSettings m_builtInSettings;
+  engine::GLContextAttrs m_glContextAttrs;
+  std::map<std::string, std::string> m_deepLinkValues;
+  bool m_isBuildingTable = false;
+  bool m_networkChangedWhileAway = false;
+  bool m_vpnConnected = false;
+  bool m_apkDownloadPending = false;
+  bool m_apkDownloadStarted = false;
+  std::string m_pendingDepositValue;
+  SubLayer m_layerState = appcore::kNoSubLayer;
+  bool m_playSettingsOpenSound = true;
+  bool m_otpTimerResyncPending = false;
+  bool m_isRequestedForJoinTable = false;
+  bool m_screenSizeChanged = false;
+  bool m_screenIsPortrait = false;
+  bool m_isAutomaticOrientation = false;
+  bool m_tutorialForcesLandscape = false;
+  bool m_webPageOpen = false;
+  bool m_showingVideo = false;
+  int m_tableValueCardsGlowTimer = 0;
+  int m_handValueCardsGlowTimer = 0;
+  int m_groupHolderGlowTimer = 0;
+  // The launch's, the resume's and the screen's steps.
+  LifeCycleArea& lifeCycle();
+  void releaseLifeCycle();
+  void wirePlatform();
+  void fillHooksWithOwnOperations();
+  void resetStoredFlagsAtLaunch();
+  void makeSession();
+  void sendLaunchEvents();
+  void applyNotificationPreferences();
+  void loadSpriteSheets(bool reload);
+  void setDesignResolutionByRatio();
+  // Registers the one-shot "ShowMainScene" listener (fixed priority 1); the
+  // follow-up runs once, while this object lives, and every listener of the event goes.
+  void listenOnceForShowMainScene(std::function<void()> followUp);
+  appcore::ResumeFacts gatherResumeFacts() const;
+  bool resumeSession(const appcore::ResumeActions& actions, bool networkAvailable);
+  bool resumeScreen(const appcore::ResumeActions& actions);
+  void finishResume();
+  void rebuildLobbyAfterResume();
+  bool webViewLayerShowing() const;
+  bool xmppUserNameKnown() const;
+  void rememberFocusAnswer(const std::string& answer);
+  std::string lastFocusAnswer() const;
 
   // -- session state --
 

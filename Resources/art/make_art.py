@@ -158,7 +158,17 @@ def colour_for(name):
     return (60 + h[0] % 160, 60 + h[1] % 160, 60 + h[2] % 160, 255)
 
 
+# The splash's pictures in proportions near the real ones, so its screenshots read.
+SPLASH_SIZES = {
+    "SplashAnimation/qd_logo_holder.png": (320, 320),
+    "SplashAnimation/qd_logo.png": (320, 128),
+    "SplashAnimation/CenterCommonImage.png": (640, 180),
+}
+
+
 def size_for(name):
+    if name in SPLASH_SIZES:
+        return SPLASH_SIZES[name]
     n = name.lower()
     base = n.rsplit("/", 1)[-1]
     if "portrait" in n and ("bg" in n or "background" in n):
@@ -196,10 +206,10 @@ def placeholder(name):
 
 
 def splash_frame(i):
-    p = Picture(64, 64, (0, 0, 0, 0))
-    p.shape(32, 32, 28, lambda dx, dy: dx * dx + dy * dy < 1, (20, 120, 60, 255))
-    p.shape(32, 32, 28, lambda dx, dy: dx * dx + dy * dy < 0.55, (0, 0, 0, 0))
-    p.text(str(i), 32 - 6 * len(str(i)), 26, 2, (255, 255, 255, 255))
+    p = Picture(160, 160, (0, 0, 0, 0))
+    p.shape(80, 80, 70, lambda dx, dy: dx * dx + dy * dy < 1, (20, 120, 60, 255))
+    p.shape(80, 80, 70, lambda dx, dy: dx * dx + dy * dy < 0.55, (0, 0, 0, 0))
+    p.text(str(i), 80 - 15 * len(str(i)), 62, 5, (255, 255, 255, 255))
     return p
 
 
