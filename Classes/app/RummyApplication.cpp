@@ -5,6 +5,7 @@
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CMainApp.h"
 #include "Classes/model/RummyGame.h"
+#include "ChatSqliteHelper.h"
 #include "RummyViewController.h"
 #include "velmo/DeviceHelper.h"
 

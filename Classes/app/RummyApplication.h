@@ -51,6 +51,7 @@
 #include "engine/core/Ref.h"
 
 class CFriend;
+class ChatSqliteHelper;
 class CMainApp;
 class RummyGame;
 class RummyViewController;
@@ -621,6 +622,10 @@ class RummyApplication : private engine::Application,
   // (RummyApplication_Launch.cpp, RummyApplication_Scenes.cpp,
   // RummyApplication_PauseResume.cpp, RummyApplication_Screen.cpp)
   // -- life cycle declarations --
+  // The chat message store, made at launch (null before).
+  ChatSqliteHelper* getChatSqliteHelper() const { return m_chatSqliteHelper.get(); }
+  // The unread incoming messages (the store's list), or null before launch.
+  const std::vector<Zuver_Ediriz::GameMessageStruct*>* getIncomingMessageList() const;
   // The single object's life: the engine's entry points call it; it owns the
   // session object it makes at launch (CMainApp, never another one), the
   // splash and the first scene, the background and the screen's orientation.
@@ -863,6 +868,7 @@ class RummyApplication : private engine::Application,
   std::vector<std::string> m_uiUnblockingTexts;
 
   // -- life cycle state --
+  std::unique_ptr<ChatSqliteHelper> m_chatSqliteHelper;  // made at launch
   struct LifeCycleArea;  // RummyApplication_Launch.cpp: what other threads read, under a lock
   std::shared_ptr<LifeCycleArea> m_lifeCycle;
   std::unique_ptr<CMainApp> m_ownedSession;  // the session object the launch made

@@ -13,7 +13,10 @@
 #include "ShowSplash.h"
 #include "StartupDecisions.h"
 #include "Classes/model/RummyGame.h"
+#include "ChatSqliteHelper.h"
+#include "engine/core/Device.h"
 #include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/UserDefault.h"
@@ -143,8 +146,11 @@ bool RummyApplication::applicationDidFinishLaunching() {
   velmo::WebManager::getInstance()->setInBackground(false);
   resetStoredFlagsAtLaunch();
   requestReferralCodeAtLaunch();
-  // The chat store (ChatSqliteHelper) joins with the chat screens.
+  m_chatSqliteHelper = std::make_unique<ChatSqliteHelper>();
+  engine::Director* director = engine::Director::getInstance();
+  if (!director->getOpenGLView()) director->setOpenGLView(engine::GLView::create("My Game"));
   setDesignResolutionByRatio();
+  director->setDisplayStats(false);
   setAnimationInterval(1.0f / 60.0f);
   loadSpriteSheets(false);
   engine::FileUtils::getInstance()->addSearchPath("Invalid_Declare");
@@ -152,6 +158,7 @@ bool RummyApplication::applicationDidFinishLaunching() {
   if (CJabber* jabber = currentJabber()) jabber->Clear(false);
   startAttributionAtLaunch();
   sendLaunchEvents();
+  engine::Device::setKeepScreenOn(true);
   SceneManager::getInstance()->addScene(ShowSplash::showSplash());
   applyNotificationPreferences();
   activateSocialAtLaunch();
@@ -161,7 +168,11 @@ bool RummyApplication::applicationDidFinishLaunching() {
   return true;
 }
 
-void RummyApplication::initGLContextAttrs() { m_glContextAttrs = engine::GLContextAttrs(); }
+void RummyApplication::initGLContextAttrs() {
+  // 8 bits each of red, green, blue and alpha, a 24-bit depth and an 8-bit stencil buffer.
+  m_glContextAttrs = engine::GLContextAttrs();
+  engine::GLView::setGLContextAttrs(m_glContextAttrs);
+}
 
 void RummyApplication::wirePlatform() {
   m_builtInSettings = appcore::loadBuiltInSettings(appcore::kBuiltInSettingsFile);
@@ -352,4 +363,8 @@ std::string RummyApplication::lastFocusAnswer() const {
   if (!m_lifeCycle) return std::string();
   std::lock_guard<std::mutex> guard(m_lifeCycle->lock);
   return m_lifeCycle->focusAnswer;
+}
+
+const std::vector<Zuver_Ediriz::GameMessageStruct*>* RummyApplication::getIncomingMessageList() const {
+  return m_chatSqliteHelper ? m_chatSqliteHelper->getIncomingMessageList() : nullptr;
 }

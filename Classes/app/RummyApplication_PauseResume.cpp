@@ -12,6 +12,7 @@
 #include "StartupDecisions.h"
 #include "Classes/model/RummyGame.h"
 #include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "engine/core/Node.h"
 #include "engine/core/UserDefault.h"
 #include "jingle/buzz/XmppClientSettings.h"
@@ -135,7 +136,10 @@ void RummyApplication::applicationWillEnterForeground() {
   }
   sendUserJourneyEvent("App_Foreground");
   GameHelper::logCrash("Application Enter Foreground", "User Enter Foreground");
-  // The on-screen keyboard and the cursor belong to the engine's view, which this build does not have.
+  if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
+    view->setIMEKeyboardState(false);
+    view->setCursorVisible(false);
+  }
   activateSocialApp();
   velmo::WebManager::getInstance()->setInBackground(false);
   velmo::BackgroundRunner::getInstance()->Stop();

@@ -1,17 +1,23 @@
-// The desktop app: runs the engine loop until asked to stop, in a window when
-// a display is there, headless otherwise. The game's screens join here later.
+// The desktop app: the game's application with its screens, on the engine
+// loop until asked to stop, in a window when a display is there, headless
+// otherwise. The host's surface entry launches the application: the splash,
+// then the login screen or the lobby.
 #include <csignal>
 #include <cstdio>
 #include <string>
 
+#include "Classes/app/RummyApplication.h"
+#include "Classes/ui/Screens.h"
 #include "RummyOptions.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TestDriver.h"
+#include "engine/lifecycle/HostLifecycle.h"
 #include "engine/render/Screenshot.h"
 #include "engine/window/DesktopWindow.h"
+#include "host/NativeCallbacks.h"
 
 namespace {
 
@@ -30,7 +36,8 @@ void scheduleStop(double seconds) {
 }
 
 // What every run does once the loop has stopped: the screenshot, then the tree.
-int finish(const rummy_tool::RummyOptions& options, engine::Scene* scene) {
+int finish(const rummy_tool::RummyOptions& options) {
+    engine::Scene* scene = gDirector->getRunningScene();
     int status = 0;
     if (!options.screenshot.empty() && !engine::takeScreenshot(options.screenshot)) {
         std::fprintf(stderr, "rummy: could not write the screenshot %s\n", options.screenshot.c_str());
@@ -38,28 +45,36 @@ int finish(const rummy_tool::RummyOptions& options, engine::Scene* scene) {
     }
     if (options.seconds >= 0) {
         engine::TestDriver printer;
-        std::fputs(printer.printTree(scene).c_str(), stdout);
+        if (scene) std::fputs(printer.printTree(scene).c_str(), stdout);
     }
     return status;
 }
 
-int runVirtual(const rummy_tool::RummyOptions& options, engine::Scene* scene) {
-    engine::TestDriver driver;
-    driver.advance(options.seconds);
-    return finish(options, scene);
+// Headless, the surface is the Director's frame; a window reports its own.
+void createHeadlessSurface() {
+    const engine::Size frame = gDirector->getFrameSize();
+    host::native::engineView::onSurfaceCreated(static_cast<int32_t>(frame.width), static_cast<int32_t>(frame.height));
 }
 
-int runRealTime(const rummy_tool::RummyOptions& options, engine::Scene* scene) {
+int runVirtual(const rummy_tool::RummyOptions& options) {
+    createHeadlessSurface();
+    engine::TestDriver driver;
+    driver.advance(options.seconds);
+    return finish(options);
+}
+
+int runRealTime(const rummy_tool::RummyOptions& options) {
     scheduleStop(options.seconds);
     if (!options.headless && engine::DesktopWindow::isDisplayAvailable()) {
         engine::DesktopWindow::Options windowOptions;
         windowOptions.title = "Rummy";
         engine::DesktopWindow window(windowOptions);
-        if (window.run()) return finish(options, scene);
+        if (window.run()) return finish(options);
         std::fputs("rummy: no window could be opened; running headless\n", stderr);
     }
+    createHeadlessSurface();
     gDirector->run();
-    return finish(options, scene);
+    return finish(options);
 }
 
 }  // namespace
@@ -79,8 +94,12 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
 
-    engine::Scene* scene = engine::Scene::create();
-    gDirector->runWithScene(scene);
-    if (options.headless && options.seconds >= 0) return runVirtual(options, scene);
-    return runRealTime(options, scene);
+    // The one application object, with the screens it makes its scenes and dialogs through.
+    RummyApplication app;
+    Screens::install(&app);
+    engine::HostLifecycle::install();
+    const int status =
+        options.headless && options.seconds >= 0 ? runVirtual(options) : runRealTime(options);
+    Screens::uninstall(&app);
+    return status;
 }
