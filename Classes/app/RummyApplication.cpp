@@ -6,6 +6,8 @@
 #include "xmpp/session/CMainApp.h"
 #include "Classes/model/RummyGame.h"
 #include "RummyViewController.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 
 RummyApplication* RummyApplication::s_delegate = nullptr;
 
@@ -17,9 +19,11 @@ void RummyApplication::registerWithSession(CMainApp* session) {
   if (m_session) {
     if (m_session->GetPushListener() == this) m_session->SetPushListener(nullptr);
     m_session->SetTableListener(nullptr);
+    m_session->SetListener(nullptr);
   }
   m_session = session;
   if (m_session) {
+    m_session->SetListener(this);
     m_session->SetPushListener(this);
     m_session->SetTableListener(this);
   }
@@ -33,6 +37,8 @@ bool RummyApplication::getCurrentGameTableId(std::string* tableId) const {
 
 RummyApplication::~RummyApplication() {
   registerWithSession(nullptr);
+  // Deferred popups and pollers scheduled on this object die with it.
+  engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
   // The game's destructor still sends its queued requests through the delegate.
   m_rummyGame.reset();
   m_tableController.reset();
@@ -88,6 +94,6 @@ void RummyApplication::getActiveTabeldatafromServer(const std::string& message) 
   getActiveTableRequest();
 }
 
-void RummyApplication::OnLoggedOut() {
+void RummyApplication::dropTableRequestsAtLogout() {
   if (m_rummyGame) m_rummyGame->clearOutgoingNetworkEventsOnNetworkDisconnect();
 }
