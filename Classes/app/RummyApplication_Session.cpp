@@ -141,8 +141,11 @@ void RummyApplication::startPostLoginJob() {
     pdms->callback = [alive, self](bool ok, Zuver_Ediriz::GamePdmsStruct* list) {
       std::unique_ptr<Zuver_Ediriz::GamePdmsStruct> owned(list);
       if (alive.expired()) return;
-      if (ok) self->OnGetPdmsSuccess(owned.get());
-      else self->readLocallySavedPdms();
+      if (ok) {
+        self->OnGetPdmsSuccess(owned.get());
+      } else {
+        self->readLocallySavedPdms();
+      }
     };
     pdms->Start();
 

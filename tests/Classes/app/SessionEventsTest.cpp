@@ -31,7 +31,9 @@ namespace cls = host::classes;
 
 constexpr double kNow = 1700000000.0;
 
-void store(const char* key, const std::string& value) { engine::UserDefault::getInstance()->setStringForKey(key, value); }
+void store(const char* key, const std::string& value) {
+  engine::UserDefault::getInstance()->setStringForKey(key, value);
+}
 std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key); }
 
 class SessionEventsTest : public SessionFixture {
@@ -102,8 +104,14 @@ TEST_F(SessionEventsTest, AnErrorCodesMessageShowsOnceThreeSecondsLaterOverTheLo
 TEST_F(SessionEventsTest, AStreamConflictLogsThePlayerOutAndTurnsToPortraitWhenStored) {
   storeAccountLogin(1000);
   store("userOrientation", "portrait");
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  const std::size_t listeners = dispatcher->getListenerCount();
   app_->OnLoggedOut(2, 0, false, false);
   EXPECT_EQ(logOf("toOrientation"), Log{"toOrientation 10 portrait"});
+  // A "ShowLoginScene" listener waits, and only removes itself.
+  EXPECT_EQ(dispatcher->getListenerCount(), listeners + 1);
+  dispatcher->dispatchCustomEvent("ShowLoginScene");
+  EXPECT_EQ(dispatcher->getListenerCount(), listeners);
   EXPECT_EQ(stored(""), "");
   EXPECT_EQ(stored("0"), "0");
   EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key"), "");

@@ -41,8 +41,11 @@ class SessionIdTest : public SessionFixture {
   }
   void TearDown() override {
     velmo::LocationRetriever::destruct();
-    if (hadZone_) ::setenv("TZ", savedZone_.c_str(), 1);
-    else ::unsetenv("TZ");
+    if (hadZone_) {
+      ::setenv("TZ", savedZone_.c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
     ::tzset();
     SessionFixture::TearDown();
   }

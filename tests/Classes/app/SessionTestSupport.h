@@ -282,8 +282,11 @@ class SessionFixture : public velmo_host_test::HostFixture {
     TestScreen* screen = TestScreen::create(kind, &log_);
     scene->addChild(screen);
     engine::Director* director = engine::Director::getInstance();
-    if (director->getRunningScene()) director->replaceScene(scene);
-    else director->runWithScene(scene);
+    if (director->getRunningScene()) {
+      director->replaceScene(scene);
+    } else {
+      director->runWithScene(scene);
+    }
     driver_->tick();
     return screen;
   }
