@@ -66,6 +66,9 @@ TEST_F(BannerQueueTest, InTheBackgroundTheTextLeavesTheQueueButNoBannerIsMade) {
   app_->setApplicationRunningInBackground(false);
   app_->showTopAnimatedNotificationWithMessage("back");
   EXPECT_EQ(bannersOn(lobby), std::vector<std::string>{"back"});
+  // A name that is not UTF-8 is shown as it came.
+  app_->showTopAnimatedNotificationWithMessage("\xff joined");
+  EXPECT_EQ(bannersOn(lobby), (std::vector<std::string>{"back", "\xff joined"}));
 }
 
 TEST_F(BannerQueueTest, WithoutABannerOrASceneNothingHappens) {

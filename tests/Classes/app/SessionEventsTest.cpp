@@ -348,7 +348,8 @@ TEST_F(SessionEventsTest, ALoginMakesTheOwnRecordAndSendsItsRequestsInOrder) {
                     "</leader></query></iq>");
   session_->Receive("<iq type='result' id='" + idOf(out, "rummy:iq:invitations") +
                     "' from='game.rummy.test'><query xmlns='rummy:iq:invitations'><invitation><tableid>t9@game."
-                    "rummy.test</tableid><sender>bob</sender><time>5</time></invitation></query></iq>");
+                    "rummy.test</tableid><sender>bob</sender><name>\xc3\xa9</name><time>5</time></invitation>"
+                    "</query></iq>");
   driver_->tick();
   EXPECT_EQ(log_, (Log{"gift store hash H1", "pdms 2", "leaderboard 1", "invitations t9@game.rummy.test/bob"}));
   EXPECT_EQ(app_->getPdmsArray(), (std::vector<std::string>{"Hi", "Bye"}));
@@ -361,10 +362,10 @@ TEST_F(SessionEventsTest, TheOwnIdComesFromTheGuestKeyForOtherLoginKindsAndEachL
   logIn();
   ASSERT_NE(app_->getMineInfo(), nullptr);
   EXPECT_EQ(app_->getMineInfo()->GetFriendId(), "guest-3");
-  // The next login makes the record anew.
-  store("GuestLoginKey", "guest-4");
+  // The next login makes the record anew; an id that is not UTF-8 is kept as its bytes.
+  store("GuestLoginKey", "guest-\xff\xfe");
   app_->OnLoggedIn();
-  EXPECT_EQ(app_->getMineInfo()->GetFriendId(), "guest-4");
+  EXPECT_EQ(app_->getMineInfo()->GetFriendId(), "guest-\xff\xfe");
 }
 
 }  // namespace

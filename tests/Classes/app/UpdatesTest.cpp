@@ -66,6 +66,9 @@ TEST(ForcePopupDocumentTest, MissionIdsAndMembersThatAreNotStringsReadAsEmpty) {
   Zuver_Ediriz::ForcePopupInfoStruct record;
   ASSERT_TRUE(appcore::forcePopupFromDocument("{\"upgrade_body\":5,\"upgrade_cta_android\":null}", &config, &record));
   EXPECT_EQ(describe(record), "App Update||app_update||||");
+  // Texts that are not UTF-8 are taken as they came.
+  ASSERT_TRUE(appcore::forcePopupFromDocument("{\"upgrade_body\":\"\xff\xfe\"}", &config, &record));
+  EXPECT_EQ(record.body, "\xff\xfe");
   record.body = "kept";
   EXPECT_FALSE(appcore::forcePopupFromDocument("{\"upgrade_body\":", &config, &record));
   EXPECT_EQ(record.body, "kept");
