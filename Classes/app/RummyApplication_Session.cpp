@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr const char* kLogTag = "RummyApplication";
 constexpr const char* kStateCrashTag = "STATE CHANGE";
 constexpr const char* kLoginKey = "LoginKey";
 constexpr const char* kAccountLoginKind = "VelmoLogin";
