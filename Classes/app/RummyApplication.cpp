@@ -7,6 +7,8 @@
 #include "Classes/model/RummyGame.h"
 #include "ChatSqliteHelper.h"
 #include "RummyViewController.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "velmo/DeviceHelper.h"
 
 RummyApplication* RummyApplication::s_delegate = nullptr;
@@ -27,9 +29,11 @@ void RummyApplication::registerWithSession(CMainApp* session) {
   if (m_session) {
     if (m_session->GetPushListener() == this) m_session->SetPushListener(nullptr);
     m_session->SetTableListener(nullptr);
+    m_session->SetListener(nullptr);
   }
   m_session = session;
   if (m_session) {
+    m_session->SetListener(this);
     m_session->SetPushListener(this);
     m_session->SetTableListener(this);
   }
@@ -102,6 +106,6 @@ void RummyApplication::getActiveTabeldatafromServer(const std::string& message) 
   getActiveTableRequest();
 }
 
-void RummyApplication::OnLoggedOut() {
+void RummyApplication::dropTableRequestsAtLogout() {
   if (m_rummyGame) m_rummyGame->clearOutgoingNetworkEventsOnNetworkDisconnect();
 }

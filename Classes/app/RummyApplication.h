@@ -90,14 +90,18 @@ class VResponse;
 namespace Zuver_Ediriz {
 struct BackOnTableStruct;
 struct ButtonOrderStruct;
+struct ForcePopupInfoStruct;
 struct GamePdmsStruct;
 struct GameMessageStruct;
 struct GamePlayerInfoStruct;
+struct GameStuffStruct;
 struct GooglePlayConfirmationMsgStruct;
 struct GroupingCardsStruct;
 struct InvalidDeclareResult;
+struct LeaderInfoStructList;
 struct PlayerDeclareStruct;
 struct PoolRummyPointsStruct;
+struct PushPayload;
 struct RummyHandCardsInfoStruct;
 struct RummyPlayerUpdateMoneyStruct;
 struct RummyResultStruct;
@@ -105,6 +109,7 @@ struct SignUpInfoStruct;
 struct TableAddCashMsgStruct;
 struct TableNotificationStruct;
 struct TableUpdateStruct;
+struct UpdateGameVersionStruct;
 }  // namespace Zuver_Ediriz
 
 class RummyApplication : private engine::Application,
@@ -121,9 +126,9 @@ class RummyApplication : private engine::Application,
   RummyApplication& operator=(const RummyApplication&) = delete;
   ~RummyApplication() override;
 
-  // Makes this object the session's push listener and the relay's table
-  // listener; null detaches from the session attached before. The session
-  // must outlive this object or be detached first.
+  // Makes this object the session's listener, its push listener and the
+  // relay's table listener; null detaches from the session attached before.
+  // The session must outlive this object or be detached first.
   void registerWithSession(CMainApp* session);
 
   // ---- The current table ----
@@ -160,10 +165,11 @@ class RummyApplication : private engine::Application,
   virtual bool isGroupingEnabledOnTable() const { return m_groupingEnabledOnTable; }
   virtual void setGroupingEnabledOnTable(bool enabled) { m_groupingEnabledOnTable = enabled; }
 
-  // ---- Screens and notices the model reaches (no screen is built yet: these do nothing) ----
+  // ---- Screens and notices the model reaches (the first two: RummyApplication_Banners.cpp; the others do
+  // nothing until their screens exist) ----
   virtual void ShowActionBarNotification(const std::string& text, bool flag, const std::string& tag,
-                                         const std::string& avatar) {}
-  virtual void showTopAnimatedNotificationWithMessage(const std::string& text) {}
+                                         const std::string& avatar);
+  virtual void showTopAnimatedNotificationWithMessage(const std::string& text);
   virtual void updateStateOfActivePlayersInGamePlay(int playerState) {}
   virtual void stopSendCardsGroupingTimer() {}
   virtual void updateGroupingCardsStructInGame() {}
@@ -185,8 +191,9 @@ class RummyApplication : private engine::Application,
   virtual void syncRummyTable(const std::string& message);
   // Shows the message as a notice and asks the server for the user's table afresh.
   virtual void getActiveTabeldatafromServer(const std::string& message);
-  // Session loss: the table's queued requests are dropped and its pending one released.
-  virtual void OnLoggedOut();
+  // The logged-out handling's table step: the table's queued requests are
+  // dropped and its pending one released.
+  virtual void dropTableRequestsAtLogout();
   // A table shown again from the model is pending (set by syncRummyTable).
   bool isTableReshowPending() const { return m_tableReshowPending; }
   void clearTableReshowPending() { m_tableReshowPending = false; }
@@ -456,7 +463,8 @@ class RummyApplication : private engine::Application,
   bool isRetryButtonDownloadNeeded() const { return m_retryButtonDownloadNeeded; }
   void setAppPath(const std::string& path) { m_appPath = path; }
   std::string getAppPath() const { return m_appPath; }
-  // The logout: packages still on their way install nothing.
+  // The logout: packages still on their way install nothing; the lobby
+  // buttons' order, the pending order and the unpacked folders are forgotten.
   virtual void dropPictureDownloadsAtLogout();
 
   // ---- Font sizes, safe area and the last entered text (RummyApplication_Fonts.cpp) ----
@@ -752,6 +760,147 @@ class RummyApplication : private engine::Application,
   // RummyApplication_Banners.cpp, RummyApplication_Permissions.cpp,
   // RummyApplication_Updates.cpp)
   // -- session declarations --
+  // The logged-out handling is in RummyApplication_LoggedOut.cpp; the banner
+  // queue is NotificationHelper, the Lua helper of the first login LuaBridge.
+
+  // Operations of areas built beside this one, reached through these seams
+  // until they join. An empty seam does nothing; a question answers false,
+  // 0, "" or null.
+  struct SessionSeams {
+    // ---- Life cycle and orientation ----
+    std::function<void(bool toTable)> tableSwitchToLandscape;
+    std::function<void(bool)> resetVariableForGamePlay;
+    // ---- Configuration and lobby state ----
+    // The kept game configuration, or null.
+    std::function<const Zuver_Ediriz::GameStuffStruct*()> gameConfiguration;
+    std::function<void()> clearDeepLinkTableFlag;
+    std::function<void()> updateIncomingMessageButton;
+    // ForceUpdateLayer::startDownloadApk.
+    std::function<void()> startDownloadApk;
+    // ---- The login controller and the install tracker ----
+    // LoginController::getUserLoginInfo ("&deviceid=..." ...).
+    std::function<std::string()> loginDeviceFields;
+    // LoginController::sessionIdAPI(address, body); the body carries a
+    // signature: never log it.
+    std::function<void(const std::string& address, const std::string& body)> postSessionIdRequest;
+    // velmo::InstallTracker::getResponseString.
+    std::function<std::string()> installTrackerReply;
+  };
+  void setSessionSeams(SessionSeams seams) { m_sessionSeams = std::move(seams); }
+
+  // ---- Session events (RummyApplication_Session.cpp, RummyApplication_LoggedOut.cpp) ----
+  // The session is open: the own record made anew, push notifications on,
+  // the requests every session makes (configuration, table levels, the
+  // post-login job: gift store hash, predefined messages, leaderboard,
+  // invitations; promotions), login analytics and the permission reports.
+  void OnLoggedIn() override;
+  // The client's state as a loading-dialog text ("Connecting...", ...).
+  void OnStateChange() override;
+  // Once per closed session, and when a logout found no session: the
+  // session data dropped, then the message of the error code 3 s later over
+  // the login screen, the login screen, a reconnect or a maintenance check
+  // (`checkMaintenance`: no server address is left); every branch ends with
+  // one "DOLOGOUTNOTIFICATION". A logout reported while this runs (as the
+  // logout it starts reports a closed session at once) is ignored.
+  void OnLoggedOut(int error, int subcode, bool actualLogout, bool checkMaintenance) override;
+  void OnSetPushTokenSuccess() override;
+  // Re-sends the push token over an open session, at most three times in the process.
+  void OnSetPushTokenError() override;
+  static void resetPushTokenRetriesForTesting();
+  // The push launch's four texts to the game service ("game:iq:push_info").
+  virtual void sendPushDetailsToServer(const std::string& payload, const std::string& messageId,
+                                       const std::string& timer, const std::string& imageError);
+  virtual void showReconnectingDialog(bool show);
+  // The node of the own JID, or "" when not logged in.
+  std::string getMyJidString() const;
+  // The requests of a new session; their replies are handled by the
+  // configuration and table-level areas (until then they are freed).
+  virtual void getGameStuffData();
+  virtual void getTableLevelData();
+  // Asks the server for the orientation when the kept configuration's
+  // orientation hash is not the stored "CurrentOrietationHashKey".
+  virtual void checkAndUpdateOrientation();
+  // The post-login job's successes (each area replaces its body).
+  virtual void OnGetGiftStoreHashSuccess(const std::string& hash) {}
+  // Borrowed: freed after the call.
+  virtual void OnGetLeaderBoardSuccess(const Zuver_Ediriz::LeaderInfoStructList* list) {}
+  virtual void OnGetInvitationListSuccess(std::vector<std::unique_ptr<CPPInviteReceived>> invitations);
+
+  // ---- Session id and one-time password (RummyApplication_SessionId.cpp) ----
+  // Asks the login web server for a session id: the location, then the
+  // unique identifier, then the signed form post (appcore::buildSessionIdBody)
+  // through the login controller. Nothing is posted without a salt.
+  virtual void getSessionIdFromServer(bool showProgress);
+  std::string getSessionId() const { return m_sessionId; }
+  void setSessionId(const std::string& id) { m_sessionId = id; }
+  void clearSessionId() { m_sessionId.clear(); }
+  // The one-time-password panel of the login screen; each does nothing
+  // without a login screen (AppLoginScreen).
+  virtual void showOtpLayer(const std::string& t1, const std::string& t2, const std::string& t3,
+                            const std::string& t4, const std::string& t5, const std::string& t6, bool flag);
+  virtual void removeOtpLayer(const std::string& message);
+  virtual void otpRecieve(const std::string& otp);
+  virtual void resendOtp(const std::string& phoneNumber, const std::string& timer);
+  virtual void updateTimerInOtpLayer(const std::string& timer);
+  // The countdown corrected by the time spent in the background (stored
+  // "time_from_background", local time of day of the session clock).
+  virtual void otpBackgroundTime();
+  virtual void onHintTextReceivedFromAndroid(const std::string& number);
+  virtual void updateEditboxFocusAfterHint(int code);
+
+  // ---- Notification banners (RummyApplication_Banners.cpp) ----
+  // Queued on NotificationHelper and shown at once, one banner per call in
+  // the order of the calls; nothing is drawn in the background.
+  virtual void showMessageNotification(const std::string& text);
+  virtual void showNextMessage();
+  // The banner (AppScreens::createNotificationLayer), tag and z-order 3000.
+  virtual void showMessage(const std::string& text);
+  virtual void removeNotificationMessage();
+  virtual void ShowActionBarRequestNotification(const std::string& a, const std::string& b, const std::string& c,
+                                                const std::string& d, const std::string& e);
+
+  // ---- Permission prompts and reports (RummyApplication_Permissions.cpp) ----
+  // A refused permission: its popup 1.0 s later (key
+  // "permission_error_popup") and the report to the game service.
+  virtual void showLocationPermissionPopup(float dt);
+  virtual void showStoragePermissionPopup(float dt);
+  virtual void showTelephonePermissionPopup(float dt);
+  virtual void showPermissionPopup(float dt, const std::string& text);
+  // "rummy:iq:permissiondenied" with the JID node, the name and the platform.
+  virtual void notifyPermissionDenied(const std::string& permission);
+  virtual void showNotificationPopUp(float dt, const std::string& text);
+  // Keeps a copy of the request and asks the host for the notification state.
+  void onNotifRequestReceived(Zuver_Ediriz::NotifReqStruct* request) override;
+  // The host's answer (appcore::sendNotificationStatusToServer decides).
+  virtual void sendNotificationStatusToServer(bool enabled);
+  bool hasNotificationRequest() const;
+  virtual void showPermissionDisclosurePopup();
+  virtual void showLocationPopUp(bool show);
+  void setLocationPermission(bool denied) { m_locationPermissionDenied = denied; }
+  bool isLocationPermissionDenied() const { return m_locationPermissionDenied; }
+  // Nothing on this platform but its own unscheduling.
+  virtual void showAttPopUpWithDelay(float dt, const std::string& header, const std::string& message,
+                                     const std::string& button, bool flag);
+  void onAttRequestReceived(Zuver_Ediriz::ATTReqStruct request) override;
+  virtual void sendATTPermissionStatus(bool granted) {}
+
+  // ---- Forced popup, app update and launch from push (RummyApplication_Updates.cpp) ----
+  // A new list from the forced-popup document (appcore::forcePopupFromDocument).
+  virtual void parseJsonforForceUpdate(const std::string& text);
+  // The forced popup (tag 2101) on a running lobby; the sub-layer state 33.
+  virtual void showForcePopupLayer();
+  virtual void removeForcePopupLayer();
+  const std::vector<Zuver_Ediriz::ForcePopupInfoStruct>& getForcePopupInfo() const;
+  Zuver_Ediriz::UpdateGameVersionStruct getGameUpdateRelatedInfo() const;
+  // The money push keeps the update record here.
+  void setGameUpdateRelatedInfo(const Zuver_Ediriz::UpdateGameVersionStruct& info);
+  // Storage granted: the download 1.0 s later; refused: the report and a popup.
+  virtual void updateForGame();
+  // Keeps the four texts; sends them now when logged in, else after the next login.
+  virtual void onLaunchedFromPush(const std::string& payload, const std::string& messageId,
+                                  const std::string& timer, const std::string& imageError);
+  // The kept push launch, or null.
+  const Zuver_Ediriz::PushPayload* getPushLaunchRecord() const;
 
   // ==== Analytics and attribution (RummyApplication_Analytics.cpp) ====
   // -- analytics declarations --
@@ -920,6 +1069,30 @@ class RummyApplication : private engine::Application,
   std::string lastFocusAnswer() const;
 
   // -- session state --
+  SessionSeams m_sessionSeams;
+  std::string m_sessionId;  // never stored, never logged
+  bool m_locationPermissionDenied = false;
+  bool m_loggedOutRunning = false;  // OnLoggedOut is under way
+  // The records these areas keep (defined in RummyApplication_Updates.cpp).
+  struct SessionArea;
+  struct SessionAreaDeleter {
+    void operator()(SessionArea* area) const;
+  };
+  std::unique_ptr<SessionArea, SessionAreaDeleter> m_sessionArea;
+  SessionArea& sessionArea();
+  const SessionArea* sessionAreaIfMade() const { return m_sessionArea.get(); }
+  // OnLoggedOut's steps.
+  void releaseSessionDataAtLogout();
+  void cleanScreenAfterLostConnection(bool lobby, bool tableScene);
+  void checkMaintenanceThenContinue(const std::string& userName, double timeLeft);
+  void finishLogout();
+  void showLoginSceneAfterLogout();
+  void showMessageAfterLogout(const std::string& message);
+  void onOrientationReply(bool ok, const std::string& orientation, bool toggleVisible, const std::string& hash);
+  void startPostLoginJob();
+  void postSessionIdRequest(const std::string& latitude, const std::string& longitude);
+  void reportNotificationStatus(const char* status, bool serverReply);
+  void scheduleOncePopup(const char* key, float delay, std::function<void()> show);
 
   // -- analytics state --
 

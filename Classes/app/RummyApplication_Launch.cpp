@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameSoundManager.h"
+#include "SessionAppHooks.h"
 #include "Orientation.h"
 #include "PauseResume.h"
 #include "SceneManager.h"
@@ -176,7 +177,9 @@ void RummyApplication::initGLContextAttrs() {
 
 void RummyApplication::wirePlatform() {
   m_builtInSettings = appcore::loadBuiltInSettings(appcore::kBuiltInSettingsFile);
-  velmo::AppHooks::install(applicationHooks(this));
+  velmo::AppHooks hooks = applicationHooks(this);
+  fillSessionAppHooks(&hooks);
+  velmo::AppHooks::install(std::move(hooks));
   // Host calls meant for the main thread go through the engine's queue;
   // the handlers come after the poster, so kept calls are delivered in order.
   host::setMainThreadPoster([](std::function<void()> fn) { postToMain(std::move(fn)); });
@@ -230,6 +233,30 @@ void RummyApplication::fillHooksWithOwnOperations() {
   }
   if (!m_contentHooks.showLoadingDialog) {
     m_contentHooks.showLoadingDialog = [this](const std::string& text) { showMessageDialog(text); };
+  }
+  if (!m_contentHooks.showPermissionDisclosure) {
+    m_contentHooks.showPermissionDisclosure = [this] { showPermissionDisclosurePopup(); };
+  }
+  if (!m_contentHooks.scheduleAttPopup) {
+    m_contentHooks.scheduleAttPopup = [this](const std::string& header, const std::string& message,
+                                             const std::string& button) {
+      scheduleOnceUnderKey("att_popup", 2.0f,
+                           [this, header, message, button] { showAttPopUpWithDelay(0, header, message, button, false); });
+    };
+  }
+  if (!m_contentHooks.showPopup) {
+    m_contentHooks.showPopup = [this](const ContentPopup& popup, std::function<void(int)> onValue) {
+      if (!m_screens) return;
+      PopupSpec spec;
+      spec.title = popup.title;
+      spec.message = popup.message;
+      spec.firstButton = popup.firstButton;
+      spec.secondButton = popup.secondButton;
+      spec.cross = popup.cross;
+      spec.tag = popup.tag;
+      spec.callback = std::move(onValue);
+      m_screens->createAndShowPopUpDialog(spec);
+    };
   }
 }
 

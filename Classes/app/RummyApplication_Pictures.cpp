@@ -359,4 +359,8 @@ void RummyApplication::dropPictureDownloadsAtLogout() {
   PicturesArea& area = picturesArea();
   ++area.buttonGeneration;
   ++area.splashGeneration;
+  // The next session sends its own button order.
+  area.buttonOrder.clear();
+  area.pendingButtonOrder.clear();
+  area.buttonImagePaths.clear();
 }

@@ -229,6 +229,10 @@ void CJabber::OnSessionClosed_x(int oldState) {
   if (m_pump) {
     error = m_pump->client()->GetError(&subcode);
     text = GetErrorStr(error, m_pump->client()->GetStreamError());
+    // The application reads a stream error by its code alone, with subcode 0
+    // (the server ended the stream: another login took the account); the
+    // condition stays in the text above.
+    if (error == buzz::XmppEngine::ERROR_STREAM) subcode = 0;
   }
   Log("Logged Out...  " + text);
   const bool noServerLeft = DropServerAddress_x(oldState, error);

@@ -19,6 +19,9 @@ class RummyApplicationPushTest : public TableFixture {
     app->registerWithSession(session->app.get());
     session->Login();
     ASSERT_EQ(session->jabber()->GetJabberState(), CJabber::kStateOpen);
+    // The login made the own record from the bound JID (me@localhost); the
+    // table snapshots name the player me@rummy.test.
+    app->setMineInfo(std::make_unique<CFriend>("me", "", std::string(kMe) + "/Rummy", ""));
   }
   void TearDown() override {
     TableFixture::TearDown();  // the application detaches from the session first

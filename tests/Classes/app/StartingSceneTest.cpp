@@ -111,11 +111,14 @@ TEST_F(StartingSceneTest, TheLoginScreenAlreadyShowingStaysButTheHeldTableGoes) 
   driver_->tick();
   engine::Node* first = app->getSceneLayer();
   ASSERT_EQ(running(), Kind::kLogin);
+  // The launch's network-down logout may have asked for the login screen too.
+  const int madeBefore = screens.made(Kind::kLogin);
   app->setRummyGame(tableModel());
   app->showLoginScene();
   driver_->tick();
   EXPECT_EQ(app->getSceneLayer(), first);
-  EXPECT_EQ(screens.made(Kind::kLogin), 2);  // made, and not shown
+  EXPECT_EQ(screens.made(Kind::kLogin), madeBefore + 1);  // made, and not shown
+
   EXPECT_EQ(app->getRummyGame(), nullptr);
   EXPECT_EQ(app->getTableController(), nullptr);
 }

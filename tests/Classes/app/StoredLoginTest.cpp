@@ -91,9 +91,11 @@ class StoredLoginTest : public ::testing::Test {
     engine::UserDefault::getInstance()->reloadForTesting();
     engine::SecureStore::getInstance()->reloadForTesting();
     session_ = std::make_unique<OfflineMainApp>();
-    session_->SetListener(&listener_);
     app_ = std::make_unique<RummyApplication>();
     app_->registerWithSession(session_.get());
+    // The recorder replaces the application as the session's listener: these
+    // tests watch what the session reports, not the logged-out handling.
+    session_->SetListener(&listener_);
     app_->setLoginHooks(log_.hooks());
   }
   void TearDown() override {

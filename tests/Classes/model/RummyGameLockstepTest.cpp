@@ -197,7 +197,7 @@ TEST_F(RummyGameLockstepTest, DisconnectDropsQueuedRequestsAndReleasesThePending
   game()->getPlayerInfo("x@rummy.test");
   game()->startGame();
   push(TABLE_NOTIFICATION_RECEIVED);
-  app->OnLoggedOut();
+  app->dropTableRequestsAtLogout();
   EXPECT_EQ(game()->getOutgoingEventCount(), 0u);
   EXPECT_EQ(game()->getPendingKind(), 0);
   EXPECT_EQ(uiQueue(), std::vector<int>{ANIMATE_TABLE_NOTIFICATION});

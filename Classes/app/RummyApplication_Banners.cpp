@@ -1,0 +1,75 @@
+// The notification banners: texts queued on NotificationHelper and shown one
+// banner per text on the scene layer; the host's notification-bar notices.
+
+#include "RummyApplication.h"
+
+#include "DialogRules.h"
+#include "NotificationHelper.h"
+#include "velmo/GameHelper.h"
+#include "engine/core/Node.h"
+
+namespace {
+
+constexpr const char* kBannerCrashTag = "NotificationBanner";
+
+void breadcrumb(const char* step) { GameHelper::logCrash(kBannerCrashTag, step); }
+
+}  // namespace
+
+void RummyApplication::showTopAnimatedNotificationWithMessage(const std::string& text) {
+  breadcrumb("showTopAnimatedNotificationWithMessage");
+  showMessageNotification(text);
+}
+
+void RummyApplication::showMessageNotification(const std::string& text) {
+  breadcrumb("showMessageNotification start");
+  NotificationHelper* queue = NotificationHelper::getInstance();
+  queue->pushMessage(text);
+  // Shown at once: the queue is empty again when this returns, and the tick,
+  // when it fires, finds nothing and stops.
+  showNextMessage();
+  queue->scheduleNewSelector();
+  breadcrumb("showMessageNotification end");
+}
+
+void RummyApplication::showNextMessage() {
+  NotificationHelper* queue = NotificationHelper::getInstance();
+  const std::vector<std::string> queued = queue->getMessageList();
+  if (queued.empty()) {
+    queue->unscheduleShowingNotifications();
+    return;
+  }
+  breadcrumb("showNextMessage before");
+  showMessage(queued.front());
+  queue->eraseMessageAt(0);
+  breadcrumb("showNextMessage after");
+}
+
+void RummyApplication::showMessage(const std::string& text) {
+  breadcrumb("showMessage");
+  if (IsApplicationRunningInBackground() || !m_screens) return;
+  engine::Node* layer = getSceneLayer();
+  if (!layer) return;
+  engine::Node* banner = m_screens->createNotificationLayer(text, getRummyGameScene() != nullptr);
+  if (!banner) return;
+  // A banner already shown stays: a second one goes above it.
+  layer->addChild(banner, appcore::kNotificationBannerTag, appcore::kNotificationBannerTag);
+}
+
+void RummyApplication::removeNotificationMessage() {
+  engine::Node* layer = getSceneLayer();
+  if (layer && layer->getChildByTag(appcore::kNotificationBannerTag)) {
+    layer->removeChildByTag(appcore::kNotificationBannerTag, true);
+  }
+}
+
+void RummyApplication::ShowActionBarNotification(const std::string& text, bool flag, const std::string& tag,
+                                                 const std::string& avatar) {
+  GameHelper::ShowActionBarNotification(text, flag, tag, avatar);
+}
+
+void RummyApplication::ShowActionBarRequestNotification(const std::string& a, const std::string& b,
+                                                        const std::string& c, const std::string& d,
+                                                        const std::string& e) {
+  GameHelper::ShowActionBarRequestNotification(a, b, c, d, e);
+}

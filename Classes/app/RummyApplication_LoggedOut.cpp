@@ -1,0 +1,182 @@
+// The logged-out handling: the session data a logout drops, then the branch
+// of appcore::decideOnLoggedOut (the error code's message over the login
+// screen, the login screen, a reconnect or a maintenance check), and the
+// end every branch shares ("DOLOGOUTNOTIFICATION").
+
+#include "RummyApplication.h"
+
+#include <memory>
+
+#include "DeferredPopups.h"
+#include "LogoutDecision.h"
+#include "Orientation.h"
+#include "velmo/GameHelper.h"
+#include "velmo/Log.h"
+#include "xmpp/session/CFriendStore.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Node.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "jingle/buzz/XmppClientSettings.h"
+
+namespace {
+
+constexpr const char* kLogTag = "RummyApplication";
+constexpr const char* kCrashTag = "RummyApplication";
+constexpr const char* kPhoneTokenKey = "FB_AccessTokenKeyWithPhNo";  // a secret: protected store
+constexpr const char* kUserOrientationKey = "userOrientation";
+constexpr const char* kExpiryKey = "0";
+constexpr int kPointsTableTag = 107;
+
+void debugLine(const char* tag, const std::string& text) {
+  velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, tag, "%s", text.c_str());
+}
+
+// Removes the child with clean-up when there is one (a missing panel is no news).
+void removeChildIfAny(engine::Node* layer, int tag) {
+  if (layer->getChildByTag(tag)) layer->removeChildByTag(tag, true);
+}
+
+CJabber* currentJabber() { return CJabber::isJabberInitialised() ? CJabber::getInstance() : nullptr; }
+
+// Marks the handling as running for the scope.
+class RunningScope {
+ public:
+  explicit RunningScope(bool* running) : running_(running) { *running_ = true; }
+  ~RunningScope() { *running_ = false; }
+  RunningScope(const RunningScope&) = delete;
+  RunningScope& operator=(const RunningScope&) = delete;
+
+ private:
+  bool* running_;
+};
+
+}  // namespace
+
+void RummyApplication::OnLoggedOut(int error, int subcode, bool actualLogout, bool checkMaintenance) {
+  // The logout this handling starts (a stream conflict logs the player out)
+  // reports a closed session at once; that report is this logout's own.
+  if (m_loggedOutRunning) return debugLine(kLogTag, "logged out again while handling a logout: ignored");
+  RunningScope running(&m_loggedOutRunning);
+  releaseSessionDataAtLogout();
+
+  buzz::XmppClientSettings* settings = m_session ? m_session->GetClientSettings() : nullptr;
+  const std::string userName = settings ? settings->user : std::string();
+  engine::UserDefault* store = engine::UserDefault::getInstance();
+  appcore::LogoutFacts facts;
+  facts.error = error;
+  facts.subcode = subcode;
+  facts.actualLogout = actualLogout;
+  facts.checkMaintenance = checkMaintenance;
+  facts.layer = getSceneLayerKind();
+  facts.tableSceneHasTableLayer = getGamePlayLayer() != nullptr;
+  facts.storedOrientation = store->getStringForKey(kUserOrientationKey);
+  facts.xmppUserNameKnown = !userName.empty();
+  facts.storedExpiry = store->getStringForKey(kExpiryKey);
+  facts.nowSeconds = CMainApp::GetUTCTimeIntervalSince1970();
+  const appcore::LogoutPlan plan = appcore::decideOnLoggedOut(facts);
+
+  if (plan.clearXmppUserName && settings) settings->user.clear();
+  if (plan.velmoLogOut) {
+    doVelmoLogOut();
+    if (plan.switchToPortrait) {
+      toOrientation(true, false, appcore::kPortrait);
+    }
+  }
+  cleanScreenAfterLostConnection(plan.cleanLobby, plan.cleanTableScene);
+  switch (plan.next) {
+    case appcore::LogoutNext::kLoginScreenWithMessage:
+      showMessageAfterLogout(plan.message);
+      break;
+    case appcore::LogoutNext::kLoginScreen:
+      if (error == appcore::kLogoutErrorNone) {
+        debugLine(actualLogout ? "if (!actual_logout) ELSE" : "N USER.EMPTY else", "login screen");
+      }
+      showLoginSceneAfterLogout();
+      break;
+    case appcore::LogoutNext::kReconnect:
+      debugLine("IN USER.EMPTY IF  userid ", userName);
+      if (m_session) m_session->DoLoginMainApp();
+      break;
+    case appcore::LogoutNext::kMaintenanceCheck:
+      checkMaintenanceThenContinue(userName, plan.timeLeft);
+      break;
+  }
+  finishLogout();
+}
+
+void RummyApplication::releaseSessionDataAtLogout() {
+  engine::SecureStore::getInstance()->setStringForKey(kPhoneTokenKey, "");
+  m_isLoginInProgress = false;
+  // The client is torn down without a new login (its thread is joined here).
+  if (CJabber* jabber = currentJabber()) jabber->Clear(false);
+  dropPictureDownloadsAtLogout();  // the lobby buttons' order and folders too
+  if (m_session && m_session->GetFriendStore()) m_session->GetFriendStore()->ClearStore();
+  if (CJabber* jabber = currentJabber(); jabber && jabber->GetFriendStore()) jabber->GetFriendStore()->ClearStore();
+  writeLocallySavedPdms();
+  releaseRulesScriptAtLogout();
+  dropTableRequestsAtLogout();
+}
+
+void RummyApplication::showMessageAfterLogout(const std::string& message) {
+  const appcore::DeferredPopupRow& row = appcore::popupWithDelay(true);
+  scheduleOncePopup(row.key, row.delaySeconds, [this, message] { showPopUpWithDelay(0, message); });
+  engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+      appcore::kShowLoginSceneEvent, [](engine::EventCustom*) {
+        engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(
+            appcore::kShowLoginSceneEvent);
+      });
+  showLoginSceneAfterLogout();
+}
+
+void RummyApplication::cleanScreenAfterLostConnection(bool lobby, bool tableScene) {
+  if (lobby) {
+    removePopupDialogsIfAny();
+    engine::Node* layer = getSceneLayer();
+    removeChildIfAny(layer, kPointsTableTag);
+    for (int tag : appcore::kLobbyTagsRemovedOnConnectionLoss) removeChildIfAny(layer, tag);
+    getMainScene()->onConnectionLost();  // the lobby's tutorial layer
+  }
+  if (tableScene) {
+    getRummyGameScene()->onConnectionLost();  // the table scene's dialogs
+    if (engine::Node* table = getGamePlayLayer()) table->pause();  // its actions and timers
+  }
+}
+
+void RummyApplication::checkMaintenanceThenContinue(const std::string& userName, double timeLeft) {
+  GameHelper::logCrash(kCrashTag, "OnLoggedOut checkMaintainanceDetails");
+  std::weak_ptr<bool> alive = m_contentAlive;
+  checkMaintainanceDetails(getMaintenancePageUrl(), [this, alive, userName, timeLeft](bool inMaintenance,
+                                                                                      const std::string& message) {
+    if (alive.expired()) return;
+    switch (appcore::decideAfterMaintenanceCheck(inMaintenance, !userName.empty(), timeLeft)) {
+      case appcore::AfterMaintenance::kShowMaintenancePopup:
+        GameHelper::logCrash(kCrashTag, "OnLoggedOut showMaintainancePopupDialog");
+        showMaintainancePopupDialog(message);
+        break;
+      case appcore::AfterMaintenance::kReconnect:
+        debugLine("IN USER.EMPTY IF  userid ", userName);
+        if (m_session) m_session->DoLoginMainApp();
+        break;
+      case appcore::AfterMaintenance::kLoginScreen:
+        showLoginSceneAfterLogout();
+        break;
+    }
+  });
+}
+
+void RummyApplication::finishLogout() {
+  engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(appcore::kLogoutNotification);
+  setLayerState(appcore::kNoSubLayer);
+  if (!getGamePlayLayer() && isTableLandscape()) {
+    resetTableOrientationState();
+    if (m_sessionSeams.tableSwitchToLandscape) m_sessionSeams.tableSwitchToLandscape(false);
+  }
+}
+
+void RummyApplication::showLoginSceneAfterLogout() {
+  if (m_loginHooks.showLoginScene) m_loginHooks.showLoginScene();
+}

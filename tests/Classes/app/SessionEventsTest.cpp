@@ -1,0 +1,372 @@
+// The application object's side of the session events, on a real session
+// object over a scripted server: the logged-out branches (the error code's
+// message 3.0 s later over the login screen, the lobby cleaned in its order
+// after a lost connection, reconnect or login screen by the stored login,
+// the maintenance check first), one "DOLOGOUTNOTIFICATION" per logout even
+// when the logout it starts is reported at once, the push token's re-sends,
+// the state texts, and the login's own record, requests and analytics.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Classes/app/LuaBridge.h"
+#include "Classes/model/RummyGame.h"
+#include "tests/Classes/app/SessionTestSupport.h"
+#include "velmo/GameHelper.h"
+#include "velmo/LuaHelper.h"
+#include "xmpp/records/TableInfoStruct.h"
+#include "xmpp/session/CFriend.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "host/HostClasses.h"
+
+namespace session_test {
+namespace {
+
+namespace cls = host::classes;
+
+constexpr double kNow = 1700000000.0;
+
+void store(const char* key, const std::string& value) {
+  engine::UserDefault::getInstance()->setStringForKey(key, value);
+}
+std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key); }
+
+class SessionEventsTest : public SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    UtcClock::Set([] { return kNow; });
+    engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "DOLOGOUTNOTIFICATION", [this](engine::EventCustom*) { ++notifications_; });
+    // Offline: a reconnect shows up as the session object's wait for the network.
+    desktop_->setAnswer(cls::kDeviceHelper, "isNetworkAvailable", host::Value(false));
+  }
+  buzz::XmppClientSettings* settings() const { return session_->app->GetClientSettings(); }
+  // A stored account login whose expiry lies `secondsLeft` ahead.
+  void storeAccountLogin(double secondsLeft) {
+    store("LoginKey", "VelmoLogin");
+    store("", "v-5");
+    store("0", std::to_string(static_cast<long long>(kNow + secondsLeft)));
+    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", "account-token");
+  }
+  bool reconnected() const { return !logOf("dialog Waiting for network...").empty(); }
+
+  int notifications_ = 0;
+};
+
+TEST_F(SessionEventsTest, AnErrorCodesMessageShowsOnceThreeSecondsLaterOverTheLoginScreen) {
+  struct Row {
+    int error, subcode;
+    const char* message;
+    bool loggedOutOfAccount;
+  };
+  const Row rows[] = {
+      {2, 0, "This user has signed in from some other location.", true},
+      {2, 7, "Unable to connect or disconnect from the server. Check your connection settings.", false},
+      {3, 1, "This version of Jabber running on the remote sever is not supported.", false},
+      {4, 0, "User is not authorised (Check your user name and password)", false},
+      {5, 0x1f,
+       "TLS could not be negotiated. Error code (0x1f). To continue select \"Ignore bad certificate\" in the "
+       "advanced tab of the login settings dialog.",
+       false},
+      {9, 0, "", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.error);
+    log_.clear();
+    notifications_ = 0;
+    storeAccountLogin(1000);
+    store("userOrientation", "portrait");
+    settings()->user = "v-5";
+    app_->OnLoggedOut(row.error, row.subcode, false, false);
+    EXPECT_EQ(settings()->user, "");
+    EXPECT_EQ(logOf("login screen").size(), 1u);
+    EXPECT_EQ(notifications_, 1);
+    EXPECT_FALSE(reconnected());
+    EXPECT_EQ(stored("LoginKey"), row.loggedOutOfAccount ? "" : "VelmoLogin");
+    EXPECT_EQ(logOf("toOrientation").size(), row.loggedOutOfAccount ? 1u : 0u);
+    EXPECT_TRUE(logOf("popup").empty());
+    driver_->advance(2.9);
+    EXPECT_TRUE(logOf("popup").empty());
+    driver_->advance(0.2);
+    const Log expected = *row.message ? Log{std::string("popup Quandrelo|") + row.message + "|3211"} : Log{};
+    EXPECT_EQ(logOf("popup"), expected);
+    driver_->advance(6.0);
+    EXPECT_EQ(logOf("popup"), expected);
+  }
+}
+
+TEST_F(SessionEventsTest, AStreamConflictLogsThePlayerOutAndTurnsToPortraitWhenStored) {
+  storeAccountLogin(1000);
+  store("userOrientation", "portrait");
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  const std::size_t listeners = dispatcher->getListenerCount();
+  app_->OnLoggedOut(2, 0, false, false);
+  EXPECT_EQ(logOf("toOrientation"), Log{"toOrientation 10 portrait"});
+  // A "ShowLoginScene" listener waits, and only removes itself.
+  EXPECT_EQ(dispatcher->getListenerCount(), listeners + 1);
+  dispatcher->dispatchCustomEvent("ShowLoginScene");
+  EXPECT_EQ(dispatcher->getListenerCount(), listeners);
+  EXPECT_EQ(stored(""), "");
+  EXPECT_EQ(stored("0"), "0");
+  EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key"), "");
+  // The logout it started reported a closed session at once: still one notification.
+  EXPECT_EQ(notifications_, 1);
+}
+
+TEST_F(SessionEventsTest, ALostConnectionOnTheLobbyRemovesItsPanelsInTheirOrder) {
+  TestScreen* lobby = showScreen(appcore::SceneLayerKind::kLobby);
+  // Added in another order than the one they go in; 999 is not the lobby's panel.
+  for (int tag : {108, 113, 115, 116, 1314, 1317, 1313, 144, 112, 105, 111, 1402, 2205, 1315, 1316, 1427, 107, 999}) {
+    lobby->addChild(RecordingChild::create(tag, &log_));
+  }
+  storeAccountLogin(1000);
+  settings()->user = "v-5";
+  log_.clear();
+  app_->OnLoggedOut(0, 0, false, false);
+  const Log expected = {"107 removed",  "1427 removed", "1316 removed", "1315 removed", "2205 removed",
+                        "1402 removed", "111 removed",  "105 removed",  "112 removed",  "144 removed",
+                        "1313 removed", "1317 removed", "1314 removed", "116 removed",  "115 removed",
+                        "113 removed",  "108 removed",  "connection lost"};
+  Log removals;
+  for (const std::string& line : log_) {
+    if (line.find("removed") != std::string::npos || line == "connection lost") removals.push_back(line);
+  }
+  EXPECT_EQ(removals, expected);
+  EXPECT_NE(lobby->getChildByTag(999), nullptr);
+  EXPECT_TRUE(reconnected());
+  EXPECT_TRUE(logOf("login screen").empty());
+  EXPECT_EQ(notifications_, 1);
+}
+
+TEST_F(SessionEventsTest, ALostConnectionAtTheTablePausesTheTableLayerAndKeepsTheModel) {
+  TestScreen* table = showScreen(appcore::SceneLayerKind::kTableScene);
+  engine::Node* tableLayer = engine::Node::create();
+  table->addChild(tableLayer);
+  app_->tableLayer = tableLayer;
+  int ticks = 0;
+  tableLayer->schedule([&ticks](float) { ++ticks; }, 0.1f, "table tick");
+  Zuver_Ediriz::TableInfoStruct snapshot;
+  snapshot.table_jid = "table1@game.rummy.test";
+  snapshot.type = "Public";
+  app_->setRummyGame(RummyGame::initWithTableInfoStruct(&snapshot));
+  driver_->advance(0.25);
+  ASSERT_GT(ticks, 0);
+  storeAccountLogin(1000);
+  settings()->user = "v-5";
+  app_->OnLoggedOut(0, 0, false, false);
+  const int before = ticks;
+  driver_->advance(1.0);
+  EXPECT_EQ(ticks, before);
+  EXPECT_EQ(logOf("connection lost").size(), 1u);
+  ASSERT_NE(app_->getRummyGame(), nullptr);
+  EXPECT_EQ(app_->getRummyGame()->getTableId(), "table1@game.rummy.test");
+  app_->tableLayer = nullptr;
+}
+
+TEST_F(SessionEventsTest, ALostConnectionReconnectsOnlyWithAUserNameAndALoginNotExpired) {
+  struct Row {
+    const char* user;
+    const char* expiry;  // "+" ahead of now, "-" behind, else stored as is
+    bool reconnect;
+  };
+  const Row rows[] = {{"v-5", "+", true}, {"v-5", "-", false}, {"v-5", "", false},
+                      {"v-5", "abc", false}, {"", "+", false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.user) + " " + row.expiry);
+    log_.clear();
+    const std::string expiry = row.expiry;
+    store("0", expiry == "+" ? std::to_string(static_cast<long long>(kNow + 60))
+               : expiry == "-" ? std::to_string(static_cast<long long>(kNow - 60))
+                               : expiry);
+    settings()->user = row.user;
+    app_->OnLoggedOut(0, 0, false, false);
+    EXPECT_EQ(reconnected(), row.reconnect);
+    EXPECT_EQ(logOf("login screen").size(), row.reconnect ? 0u : 1u);
+  }
+  EXPECT_EQ(notifications_, 5);
+}
+
+TEST_F(SessionEventsTest, AnAskedLogoutGoesStraightToTheLoginScreen) {
+  storeAccountLogin(1000);
+  settings()->user = "v-5";
+  app_->OnLoggedOut(0, 0, true, true);
+  EXPECT_EQ(logOf("login screen").size(), 1u);
+  EXPECT_FALSE(reconnected());
+  EXPECT_TRUE(logOf("maintenance").empty());
+  driver_->advance(4.0);
+  EXPECT_TRUE(logOf("popup").empty());
+}
+
+TEST_F(SessionEventsTest, WithNoServerLeftTheMaintenancePageIsAskedBeforeAReconnect) {
+  ServerContentHosts hosts;
+  hosts.webUrl = "https://web.rummy.test";
+  app_->setServerContentHosts(hosts);
+  struct Row {
+    bool inMaintenance;
+    double secondsLeft;
+    const char* expected;
+  };
+  const Row rows[] = {{true, 1000, "maintenance popup Back at five"},
+                      {false, 1000, "dialog Waiting for network..."},
+                      {false, -1000, "login screen"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.expected);
+    log_.clear();
+    notifications_ = 0;
+    storeAccountLogin(row.secondsLeft);
+    settings()->user = "v-5";
+    app_->OnLoggedOut(0, 0, false, true);
+    EXPECT_EQ(log_.back(), "maintenance check https://web.rummy.test/quandreloprod/scheduled_maintenance.php?client=1");
+    EXPECT_EQ(notifications_, 1);  // not waiting for the page
+    ASSERT_TRUE(app_->maintenanceDone);
+    app_->maintenanceDone(row.inMaintenance, "Back at five");
+    EXPECT_EQ(log_.back(), row.expected);
+  }
+}
+
+TEST_F(SessionEventsTest, OneLogoutNotificationPerLogoutWhenTheSessionReportsAtOnce) {
+  // No session is open: the session object reports the logout inside doVelmoLogOut.
+  app_->doVelmoLogOut();
+  EXPECT_EQ(notifications_, 1);
+  EXPECT_EQ(logOf("login screen").size(), 1u);
+  app_->dologout();
+  EXPECT_EQ(notifications_, 2);
+}
+
+TEST_F(SessionEventsTest, TheServersConflictEndsTheSessionWithOneNotificationAndTheMessageLater) {
+  storeAccountLogin(1000);
+  logIn();
+  log_.clear();
+  session_->Receive("<stream:error><conflict xmlns='urn:ietf:params:xml:ns:xmpp-streams'/></stream:error>");
+  for (int i = 0; i < 5 && notifications_ == 0; ++i) driver_->tick();
+  EXPECT_EQ(notifications_, 1);
+  EXPECT_EQ(logOf("dialog Logged Out").size(), 1u);
+  EXPECT_EQ(stored("LoginKey"), "");
+  EXPECT_FALSE(session_->jabber()->isMainThreadActive());
+  driver_->advance(3.1);
+  EXPECT_EQ(logOf("popup"), Log{"popup Quandrelo|This user has signed in from some other location.|3211"});
+  EXPECT_EQ(notifications_, 1);
+}
+
+TEST_F(SessionEventsTest, ARefusedPushTokenIsSentAgainAtMostThreeTimes) {
+  velmo::PushNotificationHelper* push = velmo::PushNotificationHelper::getInstance();
+  CJabber* jabber = session_->jabber();
+  // Neither a closed session nor a missing token re-sends (nor counts).
+  push->OnPushTokenReceived("");
+  jabber->SetStateForTesting(CJabber::kStateOpen);
+  app_->OnSetPushTokenError();
+  push->OnPushTokenReceived("push-token-1");
+  jabber->SetStateForTesting(CJabber::kStateClosed);
+  app_->OnSetPushTokenError();
+  jabber->SetStateForTesting(CJabber::kStateOpen);
+  driver_->tick();
+  const int handed = pushTokensHanded_;
+  for (int i = 0; i < 5; ++i) {
+    app_->OnSetPushTokenError();
+    driver_->tick();  // the token is handed to the client from the main-thread queue
+  }
+  EXPECT_EQ(pushTokensHanded_ - handed, 3);
+  app_->OnSetPushTokenSuccess();
+  driver_->tick();
+  EXPECT_EQ(pushTokensHanded_ - handed, 3);
+  jabber->SetStateForTesting(CJabber::kStateNone);
+}
+
+TEST_F(SessionEventsTest, EachClientStateHasItsLoadingText) {
+  const std::pair<int, const char*> rows[] = {
+      {1, "Connecting..."}, {2, "Logging In..."}, {3, "Logged In"}, {4, "Logged Out"}, {6, ""}};
+  CJabber* jabber = session_->jabber();
+  jabber->SetStateForTesting(CJabber::kStateNone);
+  app_->OnStateChange();
+  EXPECT_TRUE(logOf("dialog").empty());
+  for (const auto& [state, text] : rows) {
+    log_.clear();
+    GameHelper::getInstance()->clearBreadcrumbsForTesting();
+    jabber->SetStateForTesting(state);
+    app_->OnStateChange();
+    EXPECT_EQ(log_, Log{std::string("dialog ") + text}) << state;
+    Log crumbs;
+    for (const auto& [tag, step] : GameHelper::getInstance()->breadcrumbs()) {
+      if (tag == "STATE CHANGE") crumbs.push_back(step);
+    }
+    EXPECT_EQ(crumbs, (Log{"OnStateChange 1", "OnStateChange 2", text, "OnStateChange 3"})) << state;
+  }
+  jabber->SetStateForTesting(CJabber::kStateNone);
+}
+
+// The id of the iq the client wrote with a query in `ns`.
+std::string idOf(const std::string& written, const std::string& ns) {
+  const std::size_t at = written.find("xmlns=\"" + ns + "\"");
+  if (at == std::string::npos) return "";
+  const std::size_t iq = written.rfind("<iq ", at);
+  std::smatch match;
+  const std::string head = written.substr(iq, at - iq);
+  return std::regex_search(head, match, std::regex("id=\"([^\"]+)\"")) ? match[1].str() : "";
+}
+
+TEST_F(SessionEventsTest, ALoginMakesTheOwnRecordAndSendsItsRequestsInOrder) {
+  storeAccountLogin(1000);
+  app_->onLaunchedFromPush("{\"k\":1}", "msg-7", "30", "");
+  logIn();
+  const CFriend* mine = app_->getMineInfo();
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->GetFriendId(), "v-5");
+  EXPECT_EQ(mine->GetJid().Str(), "me@localhost/Rummy");
+  EXPECT_FALSE(mine->isOnline());
+  ASSERT_NE(LuaBridge::getLuaBridge()->getLuaHelper(), nullptr);
+  EXPECT_EQ(logOf("external id"), Log{"external id me"});
+  EXPECT_EQ(logOf("attribution"), Log{"attribution Guest Login Success Yes"});
+  EXPECT_EQ(logOf("configured"), Log{"configured guest_login_success Yes"});
+  EXPECT_TRUE(logOf("facebook friends").empty());
+
+  const std::string out = written();
+  const char* order[] = {"rummy:iq:gamestuff", "rummy:iq:levels", "game:iq:giftshash", "game:iq:pdm",
+                         "rummy:iq:leaderboard", "rummy:iq:invitations", "game:iq:promotions", "game:iq:push_info"};
+  std::size_t last = 0;
+  for (const char* ns : order) {
+    const std::size_t at = out.find(std::string("xmlns=\"") + ns + "\"");
+    ASSERT_NE(at, std::string::npos) << ns << "\n" << out;
+    EXPECT_GT(at, last) << ns;
+    last = at;
+  }
+  EXPECT_NE(out.find("<payload>{\"k\":1}</payload><g_msg_id>msg-7</g_msg_id>"), std::string::npos) << out;
+
+  // The post-login replies reach their handlers on the main thread.
+  log_.clear();
+  session_->Receive("<iq type='result' id='" + idOf(out, "game:iq:giftshash") +
+                    "' from='localhost'><query xmlns='game:iq:giftshash'><giftshash>H1</giftshash></query></iq>");
+  session_->Receive("<iq type='result' id='" + idOf(out, "game:iq:pdm") +
+                    "' from='game.rummy.test'><query xmlns='game:iq:pdm'><pdm>Hi</pdm><pdm>Bye</pdm></query></iq>");
+  session_->Receive("<iq type='result' id='" + idOf(out, "rummy:iq:leaderboard") +
+                    "' from='game.rummy.test'><query xmlns='rummy:iq:leaderboard'><leader rank='1'><user>u1</user>"
+                    "</leader></query></iq>");
+  session_->Receive("<iq type='result' id='" + idOf(out, "rummy:iq:invitations") +
+                    "' from='game.rummy.test'><query xmlns='rummy:iq:invitations'><invitation><tableid>t9@game."
+                    "rummy.test</tableid><sender>bob</sender><name>\xc3\xa9</name><time>5</time></invitation>"
+                    "</query></iq>");
+  driver_->tick();
+  EXPECT_EQ(log_, (Log{"gift store hash H1", "pdms 2", "leaderboard 1", "invitations t9@game.rummy.test/bob"}));
+  EXPECT_EQ(app_->getPdmsArray(), (std::vector<std::string>{"Hi", "Bye"}));
+}
+
+TEST_F(SessionEventsTest, TheOwnIdComesFromTheGuestKeyForOtherLoginKindsAndEachLoginMakesItAnew) {
+  store("LoginKey", "google");
+  store("", "v-5");
+  store("GuestLoginKey", "guest-3");
+  logIn();
+  ASSERT_NE(app_->getMineInfo(), nullptr);
+  EXPECT_EQ(app_->getMineInfo()->GetFriendId(), "guest-3");
+  // The next login makes the record anew; an id that is not UTF-8 is kept as its bytes.
+  store("GuestLoginKey", "guest-\xff\xfe");
+  app_->OnLoggedIn();
+  EXPECT_EQ(app_->getMineInfo()->GetFriendId(), "guest-\xff\xfe");
+}
+
+}  // namespace
+}  // namespace session_test
