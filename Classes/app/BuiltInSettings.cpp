@@ -29,6 +29,13 @@ BuiltInSettings parseBuiltInSettings(const std::string& text) {
   reader.parseText(withoutStrayLines(text), "", "=");
   BuiltInSettings settings;
   settings.sessionIdSalt = reader.get_value("login", "session_id_salt", "");
+  settings.attributionApiKey = reader.get_value("attribution", "api_key", "");
+  settings.attributionSecret = reader.get_value("attribution", "secret", "");
+  settings.trackingHost = reader.get_value("tracking", "host", "");
+  settings.eventTokenPrefix = reader.get_value("tracking", "event_token_prefix", "");
+  settings.guestTokenPrefix = reader.get_value("tracking", "guest_token_prefix", "");
+  settings.analyticsHost = reader.get_value("analytics", "host", "");
+  settings.analyticsKeysCipher = reader.get_value("analytics", "keys_cipher", "");
   return settings;
 }
 

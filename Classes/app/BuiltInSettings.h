@@ -19,6 +19,25 @@ struct BuiltInSettings {
   // [login] session_id_salt: signs the session-id request (26 letters and
   // digits, shared with the login web server). Empty when missing.
   std::string sessionIdSalt;
+
+  // [attribution] api_key (14 characters) and secret (32 lower-case hex
+  // digits): the attribution service's session.
+  std::string attributionApiKey;
+  std::string attributionSecret;
+
+  // [tracking] host: scheme, host and optional port of the tracking server
+  // (user-journey events to /qndlo_events.php, install tracking to /it.php).
+  std::string trackingHost;
+  // [tracking] event_token_prefix: the 12-character prefix of a journey
+  // event's token; guest_token_prefix: the 5-character prefix of the
+  // install tracker's guest token.
+  std::string eventTokenPrefix;
+  std::string guestTokenPrefix;
+
+  // [analytics] host: the own analytics endpoint's server (/analytics.php);
+  // keys_cipher: the letter key of the analytics key file.
+  std::string analyticsHost;
+  std::string analyticsKeysCipher;
 };
 
 // The settings in the text of the file (sections, "name = value" lines).
