@@ -56,6 +56,28 @@ sdk routeOf(const XmlNode* node) {
 
 bool startsWithHttps(const std::string& url) { return url.compare(0, 8, "https://") == 0; }
 
+// The configuration nests five elements deep. The XML parser descends one
+// call per element, so a downloaded text nested far deeper would exhaust the
+// stack; such a text is refused before parsing. The count is a cautious
+// estimate (markup inside comments may raise it), never below the real depth.
+constexpr int kMaxNesting = 32;
+
+bool nestsTooDeep(const std::string& text) {
+  int depth = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '<') continue;
+    const char next = text[i + 1];
+    if (next == '/') {
+      if (depth > 0) --depth;
+    } else if (next != '?' && next != '!') {
+      const std::size_t end = text.find('>', i);
+      const bool selfClosing = end != std::string::npos && end > i && text[end - 1] == '/';
+      if (!selfClosing && ++depth > kMaxNesting) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 AnalyticsManager* AnalyticsManager::m_instance = nullptr;
@@ -130,6 +152,10 @@ void AnalyticsManager::initDefaultConfigFile() {
 }
 
 bool AnalyticsManager::xmlParsing(const std::string& text) {
+  if (nestsTooDeep(text)) {
+    debugLine("xml parsing error");
+    return false;
+  }
   std::vector<char> buffer(text.begin(), text.end());
   buffer.push_back('\0');
   rapidxml::xml_document<char> document;

@@ -77,8 +77,9 @@ class AnalyticsManager {
   void initConfigFile();
   // Reads and parses the shipped configuration (the table is not emptied first).
   void initDefaultConfigFile();
-  // Adds the events of the text; a text that does not parse adds nothing
-  // ("xml parsing error") and answers false.
+  // Adds the events of the text; a text that does not parse, or nests
+  // elements more than 32 deep, adds nothing ("xml parsing error") and
+  // answers false.
   bool xmlParsing(const std::string& text);
 
   // Logs one configured event with the caller's variables (the one-argument

@@ -171,6 +171,12 @@ TEST_F(AnalyticsManagerTest, AnUnknownKeySendsNothingAndAMalformedTextKeepsTheTa
   EXPECT_TRUE(log.mentions("xml parsing error"));
   m->logEvent("k");
   EXPECT_EQ(sent, std::vector<std::string>{"server K"});
+  // A text nested far deeper than any configuration is refused before parsing (the parser recurses per element).
+  std::string deep;
+  for (int i = 0; i < 200000; ++i) deep += "<a>";
+  EXPECT_FALSE(m->xmlParsing("<query>" + deep));
+  EXPECT_TRUE(m->xmlParsing("<query><!-- <b> --><event><event_key>self</event_key><sdk/></event></query>"));
+  EXPECT_NE(m->routesOf("self"), nullptr);
 }
 
 TEST_F(AnalyticsManagerTest, TheShippedConfigurationRoutesEveryKeyTheGameLogs) {
