@@ -13,6 +13,7 @@
 // application's implementation must tolerate that thread.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -54,11 +55,27 @@ struct AppHooks {
   std::function<void(std::string eventName)> sendUserJourneyEvent;
   // The orientation name to use now.
   std::function<std::string()> androidFocusChnaged;
-  // Analytics: a notice to the game's server (request type 1: a login notice).
-  std::function<void(int requestType, std::string data)> notifyServer;
+
+  // ---- analytics routes of the application object, main thread ----
+  // A configured event for the game server (RummyApplication::LogEventToServer
+  // with the parameters as JSON).
+  std::function<void(std::string name, std::map<std::string, std::string> parameters)> logEventToServer;
+  // A configured event for the attribution service
+  // (RummyApplication::sendEventsToAppsFlyerAndSingular).
+  std::function<void(std::string name, std::map<std::string, std::string> parameters)>
+      sendEventsToAppsFlyerAndSingular;
+  // Whether the install may be reported (RummyApplication::doWeNeedInstallTrack);
+  // the session object asks once, when it is made.
+  std::function<bool()> doWeNeedInstallTrack;
 
   // ---- the XMPP client, main thread (pushNotificationCallBack: any thread) ----
   std::function<bool()> isJabberInitialised;
+  // The XMPP client is logged in (its session is open).
+  std::function<bool()> isJabberLoggedIn;
+  // The client's login kind: 1 guest, 2 Facebook, 3 Google, 0 none; and its
+  // name ("guest", "facebook", "google", otherwise "none").
+  std::function<int()> getLoginType;
+  std::function<std::string()> getLoginTypeValue;
   std::function<void(std::string token)> setPushToken;
   // The user part of the logged-in address; "" when none.
   std::function<std::string()> getMyJidNode;

@@ -5,6 +5,7 @@
 #include "AppHooks.h"
 #include "HostCalls.h"
 #include "Log.h"
+#include "engine/core/Application.h"
 #include "engine/core/UserDefault.h"
 
 namespace velmo {
@@ -39,6 +40,27 @@ std::string DeviceHelper::getBSSID() { return getBSSIDJNI(); }
 std::string DeviceHelper::getCurrencySymbol() { return getCurrencySymbolJNI(); }
 std::string DeviceHelper::getCurrencyCode() { return getCurrencyCodeJNI(); }
 std::string DeviceHelper::getAllowedPermissions() { return getAllowedPermissionsJNI(); }
+
+std::string DeviceHelper::getLocaleLanguage() {
+  const engine::Application* application = engine::Application::getInstance();
+  return localeLanguageOf(application ? application->getCurrentLanguageCode() : std::string());
+}
+
+std::string DeviceHelper::localeLanguageOf(const std::string& code) {
+  // The engine's languages in the order of its language codes 0 to 18.
+  static constexpr struct {
+    const char* iso;
+    const char* name;
+  } kLanguages[] = {{"en", "ENGLISH"},   {"zh", "CHINESE"},    {"fr", "FRENCH"},    {"it", "ITALIAN"},
+                    {"de", "GERMAN"},    {"es", "SPANISH"},    {"nl", "DUTCH"},     {"ru", "RUSSIAN"},
+                    {"ko", "KOREAN"},    {"ja", "JAPANESE"},   {"hu", "HUNGARIAN"}, {"pt", "PORTUGUESE"},
+                    {"ar", "ARABIC"},    {"nb", "NORWEGIAN"},  {"pl", "POLISH"},    {"tr", "TURKISH"},
+                    {"uk", "UKRAINIAN"}, {"ro", "ROMANIAN"},   {"bg", "BULGARIAN"}};
+  for (const auto& language : kLanguages) {
+    if (code == language.iso) return language.name;
+  }
+  return code == "no" ? "NORWEGIAN" : "ENGLISH";
+}
 std::string DeviceHelper::getNumberInFormat(int64_t number) { return getNumberInFormatJNI(number); }
 std::string DeviceHelper::getNumberInShortFormat(int64_t number) { return getNumberInShortJNI(number); }
 

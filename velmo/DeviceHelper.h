@@ -81,6 +81,11 @@ class DeviceHelper {
   std::string getCurrencySymbol();
   std::string getCurrencyCode();
   std::string getAllowedPermissions();
+  // The device language's name in capitals ("ENGLISH", "FRENCH", ...), from
+  // the engine's language code; "ENGLISH" for a language outside the list.
+  std::string getLocaleLanguage();
+  // The same for an ISO 639-1 code.
+  static std::string localeLanguageOf(const std::string& code);
   std::string getNumberInFormat(int64_t number);
   std::string getNumberInShortFormat(int64_t number);
   StringMap getKeyValueFromUrl(const std::string& address);

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "AnalyticsHandler.h"
 #include "AppHooks.h"
 #include "BackgroundRunner.h"
 #include "DeviceHelper.h"
+#include "InstallTracker.h"
 #include "Log.h"
 #include "PushNotificationHelper.h"
 #include "engine/core/Director.h"
@@ -44,7 +46,10 @@ void HostCallbacks::installDeviceHelper() {
       [](bool ok, std::string path) { DeviceHelper::getInstance()->onExternalPathReceived(ok, path); });
   dh::advertisingIdReceived.setHandler(
       [](std::string id) { DeviceHelper::getInstance()->onAdvertisingIdReceived(id); });
-  dh::attributionTrack.setHandler([](std::string data) { AppHooks::call(&AppHooks::notifyServer, 1, data); });
+  // The attribution text is a login notice with its referral; the tracker lives on the main thread.
+  dh::attributionTrack.setHandler([](std::string data) {
+    postToMain([data] { AnalyticsHandler::notifyServer(InstallTracker::LOGIN, data); });
+  });
   // Main-thread entries: the host layer posts them.
   dh::showTelephonePermission.setHandler([](bool) {
     debugLine("DeviceHelper", "LOGIn_SESSION showTelephonePermission 1");
@@ -115,6 +120,10 @@ void HostCallbacks::installOthers() {
   native::vlog::getTimeStamp.setHandler([] { return Log::getTimeStamp(); });
   native::pushPlugin::onPushTokenReceived.setHandler([](std::string token) {
     postToMain([token] { PushNotificationHelper::getInstance()->OnPushTokenReceived(token); });
+  });
+  native::installReferrer::showMsg.setHandler([](std::string text) {
+    Log::getInstance()->writeLog(Log::LOG_ERROR, InstallTracker::TAG, "showMsg %s ", text.c_str());
+    postToMain([text] { InstallTracker::getInstance()->setResponseString(text); });
   });
   native::inviteReceiver::setRefer.setHandler(
       [](std::string code) { AppHooks::call(&AppHooks::saveDeepLinkReferralCodeString, code); });

@@ -21,6 +21,7 @@ void HostCallbacks::uninstall() {
                       &n::networkChangedReceiver::reachabilityCallback, &n::webViewScript::checkGalleryPermission}) {
     entry->clearHandler();
   }
+  n::installReferrer::showMsg.clearHandler();
   n::deviceHelper::deepIntegratedMessageRecieved.clearHandler();
   n::activity::deepIntegratedMessageRecieved.clearHandler();
   n::activity::gameRequestCallback.clearHandler();

@@ -63,8 +63,13 @@ BuiltInSettings parseBuiltInSettings(const std::string& text) {
   settings.webUrl = reader.get_value("content", "web_url", "");
   settings.scriptServers = listOf(reader.get_value("content", "script_servers", ""));
   settings.billingKey = reader.get_value("store", "billing_key", "");
-  settings.attributionKey = reader.get_value("attribution", "sdk_key", "");
-  settings.attributionSecret = reader.get_value("attribution", "sdk_secret", "");
+  settings.attributionApiKey = reader.get_value("attribution", "api_key", "");
+  settings.attributionSecret = reader.get_value("attribution", "secret", "");
+  settings.trackingHost = reader.get_value("tracking", "host", "");
+  settings.eventTokenPrefix = reader.get_value("tracking", "event_token_prefix", "");
+  settings.guestTokenPrefix = reader.get_value("tracking", "guest_token_prefix", "");
+  settings.analyticsHost = reader.get_value("analytics", "host", "");
+  settings.analyticsKeysCipher = reader.get_value("analytics", "keys_cipher", "");
   return settings;
 }
 

@@ -37,11 +37,28 @@ struct BuiltInSettings {
   std::string webUrl;
   std::vector<std::string> scriptServers;
 
-  // [store] billing_key: the store's public key (Base64). [attribution]
-  // sdk_key and sdk_secret: the attribution SDK's session. Secrets.
+  // [store] billing_key: the store's public key (Base64).
   std::string billingKey;
-  std::string attributionKey;
+
+  // [attribution] api_key (a lower-case word of five letters, "_" and
+  // eight hex digits) and secret (32 lower-case hex digits): the
+  // attribution SDK's session. Secrets.
+  std::string attributionApiKey;
   std::string attributionSecret;
+
+  // [tracking] host: scheme, host and optional port of the tracking server
+  // (user-journey events to /qndlo_events.php, install tracking to /it.php).
+  std::string trackingHost;
+  // [tracking] event_token_prefix: the 12-character prefix of a journey
+  // event's token; guest_token_prefix: the 5-character prefix of the
+  // install tracker's guest token.
+  std::string eventTokenPrefix;
+  std::string guestTokenPrefix;
+
+  // [analytics] host: the own analytics endpoint's server (/analytics.php);
+  // keys_cipher: the letter key of the analytics key file.
+  std::string analyticsHost;
+  std::string analyticsKeysCipher;
 };
 
 // The settings in the text of the file (sections, "name = value" lines).

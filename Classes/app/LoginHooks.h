@@ -1,7 +1,8 @@
 #pragma once
 // The seams of the login and logout areas (RummyApplication_Login.cpp,
-// RummyApplication_Logout.cpp): the screens and the Facebook and Google
-// adapters, which do not exist in this build.
+// RummyApplication_Logout.cpp): the screens and the Google adapter, which do
+// not exist in this build. The Facebook adapter (velmo's FacebookHandler) is
+// called directly.
 //
 // Main thread. Whoever builds them fills these with
 // RummyApplication::setLoginHooks; an empty hook does nothing (one that
@@ -32,14 +33,6 @@ struct LoginHooks {
   // Hides the table screen with a hide event and empty data
   // (hideRummyTableWithEventTypeAndPerformEventWithData).
   std::function<void(int hideEvent)> hideRummyTable;
-
-  // ---- The Facebook adapter (FacebookHandler) ----
-  // login(permissions): the adapter later calls
-  // RummyApplication::facebookLoginCompleted with its result.
-  std::function<void(const std::string& permissions)> facebookLogin;
-  std::function<void()> facebookLogout;
-  std::function<void()> facebookActivateApp;
-  std::function<void()> facebookDeactivateApp;
 
   // ---- The Google adapter (GoogleLoginHandler) ----
   // login(): the adapter later calls RummyApplication::googleSignInCompleted.

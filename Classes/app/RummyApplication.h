@@ -503,7 +503,8 @@ class RummyApplication : private engine::Application,
   // CMainApp::DoLoginMainApp chooses the XMPP login (see LoginDecisions.h).
   // Tokens go to the protected store (engine::SecureStore), ids and the login
   // kind to the plain one; neither reaches a log line. The screens and the
-  // Facebook and Google adapters are reached through LoginHooks.
+  // Google adapter are reached through LoginHooks, the Facebook adapter
+  // directly (FacebookHandler).
   void setLoginHooks(LoginHooks hooks) { m_loginHooks = std::move(hooks); }
   // Stores the account login, shows the lobby and starts the XMPP login.
   virtual void doVelmoLogin(const std::string& userId, const std::string& token, const std::string& expiry);
@@ -904,13 +905,34 @@ class RummyApplication : private engine::Application,
 
   // ==== Analytics and attribution (RummyApplication_Analytics.cpp) ====
   // -- analytics declarations --
-  // Posts a user-journey event (never a secret in its name or values).
+  // Configured events route through velmo::AnalyticsManager to the services
+  // its configuration lists; attribution events go to velmo::SingularHandler;
+  // user-journey events are form posts to <tracking host>/qndlo_events.php
+  // (see appcore::journeyEventBody). Hosts, keys, secrets and prefixes are
+  // the built-in settings (BuiltInSettings.h), read on first use; none of
+  // them, no token and no session id reaches a log line.
+  //
+  // Posts a user-journey event at once (nothing without network or without
+  // a tracking host); nothing is queued or retried.
   virtual void sendUserJourneyEvent(const std::string& event);
+  // The reply of an event post: read and discarded (in the background, a debug line only).
+  virtual void onHttpRequestCompletedForUserJourneyEvent(long responseCode, const std::string& body);
+  // The name with the current table's kind and stake (appcore::decorateEventName).
+  virtual std::string addTableTypeAndChipsToEventName(const std::string& name) const;
   // The attribution SDK's event (velmo::SingularHandler::logEvent).
   virtual void sendEventsToAppsFlyerAndSingular(const std::string& name,
                                                 const std::map<std::string, std::string>& parameters);
   // A configured event (velmo::AnalyticsManager::logEvent).
   virtual void logConfiguredEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
+  // Does nothing (Flurry is not bound).
+  virtual void logEventToFlurry(const std::string& name, const std::map<std::string, std::string>& parameters) {}
+  // The parameters as one JSON object (appcore::jsonForEvent).
+  std::string createJsonForEvent(const std::map<std::string, std::string>& parameters) const;
+  // A "game:iq:logevents" message to the game server, with the parameters'
+  // JSON or the value as its "value" (none when empty); dropped while the
+  // session is not open, and its reply is not used.
+  virtual void LogEventToServer(const std::string& name, const std::map<std::string, std::string>& parameters);
+  virtual void LogEventToServer(const std::string& name, const std::string& value);
   // The launch's steps on the SDKs: initSdks and the shipped configuration;
   // the install referral code, stored once; the attribution session with
   // the configured key and secret; the social SDK active with the stored user id.
@@ -918,7 +940,8 @@ class RummyApplication : private engine::Application,
   virtual void requestReferralCodeAtLaunch();
   virtual void startAttributionAtLaunch();
   virtual void activateSocialAtLaunch();
-  // "New_UI_QD_App_Open" when logged out with an expired login, and the "PUSHTOKEN" listener.
+  // "New_UI_QD_App_Open" when logged out with an expired login, and the
+  // "PUSHTOKEN" listener, which sends "New_UI_Push_Token" with the first token once.
   virtual void sendEventOnappOpenAtLogin();
   // The social SDK told that the app became active / inactive (FacebookHandler).
   virtual void activateSocialApp();
@@ -927,6 +950,22 @@ class RummyApplication : private engine::Application,
   // friends into the session's friend store (Facebook logins only).
   virtual void setSocialExternalId(const std::string& id);
   virtual void fetchInvitableFacebookFriends(const std::string& accessToken);
+  // Install tracking is allowed: always off the store build, on it once the
+  // data disclosure was accepted ("ProminentDisclouserAccepted").
+  virtual bool doWeNeedInstallTrack() const;
+  // A timer callback: cancels its own timer ("notifyInstall") when it is scheduled.
+  virtual void notifyInstall(float elapsed);
+  // Reads the settings from a built-in settings file (tests point the
+  // hosts at a local server) and hands the install tracker and the analytics
+  // front theirs.
+  virtual void useAnalyticsSettingsFile(const std::string& path);
+  // Adds the analytics routes and the XMPP client's facts to the installed
+  // velmo::AppHooks (hooks set by others are kept). Call it after the
+  // application's hooks are installed; initAnalyticsAtLaunch calls it.
+  void installAnalyticsHooks();
+  // The HTTP session id the events carry (empty until a session id is kept).
+  virtual std::string journeySessionId() const;
+  const std::string& getPushTokenCopy() const { return m_pushTokenCopy; }
 
  protected:
   // The host's font scale, the engine view's scale Y and the layout factor,
@@ -1095,6 +1134,10 @@ class RummyApplication : private engine::Application,
   void scheduleOncePopup(const char* key, float delay, std::function<void()> show);
 
   // -- analytics state --
+  struct AnalyticsArea;  // the settings, defined in RummyApplication_Analytics.cpp
+  std::shared_ptr<AnalyticsArea> m_analytics;
+  std::string m_pushTokenCopy;  // written only by the "PUSHTOKEN" listener
+  const AnalyticsArea& analyticsArea();
 
   // ---- The stored login and logout: state ----
   LoginHooks m_loginHooks;

@@ -222,8 +222,6 @@ void RummyApplication::fillHooksWithOwnOperations() {
   if (!login.isTableSceneShown) login.isTableSceneShown = [this] { return getRummyGameScene() != nullptr; };
   if (!login.isLobbyShown) login.isLobbyShown = [this] { return getMainScene() != nullptr; };
   if (!login.removeMessageDialog) login.removeMessageDialog = [this] { removeMessageDialog(); };
-  if (!login.facebookActivateApp) login.facebookActivateApp = [this] { activateSocialApp(); };
-  if (!login.facebookDeactivateApp) login.facebookDeactivateApp = [this] { deactivateSocialApp(); };
   if (!m_pictureHooks.isLobbyRunning) m_pictureHooks.isLobbyRunning = [this] { return getMainScene() != nullptr; };
   if (!m_pictureHooks.removeMessageDialogForced) {
     m_pictureHooks.removeMessageDialogForced = [this] { removeMessageDialogForced(); };

@@ -10,6 +10,7 @@
 #include "Classes/model/RummyGame.h"
 #include "RummyApplication.h"
 #include "RummyViewController.h"
+#include "velmo/FacebookHandler.h"
 #include "velmo/GameHelper.h"
 #include "velmo/Log.h"
 #include "xmpp/session/CFriend.h"
@@ -70,7 +71,7 @@ CJabber* currentJabber() { return CJabber::isJabberInitialised() ? CJabber::getI
 void RummyApplication::saveVelmoLoginDetails(const std::string& userId, const std::string& token,
                                              const std::string& expiry) {
   storeAccountLogin(userId, token, expiry);
-  callHook(m_loginHooks.facebookActivateApp);
+  activateSocialApp();
 }
 
 void RummyApplication::doVelmoLogin(const std::string& userId, const std::string& token, const std::string& expiry) {
@@ -79,7 +80,7 @@ void RummyApplication::doVelmoLogin(const std::string& userId, const std::string
   m_loginSceneSection = 0;
   storeAccountLogin(userId, token, expiry);
   callHook(m_loginHooks.startMainScene);
-  callHook(m_loginHooks.facebookActivateApp);
+  activateSocialApp();
   if (m_session) m_session->DoLoginMainApp();
 }
 
@@ -104,7 +105,18 @@ void RummyApplication::doGuestLogin() {
 }
 
 void RummyApplication::doFBLogin() {
-  callHook(m_loginHooks.facebookLogin, appcore::kFacebookPermissions);
+  std::weak_ptr<bool> alive = m_contentAlive;
+  FacebookHandler::getInstance()->login(appcore::kFacebookPermissions, [this, alive](bool success) {
+    if (alive.expired()) return;
+    if (!success) {
+      facebookLoginCompleted(false, std::string(), std::string());
+      return;
+    }
+    FacebookHandler* facebook = FacebookHandler::getInstance();
+    facebook->clearFbName();
+    facebook->getFBName();  // fills the adapter's cache; the answer is not needed here
+    facebookLoginCompleted(true, facebook->getAccessToken(), facebook->getUserId());
+  });
   storeLoginValue(appcore::kLoginKindKey, appcore::kLoginKindAccount);
   storeLoginValue(appcore::kGuestIdKey, "");
 }
@@ -195,4 +207,4 @@ bool RummyApplication::isGuestUser() const {
 
 void RummyApplication::emptyFBSavedToken() { storeLoginValue(appcore::kFacebookTokenWithPhoneKey, ""); }
 
-void RummyApplication::testFb() { callHook(m_loginHooks.facebookActivateApp); }
+void RummyApplication::testFb() { activateSocialApp(); }

@@ -10,6 +10,7 @@
 #include "LoginDecisions.h"
 #include "RummyApplication.h"
 #include "Classes/model/RummyGame.h"
+#include "velmo/FacebookHandler.h"
 #include "velmo/Log.h"
 #include "xmpp/session/CFriendStore.h"
 #include "xmpp/session/CJabber.h"
@@ -84,18 +85,18 @@ void RummyApplication::doFBLogOut() {
   writeLogoutValues(appcore::LogoutKind::kFBLogOut);
   if (m_session && m_session->GetClientSettings()) m_session->GetClientSettings()->user.clear();
   flushLogoutStores();
-  if (m_loginHooks.facebookLogout) m_loginHooks.facebookLogout();
+  FacebookHandler::getInstance()->logout();
 }
 
 void RummyApplication::runVelmoLogOut() {
   writeLogoutValues(appcore::LogoutKind::kVelmoLogOut);
   if (m_session && m_session->GetClientSettings()) m_session->GetClientSettings()->user.clear();
   flushLogoutStores();
-  if (m_loginHooks.facebookLogout) m_loginHooks.facebookLogout();
+  FacebookHandler::getInstance()->logout();
 }
 
 void RummyApplication::runDologout() {
-  if (m_loginHooks.facebookDeactivateApp) m_loginHooks.facebookDeactivateApp();
+  deactivateSocialApp();
   writeLogoutValues(appcore::LogoutKind::kDologout);
   // The emptied tokens reach the file now: a kill after the logout must not bring them back.
   engine::SecureStore::getInstance()->flush();

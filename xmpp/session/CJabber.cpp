@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "velmo/AnalyticsHandler.h"
 #include "velmo/DeviceHelper.h"
 #include "xmpp/tasks/GameTaskHooks.h"
 #include "velmo/IAPurchaser.h"
@@ -70,16 +71,20 @@ CJabber::CJabber(buzz::XmppClientSettings* settings)
   m_socketFactory = [](const buzz::XmppClientSettings& s) -> buzz::AsyncSocket* { return new buzz::XmppSocket(s); };
   m_clientConfigurer = [](buzz::XmppClient* client) { buzz::XmppClientConnection::Configure(client); };
   InstallSendLuaInfoHook();
-  // A network change empties the server-address cache (told on the main
-  // thread; the device helper keeps the listener, so it checks liveness).
+  // The analytics front's tables, then the network listener: a network
+  // change empties the server-address cache (told on the main thread; the
+  // device helper keeps the listener, so it checks liveness).
   PostToMainIfAlive([this] {
+    velmo::AnalyticsHandler::getInstance()->initialize();
     velmo::DeviceHelper::getInstance()->SetNetworkChangeListener(
         talk_base::SafeTask(m_alive, [this](bool reachable) { OnNetworkChanged(&reachable); }));
   });
+  if (m_settings && m_settings->installTrack) InstallNotify();
 }
 
 CJabber::~CJabber() {
   m_alive->SetNotAlive();
+  if (velmo::AnalyticsHandler* front = velmo::AnalyticsHandler::existingInstance()) front->stop();
   m_friendStore.reset();
   Clear(false);
   m_productOffers.reset();

@@ -181,7 +181,8 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   // result callbacks below, as signals on the main thread.
   void SendMessageW(const buzz::Jid& to, const std::string& text);  // to the bare JID; no result
   void StartSinglePing();
-  // Sends the device's push token (an empty one too).
+  // Hands the push token to the analytics front (uninstall tracking) in
+  // every state, then sends it to the server (an empty one too).
   void SetPushToken(std::string token);
   void GetPromotionalGames();
   // `info` passes to the request (freed when not posted); the success signal hands it on.
@@ -197,6 +198,10 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
   void purchaseTheme(const std::string& a, const std::string& b, const std::string& c, const std::string& d);
   // Stores the text as the settings' notify URL (no message).
   void SetNotifyUrlNineApps(const std::string& url);
+  // The install (request type 0) and login (1) notices of install tracking:
+  // posted to the main thread for velmo::AnalyticsHandler::notifyServer. Any thread.
+  void InstallNotify();
+  void LoginNotify();
 
   // ---- result callbacks (any thread): each raises its signal on the main thread ----
   void OnVcardInfoSuccess(VCardInfoStrt* info);

@@ -2,13 +2,18 @@
 
 #include <typeinfo>
 
+#include <memory>
+
 #include "xmpp/records/AdminMessageInfo.h"
+#include "xmpp/records/AnalyticsParameter.h"
 #include "CJabber.h"
 #include "CJabber_internal.h"
 #include "xmpp/records/DeeplinkData.h"
+#include "xmpp/tasks/platform/AnalyticsParameterTask.h"
 #include "xmpp/tasks/platform/FriendsInfoTask.h"
 #include "xmpp/tasks/platform/GameAdminMessageListenerTask.h"
 #include "xmpp/tasks/platform/GameFBPostListenerTask.h"
+#include "velmo/AnalyticsHandler.h"
 #include "velmo/IAPurchaser.h"
 #include "xmpp/tasks/platform/MessagePushTask.h"
 #include "xmpp/tasks/platform/PeriodicPingOutTask.h"
@@ -333,6 +338,16 @@ void CJabber::StartListenerTasks_x(buzz::XmppClient* client) {
     if (live() && owned) SignalFBPostReceived(std::string(*owned));
   };
   post->Start();
+  // The analytics parameters go to the analytics front (a copy; the record is freed).
+  auto* analytics = new talk_common::AnalyticsParameterTask();
+  analytics->callback = [live](AnalyticsParameter* record) {
+    std::unique_ptr<AnalyticsParameter> owned(record);
+    if (!live() || !owned) return;
+    velmo::AnalyticsHandler::getInstance()->setParamsFromServer(
+        {owned->level, owned->chips, owned->is_paid_user, owned->is_first_time_login, owned->keys_ini_url,
+         owned->events_ini_url});
+  };
+  analytics->Start();
   auto* messages = new buzz::MessagePushTask(client);
   messages->SignalMessageReceived.connect(this, &CJabber::OnMessageReceived);
   messages->Start();
@@ -352,7 +367,9 @@ void CJabber::InitPresence() {
 // ---- main thread ----
 
 void CJabber::HandleLoggedIn() {
+  LoginNotify();
   velmo::IAPurchaser::GetInstance()->AddInAppListener(this);
+  velmo::AnalyticsHandler::getInstance()->setSessionStartTime();
   initDataStore();
   QueueProductListJob();
 }

@@ -16,6 +16,7 @@
 #include "xmpp/records/PromotionalGame.h"
 #include "xmpp/tasks/platform/SetPushTokenTask.h"
 #include "xmpp/records/VCardInfoStrt.h"
+#include "velmo/AnalyticsHandler.h"
 #include "jingle/buzz/XmppClient.h"
 #include "jingle/talk_base/Thread.h"
 
@@ -55,6 +56,7 @@ void CJabber::SendMessageW(const buzz::Jid& to, const std::string& text) {
 void CJabber::StartSinglePing() { PostRequest(MSG_PING); }
 
 void CJabber::SetPushToken(std::string token) {
+  velmo::AnalyticsHandler::onPushTokenReceived(token);
   GenericStrt data;
   data.str1 = std::move(token);
   PostRequest(MSG_SET_PUSH_TOKEN, Payload(std::move(data)));
@@ -105,6 +107,14 @@ void CJabber::purchaseTheme(const std::string& a, const std::string& b, const st
   data.str3 = c;
   data.str4 = d;
   PostRequest(MSG_PURCHASE_THEME, Payload(std::move(data)));
+}
+
+void CJabber::InstallNotify() {
+  PostToMainIfAlive([] { velmo::AnalyticsHandler::notifyServer(velmo::InstallTracker::INSTALL, std::string()); });
+}
+
+void CJabber::LoginNotify() {
+  PostToMainIfAlive([] { velmo::AnalyticsHandler::notifyServer(velmo::InstallTracker::LOGIN, std::string()); });
 }
 
 void CJabber::SetNotifyUrlNineApps(const std::string& url) {

@@ -10,6 +10,7 @@
 
 #include "CJabber.h"
 #include "CMainAppListener.h"
+#include "velmo/AppHooks.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
 #include "engine/core/Director.h"
@@ -31,6 +32,9 @@ constexpr char kStorePackageId[] = "com.fennolix.quandrelopro";
 
 CMainApp::CMainApp() : m_friendStore(std::make_unique<CFriendStore>()) {
   m_clientSettings = new buzz::XmppClientSettings();
+  // The application's answer (RummyApplication::doWeNeedInstallTrack); the
+  // client reports the install when it is made with the flag set.
+  m_clientSettings->installTrack = velmo::AppHooks::call(&velmo::AppHooks::doWeNeedInstallTrack);
   CreateJabber(m_clientSettings);
   srand48(talk_base::Time());
 }

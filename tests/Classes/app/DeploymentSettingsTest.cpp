@@ -31,10 +31,10 @@ TEST(DeploymentSettingsTest, TheShippedFileNamesTheServersAndTheAttributionKeys)
   EXPECT_EQ(settings.webUrl.rfind("https://", 0), 0u);
   EXPECT_FALSE(settings.scriptServers.empty());
   // The attribution key: five lower-case letters, "_", eight hexadecimal digits; the secret 32 of them.
-  ASSERT_EQ(settings.attributionKey.size(), 14u);
-  EXPECT_TRUE(allOf(settings.attributionKey.substr(0, 5), std::islower));
-  EXPECT_EQ(settings.attributionKey[5], '_');
-  EXPECT_TRUE(allOf(settings.attributionKey.substr(6), isLowerHex));
+  ASSERT_EQ(settings.attributionApiKey.size(), 14u);
+  EXPECT_TRUE(allOf(settings.attributionApiKey.substr(0, 5), std::islower));
+  EXPECT_EQ(settings.attributionApiKey[5], '_');
+  EXPECT_TRUE(allOf(settings.attributionApiKey.substr(6), isLowerHex));
   EXPECT_EQ(settings.attributionSecret.size(), 32u);
   EXPECT_TRUE(allOf(settings.attributionSecret, isLowerHex));
 }

@@ -95,7 +95,8 @@ TEST_F(LaunchTest, TheFirstLaunchResetsTheStoredFlagsAndSendsTheFirstRunEventsIn
   EXPECT_LT(std::find(app->events.begin(), app->events.end(), "start attribution") - app->events.begin(),
             std::find(app->events.begin(), app->events.end(), "configured app_installed value=Yes") -
                 app->events.begin());
-  EXPECT_EQ(app->events.back(), "social at launch");
+  EXPECT_EQ(app->events[app->events.size() - 2], "social at launch");
+  EXPECT_EQ(app->events.back(), "app open at login");
   EXPECT_EQ(app->getUiUnblockingVector(),
             (std::vector<std::string>{"Connecting to rummy tables...", "Switching table..."}));
 }

@@ -166,6 +166,7 @@ class LifeApp : public RummyApplication {
   void initAnalyticsAtLaunch() override { events.push_back("init analytics"); }
   void startAttributionAtLaunch() override { events.push_back("start attribution"); }
   void activateSocialAtLaunch() override { events.push_back("social at launch"); }
+  void sendEventOnappOpenAtLogin() override { events.push_back("app open at login"); }
   void activateSocialApp() override { events.push_back("social active"); }
   void deactivateSocialApp() override { events.push_back("social inactive"); }
   void syncRummyTable(const std::string& message) override {

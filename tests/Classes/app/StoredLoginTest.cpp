@@ -1,7 +1,8 @@
 // The application object's logins and logouts against the real stores in a
-// sandboxed writable folder, with a real session object: secrets land in the
-// protected store only, a logout runs once even when the closed session is
-// reported at once, and the leave-after-login poller stops.
+// sandboxed writable folder, with a real session object and the Facebook
+// adapter over the desktop "UserFacebook" plug-in and Facebook agent:
+// secrets land in the protected store only, a logout runs once even when the
+// closed session is reported at once, and the leave-after-login poller stops.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,10 @@
 #include "engine/core/SecureStore.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/UserDefault.h"
+#include "engine/plugin/DesktopFacebook.h"
+#include "engine/plugin/FacebookAgent.h"
+#include "engine/plugin/PluginManager.h"
+#include "velmo/FacebookHandler.h"
 
 namespace {
 
@@ -69,16 +74,41 @@ struct HookLog {
     };
     h.removeMessageDialog = [this] { calls.push_back("removeMessageDialog"); };
     h.hideRummyTable = [this](int event) { calls.push_back("hideRummyTable " + std::to_string(event)); };
-    h.facebookLogin = [this](const std::string& permissions) { calls.push_back("facebookLogin " + permissions); };
-    h.facebookLogout = [this] { calls.push_back("facebookLogout"); };
-    h.facebookActivateApp = [this] { calls.push_back("facebookActivateApp"); };
-    h.facebookDeactivateApp = [this] { calls.push_back("facebookDeactivateApp"); };
     h.googleLogin = [this] { calls.push_back("googleLogin"); };
     h.isLobbyShown = [] { return true; };
     h.hideLeaderboardLayer = [this] { calls.push_back("hideLeaderboardLayer"); };
     return h;
   }
 };
+
+// A fresh Facebook adapter over fresh desktop plug-ins.
+void resetFacebook() {
+  FacebookHandler::destroyInstanceForTesting();
+  plugin::PluginManager::getInstance()->resetForTesting();
+  plugin::FacebookAgent::getInstance()->resetForTesting();
+}
+
+// What the Facebook agent was asked ("login public_profile,email", "logout").
+std::vector<std::string> agentCalls() {
+  std::vector<std::string> out;
+  for (const auto& call : plugin::FacebookAgent::getInstance()->callsForTesting()) {
+    out.push_back(call.operation + (call.params.empty() ? "" : " " + call.params[0].getStringValue()));
+  }
+  return out;
+}
+
+// The app-state operations the "UserFacebook" plug-in received.
+std::vector<std::string> pluginCalls() {
+  std::vector<std::string> out;
+  plugin::PluginProtocol* user = plugin::PluginManager::getInstance()->isLoaded("UserFacebook")
+                                     ? plugin::PluginManager::getInstance()->loadPlugin("UserFacebook")
+                                     : nullptr;
+  if (!user) return out;
+  for (const auto& call : user->callsForTesting()) {
+    if (call.operation == "activateApp" || call.operation == "deactivateApp") out.push_back(call.operation);
+  }
+  return out;
+}
 
 class StoredLoginTest : public ::testing::Test {
  protected:
@@ -97,9 +127,11 @@ class StoredLoginTest : public ::testing::Test {
     // tests watch what the session reports, not the logged-out handling.
     session_->SetListener(&listener_);
     app_->setLoginHooks(log_.hooks());
+    resetFacebook();
   }
   void TearDown() override {
     app_.reset();
+    resetFacebook();
     session_.reset();
     driver_.reset();
     engine::FileUtils::getInstance()->resetForTesting();
@@ -136,7 +168,8 @@ TEST_F(StoredLoginTest, AnAccountLoginKeepsItsTokenInTheProtectedStoreAndStartsT
   EXPECT_EQ(plainFile().find("account-token-xyz"), std::string::npos);
   EXPECT_TRUE(app_->isLoginInProgress());
   EXPECT_EQ(app_->getLoginSceneSection(), 0);
-  EXPECT_EQ(log_.calls, (std::vector<std::string>{"startMainScene", "facebookActivateApp"}));
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"startMainScene"}));
+  EXPECT_EQ(pluginCalls(), (std::vector<std::string>{"activateApp"}));
   // Offline, the session object's login waits for the network.
   EXPECT_EQ(listener_.dialogs, (std::vector<std::string>{"Waiting for network..."}));
 }
@@ -147,20 +180,27 @@ TEST_F(StoredLoginTest, SavingTheAccountLoginStartsNothing) {
   EXPECT_EQ(plain("LoginKey"), "VelmoLogin");
   EXPECT_FALSE(app_->isLoginInProgress());
   EXPECT_TRUE(listener_.dialogs.empty());
-  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookActivateApp"}));
+  EXPECT_TRUE(log_.calls.empty());
+  EXPECT_EQ(pluginCalls(), (std::vector<std::string>{"activateApp"}));
 }
 
 TEST_F(StoredLoginTest, AFacebookLoginSetsTheAccountKindAtOnceAndStoresItsTokenTwiceAsASecret) {
   engine::UserDefault::getInstance()->setStringForKey("GuestLoginKey", "guest-1");
+  plugin::FacebookAgent::getInstance()->script().set("login", plugin::Outcome::cancel());
   app_->doFBLogin();
   EXPECT_EQ(plain("LoginKey"), "VelmoLogin");
   EXPECT_EQ(plain("GuestLoginKey"), "");
-  app_->facebookLoginCompleted(false, "", "");
+  driver_->tick();  // the player backed out
   EXPECT_EQ(plain("LoginKey"), "VelmoLogin");
   EXPECT_FALSE(app_->hasFbLoginSucceeded());
+  EXPECT_EQ(secret("FB_AccessTokenKey"), "");
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"showLoginScene"}));
 
   log_.loginSceneShown = true;
-  app_->facebookLoginCompleted(true, "fb-token-abc", "1001");
+  plugin::FacebookAgent::getInstance()->script().clear();
+  plugin::FacebookAgent::getInstance()->setAccount("1001", "fb-token-abc");
+  app_->doFBLogin();
+  driver_->tick();
   reloadStores();
   EXPECT_EQ(secret("FB_AccessTokenKey"), "fb-token-abc");
   EXPECT_EQ(secret("FB_AccessTokenKeyWithPhNo"), "fb-token-abc");
@@ -168,8 +208,12 @@ TEST_F(StoredLoginTest, AFacebookLoginSetsTheAccountKindAtOnceAndStoresItsTokenT
   EXPECT_EQ(plainFile().find("fb-token-abc"), std::string::npos);
   EXPECT_TRUE(app_->hasFbLoginSucceeded());
   EXPECT_TRUE(app_->getFbBtnPressedfromLoginScene());
-  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookLogin public_profile,email", "showLoginScene",
-                                                  "sendLoginDetailsForFacebookAccount"}));
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"showLoginScene", "sendLoginDetailsForFacebookAccount"}));
+  EXPECT_EQ(agentCalls(),
+            (std::vector<std::string>{"login public_profile,email", "login public_profile,email"}));
+  // The name was asked for afresh, so the adapter's cache fills with the new account's name.
+  driver_->tick();
+  EXPECT_EQ(FacebookHandler::getInstance()->getFBName(), "Desktop Player");
   app_->emptyFBSavedToken();
   EXPECT_EQ(secret("FB_AccessTokenKeyWithPhNo"), "");
   EXPECT_EQ(secret("FB_AccessTokenKey"), "fb-token-abc");
@@ -186,13 +230,15 @@ TEST_F(StoredLoginTest, AFacebookCompletionWhileLoggedInIsIgnored) {
 
 TEST_F(StoredLoginTest, ADirectFacebookLoginReusesTheStoredValuesOnlyWhenBothAreThere) {
   app_->checkForDirectFBLogin();
-  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookLogin public_profile,email"}));
+  EXPECT_EQ(agentCalls(), (std::vector<std::string>{"login public_profile,email"}));
   engine::SecureStore::getInstance()->setStringForKey("FB_AccessTokenKey", "t");
   engine::UserDefault::getInstance()->setStringForKey("FB_AccountIdKey", "1001");
   engine::UserDefault::getInstance()->setStringForKey("GuestLoginKey", "guest-1");
   log_.calls.clear();
+  plugin::FacebookAgent::getInstance()->resetForTesting();
   app_->checkForDirectFBLogin();
   EXPECT_TRUE(log_.calls.empty());
+  EXPECT_TRUE(agentCalls().empty());
   EXPECT_TRUE(app_->hasFbLoginSucceeded());
   EXPECT_EQ(plain("GuestLoginKey"), "");
 }
@@ -317,7 +363,8 @@ TEST_F(StoredLoginTest, ALogoutEndsTheSessionOnceEvenWhenItsReportStartsAnotherL
   EXPECT_EQ(session_->GetClientSettings()->user, "");
   EXPECT_EQ(app_->getLoginSceneSection(), 1);
   EXPECT_TRUE(app_->isLoginAnimationShown());
-  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookLogout", "facebookDeactivateApp"}));
+  EXPECT_EQ(agentCalls(), (std::vector<std::string>{"logout"}));
+  EXPECT_EQ(pluginCalls(), (std::vector<std::string>{"deactivateApp"}));
   // The next logout is handled again.
   listener_.onLoggedOut = nullptr;
   app_->dologout();
@@ -329,12 +376,13 @@ TEST_F(StoredLoginTest, TheSwitchToFacebookLogsOutFirstAndLogsInOnceTheLogoutIsR
   app_->loginWithFbPressed();
   EXPECT_EQ(listener_.loggedOut, 1);
   EXPECT_EQ(plain("LoginKey"), "");
-  EXPECT_EQ(log_.calls, (std::vector<std::string>{"hideLeaderboardLayer", "facebookLogout", "facebookDeactivateApp"}));
-  log_.calls.clear();
+  EXPECT_EQ(log_.calls, (std::vector<std::string>{"hideLeaderboardLayer"}));
+  EXPECT_EQ(agentCalls(), (std::vector<std::string>{"logout"}));
+  EXPECT_EQ(pluginCalls(), (std::vector<std::string>{"deactivateApp"}));
   engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
   dispatcher->dispatchCustomEvent("DOLOGOUTNOTIFICATION");
   dispatcher->dispatchCustomEvent("DOLOGOUTNOTIFICATION");
-  EXPECT_EQ(log_.calls, (std::vector<std::string>{"facebookLogin public_profile,email"}));
+  EXPECT_EQ(agentCalls(), (std::vector<std::string>{"logout", "login public_profile,email"}));
   EXPECT_EQ(plain("LoginKey"), "VelmoLogin");
 }
 
@@ -403,11 +451,12 @@ TEST_F(LeaveAfterLoginTest, TheSwitchToFacebookAtATableLeavesItBeforeAnyLogout) 
   LoginHooks hooks;
   hooks.isTableSceneShown = [] { return true; };
   hooks.hideRummyTable = [this](int event) { hidden.push_back(event); };
-  hooks.facebookLogout = [this] { hidden.push_back(-1); };
   app->setLoginHooks(hooks);
+  plugin::FacebookAgent::getInstance()->resetForTesting();
   app->loginWithFbPressed();
   EXPECT_EQ(app->trace, (std::vector<std::string>{std::string("leavegame ") + kTable}));
   EXPECT_EQ(hidden, (std::vector<int>{3}));
+  EXPECT_TRUE(plugin::FacebookAgent::getInstance()->callsForTesting().empty());  // no logout yet
 }
 
 TEST_F(LeaveAfterLoginTest, AnotherTableHeldIsNotLeft) {
