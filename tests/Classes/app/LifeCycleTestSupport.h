@@ -194,7 +194,7 @@ inline constexpr const char* kTestSettings =
     "[xmpp]\nhost = 127.0.0.1\nport = 5222\ndomain = rummy.test\ngame_service_domain = game.rummy.test\n"
     "[content]\nstatic_content_url =\nweb_url =\nscript_servers = scripts.rummy.test\n"
     "[store]\nbilling_key = QmlsbGluZ0tleUZvclRlc3Rz\n"
-    "[attribution]\nsdk_key = tests_0123abcd\nsdk_secret = 0123456789abcdef0123456789abcdef\n";
+    "[attribution]\napi_key = tests_0123abcd\nsecret = 0123456789abcdef0123456789abcdef\n";
 
 class LifeCycleFixture : public velmo_host_test::HostFixture {
  protected:

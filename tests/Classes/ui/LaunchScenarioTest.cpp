@@ -1,0 +1,149 @@
+// The application launched with its real screens, as a player meets it: the
+// splash, then the login screen, or the lobby for a stored login that has
+// not expired. The network is reported down, so no server is asked.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "Classes/app/GameSoundManager.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/ui/Screens.h"
+#include "Classes/ui/common/LoadingDialog.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/login/LoginScene.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SecureStore.h"
+#include "host/HostClasses.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "tests/support/TestClocks.h"
+#include "tests/velmo/VelmoHostFixture.h"
+#include "velmo/FileUtil.h"
+#include "velmo/LuaHelper.h"
+#include "velmo/LuaManager.h"
+#include "velmo/WebManager.h"
+
+namespace {
+
+constexpr double kNow = 1700000000.0;
+
+// The deployment of a test: no content servers, the XMPP server on loopback.
+constexpr const char* kSettings =
+    "[login]\nsession_id_salt = Test0123456789abcdefghijkl\n"
+    "[xmpp]\nhost = 127.0.0.1\nport = 5222\ndomain = rummy.test\ngame_service_domain = game.rummy.test\n"
+    "[content]\nstatic_content_url =\nweb_url =\nscript_servers =\n";
+
+class LaunchScenarioTest : public velmo_host_test::HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art");
+    files->addSearchPath(RUMMY_RESOURCES_DIR);
+    const std::string settings = folder_ + "settings/";
+    std::filesystem::create_directories(settings + "config");
+    std::ofstream(settings + "config/builtin_settings.ini") << kSettings;
+    engine::FileUtils::getInstance()->addSearchPath(settings, true);
+    engine::Director::getInstance()->setFrameSize(960, 640);
+    desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(false));
+    GameSoundManager::resetForTesting();
+    app_ = std::make_unique<RummyApplication>();
+    Screens::install(app_.get());
+  }
+
+  void TearDown() override {
+    Screens::uninstall(app_.get());
+    app_.reset();
+    FileUtil::setPicturePackage({});
+    velmo::LuaHelper::setBridgeHooks({});
+    velmo::LuaManager::destruct();
+    velmo::WebManager::destroyInstanceForTesting();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    GameSoundManager::resetForTesting();
+    HostFixture::TearDown();
+    engine::FileUtils::getInstance()->resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+  }
+
+  void launch() {
+    ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
+    driver_->tick();
+  }
+
+  std::string tree() const { return driver_->printTree(engine::Director::getInstance()->getRunningScene()); }
+
+  // Draws the running scene into screenshots/launch/<name>.png; a blank picture fails.
+  void screenshot(const std::string& name) {
+    engine::SoftwareRenderer renderer(960, 640);
+    ASSERT_TRUE(engine::renderRunningScene(renderer)) << name;
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 0; y < 640 && colours.size() < 2; y += 7) {
+      for (int x = 0; x < 960 && colours.size() < 2; x += 7) {
+        const engine::Color4B c = renderer.getPixel(x, y);
+        colours.insert({c.r, c.g, c.b});
+      }
+    }
+    EXPECT_GE(colours.size(), 2u) << name << " is blank";
+    const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/launch";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(renderer.saveToPNG(folder + "/" + name + ".png")) << name;
+  }
+
+  testing_support::TestClocks clocks_{kNow};
+  std::unique_ptr<RummyApplication> app_;
+};
+
+TEST_F(LaunchScenarioTest, AFirstLaunchShowsTheSplashThenTheLoginScreen) {
+  launch();
+  EXPECT_NE(tree().find("\n  ShowSplash "), std::string::npos) << tree();
+  driver_->advance(1.0);
+  screenshot("splash_animating");
+  // 2 s of logo frames, then the circle grows to the far corner.
+  driver_->advance(3.0);
+  ASSERT_NE(dynamic_cast<LoginScene*>(app_->getSceneLayer()), nullptr) << tree();
+  EXPECT_EQ(dynamic_cast<engine::Node*>(app_->getSignUp_SignIn_view()), app_->getSceneLayer());
+  EXPECT_EQ(app_->getMainScene(), nullptr);
+  EXPECT_NE(tree().find("\n  LoginScene tag=4999"), std::string::npos) << tree();
+  screenshot("login");
+}
+
+TEST_F(LaunchScenarioTest, AStoredLoginThatHasNotExpiredOpensTheLobbyAndStartsTheXmppLoginThere) {
+  engine::UserDefault* store = engine::UserDefault::getInstance();
+  store->setStringForKey("LoginKey", "VelmoLogin");
+  store->setStringForKey("", "123");
+  store->setStringForKey("0", std::to_string(static_cast<long long>(kNow) + 3600));
+  store->flush();
+  launch();
+  driver_->advance(4.0);
+  ASSERT_NE(dynamic_cast<MainScene*>(app_->getSceneLayer()), nullptr) << tree();
+  EXPECT_EQ(dynamic_cast<engine::Node*>(app_->getMainScene()), app_->getSceneLayer());
+  EXPECT_NE(tree().find("\n  MainScene "), std::string::npos) << tree();
+  // The lobby's entry started the XMPP login, which waits for the network and says so.
+  auto* dialog = dynamic_cast<LoadingDialog*>(app_->getMessageDialog());
+  ASSERT_NE(dialog, nullptr) << tree();
+  EXPECT_EQ(dialog->getMessage(), "Waiting for network...");
+  screenshot("lobby_waiting_for_network");
+}
+
+TEST_F(LaunchScenarioTest, AnExpiredStoredLoginOpensTheLoginScreen) {
+  engine::UserDefault* store = engine::UserDefault::getInstance();
+  store->setStringForKey("", "123");
+  store->setStringForKey("0", std::to_string(static_cast<long long>(kNow) - 1));
+  store->flush();
+  launch();
+  driver_->advance(4.0);
+  EXPECT_NE(dynamic_cast<LoginScene*>(app_->getSceneLayer()), nullptr) << tree();
+}
+
+}  // namespace
