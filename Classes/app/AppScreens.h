@@ -34,8 +34,9 @@ class ScreenLayer {
   // Back from the background on a tutorial table scene: its dialogs go, its
   // table layer resumes and re-checks its state, then the scene resumes.
   virtual void resumeFromBackground() {}
-  // The connection was lost while this screen shows (the lobby removes its
-  // panels, the table scene its dialogs and pauses its table layer).
+  // The connection was lost while this screen shows: the application has
+  // removed the lobby's panels by tag; the lobby removes its tutorial layer,
+  // the table scene its dialogs.
   virtual void onConnectionLost() {}
 };
 

@@ -22,8 +22,4 @@ class LobbyLayout {
 
   // The landscape profile button's x: 40 beside a left safe-area inset, else 20.
   static float profileButtonX(float leftInset);
-
-  // The lobby's panels removed when the connection is lost, in this order.
-  static constexpr int kPanelsRemovedOnConnectionLoss[] = {1427, 1316, 1315, 2205, 1402, 111, 105, 112,
-                                                            144,  1313, 1317, 1314, 116,  115,  113, 108};
 };

@@ -253,10 +253,8 @@ void MainScene::removeTutorialLayer() {
   removeChildByTag(kGuidedOverlayTag, true);
 }
 
-void MainScene::onConnectionLost() {
-  for (int tag : LobbyLayout::kPanelsRemovedOnConnectionLoss) removeChildByTag(tag, true);
-  removeTutorialLayer();
-}
+// The application has removed the lobby's panels by tag already.
+void MainScene::onConnectionLost() { removeTutorialLayer(); }
 
 // ---- The back key ----
 

@@ -164,13 +164,11 @@ TEST_F(MainSceneTest, TheBackKeyClosesTheTournamentDialogFirst) {
   EXPECT_NE(child(MainScene::kExitDialogTag), nullptr);
 }
 
-TEST_F(MainSceneTest, LosingTheConnectionRemovesThePanelsAndTheTutorialOverlay) {
+TEST_F(MainSceneTest, LosingTheConnectionRemovesTheTutorialOverlay) {
   runLobby();
-  for (int tag : LobbyLayout::kPanelsRemovedOnConnectionLoss) lobby()->addChild(engine::Layer::create(), 50, tag);
   lobby()->addChild(engine::Layer::create(), 60, MainScene::kGuidedOverlayTag);
   lobby()->addChild(engine::Layer::create(), 50, 4242);
   app_->getMainScene()->onConnectionLost();
-  for (int tag : LobbyLayout::kPanelsRemovedOnConnectionLoss) EXPECT_EQ(child(tag), nullptr) << tag;
   EXPECT_EQ(child(MainScene::kGuidedOverlayTag), nullptr);
   EXPECT_NE(child(4242), nullptr);
   EXPECT_NE(child(MainScene::kGameScrollViewTag), nullptr);
