@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "AnalyticsRules.h"
 #include "GameSoundManager.h"
 #include "SessionAppHooks.h"
 #include "Orientation.h"
@@ -45,8 +46,6 @@ struct RummyApplication::LifeCycleArea {
 
 namespace {
 
-constexpr const char* kLogTag = "RummyApplication";
-constexpr const char* kStorePackageName = "com.fennolix.quandrelopro";
 constexpr const char* kPendingRequestTimeoutKey = "checkPendingRequestTimeout";
 constexpr float kPendingRequestCheckSeconds = 1.0f;
 constexpr const char* kSpriteSheets[] = {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist",
@@ -370,7 +369,7 @@ void RummyApplication::checkRefCountAndRelease(engine::Ref* object) {
 }
 
 bool RummyApplication::isgooglePlayStoreBuild() const {
-  return velmo::DeviceHelper::getInstance()->getPackageName() == kStorePackageName;
+  return appcore::isStoreBuildPackage(velmo::DeviceHelper::getInstance()->getPackageName());
 }
 
 void RummyApplication::setDeepLinkValue(const std::map<std::string, std::string>& values) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "AnalyticsRules.h"
 #include "LocalInfoDocument.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
@@ -35,7 +36,6 @@ constexpr const char* kAgeConfirmedKey = "importantConfirmation";
 // The install tracker's request type for orientations from this file.
 constexpr int kOrientationRequestType = 2;
 // The package name of the store build; only it shows the permission disclosure.
-constexpr const char* kStorePackageName = "com.fennolix.quandrelopro";
 
 struct DefaultSignUpLine {
   const char* text;
@@ -54,7 +54,7 @@ engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
 std::string signUpFilePath() { return engine::FileUtils::getInstance()->getWritablePath() + kSignUpFileName; }
 
-bool isStoreBuild() { return velmo::DeviceHelper::getInstance()->getPackageName() == kStorePackageName; }
+bool isStoreBuild() { return appcore::isStoreBuildPackage(velmo::DeviceHelper::getInstance()->getPackageName()); }
 
 }  // namespace
 
