@@ -122,7 +122,9 @@ TEST_F(UpdatesTest, TheUpdateRecordIsKeptForTheScreens) {
   EXPECT_EQ(app_->getGameUpdateRelatedInfo().update_url, "https://static.rummy.test/app.apk");
 }
 
+// The storage answer is the test's alone: the desktop host's own (later, on its thread) is switched off.
 TEST_F(UpdatesTest, AnUpdateWithStorageStartsTheDownloadOnceASecondLater) {
+  desktop_->setAnswer(cls::kDeviceHelper, "saveAndGetExternalImagePath", host::Value());
   app_->updateForGame();
   velmo::DeviceHelper::getInstance()->onExternalPathReceived(true, "/sdcard/x");
   driver_->tick();
@@ -140,6 +142,7 @@ TEST_F(UpdatesTest, AnUpdateWithoutStorageIsReportedAndExplained) {
     double delay;
     const char* popup;
   };
+  desktop_->setAnswer(cls::kDeviceHelper, "saveAndGetExternalImagePath", host::Value());
   const Row rows[] = {{true, 2.0, "popup Quan Drelo|Please allow access to storage permission to update app|3211"},
                       {false, 1.0, "popup Quandrelo|Please grant storage permission.|Ok|Cancel|3211"}};
   for (const Row& row : rows) {
