@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "ChatSqliteHelper.h"
 #include "DeferredPopups.h"
 #include "LogoutDecision.h"
 #include "Orientation.h"
@@ -119,6 +120,8 @@ void RummyApplication::releaseSessionDataAtLogout() {
   writeLocallySavedPdms();
   releaseRulesScriptAtLogout();
   dropTableRequestsAtLogout();
+  // The unread list is emptied without marking: the next count reads the still-unread rows again.
+  if (m_chatSqliteHelper) m_chatSqliteHelper->deleteAllIncomingMessages(false);
 }
 
 void RummyApplication::showMessageAfterLogout(const std::string& message) {
