@@ -147,8 +147,9 @@ void AdsHelper::removeListener(VelmoAdsListener* listener) {
 void AdsHelper::onAdsResult(int, const char*) {}
 
 void AdsHelper::onVelmoAdsResult(int adType, int code, const std::string& unitId, const std::string& message) {
-  Log::getInstance()->writeLog(Log::LOG_DEBUG, m_logTag, "onVelmoAdsResult type is %d code is %d unitId is %s and msg is %s",
-                               adType, code, unitId.c_str(), message.c_str());
+  Log::getInstance()->writeLog(Log::LOG_DEBUG, m_logTag,
+                               "onVelmoAdsResult type is %d code is %d unitId is %s and msg is %s", adType, code,
+                               unitId.c_str(), message.c_str());
   switch (code) {
     case 0:
       signalAdsReceived(adType, unitId, message);

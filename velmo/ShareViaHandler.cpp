@@ -20,7 +20,9 @@ constexpr const char* kMissing = " Error in loading plugin";
 constexpr const char* kPermissionDeniedText = "PermissionDenied";
 constexpr int kStoreFailedCode = 8;
 
-void debugLine(const char* text) { velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, "ShareViaHandler", "%s", text); }
+void debugLine(const char* text) {
+  velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, "ShareViaHandler", "%s", text);
+}
 
 }  // namespace
 
@@ -54,7 +56,9 @@ void ShareViaHandler::callPlugin(const std::string& operation, const std::vector
                                  const char* missingLog) {
   initShare();
   if (!s_protocol) {
-    if (missingLog && *missingLog) velmo::Log::getInstance()->writeLog(velmo::Log::LOG_ERROR, kLogTag, "%s", missingLog);
+    if (missingLog && *missingLog) {
+      velmo::Log::getInstance()->writeLog(velmo::Log::LOG_ERROR, kLogTag, "%s", missingLog);
+    }
     return;
   }
   plugin::PluginParams params;
