@@ -1,8 +1,8 @@
 #pragma once
 // The seams of the login and logout areas (RummyApplication_Login.cpp,
-// RummyApplication_Logout.cpp): the screens and the Google adapter, which do
-// not exist in this build. The Facebook adapter (velmo's FacebookHandler) is
-// called directly.
+// RummyApplication_Logout.cpp): the screens, which do not exist in this
+// build. The Facebook and Google adapters (velmo's FacebookHandler and
+// GoogleLoginHandler) are called directly.
 //
 // Main thread. Whoever builds them fills these with
 // RummyApplication::setLoginHooks; an empty hook does nothing (one that
@@ -33,8 +33,4 @@ struct LoginHooks {
   // Hides the table screen with a hide event and empty data
   // (hideRummyTableWithEventTypeAndPerformEventWithData).
   std::function<void(int hideEvent)> hideRummyTable;
-
-  // ---- The Google adapter (GoogleLoginHandler) ----
-  // login(): the adapter later calls RummyApplication::googleSignInCompleted.
-  std::function<void()> googleLogin;
 };

@@ -12,6 +12,7 @@
 #include "RummyViewController.h"
 #include "velmo/FacebookHandler.h"
 #include "velmo/GameHelper.h"
+#include "velmo/GoogleLoginHandler.h"
 #include "velmo/Log.h"
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CJabber.h"
@@ -173,7 +174,16 @@ void RummyApplication::loginWithFbPressed() {
   doVelmoLogOut();
 }
 
-void RummyApplication::doGoogleLogin() { callHook(m_loginHooks.googleLogin); }
+// The adapter keeps the callback for the process, so a result after the
+// application object is gone finds nothing. The ids are read only on success.
+void RummyApplication::doGoogleLogin() {
+  std::weak_ptr<bool> alive = m_contentAlive;
+  GoogleLoginHandler::getInstance()->login([this, alive](int code, bool ok) {
+    if (alive.expired() || !ok) return;
+    GoogleLoginHandler* google = GoogleLoginHandler::getInstance();
+    googleSignInCompleted(code, google->getOAuthId(), google->getUserId());
+  });
+}
 
 void RummyApplication::googleSignInCompleted(int resultCode, const std::string& oauthId, const std::string& userId) {
   if (resultCode != 0) return;

@@ -1,6 +1,7 @@
 // The application object's logins and logouts against the real stores in a
 // sandboxed writable folder, with a real session object and the Facebook
-// adapter over the desktop "UserFacebook" plug-in and Facebook agent:
+// adapter over the desktop "UserFacebook" plug-in and Facebook agent, and the
+// Google adapter over the desktop "GoogleLoginManager" plug-in:
 // secrets land in the protected store only, a logout runs once even when the
 // closed session is reported at once, and the leave-after-login poller stops.
 
@@ -28,9 +29,11 @@
 #include "engine/core/TestDriver.h"
 #include "engine/core/UserDefault.h"
 #include "engine/plugin/DesktopFacebook.h"
+#include "engine/plugin/DesktopGoogleLogin.h"
 #include "engine/plugin/FacebookAgent.h"
 #include "engine/plugin/PluginManager.h"
 #include "velmo/FacebookHandler.h"
+#include "velmo/GoogleLoginHandler.h"
 
 namespace {
 
@@ -74,16 +77,16 @@ struct HookLog {
     };
     h.removeMessageDialog = [this] { calls.push_back("removeMessageDialog"); };
     h.hideRummyTable = [this](int event) { calls.push_back("hideRummyTable " + std::to_string(event)); };
-    h.googleLogin = [this] { calls.push_back("googleLogin"); };
     h.isLobbyShown = [] { return true; };
     h.hideLeaderboardLayer = [this] { calls.push_back("hideLeaderboardLayer"); };
     return h;
   }
 };
 
-// A fresh Facebook adapter over fresh desktop plug-ins.
+// Fresh Facebook and Google adapters over fresh desktop plug-ins.
 void resetFacebook() {
   FacebookHandler::destroyInstanceForTesting();
+  GoogleLoginHandler::destroyInstanceForTesting();
   plugin::PluginManager::getInstance()->resetForTesting();
   plugin::FacebookAgent::getInstance()->resetForTesting();
 }
@@ -253,6 +256,51 @@ TEST_F(StoredLoginTest, AGoogleSignInIsStoredOnlyForResultZeroAndItsTokenIsASecr
   EXPECT_EQ(secret("googleauthtoken"), "oauth-1");
   EXPECT_EQ(plain("googleauthtoken"), "");
   EXPECT_EQ(plain("googleuserid"), "g-1");
+}
+
+// The sign-in through the adapter: only a signed-in answer stores the
+// plug-in's ids; a failed, refused or cancelled one leaves the stored login.
+TEST_F(StoredLoginTest, AGoogleLoginThroughThePlugInStoresItsIdsOnlyWhenSignedIn) {
+  const struct {
+    plugin::Outcome outcome;
+    std::string loginKind, token, userId;
+  } cases[] = {
+      {plugin::Outcome::success(0.5f), "google", "oauth-7", "g-7"},
+      {plugin::Outcome::fail(), "VelmoLogin", "", ""},
+      {plugin::Outcome::refuse(), "VelmoLogin", "", ""},
+      {plugin::Outcome::cancel(), "VelmoLogin", "", ""},
+  };
+  for (const auto& c : cases) {
+    resetFacebook();
+    engine::UserDefault::getInstance()->setStringForKey("LoginKey", "VelmoLogin");
+    engine::UserDefault::getInstance()->setStringForKey("googleuserid", "");
+    engine::SecureStore::getInstance()->setStringForKey("googleauthtoken", "");
+    auto* google = dynamic_cast<plugin::DesktopGoogleLogin*>(
+        plugin::PluginManager::getInstance()->loadPlugin(GoogleLoginHandler::kPluginName));
+    ASSERT_NE(google, nullptr);
+    google->setAccount("oauth-7", "g-7");
+    google->script().set("login", c.outcome);
+    app_->doGoogleLogin();
+    EXPECT_EQ(plain("LoginKey"), "VelmoLogin");  // nothing before the answer
+    driver_->advance(1.0f);
+    EXPECT_EQ(plain("LoginKey"), c.loginKind);
+    EXPECT_EQ(secret("googleauthtoken"), c.token);
+    EXPECT_EQ(plain("googleauthtoken"), "");
+    EXPECT_EQ(plain("googleuserid"), c.userId);
+  }
+}
+
+// The adapter outlives the application object: a late answer finds nothing.
+TEST_F(StoredLoginTest, AGoogleAnswerAfterTheApplicationIsGoneIsDropped) {
+  auto* google = dynamic_cast<plugin::DesktopGoogleLogin*>(
+      plugin::PluginManager::getInstance()->loadPlugin(GoogleLoginHandler::kPluginName));
+  ASSERT_NE(google, nullptr);
+  google->script().set("login", plugin::Outcome::success(0.5f));
+  app_->doGoogleLogin();
+  app_.reset();
+  driver_->advance(1.0f);
+  EXPECT_EQ(plain("LoginKey"), "");
+  EXPECT_EQ(secret("googleauthtoken"), "");
 }
 
 TEST_F(StoredLoginTest, AnEmptyExpiryIsIgnored) {
