@@ -73,6 +73,10 @@ MessagePopupLayer* MessagePopupLayer::createGameMessagepopup() {
   return popup;
 }
 
+MessagePopupLayer::~MessagePopupLayer() {
+  if (touchListener_) touchListener_->release();
+}
+
 ChatSqliteHelper* MessagePopupLayer::store() const {
   if (store_) return store_;
   RummyApplication* app = RummyApplication::getDelegate();

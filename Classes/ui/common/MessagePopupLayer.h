@@ -49,6 +49,8 @@ class MessagePopupLayer : public engine::Layer,
   // The popup (autoreleased), over the application's chat store.
   static MessagePopupLayer* createGameMessagepopup();
   static MessagePopupLayer* create() { return createGameMessagepopup(); }
+  // Releases the touch listener it retains, also when its parent removed it.
+  ~MessagePopupLayer() override;
 
   // The store whose unread list it shows and changes (borrowed); the
   // application's store when none is set.
