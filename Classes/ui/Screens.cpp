@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/ui/common/ForcePopupLayer.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/NotificationLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -54,3 +55,5 @@ engine::Node* Screens::createNotificationLayer(const std::string& text, bool onT
 }
 
 engine::Node* Screens::createProminentDisclosure() { return ProminentDisclosure::create(); }
+
+engine::Node* Screens::createForcePopupLayer() { return ForcePopupLayer::createForcePopupLayer(); }

@@ -32,4 +32,5 @@ class Screens : public AppScreens {
                                   bool flag, int tag) override;
   engine::Node* createNotificationLayer(const std::string& text, bool onTable) override;
   engine::Node* createProminentDisclosure() override;
+  engine::Node* createForcePopupLayer() override;
 };

@@ -12,9 +12,15 @@ DialogLayout::Fractions DialogLayout::popupPanelFractions(PopupVariant variant, 
                                                           const std::string& title) {
   const bool important = title == kImportantConfirmationTitle;
   switch (variant) {
+    case PopupVariant::kDefault:
+    case PopupVariant::kMessageOnly:
+      return portrait ? Fractions{0.9f, 0.28f} : Fractions{0.55f, 0.55f};
     case PopupVariant::kMessage:
       return portrait ? Fractions{0.9f, 0.5f} : Fractions{0.55f, 0.55f};
     case PopupVariant::kOrderedButtons:
+    case PopupVariant::kSubtitle:
+    case PopupVariant::kCustom:
+    case PopupVariant::kJoinError:
       return portrait ? Fractions{0.9f, 0.32f} : Fractions{0.65f, 0.65f};
     case PopupVariant::kLinks:
       if (!hasButtons) return portrait ? Fractions{0.9f, 0.48f} : Fractions{0.55f, 0.55f};
@@ -32,8 +38,16 @@ std::string DialogLayout::negativeButtonText(PopupVariant variant, const std::st
 }
 
 float DialogLayout::initialButtonBand(PopupVariant variant, float panelHeight) {
-  return variant == PopupVariant::kMessage ? 0.08f * panelHeight : 0.0f;
+  const bool banded = variant == PopupVariant::kMessage || variant == PopupVariant::kMessageOnly ||
+                      variant == PopupVariant::kJoinError;
+  return banded ? 0.08f * panelHeight : 0.0f;
 }
+
+float DialogLayout::subtitleTopY(float innerHeight) { return innerHeight - 20; }
+
+float DialogLayout::errorScrollHeight(float panelHeight) { return 0.6f * panelHeight; }
+
+float DialogLayout::errorRowCentreY(float panelHeight) { return 0.2f * panelHeight; }
 
 engine::Size DialogLayout::buttonFaceSize(const engine::Size& label, bool portrait) {
   if (portrait) return engine::Size(label.width + 120, label.height + 30);

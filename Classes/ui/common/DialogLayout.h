@@ -14,10 +14,15 @@ class DialogLayout {
  public:
   // The construction variants of PopUpDialog that the factories use.
   enum class PopupVariant {
+    kDefault,         // (): title "Quandrelo", a yellow "Close", no message
+    kMessageOnly,     // (message): title "Quandrelo", a yellow "Close"
     kMessage,         // (title, message): a yellow "Close"
     kTwoButtons,      // (title, message, positive, negative, callback)
     kOrderedButtons,  // (..., cross, callback, tag, positiveFirst)
     kLinks,           // (..., callback, rich text, tag, cancelable)
+    kSubtitle,        // (title, subtitle, message, positive, negative, callback)
+    kCustom,          // the subtitle kind with its own touch handling and cross
+    kJoinError,       // (title, message, error buttons, int callback)
   };
 
   // The panel's width and height as fractions of the visible size.
@@ -33,7 +38,8 @@ class DialogLayout {
   static std::string negativeButtonText(PopupVariant variant, const std::string& negative);
 
   // The height kept for the button row under the message while the panel is
-  // built: 8% of the panel in the message kind, none in the button kinds.
+  // built: 8% of the panel in the message and join-error kinds, none in the
+  // button kinds.
   static float initialButtonBand(PopupVariant variant, float panelHeight);
 
   // A button face around its label: 200 wide and label height + 25 high, or
@@ -48,6 +54,15 @@ class DialogLayout {
   static float messageScrollHeight(float available, float subtitleBlock, float band);
   static float messageScrollCentreY(float scrollHeight, float band);
   static float messageContentHeight(float scrollHeight, float labelHeight);
+
+  // The top of the subtitle line on the inner panel: 20 under its top edge,
+  // over the message's scroll view (which leaves the subtitle's height + 20).
+  static float subtitleTopY(float innerHeight);
+
+  // The join-error kind's message scroll view: 0.6 of the panel's height.
+  static float errorScrollHeight(float panelHeight);
+  // The y of the join-error button row's centre on the inner panel.
+  static float errorRowCentreY(float panelHeight);
 
   // The gap between and around the items of a button row.
   static float buttonRowGap(float panelWidth, float totalItemWidth, int itemCount);

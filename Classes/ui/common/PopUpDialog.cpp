@@ -4,11 +4,14 @@
 #include "PopUpDialog.h"
 
 #include "ScreenContext.h"
+#include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Scale9Sprite.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/LayerColor.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
 #include "velmo/GameHelper.h"
@@ -20,6 +23,9 @@ constexpr const char* kPanelPicture = "whiteBg.png";
 constexpr const char* kHeaderPicture = "bluePopupHeader.png";
 constexpr const char* kCrossPicture = "cancel.png";
 constexpr const char* kTitleFont = "roboto_medium.ttf";
+constexpr const char* kDefaultTitle = "Quandrelo";
+constexpr const char* kErrorButtonPicture = "qd_popup_btn_new.png";
+const engine::Color3B kErrorButtonColour(80, 10, 10);
 const engine::Color4B kBackdropColour(0, 0, 0, 180);
 const engine::Color4B kTitleColour(254, 254, 254, 255);
 const engine::Color4B kMessageColour(1, 48, 118, 255);
@@ -39,6 +45,79 @@ PopUpDialog* handOver(PopUpDialog* dialog, int tag) {
 }  // namespace
 
 // ---- Factories ----
+
+void PopUpDialog::createAndShowPopUpDialog(int tag) {
+  Spec spec;
+  spec.variant = Variant::kDefault;
+  spec.title = kDefaultTitle;
+  handOver(new PopUpDialog(spec), tag);
+}
+
+void PopUpDialog::createAndShowPopUpDialog(const std::string& message, int tag) {
+  Spec spec;
+  spec.variant = Variant::kMessageOnly;
+  spec.title = kDefaultTitle;
+  spec.message = message;
+  handOver(new PopUpDialog(spec), tag);
+}
+
+void PopUpDialog::createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message,
+                                                          float seconds, int tag) {
+  PopUpDialog* dialog = new PopUpDialog(title, message);
+  handOver(dialog, tag);
+  dialog->autoDismissPopup(seconds);
+}
+
+void PopUpDialog::createAndShowPopUpDialogWithCrossButton(const std::string& title, const std::string& message,
+                                                          int tag) {
+  createAndShowPopUpDialog(title, message, tag);
+}
+
+void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& subTitle,
+                                           const std::string& message, const std::string& positive,
+                                           const std::string& negative, const PopupCallback& callback, int tag) {
+  Spec spec;
+  spec.variant = Variant::kSubtitle;
+  spec.title = title;
+  spec.subTitle = subTitle;
+  spec.message = message;
+  spec.positive = positive;
+  spec.negative = negative;
+  spec.callback = callback;
+  handOver(new PopUpDialog(spec), tag);
+}
+
+void PopUpDialog::createAndShowPopUpDialogWithErrorBtns(const std::string& title, const std::string& message,
+                                                        const std::vector<Zuver_Ediriz::JoinTableErrorButtons>& buttons,
+                                                        const std::function<void(int)>& callback, int tag) {
+  Spec spec;
+  spec.variant = Variant::kJoinError;
+  spec.title = title;
+  spec.message = message;
+  spec.errorButtons = buttons;
+  if (callback) spec.callback = [callback](int value) { callback(value); };
+  handOver(new PopUpDialog(spec), tag);
+}
+
+void PopUpDialog::createAndShowCustomPopUpDialog(const std::string& title, const std::string& subTitle,
+                                                 const std::string& message, const std::string& positive,
+                                                 const std::string& negative, const PopupCallback& callback,
+                                                 const std::function<void()>& crossCallback, int tag,
+                                                 bool acceptTouches, bool showCross) {
+  Spec spec;
+  spec.variant = Variant::kCustom;
+  spec.title = title;
+  spec.subTitle = subTitle;
+  spec.message = message;
+  spec.positive = positive;
+  spec.negative = negative;
+  spec.callback = callback;
+  spec.acceptTouches = acceptTouches;
+  spec.cross = showCross;
+  PopUpDialog* dialog = new PopUpDialog(spec);
+  handOver(dialog, tag);
+  dialog->setCrossButtonCallback(crossCallback);
+}
 
 void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message, int tag) {
   handOver(new PopUpDialog(title, message), tag);
@@ -110,11 +189,15 @@ PopUpDialog::PopUpDialog(const Spec& spec) {
   visibleSize_ = ScreenContext::visibleSize();
   isCancelable_ = spec.cancelable;
   title_ = spec.title;
+  subTitle_ = spec.subTitle;
   message_ = spec.message;
+  errorButtons_ = spec.errorButtons;
   positiveText_ = spec.positive;
   negativeText_ = DialogLayout::negativeButtonText(spec.variant, spec.negative);
   positiveFirst_ = spec.positiveFirst;
-  showingCloseButton_ = spec.variant == Variant::kTwoButtons || spec.variant == Variant::kOrderedButtons;
+  showingCloseButton_ = spec.variant == Variant::kTwoButtons || spec.variant == Variant::kOrderedButtons ||
+                        spec.variant == Variant::kDefault || spec.variant == Variant::kJoinError ||
+                        (spec.variant == Variant::kCustom && spec.cross);
 
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
   const bool hasButtons = !positiveText_.empty() || !negativeText_.empty();
@@ -131,10 +214,25 @@ PopUpDialog::PopUpDialog(const Spec& spec) {
       acceptTouchesOnPopUp();
       showPositiveNegativeButtons(nullptr);
       break;
+    case Variant::kDefault:
+    case Variant::kMessageOnly:
+      showPositiveNegativeButtons(nullptr);
+      acceptTouchesOnPopUp();
+      break;
     case Variant::kTwoButtons:
     case Variant::kLinks:
+    case Variant::kSubtitle:
+    case Variant::kJoinError:
       showPositiveNegativeButtons(spec.callback);
       acceptTouchesOnPopUp();
+      break;
+    case Variant::kCustom:
+      showPositiveNegativeButtons(spec.callback);
+      if (spec.acceptTouches) {
+        acceptTouchesOnPopUp();
+      } else {
+        swallowTouches(backdrop());
+      }
       break;
     case Variant::kOrderedButtons:
       showPositiveNegativeButtons(spec.callback);
@@ -167,7 +265,7 @@ void PopUpDialog::createAndShowPopUp(engine::Node* backdropNode) {
     addHeader(panelNode);
     if (engine::Node* header = panelNode->getChildByTag(kHeaderTag)) headerHeight = header->getContentSize().height;
   }
-  if (panelNode && !message_.empty()) {
+  if (panelNode && (!message_.empty() || !subTitle_.empty())) {
     breadcrumb(6);
     addMessageArea(panelNode, headerHeight);
   }
@@ -202,27 +300,86 @@ void PopUpDialog::addMessageArea(engine::Node* panelNode, float headerHeight) {
   inner->setPreferredSize(engine::Size(panelWidth_, available));
   inner->setPosition(panelWidth_ / 2, available / 2);
   panelNode->addChild(inner, 0, kInnerPanelTag);
+  const float subtitleBlock = addSubtitle(inner);
 
-  const float scrollHeight = DialogLayout::messageScrollHeight(available, 0, buttonBandHeight_);
+  const bool withErrorButtons = !errorButtons_.empty();
+  const float scrollHeight = withErrorButtons
+                                 ? DialogLayout::errorScrollHeight(panelHeight_)
+                                 : DialogLayout::messageScrollHeight(available, subtitleBlock, buttonBandHeight_);
   engine::ui::ScrollView* scroll = engine::ui::ScrollView::create();
   scroll->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
   scroll->setBounceEnabled(true);
   scroll->setContentSize(engine::Size(panelWidth_, scrollHeight));
-  scroll->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-  scroll->setPosition(engine::Vec2(panelWidth_ / 2, DialogLayout::messageScrollCentreY(scrollHeight, buttonBandHeight_)));
+  if (withErrorButtons) {
+    scroll->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
+    scroll->setPosition(engine::Vec2(panelWidth_ / 2, available));
+  } else {
+    scroll->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+    scroll->setPosition(
+        engine::Vec2(panelWidth_ / 2, DialogLayout::messageScrollCentreY(scrollHeight, buttonBandHeight_)));
+  }
   inner->addChild(scroll, 0, kMessageScrollTag);
 
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
   engine::Label* label = engine::Label::createWithTTF(message_, fontName_, portrait ? ScreenContext::large() : fontSize_,
                                                       engine::Size(0.9f * panelWidth_, 0),
                                                       engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
-  if (!label) return;
-  label->setTextColor(kMessageColour);
-  const float contentHeight = DialogLayout::messageContentHeight(scrollHeight, label->getContentSize().height);
-  scroll->setInnerContainerSize(engine::Size(panelWidth_, contentHeight));
-  label->setPosition(panelWidth_ / 2, contentHeight / 2);
-  scroll->addChild(label, 0, kMessageLabelTag);
+  if (label) {
+    label->setTextColor(kMessageColour);
+    const float contentHeight = DialogLayout::messageContentHeight(scrollHeight, label->getContentSize().height);
+    scroll->setInnerContainerSize(engine::Size(panelWidth_, contentHeight));
+    if (withErrorButtons) {
+      label->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
+      label->setPosition(panelWidth_ / 2, contentHeight);
+    } else {
+      label->setPosition(panelWidth_ / 2, contentHeight / 2);
+    }
+    scroll->addChild(label, 0, kMessageLabelTag);
+  }
   scroll->scrollToTop(0.1f, false);
+  if (withErrorButtons) addErrorButtons(inner);
+}
+
+float PopUpDialog::addSubtitle(engine::Node* inner) {
+  if (subTitle_.empty()) return 0;
+  engine::Label* label = engine::Label::createWithTTF(subTitle_, fontName_, ScreenContext::larger(),
+                                                      engine::Size(0.9f * panelWidth_, 0),
+                                                      engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
+  if (!label) return 0;
+  label->setTextColor(kMessageColour);
+  label->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_TOP);
+  // At the top of the inner panel: the message's scroll view fills the
+  // height below it, so a subtitle near the bottom would cover the message.
+  label->setPosition(inner->getContentSize().width / 2, DialogLayout::subtitleTopY(inner->getContentSize().height));
+  inner->addChild(label, 0, kSubtitleLabelTag);
+  return label->getBoundingBox().size.height + 20;
+}
+
+void PopUpDialog::addErrorButtons(engine::Node* inner) {
+  std::vector<engine::MenuItem*> items;
+  float totalWidth = 0;
+  for (const Zuver_Ediriz::JoinTableErrorButtons& button : errorButtons_) {
+    engine::Scale9Sprite* normal = getSpriteWithText(button.btn_text, kErrorButtonPicture, kErrorButtonColour);
+    if (!normal) continue;
+    engine::Scale9Sprite* pressed = getSpriteWithText(button.btn_text, kErrorButtonPicture, kErrorButtonColour);
+    const std::string link = button.btn_link;
+    engine::MenuItemSprite* item =
+        engine::MenuItemSprite::create(normal, pressed, [this, link](engine::Ref*) { actionBtnPressed(link); });
+    item->setTag(kNegativeButtonTag);
+    totalWidth += item->getContentSize().width;
+    items.push_back(item);
+  }
+  if (items.empty()) return;
+  GameHelper::logCrash(kCrashTag, "Buttonserror");
+  engine::Menu* row = engine::Menu::createWithArray(items);
+  row->alignItemsHorizontallyWithPadding(
+      DialogLayout::buttonRowGap(panelWidth_, totalWidth, static_cast<int>(items.size())));
+  row->setPosition(panelWidth_ / 2, DialogLayout::errorRowCentreY(panelHeight_));
+  inner->addChild(row, kErrorRowTag, kErrorRowTag);
+}
+
+void PopUpDialog::autoDismissPopup(float seconds) {
+  runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create(true)));
 }
 
 void PopUpDialog::attachToSceneLayer(int zOrder) {

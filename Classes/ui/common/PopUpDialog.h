@@ -15,8 +15,10 @@
 // Node tags: the dialog carries the factory's tag; backdrop 10100, panel
 // 10101 (child of the backdrop), header 10102 and inner panel 10103 (children
 // of the panel), message scroll view 10107 (on the inner panel) holding the
-// message label 10106, button row 2100 (z 100 on the panel) with the green
-// button 2101 and the yellow button 2102, cross row 2120 (z 50 on the panel).
+// message label 10106 and the subtitle label 10105, the join-error row 101
+// (z 101 on the inner panel, its buttons 2102), button row 2100 (z 100 on the
+// panel) with the green button 2101 and the yellow button 2102, cross row
+// 2120 (z 50 on the panel).
 //
 // Callback values (PopupCallback): 2 the green button, 1 the yellow one, 0
 // the cross, the back key or a tap outside the panel of a cancelable dialog.
@@ -25,12 +27,15 @@
 // Modal: the backdrop swallows every touch while the dialog is shown (its
 // own buttons get their touches first), and every key release stops at it.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/app/AppScreens.h"
 #include "DialogLayout.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Layer.h"
+#include "xmpp/records/JoinTableErrorButtons.h"
 
 namespace engine {
 class Event;
@@ -49,7 +54,9 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   static constexpr int kPanelTag = 10101;
   static constexpr int kHeaderTag = 10102;
   static constexpr int kInnerPanelTag = 10103;
+  static constexpr int kSubtitleLabelTag = 10105;
   static constexpr int kMessageLabelTag = 10106;
+  static constexpr int kErrorRowTag = 101;
   static constexpr int kMessageScrollTag = 10107;
   static constexpr int kButtonRowTag = 2100;
   static constexpr int kPositiveButtonTag = 2101;
@@ -58,8 +65,18 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   static constexpr int kCrossButtonTag = 2121;
 
   // ---- Factories (each builds, attaches and tags one new dialog) ----
+  // Title "Quandrelo", no message, a yellow "Close"; no callback.
+  static void createAndShowPopUpDialog(int tag);
+  // Title "Quandrelo", the message, a yellow "Close"; no callback.
+  static void createAndShowPopUpDialog(const std::string& message, int tag);
   // A message with a yellow "Close"; no callback.
   static void createAndShowPopUpDialog(const std::string& title, const std::string& message, int tag);
+  // The message dialog, also removed from its parent `seconds` later (no
+  // callback; closing it earlier stops the pending removal).
+  static void createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message,
+                                                      float seconds, int tag);
+  // The same dialog as createAndShowPopUpDialog(title, message, tag); no cross shows.
+  static void createAndShowPopUpDialogWithCrossButton(const std::string& title, const std::string& message, int tag);
   // Green `positive` (none when empty) and yellow `negative` ("Close" when
   // empty); green 2, yellow 1, back key or a tap outside the panel 0.
   static void createAndShowPopUpDialog(const std::string& title, const std::string& message,
@@ -71,6 +88,26 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   static void createAndShowPopUpDialog(const std::string& title, const std::string& message,
                                        const std::string& positive, const std::string& negative, bool cross,
                                        const PopupCallback& callback, int tag, bool positiveFirst);
+  // The two-button form with a subtitle line (10105) over the message.
+  static void createAndShowPopUpDialog(const std::string& title, const std::string& subTitle,
+                                       const std::string& message, const std::string& positive,
+                                       const std::string& negative, const PopupCallback& callback, int tag);
+  // A row of one button per element over the yellow "Close": a row button
+  // leaves the dialog open (its link needs the application's deep-link
+  // handling, not offered to screens yet); "Close" gives 1, the back key or a
+  // tap outside the panel 0.
+  static void createAndShowPopUpDialogWithErrorBtns(const std::string& title, const std::string& message,
+                                                    const std::vector<Zuver_Ediriz::JoinTableErrorButtons>& buttons,
+                                                    const std::function<void(int)>& callback, int tag);
+  // The subtitle kind. With acceptTouches the back key and taps outside give
+  // 0 (standard handling); without, every touch is swallowed and keys do
+  // nothing. With showCross the cross shows; it runs `crossCallback` when set,
+  // else `callback` with 0.
+  static void createAndShowCustomPopUpDialog(const std::string& title, const std::string& subTitle,
+                                             const std::string& message, const std::string& positive,
+                                             const std::string& negative, const PopupCallback& callback,
+                                             const std::function<void()>& crossCallback, int tag, bool acceptTouches,
+                                             bool showCross);
   // As the two-button form but an empty `negative` gives no yellow button;
   // the rich text (may be null) sits in the middle of the panel; the back key
   // and taps outside give 0 only when cancelable. Returns the dialog.
@@ -100,6 +137,7 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   bool getIsCancelable() const { return isCancelable_; }
   void setIsCancelable(bool cancelable) { isCancelable_ = cancelable; }
   bool isShowingCloseButton() const { return showingCloseButton_; }
+  void setCrossButtonCallback(const std::function<void()>& callback) { crossCallback_ = callback; }
   const std::string& getMessage() const { return message_; }
 
   // Leaving the running scene cancels every timer scheduled on the dialog.
@@ -110,6 +148,7 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   struct Spec {
     DialogLayout::PopupVariant variant = DialogLayout::PopupVariant::kMessage;
     std::string title;
+    std::string subTitle;
     std::string message;
     std::string positive;
     std::string negative;
@@ -117,6 +156,8 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
     bool cross = false;
     bool positiveFirst = false;
     bool cancelable = true;
+    bool acceptTouches = true;  // the custom kind: standard touch handling
+    std::vector<Zuver_Ediriz::JoinTableErrorButtons> errorButtons;
   };
   explicit PopUpDialog(const Spec& spec);
   // The personalised kind builds its own layout (PopUpDialog_Personalised.cpp).
@@ -131,6 +172,11 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   void createAndShowPopUp(engine::Node* backdropNode);
   void addHeader(engine::Node* panelNode);
   void addMessageArea(engine::Node* panelNode, float headerHeight);
+  // The subtitle label on the inner panel; returns the height it takes (0 without one).
+  float addSubtitle(engine::Node* inner);
+  void addErrorButtons(engine::Node* inner);
+  // Removes the dialog `seconds` later, without removeDialog.
+  void autoDismissPopup(float seconds);
   void attachToSceneLayer(int zOrder);
   void addRichtext(engine::ui::RichText* richText);
   engine::Node* backdrop() const;
@@ -154,6 +200,7 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
   void positiveNegativePressed(engine::Ref* sender);
   void crossPressed(engine::Ref* sender);
+  void actionBtnPressed(const std::string& link);
   void proceedPressed(engine::Ref* sender);
   // The back key's closing: the callback with 0, then removeDialog.
   void closeWithoutChoice();
@@ -161,7 +208,10 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
 
   bool isCancelable_ = true;
   std::string title_;
+  std::string subTitle_;
   std::string message_;
+  std::vector<Zuver_Ediriz::JoinTableErrorButtons> errorButtons_;
+  std::function<void()> crossCallback_;
   std::string fontName_ = "roboto_regular.ttf";
   float fontSize_ = 0;
   float panelWidth_ = 0;

@@ -204,9 +204,21 @@ void PopUpDialog::positiveNegativePressed(engine::Ref* sender) {
 void PopUpDialog::crossPressed(engine::Ref*) {
   engine::RefPtr<PopUpDialog> hold(this);
   reportCrossPress(message_);
+  const std::function<void()> crossCallback = crossCallback_;
   const PopupCallback callback = callback_;
-  if (callback) callback(kClosed);
+  if (crossCallback) {
+    crossCallback();
+  } else if (callback) {
+    callback(kClosed);
+  }
   removeDialog();
+}
+
+// A join error's button: its link goes to the application's deep-link
+// handling once that is offered to screens; the dialog stays open.
+void PopUpDialog::actionBtnPressed(const std::string& link) {
+  GameHelper::logCrash("PopUpDialog", "actionBtnPressed");
+  (void)link;
 }
 
 void PopUpDialog::closeWithoutChoice() {

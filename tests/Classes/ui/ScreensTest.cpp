@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/common/ForcePopupLayer.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/NotificationLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -42,7 +43,7 @@ TEST_F(ScreensTest, EachMakerGivesItsScreen) {
   EXPECT_NE(dynamic_cast<LoginScene*>(login->getChildren()[1]), nullptr);
   EXPECT_NE(dynamic_cast<NotificationLayer*>(screens->createNotificationLayer("hello", true)), nullptr);
   EXPECT_NE(dynamic_cast<ProminentDisclosure*>(screens->createProminentDisclosure()), nullptr);
-  EXPECT_EQ(screens->createForcePopupLayer(), nullptr);
+  EXPECT_NE(dynamic_cast<ForcePopupLayer*>(screens->createForcePopupLayer()), nullptr);
   driver_->tick();  // the unused ones go with the autorelease pool
 }
 

@@ -45,7 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"links_without_buttons", Variant::kLinks, false, false, "", 0.55f, 0.55f},
         PanelCase{"links_without_buttons_portrait", Variant::kLinks, true, false, "", 0.9f, 0.48f},
         PanelCase{"links_with_buttons", Variant::kLinks, false, true, "", 0.65f, 0.65f},
-        PanelCase{"links_important_portrait", Variant::kLinks, true, true, "Important Confirmation!", 0.9f, 0.55f}),
+        PanelCase{"links_important_portrait", Variant::kLinks, true, true, "Important Confirmation!", 0.9f, 0.55f},
+        PanelCase{"default", Variant::kDefault, false, true, "Quandrelo", 0.55f, 0.55f},
+        PanelCase{"default_portrait", Variant::kDefault, true, true, "Quandrelo", 0.9f, 0.28f},
+        PanelCase{"message_only_portrait", Variant::kMessageOnly, true, true, "Quandrelo", 0.9f, 0.28f},
+        PanelCase{"subtitle", Variant::kSubtitle, false, true, "Quan Drelo", 0.65f, 0.65f},
+        PanelCase{"subtitle_important_portrait", Variant::kSubtitle, true, true, "Important Confirmation!", 0.9f,
+                  0.32f},
+        PanelCase{"custom_portrait", Variant::kCustom, true, true, "Quan Drelo", 0.9f, 0.32f},
+        PanelCase{"join_error", Variant::kJoinError, false, true, "Quan Drelo", 0.65f, 0.65f},
+        PanelCase{"join_error_portrait", Variant::kJoinError, true, true, "Quan Drelo", 0.9f, 0.32f}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PopupButtonTextTest, TheYellowButtonSaysCloseExceptInTheLinksKind) {
@@ -53,15 +62,24 @@ TEST(PopupButtonTextTest, TheYellowButtonSaysCloseExceptInTheLinksKind) {
   EXPECT_EQ(DialogLayout::negativeButtonText(Variant::kOrderedButtons, ""), "Close");
   EXPECT_EQ(DialogLayout::negativeButtonText(Variant::kMessage, ""), "Close");
   EXPECT_EQ(DialogLayout::negativeButtonText(Variant::kLinks, ""), "");
+  for (Variant v : {Variant::kDefault, Variant::kMessageOnly, Variant::kSubtitle, Variant::kCustom,
+                    Variant::kJoinError}) {
+    EXPECT_EQ(DialogLayout::negativeButtonText(v, ""), "Close") << static_cast<int>(v);
+  }
   EXPECT_EQ(DialogLayout::negativeButtonText(Variant::kTwoButtons, "No"), "No");
   EXPECT_EQ(DialogLayout::negativeButtonText(Variant::kLinks, "Yes"), "Yes");
 }
 
-TEST(PopupBandTest, OnlyTheMessageKindKeepsABandWhileBuilding) {
+TEST(PopupBandTest, OnlyTheMessageAndJoinErrorKindsKeepABandWhileBuilding) {
   EXPECT_FLOAT_EQ(DialogLayout::initialButtonBand(Variant::kMessage, 352), 0.08f * 352);
   EXPECT_FLOAT_EQ(DialogLayout::initialButtonBand(Variant::kTwoButtons, 352), 0);
   EXPECT_FLOAT_EQ(DialogLayout::initialButtonBand(Variant::kOrderedButtons, 352), 0);
   EXPECT_FLOAT_EQ(DialogLayout::initialButtonBand(Variant::kLinks, 352), 0);
+  EXPECT_FLOAT_EQ(DialogLayout::initialButtonBand(Variant::kMessageOnly, 352), 0.08f * 352);
+  EXPECT_FLOAT_EQ(DialogLayout::initialButtonBand(Variant::kJoinError, 352), 0.08f * 352);
+  EXPECT_FLOAT_EQ(DialogLayout::initialButtonBand(Variant::kDefault, 352), 0);
+  EXPECT_FLOAT_EQ(DialogLayout::initialButtonBand(Variant::kSubtitle, 352), 0);
+  EXPECT_FLOAT_EQ(DialogLayout::initialButtonBand(Variant::kCustom, 352), 0);
 }
 
 struct FaceCase {
