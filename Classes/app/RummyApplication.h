@@ -903,6 +903,12 @@ class RummyApplication : private engine::Application,
   // The kept push launch, or null.
   const Zuver_Ediriz::PushPayload* getPushLaunchRecord() const;
 
+  // ==== Game configuration and money state (RummyApplication_Config.cpp, RummyApplication_Money.cpp) ====
+  // -- configuration declarations --
+
+  // ==== Lobby button order and table levels (RummyApplication_ButtonOrder.cpp, RummyApplication_Levels.cpp) ====
+  // -- levels declarations --
+
   // ==== Analytics and attribution (RummyApplication_Analytics.cpp) ====
   // -- analytics declarations --
   // Configured events route through velmo::AnalyticsManager to the services
@@ -1132,6 +1138,10 @@ class RummyApplication : private engine::Application,
   void postSessionIdRequest(const std::string& latitude, const std::string& longitude);
   void reportNotificationStatus(const char* status, bool serverReply);
   void scheduleOncePopup(const char* key, float delay, std::function<void()> show);
+
+  // -- configuration state --
+
+  // -- levels state --
 
   // -- analytics state --
   struct AnalyticsArea;  // the settings, defined in RummyApplication_Analytics.cpp
