@@ -72,6 +72,7 @@ struct CPPTableCardReceived;
 struct CPPThrowCard;
 struct CPPThrowCardError;
 struct CPPTournamentInfoStruct;
+struct CPPTournamentLevelsStruct;
 struct CPPTurnReceived;
 struct GameChatActionStruct;
 struct GiftInfo;
@@ -109,6 +110,8 @@ struct SignUpInfoStruct;
 struct TableAddCashMsgStruct;
 struct TableNotificationStruct;
 struct TableUpdateStruct;
+struct TournamentLevelsListStruct;
+struct TournamentLevelsStruct;
 struct UpdateGameVersionStruct;
 }  // namespace Zuver_Ediriz
 
@@ -908,6 +911,50 @@ class RummyApplication : private engine::Application,
 
   // ==== Lobby button order and table levels (RummyApplication_ButtonOrder.cpp, RummyApplication_Levels.cpp) ====
   // -- levels declarations --
+  // Table levels (RummyApplication_Levels.cpp). Amounts are kept as rupees
+  // text (appcore::paiseToRupees); the decisions are in LevelDecisions.h.
+  // The levels reply: the list replaces the private-table levels; an error keeps them.
+  virtual void OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels);
+  virtual void OnGetRummyLevelsListError(const std::string& error) {}
+  // The money push's level sets; each replaces its kept set.
+  virtual void OnGetRummyTournamentLevelsListSuccess(const std::vector<Zuver_Ediriz::TournamentLevelsStruct>& levels);
+  virtual void OnGetRummyPoolLevelsListSuccess(
+      const std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*>& levels);
+  virtual void OnGetPublic21CardTableLevelsListSuccess(const std::vector<Zuver_Ediriz::TournamentLevelsStruct>& levels);
+  std::vector<std::string> getrummyLevelsArray() const;
+  const std::vector<std::unique_ptr<CPPTournamentLevelsStruct>>& getTournamentLevelArray();
+  // Null before the first push with pool levels.
+  using PoolLevelMap = std::map<std::string, std::unique_ptr<Zuver_Ediriz::TournamentLevelsListStruct>>;
+  const PoolLevelMap* getPoolLevelMap() const;
+  const std::vector<std::unique_ptr<Zuver_Ediriz::TournamentLevelsStruct>>& getPublic21CardTableLevelArray();
+  // The money push's pool information texts replace the kept ones.
+  void setPoolInfoMap(const std::map<std::string, std::string>& info);
+  // The text under the key, or "".
+  std::string getPoolInfo(const std::string& key) const;
+  // The configuration's allowed player counts of the pool type; {100} when
+  // it lists none or no configuration has arrived. Ascending, no repeats.
+  std::vector<int> getNoOfPlayersForPool(const std::string& poolType) const;
+  // The logout: every kept level set and the pool texts are released.
+  void releaseLevelsAtLogout();
+
+  // Lobby button order (RummyApplication_ButtonOrder.cpp), over the
+  // package bookkeeping of RummyApplication_Pictures.cpp. Owns the list.
+  // A new pending order (an empty push changes nothing shown); every
+  // package is fetched at the front of the queue, cached 30 days.
+  void onButtonOrderSuccess(std::vector<Zuver_Ediriz::ButtonOrderStruct>* buttons) override;
+  // The pool chooser's buttons are replaced at once. Owns the list.
+  void onPoolButtonOrderSuccess(std::vector<Zuver_Ediriz::ButtonOrderStruct>* buttons) override;
+  std::vector<Zuver_Ediriz::ButtonOrderStruct> getPoolButtonOrder() const;
+  // Copies of the last lobby order received (empty before the first push).
+  std::vector<Zuver_Ediriz::ButtonOrderStruct> getLastButtonOrderReceived() const;
+  // A lobby package's fetch ended (main thread): a time-out also marks the
+  // button for a retry; a failure is recorded; a package is unpacked.
+  virtual void onButtonPackageArrived(const Zuver_Ediriz::ButtonOrderStruct& button,
+                                      const velmo::VResponse* response);
+  // Asks the game service for the button order; the reply is not used (the order arrives as the push).
+  virtual void sendGetButtonOrder();
+  // The logout: packages of the order on its way are no longer counted.
+  void forgetButtonOrderStartsAtLogout();
 
   // ==== Analytics and attribution (RummyApplication_Analytics.cpp) ====
   // -- analytics declarations --
@@ -1142,6 +1189,13 @@ class RummyApplication : private engine::Application,
   // -- configuration state --
 
   // -- levels state --
+  struct LevelsArea;  // defined in RummyApplication_Levels.cpp
+  struct LevelsAreaDeleter {
+    void operator()(LevelsArea* area) const;
+  };
+  LevelsArea& levelsArea();
+  std::unique_ptr<LevelsArea, LevelsAreaDeleter> m_levels;
+  const LevelsArea* levelsAreaIfMade() const { return m_levels.get(); }
 
   // -- analytics state --
   struct AnalyticsArea;  // the settings, defined in RummyApplication_Analytics.cpp

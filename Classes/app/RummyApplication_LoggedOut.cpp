@@ -115,6 +115,7 @@ void RummyApplication::releaseSessionDataAtLogout() {
   // The client is torn down without a new login (its thread is joined here).
   if (CJabber* jabber = currentJabber()) jabber->Clear(false);
   dropPictureDownloadsAtLogout();  // the lobby buttons' order and folders too
+  releaseLevelsAtLogout();
   if (m_session && m_session->GetFriendStore()) m_session->GetFriendStore()->ClearStore();
   if (CJabber* jabber = currentJabber(); jabber && jabber->GetFriendStore()) jabber->GetFriendStore()->ClearStore();
   writeLocallySavedPdms();

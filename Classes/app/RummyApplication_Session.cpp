@@ -21,7 +21,6 @@
 #include "xmpp/records/InviteReceivedStructList.h"
 #include "xmpp/records/LeaderInfoStructList.h"
 #include "xmpp/records/PushPayload.h"
-#include "xmpp/records/RummyLevelsStruct.h"
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
@@ -32,7 +31,6 @@
 #include "xmpp/tasks/lobby/RummyOrientationNotifierTask.h"
 #include "xmpp/tasks/platform/GetGiftStoreHashTask.h"
 #include "xmpp/tasks/platform/GetPdmsTask.h"
-#include "xmpp/tasks/table/GetRummyLevelsTask.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "jingle/buzz/Jid.h"
@@ -190,18 +188,6 @@ void RummyApplication::getGameStuffData() {
     task->GetGameStuff(to);
     // The configuration's handling joins with its area; the reply is freed.
     task->callback = [](bool, Zuver_Ediriz::GameStuffStruct* record) { delete record; };
-    task->Start();
-  });
-}
-
-void RummyApplication::getTableLevelData() {
-  CJabber* jabber = currentJabber();
-  if (!jabber) return;
-  const std::string to = domainsOf(jabber).gameService;
-  jabber->StartNotifierTask([to] {
-    auto* task = new Zuver_Ediriz::GetRummyLevelsTask();
-    task->getRummyLevels(buzz::Jid(to));
-    task->callback = [](bool, Zuver_Ediriz::RummyLevelsStruct* record) { delete record; };
     task->Start();
   });
 }
