@@ -1,0 +1,126 @@
+// The lobby button order push: every package fetched and its end recorded
+// (a time-out also marks the button for a retry), a push with no lobby
+// buttons leaving the shown order alone, a package of an older push not
+// counted against the newer one, and the pool buttons replaced at once.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/app/RummyApplication.h"
+#include "tests/velmo/VelmoHostFixture.h"
+#include "tests/velmo/VelmoNetTestHelpers.h"
+#include "velmo/VHttpClient.h"
+#include "velmo/VResponse.h"
+#include "velmo/WebManager.h"
+#include "xmpp/records/ButtonOrderStruct.h"
+#include "engine/net/HttpClient.h"
+
+namespace {
+
+// Nothing listens on port 1 of the local host: a fetch there fails at once.
+Zuver_Ediriz::ButtonOrderStruct button(const std::string& type) {
+  Zuver_Ediriz::ButtonOrderStruct b;
+  b.type = type;
+  b.index = "1";
+  b.btnimageurl = "http://127.0.0.1:1/" + type + ".zip";
+  b.btnhash = "h-" + type;
+  return b;
+}
+
+class ButtonOrderTest : public velmo_host_test::HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    app = std::make_unique<RummyApplication>();
+    PictureHooks hooks;
+    hooks.updateButtonsOfMainScene = [this] { events.push_back("update buttons"); };
+    hooks.retryButtonDownload = [this] { events.push_back("retry"); };
+    app->setPictureHooks(hooks);
+  }
+  void TearDown() override {
+    app.reset();
+    velmo::WebManager::destroyInstanceForTesting();
+    velmo::VHttpClient::destroyInstance();
+    engine::network::HttpClient::destroyInstance();
+    HostFixture::TearDown();
+  }
+  bool pump(const std::function<bool()>& done) { return velmo_net_test::pumpUntil(*driver_, done); }
+  void pumpFor(double seconds) { velmo_net_test::pumpUntil(*driver_, [] { return false; }, seconds); }
+
+  std::unique_ptr<RummyApplication> app;
+  std::vector<std::string> events;
+};
+
+TEST_F(ButtonOrderTest, EachArrivalIsRecordedAndOnlyATimeOutAsksForARetry) {
+  struct Case {
+    const char* name;
+    bool hasResponse;
+    int curlCode;
+    bool issue;
+  };
+  const Case cases[] = {
+      {"time-out", true, 28, true},
+      {"refused", true, 7, false},
+      {"no response", false, 0, false},
+  };
+  for (const Case& c : cases) {
+    events.clear();
+    const Zuver_Ediriz::ButtonOrderStruct pool = button("pool");
+    app->setPendingButtonOrder({pool});
+    velmo::VResponse response(pool.btnimageurl + "?" + pool.btnhash, nullptr, 0, true, 0, velmo::VResponse::NETWORK,
+                              "", false);
+    response.curlCode = c.curlCode;
+    app->onButtonPackageArrived(pool, c.hasResponse ? &response : nullptr);
+    EXPECT_TRUE(app->isCorruptedBtnUrl(pool)) << c.name;
+    EXPECT_EQ(app->isRetryButtonDownloadNeeded(), c.issue) << c.name;
+    EXPECT_EQ(app->getButtonWhichHaveIssue().size(), c.issue ? 1u : 0u) << c.name;
+    // The only pending package ended: the order is shown, without the failed button.
+    EXPECT_EQ(events.back(), "update buttons") << c.name;
+    EXPECT_EQ(events.size(), c.issue ? 2u : 1u) << c.name;
+    EXPECT_TRUE(app->getButtonOrder().empty()) << c.name;
+  }
+}
+
+TEST_F(ButtonOrderTest, APushFetchesEveryPackageAndAnEmptyOneLeavesTheShownOrderAlone) {
+  app->onButtonOrderSuccess(new std::vector<Zuver_Ediriz::ButtonOrderStruct>{button("pool"), button("deals")});
+  EXPECT_EQ(app->getLastButtonOrderReceived().size(), 2u);
+  ASSERT_TRUE(pump([&] { return !events.empty(); }));
+  EXPECT_TRUE(app->isCorruptedBtnUrl(button("pool")));
+  EXPECT_TRUE(app->isCorruptedBtnUrl(button("deals")));
+  EXPECT_EQ(events, std::vector<std::string>{"update buttons"});
+
+  events.clear();
+  app->onButtonOrderSuccess(new std::vector<Zuver_Ediriz::ButtonOrderStruct>());
+  app->onButtonOrderSuccess(nullptr);
+  pumpFor(0.2);
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(app->getLastButtonOrderReceived().empty());
+}
+
+TEST_F(ButtonOrderTest, PackagesOfAnOlderPushAreNotCountedAgainstTheNewerOne) {
+  app->onButtonOrderSuccess(new std::vector<Zuver_Ediriz::ButtonOrderStruct>{button("pool")});
+  // A second push before the first package ended: only its own package counts.
+  app->onButtonOrderSuccess(new std::vector<Zuver_Ediriz::ButtonOrderStruct>{button("deals"), button("tourney")});
+  ASSERT_TRUE(pump([&] { return !events.empty(); }));
+  pumpFor(0.2);
+  EXPECT_FALSE(app->isCorruptedBtnUrl(button("pool")));
+  EXPECT_TRUE(app->isCorruptedBtnUrl(button("deals")));
+  EXPECT_TRUE(app->isCorruptedBtnUrl(button("tourney")));
+  EXPECT_EQ(events, std::vector<std::string>{"update buttons"});
+}
+
+TEST_F(ButtonOrderTest, PoolButtonsAreReplacedAtOnceByEachPush) {
+  EXPECT_TRUE(app->getPoolButtonOrder().empty());
+  app->onPoolButtonOrderSuccess(new std::vector<Zuver_Ediriz::ButtonOrderStruct>{button("101"), button("201")});
+  app->onPoolButtonOrderSuccess(new std::vector<Zuver_Ediriz::ButtonOrderStruct>{button("best")});
+  const auto pool = app->getPoolButtonOrder();
+  ASSERT_EQ(pool.size(), 1u);
+  EXPECT_EQ(pool[0].type, "best");
+  // The lobby order is untouched by the pool buttons.
+  EXPECT_TRUE(app->getLastButtonOrderReceived().empty());
+}
+
+}  // namespace
