@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,16 @@
 
 namespace session_test {
 namespace {
+
+// The id of the iq the client wrote with a query in `ns`.
+std::string idOf(const std::string& written, const std::string& ns) {
+  const std::size_t at = written.find("xmlns=\"" + ns + "\"");
+  if (at == std::string::npos) return "";
+  const std::size_t iq = written.rfind("<iq ", at);
+  std::smatch match;
+  const std::string head = written.substr(iq, at - iq);
+  return std::regex_search(head, match, std::regex("id=\"([^\"]+)\"")) ? match[1].str() : "";
+}
 
 class ConfigApp : public SessionApp {
  public:
@@ -125,7 +136,7 @@ TEST_F(ConfigTest, TheSignUpInformationIsFetchedOnlyForAChangedHash) {
   }
 }
 
-TEST_F(ConfigTest, NoReplyLeavesTheLoadingDialogUp) {
+TEST_F(ConfigTest, NeitherReplyLeavesTheLoadingDialogUp) {
   showScreen(appcore::SceneLayerKind::kLobby);
   for (bool success : {true, false}) {
     SCOPED_TRACE(success);
@@ -144,6 +155,30 @@ TEST_F(ConfigTest, NoReplyLeavesTheLoadingDialogUp) {
   app_->showMessageDialog("Loading...");
   app_->OnGetRummyGameStuffSuccess(nullptr);
   driver_->tick();
+  EXPECT_EQ(app_->getMessageDialog(), nullptr);
+}
+
+TEST_F(ConfigTest, TheRequestAfterLoginShowsLoadingAndItsRepliesAreHandled) {
+  showScreen(appcore::SceneLayerKind::kLobby);
+  logIn();
+  EXPECT_NE(app_->getMessageDialog(), nullptr);
+  std::string id = idOf(written(), "rummy:iq:gamestuff");
+  ASSERT_FALSE(id.empty());
+  session_->Receive("<iq type='error' id='" + id + "' from='game.rummy.test'><error>busy</error></iq>");
+  driver_->tick();
+  EXPECT_EQ(app_->getGameStuff(), nullptr);
+  EXPECT_EQ(app_->getMessageDialog(), nullptr);
+
+  app_->getGameStuffData();
+  EXPECT_NE(app_->getMessageDialog(), nullptr);
+  id = idOf(written(), "rummy:iq:gamestuff");
+  ASSERT_FALSE(id.empty());
+  session_->Receive("<iq type='result' id='" + id + "' from='game.rummy.test'><query xmlns='rummy:iq:gamestuff'>"
+                    "<chat_enable>1</chat_enable><profile_deeplink>https://web.test/p</profile_deeplink></query></iq>");
+  driver_->tick();
+  ASSERT_NE(app_->getGameStuff(), nullptr);
+  EXPECT_TRUE(app_->getIsChatEnable());
+  EXPECT_EQ(app_->getGameUrlMap().at("playerProfile"), "https://web.test/p");
   EXPECT_EQ(app_->getMessageDialog(), nullptr);
 }
 
