@@ -89,12 +89,14 @@ class LuaHelper;
 class VResponse;
 }  // namespace velmo
 namespace Zuver_Ediriz {
+struct AddFundDataStruct;
 struct BackOnTableStruct;
 struct ButtonOrderStruct;
 struct ForcePopupInfoStruct;
 struct GamePdmsStruct;
 struct GameMessageStruct;
 struct GamePlayerInfoStruct;
+struct GameRulesStruct;
 struct GameStuffStruct;
 struct GooglePlayConfirmationMsgStruct;
 struct GroupingCardsStruct;
@@ -775,7 +777,7 @@ class RummyApplication : private engine::Application,
     std::function<void(bool toTable)> tableSwitchToLandscape;
     std::function<void(bool)> resetVariableForGamePlay;
     // ---- Configuration and lobby state ----
-    // The kept game configuration, or null.
+    // The kept game configuration, or null; empty: getGameStuff.
     std::function<const Zuver_Ediriz::GameStuffStruct*()> gameConfiguration;
     std::function<void()> clearDeepLinkTableFlag;
     std::function<void()> updateIncomingMessageButton;
@@ -908,6 +910,52 @@ class RummyApplication : private engine::Application,
 
   // ==== Game configuration and money state (RummyApplication_Config.cpp, RummyApplication_Money.cpp) ====
   // -- configuration declarations --
+  // Shows "Loading..." and asks the game service for the configuration; the
+  // reply is handled on the main thread by the two handlers below.
+  // (getGameStuffData is declared with the session events.)
+  // Applies a configuration reply (borrowed: the caller frees it); the kept
+  // copy replaces the previous one, so pointers from getGameStuff go stale.
+  virtual void OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffStruct* record);
+  // A failed reply keeps the previous configuration, removes the loading
+  // dialog and asks for the active table.
+  virtual void OnGetRummyGameStuffError(const std::string& error);
+  // The kept configuration, or null before the first reply and after logout.
+  const Zuver_Ediriz::GameStuffStruct* getGameStuff() const { return m_gameStuff.get(); }
+  bool willShowOldProfile() const;
+  bool getIsChatEnable() const;
+  const Zuver_Ediriz::AddFundDataStruct* getAddFundsRelatedInfo() const { return m_addFundsRelatedInfo.get(); }
+  std::string getAddFundBtnStatus() const;
+  void setAddFundsRelatedData(const Zuver_Ediriz::GameStuffStruct& record);
+  // The rules paragraphs for the current table, or null without a configuration.
+  const std::vector<Zuver_Ediriz::GameRulesStruct>* getRummyGameInfoRules() const;
+  static std::string convertRulesVectorToString(const std::vector<std::string>& lines);
+  const std::map<std::string, std::string>& getGameUrlMap() const { return m_gameUrlMap; }
+  const std::string& getBannerImgUrl() const { return m_bannerImgUrl; }
+  const std::string& getVipCallBackString() const { return m_vipCallBackString; }
+  bool getShowingVideoBtn() const { return m_showingVideoBtn; }
+  bool getTutorialWatchedStatus() const { return m_tutorialWatchedStatus; }
+  bool getTierWatchedStatus() const { return m_tierWatchedStatus; }
+  const std::string& getTierType() const { return m_tierType; }
+  bool getLocationPopUpEnabledPublicTable() const { return m_locationPopUpEnabledPublicTable; }
+  bool getLocationPopUpEnabledTournament() const { return m_locationPopUpEnabledTournament; }
+  bool getLocationPopUpEnabledPool() const { return m_locationPopUpEnabledPool; }
+  bool getWelcomePopUpRecieved() const { return m_welcomePopUpRecieved; }
+  void setWelcomePopUpRecieved(bool received) { m_welcomePopUpRecieved = received; }
+  // The stored "cohortkey".
+  std::string getServerSideCohorts() const;
+  // Money texts (RummyApplication_Money.cpp): paise text to rupees text,
+  // the display form with "\u20b9" and the host's digit grouping.
+  static std::string convertToRupees(const std::string& paise);
+  static void insertCurrencySymbol(std::string& text);
+  static void moneyInFormat(std::string& text);
+  static std::string getMoneyInFormat(float rupees);
+  static std::string getMoneyInFormat(const std::string& text);
+  static std::string getnumberFormatedString(const std::string& message);
+  // The balance: "0" when the text's value is 0.
+  virtual void setMoney(const std::string& money);
+  std::string getMyMoneyInFormat() const;
+  std::string getMyTotatlMoney() const { return m_myTotalMoney; }
+  bool getIsMoneyDeposited() const { return m_isMoneyDeposited; }
 
   // ==== Lobby button order and table levels (RummyApplication_ButtonOrder.cpp, RummyApplication_Levels.cpp) ====
   // -- levels declarations --
@@ -1187,6 +1235,22 @@ class RummyApplication : private engine::Application,
   void scheduleOncePopup(const char* key, float delay, std::function<void()> show);
 
   // -- configuration state --
+  std::shared_ptr<Zuver_Ediriz::GameStuffStruct> m_gameStuff;  // sole owner; shared_ptr for the incomplete type
+  std::shared_ptr<Zuver_Ediriz::AddFundDataStruct> m_addFundsRelatedInfo;
+  std::map<std::string, std::string> m_gameUrlMap;
+  std::string m_bannerImgUrl;
+  std::string m_vipCallBackString;
+  bool m_showingVideoBtn = false;
+  bool m_tutorialWatchedStatus = false;
+  bool m_tierWatchedStatus = false;
+  std::string m_tierType;
+  bool m_locationPopUpEnabledPublicTable = false;
+  bool m_locationPopUpEnabledTournament = false;
+  bool m_locationPopUpEnabledPool = false;
+  bool m_welcomePopUpRecieved = false;
+  std::string m_myTotalMoney;
+  bool m_isMoneyDeposited = false;
+  void releaseGameStuffAtLogout() { m_gameStuff.reset(); }
 
   // -- levels state --
   struct LevelsArea;  // defined in RummyApplication_Levels.cpp

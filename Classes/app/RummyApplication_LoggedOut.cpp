@@ -119,6 +119,7 @@ void RummyApplication::releaseSessionDataAtLogout() {
   if (m_session && m_session->GetFriendStore()) m_session->GetFriendStore()->ClearStore();
   if (CJabber* jabber = currentJabber(); jabber && jabber->GetFriendStore()) jabber->GetFriendStore()->ClearStore();
   writeLocallySavedPdms();
+  releaseGameStuffAtLogout();
   releaseRulesScriptAtLogout();
   dropTableRequestsAtLogout();
   // The unread list is emptied without marking: the next count reads the still-unread rows again.

@@ -39,6 +39,7 @@
 namespace {
 
 constexpr const char* kStateCrashTag = "STATE CHANGE";
+constexpr const char* kConfigCrashTag = "RUMMYAPPLICATION";
 constexpr const char* kLoginKey = "LoginKey";
 constexpr const char* kAccountLoginKind = "VelmoLogin";
 constexpr const char* kFacebookLoginKind = "Facebook";
@@ -183,11 +184,26 @@ void RummyApplication::getGameStuffData() {
   CJabber* jabber = currentJabber();
   if (!jabber) return;
   const std::string to = domainsOf(jabber).gameService;
-  jabber->StartNotifierTask([to] {
+  showMessageDialog("Loading...");
+  std::weak_ptr<bool> alive = m_contentAlive;
+  RummyApplication* self = this;
+  jabber->StartNotifierTask([to, alive, self] {
     auto* task = new Zuver_Ediriz::RummyGameStuffTask();
     task->GetGameStuff(to);
-    // The configuration's handling joins with its area; the reply is freed.
-    task->callback = [](bool, Zuver_Ediriz::GameStuffStruct* record) { delete record; };
+    task->callback = [alive, self](bool ok, Zuver_Ediriz::GameStuffStruct* record) {
+      std::unique_ptr<Zuver_Ediriz::GameStuffStruct> owned(record);
+      if (alive.expired()) return;
+      GameHelper::logCrash(kConfigCrashTag, "RummyGameStuffTask 1");
+      // A success without a record is handled as an error.
+      if (ok && owned) {
+        self->OnGetRummyGameStuffSuccess(owned.get());
+      } else {
+        self->OnGetRummyGameStuffError(owned ? owned->error : std::string());
+      }
+      GameHelper::logCrash(kConfigCrashTag, "RummyGameStuffTask 2");
+      owned.reset();
+      GameHelper::logCrash(kConfigCrashTag, "RummyGameStuffTask 3");
+    };
     task->Start();
   });
 }
@@ -242,7 +258,7 @@ void RummyApplication::sendPushDetailsToServer(const std::string& payload, const
 
 void RummyApplication::checkAndUpdateOrientation() {
   const Zuver_Ediriz::GameStuffStruct* config =
-      m_sessionSeams.gameConfiguration ? m_sessionSeams.gameConfiguration() : nullptr;
+      m_sessionSeams.gameConfiguration ? m_sessionSeams.gameConfiguration() : getGameStuff();
   if (!config) return;
   const std::string hash = config->orientation_hashkey;
   if (hash == plain(kOrientationHashKey)) {

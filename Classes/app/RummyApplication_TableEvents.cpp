@@ -46,19 +46,6 @@
 #include "xmpp/records/TableNotificationStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
 
-namespace {
-
-// A paise amount text as rupees: divided by 100, cut (not rounded) to two decimals.
-std::string convertToRupees(const std::string& paise) {
-  const double rupees = std::strtod(paise.c_str(), nullptr) / 100.0;
-  const double cut = std::trunc(rupees * 100.0 + (rupees < 0 ? -1e-7 : 1e-7)) / 100.0;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", cut);
-  return buffer;
-}
-
-}  // namespace
-
 bool RummyApplication::tableMatches(const std::string& tableId, bool needsController) const {
   if (!m_rummyGame) return false;
   if (needsController && !m_tableController) return false;

@@ -56,7 +56,7 @@ void RummyApplication::parseJsonforForceUpdate(const std::string& text) {
   SessionArea& area = sessionArea();
   area.forcePopupInfo.clear();
   const Zuver_Ediriz::GameStuffStruct* config =
-      m_sessionSeams.gameConfiguration ? m_sessionSeams.gameConfiguration() : nullptr;
+      m_sessionSeams.gameConfiguration ? m_sessionSeams.gameConfiguration() : getGameStuff();
   Zuver_Ediriz::ForcePopupInfoStruct record;
   if (!appcore::forcePopupFromDocument(text, config, &record)) {
     velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, kLogTag, "%s", "forced popup: not a JSON text");
