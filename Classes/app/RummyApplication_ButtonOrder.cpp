@@ -24,7 +24,7 @@ constexpr int kTransferTimedOut = 28;  // the download client's time-out code
 
 void breadcrumb(const char* step) { GameHelper::logCrash(kCrashTag, std::string("onButtonOrderSuccess ") + step); }
 
-void zipError(const char* text) { velmo::Log::getInstance()->writeLog(velmo::Log::LOG_ERROR, kZipTag, text); }
+void zipError(const char* text) { velmo::Log::getInstance()->writeLog(velmo::Log::LOG_ERROR, kZipTag, "%s", text); }
 
 CJabber* currentJabber() { return CJabber::isJabberInitialised() ? CJabber::getInstance() : nullptr; }
 
