@@ -71,7 +71,7 @@ class AppPopUpDialog {
 using PopupCallback = std::function<void(int value)>;
 
 // A two-button dialog (PopUpDialog::createAndShowPopUpDialog, two-button form).
-struct PopupSpec {
+struct TwoButtonPopup {
   std::string title;
   std::string message;
   std::string firstButton;   // "" for none
@@ -99,7 +99,7 @@ class AppScreens {
   // PopUpDialog::createAndShowPopUpDialog(title, text, tag): a message popup with a Close button.
   virtual void createAndShowPopUpDialog(const std::string& title, const std::string& text, int tag) {}
   // PopUpDialog::createAndShowPopUpDialog, the two-button form.
-  virtual void createAndShowPopUpDialog(const PopupSpec& spec) {}
+  virtual void createAndShowPopUpDialog(const TwoButtonPopup& dialog) {}
   // PopUpDialog::createPersonalisedExpPopup(header, message, button, flag, tag).
   virtual void createPersonalisedExpPopup(const std::string& header, const std::string& message,
                                           const std::string& button, bool flag, int tag) {}

@@ -244,15 +244,15 @@ void RummyApplication::fillHooksWithOwnOperations() {
   if (!m_contentHooks.showPopup) {
     m_contentHooks.showPopup = [this](const ContentPopup& popup, std::function<void(int)> onValue) {
       if (!m_screens) return;
-      PopupSpec spec;
-      spec.title = popup.title;
-      spec.message = popup.message;
-      spec.firstButton = popup.firstButton;
-      spec.secondButton = popup.secondButton;
-      spec.cross = popup.cross;
-      spec.tag = popup.tag;
-      spec.callback = std::move(onValue);
-      m_screens->createAndShowPopUpDialog(spec);
+      TwoButtonPopup dialog;
+      dialog.title = popup.title;
+      dialog.message = popup.message;
+      dialog.firstButton = popup.firstButton;
+      dialog.secondButton = popup.secondButton;
+      dialog.cross = popup.cross;
+      dialog.tag = popup.tag;
+      dialog.callback = std::move(onValue);
+      m_screens->createAndShowPopUpDialog(dialog);
     };
   }
 }

@@ -80,14 +80,14 @@ void RummyApplication::showPermissionPopup(float, const std::string& text) {
     layer->removeChildByTag(appcore::kWebViewLayerTag, true);
   }
   if (!m_screens) return;
-  PopupSpec spec;
-  spec.title = appcore::kPopupTitle;
-  spec.message = text;
-  spec.firstButton = "Ok";
-  spec.secondButton = "Cancel";
-  spec.tag = appcore::kMessagePopupTag;
+  TwoButtonPopup dialog;
+  dialog.title = appcore::kPopupTitle;
+  dialog.message = text;
+  dialog.firstButton = "Ok";
+  dialog.secondButton = "Cancel";
+  dialog.tag = appcore::kMessagePopupTag;
   std::weak_ptr<bool> alive = m_contentAlive;
-  spec.callback = [this, alive](int value) {
+  dialog.callback = [this, alive](int value) {
     if (alive.expired()) return;
     if (!getGamePlayLayer()) {
       // Back to the stored orientation, with no secondary screen to reopen
@@ -103,7 +103,7 @@ void RummyApplication::showPermissionPopup(float, const std::string& text) {
     }
     if (value == kFirstButton) GameHelper::showPermissionSettings();
   };
-  m_screens->createAndShowPopUpDialog(spec);
+  m_screens->createAndShowPopUpDialog(dialog);
 }
 
 void RummyApplication::notifyPermissionDenied(const std::string& permission) {
@@ -173,16 +173,16 @@ void RummyApplication::reportNotificationStatus(const char* status, bool serverR
 void RummyApplication::showNotificationPopUp(float, const std::string& text) {
   unscheduleKey(appcore::deferredPopup(appcore::DeferredPopup::kNotificationPopup).key);
   if (!m_screens) return;
-  PopupSpec spec;
-  spec.title = appcore::kPopupTitle;
-  spec.message = text;
-  spec.firstButton = "Settings";
-  spec.secondButton = "Cancel";
-  spec.tag = appcore::kMessagePopupTag;
-  spec.callback = [](int value) {
+  TwoButtonPopup dialog;
+  dialog.title = appcore::kPopupTitle;
+  dialog.message = text;
+  dialog.firstButton = "Settings";
+  dialog.secondButton = "Cancel";
+  dialog.tag = appcore::kMessagePopupTag;
+  dialog.callback = [](int value) {
     if (value == kFirstButton) GameHelper::showPermissionSettings();
   };
-  m_screens->createAndShowPopUpDialog(spec);
+  m_screens->createAndShowPopUpDialog(dialog);
 }
 
 // ---- Disclosure, location prompt, tracking ----

@@ -40,9 +40,9 @@ void Screens::createAndShowPopUpDialog(const std::string& title, const std::stri
   PopUpDialog::createAndShowPopUpDialog(title, text, tag);
 }
 
-void Screens::createAndShowPopUpDialog(const PopupSpec& spec) {
-  PopUpDialog::createAndShowPopUpDialog(spec.title, spec.message, spec.firstButton, spec.secondButton, spec.cross,
-                                        spec.callback, spec.tag, false);
+void Screens::createAndShowPopUpDialog(const TwoButtonPopup& dialog) {
+  PopUpDialog::createAndShowPopUpDialog(dialog.title, dialog.message, dialog.firstButton, dialog.secondButton, dialog.cross,
+                                        dialog.callback, dialog.tag, false);
 }
 
 void Screens::createPersonalisedExpPopup(const std::string& header, const std::string& message,

@@ -27,7 +27,7 @@ class Screens : public AppScreens {
   engine::Node* createLoadingDialog(const std::string& text, bool showCancel) override;
   engine::Node* createMessagePopup(const std::string& title, const std::string& text) override;
   void createAndShowPopUpDialog(const std::string& title, const std::string& text, int tag) override;
-  void createAndShowPopUpDialog(const PopupSpec& spec) override;
+  void createAndShowPopUpDialog(const TwoButtonPopup& dialog) override;
   void createPersonalisedExpPopup(const std::string& header, const std::string& message, const std::string& button,
                                   bool flag, int tag) override;
   engine::Node* createNotificationLayer(const std::string& text, bool onTable) override;

@@ -158,10 +158,10 @@ class RecordingScreens : public AppScreens {
   void createAndShowPopUpDialog(const std::string& title, const std::string& text, int tag) override {
     log_->push_back("popup " + title + "|" + text + "|" + std::to_string(tag));
   }
-  void createAndShowPopUpDialog(const PopupSpec& spec) override {
-    log_->push_back("popup " + spec.title + "|" + spec.message + "|" + spec.firstButton + "|" + spec.secondButton +
-                    "|" + std::to_string(spec.tag));
-    popups.push_back(spec);
+  void createAndShowPopUpDialog(const TwoButtonPopup& dialog) override {
+    log_->push_back("popup " + dialog.title + "|" + dialog.message + "|" + dialog.firstButton + "|" + dialog.secondButton +
+                    "|" + std::to_string(dialog.tag));
+    popups.push_back(dialog);
   }
   void createPersonalisedExpPopup(const std::string&, const std::string&, const std::string&, bool,
                                   int tag) override {
@@ -176,7 +176,7 @@ class RecordingScreens : public AppScreens {
   engine::Node* createProminentDisclosure() override { return named("disclosure"); }
   engine::Node* createForcePopupLayer() override { return named("force popup"); }
 
-  std::vector<PopupSpec> popups;
+  std::vector<TwoButtonPopup> popups;
   Log banners;
 
  private:

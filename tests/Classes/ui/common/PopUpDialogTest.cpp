@@ -113,7 +113,7 @@ class TwoButtonFormTest : public PopUpDialogTest, public ::testing::WithParamInt
 TEST_P(TwoButtonFormTest, EachWayOutReportsItsValueOnce) {
   const ButtonCase& c = GetParam();
   runLobby();
-  PopupSpec spec;
+  TwoButtonPopup spec;
   spec.title = "Quan Drelo";
   spec.message = "Are you sure you want to exit?";
   spec.firstButton = "Yes";
