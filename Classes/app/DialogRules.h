@@ -84,6 +84,8 @@ struct SystemAlertButtonStep {
 SystemAlertButtonStep callfunctionOfSystemAlert(int button, bool networkAvailable, bool webViewRunning);
 
 inline constexpr const char* kNetworkIssueTitle = "Network Issue";
+// Told when a request is dropped because the session is not open.
+inline constexpr const char* kRequestDroppedText = "Not connected to the game server. Please try again.";
 inline constexpr const char* kNetworkIssueMessage = "Check your phone network";
 
 }  // namespace appcore

@@ -632,6 +632,31 @@ class RummyApplication : private engine::Application,
   // Appends "Connecting to rummy tables..." and "Switching table...".
   virtual void setUiUnblockingVector();
 
+  // ---- The request road (RequestRoad.h; onRequestDropped in RummyApplication_Dialogs.cpp) ----
+  // Guards replies: one that arrives after this object is gone is dropped.
+  std::weak_ptr<bool> requestGuard() const { return m_contentAlive; }
+  // A request was dropped because the session is not open: the loading
+  // dialog shown for it is taken down and the player is told.
+  virtual void onRequestDropped();
+
+  // ==== Table requests and replies, grouping sender ====
+  // -- table requests declarations --
+
+  // ==== Joining tables, active table, replays and join errors ====
+  // -- joins declarations --
+
+  // ==== Player information, previous hand, tournaments and reminders ====
+  // -- tournaments declarations --
+
+  // ==== Table controller's side: table screen, table events, grouping timers, table popups ====
+  // -- table screen declarations --
+
+  // ==== Money push, welcome popup, friends and invitations ====
+  // -- social declarations --
+
+  // ==== Admin messages, chat, leaderboards, gifts, promotions, store and coupons ====
+  // -- store declarations --
+
   // ==== Life cycle: launch, splash and scenes, pause and resume, orientation ====
   // (RummyApplication_Launch.cpp, RummyApplication_Scenes.cpp,
   // RummyApplication_PauseResume.cpp, RummyApplication_Screen.cpp)
@@ -1266,6 +1291,13 @@ class RummyApplication : private engine::Application,
   std::shared_ptr<AnalyticsArea> m_analytics;
   std::string m_pushTokenCopy;  // written only by the "PUSHTOKEN" listener
   const AnalyticsArea& analyticsArea();
+
+  // -- table requests state --
+  // -- joins state --
+  // -- tournaments state --
+  // -- table screen state --
+  // -- social state --
+  // -- store state --
 
   // ---- The stored login and logout: state ----
   LoginHooks m_loginHooks;

@@ -301,3 +301,15 @@ void RummyApplication::showAutoHideInfoPopupDialogWithTitleAndMessage(const std:
 void RummyApplication::setUiUnblockingVector() {
   for (const char* text : appcore::kUiUnblockingTexts) m_uiUnblockingTexts.emplace_back(text);
 }
+
+// ---- A request the session could not take ----
+
+void RummyApplication::onRequestDropped() {
+  // Only a request that put up the loading dialog leaves the player waiting.
+  if (!getMessageDialog()) return;
+  removeMessageDialog();
+  if (m_screens) {
+    m_screens->createAndShowPopUpDialog(appcore::kNetworkIssueTitle, appcore::kRequestDroppedText,
+                                        appcore::kMessagePopupTag);
+  }
+}
