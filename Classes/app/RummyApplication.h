@@ -46,6 +46,7 @@
 #include "SceneLayerKind.h"
 #include "BuiltInSettings.h"
 #include "LifeCycleHooks.h"
+#include "JoinHooks.h"
 #include "PauseResume.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
@@ -644,6 +645,119 @@ class RummyApplication : private engine::Application,
 
   // ==== Joining tables, active table, replays and join errors ====
   // -- joins declarations --
+  // Joining tables, the active table after login, switching tables, replays
+  // and refused joins (RummyApplication_Joins.cpp, RummyApplication_ActiveTable.cpp,
+  // RummyApplication_Replays.cpp, RummyApplication_JoinErrors.cpp). Every
+  // request goes through request_road::sendFor; a sender that shows a loading
+  // dialog shows it first, so a request the session drops takes it down.
+  // Decisions: JoinDecisions.h; screens and other areas: JoinHooks.
+  void setJoinHooks(JoinHooks hooks) { m_joinHooks = std::move(hooks); }
+  // A deep link's extra text: sent once, with the next public, tournament or
+  // private-table request, and cleared when that request is handed over.
+  void setJoinExtra(const std::string& extra) { m_joinExtra = extra; }
+  const std::string& getJoinExtra() const { return m_joinExtra; }
+  bool isRequestedForJoinTable() const { return m_isRequestedForJoinTable; }
+  bool isLocationPopUpEnabledPublicTable() const { return m_locationPopUpEnabledPublicTable; }
+  bool isLocationPopUpEnabledTournament() const { return m_locationPopUpEnabledTournament; }
+  bool isLocationPopUpEnabledPool() const { return m_locationPopUpEnabledPool; }
+
+  // ---- Joins (RummyApplication_Joins.cpp) ----
+  // The public points table (13 or 21 cards): the location check with the
+  // public flag, then "Connecting to rummy tables..." and the join. An empty
+  // table id lets the server pick one of the level; the source names the join for analytics.
+  virtual void joinTable(bool twentyOneCards, const std::string& tableId, const std::string& level,
+                         const std::string& source);
+  // Asks for the confirmation text shown before a points or pool join.
+  virtual void tableJoinConfirmation(const std::string& tableType, const std::string& point, const std::string& level);
+  // "Joining Pool table...", then the location check with the pool flag and the join.
+  virtual void joinPoolRummyTable(const std::string& level, const std::string& poolType,
+                                  const std::string& numberOfPlayers, const std::string& source);
+  // "Joining tournament table...", then the location check with the tournament flag and the join.
+  virtual void JoinTournamentTable(int level);
+  // Creates a private table of the point value; the flag is not sent.
+  virtual void CreatePrivareTable(const std::string& pointValue, bool flag);
+  // Asks to join a multi-table tournament (nothing without the own record).
+  virtual void joinNewTournamentTable(const std::string& mttId);
+  // Takes an empty seat at the showing table.
+  virtual void joinNewTable();
+  // Reply handlers; each owns the record it is given.
+  virtual void OnJoinPublicTableSuccess(Zuver_Ediriz::JoinPublicTableStruct* record);
+  // Builds and shows the created table. Without the own record yet the
+  // created table is kept and shown as soon as the record is there (while
+  // the session stays open); the current table is left as it is meanwhile.
+  virtual void OnCreatePrivateRummyTableSuccess(CPPCreateTable* event);
+  virtual void OnCreatePrivateRummyTableError(const std::string& text);
+  // Keeps the confirmation's heading, message and level with the point.
+  virtual void onTableConfirmationPopupActive(const Zuver_Ediriz::TableJoinConfirmStruct* record,
+                                              const std::string& point);
+  // The confirmation shown last, or null; the choosers clear it when answered.
+  const Zuver_Ediriz::TableConfirmationStruct* getTableConfirmation() const { return m_tableConfirmation.get(); }
+  void clearTableConfirmation() { m_tableConfirmation.reset(); }
+  // A created private table waits for the own record.
+  bool hasPendingPrivateTable() const { return m_pendingPrivateTable != nullptr; }
+
+  // ---- Refused joins and the add-funds popup (RummyApplication_JoinErrors.cpp) ----
+  // Scheduled 0.5 s after the refusal under "tableError" / "tournamentTableError";
+  // each runs once and owns the record. The elapsed time is not read.
+  virtual void OnJoinPublicTableError(float elapsed, Zuver_Ediriz::JoinPublicTableStruct* record);
+  virtual void OnJoinTournamentTableError(float elapsed, Zuver_Ediriz::JoinTournamentStruct* record);
+  // Scheduled under "AddFunds": the "Add Funds" popup with the text.
+  virtual void showAddFundsPopUp(float elapsed, const std::string& text);
+
+  // ---- The active table, switching and leaving (RummyApplication_ActiveTable.cpp) ----
+  // After the configuration reply: asks whether a table is still running for
+  // the player ("shuffling" shows the shuffle popup; no table runs the orientation check).
+  virtual void getActiveTableData();
+  // The same question after a hand mismatch: no shuffle test, no orientation check.
+  virtual void askActiveTableAgain();
+  // The rejoin decision (appcore::rejoinStep): at most two rejoins await their replies.
+  virtual void OnAskForActiveTableSuccess(const std::string& tableAddress);
+  virtual void OnAskForActiveTableError(const std::string& error);
+  // Owns the event.
+  virtual void OnJoinActiveTableSuccess(CPPJoinActiveTableInfo* info);
+  virtual void OnJoinActiveTableError(const std::string& tableAddress, const std::string& error);
+  int getActiveTableJoinAttempts() const { return m_activeTableJoinAttempts; }
+  // A table was shown from the server's table information: the rejoin count starts again.
+  void resetActiveTableJoinAttempts() { m_activeTableJoinAttempts = 0; }
+  // Moves to another table of the level (empty: the same kind); nothing without
+  // a table model and controller. The location is collected without a prompt
+  // and never refuses the switch.
+  virtual void switchRummyTable(const std::string& level);
+  // The server's order to switch: the popups go, then switchRummyTable("").
+  void onSwitchTableListenerResponseReceived(std::string* unused) override;
+  // Each owns or clears what it is given.
+  virtual void OnSwitchTableError(std::string* text);
+  virtual void OnSwitchTableSuccess();
+  // Leaves the current table, then joins the table of the id once the lobby shows.
+  virtual void leaveCurrentTableAndJoinNewTableWithId(const std::string& tableId);
+  // A player, seated or watching, has exactly this bare address (never a
+  // part of it; the empty address matches nobody).
+  virtual bool checkIfPlayerIsInGame(const std::string& address) const;
+  // Asks whether leaving now needs the player's confirmation.
+  virtual void askTableLeaveConfirmationNotifier(const std::string& tableId);
+
+  // ---- Replays of played tables (RummyApplication_Replays.cpp) ----
+  // The argument is not sent.
+  virtual void requestPreviouslyPlayedTablesInfo(const std::string& unused);
+  // Each owns the list it is given.
+  virtual void OnRequestPreviouslyPlayedTablesInfoSuccess(Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* list);
+  virtual void OnRequestPreviouslyPlayedTablesInfoError(Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* list);
+  // Keeps a deep copy (null keeps nothing new).
+  void setReplayPreviouslyPlayedTablesInfoStruct(const Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* list);
+  const Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* getReplayPreviouslyPlayedTablesInfoStruct() const {
+    return m_previouslyPlayedTablesInfo.get();
+  }
+  // Asks the server to replay the hand of the table.
+  virtual void replayTable(const std::string& tableId, const std::string& handId);
+  // Null: the kept hand goes. Otherwise the record (already the kept one) gets the two texts.
+  void setReplayTableAgainInfoStruct(Zuver_Ediriz::ReplayTableAgainInfoStruct* record, const std::string& tableId,
+                                     const std::string& handId);
+  Zuver_Ediriz::ReplayTableAgainInfoStruct* getReplayTableAgainInfoStruct() const {
+    return m_replayTableAgainInfo.get();
+  }
+  virtual void OnReplayTableSucess() { m_showingVideo = true; }
+  void setVariabletoShowPreviouslyPlayedTableLayer(bool show) { m_showPreviouslyPlayedTableLayer = show; }
+  bool getVariabletoShowPreviouslyPlayedTableLayer() const { return m_showPreviouslyPlayedTableLayer; }
 
   // ==== Player information, previous hand, tournaments and reminders ====
   // -- tournaments declarations --
@@ -1294,6 +1408,29 @@ class RummyApplication : private engine::Application,
 
   // -- table requests state --
   // -- joins state --
+  JoinHooks m_joinHooks;
+  std::string m_joinExtra;
+  // Sole owners; shared_ptr for the incomplete types.
+  std::shared_ptr<Zuver_Ediriz::TableConfirmationStruct> m_tableConfirmation;
+  std::shared_ptr<CPPCreateTable> m_pendingPrivateTable;  // waits for the own record
+  int m_activeTableJoinAttempts = 0;
+  std::shared_ptr<Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct> m_previouslyPlayedTablesInfo;
+  std::shared_ptr<Zuver_Ediriz::ReplayTableAgainInfoStruct> m_replayTableAgainInfo;
+  bool m_showPreviouslyPlayedTableLayer = false;
+  // The joins' steps.
+  using LocationGo = std::function<void(bool granted, const std::string& latitude, const std::string& longitude)>;
+  void checkLocationForJoin(appcore::JoinKind kind, LocationGo go);
+  void sendActiveTableCheck(bool afterLogin);
+  void sendRejoin(const std::string& tableAddress);
+  void runPendingDeepLink();
+  void showPendingPrivateTableWhenMineKnown();
+  // For senders whose callers show their loading dialog right after the
+  // call: a dropped request is reported again on the next frame.
+  void reportDroppedRequestNextFrame();
+  // The refused joins' popups (RummyApplication_JoinErrors.cpp).
+  void switchBackFromTable();
+  PopupCallback fundsPopupCallback(bool journeyEvents);
+  void showJoinErrorPopup(bool tournament, bool buyChips, const std::string& error);
   // -- tournaments state --
   // -- table screen state --
   // -- social state --

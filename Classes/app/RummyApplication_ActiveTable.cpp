@@ -1,0 +1,231 @@
+// The table still running for the player after a login (asked, then
+// rejoined, at most two rejoins awaiting their replies), switching to
+// another table, leaving for another table, whether a player is at the
+// table, and whether leaving now needs the player's confirmation.
+
+#include "RummyApplication.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Classes/model/RummyGame.h"
+#include "Classes/model/RummyPlayerWithCards.h"
+#include "DialogRules.h"
+#include "JoinDecisions.h"
+#include "RequestRoad.h"
+#include "RummyViewController.h"
+#include "velmo/DeviceHelper.h"
+#include "velmo/GameHelper.h"
+#include "velmo/LocationRetriever.h"
+#include "velmo/Log.h"
+#include "xmpp/records/ActiveGameCheckStruct.h"
+#include "xmpp/records/CPPJoinActiveTableInfo.h"
+#include "xmpp/records/JoinActiveGameStruct.h"
+#include "xmpp/records/TableLeaveConfirmInfoStruct.h"
+#include "xmpp/tasks/platform/CheckActiveGameTask.h"
+#include "xmpp/tasks/platform/JoinActiveGameTask.h"
+#include "xmpp/tasks/table/SwitchTableTask.h"
+#include "xmpp/tasks/table/TableLeaveConfirmationNotifierTask.h"
+
+namespace {
+
+constexpr const char* kLogTag = "RummyApplication";
+constexpr const char* kSwitchFailedText = "Error occured while switching table. Please try again.";
+// The hide event that joins the table of the given id once the lobby shows.
+constexpr int kHideAndJoinTableEvent = 2;
+
+velmo::Log* logger() { return velmo::Log::getInstance(); }
+
+}  // namespace
+
+// ---- The active table ----
+
+void RummyApplication::getActiveTableData() { sendActiveTableCheck(true); }
+
+void RummyApplication::askActiveTableAgain() { sendActiveTableCheck(false); }
+
+void RummyApplication::sendActiveTableCheck(bool afterLogin) {
+  const std::string service = request_road::gameService();
+  request_road::sendFor<talk_common::CheckActiveGameTask>(
+      *this, [service](talk_common::CheckActiveGameTask& task) { task.GetActiveTable(buzz::Jid(service)); },
+      [this, afterLogin](bool ok, std::unique_ptr<talk_common::ActiveGameCheckStruct> record) {
+        if (!record) return;
+        if (!ok) {
+          OnAskForActiveTableError(record->error);
+          return;
+        }
+        if (afterLogin && appcore::isShufflingReply(record->bodyText)) {
+          GameHelper::logCrash("Active Table Data", "Showing Shuffle Animation");
+          if (m_joinHooks.showTableShufflePopup) {
+            m_joinHooks.showTableShufflePopup(appcore::kShuffleTitle, appcore::kShuffleText,
+                                              appcore::kShufflePopupSeconds, appcore::kPersonalisedExpPopupTag);
+          }
+          return;
+        }
+        const std::string address = record->table.Str();
+        if (afterLogin) {
+          if (address.empty()) checkAndUpdateOrientation();
+          GameHelper::logCrash("Active Table Data", "Ask Table Active");
+        }
+        OnAskForActiveTableSuccess(address);
+      });
+}
+
+void RummyApplication::OnAskForActiveTableSuccess(const std::string& tableAddress) {
+  const appcore::RejoinStep step = appcore::rejoinStep(tableAddress.empty(), m_activeTableJoinAttempts);
+  if (step.sendRejoin) {
+    ++m_activeTableJoinAttempts;
+    showMessageDialog(appcore::kRetrievingTableText);
+    sendRejoin(tableAddress);
+    return;
+  }
+  if (step.removeLoadingDialog) removeMessageDialog();
+  if (getSceneLayerKind() != appcore::SceneLayerKind::kTableScene) {
+    runPendingDeepLink();
+    return;
+  }
+  if (!tableAddress.empty()) return;
+  // The table scene shows although the player has no table: back to the lobby.
+  listenOnceForShowMainScene([this] {
+    m_tableController.reset();
+    setRummyGame(nullptr);
+    runPendingDeepLink();
+  });
+  StartMainScene();
+}
+
+void RummyApplication::sendRejoin(const std::string& tableAddress) {
+  const std::string choice = appcore::kRejoinChoice;
+  const bool sent = request_road::sendFor<talk_common::JoinActiveGameTask>(
+      *this,
+      [tableAddress, choice](talk_common::JoinActiveGameTask& task) {
+        task.JoinActiveTable(buzz::Jid(tableAddress), choice);
+      },
+      [this, tableAddress](bool ok, std::unique_ptr<talk_common::JoinActiveGameStruct> record) {
+        if (!ok) {
+          OnJoinActiveTableError(tableAddress, record ? record->error : std::string());
+          return;
+        }
+        GameHelper::logCrash("Active Table Success", "Active Table Success");
+        auto info = std::make_unique<CPPJoinActiveTableInfo>();
+        info->table_jid = record ? record->from.Str() : tableAddress;
+        info->choice = record ? record->choice : std::string();
+        OnJoinActiveTableSuccess(info.release());
+      });
+  // A rejoin that never left awaits no reply: it does not count against the bound.
+  if (!sent && m_activeTableJoinAttempts > 0) --m_activeTableJoinAttempts;
+}
+
+void RummyApplication::OnAskForActiveTableError(const std::string& error) {
+  logger()->writeLog(velmo::Log::LOG_DEBUG, kLogTag, "Ask for active table error : %s", error.c_str());
+}
+
+void RummyApplication::OnJoinActiveTableSuccess(CPPJoinActiveTableInfo* info) {
+  std::unique_ptr<CPPJoinActiveTableInfo> owned(info);
+  showMessageDialog(appcore::kRetrievingPreviousTableText);
+  m_activeTableJoinAttempts = 0;
+  runPendingDeepLink();
+}
+
+void RummyApplication::OnJoinActiveTableError(const std::string&, const std::string& error) {
+  logger()->writeLog(velmo::Log::LOG_ERROR, kLogTag, "%s", "In OnJoinActiveTableError");
+  removeMessageDialog();
+  setRummyGame(nullptr);
+  m_activeTableJoinAttempts = 0;
+  if (getSceneLayerKind() == appcore::SceneLayerKind::kLobby) {
+    runPendingDeepLink();
+    return;
+  }
+  // The popup waits for the lobby, so that it is not lost with the table scene.
+  listenOnceForShowMainScene([this, error] {
+    m_tableController.reset();
+    if (m_screens) m_screens->createAndShowPopUpDialog(appcore::kPopupTitle, error, appcore::kMessagePopupTag);
+    runPendingDeepLink();
+  });
+  StartMainScene();
+}
+
+void RummyApplication::runPendingDeepLink() {
+  if (m_lifeCycleHooks.processDeepLinkURL) m_lifeCycleHooks.processDeepLinkURL();
+  if (m_joinHooks.processDeepLinkReferralCode) m_joinHooks.processDeepLinkReferralCode();
+}
+
+// ---- Switching tables ----
+
+void RummyApplication::switchRummyTable(const std::string& level) {
+  if (!m_rummyGame || !m_tableController) return;
+  const std::string network = velmo::DeviceHelper::getInstance()->getNetworkType();
+  showMessageDialog(appcore::kSwitchingText);
+  const std::string table = m_rummyGame->getTableId();
+  std::weak_ptr<bool> alive = requestGuard();
+  // The location is collected without a prompt; whatever the answer, the switch goes.
+  velmo::LocationRetriever::getInstance()->getLocation(
+      [this, alive, level, table, network](bool, const std::string& latitude, const std::string& longitude) {
+        if (alive.expired()) return;
+        request_road::sendFor<Zuver_Ediriz::SwitchTableTask>(
+            *this,
+            [table, level, latitude, longitude, network](Zuver_Ediriz::SwitchTableTask& task) {
+              task.switchTable(table, level, latitude, longitude, network);
+            },
+            [this](bool ok, std::unique_ptr<std::string> text) {
+              if (ok) {
+                removeMessageDialog();
+              } else {
+                OnSwitchTableError(text.release());
+              }
+              if (m_joinHooks.restoreFloatingButton) m_joinHooks.restoreFloatingButton();
+            });
+      },
+      false);
+}
+
+void RummyApplication::onSwitchTableListenerResponseReceived(std::string* unused) {
+  delete unused;
+  logger()->writeLog(velmo::Log::LOG_DEBUG, kLogTag, "%s", "the server asks for a table switch");
+  removePopupDialogsIfAny();
+  switchRummyTable("");
+}
+
+void RummyApplication::OnSwitchTableError(std::string* text) {
+  std::unique_ptr<std::string> owned(text);
+  removeMessageDialog();
+  const std::string message = owned && !owned->empty() ? *owned : std::string(kSwitchFailedText);
+  if (m_screens) m_screens->createAndShowPopUpDialog(appcore::kPopupTitle, message, appcore::kMessagePopupTag);
+}
+
+void RummyApplication::OnSwitchTableSuccess() { removeMessageDialog(); }
+
+void RummyApplication::leaveCurrentTableAndJoinNewTableWithId(const std::string& tableId) {
+  if (!m_rummyGame) return;
+  if (m_joinHooks.leaveTable) m_joinHooks.leaveTable(m_rummyGame->getTableId());
+  if (m_joinHooks.hideRummyTable) m_joinHooks.hideRummyTable(kHideAndJoinTableEvent, tableId);
+}
+
+// ---- Players and leaving ----
+
+bool RummyApplication::checkIfPlayerIsInGame(const std::string& address) const {
+  if (!m_rummyGame) return false;
+  for (const auto& [seat, player] : m_rummyGame->getActivePlayersVector()) {
+    if (player && appcore::sameBareAddress(player->getPlayerId(), address)) return true;
+  }
+  for (const RummyPlayerWithCards* watcher : m_rummyGame->getWatchingPlayersVector()) {
+    if (watcher && appcore::sameBareAddress(watcher->getPlayerId(), address)) return true;
+  }
+  return false;
+}
+
+void RummyApplication::askTableLeaveConfirmationNotifier(const std::string& tableId) {
+  // The question names its table by its address.
+  request_road::sendFor<Zuver_Ediriz::TableLeaveConfirmationNotifierTask>(
+      *this, [tableId](Zuver_Ediriz::TableLeaveConfirmationNotifierTask& task) { task.askIfMatchMakingDone(tableId); },
+      [this, tableId](bool ok, std::unique_ptr<Zuver_Ediriz::TableLeaveConfirmInfoStruct> record) {
+        if (!ok || !record) return;
+        if (record->confirm) {
+          if (getGamePlayLayer() && m_joinHooks.showLeaveConfirmation) m_joinHooks.showLeaveConfirmation(record->msg);
+          return;
+        }
+        if (m_joinHooks.leaveTable) m_joinHooks.leaveTable(tableId);
+        showMessageDialog(appcore::kProcessingText, false);
+      });
+}
