@@ -1414,6 +1414,9 @@ class RummyApplication : private engine::Application,
   std::shared_ptr<Zuver_Ediriz::TableConfirmationStruct> m_tableConfirmation;
   std::shared_ptr<CPPCreateTable> m_pendingPrivateTable;  // waits for the own record
   int m_activeTableJoinAttempts = 0;
+  // One per rejoin whose reply may still come: each dies with its request
+  // (answered, timed out or gone with its session), on whichever thread.
+  std::vector<std::weak_ptr<const void>> m_rejoinsInFlight;
   std::shared_ptr<Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct> m_previouslyPlayedTablesInfo;
   std::shared_ptr<Zuver_Ediriz::ReplayTableAgainInfoStruct> m_replayTableAgainInfo;
   bool m_showPreviouslyPlayedTableLayer = false;

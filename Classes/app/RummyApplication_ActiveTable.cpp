@@ -5,6 +5,7 @@
 
 #include "RummyApplication.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,6 +74,12 @@ void RummyApplication::sendActiveTableCheck(bool afterLogin) {
 }
 
 void RummyApplication::OnAskForActiveTableSuccess(const std::string& tableAddress) {
+  // Rejoins that can no longer be answered (timed out, or their session
+  // closed) await nothing: with none left the bound starts again.
+  m_rejoinsInFlight.erase(std::remove_if(m_rejoinsInFlight.begin(), m_rejoinsInFlight.end(),
+                                         [](const std::weak_ptr<const void>& r) { return r.expired(); }),
+                          m_rejoinsInFlight.end());
+  if (m_rejoinsInFlight.empty()) m_activeTableJoinAttempts = 0;
   const appcore::RejoinStep step = appcore::rejoinStep(tableAddress.empty(), m_activeTableJoinAttempts);
   if (step.sendRejoin) {
     ++m_activeTableJoinAttempts;
@@ -97,12 +104,14 @@ void RummyApplication::OnAskForActiveTableSuccess(const std::string& tableAddres
 
 void RummyApplication::sendRejoin(const std::string& tableAddress) {
   const std::string choice = appcore::kRejoinChoice;
+  auto inFlight = std::make_shared<const char>(0);
   const bool sent = request_road::sendFor<talk_common::JoinActiveGameTask>(
       *this,
       [tableAddress, choice](talk_common::JoinActiveGameTask& task) {
         task.JoinActiveTable(buzz::Jid(tableAddress), choice);
       },
-      [this, tableAddress](bool ok, std::unique_ptr<talk_common::JoinActiveGameStruct> record) {
+      [this, tableAddress, inFlight](bool ok, std::unique_ptr<talk_common::JoinActiveGameStruct> record) {
+        (void)inFlight;  // held until the reply is handled or the request is gone
         if (!ok) {
           OnJoinActiveTableError(tableAddress, record ? record->error : std::string());
           return;
@@ -114,7 +123,11 @@ void RummyApplication::sendRejoin(const std::string& tableAddress) {
         OnJoinActiveTableSuccess(info.release());
       });
   // A rejoin that never left awaits no reply: it does not count against the bound.
-  if (!sent && m_activeTableJoinAttempts > 0) --m_activeTableJoinAttempts;
+  if (!sent) {
+    if (m_activeTableJoinAttempts > 0) --m_activeTableJoinAttempts;
+    return;
+  }
+  m_rejoinsInFlight.push_back(inFlight);
 }
 
 void RummyApplication::OnAskForActiveTableError(const std::string& error) {

@@ -83,6 +83,24 @@ TEST_F(ActiveTableTest, AtMostTwoRejoinsAwaitTheirReplies) {
   EXPECT_NE(request("game:iq:joinactivetable").id, "");
 }
 
+TEST_F(ActiveTableTest, RejoinsLostWithTheirSessionNoLongerCount) {
+  activeTableIs(kTable);
+  activeTableIs(kTable);
+  ASSERT_EQ(app_->getActiveTableJoinAttempts(), 2);
+  // The connection drops before either rejoin is answered; the next session asks again.
+  session_->OnXmpp([this] { session_->socket->Close(); });
+  session_->OnXmpp([] {});
+  driver_->tick();
+  ASSERT_NE(session_->jabber()->GetJabberState(), CJabber::kStateOpen);
+  logIn();
+  written();
+  last_.clear();
+  activeTableIs(kTable);
+  const Written rejoin = request("game:iq:joinactivetable");
+  EXPECT_EQ(rejoin.to, kTable);
+  EXPECT_EQ(app_->getActiveTableJoinAttempts(), 1);
+}
+
 TEST_F(ActiveTableTest, ShufflingShowsItsPopupAndNothingElse) {
   struct Row {
     const char* table;
