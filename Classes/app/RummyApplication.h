@@ -1423,6 +1423,9 @@ class RummyApplication : private engine::Application,
   // The joins' steps.
   using LocationGo = std::function<void(bool granted, const std::string& latitude, const std::string& longitude)>;
   void checkLocationForJoin(appcore::JoinKind kind, LocationGo go);
+  // Asks the location plug-in; without one no answer would ever come, so the
+  // answer is at once "not given", without coordinates.
+  static void askLocation(LocationGo answer, bool prompt);
   void sendActiveTableCheck(bool afterLogin);
   void sendRejoin(const std::string& tableAddress);
   void runPendingDeepLink();

@@ -18,7 +18,6 @@
 #include "RummyViewController.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
-#include "velmo/LocationRetriever.h"
 #include "velmo/Log.h"
 #include "xmpp/records/ActiveGameCheckStruct.h"
 #include "xmpp/records/CPPJoinActiveTableInfo.h"
@@ -173,7 +172,7 @@ void RummyApplication::switchRummyTable(const std::string& level) {
   const std::string table = m_rummyGame->getTableId();
   std::weak_ptr<bool> alive = requestGuard();
   // The location is collected without a prompt; whatever the answer, the switch goes.
-  velmo::LocationRetriever::getInstance()->getLocation(
+  askLocation(
       [this, alive, level, table, network](bool, const std::string& latitude, const std::string& longitude) {
         if (alive.expired()) return;
         request_road::sendFor<Zuver_Ediriz::SwitchTableTask>(

@@ -74,13 +74,22 @@ std::unique_ptr<CPPCreateTable> createdTableFrom(const Zuver_Ediriz::PrivateTabl
 
 // ---- The location check ----
 
+void RummyApplication::askLocation(LocationGo answer, bool prompt) {
+  velmo::LocationRetriever* retriever = velmo::LocationRetriever::getInstance();
+  if (!retriever->hasPlugin()) {
+    answer(false, "", "");
+    return;
+  }
+  retriever->getLocation(std::move(answer), prompt);
+}
+
 void RummyApplication::checkLocationForJoin(appcore::JoinKind kind, LocationGo go) {
   m_isRequestedForJoinTable = true;
   bool flag = m_locationPopUpEnabledPublicTable;
   if (kind == appcore::JoinKind::kPool) flag = m_locationPopUpEnabledPool;
   if (kind == appcore::JoinKind::kTournament) flag = m_locationPopUpEnabledTournament;
   std::weak_ptr<bool> alive = requestGuard();
-  velmo::LocationRetriever::getInstance()->getLocation(
+  askLocation(
       [this, alive, kind, flag, go = std::move(go)](bool granted, const std::string& latitude,
                                                     const std::string& longitude) {
         if (alive.expired()) return;

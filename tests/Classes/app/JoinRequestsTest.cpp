@@ -399,6 +399,39 @@ TEST_F(JoinRequestsTest, APrivateTableCreatedBeforeTheOwnRecordWaitsForIt) {
   EXPECT_EQ(app_->getRummyGame()->myPlayer()->getPlayerId(), "me@localhost");
 }
 
+TEST_F(JoinRequestsTest, WithoutALocationPlugInTheCheckAnswersNotGiven) {
+  plugin::PluginManager::getInstance()->unregisterPlugin("LocationRetriever");
+  velmo::LocationRetriever::destruct();
+  ASSERT_FALSE(velmo::LocationRetriever::getInstance()->hasPlugin());
+  struct Row {
+    bool flag;
+    bool sent;
+  };
+  for (const Row& row : {Row{false, true}, Row{true, false}}) {
+    SCOPED_TRACE(row.flag);
+    configure(row.flag, false, false);
+    app_->joinTable(false, "", "10", "");
+    driver_->tick();
+    const Written sent = request("rummy:iq:jointable");
+    EXPECT_EQ(sent.id != "", row.sent);
+    EXPECT_EQ(logOf("permission denied").size(), row.sent ? 0u : 1u);
+    if (row.sent) {
+      EXPECT_NE(sent.query.find("<position><latitude/><longitude/></position>"), std::string::npos);
+      answer(sent, "result", kService, "<query xmlns='rummy:iq:jointable'/>");
+    }
+    EXPECT_FALSE(app_->isRequestedForJoinTable());
+    log_.clear();
+  }
+  // The switch goes without coordinates rather than waiting for ever.
+  auto created = std::make_unique<CPPCreateTable>();
+  created->table_id = "p1@game.rummy.test";
+  app_->OnCreatePrivateRummyTableSuccess(created.release());
+  app_->switchRummyTable("");
+  EXPECT_EQ(request("rummy:iq:switchtable").to, "p1@game.rummy.test");
+  plugin::PluginManager::getInstance()->registerPlugin(
+      plugin::DesktopLocation::kName, [] { return std::make_unique<plugin::DesktopLocation>(); });
+}
+
 class DroppedJoinTest : public JoinFixture {};
 
 TEST_F(DroppedJoinTest, AJoinTheClosedSessionDropsTakesItsDialogDownAndTellsThePlayer) {
