@@ -400,8 +400,8 @@ TEST_F(JoinRequestsTest, APrivateTableCreatedBeforeTheOwnRecordWaitsForIt) {
 }
 
 TEST_F(JoinRequestsTest, WithoutALocationPlugInTheCheckAnswersNotGiven) {
+  velmo::LocationRetriever::destruct();  // lets go of its plug-in first
   plugin::PluginManager::getInstance()->unregisterPlugin("LocationRetriever");
-  velmo::LocationRetriever::destruct();
   ASSERT_FALSE(velmo::LocationRetriever::getInstance()->hasPlugin());
   struct Row {
     bool flag;
