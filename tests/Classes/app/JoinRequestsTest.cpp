@@ -154,6 +154,7 @@ TEST_F(JoinRequestsTest, LocationMatrixOfEachTableKind) {
           EXPECT_EQ(sent.id, "");
           EXPECT_FALSE(app_->isRequestedForJoinTable());
           EXPECT_EQ(logOf("permission denied"), Log{"permission denied location_permission"});
+          EXPECT_TRUE(app_->isKeyScheduled("error_popup"));
           advance(1.9f);
           EXPECT_EQ(logOf("popup"), Log{});
           advance(0.2f);
@@ -222,6 +223,7 @@ TEST_F(JoinRequestsTest, RefusedJoinsShowTheirPopupOnceHalfASecondLater) {
     const Written sent = request(row.ns);
     ASSERT_NE(sent.id, "");
     answer(sent, "error", kService, row.errorBody);
+    EXPECT_TRUE(app_->isKeyScheduled(std::string(row.ns) == "rummy:iq:jointable" ? "tableError" : "tournamentTableError"));
     advance(0.4f);
     EXPECT_EQ(logOf("popup"), Log{});
     EXPECT_NE(app_->getMessageDialog(), nullptr);
