@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppScreens.h"
+#include "DeferredPopups.h"
 #include "DialogRules.h"
 #include "RequestRoad.h"
 #include "RummyApplication.h"
@@ -30,10 +31,6 @@ namespace {
 constexpr const char* kJoiningTournamentTableText = "Joining tournament table...";
 constexpr const char* kJoiningTournamentText = "Joining tournament";
 constexpr const char* kWithdrawingText = "Withdrawing from tournament";
-constexpr const char* kTournamentTableErrorKey = "tournamentTableError";
-constexpr float kJoinErrorDelaySeconds = 0.5f;
-constexpr const char* kErrorPopupKey = "error_popup";
-constexpr float kLocationRefusalDelaySeconds = 2.0f;
 constexpr const char* kLocationRequiredText =
     "This app requires access to your location. Please enable your location from mobile settings";
 constexpr const char* kNoFundsText = "You don't have sufficient funds to play!";
@@ -62,8 +59,8 @@ void RummyApplication::JoinTournamentTable(int level) {
         if (!granted && promptRequired) {
           // Refused: the popup shows 2 s later and takes the loading dialog with it.
           m_isRequestedForJoinTable = false;
-          scheduleOnceUnderKey(kErrorPopupKey, kLocationRefusalDelaySeconds,
-                               [this] { showErrMsg(0, kLocationRequiredText); });
+          const appcore::DeferredPopupRow& row = appcore::deferredPopup(appcore::DeferredPopup::kErrorPopup);
+          scheduleOnceUnderKey(row.key, row.delaySeconds, [this] { showErrMsg(0, kLocationRequiredText); });
           notifyPermissionDenied("location_permission");
           return;
         }
@@ -88,7 +85,8 @@ void RummyApplication::sendTournamentJoin(int level, const std::string& latitude
         if (ok) return;
         // Owned by the schedule until the popup runs; a newer refusal replaces it.
         std::shared_ptr<Zuver_Ediriz::JoinTournamentStruct> held(std::move(record));
-        scheduleOnceUnderKey(kTournamentTableErrorKey, kJoinErrorDelaySeconds, [this, held] {
+        const appcore::DeferredPopupRow& row = appcore::deferredPopup(appcore::DeferredPopup::kTournamentTableError);
+        scheduleOnceUnderKey(row.key, row.delaySeconds, [this, held] {
           OnJoinTournamentTableError(0, held ? new Zuver_Ediriz::JoinTournamentStruct(*held) : nullptr);
         });
       });
@@ -98,7 +96,7 @@ void RummyApplication::sendTournamentJoin(int level, const std::string& latitude
 
 void RummyApplication::OnJoinTournamentTableError(float, Zuver_Ediriz::JoinTournamentStruct* record) {
   std::unique_ptr<Zuver_Ediriz::JoinTournamentStruct> owned(record);
-  unscheduleKey(kTournamentTableErrorKey);
+  unscheduleKey(appcore::deferredPopup(appcore::DeferredPopup::kTournamentTableError).key);
   const auto turnBack = [this] {
     if (m_sessionSeams.tableSwitchToLandscape) m_sessionSeams.tableSwitchToLandscape(false);
   };
