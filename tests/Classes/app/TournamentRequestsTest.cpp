@@ -231,5 +231,22 @@ TEST_F(TournamentRequestsTest, ARequestWhileTheSessionIsClosedSendsNothingAndTak
   EXPECT_TRUE(requestIn(written(), "rummy:iq:tournamentregister").query.empty());
 }
 
+TEST_F(TournamentRequestsTest, UnreadRepliesShowNothingAndAMultiTableJoinNeedsTheOwnRecord) {
+  showScreen(appcore::SceneLayerKind::kLobby);
+  app_->showMessageDialog("Loading...");
+  app_->sendMTTConfirmationToServer("yes", "c1");
+  answer(written(), "rummy:iq:mttconfirmdata", "error", kService, "<error>gone</error>");
+  app_->sendMTTIdIfReminderSet("m1");
+  answer(written(), "rummy:iq:devicereminderset", "error", kService, "");
+  app_->joinNewTournamentTable("mtt-1");
+  answer(written(), "rummy:iq:newtournamentjoin", "result", kService, "");
+  EXPECT_TRUE(logOf("popup").empty());
+  EXPECT_NE(app_->getMessageDialog(), nullptr);
+
+  app_->setMineInfo(nullptr);
+  app_->joinNewTournamentTable("mtt-1");
+  EXPECT_TRUE(requestIn(written(), "rummy:iq:newtournamentjoin").query.empty());
+}
+
 }  // namespace
 }  // namespace session_test
