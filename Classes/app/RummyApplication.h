@@ -48,6 +48,7 @@
 #include "LifeCycleHooks.h"
 #include "JoinHooks.h"
 #include "PauseResume.h"
+#include "TournamentHooks.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
 
@@ -761,6 +762,88 @@ class RummyApplication : private engine::Application,
 
   // ==== Player information, previous hand, tournaments and reminders ====
   // -- tournaments declarations --
+  // (RummyApplication_PlayerInfo.cpp, RummyApplication_Tournaments.cpp,
+  // RummyApplication_Reminders.cpp; the seams are TournamentHooks.) Every
+  // request goes through request_road; those outside a table go to the game
+  // service. Handlers own the record they are given unless a line says
+  // "borrowed".
+  void setTournamentHooks(TournamentHooks hooks) { m_tournamentHooks = std::move(hooks); }
+  const TournamentHooks& getTournamentHooks() const { return m_tournamentHooks; }
+
+  // ---- Player information, previous hand, tournament leaderboard ----
+  // The profile of a player at a table ("rummy:iq:playerinfo", to the table):
+  // the reply reaches OnGetPlayerInfoSuccess, a refusal OnGetPlayerInfoError
+  // as a CPPGameError of the reply's table and error text.
+  virtual void sendPlayerInfoRequest(const std::string& tableId, const std::string& playerId);
+  // The table screen calls it; nothing to do.
+  virtual void showInformationForRummyPlayer(const RummyPlayer& player) {}
+  // The table controller fetches and shows the previous hand (see TournamentHooks).
+  virtual void getAndShowPreviousHandInfo();
+  // "rummy:iq:previoushandinfo" with the round number, to the table (to the
+  // game service when the table id is empty).
+  virtual void getPreviousHandInfo(const std::string& tableId, const std::string& roundNumber);
+  // For the current table only (model and controller): the loading dialog
+  // goes, amounts become rupees unless the table is a tournament's, and the
+  // controller is handed the result. The previous-hand push comes here too.
+  void OnGetPreviousHandInfoSuccess(Zuver_Ediriz::RummyResultStruct* result) override;
+  virtual void OnGetPreviousHandInfoError(const std::string& error);
+  // The table controller fetches and shows the tournament leaderboard.
+  virtual void getAndShowLeaderBoardInfo();
+  // "rummy:iq:mttleaderboard" with "eventId" and "tableId", to the game service.
+  virtual void getLeaderBoardInfo(const std::string& eventId, const std::string& tableId);
+  // While a table is shown (any table id): the loading dialog goes and the
+  // controller is handed the board.
+  virtual void OnGetLeaderBoardInfoSuccess(Zuver_Ediriz::MttLeaderBoardInfoStruct* board);
+  virtual void OnGetLeaderBoardInfoError(const std::string& error);
+
+  // ---- Tournament joins, registration, confirmation and pushes ----
+  // "Joining tournament" / "Withdrawing from tournament", then
+  // "rummy:iq:tournamentregister" with the tournament id.
+  virtual void registerTournamentFromServer(const std::string& tournamentId);
+  virtual void withdrawTournamentFromServer(const std::string& tournamentId);
+  // The loading dialog goes; the reply's title and message show.
+  virtual void onTournamentRegisterSuccess(Zuver_Ediriz::LadderTournamentJoinStruct* reply);
+  virtual void onTournamentWithdrawSuccess(Zuver_Ediriz::LadderTournamentJoinStruct* reply);
+  // The loading dialog goes; the error text shows under "Quandrelo".
+  virtual void onTournamentRegisterError(Zuver_Ediriz::LadderTournamentJoinStruct* reply);
+  virtual void onTournamentWithdrawError(Zuver_Ediriz::LadderTournamentJoinStruct* reply);
+  // "Confirm" / "Cancel"; the player's answer ("yes" for Confirm, "no" for
+  // anything else) goes back with the id. Nothing is sent before the player acts.
+  void getUserMTTConfirmation(std::string msg, std::string heading, std::string id) override;
+  // "rummy:iq:mttconfirmdata"; the reply is not used.
+  virtual void sendMTTConfirmationToServer(const std::string& answer, const std::string& id);
+  // Borrowed. A "Quandrelo" popup with the notice.
+  void onGameStartListenerReceived(Zuver_Ediriz::GameStartStruct* start) override;
+  void onTourneyWinnerPopUpReceived(Zuver_Ediriz::WinnerPopupStruct* winner) override;
+  // Borrowed. The kept widgets become copies of the pushed ones, in order.
+  void onNewLadderEvent(Zuver_Ediriz::updatedInfoOfWidgetList* widgets) override;
+  virtual void updateLadderEvent(const Zuver_Ediriz::updatedInfoOfWidget& widget);
+  // Copies of the kept widgets (the list is the application's).
+  std::vector<Zuver_Ediriz::updatedInfoOfWidget> getUpdatedWidgetInfo() const;
+
+  // ---- Tournament reminders and the notification banner ----
+  // The stored list is appcore's ReminderStore form ("all_reminders_values",
+  // "number_of_reminders_in_db", "any_reminder_saved").
+  // Shows the "set" notice when the id is stored; otherwise asks the host.
+  virtual void createMTTReminder(const std::string& mttId, const std::string& name, const std::string& maxPrize,
+                                 const std::string& startTime, const std::string& header, const std::string& link);
+  // The host saved a reminder: the notice, the server told, the reminder stored.
+  virtual void saveReminderDetails(const std::string& mttId, const std::string& hostText, const std::string& name,
+                                   const std::string& startTime);
+  // "rummy:iq:devicereminderset"; the reply is not used.
+  virtual void sendMTTIdIfReminderSet(const std::string& mttId);
+  // The host deletes the stored reminders of these ids; the rest are written back.
+  virtual void deleteMTTReminder(const std::vector<std::string>& mttIds, const std::string& name);
+  // The host deleted a reminder: the "removed" notice (with `asMessage`, the text itself).
+  virtual void deletedReminderDetails(const std::string& text, bool asMessage);
+  // Keeps a copy of the notice and, for "mtt_notification" on the lobby,
+  // shows the banner (tag 1407).
+  void showMTTNotification(Zuver_Ediriz::MTTNotificationStruct* notice, bool fromPush) override;
+  // The last notice kept (null before the first).
+  virtual const Zuver_Ediriz::MTTNotificationStruct* getMTTNotificationInfo() const;
+  // Routes the host's two reminder callbacks (velmo::AppHooks) to this
+  // object, keeping the hooks others installed. Call after the launch installs them.
+  void installReminderHooks();
 
   // ==== Table controller's side: table screen, table events, grouping timers, table popups ====
   // -- table screen declarations --
@@ -1438,6 +1521,13 @@ class RummyApplication : private engine::Application,
   PopupCallback fundsPopupCallback(bool journeyEvents);
   void showJoinErrorPopup(bool tournament, bool buyChips, const std::string& error);
   // -- tournaments state --
+  TournamentHooks m_tournamentHooks;
+  std::vector<Zuver_Ediriz::updatedInfoOfWidget> m_ladderWidgets;
+  std::unique_ptr<Zuver_Ediriz::MTTNotificationStruct> m_mttNotificationInfo;
+  // The notice popup of this area, the loading dialog taken down first when asked.
+  void showTournamentPopup(const std::string& title, const std::string& message, bool removeLoading);
+  void sendTournamentRegistration(const std::string& tournamentId, bool withdraw);
+  void showReminderNotice(const std::string& message);
   // -- table screen state --
   // -- social state --
   // -- store state --

@@ -190,7 +190,7 @@ void RummyApplication::onTableConfirmationPopupActive(const Zuver_Ediriz::TableJ
   if (!record) return;
   auto kept = std::make_shared<Zuver_Ediriz::TableConfirmationStruct>();
   kept->heading = record->heading;
-  kept->message = record->msg;
+  kept->msg = record->msg;
   kept->level = record->level;
   kept->point = point;
   m_tableConfirmation = std::move(kept);

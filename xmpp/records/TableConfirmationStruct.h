@@ -1,14 +1,15 @@
 #pragma once
-// The join confirmation the player was shown last, kept by the application
-// for the points and pool choosers to show again.
+// The table-join confirmation the application keeps while its popup shows:
+// the reply's heading, message and level, and the point value the join asked for.
 
 #include <string>
 
 namespace Zuver_Ediriz {
 
+// Plain record, held by value; every text starts empty.
 struct TableConfirmationStruct {
   std::string heading;
-  std::string message;
+  std::string msg;
   std::string level;
   std::string point;
 };
