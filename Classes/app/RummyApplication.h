@@ -834,6 +834,8 @@ class RummyApplication : private engine::Application,
   virtual void sendIssueMessage(const std::string& type, const std::string& message);
   // A report against a player, only while a table is current.
   virtual void sendReportIssueString(const std::string& issue, const std::string& playerId);
+  // Replaces the chat store the launch makes (tests run without a launch).
+  void setChatSqliteHelperForTesting(std::unique_ptr<ChatSqliteHelper> store);
 
   // ==== Life cycle: launch, splash and scenes, pause and resume, orientation ====
   // (RummyApplication_Launch.cpp, RummyApplication_Scenes.cpp,

@@ -169,6 +169,10 @@ void RummyApplication::storeFriendMessage(const CFriend& contact, const std::str
   refreshIncomingMessageListView();
 }
 
+void RummyApplication::setChatSqliteHelperForTesting(std::unique_ptr<ChatSqliteHelper> store) {
+  m_chatSqliteHelper = std::move(store);
+}
+
 // ---- The chat window and the incoming-message buttons ----
 
 AppChatWindow* RummyApplication::getChatLayer() const {
