@@ -74,7 +74,11 @@ std::string giftSheetAddress(const std::string& url, const std::string& hash) { 
 std::string balanceAfterGift(const std::string& balance, const std::string& price) {
   bool hasFraction = false;
   const int64_t before = hundredthsOf(balance, &hasFraction);
-  const long long cost = std::strtoll(price.c_str(), nullptr, 10);
+  // Prices beyond any balance are held at a bound, so the arithmetic cannot overflow.
+  constexpr long long kPriceBound = 1000000000000000LL;
+  long long cost = std::strtoll(price.c_str(), nullptr, 10);
+  if (cost > kPriceBound) cost = kPriceBound;
+  if (cost < -kPriceBound) cost = -kPriceBound;
   const int64_t after = before - static_cast<int64_t>(cost) * 100;
   const int64_t magnitude = after < 0 ? -after : after;
   std::string text = after < 0 ? "-" : "";

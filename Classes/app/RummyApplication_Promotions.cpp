@@ -49,9 +49,11 @@ void RummyApplication::OnGamePromotionsSuccess(std::vector<PromotionalGame>* gam
     copy->imageurl = game.imageurl;
     copy->applink = game.applink;
     // Warms the cache so the popup's pictures are there when it opens.
-    auto* request = new velmo::VRequest(game.imageurl, [](velmo::VResponse*) {}, "", false,
-                                        velmo::VRequest::kDefaultTtl, false);
-    velmo::WebManager::getInstance()->getWebPage(request);
+    if (!game.imageurl.empty()) {
+      auto* request = new velmo::VRequest(game.imageurl, [](velmo::VResponse*) {}, "", false,
+                                          velmo::VRequest::kDefaultTtl, false);
+      velmo::WebManager::getInstance()->getWebPage(request);
+    }
     kept->push_back(std::move(copy));
   }
 }

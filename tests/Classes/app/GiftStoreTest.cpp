@@ -61,6 +61,7 @@ TEST(GiftCellsTest, TheBalanceKeepsItsPaiseAfterAGift) {
       {"120.50", "20", "100.50"}, {"1000", "25", "975"},   {"10.05", "10", "0.05"},
       {"5.5", "10", "-4.50"},     {"abc", "10", "-10"},    {"100", "x", "100"},
       {"99.999", "0", "99.99"},   {"1234567.89", "7", "1234560.89"},
+      {"10", "99999999999999999999", "-999999999999990"},  // held at a bound, no overflow
   };
   for (const auto& r : rows) EXPECT_EQ(appcore::balanceAfterGift(r.balance, r.price), r.after) << r.balance;
 }
