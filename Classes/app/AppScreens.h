@@ -112,3 +112,150 @@ class AppScreens {
   // autoreleased, or null.
   virtual engine::Node* createForcePopupLayer() { return nullptr; }
 };
+
+// ---- The store, chat and admin screens ----
+// What the admin messages, chat, leaderboards, promotions, store dialogs and
+// coupons ask of their screens. The screens' Screens also derives from
+// AppStoreScreens; the application finds it with a dynamic_cast on the
+// installed AppScreens, so until a screen exists its maker gives null (or
+// does nothing) and the operation that needs it does nothing. Screens made
+// here are autoreleased and not yet attached: the application tags them and
+// adds them to the scene layer. The scene layers (the lobby MainScene and the
+// table scene RummyGameScene), the table's game layer and the windows derive
+// from the mixins below; the application finds them with a dynamic_cast.
+// Main thread.
+
+#include <memory>
+#include <vector>
+
+// The records these areas pass (also named by RummyApplication.h's store section).
+struct CPPAdminMessage;
+struct CPPGiftStoreItemSuccess;
+struct CPPPromotionalGame;
+struct VirtualGift;
+namespace Zuver_Ediriz {
+struct GameMessageStruct;
+struct LeaderInfoStruct;
+struct PlayerTableInfo;
+}  // namespace Zuver_Ediriz
+
+// PopUpDialog::createAndShowCustomPopUpDialog's arguments.
+struct CustomPopup {
+  std::string heading;
+  std::string subheading;
+  std::string message;
+  std::string positive;
+  std::string negative;
+  PopupCallback callback;             // may be empty
+  std::function<void()> crossCallback;  // empty: the cross gives the callback 0
+  int tag = 0;
+  bool acceptTouches = false;  // the dialog's own touch handling
+  bool showCross = false;
+};
+
+// The two-button dialog with a subtitle line (PopUpDialog::createAndShowPopUpDialog,
+// subtitle form).
+struct SubtitledPopup {
+  std::string title;
+  std::string subtitle;
+  std::string message;
+  std::string positive;
+  std::string negative;
+  PopupCallback callback;  // may be empty
+  int tag = 0;
+};
+
+class AppStoreScreens {
+ public:
+  virtual ~AppStoreScreens() = default;
+  // ---- Dialogs that show themselves (PopUpDialog exists) ----
+  virtual void createAndShowCustomPopUpDialog(const CustomPopup& dialog) {}
+  virtual void createAndShowPopUpDialog(const SubtitledPopup& dialog) {}
+  // ---- Screens not built yet: each maker gives null until its screen joins ----
+  // DailyBonusLayer::createDailyBonusDialog: the calendar keeps its own copy of the message's days.
+  virtual engine::Node* createDailyBonusDialog(const CPPAdminMessage& message) { return nullptr; }
+  // ChatLayer::createLayer(peer, shouldCloseOnSendMsg); the window derives from AppChatWindow.
+  virtual engine::Node* createChatLayer(const std::string& peer, bool closeOnSend) { return nullptr; }
+  // RummyPromotionalGamesLayer::createPromotionalGamesLayer; the list is lent for the call.
+  virtual engine::Node* createPromotionalGamesLayer(const std::vector<CPPPromotionalGame*>& games) {
+    return nullptr;
+  }
+  // ChipsWinLosePopUp::createChipsWinLosePopUp; the popup derives from AppWinLosePopup.
+  virtual engine::Node* createChipsWinLosePopUp(const std::string& message, const std::string& actionKey, bool win,
+                                                const std::vector<CPPPromotionalGame*>& games) {
+    return nullptr;
+  }
+  // RedeemCouponCodeLayer (derives from AppCouponEntry) and CouponCodeResponseLayer (AppCouponResult).
+  virtual engine::Node* createRedeemCouponCodeLayer() { return nullptr; }
+  virtual engine::Node* createCouponCodeResponseLayer() { return nullptr; }
+};
+
+// The chat window (ChatLayer), the scene layer's child tagged 2205.
+class AppChatWindow {
+ public:
+  virtual ~AppChatWindow() = default;
+  // True when the window is for the message's peer and kept it (the window
+  // then owns its copy; the argument is not kept).
+  virtual bool updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageStruct& message) = 0;
+  virtual void updateChatTable() = 0;
+};
+
+class AppCouponEntry {
+ public:
+  virtual ~AppCouponEntry() = default;
+  virtual void setCouponCode(const std::string& code) = 0;
+};
+
+class AppCouponResult {
+ public:
+  virtual ~AppCouponResult() = default;
+  virtual void setMessageAndIncentive(const std::string& message, const std::string& incentive) = 0;
+};
+
+class AppWinLosePopup {
+ public:
+  virtual ~AppWinLosePopup() = default;
+  virtual void setShowAdOnTop(bool onTop) = 0;
+};
+
+// What the lobby (MainScene) and the table scene (RummyGameScene) offer these
+// areas; each does nothing by default.
+class AppStoreSceneLayer {
+ public:
+  virtual ~AppStoreSceneLayer() = default;
+  virtual void updateIncomingMessageButton() {}
+  virtual void refreshIncomingMessageListView() {}
+  // The table scene: a bubble at the sender's seat; false without a seat for the sender.
+  virtual bool showChatBubble(const Zuver_Ediriz::GameMessageStruct& message) { return false; }
+  // The lobby's notification count.
+  virtual void modifyUnreadMsgCount(const std::string& count) {}
+  virtual void refreshLeaderboard() {}
+  // Where a leaderboard friend plays; the screen takes the record.
+  virtual void OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info) {}
+  // The lobby's VIP popup text.
+  virtual void updateMsgOnVipLayer(const std::string& text) {}
+  // The lobby's add-funds button pressed without a sender, touch "ended".
+  virtual void addFundsBtnPressed() {}
+};
+
+// The table's game layer (GamePlayLayer).
+class AppStoreGameLayer {
+ public:
+  virtual ~AppStoreGameLayer() = default;
+  virtual void addFundsBtnPressed() {}
+};
+
+// The table's draggable add-cash button (FloatingButton), the game layer's child tagged 1366.
+class AppFloatingButton {
+ public:
+  virtual ~AppFloatingButton() = default;
+  virtual void moveToOriginalPosition() = 0;
+  virtual void buttonPressed(float x, float y) = 0;
+};
+
+// The login screen's captcha follow-up (LoginScene::conitnueRqstAfterCaptcha).
+class AppCaptchaScreen {
+ public:
+  virtual ~AppCaptchaScreen() = default;
+  virtual void conitnueRqstAfterCaptcha(const std::string& panel, const std::string& request) = 0;
+};

@@ -180,8 +180,8 @@ class RummyApplication : private engine::Application,
   virtual void updateStateOfActivePlayersInGamePlay(int playerState) {}
   virtual void stopSendCardsGroupingTimer() {}
   virtual void updateGroupingCardsStructInGame() {}
-  virtual void updateChatTable() {}
-  virtual void showChatBubble(const Zuver_Ediriz::GameMessageStruct* line) {}
+  virtual void updateChatTable();
+  virtual void showChatBubble(const Zuver_Ediriz::GameMessageStruct* line);
   virtual void refreshFriendsList() {}
   // Whether the table screen's game layer exists; the throw request then
   // carries the hand strength of the thrown card and the script version.
@@ -853,6 +853,186 @@ class RummyApplication : private engine::Application,
 
   // ==== Admin messages, chat, leaderboards, gifts, promotions, store and coupons ====
   // -- store declarations --
+  // Admin messages (RummyApplication_Admin.cpp), chat (RummyApplication_Messages.cpp),
+  // leaderboards (RummyApplication_Leaderboards.cpp), the gift store
+  // (RummyApplication_Gifts.cpp), promotions, the VIP call, UPI apps, bonus
+  // time and resumed login requests (RummyApplication_Promotions.cpp), the
+  // store dialogs, purchases log and cohorts (RummyApplication_Store.cpp),
+  // coupons and support messages (RummyApplication_Coupons.cpp). Decisions in
+  // AdminMessages.h, ChatRouting.h, LeaderboardRows.h, GiftCells.h,
+  // StoreDecisions.h and Cohorts.h; the screens through AppStoreScreens and the
+  // mixins of AppScreens.h.
+  //
+  // Operations of areas built beside these (joins, table requests, web
+  // actions), reached through these seams until they join. An empty seam does
+  // nothing; a question answers null or "".
+  struct StoreSeams {
+    std::function<void(const std::string& tournamentId)> joinNewTournamentTable;
+    std::function<void()> joinNewTable;
+    std::function<void(const std::string& tableId)> leaveTable;
+    std::function<void(bool)> set_check_for_mtt;
+    std::function<void(const std::string& tableId)> switchRummyTable;
+    std::function<void(const std::string& address, const std::string& title, const std::string& a,
+                       const std::string& b)>
+        openWeb;
+    std::function<void(const std::string& address)> openWebOutside;
+    // The address with the user id and its signature appended (a secret: never log it).
+    std::function<std::string(const std::string& address)> getPromotionalSalt;
+    // The running in-app web view layer, or null; and its close (WebViewLayer::closeItemPressed(nullptr)).
+    std::function<engine::Node*()> getRunninWebView;
+    std::function<void(engine::Node*)> closeWebView;
+  };
+  void setStoreSeams(StoreSeams seams) { m_storeSeams = std::move(seams); }
+
+  // ---- Admin messages ----
+  // Shows the message's dialog (see appcore::adminKindOf) after closing the
+  // open dialogs, then lets it go and clears the table model's hold. Null only closes.
+  // Shared, not owned: the table screen passes the payload of event 50, which
+  // the event still holds.
+  virtual void processAdminMsgData(std::shared_ptr<CPPAdminMessage> message);
+
+  // ---- Chat ----
+  // Sends the text as an XMPP chat message to `fullAddress`, or to `address` when that is empty.
+  virtual void sendGameMessage(const std::string& address, const std::string& text, const std::string& fullAddress);
+  virtual void OnGameSendMessageSuccess(Zuver_Ediriz::GameMessageStruct* record);
+  virtual void OnGameSendMessageError() {}
+  // A table chat push (owned): see appcore::routeTableChat.
+  void OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct* message) override;
+  // The session's private message: wrapped into a CPPMessageReceived and handled below.
+  void OnMessageReceived(const buzz::Jid& from, const std::string& text, buzz::MessageReceivedType type,
+                         bool delayed) override;
+  // The chat window (child 2205 of the scene layer), or null.
+  virtual AppChatWindow* getChatLayer() const;
+  virtual void showChatLayerFor(const std::string& peer, bool closeOnSend);
+  virtual void removeChatLayer();
+  // The open window took the message (false without a window).
+  virtual bool updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageStruct& message);
+  virtual void updateIncomingMessageButton();
+  virtual void refreshIncomingMessageListView();
+  // The id is the player's own id or the bare form of the own XMPP address; false without mineInfo.
+  virtual bool isMe(const std::string& id) const;
+  void modifyUnreadCountLabel(std::string count) override;
+  // Overwrites the configuration's unread count and returns it; "0" without a configuration.
+  virtual std::string setUnreadMsgCount(const std::string& count);
+  // The configuration's unread count when its notification page address is set; else "".
+  std::string getUnreadNotificationCount() const;
+
+  // ---- Leaderboards ----
+  // The rows (null until the first reply); the application owns them.
+  const std::vector<std::unique_ptr<Zuver_Ediriz::LeaderInfoStruct>>* getLeaderBoardList() const;
+  virtual void OnGetLeaderBoardError(const std::string& error) {}
+  // The player's row gets the balance; the rows are sorted by chips and renumbered.
+  virtual void updateLeaderboardListWithNewChips();
+  virtual void refreshLeaderboard();
+  // Asks the game service where that friend plays.
+  virtual void GetLeaderboardFriendInfo(const std::string& friendId);
+  virtual void OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info);
+  // The logout: the rows go.
+  void releaseLeaderboardAtLogout();
+
+  // ---- The gift store ----
+  virtual void OnGetGiftStoreHashError(const std::string& error) {}
+  virtual void OnGetGiftStoreItemsError(const std::string& error) {}
+  // Keeps the store (owned; null or one without a catalogue is ignored) and
+  // fetches its picture sheet "<url>?<hash>" (30 days in the cache).
+  virtual void OnGetGiftStoreItemsSuccess(CPPGiftStoreItemSuccess* item);
+  // The sheet arrived: the texture and the cells, once; a cell outside the
+  // sheet fetches the sheet again, at most once per arrival.
+  virtual void loadVirutalGiftItemImages(const velmo::VResponse* response, bool flag);
+  const CPPGiftStoreItemSuccess* getGiftStoreItem() const;
+  // A new sprite of that gift's cell, or null (no sheet, or a position outside the cells).
+  engine::Sprite* getVirutalItemImageForItemAtIndex(int position) const;
+  std::size_t getGiftCellCount() const { return m_giftItemRects.size(); }
+  virtual void purchaseGiftAtIndex(const VirtualGift& gift, const std::string& playerId, bool forAll);
+  // Takes the price off the balance text (appcore::balanceAfterGift).
+  virtual void OnBuyGiftItemReceived(const std::string& price);
+
+  // ---- Promotions, VIP call, UPI apps, bonus time ----
+  void OnGamePromotionsSuccess(std::vector<PromotionalGame>* games) override;
+  void OnGamePromotionsError(std::string text) override;
+  // The kept promoted games (null before the first list); lent.
+  const std::vector<std::unique_ptr<CPPPromotionalGame>>* getPromotionalGames() const;
+  virtual void showPromotionalGamesView();
+  virtual void hidePromotionalGamesView();
+  // "Processing..." and the "game:iq:vipcall" request to the game service.
+  virtual void sendPacketForVipCall();
+  virtual void OnVipCallReply(const std::string& text);
+  std::string getInstalledUpiList();
+  void setInstalledUpiList();
+  // Posts "upiAppsList=<list>" to <web server>/dynamicUpiApi.php? until one report was answered "Success...".
+  virtual void sendInstalledUpiAppsList();
+  virtual void onHttpRequestCompletedForUpiAppsList(const std::string& body);
+  bool isUpiAppsListSent() const { return m_upiAppsListSent; }
+  void setNextBonuxTimeoutTime(double time) { m_nextBonuxTimeoutTime = time; }
+  // Seconds until the next bonus (negative once passed).
+  double getNextBonuxTimeoutTime() const;
+  // The logout: the promoted games go, the bonus time is 0.
+  void releasePromotionsAtLogout();
+
+  // ---- Resumed login requests ----
+  void setLayerTypeForAutoRqst(const std::string& panel, const std::string& request);
+  virtual void processAutoRqst();
+  const std::string& getAutoRqstLayer() const { return m_autoRqstLayer; }
+  const std::string& getAutoRqstType() const { return m_autoRqstType; }
+
+  // ---- Buy chips, add cash, win/lose chips ----
+  virtual void showGetChipsAlertWithMessage(const std::string& text, int source);
+  virtual void showAddCashPopupOnTable(const std::string& b1, const std::string& switchTableId,
+                                       const std::string& unused, const std::string& title, const std::string& b2,
+                                       const std::string& b3);
+  // The money push keeps the pending popup's texts and flags here.
+  void setWinLoseChips(const std::string& message, const std::string& actionKey) {
+    m_winLoseMessage = message;
+    m_winLoseActionKey = actionKey;
+  }
+  void setShowAdOnTopOnWinLossWindow(bool onTop) { m_showAdOnTopOnWinLossWindow = onTop; }
+  void setShowBonusFlag(bool show) { m_showBonusFlag = show; }
+  // Scheduler callbacks (key "showWinChipsDialog" / "showLoseChipsDialog"); each runs once.
+  virtual void showWinChipsDialog(float dt);
+  virtual void showLoseChipsDialog(float dt);
+  virtual void showWinLoseChipsPopupDialog(const std::string& message, const std::string& actionKey, bool win);
+  bool isShowAdOnTopOnWinLossWindow() const { return m_showAdOnTopOnWinLossWindow; }
+  bool isShowBonus() const { return m_showBonusFlag; }
+  int getBuyChipsDialogSectionsCount() const;
+  virtual void OnPurchaseSuccess();
+  void OnPurchaseError(std::string text) override;
+  const void* getProductsAndOffersInfo() const { return nullptr; }
+  virtual void showRummyInAppLayer();
+  virtual void getChipsForFreePressed() {}
+  virtual void getChipsForFreeWatchVideoPressed() {}
+  virtual void userCancelledBuyChipsDialog() {}
+
+  // ---- Purchases log and store cohorts ----
+  void userPurchaseInfoRecived(Zuver_Ediriz::purchaseInfoStruct* info) override;
+  virtual void logPurchases(double amount, const std::string& currency, const std::string& transactionId,
+                            bool firstDeposit);
+  std::vector<std::string> getServerSideCohortsVector() const;
+  static std::vector<std::string> getCohortVectorFromList(const std::string& list);
+  bool isUserCohortExistsInCohortsList(const std::string& list) const;
+  int changeProductStoreButtonAccordingToCohorts() const;
+  bool changeProductStoreUiAccordingToCohorts() const;
+  bool isShowAdOnTopOnBuyChipsWindow() const;
+
+  // ---- Coupons, time bonus and support messages ----
+  virtual void showRedeemCouponCodeLayer(const std::string& code);
+  virtual engine::Node* getRedeemCouponCodeLayer() const;
+  virtual void hideRedeemCouponCodeLayer();
+  // "rummy:iq:redeemcoupon" to the game service.
+  virtual void redeemCouponCode(const std::string& code);
+  virtual void OnRedeemCouponCodeSuccess(std::unique_ptr<std::string> text);
+  virtual void OnRedeemCouponCodeError(std::unique_ptr<std::string> text);
+  void onRedeemCouponListenerResponseReceived(Zuver_Ediriz::RedeemedCouponInfoStruct* coupon) override;
+  virtual void showCouponCodeResponseLayer(const std::string& message, const std::string& incentive);
+  virtual engine::Node* getCouponCodeResponseLayer() const;
+  virtual void hideCouponCodeResponseLayer();
+  // "rummy:iq:timebonus" to the game service (the web action "claim_bonus").
+  virtual void ClaimNotifire();
+  // A typed support message to the current table ("android", the app's version).
+  virtual void sendIssueMessage(const std::string& type, const std::string& message);
+  // A report against a player, only while a table is current.
+  virtual void sendReportIssueString(const std::string& issue, const std::string& playerId);
+  // Replaces the chat store the launch makes (tests run without a launch).
+  void setChatSqliteHelperForTesting(std::unique_ptr<ChatSqliteHelper> store);
 
   // ==== Life cycle: launch, splash and scenes, pause and resume, orientation ====
   // (RummyApplication_Launch.cpp, RummyApplication_Scenes.cpp,
@@ -1049,9 +1229,9 @@ class RummyApplication : private engine::Application,
   // orientation hash is not the stored "CurrentOrietationHashKey".
   virtual void checkAndUpdateOrientation();
   // The post-login job's successes (each area replaces its body).
-  virtual void OnGetGiftStoreHashSuccess(const std::string& hash) {}
+  virtual void OnGetGiftStoreHashSuccess(const std::string& hash);
   // Borrowed: freed after the call.
-  virtual void OnGetLeaderBoardSuccess(const Zuver_Ediriz::LeaderInfoStructList* list) {}
+  virtual void OnGetLeaderBoardSuccess(const Zuver_Ediriz::LeaderInfoStructList* list);
   virtual void OnGetInvitationListSuccess(std::vector<std::unique_ptr<CPPInviteReceived>> invitations);
 
   // ---- Session id and one-time password (RummyApplication_SessionId.cpp) ----
@@ -1531,6 +1711,41 @@ class RummyApplication : private engine::Application,
   // -- table screen state --
   // -- social state --
   // -- store state --
+  StoreSeams m_storeSeams;
+  // The kept leaderboard rows, gift store and promoted games (RummyApplication_StoreArea_internal.h).
+  struct StoreArea;
+  struct StoreAreaDeleter {
+    void operator()(StoreArea* area) const;
+  };
+  std::unique_ptr<StoreArea, StoreAreaDeleter> m_storeArea;
+  StoreArea& storeArea();
+  const StoreArea* storeAreaIfMade() const { return m_storeArea.get(); }
+  std::shared_ptr<engine::Texture2D> m_giftItemTexture;
+  struct GiftCellRect {
+    float x, y, width, height;
+  };
+  std::vector<GiftCellRect> m_giftItemRects;
+  bool m_giftSheetRefetched = false;  // the sheet was fetched again for the store kept
+  std::string m_installedUpiList;
+  bool m_upiAppsListSent = false;
+  double m_nextBonuxTimeoutTime = 0;
+  std::string m_autoRqstLayer;
+  std::string m_autoRqstType;
+  std::string m_winLoseMessage;
+  std::string m_winLoseActionKey;
+  bool m_showAdOnTopOnWinLossWindow = false;
+  bool m_showBonusFlag = false;
+  // Queues the gift sheet's download (front of the queue, 30 days in the cache).
+  void fetchGiftSheet();
+  AppStoreScreens* storeScreens() const;
+  AppStoreSceneLayer* storeSceneLayer() const;
+  void showAdminDialog(const CPPAdminMessage& message);
+  void showTournamentInvitation(const CPPAdminMessage& message, const std::string& heading);
+  void showMoneyAddedNotice(const CPPAdminMessage& message, const std::string& heading);
+  void showPlainAnnouncement(const CPPAdminMessage& message, const std::string& heading);
+  void handlePrivateMessage(const CPPMessageReceived& message);
+  void storeFriendMessage(const CFriend& contact, const std::string& bare, const std::string& text);
+  void addNodeToSceneLayer(engine::Node* node, int tag, int zOrder);
 
   // ---- The stored login and logout: state ----
   LoginHooks m_loginHooks;

@@ -335,19 +335,7 @@ void RummyApplication::OnAddCashIndicatorReceived(Zuver_Ediriz::TableAddCashMsgS
   queueTableEvent(record, id, ADD_CASH_INDICATOR_RECEIVED, false, true);
 }
 
-void RummyApplication::OnAdminMessageReceived(CPPAdminMessage* record) {
-  std::shared_ptr<CPPAdminMessage> owned(record);
-  if (!owned || !m_rummyGame) return;
-  m_rummyGame->setAdminMsgDataToGame(owned);
-  m_rummyGame->addOnIncomingNetworkEvent(std::make_unique<IncomingNetworkEvent>(ADMIN_MESSAGE_RECEIVED, owned));
-}
-
 void RummyApplication::onTableNotificationReceived(Zuver_Ediriz::TableNotificationStruct* record) {
   const std::string id = record ? record->table_jid : std::string();
   queueTableEvent(record, id, TABLE_NOTIFICATION_RECEIVED, false, true);
-}
-
-void RummyApplication::OnMessageReceived(CPPMessageReceived* record) {
-  std::unique_ptr<CPPMessageReceived> owned(record);
-  if (owned && m_rummyGame) m_rummyGame->handleMessageReceived(owned.get());
 }

@@ -57,3 +57,14 @@ engine::Node* Screens::createNotificationLayer(const std::string& text, bool onT
 engine::Node* Screens::createProminentDisclosure() { return ProminentDisclosure::create(); }
 
 engine::Node* Screens::createForcePopupLayer() { return ForcePopupLayer::createForcePopupLayer(); }
+
+void Screens::createAndShowCustomPopUpDialog(const CustomPopup& dialog) {
+  PopUpDialog::createAndShowCustomPopUpDialog(dialog.heading, dialog.subheading, dialog.message, dialog.positive,
+                                              dialog.negative, dialog.callback, dialog.crossCallback, dialog.tag,
+                                              dialog.acceptTouches, dialog.showCross);
+}
+
+void Screens::createAndShowPopUpDialog(const SubtitledPopup& dialog) {
+  PopUpDialog::createAndShowPopUpDialog(dialog.title, dialog.subtitle, dialog.message, dialog.positive,
+                                        dialog.negative, dialog.callback, dialog.tag);
+}

@@ -15,7 +15,7 @@
 
 class RummyApplication;
 
-class Screens : public AppScreens {
+class Screens : public AppScreens, public AppStoreScreens {
  public:
   // Hands the process's Screens to the application (made on first use).
   static Screens* install(RummyApplication* app);
@@ -33,4 +33,7 @@ class Screens : public AppScreens {
   engine::Node* createNotificationLayer(const std::string& text, bool onTable) override;
   engine::Node* createProminentDisclosure() override;
   engine::Node* createForcePopupLayer() override;
+  // The store areas' dialogs (PopUpDialog); the other store makers give null until their screens join.
+  void createAndShowCustomPopUpDialog(const CustomPopup& dialog) override;
+  void createAndShowPopUpDialog(const SubtitledPopup& dialog) override;
 };
