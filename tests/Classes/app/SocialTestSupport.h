@@ -58,6 +58,11 @@ class SocialApp : public session_test::SessionApp {
     for (const auto& entry : parameters) line += " " + entry.second;
     log_->push_back(line);
   }
+  void showTopAnimatedNotificationWithMessage(const std::string& text) override { log_->push_back("top " + text); }
+  void setVcard(const std::string& name, const std::string& picturePath) override {
+    log_->push_back("vcard " + name + " " + picturePath);
+    SessionApp::setVcard(name, picturePath);
+  }
 
  private:
   Log* log_;
