@@ -59,6 +59,10 @@ class SocialApp : public session_test::SessionApp {
     log_->push_back(line);
   }
   void showTopAnimatedNotificationWithMessage(const std::string& text) override { log_->push_back("top " + text); }
+  void ShowActionBarRequestNotification(const std::string& a, const std::string& b, const std::string& c,
+                                        const std::string& d, const std::string& e) override {
+    log_->push_back("device " + a + "|" + b + "|" + c + "|" + d + "|" + e);
+  }
   void setVcard(const std::string& name, const std::string& picturePath) override {
     log_->push_back("vcard " + name + " " + picturePath);
     SessionApp::setVcard(name, picturePath);
