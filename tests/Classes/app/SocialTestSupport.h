@@ -8,14 +8,22 @@
 //   server, the desktop host, a sandboxed writable folder) with the areas'
 //   seams, the table's hiding and the screens recorded into the one log, and
 //   a table the player sits at.
+// - SocialPicturesFixture: that fixture with one HTTP peer per suite serving
+//   tests/Classes/app/fixtures/social-pictures-scenario.json to the web
+//   manager, in a landscape frame.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/model/RummyGame.h"
+#include "engine/net/HttpClient.h"
 #include "tests/Classes/app/SessionTestSupport.h"
 #include "tests/Classes/support/TableHarness.h"
+#include "tests/velmo/HttpPeer.h"
+#include "tests/velmo/VelmoNetTestHelpers.h"
+#include "velmo/VHttpClient.h"
+#include "velmo/WebManager.h"
 #include "xmpp/records/TableInfoStruct.h"
 #include "xmpp/session/CFriend.h"
 
@@ -144,6 +152,43 @@ class SocialFixture : public session_test::SessionFixture {
   }
 
   bool autoSplitWaiting_ = false;
+};
+
+class SocialPicturesFixture : public SocialFixture {
+ protected:
+  static void SetUpTestSuite() {
+    peer_ = new velmo_test::HttpPeer(std::string(RUMMY_SOURCE_ROOT) +
+                                     "/tests/Classes/app/fixtures/social-pictures-scenario.json");
+  }
+  static void TearDownTestSuite() {
+    delete peer_;
+    peer_ = nullptr;
+  }
+  void SetUp() override {
+    SocialFixture::SetUp();
+    ASSERT_TRUE(peer_->ok()) << peer_->error();
+    engine::Director::getInstance()->setFrameSize(1280, 720);
+  }
+  void TearDown() override {
+    velmo::WebManager::destroyInstanceForTesting();
+    velmo::VHttpClient::destroyInstance();
+    engine::network::HttpClient::destroyInstance();
+    SocialFixture::TearDown();
+  }
+
+  std::string at(const std::string& path) const { return peer_->httpUrl() + path; }
+  // Ticks until the web manager has nothing on its way.
+  bool settled() {
+    return velmo_net_test::pumpUntil(*driver_, [] { return velmo::WebManager::getInstance()->getAllRequestedUrls().empty(); });
+  }
+  // The paths the peer was asked for, in order.
+  Log fetched() const {
+    Log paths;
+    for (const velmo_test::HttpPeer::Record& record : peer_->records()) paths.push_back(record.path);
+    return paths;
+  }
+
+  static inline velmo_test::HttpPeer* peer_ = nullptr;
 };
 
 }  // namespace social_test

@@ -1,5 +1,5 @@
 // The welcome popup kept by the application object: its pictures fetched
-// from a real HTTP peer (tests/Classes/app/fixtures/welcome-scenario.json)
+// from a real HTTP peer (tests/Classes/app/fixtures/social-pictures-scenario.json)
 // and counted, the popup shown once all arrived and no web view is in the
 // way, failed pictures taking their page; the settings banners and the
 // player-info update.
@@ -12,12 +12,7 @@
 
 #include "Classes/app/DialogRules.h"
 #include "engine/core/UserDefault.h"
-#include "engine/net/HttpClient.h"
 #include "tests/Classes/app/SocialTestSupport.h"
-#include "tests/velmo/HttpPeer.h"
-#include "tests/velmo/VelmoNetTestHelpers.h"
-#include "velmo/VHttpClient.h"
-#include "velmo/WebManager.h"
 #include "xmpp/records/PlayerInfoUpdateStruct.h"
 #include "xmpp/records/SettingBannerStruct.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
@@ -39,29 +34,12 @@ class WelcomeScreens : public session_test::RecordingScreens {
   Log* log_;
 };
 
-class WelcomePopupTest : public SocialFixture {
+class WelcomePopupTest : public SocialPicturesFixture {
  protected:
-  static void SetUpTestSuite() {
-    peer_ = new velmo_test::HttpPeer(std::string(RUMMY_SOURCE_ROOT) + "/tests/Classes/app/fixtures/welcome-scenario.json");
-  }
-  static void TearDownTestSuite() {
-    delete peer_;
-    peer_ = nullptr;
-  }
   void SetUp() override {
-    SocialFixture::SetUp();
-    ASSERT_TRUE(peer_->ok()) << peer_->error();
+    SocialPicturesFixture::SetUp();
     app_->setScreens(&welcomeScreens_);
-    engine::Director::getInstance()->setFrameSize(1280, 720);
   }
-  void TearDown() override {
-    velmo::WebManager::destroyInstanceForTesting();
-    velmo::VHttpClient::destroyInstance();
-    engine::network::HttpClient::destroyInstance();
-    SocialFixture::TearDown();
-  }
-
-  std::string at(const std::string& path) const { return peer_->httpUrl() + path; }
   Zuver_Ediriz::WelcomePopupData page(const std::string& type, const std::string& header,
                                       const std::string& main = "", const std::string& portrait = "") const {
     Zuver_Ediriz::WelcomePopupData data;
@@ -76,23 +54,9 @@ class WelcomePopupTest : public SocialFixture {
     holder->popups = std::move(list);
     return holder;
   }
-  bool settled() {
-    return velmo_net_test::pumpUntil(*driver_, [] {
-      return velmo::WebManager::getInstance()->getAllRequestedUrls().empty();
-    });
-  }
-  // The paths the peer was asked for, in order.
-  Log fetched() const {
-    Log paths;
-    for (const velmo_test::HttpPeer::Record& record : peer_->records()) paths.push_back(record.path);
-    return paths;
-  }
 
-  static velmo_test::HttpPeer* peer_;
   WelcomeScreens welcomeScreens_{&log_};
 };
-
-velmo_test::HttpPeer* WelcomePopupTest::peer_ = nullptr;
 
 TEST_F(WelcomePopupTest, TwoTextPagesAndAPicturePageExpectFourPicturesAndShowAfterTheFourth) {
   peer_->skipExistingRecords();
