@@ -68,7 +68,7 @@ int64_t rupeesTextToPaise(const std::string& rupees) {
 std::string paiseToRupeesText(int64_t paise) {
   const bool negative = paise < 0;
   const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(paise) : static_cast<uint64_t>(paise);
-  char buffer[40];
+  char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%s%llu.%02llu", negative ? "-" : "",
                 static_cast<unsigned long long>(magnitude / 100), static_cast<unsigned long long>(magnitude % 100));
   return buffer;
