@@ -89,6 +89,7 @@ struct Scenario {
 };
 
 TEST_F(MoneyPushTest, EachMessageLeadsToItsEvent) {
+  // The first row runs first: no push came before it.
   const Scenario scenarios[] = {
       {"first money: no earlier total, no amount announced", true, "", false, "15000", "", "", "true", false, {}, "",
        {}, false, false, "150.00"},
@@ -121,6 +122,9 @@ TEST_F(MoneyPushTest, EachMessageLeadsToItsEvent) {
        {"attribution Purchase made for \u20b9500",
         "configured purchase_made_for \u20b9500", "popup Congratulations!|Your last purchase of \u20b9500was successful.|Ok||3211"},
        false, false, "600.00"},
+      {"a purchase without the own record: no amount reported or shown", false, "100.00", false, "60000",
+       "Your last purchase was successful.", "", "", false, {}, "",
+       {"attribution First Purchase Made Yes", "configured first_purchase Yes"}, false, false, "600.00"},
       {"rank 1 on the current table", true, "100.00", true, "600000", "You Won 50000", "1", "", false,
        {"tournament win view"}, "You are the winner. \n\nYou Won \u20b9500", {}, false, true, "6000.00"},
       {"rank 3", true, "100.00", true, "10000", "You finished with 500", "3", "", false, {"lose dialog"},
