@@ -81,6 +81,45 @@ struct TwoButtonPopup {
   PopupCallback callback;    // may be empty
 };
 
+// ---- Money, friends, invitations and the welcome popup ----
+// What those areas ask of the lobby (MainScene) and the table scene
+// (RummyGameScene). A screen derives from it beside ScreenLayer to offer
+// these; the application skips a scene layer that does not.
+class AppSocialScreen {
+ public:
+  virtual ~AppSocialScreen() = default;
+  // Lobby: redraws the balance (RummyApplication::getMyMoney).
+  virtual void updateChips() {}
+  // Lobby: the time-bonus button's visibility.
+  virtual void showBonus(bool shown) {}
+  // Lobby: the forced app-update popup.
+  virtual void showForcedUpdatePopup() {}
+  // Lobby: the player's avatar in the header.
+  virtual void refreshPlayerAvatar() {}
+  // Lobby: the list of pending game requests (RummyApplication::getInvitationList).
+  virtual void refreshRequestLayer() {}
+  // Table scene: the game-requests button with the number of pending requests.
+  virtual void showRequestButton(int count, bool withdrawn) {}
+};
+
+// The friends-list popup (RummyFriendListLayer), found on the scene layer by tag 1415.
+class AppFriendListLayer {
+ public:
+  virtual ~AppFriendListLayer() = default;
+  virtual void setTableId(const std::string& tableId) = 0;
+  virtual void setInvitableFacebookFriend(bool invitable) = 0;
+  virtual void refreshFriendsList() = 0;
+};
+
+// The common settings screen (CommonSettingLayer): the settings screen
+// (tag 112 on the lobby) holds it under tag 1004.
+class AppCommonSettingLayer {
+ public:
+  virtual ~AppCommonSettingLayer() = default;
+  // Rebuilds its banner pages from RummyApplication::getBannerData.
+  virtual void updatePageView() = 0;
+};
+
 class AppScreens {
  public:
   virtual ~AppScreens() = default;
@@ -111,6 +150,18 @@ class AppScreens {
   // The forced popup (ForcePopupLayer::createForcePopupLayer) from RummyApplication::getForcePopupInfo,
   // autoreleased, or null.
   virtual engine::Node* createForcePopupLayer() { return nullptr; }
+
+  // ---- Money, friends, invitations and the welcome popup ----
+  // These screens are not built yet; until they are, the makers give null and
+  // the welcome popup shows nothing.
+  // RummyFriendListLayer::createRummyFriendListLayer: the friends-list popup
+  // (autoreleased; it derives from AppFriendListLayer), or null.
+  virtual engine::Node* createFriendListLayer() { return nullptr; }
+  // InviteFeatureLayer: the invite-a-friend feature popup (autoreleased), or null.
+  virtual engine::Node* createInviteFeatureLayer() { return nullptr; }
+  // PopUpDialog::createAndShowWelcomePopup: the welcome pages
+  // (RummyApplication::getWelcomePopupDataStruct) on the scene layer.
+  virtual void createAndShowWelcomePopup() {}
 };
 
 // ---- The store, chat and admin screens ----

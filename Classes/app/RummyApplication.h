@@ -102,6 +102,7 @@ struct GameRulesStruct;
 struct GameStuffStruct;
 struct GooglePlayConfirmationMsgStruct;
 struct GroupingCardsStruct;
+struct InviteFeatureInfoStruct;
 struct InvalidDeclareResult;
 struct LeaderInfoStructList;
 struct PlayerDeclareStruct;
@@ -117,6 +118,7 @@ struct TableUpdateStruct;
 struct TournamentLevelsListStruct;
 struct TournamentLevelsStruct;
 struct UpdateGameVersionStruct;
+struct ValidationDataStruct;
 }  // namespace Zuver_Ediriz
 
 class RummyApplication : private engine::Application,
@@ -182,7 +184,7 @@ class RummyApplication : private engine::Application,
   virtual void updateGroupingCardsStructInGame() {}
   virtual void updateChatTable();
   virtual void showChatBubble(const Zuver_Ediriz::GameMessageStruct* line);
-  virtual void refreshFriendsList() {}
+  virtual void refreshFriendsList();
   // Whether the table screen's game layer exists; the throw request then
   // carries the hand strength of the thrown card and the script version.
   bool hasGamePlayLayer() const override { return false; }
@@ -850,6 +852,156 @@ class RummyApplication : private engine::Application,
 
   // ==== Money push, welcome popup, friends and invitations ====
   // -- social declarations --
+  // Operations of areas built beside this one (the store's win and loss
+  // dialogs, the table screen's tournament winner view and auto-split
+  // scorecard, the leaderboard), reached through these seams until they
+  // join. An empty seam does nothing; a question answers false.
+  struct SocialSeams {
+    std::function<void()> showWinChipsDialog;
+    std::function<void()> showLoseChipsDialog;
+    std::function<void()> showTournamentWinView;
+    std::function<void()> showAutoSplit;
+    // A pool auto-split result waits to be shown.
+    std::function<bool()> autoSplitWaiting;
+    std::function<void()> updateLeaderboardListWithNewChips;
+  };
+  void setSocialSeams(SocialSeams seams);
+
+  // ---- Money push and validation levels (RummyApplication_MoneyPush.cpp, MoneyPushRules.h) ----
+  // OnPlayerUpdateMoneyReceived (declared with the table events) applies one
+  // push: the update notice, the balances (kept in paise, converted to
+  // rupees text), the validation data and level lists, the event its message
+  // names (the table told of the initial money, the purchase dialog and
+  // events, a tournament result, a bonus, the win or loss popup 1.0 s later),
+  // the money state and the table levels. A push forcing an update applies
+  // nothing else.
+  // A new copy of the push's validation data replaces the kept one.
+  void setValidationData(const Zuver_Ediriz::RummyPlayerUpdateMoneyStruct& push);
+  // Null before the first push.
+  const Zuver_Ediriz::ValidationDataStruct* getValidationData() const;
+  // The table levels that require a check; each setter replaces its list.
+  void setKycLevels13cards(const std::vector<int>& levels);
+  void setKycLevels21cards(const std::vector<int>& levels);
+  void setGameCountLvlsList13cards(const std::vector<int>& levels);
+  void setGameCountLvlsList21cards(const std::vector<int>& levels);
+  void setMobileVerifyLvlsList13cards(const std::vector<int>& levels);
+  void setMobileVerifyLvlsList21cards(const std::vector<int>& levels);
+  void setDobInfoLvlsList13cards(const std::vector<int>& levels);
+  void setDobInfoLvlsList21cards(const std::vector<int>& levels);
+  // True when the level is in the list (a list that never arrived is empty).
+  bool checkCurrntLvlKycStaus13Cards(int level) const;
+  bool checkCurrntLvlKycStaus21Cards(int level) const;
+  bool checkCurrntLvlGamesCountStatus13Cards(int level) const;
+  bool checkCurrntLvlGamesCountStatus21Cards(int level) const;
+  bool checkCurrntLvlMobileVerifyStatus13Cards(int level) const;
+  bool checkCurrntLvlMobileVerifyStatus21Cards(int level) const;
+  bool checkCurrntLvlDobInfoStatus13Cards(int level) const;
+  bool checkCurrntLvlDobInfoStatus21Cards(int level) const;
+  // Keeps the pushed record (the previous one is freed), then updateChips.
+  void OnKycInformationReceived(Zuver_Ediriz::KycInfoStruct* kyc) override;
+  // Null before the first KYC push.
+  const Zuver_Ediriz::KycInfoStruct* getKycInfoStruct() const;
+  void setDobStatus(std::string status) override;
+  std::string getDobStatus() const;
+  // On a running lobby: its balance, and the time-bonus button.
+  void updateChips() override;
+  virtual void showBonus(bool shown);
+  bool isShowBonus() const;
+  double getNextBonuxTimeoutTime() const;
+  bool getShowAdOnTopOnWinLossWindow() const;
+  // The text and button action of the popup the last push scheduled; the
+  // popup reads and clears them.
+  const std::string& getWinLoseMessage() const;
+  const std::string& getWinLoseActionKey() const;
+  void clearWinLoseMessage();
+
+  // ---- Welcome popup, settings banner, player-info update (RummyApplication_Welcome.cpp) ----
+  // Keeps the pages (the record is taken); with `showNow` they are shown,
+  // after a web view that is open closes.
+  void welcomePopupDataInfoRecived(Zuver_Ediriz::WelcomePopupDataStruct* data, bool showNow) override;
+  // Shows the popup when every picture arrived, else fetches them first.
+  virtual void showWelcomePopup();
+  // Fetches every picture of the kept pages (30 days' cache, front of the queue).
+  virtual void downloadWelcomePopupAssests(bool showWhenDone);
+  // The popup on the lobby or on a table scene with its table screen.
+  virtual void showWelcomePopUpIfMainScene();
+  // The web view closed with its back button.
+  virtual void showWelcomePopupAfterWebview();
+  // Null before the first pages.
+  const Zuver_Ediriz::WelcomePopupDataStruct* getWelcomePopupDataStruct() const;
+  int getWelcomePopupAssetsArrived() const;
+  int getWelcomePopupAssetsExpected() const;
+  bool isWelcomePopupPendingAfterWebview() const;
+  // Keeps the record (the previous one is freed); refreshes a shown common settings screen.
+  void onBannerDataReceived(Zuver_Ediriz::SettingBannerStruct* banners) override;
+  const Zuver_Ediriz::SettingBannerStruct* getBannerData() const;
+  // The common settings screen on the running lobby, or null.
+  AppCommonSettingLayer* getCommonSettingLayer() const;
+  // The own record's and the stored name, the kept update, the lobby avatar
+  // and the expiry; the record is freed.
+  void updatePlayerInfoReceived(Zuver_Ediriz::PlayerInfoUpdateStruct* info) override;
+  // The first update is copied; later ones overwrite its name and picture only.
+  void setPlayerInfoUpdateStruct(const Zuver_Ediriz::PlayerInfoUpdateStruct& info);
+  const Zuver_Ediriz::PlayerInfoUpdateStruct* getPlayerInfoUpdateStruct() const;
+
+  // ---- Friends, avatars and vCards (RummyApplication_Friends.cpp, FriendsMerge.h) ----
+  // Merges a friends push (borrowed) into the session's friend store: the
+  // player's own entry replaces the own record; no other entry ever does.
+  void UpdateFriendsList(CPPFriendsList* friends) override;
+  virtual void OnFriendListSuccess() {}
+  virtual void OnFriendListError(const std::string& error) {}
+  // On a running lobby, its header avatar.
+  virtual void refreshMineAvatar();
+  // Publishes the player's vCard: the name and the picture file in Base64.
+  virtual void setVcard(const std::string& name, const std::string& picturePath);
+  // A vCard that came back (owned; freed): the friend's or the own record's
+  // picture and name, then the table is told (vCardReceived).
+  void OnVcardInfoSuccess(VCardInfoStrt* vcard) override;
+  // The Facebook picture address of an id ("fb_" and a domain taken off).
+  std::string getUrlForFbAvatar(const std::string& id) const;
+  // The Facebook Graph service's address (appcore::kDefaultFacebookGraphAddress until set).
+  void setFacebookGraphAddress(const std::string& address);
+  // The cached Facebook picture file of an id, or "player_male.png".
+  std::string getCachedPlayerAvatar(const std::string& id) const;
+  // Sprites (autoreleased, like any made sprite) showing a placeholder at
+  // once and the fetched picture when it arrives; the pending fetch holds a
+  // reference of its own until it ends. Null when the placeholder is missing.
+  virtual engine::Sprite* getSpriteForInvitableFriend(const std::string& address);
+  virtual engine::Sprite* getSpriteForMedals(const std::string& address);
+  virtual engine::Sprite* getSpriteForId(const std::string& playerId);
+  // The friends-list popup: a guest is asked to log in with Facebook.
+  virtual void showFriendList();
+  AppFriendListLayer* getFriendListLayer() const;
+  virtual void handleTransactions() {}
+  virtual void retriveAvatarImageAsVCardForId(const std::string& id) {}
+
+  // ---- Invitations and game requests (RummyApplication_Invitations.cpp) ----
+  // One pushed invitation (owned; freed in every case): a friend's request is
+  // listed oldest first and announced; a withdrawal removes the table's requests.
+  void OnFriendInvitationReceived(CPPInviteReceived* invite) override;
+  virtual void OnGetInvitationListError(const std::string& error) {}
+  void OnReplyOfInvitationReceived(CPPNewGameRequest* reply) override;
+  using InvitationList = std::vector<std::unique_ptr<CPPInviteReceived>>;
+  // Null before the first request.
+  const InvitationList* getInvitationList() const;
+  // Redraws the lobby's request list or the table scene's request button.
+  virtual void refreshRequestList(bool withdrawn);
+  // Answers the first request of that table, or the request at the index;
+  // an acceptance at a table leaves it first. The request goes at once.
+  virtual void replyInvitation(const std::string& tableAddress, bool accept);
+  virtual void replyInvitation(int index, bool accept);
+  virtual void deleteGameRequestAtIndex(int index);
+  virtual void OnReplyInviteToPrivateTableSuccess(std::string* text);
+  virtual void OnReplyInviteToPrivateTableError(std::string* text);
+  // Invites the friends' addresses (copied now) to the private table.
+  virtual void InviteFriend(const std::string& tableId, const std::vector<std::string>& addresses);
+  virtual void OnInviteFriendsToPrivateTableSuccess(struct CPPGameRequestSuccess* record);
+  virtual void OnInviteFriendsToPrivateTableError(CPPGameError* record);
+  virtual void FacebookInvitationSent();
+  const Zuver_Ediriz::InviteFeatureInfoStruct* getInviteFeatureInfoStruct() const;
+  bool isInviteFeatureEnabled() const;
+  virtual void showInviteFeatureLayer();
+  virtual void hideInviteFeatureLayer();
 
   // ==== Admin messages, chat, leaderboards, gifts, promotions, store and coupons ====
   // -- store declarations --
@@ -1710,6 +1862,29 @@ class RummyApplication : private engine::Application,
   void showReminderNotice(const std::string& message);
   // -- table screen state --
   // -- social state --
+  SocialSeams m_socialSeams;
+  struct SocialArea;  // RummyApplication_SocialArea_internal.h
+  struct SocialAreaDeleter {
+    void operator()(SocialArea* area) const;
+  };
+  std::unique_ptr<SocialArea, SocialAreaDeleter> m_social;
+  SocialArea& socialArea();
+  const SocialArea* socialAreaIfMade() const { return m_social.get(); }
+  // The money push's steps.
+  void applyMoneyPushEvent(const Zuver_Ediriz::RummyPlayerUpdateMoneyStruct& push, bool differenceKnown,
+                           long long differencePaise);
+  void applyPurchase(bool amountKnown, long long amountPaise);
+  void leaveTableForTournamentResult(const std::string& tableId);
+  void applyMoneyState(const Zuver_Ediriz::RummyPlayerUpdateMoneyStruct& push, const std::string& newTotal);
+  void applyPushedLevels(const Zuver_Ediriz::RummyPlayerUpdateMoneyStruct& push);
+  AppSocialScreen* socialScreen() const;
+  AppSocialScreen* lobbySocialScreen() const;
+  // The friends merge's and the welcome popup's steps.
+  void mergeOwnEntry(const struct FriendInfo& entry, bool ownByUserId);
+  void mergeOtherEntry(const FriendInfo& entry);
+  void welcomeAssetArrived(bool header, const std::string& address, bool ok, bool showWhenDone);
+  engine::Sprite* placeholderSprite(const std::string& address, const char* placeholder, bool takeFrame);
+  void sortInvitations();
   // -- store state --
   StoreSeams m_storeSeams;
   // The kept leaderboard rows, gift store and promoted games (RummyApplication_StoreArea_internal.h).

@@ -178,8 +178,6 @@ void RummyApplication::startPostLoginJob() {
   });
 }
 
-void RummyApplication::OnGetInvitationListSuccess(std::vector<std::unique_ptr<CPPInviteReceived>>) {}
-
 void RummyApplication::getGameStuffData() {
   CJabber* jabber = currentJabber();
   if (!jabber) return;

@@ -280,12 +280,6 @@ void RummyApplication::OnRummyTournamentInfoReceived(CPPTournamentInfoStruct* re
   queueTableEvent(owned.release(), id, TOURNAMENT_INFO_RECEIVED, false, false);
 }
 
-void RummyApplication::OnPlayerUpdateMoneyReceived(Zuver_Ediriz::RummyPlayerUpdateMoneyStruct* record) {
-  // The table re-reads the money; what the record holds is the account area's.
-  delete record;
-  if (m_rummyGame) queueTableEventWithoutItem(m_rummyGame->getTableId(), UPDATE_MONEY_RECEIVED, false, false);
-}
-
 void RummyApplication::onGameChatActionSetSuccess(GameChatActionStruct* record) {
   const std::string id = record ? record->from : std::string();
   queueTableEvent(record, id, CHAT_ACTION_SUCCESS, true, false);
