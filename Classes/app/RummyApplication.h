@@ -906,8 +906,6 @@ class RummyApplication : private engine::Application,
   // On a running lobby: its balance, and the time-bonus button.
   void updateChips() override;
   virtual void showBonus(bool shown);
-  bool isShowBonus() const;
-  double getNextBonuxTimeoutTime() const;
   bool getShowAdOnTopOnWinLossWindow() const;
   // The text and button action of the popup the last push scheduled; the
   // popup reads and clears them.

@@ -55,7 +55,7 @@ void RummyApplication::OnPlayerUpdateMoneyReceived(Zuver_Ediriz::RummyPlayerUpda
   std::unique_ptr<Zuver_Ediriz::RummyPlayerUpdateMoneyStruct> push(record);
   if (!push) return;
   SocialArea& area = socialArea();
-  if (push->time_left_deadline > 1.0) area.nextBonuxTimeoutTime = push->time_left_deadline;
+  if (push->time_left_deadline > 1.0) setNextBonuxTimeoutTime(push->time_left_deadline);
   setGameUpdateRelatedInfo(push->update_info);
   if (push->update_info.update_force) {
     if (AppSocialScreen* lobby = lobbySocialScreen()) lobby->showForcedUpdatePopup();
@@ -67,7 +67,7 @@ void RummyApplication::OnPlayerUpdateMoneyReceived(Zuver_Ediriz::RummyPlayerUpda
   const bool differenceKnown = m_mineInfo != nullptr && !m_myTotalMoney.empty();
   const long long difference =
       differenceKnown ? appcore::rupeesTextToPaise(newTotal) - appcore::rupeesTextToPaise(m_myTotalMoney) : 0;
-  area.showAdOnTopOnWinLossWindow = push->position_top;
+  setShowAdOnTopOnWinLossWindow(push->position_top);
   setValidationData(*push);
   area.dobStatus = push->dob_info_status;
   setKycLevels13cards(push->kyc_levels_13cards);
@@ -123,15 +123,20 @@ void RummyApplication::applyMoneyPushEvent(const Zuver_Ediriz::RummyPlayerUpdate
   facts.differencePaise = differencePaise;
   const appcore::MoneyPushPopup popup = appcore::moneyPushPopup(facts, hostGrouping);
   if (!popup.scheduled) return;
-  SocialArea& area = socialArea();
-  area.winLoseMessage = popup.message;
-  area.winLoseActionKey = popup.actionKey;
+  setWinLoseChips(popup.message, popup.actionKey);
   const appcore::DeferredPopupRow& row = appcore::deferredPopup(popup.popup);
   std::function<void()>* show = &m_socialSeams.showLoseChipsDialog;
   if (popup.popup == appcore::DeferredPopup::kWinChips) show = &m_socialSeams.showWinChipsDialog;
   if (popup.popup == appcore::DeferredPopup::kTournamentWin) show = &m_socialSeams.showTournamentWinView;
-  scheduleOnceUnderKey(row.key, row.delaySeconds, [this, show] {
-    if (*show) (*show)();
+  const appcore::DeferredPopup kind = popup.popup;
+  scheduleOnceUnderKey(row.key, row.delaySeconds, [this, show, kind] {
+    if (*show) {
+      (*show)();
+    } else if (kind == appcore::DeferredPopup::kWinChips) {
+      showWinChipsDialog(0);
+    } else if (kind == appcore::DeferredPopup::kLoseChips) {
+      showLoseChipsDialog(0);
+    }
   });
 }
 
@@ -173,7 +178,7 @@ void RummyApplication::applyMoneyState(const Zuver_Ediriz::RummyPlayerUpdateMone
   setMyLevel(push.level);
   updateChips();
   showBonus(push.time_bonus);
-  socialArea().showBonusFlag = push.time_bonus;
+  setShowBonusFlag(push.time_bonus);
   if (m_socialSeams.updateLeaderboardListWithNewChips) m_socialSeams.updateLeaderboardListWithNewChips();
   engine::UserDefault* stored = engine::UserDefault::getInstance();
   stored->setBoolForKey(kTournamentEnabledKey, push.tournament_enabled);
@@ -290,26 +295,10 @@ void RummyApplication::showBonus(bool shown) {
   if (AppSocialScreen* lobby = lobbySocialScreen()) lobby->showBonus(shown);
 }
 
-bool RummyApplication::isShowBonus() const { return m_social && m_social->showBonusFlag; }
+bool RummyApplication::getShowAdOnTopOnWinLossWindow() const { return m_showAdOnTopOnWinLossWindow; }
 
-double RummyApplication::getNextBonuxTimeoutTime() const { return m_social ? m_social->nextBonuxTimeoutTime : 0; }
+const std::string& RummyApplication::getWinLoseMessage() const { return m_winLoseMessage; }
 
-bool RummyApplication::getShowAdOnTopOnWinLossWindow() const {
-  return m_social && m_social->showAdOnTopOnWinLossWindow;
-}
+const std::string& RummyApplication::getWinLoseActionKey() const { return m_winLoseActionKey; }
 
-const std::string& RummyApplication::getWinLoseMessage() const {
-  static const std::string kNone;
-  return m_social ? m_social->winLoseMessage : kNone;
-}
-
-const std::string& RummyApplication::getWinLoseActionKey() const {
-  static const std::string kNone;
-  return m_social ? m_social->winLoseActionKey : kNone;
-}
-
-void RummyApplication::clearWinLoseMessage() {
-  if (!m_social) return;
-  m_social->winLoseMessage.clear();
-  m_social->winLoseActionKey.clear();
-}
+void RummyApplication::clearWinLoseMessage() { setWinLoseChips(std::string(), std::string()); }

@@ -29,11 +29,6 @@ struct RummyApplication::SocialArea {
   std::vector<int> dobInfoLvlsList21cards;
   std::unique_ptr<Zuver_Ediriz::KycInfoStruct> kycInfo;
   std::string dobStatus;
-  double nextBonuxTimeoutTime = 0;
-  bool showBonusFlag = false;
-  bool showAdOnTopOnWinLossWindow = false;
-  std::string winLoseMessage;
-  std::string winLoseActionKey;
 
   // ---- Welcome popup, settings banner, player-info update ----
   std::unique_ptr<Zuver_Ediriz::WelcomePopupDataStruct> welcomePopupData;

@@ -210,7 +210,7 @@ TEST_F(MoneyPushTest, TheMoneyStateReachesTheLobbyAndTheSessionAndAWaitingAutoSp
   EXPECT_EQ(app_->getMyMoney(), "0");
   EXPECT_TRUE(app_->isShowBonus());
   EXPECT_TRUE(app_->getShowAdOnTopOnWinLossWindow());
-  EXPECT_DOUBLE_EQ(app_->getNextBonuxTimeoutTime(), 5000.5);
+  EXPECT_NEAR(app_->getNextBonuxTimeoutTime(), CMainApp::GetUTCTimeIntervalSinceCurrent(5000.5), 1.0);
   EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("TournamentEnabledKey", false));
   EXPECT_EQ(session_->app->m_tournamentInfo, "Sunday special");
   EXPECT_EQ(shownAfterOneSecond(), Log{"auto split"});
@@ -219,7 +219,7 @@ TEST_F(MoneyPushTest, TheMoneyStateReachesTheLobbyAndTheSessionAndAWaitingAutoSp
   record = push("0", "");
   record->time_left_deadline = 0.5;
   app_->OnPlayerUpdateMoneyReceived(record);
-  EXPECT_DOUBLE_EQ(app_->getNextBonuxTimeoutTime(), 5000.5);
+  EXPECT_NEAR(app_->getNextBonuxTimeoutTime(), CMainApp::GetUTCTimeIntervalSinceCurrent(5000.5), 1.0);
   EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("TournamentEnabledKey", true));
 }
 
