@@ -116,7 +116,7 @@ void RummyApplication::updateCardGroupingTimer(float) {
   const int counter = m_rummyGame->getGroupingCardCounter();
   m_rummyGame->setGroupingCardCounter(counter - 1);
   if (counter > 1) return;
-  stopSendCardsGroupingTimer();
+  scheduler()->unschedule(table_area::kGroupingTimerKey, this);
   sendGroupedCards();
 }
 

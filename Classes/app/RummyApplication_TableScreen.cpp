@@ -221,7 +221,7 @@ void RummyApplication::removeTableShufflePopupDialog() {
   engine::Node* layer = getSceneLayer();
   if (!layer || !(getMainScene() || getRummyGameScene())) return;
   // A copy: removing a dialog changes the children.
-  const std::vector<engine::Node*> children(layer->getChildren().begin(), layer->getChildren().end());
+  const auto children = layer->getChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     if ((*it)->getTag() != table_area::kTableShufflePopupTag) continue;
     if (auto* popup = dynamic_cast<AppPopUpDialog*>(*it)) popup->removeDialog();
