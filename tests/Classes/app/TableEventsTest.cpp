@@ -216,7 +216,11 @@ TEST_F(TableEventsTest, RemovedFromTheTableTheLobbyComesUpAndTellsWhy) {
 TEST_F(TableEventsTest, TheFirstRoundEventsGoOutOnce) {
   engine::UserDefault::getInstance()->setBoolForKey("FirstRoundCompletedAppsflyerStatusKey", false);
   openDefault();
+  app->OnRummyResultReceived(withTable<Zuver_Ediriz::RummyResultStruct>("table2@rummy.test"));  // not ours
   app->OnRummyResultReceived(withTable<Zuver_Ediriz::RummyResultStruct>(kTable));
+  app->OnRummyResultReceived(withTable<Zuver_Ediriz::RummyResultStruct>(kTable));
+  EXPECT_EQ(app->lines("attribution"), std::vector<std::string>{"attribution First Round Completed Yes"});
+  EXPECT_EQ(app->lines("configured"), std::vector<std::string>{"configured first_round_completed Yes"});
   EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("FirstRoundCompletedAppsflyerStatusKey", false));
 }
 
@@ -224,6 +228,7 @@ TEST_F(TableEventsTest, AnEmptyTournamentBoxAlertsAndIsStillQueued) {
   openDefault();
   game()->setPendingKindForTesting(kNothingAnswers);
   app->OnRummyTournamentInfoReceived(withFrom<CPPTournamentInfoStruct>(kTable));
+  EXPECT_EQ(app->lines("alert"), std::vector<std::string>{"alert ALERT | CPP BOX-- Now value is empty"});
   EXPECT_TRUE(app->getIstournamentStarted());
   EXPECT_EQ(game()->getIncomingEventCount(), 1u);
 }

@@ -34,6 +34,7 @@ TEST_F(TableScreenTest, ASnapshotOpensTheTableOnANewScene) {
   EXPECT_FALSE(app->isGameKept());
   EXPECT_TRUE(app->isTableLandscape());
   EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("FirstTimePlay", false));
+  EXPECT_EQ(app->lines("attribution"), std::vector<std::string>{"attribution First Game Played Yes"});
   EXPECT_EQ(logged("make"), std::vector<std::string>{"make table scene"});
   driver->tick();
   EXPECT_EQ(uiQueue(), (std::vector<int>{6, 3}));
@@ -98,6 +99,25 @@ TEST_F(TableScreenTest, LeavingInTheBackgroundKeepsTheControllerAndTheTutorialOf
   app->setApplicationRunningInBackground(false);
   EXPECT_NE(app->getTableController(), nullptr);
   EXPECT_TRUE(logged("ask for tutorial").empty());
+}
+
+TEST_F(TableScreenTest, TournamentSnapshotsAreCountedAtTheirMilestones) {
+  engine::UserDefault::getInstance()->setIntegerForKey("HowManyTournamentsPlayedAppsflyerCountKey", 0);
+  std::vector<std::string> counted;
+  for (int snapshotNumber = 1; snapshotNumber <= 101; ++snapshotNumber) {
+    auto info = snapshot();
+    info->type = "Tournament";
+    app->clear();
+    app->OnTableInformationReceived(info.release());
+    EXPECT_EQ(app->lines("attribution Game Launched").size(), 2u);
+    EXPECT_EQ(app->lines("configured gamelaunch").size(), 2u);
+    for (const auto& line : app->lines("configured total_tournaments_played")) counted.push_back(line);
+  }
+  EXPECT_EQ(counted, (std::vector<std::string>{
+                         "configured total_tournaments_played 1", "configured total_tournaments_played 5",
+                         "configured total_tournaments_played 10", "configured total_tournaments_played 50",
+                         "configured total_tournaments_played 100"}));
+  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("HowManyTournamentsPlayedAppsflyerCountKey", 0), 100);
 }
 
 TEST_F(TableScreenTest, TwentyOneCardsNowReopensItsChooser) {

@@ -13,8 +13,12 @@
 // - TableScreenFixture: TableFixture plus the engine's test driver and the
 //   recording screens installed; runTableScene() puts a table scene up.
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Classes/app/AppScreens.h"
@@ -27,7 +31,9 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/TestDriver.h"
+#include "engine/core/UserDefault.h"
 
 namespace table_screen_test {
 
@@ -227,17 +233,54 @@ class RecordingScreens : public AppScreens, public TableScreens {
   Log* log_;
 };
 
+// The recording application, whose analytics and system alerts are written
+// into its trace instead of reaching the SDK adapters.
+class TableScreenApplication : public table_test::RecordingApplication {
+ public:
+  void sendEventsToAppsFlyerAndSingular(const std::string& name,
+                                        const std::map<std::string, std::string>& parameters) override {
+    trace.push_back("attribution " + name + " " + valueOf(parameters));
+  }
+  void logConfiguredEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
+    trace.push_back("configured " + name + " " + valueOf(parameters));
+  }
+  void showSystemAlert(const std::string& title, const std::string& message) override {
+    trace.push_back("alert " + title + " | " + message);
+  }
+
+ private:
+  static std::string valueOf(const std::map<std::string, std::string>& parameters) {
+    auto it = parameters.find("value");
+    return it == parameters.end() ? "" : it->second;
+  }
+};
+
 class TableScreenFixture : public table_test::TableFixture {
  protected:
   void SetUp() override {
+    // The stored settings live in a fresh writable folder of the test's own.
+    char pattern[] = "/tmp/table-screen-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = std::string(pattern) + "/";
+    engine::FileUtils::getInstance()->setWritablePath(folder_);
+    engine::UserDefault::getInstance()->reloadForTesting();
     driver = std::make_unique<engine::TestDriver>();
     TableFixture::SetUp();
+    // The recording application with its analytics recorded too (made first,
+    // so it stays the delegate when the fixture's first one goes).
+    auto recording = std::make_unique<TableScreenApplication>();
+    recording->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+    app = std::move(recording);
     app->setScreens(&screens);
     app->setTableScreens(&screens);
   }
   void TearDown() override {
     TableFixture::TearDown();
     driver.reset();
+    engine::FileUtils::getInstance()->resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
   }
 
   // Runs a table scene (bound to the controller, which is made when missing).
@@ -261,6 +304,7 @@ class TableScreenFixture : public table_test::TableFixture {
     return out;
   }
 
+  std::string folder_;
   std::unique_ptr<engine::TestDriver> driver;
   Log log;
   RecordingScreens screens{&log};
