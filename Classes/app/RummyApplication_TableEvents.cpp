@@ -283,9 +283,9 @@ void RummyApplication::OnBuyGiftItemError(const std::string& error) {
 }
 
 void RummyApplication::OnBuyGiftItemSuccess(GiftInfo* record) {
-  std::unique_ptr<GiftInfo> owned(record);
-  if (!owned || !m_rummyGame || !m_tableController) return;
-  queueTableEvent(owned.release(), m_rummyGame->getTableId(), BUY_GIFT_SUCCESS, true, true);
+  // The purchase names its table: one bought at another table is not this table's.
+  const std::string id = record ? record->table_id : std::string();
+  queueTableEvent(record, id, BUY_GIFT_SUCCESS, true, true);
 }
 
 void RummyApplication::OnGiftItemReceived(CPPGiftReceived* record) {

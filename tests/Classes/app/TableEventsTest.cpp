@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "xmpp/records/BackOnTableStruct.h"
+#include "xmpp/records/GiftInfo.h"
 #include "xmpp/records/CPPDeclaringSuccess.h"
 #include "xmpp/records/CPPPickCardSuccess.h"
 #include "xmpp/records/CPPSelectDesiredSeatError.h"
@@ -166,6 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                       a.OnRummyTournamentInfoReceived(record);
                     },
                     false, 0},
+        HandlerCase{"gift_bought",
+                    [](RummyApplication& a, const std::string& id) {
+                      auto* gift = new GiftInfo();
+                      gift->table_id = id;
+                      a.OnBuyGiftItemSuccess(gift);
+                    },
+                    true, BUY_GIFT_ITEM},
         HandlerCase{"back_on_table",
                     [](RummyApplication& a, const std::string& id) {
                       a.onIAmBackRecieved(withTable<Zuver_Ediriz::BackOnTableStruct>(id));
@@ -175,9 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Further effects ----
 
-using TableEventsTest = TableScreenFixture;
+using TableEventHandlersTest = TableScreenFixture;
 
-TEST_F(TableEventsTest, TheSeatErrorShowsTheServersTextOnlyForTheOpenTable) {
+TEST_F(TableEventHandlersTest, TheSeatErrorShowsTheServersTextOnlyForTheOpenTable) {
   openDefault();
   auto* error = withFrom<CPPSelectDesiredSeatError>("table2@rummy.test");
   error->message = "Seat taken";
@@ -191,7 +199,7 @@ TEST_F(TableEventsTest, TheSeatErrorShowsTheServersTextOnlyForTheOpenTable) {
   EXPECT_EQ(logged("popup").size(), 1u);
 }
 
-TEST_F(TableEventsTest, RemovedFromTheTableTheLobbyComesUpAndTellsWhy) {
+TEST_F(TableEventHandlersTest, RemovedFromTheTableTheLobbyComesUpAndTellsWhy) {
   struct Row {
     const char* text;
     std::vector<std::string> popups;
@@ -213,7 +221,7 @@ TEST_F(TableEventsTest, RemovedFromTheTableTheLobbyComesUpAndTellsWhy) {
   }
 }
 
-TEST_F(TableEventsTest, TheFirstRoundEventsGoOutOnce) {
+TEST_F(TableEventHandlersTest, TheFirstRoundEventsGoOutOnce) {
   engine::UserDefault::getInstance()->setBoolForKey("FirstRoundCompletedAppsflyerStatusKey", false);
   openDefault();
   app->OnRummyResultReceived(withTable<Zuver_Ediriz::RummyResultStruct>("table2@rummy.test"));  // not ours
@@ -224,7 +232,7 @@ TEST_F(TableEventsTest, TheFirstRoundEventsGoOutOnce) {
   EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("FirstRoundCompletedAppsflyerStatusKey", false));
 }
 
-TEST_F(TableEventsTest, AnEmptyTournamentBoxAlertsAndIsStillQueued) {
+TEST_F(TableEventHandlersTest, AnEmptyTournamentBoxAlertsAndIsStillQueued) {
   openDefault();
   game()->setPendingKindForTesting(kNothingAnswers);
   app->OnRummyTournamentInfoReceived(withFrom<CPPTournamentInfoStruct>(kTable));
@@ -233,7 +241,7 @@ TEST_F(TableEventsTest, AnEmptyTournamentBoxAlertsAndIsStillQueued) {
   EXPECT_EQ(game()->getIncomingEventCount(), 1u);
 }
 
-TEST_F(TableEventsTest, PlayerStatesReachTheTableScreenOnlyInTheForeground) {
+TEST_F(TableEventHandlersTest, PlayerStatesReachTheTableScreenOnlyInTheForeground) {
   runTableScene();
   openDefault();
   log.clear();
