@@ -31,6 +31,7 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 // ---- Whether grouping is active ----
 
 bool RummyApplication::isGroupingEnabledOnTable() const {
+  if (m_groupingEnabledOnTable) return true;  // forced on (setGroupingEnabledOnTable)
   if (!m_rummyGame || m_rummyGame->getTableId() == appcore::kTutorialTableAddress) return false;
   const Zuver_Ediriz::GameStuffStruct* configuration = getGameStuff();
   return configuration && configuration->grouping_status;

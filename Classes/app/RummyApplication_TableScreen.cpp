@@ -98,6 +98,10 @@ void RummyApplication::OnTableInformationReceived(Zuver_Ediriz::TableInfoStruct*
   removeTableShufflePopupDialog();
   tableSwitchToLandscape(true);
   if (!m_rummyGame) setRummyGame(RummyGame::initWithTableInfoStruct(owned.get()));
+  // The model asks whether grouping is on while it is built, when it is not
+  // the current game yet (and the answer is no): the user's groups that the
+  // server kept are restored now that it is.
+  if (m_rummyGame && isGroupingEnabledOnTable()) m_rummyGame->setGroupsOfCards(owned->grouped_cards);
   GameHelper::logCrash("TableInfoReceived", "showRummyTable 2");
   showRummyTable(m_rummyGame.get());
   GameHelper::logCrash("TableInfoReceived", "TableInfoReceived 2");

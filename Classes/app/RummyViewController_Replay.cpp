@@ -46,7 +46,13 @@ void RummyViewController::setRummyGame(RummyGame* game) {
   crumb("setRummyGame 1");
   m_firstSit = false;
   RummyApplication* app = RummyApplication::getDelegate();
-  if (!game || (app && app->IsApplicationRunningInBackground())) return;
+  if (app && app->IsApplicationRunningInBackground()) return;
+  if (!game) {
+    // Nothing is copied; a controller made without a table still starts
+    // its (empty) queue once, so the events of the table that follows are kept.
+    if (!m_animations) m_animations = std::make_unique<AnimationQueue>();
+    return;
+  }
   m_animations.reset();
   m_newZiveziRule = game->getNewZiveziRule();
   m_tableLevel = game->getTableLevel();

@@ -2,6 +2,7 @@
 // snapshot opens the table, leaving it runs its follow-up once the lobby is
 // up, and the screen turns for play.
 
+#include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/TableInfoStruct.h"
 #include "Classes/app/HideTableEventType.h"
 #include "tests/Classes/support/TableScreenRecorder.h"
@@ -118,6 +119,18 @@ TEST_F(TableScreenTest, TournamentSnapshotsAreCountedAtTheirMilestones) {
                          "configured total_tournaments_played 10", "configured total_tournaments_played 50",
                          "configured total_tournaments_played 100"}));
   EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("HowManyTournamentsPlayedAppsflyerCountKey", 0), 100);
+}
+
+TEST_F(TableScreenTest, TheServersGroupsAreRestoredWhenGroupingIsOn) {
+  for (const bool grouping : {true, false}) {
+    Zuver_Ediriz::GameStuffStruct configuration;
+    configuration.grouping_status = grouping;
+    app->OnGetRummyGameStuffSuccess(&configuration);
+    auto info = snapshot();
+    info->grouped_cards = {{"13", 1}, {"12", 1}, {"11", 2}};
+    app->OnTableInformationReceived(info.release());
+    EXPECT_EQ(me()->getCardCount(), grouping ? 3 : 13) << grouping;
+  }
 }
 
 TEST_F(TableScreenTest, TwentyOneCardsNowReopensItsChooser) {
