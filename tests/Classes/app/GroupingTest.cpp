@@ -7,6 +7,8 @@
 #include "xmpp/records/GroupingFeatureStruct.h"
 #include "Classes/app/TutorialAddresses.h"
 #include "tests/Classes/support/TableScreenRecorder.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteFrameCache.h"
 
 namespace table_screen_test {
 namespace {
@@ -149,6 +151,47 @@ TEST_F(GroupingTest, TheGroupHolderGlowEndsByRedrawingTheHolders) {
   driver->advance(5);
   EXPECT_EQ(app->getGroupHolderGlowTimer(), 0);
   EXPECT_EQ(logged("layer showHolders"), std::vector<std::string>{"layer showHolders 1 0 -1 -1"});
+}
+
+TEST_F(GroupingTest, TheJokerMarkByTableKindAndLayout) {
+  engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+  ASSERT_TRUE(frames->addSpriteFramesWithFile("Plist_Rummy_1.plist"));
+  ASSERT_TRUE(frames->addSpriteFramesWithFile("plist_3_rummy.plist"));
+  struct Row {
+    const char* type;
+    bool showMark;
+    int cardValue;
+    const char* picture;  // none: no mark
+    float scale;
+  };
+  for (const Row& row : {Row{"Public", true, 1, "jocker.png", 0.9f}, Row{"TwentyOneCards", true, 1, "Joker_New.png", 1.0f},
+                         Row{"Public", false, 1, nullptr, 0}, Row{"Public", true, 2, nullptr, 0}}) {
+    auto info = snapshot();
+    info->type = row.type;
+    info->show_joker_img_status = row.showMark;
+    open(std::move(info));
+    engine::Sprite* picture = engine::Sprite::create();
+    picture->setContentSize(engine::Size(100, 140));
+    const Card card(row.cardValue);  // the ace of clubs, or the two
+    app->addJocker(picture, 1, &card);
+    ASSERT_EQ(picture->getChildrenCount(), row.picture ? 1u : 0u) << row.type << row.cardValue;
+    if (!row.picture) continue;
+    auto* mark = dynamic_cast<engine::Sprite*>(picture->getChildren()[0]);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getSpriteFrame(), frames->getSpriteFrameByName(row.picture)) << row.type;
+    EXPECT_FLOAT_EQ(mark->getScale(), row.scale) << row.type;
+  }
+  frames->removeSpriteFrames();
+}
+
+TEST_F(GroupingTest, TheStoredGroupingKeyIsTheUsersOwn) {
+  EXPECT_EQ(app->getGroupingEnabledKey(), "me@rummy.test_grouping_enabled_key");
+  EXPECT_FALSE(app->isGroupingEnabled());
+  engine::UserDefault::getInstance()->setBoolForKey("me@rummy.test_grouping_enabled_key", true);
+  EXPECT_TRUE(app->isGroupingEnabled());
+  app->setMineInfo(nullptr);
+  EXPECT_EQ(app->getGroupingEnabledKey(), "grouping_enabled_key");
 }
 
 }  // namespace

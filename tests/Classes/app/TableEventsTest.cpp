@@ -18,6 +18,7 @@
 #include "xmpp/records/PoolRummyPointsStruct.h"
 #include "xmpp/records/RummyResultStruct.h"
 #include "xmpp/records/SeatInfoStruct.h"
+#include "xmpp/records/TableMoneyInfoStruct.h"
 #include "xmpp/records/TableNotificationStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
 #include "tests/Classes/support/TableScreenRecorder.h"
@@ -251,6 +252,18 @@ TEST_F(TableEventHandlersTest, PlayerStatesReachTheTableScreenOnlyInTheForegroun
   app->setApplicationRunningInBackground(false);
   EXPECT_EQ(logged("layer updateState"), std::vector<std::string>{"layer updateStateOfPlayersTo 4"});
   EXPECT_NE(app->getGamePlayLayer(), nullptr);
+}
+
+TEST_F(TableEventHandlersTest, ThePointsTablesMoneyIsKeptInRupees) {
+  auto* info = new Zuver_Ediriz::TableMoneyInfoStruct();
+  info->tables.emplace_back();
+  info->tables.back().money = "12345";
+  info->tables.back().minmoney = "500";
+  app->OnRealMoneyRummyTablePointsInfoListenerTask(info);
+  const auto* kept = app->getRealMoneyRummyPointsTableInfoStruct();
+  ASSERT_EQ(kept, info);
+  EXPECT_EQ(kept->tables[0].money, "123.45");
+  EXPECT_EQ(kept->tables[0].minmoney, "5.00");
 }
 
 }  // namespace
