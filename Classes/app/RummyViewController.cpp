@@ -208,12 +208,12 @@ void RummyViewController::setCurrentUserRank(const std::string& text) {
   if (RummyGame* game = currentGame()) game->setUserRank(text);
 }
 
-void RummyViewController::setCPPInfo(Zuver_Ediriz::MttCppInfoStruct* info) {
+void RummyViewController::setCPPInfo(const Zuver_Ediriz::MttCppInfoStruct* info) {
+  // Whether the record was handed over used to depend on whether a box was
+  // kept, which no caller can know: it is never taken, only copied.
   if (!info) return;
   if (RummyGame* game = currentGame()) game->setCPPInfo(std::make_unique<Zuver_Ediriz::MttCppInfoStruct>(info));
-  if (!m_cppInfo) return;  // nothing kept: the record stays the caller's
-  m_cppInfo = std::make_unique<Zuver_Ediriz::MttCppInfoStruct>(info);
-  delete info;
+  if (m_cppInfo) m_cppInfo = std::make_unique<Zuver_Ediriz::MttCppInfoStruct>(info);
 }
 
 void RummyViewController::setWildCard(const Card* card) {

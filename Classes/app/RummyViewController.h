@@ -268,9 +268,9 @@ class RummyViewController : public CallBackHandler {
   RummyPlayerWithCards* getMyPlayer() const { return m_myPlayer; }
   void setMyPlayer(RummyPlayerWithCards* player) { m_myPlayer = player; }
   const Zuver_Ediriz::MttCppInfoStruct* m_getCPPInfo() const { return m_cppInfo.get(); }
-  // Gives the model a new copy; with a box kept, the kept copy is replaced and
-  // the record (handed over) is freed; without one the caller keeps it.
-  void setCPPInfo(Zuver_Ediriz::MttCppInfoStruct* info);
+  // Gives the model a new copy and, with a box kept, replaces the kept copy by
+  // another. The record stays the caller's in every case.
+  void setCPPInfo(const Zuver_Ediriz::MttCppInfoStruct* info);
   const std::string& m_getEventId() const { return m_eventId; }
   const std::string& m_getMTTType() const { return m_mttType; }
   const std::string& getNextCppValue() const { return m_nextCppValue; }

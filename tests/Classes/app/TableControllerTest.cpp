@@ -3,6 +3,7 @@
 // result boards.
 
 #include "xmpp/records/InvalidDeclareResult.h"
+#include "xmpp/records/MttCppInfoStruct.h"
 #include "xmpp/records/RummyResultStruct.h"
 #include "tests/Classes/support/TableScreenRecorder.h"
 
@@ -259,6 +260,48 @@ TEST_F(TableControllerTest, ShowingTheGameLayerEmptiesTheDeclarationAdLink) {
   controller->showDeclarationStatusLayer();
   EXPECT_EQ(logged("scene statusLayer"),
             (std::vector<std::string>{"scene statusLayer [https://ads.example/x]", "scene statusLayer []"}));
+}
+
+TEST_F(TableControllerTest, SettersReachTheModelAndTheBoxIsOnlyCopied) {
+  openDefault();
+  RummyViewController* controller = app->getTableController();
+  controller->setWatcherMsg("watch");
+  controller->setTableLevel("gold");
+  controller->setCPPHeading("heading");
+  controller->setTotalUsers("120");
+  controller->setCurrentUserRank("7");
+  controller->setAddCashBtnStatus(true);
+  controller->setNewZiveziRuleVal(true);
+  EXPECT_EQ(game()->getWatcherMsg(), "watch");
+  EXPECT_EQ(game()->getTableLevel(), "gold");
+  EXPECT_EQ(game()->getCPPHeading(), "heading");
+  EXPECT_EQ(game()->getTotalUsers(), "120");
+  EXPECT_EQ(game()->getUserRank(), "7");
+  EXPECT_TRUE(game()->getAddCashBtnStatus());
+  EXPECT_TRUE(game()->getNewZiveziRule());
+  ASSERT_NE(controller->m_getCPPInfo(), nullptr);  // the snapshot's box
+  Zuver_Ediriz::MttCppInfoStruct box;  // the caller's, whatever the controller holds
+  box.current_cpp = "25";
+  controller->setCPPInfo(&box);
+  EXPECT_EQ(controller->m_getCPPInfo()->current_cpp, "25");
+  EXPECT_EQ(game()->getCPPInfo()->current_cpp, "25");
+  EXPECT_EQ(box.current_cpp, "25");
+}
+
+TEST_F(TableControllerTest, ANewControllersDefaultsAndPredicates) {
+  RummyViewController controller;
+  EXPECT_EQ(controller.getTournamentBuyInAmt(), "0");
+  EXPECT_EQ(controller.getTournamentWinAmt(), "");
+  EXPECT_TRUE(controller.shouldShowPrivateTable());
+  controller.setSitting();
+  EXPECT_TRUE(controller.shouldShowPrivateTable());  // sat down from state 0
+  controller.setSitting();
+  EXPECT_FALSE(controller.shouldShowPrivateTable());
+  controller.setCardPicked(static_cast<PICK_CARD_TYPE>(5));
+  EXPECT_TRUE(controller.isPickGoingOnState());
+  controller.settimeoutEndTime(12.9);
+  EXPECT_EQ(controller.gettimeoutEndTime(), 12);
+  EXPECT_FALSE(controller.isMTTKnockoutTable());
 }
 
 }  // namespace
