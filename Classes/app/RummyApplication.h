@@ -187,7 +187,7 @@ class RummyApplication : private engine::Application,
   // The current game's table id (the push callbacks compare it).
   bool getCurrentGameTableId(std::string* tableId) const override;
   // The hand strength of a card as the table screen's rules script rates it.
-  virtual int getHandCardStrength(int cardCode) const { return 0; }
+  virtual int getHandCardStrength(int cardCode) const;
 
   // ---- Forwards and re-synchronising ----
   // Hands a UI event to the controller; without a controller it is dropped.

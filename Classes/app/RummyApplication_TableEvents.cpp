@@ -432,6 +432,11 @@ engine::Node* RummyApplication::getGamePlayLayer() const { return dynamic_cast<e
 
 bool RummyApplication::hasGamePlayLayer() const { return getTablePlayLayer() != nullptr; }
 
+int RummyApplication::getHandCardStrength(int cardCode) const {
+  TablePlayLayer* layer = getTablePlayLayer();
+  return layer ? layer->getHandCardStrength(cardCode) : 0;
+}
+
 void RummyApplication::updateStateOfActivePlayersInGamePlay(int playerState) {
   if (m_inBackground) return;
   if (TablePlayLayer* layer = getTablePlayLayer()) layer->updateStateOfPlayersTo(playerState);
