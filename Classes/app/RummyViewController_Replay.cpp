@@ -133,7 +133,8 @@ void RummyViewController::chooseSceneAndReplay(RummyGame* game) {
     if (app) app->removeMessageDialog();
     if (made) SceneManager::getInstance()->addScene(made);
     crumb("setRummyGame 5");
-  } else if (shown && !(app && app->isApplicationScreenSizeChanged())) {
+  } else if (shown && !shown->isTutorialScene() && !(app && app->isApplicationScreenSizeChanged())) {
+    // (The tutorial's scene plays its own bot: a live table gets a table scene of its own.)
     crumb("setRummyGame 6");
     dismissDeclarationStatusLayer();
     if (app) app->removePopupDialogsIfAny();

@@ -165,6 +165,13 @@ TEST_F(SnapshotReplayTest, ATutorialSceneOnScreenIsBoundAndReplayedAtOnce) {
   EXPECT_EQ(uiQueue(), (std::vector<int>{6, 3}));
 }
 
+TEST_F(SnapshotReplayTest, ALiveTableIsNotShownOnTheTutorialsScene) {
+  runTableScene(true);
+  openDefault();
+  EXPECT_EQ(logged("make"), std::vector<std::string>{"make table scene"});
+  EXPECT_TRUE(logged("scene setRummyViewController").empty());
+}
+
 TEST_F(SnapshotReplayTest, InTheBackgroundNothingChanges) {
   runTableScene();
   openDefault();
