@@ -171,7 +171,7 @@ class RummyApplication : private engine::Application,
   virtual void setApplicationRunningInBackground(bool background) { m_inBackground = background; }
   virtual void setPoolType(const std::string& type) { m_poolType = type; }
   virtual std::string getPoolType() const { return m_poolType; }
-  virtual bool isGroupingEnabledOnTable() const { return m_groupingEnabledOnTable; }
+  virtual bool isGroupingEnabledOnTable() const;
   virtual void setGroupingEnabledOnTable(bool enabled) { m_groupingEnabledOnTable = enabled; }
 
   // ---- Screens and notices the model reaches (the first two: RummyApplication_Banners.cpp; the others do
@@ -179,19 +179,19 @@ class RummyApplication : private engine::Application,
   virtual void ShowActionBarNotification(const std::string& text, bool flag, const std::string& tag,
                                          const std::string& avatar);
   virtual void showTopAnimatedNotificationWithMessage(const std::string& text);
-  virtual void updateStateOfActivePlayersInGamePlay(int playerState) {}
-  virtual void stopSendCardsGroupingTimer() {}
-  virtual void updateGroupingCardsStructInGame() {}
+  virtual void updateStateOfActivePlayersInGamePlay(int playerState);
+  virtual void stopSendCardsGroupingTimer();
+  virtual void updateGroupingCardsStructInGame();
   virtual void updateChatTable();
   virtual void showChatBubble(const Zuver_Ediriz::GameMessageStruct* line);
   virtual void refreshFriendsList();
   // Whether the table screen's game layer exists; the throw request then
   // carries the hand strength of the thrown card and the script version.
-  bool hasGamePlayLayer() const override { return false; }
+  bool hasGamePlayLayer() const override;
   // The current game's table id (the push callbacks compare it).
   bool getCurrentGameTableId(std::string* tableId) const override;
   // The hand strength of a card as the table screen's rules script rates it.
-  virtual int getHandCardStrength(int cardCode) const { return 0; }
+  virtual int getHandCardStrength(int cardCode) const;
 
   // ---- Forwards and re-synchronising ----
   // Hands a UI event to the controller; without a controller it is dropped.
@@ -849,6 +849,119 @@ class RummyApplication : private engine::Application,
 
   // ==== Table controller's side: table screen, table events, grouping timers, table popups ====
   // -- table screen declarations --
+  // The table screens are reached through TableScreenHooks.h: the table
+  // scene and its game layer are mixins of the screens, found afresh on each
+  // call; the makers are installed by the screens' room (not owned; null
+  // removes them). Files: RummyApplication_TableEvents.cpp (handlers and
+  // forwards), RummyApplication_TableScreen.cpp (showing, hiding, switching),
+  // RummyApplication_Grouping.cpp (grouping debounce, glow timers, joker
+  // mark), RummyApplication_TablePopups.cpp (choosers and table pop-ups).
+  void setTableScreens(class TableScreens* screens) { m_tableScreens = screens; }
+  class TableScreens* getTableScreens() const { return m_tableScreens; }
+  // Operations of areas built beside this one, reached through these seams
+  // until they join. An empty seam does nothing.
+  struct TableSeams {
+    std::function<void(const std::string& tableId, const std::string& round)> getPreviousHandInfo;
+    std::function<void(const std::string& eventId, const std::string& tableId)> getLeaderBoardInfo;
+    std::function<void()> showFriendList;
+    std::function<void(bool, const std::string& tableId, const std::string&, const std::string&)> joinTable;
+    std::function<void()> showPromotionalGamesView;
+    std::function<void(const std::string& text, const std::string& chips, int kind)> showWinLoseChipsPopupDialog;
+    std::function<void(const std::string& eventType, const std::string& dialogType)> showAskForTutorial;
+  };
+  void setTableSeams(TableSeams seams);
+  const TableSeams& getTableSeams() const;
+  // The 21-card interactive tutorial was started from a link.
+  bool isInteractive21TutorialFromLink() const;
+  void setInteractive21TutorialFromLink(bool fromLink);
+  // The running table scene's game layer, or none (getGamePlayLayer as the mixin).
+  class TablePlayLayer* getTablePlayLayer() const;
+  // Forwards to the current game (nothing without one).
+  virtual void sortHandCardsInGameState();
+  virtual void replaceHandCardFromIndex(int from, int to);
+  virtual std::map<int, class RummyPlayerWithCards*> getActivePlayersVector() const;
+  virtual void printRummyGameCondition(const std::string& text) {}
+  // Handlers that queue nothing: the auto-split result is kept (owned) for
+  // showAutoSplit; the points-table money info is kept with its amounts in rupees.
+  void onAutoSplitResultReceived(Zuver_Ediriz::AutoSplitPlayerResultStruct* result) override;
+  void OnRealMoneyRummyTablePointsInfoListenerTask(Zuver_Ediriz::TableMoneyInfoStruct* info) override;
+  void setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info);
+  const Zuver_Ediriz::TableMoneyInfoStruct* getRealMoneyRummyPointsTableInfoStruct() const;
+  const Zuver_Ediriz::AutoSplitPlayerResultStruct* getAutoSplitResult() const;
+
+  // ---- Showing, hiding and switching the table (RummyApplication_TableScreen.cpp) ----
+  // The table snapshot: every snapshot replaces the open table (owns the record).
+  void OnTableInformationReceived(Zuver_Ediriz::TableInfoStruct* info) override;
+  // Leaves the table for the lobby; once the lobby is up the follow-up of
+  // the type (a HideTableEventType, HideTableEventType.h) runs with the data.
+  virtual void hideRummyTableWithEventTypeAndPerformEventWithData(int type, const std::string& data);
+  // True: landscape for a table; false: back to the stored orientation.
+  virtual void tableSwitchToLandscape(bool toTable);
+  // Releases (false) or restores (true) the rotation lock of a fixed orientation.
+  virtual void resetVariableForGamePlay(bool restore);
+  virtual void removeTableShufflePopupDialog();
+  bool get_check_for_mtt() const;
+  void set_check_for_mtt(bool check);
+  int getActiveTableRetryCount() const;
+  void setActiveTableRetryCount(int count);
+  bool isTableShufflingPopupShowing() const override;
+  void setTableShufflingPopupStatus(bool showing);
+  bool isTableShuffleNotification() const;
+  void setTableShuffleNotification(bool pending);
+  double getTableShuffleNotificationShowTime() const;
+  void setTableShuffleNotificationShowTime(float time);
+  bool isRotationUnlocked() const;
+
+  // ---- Card grouping, glow timers and the joker mark (RummyApplication_Grouping.cpp) ----
+  // Keeps a copy of the settings and frees the record.
+  void OnGroupingFeatureInfoReceived(Zuver_Ediriz::GroupingFeatureStruct* grouping) override;
+  const Zuver_Ediriz::GroupingFeatureStruct* getGroupingFeatureStruct() const;
+  void setGroupingBtnPressedStatus(bool pressed);
+  bool isGroupingBtnPressed() const;
+  // The groups of the table screen's hand for the current table (the caller
+  // owns it), or none without a table scene.
+  virtual std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> getGroupedCardsVector() const;
+  // Restarts the debounce: the groups are sent once the countdown of the
+  // table's grouping delay (whole seconds, one tick a second) runs out
+  // after the last change.
+  virtual void startSendCardsGroupingTimer();
+  virtual void updateCardGroupingTimer(float elapsed);
+  // Glow countdowns the table screen reads (10, 10 and 3 seconds); a running one is not restarted.
+  virtual void startHandsValueCardBaseGlowTimer();
+  virtual void startTableValueCardBaseGlowTimer();
+  virtual void startGroupHolderGlowTimer();
+  virtual void updateHandsValueCardBaseGlowTimer(float elapsed);
+  virtual void updateTableValueCardBaseGlowTimer(float elapsed);
+  virtual void updateGroupHolderGlowTimer(float elapsed);
+  // The small joker mark on a card picture whose value is the wild value.
+  virtual void addJocker(engine::Sprite* picture, int wildValue, const class Card* card);
+  void setOldCardMap(const std::map<std::string, int>& map);
+  std::map<std::string, int> getOldCardMap() const;
+  bool isOldCardMapExist() const;
+  // "<bare own address>_grouping_enabled_key", or "grouping_enabled_key" without an own record.
+  std::string getGroupingEnabledKey() const;
+  bool isGroupingEnabled() const;
+
+  // ---- Table pop-ups and table choosers (RummyApplication_TablePopups.cpp) ----
+  // The points-table chooser (tag 107, z-order 3) and its lobby sub-layer state.
+  virtual void showPointsTable(const std::string& tableType, bool flag);
+  virtual void removePointsTable();
+  engine::Node* getMoneyRummyPointsTableInfoLayer() const;
+  engine::Node* getPoolTableInfoLayer() const;
+  // The money update keeps the texts, then schedules showTournamentWinView 1 s later.
+  void setTournamentWinTexts(const std::string& announcement, const std::string& chips);
+  // One-shot scheduler callbacks (each unschedules itself).
+  virtual void showTournamentWinView(float elapsed);
+  virtual void showAutoSplit(float elapsed);
+  // Keeps copies of the result and the card (the arguments stay the caller's);
+  // no result clears the pair.
+  virtual void storeInvalidDeclareData(const Zuver_Ediriz::InvalidDeclareResult* result, const class Card* card);
+  // Shows the kept invalid declaration again on the given table scene (z-order 4999).
+  virtual void showInvalidDeclareLayer(engine::Node* tableScene);
+  virtual void clearInvalideDeclareData();
+  bool hasInvalidDeclareData() const;
+  bool isInteractiveTutorialStarted() const;
+  void setInteractiveTutorialStarted(bool started);
 
   // ==== Money push, welcome popup, friends and invitations ====
   // -- social declarations --
@@ -1859,6 +1972,18 @@ class RummyApplication : private engine::Application,
   void sendTournamentRegistration(const std::string& tournamentId, bool withdraw);
   void showReminderNotice(const std::string& message);
   // -- table screen state --
+  class TableScreens* m_tableScreens = nullptr;  // not owned
+  struct TableArea;  // defined in RummyApplication_TableArea_internal.h
+  struct TableAreaDeleter {
+    void operator()(TableArea* area) const;
+  };
+  std::unique_ptr<TableArea, TableAreaDeleter> m_tableArea;
+  TableArea& tableArea();
+  const TableArea* tableAreaIfMade() const { return m_tableArea.get(); }
+  void tickGroupHolderGlow(float elapsed);
+  void showTableRemovedNotice(const std::string& text);
+  void performHideFollowUp(int type, const std::string& data);
+  void sendTournamentSnapshotEvents();
   // -- social state --
   SocialSeams m_socialSeams;
   struct SocialArea;  // RummyApplication_SocialArea_internal.h

@@ -38,4 +38,3 @@ ScreenLayer* RummyApplication::getRummyGameScene() const {
   return screenOfKind(getSceneLayer(), appcore::SceneLayerKind::kTableScene);
 }
 
-engine::Node* RummyApplication::getGamePlayLayer() const { return nullptr; }

@@ -45,6 +45,13 @@
 #include "xmpp/records/TableAddCashMsgStruct.h"
 #include "xmpp/records/TableNotificationStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
+#include "xmpp/records/SeatInfoStruct.h"
+#include "xmpp/records/MoneyRummyTablePointsInfoStruct.h"
+#include "RummyApplication_TableArea_internal.h"
+#include "TableScreenHooks.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/UserDefault.h"
 
 bool RummyApplication::tableMatches(const std::string& tableId, bool needsController) const {
   if (!m_rummyGame) return false;
@@ -85,7 +92,10 @@ void RummyApplication::OnSelectDesiredSeatSuccess(CPPSelectDesiredSeatSuccess* r
 
 void RummyApplication::OnSelectDesiredSeatError(CPPSelectDesiredSeatError* record) {
   const std::string id = record ? record->from : std::string();
-  queueTableEvent(record, id, SELECT_DESIRED_SEAT_ERROR, true, false);
+  const std::string message = record ? record->message : std::string();
+  if (queueTableEvent(record, id, SELECT_DESIRED_SEAT_ERROR, true, false) && !message.empty() && m_screens) {
+    m_screens->createAndShowPopUpDialog("Quandrelo", message, table_area::kMessagePopupTag);
+  }
 }
 
 void RummyApplication::vCardReceived(const std::string& text) {
@@ -102,7 +112,11 @@ void RummyApplication::OnTableUpdateReceived(Zuver_Ediriz::TableUpdateStruct* re
     return;
   }
   if (owned->kill) {
-    // The server removed the user from the table: the table is closed.
+    // The server removed the user from the table: the lobby comes up, the
+    // table goes, and the server's text is shown once the lobby is entered.
+    const std::string text = owned->seat ? owned->seat->kill : std::string();
+    listenOnceForShowMainScene([this, text] { showTableRemovedNotice(text); });
+    StartMainScene();
     setRummyGame(nullptr);
     return;
   }
@@ -235,6 +249,14 @@ void RummyApplication::OnPlayerInvalidDeclarationReceived(Zuver_Ediriz::InvalidD
 void RummyApplication::OnRummyResultReceived(Zuver_Ediriz::RummyResultStruct* record) {
   std::unique_ptr<Zuver_Ediriz::RummyResultStruct> owned(record);
   if (!owned || !tableMatches(owned->table_jid, true)) return;
+  engine::UserDefault* store = engine::UserDefault::getInstance();
+  if (!store->getBoolForKey("FirstRoundCompletedAppsflyerStatusKey", false)) {
+    const std::map<std::string, std::string> value{{"value", "Yes"}};
+    sendEventsToAppsFlyerAndSingular("First Round Completed", value);
+    logConfiguredEvent("first_round_completed", value);
+    store->setBoolForKey("FirstRoundCompletedAppsflyerStatusKey", true);
+    store->flush();
+  }
   for (auto& player : owned->players) {
     if (m_tableController->isTournamentTable() || m_tableController->isMTTTournamentTable()) continue;
     player.money = convertToRupees(player.money);
@@ -261,9 +283,9 @@ void RummyApplication::OnBuyGiftItemError(const std::string& error) {
 }
 
 void RummyApplication::OnBuyGiftItemSuccess(GiftInfo* record) {
-  std::unique_ptr<GiftInfo> owned(record);
-  if (!owned || !m_rummyGame || !m_tableController) return;
-  queueTableEvent(owned.release(), m_rummyGame->getTableId(), BUY_GIFT_SUCCESS, true, true);
+  // The purchase names its table: one bought at another table is not this table's.
+  const std::string id = record ? record->table_id : std::string();
+  queueTableEvent(record, id, BUY_GIFT_SUCCESS, true, true);
 }
 
 void RummyApplication::OnGiftItemReceived(CPPGiftReceived* record) {
@@ -276,6 +298,7 @@ void RummyApplication::OnRummyTournamentInfoReceived(CPPTournamentInfoStruct* re
   std::unique_ptr<CPPTournamentInfoStruct> owned(record);
   if (!owned || !tableMatches(owned->from, false)) return;
   m_tournamentStarted = true;
+  if (owned->current_cpp.empty()) showSystemAlert("ALERT", "CPP BOX-- Now value is empty");
   const std::string id = owned->from;
   queueTableEvent(owned.release(), id, TOURNAMENT_INFO_RECEIVED, false, false);
 }
@@ -332,4 +355,71 @@ void RummyApplication::OnAddCashIndicatorReceived(Zuver_Ediriz::TableAddCashMsgS
 void RummyApplication::onTableNotificationReceived(Zuver_Ediriz::TableNotificationStruct* record) {
   const std::string id = record ? record->table_jid : std::string();
   queueTableEvent(record, id, TABLE_NOTIFICATION_RECEIVED, false, true);
+}
+
+void RummyApplication::showTableRemovedNotice(const std::string& text) {
+  if (!m_inBackground) m_tableController.reset();
+  if (!text.empty() && m_screens) m_screens->createAndShowPopUpDialog("Quandrelo", text + " ", table_area::kMessagePopupTag);
+}
+
+// ---- Handlers that queue nothing ----
+
+void RummyApplication::onAutoSplitResultReceived(Zuver_Ediriz::AutoSplitPlayerResultStruct* result) {
+  if (result) tableArea().autoSplit.reset(result);
+}
+
+const Zuver_Ediriz::AutoSplitPlayerResultStruct* RummyApplication::getAutoSplitResult() const {
+  return tableAreaIfMade() ? tableAreaIfMade()->autoSplit.get() : nullptr;
+}
+
+void RummyApplication::OnRealMoneyRummyTablePointsInfoListenerTask(Zuver_Ediriz::TableMoneyInfoStruct* info) {
+  if (!info) return;
+  for (auto& table : info->tables) {
+    table.money = convertToRupees(table.money);
+    table.minmoney = convertToRupees(table.minmoney);
+  }
+  setRealMoneyRummyPointsTableInfoStruct(info);
+}
+
+void RummyApplication::setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info) {
+  tableArea().pointsTableMoney.reset(info);
+}
+
+const Zuver_Ediriz::TableMoneyInfoStruct* RummyApplication::getRealMoneyRummyPointsTableInfoStruct() const {
+  return tableAreaIfMade() ? tableAreaIfMade()->pointsTableMoney.get() : nullptr;
+}
+
+// ---- Forwards between model, controller and screen ----
+
+void RummyApplication::sortHandCardsInGameState() {
+  if (m_rummyGame) m_rummyGame->sortHandCardsInState();
+}
+
+void RummyApplication::replaceHandCardFromIndex(int from, int to) {
+  if (m_rummyGame) m_rummyGame->replaceHandCardFromIndex(from, to);
+}
+
+std::map<int, RummyPlayerWithCards*> RummyApplication::getActivePlayersVector() const {
+  return m_rummyGame ? m_rummyGame->getActivePlayersVector() : std::map<int, RummyPlayerWithCards*>();
+}
+
+TablePlayLayer* RummyApplication::getTablePlayLayer() const {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene || scene->getChildrenCount() < 2) return nullptr;
+  auto* tableScene = dynamic_cast<TableGameScene*>(scene->getChildren()[1]);
+  return tableScene ? tableScene->getGamePlayLayer() : nullptr;
+}
+
+engine::Node* RummyApplication::getGamePlayLayer() const { return dynamic_cast<engine::Node*>(getTablePlayLayer()); }
+
+bool RummyApplication::hasGamePlayLayer() const { return getTablePlayLayer() != nullptr; }
+
+int RummyApplication::getHandCardStrength(int cardCode) const {
+  TablePlayLayer* layer = getTablePlayLayer();
+  return layer ? layer->getHandCardStrength(cardCode) : 0;
+}
+
+void RummyApplication::updateStateOfActivePlayersInGamePlay(int playerState) {
+  if (m_inBackground) return;
+  if (TablePlayLayer* layer = getTablePlayLayer()) layer->updateStateOfPlayersTo(playerState);
 }

@@ -1,0 +1,175 @@
+#pragma once
+// What the table controller and the application object ask of the table
+// screens built in the rooms above (Classes/ui/table and the lobby, tutorial
+// and overlay rooms). The application knows none of their classes: the
+// screens derive from these mixins beside their engine classes, and the
+// screens' room installs one TableScreens maker
+// (RummyApplication::setTableScreens).
+//
+// Main thread. Screens are looked up, never stored: the table scene is the
+// running scene's second child when it is a TableGameScene; its game layer
+// is asked for afresh each time. Until the screens exist every lookup finds
+// none and every operation that needs a screen does nothing.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/model/Card.h"
+
+class RummyViewController;
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+namespace Zuver_Ediriz {
+struct AutoSplitPlayerResultStruct;
+struct InvalidDeclareResult;
+struct RummyResultStruct;
+}  // namespace Zuver_Ediriz
+
+// One card sprite of the user's hand (RummyCard).
+class TableHandCard {
+ public:
+  virtual ~TableHandCard() = default;
+  virtual Card getCard() const = 0;
+  // The hand group (holder) the card sits in.
+  virtual int getHolderKey() const = 0;
+};
+
+// The seats' sprite of the table (RummyTableSprite). Its child tagged 89 is
+// the seats' turn-timer ring.
+class TableSeatsSprite {
+ public:
+  virtual ~TableSeatsSprite() = default;
+  // The user's seat widget, or none.
+  virtual engine::Node* getMyPlayerObject() = 0;
+};
+
+// The game layer of the table scene (GamePlayLayer).
+class TablePlayLayer {
+ public:
+  virtual ~TablePlayLayer() = default;
+
+  // ---- The UI event queue ----
+  // Plays the oldest queued UI event of the controller when its time has come.
+  virtual void updateGame(float elapsed) {}
+
+  // ---- Animations and clean-ups ----
+  virtual void animatePickCardFromDeck() {}
+  virtual void animatePickCardFromTable() {}
+  virtual void movePickedCardFromDeckToHand() {}
+  virtual void redrawHandCards() {}
+  virtual void stopAnimatingPlayers() {}
+  virtual void removeTempObjectsFromTable() {}
+
+  // ---- Cards and widgets on the table (null when absent) ----
+  // The card of the face-up sprite, of the card drawn from the closed deck.
+  virtual const Card* getfaceupCard() const { return nullptr; }
+  virtual const Card* gettempDeckCard() const { return nullptr; }
+  virtual void setFaceupCard(const Card& card) {}
+  // The seats' sprite (a TableSeatsSprite), the in-table declaration dialog.
+  virtual engine::Node* getTableSprite() { return nullptr; }
+  virtual engine::Node* getDeclarationDialogBox() { return nullptr; }
+  virtual bool isWildCard(int value, int code) const { return false; }
+  virtual bool isValueCard(int value, int code, int suit) const { return false; }
+  // Group key (consecutive from 0) to the group's cards in hand order.
+  virtual std::map<int, std::vector<Card>> getCardsGroupsForDeclaration() const { return {}; }
+
+  // ---- Messages and side panels ----
+  virtual void showAlert(const std::string& title, const std::string& text) {}
+  virtual void showDeclareAlert(int code, const std::string& text) {}
+  virtual void declaringWithCardThrowFromIndex(int index, bool flag, const std::string& text) {}
+  virtual void showDeclareMsg(const std::string& text) {}
+  virtual void showTableStateInfo() {}
+  virtual void showTimeDelayLabelAndStartUpdate() {}
+  virtual void setDelayInStartingNewRound() {}
+  virtual void showPreviousHandInfoBtnPressed() {}
+  virtual void OnGetPreviousHandInfoError(const std::string& text) {}
+  virtual void showLeaderBoardInfoBtnPressed() {}
+  virtual void OnGetLeaderBoardInfoError(const std::string& text) {}
+  virtual void processTutorialGame() {}
+  // Marks the seated players' state (a PlayerState value).
+  virtual void updateStateOfPlayersTo(int playerState) {}
+
+  // ---- The user's hand ----
+  // The hand card sprite at that place, or none.
+  virtual TableHandCard* getCardSpriteAtIndex(int index) { return nullptr; }
+  virtual void removeCardSpriteAtIndex(int index) {}
+  virtual void setSelectedCardIndex(int index) {}
+  virtual int getRummyCardCount() const { return 0; }
+  virtual void replaceHandCardFromIndex(int from, int to) {}
+  virtual int getHandCardStrength(int cardCode) const { return 0; }
+  virtual void showHolders(bool show, const std::vector<Card>& cards, int first, int second) {}
+};
+
+// The table scene (RummyGameScene, and the tutorial's RummyTutorialGameScene,
+// which is a kind of it). The scene is an engine node: boards are added to it.
+class TableGameScene {
+ public:
+  virtual ~TableGameScene() = default;
+  virtual bool isTutorialScene() const { return false; }
+  // The scene's game layer, or none.
+  virtual TablePlayLayer* getGamePlayLayer() { return nullptr; }
+  // Binds the scene to another controller (borrowed; the application owns it).
+  virtual void setRummyViewController(RummyViewController* controller) {}
+  // The declare screen (the in-table dialog when grouping is on); sets the
+  // controller's table state to 12.
+  virtual void showDeclareLayer() {}
+  virtual void deleteGamePlayLayer() {}
+  virtual void showGameLayer() {}
+  virtual void hideDeclareLayer() {}
+  virtual bool isShowingDeclareLayer() const { return false; }
+  virtual void createRummyDeclarationStatusLayer(const std::string& adLink) {}
+  // Whether the declaration status page is up.
+  virtual bool getRummyDeclarationStatusLayer() const { return false; }
+  virtual void hideDeclarationStatusLayer() {}
+  virtual void hideDeclarationStatusWebview() {}
+  virtual void refreshPlayerInformations() {}
+  // The result board; it keeps its own copy.
+  virtual void createAndShowResult(const Zuver_Ediriz::RummyResultStruct& result) {}
+  virtual void hideResultLayer() {}
+  virtual void refreshLeaderboard() {}
+  virtual void redrawHandCardsOnGameLayer() {}
+  virtual void updateStandupButtonOnResultScrollingLayer() {}
+  virtual void showIAmBackLayer() {}
+  virtual void hideIAmBackLayer() {}
+};
+
+// The lobby layer's actions that a table left for the lobby runs (MainScene).
+class LobbyTableActions {
+ public:
+  virtual ~LobbyTableActions() = default;
+  virtual void createAPrivateTableCB() {}
+  virtual void quandreloNowCB() {}
+  virtual void joinTournamentTableCB() {}
+};
+
+// The makers of the table screens and of the boards the application puts on
+// them. Each returns an autoreleased engine node (the caller adds it), or none.
+class TableScreens {
+ public:
+  virtual ~TableScreens() = default;
+  // RummyGameScene::createScene: a scene holding a new table scene bound to the controller.
+  virtual engine::Scene* createTableScene(RummyViewController* controller) { return nullptr; }
+  // RummyTutorialGameScene::createtutorialScene.
+  virtual engine::Scene* createTutorialTableScene(RummyViewController* controller) { return nullptr; }
+  // InvalidDeclarationLayerNew::createLayer: keeps its own copies.
+  virtual engine::Node* createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result,
+                                                      const Card& wildCard, RummyViewController* controller) {
+    return nullptr;
+  }
+  // AutoSplitWinnerLayer::createAutoSplitWinnerLayer: keeps its own copy.
+  virtual engine::Node* createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) {
+    return nullptr;
+  }
+  // TournamentWinLoseLayer::createLayer.
+  virtual engine::Node* createTournamentWinLoseLayer(const std::string& text) { return nullptr; }
+  // TableSelectionLayer::createTableSelectionLayer.
+  virtual engine::Node* createTableSelectionLayer(const std::string& tableType, bool flag) { return nullptr; }
+  // WebViewLayer::createWebView, loading the address (setURLToWebView with
+  // "0.0", "0.0") under the title (setTitleToWebView).
+  virtual engine::Node* createWebViewLayer(const std::string& address, const std::string& title) {
+    return nullptr;
+  }
+};
