@@ -9,15 +9,22 @@
 //   copying_vs_raw_expat   the same with a listener that deep-copies it
 //   x_libstrophe_stream    how many times faster our stream parse is than
 //                          libstrophe's xmpp_stanza_new_from_string
+//   x_libstrophe_dispatch  the same for parse + dispatch to the listener
 //   x_libstrophe_document  the same for XmlElement::ForStr, which like
 //                          libstrophe's call makes a parser per stanza
 //   allocs_parse, allocs_dispatch  heap allocations per push
+// Built without libstrophe (RUMMY_BENCH_LIBSTROPHE unset), the x_libstrophe
+// counters and BM_LibstropheFromString are left out.
 
 #include <benchmark/benchmark.h>
+#ifdef RUMMY_BENCH_LIBSTROPHE
 #include <strophe.h>
+#endif
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "jingle/buzz/XmlStreamParser.h"
@@ -52,6 +59,7 @@ struct StreamParser {
   std::unique_ptr<buzz::XmlStreamParser> parser;
 };
 
+#ifdef RUMMY_BENCH_LIBSTROPHE
 // libstrophe's public parser entry: one stanza from one string.
 struct Strophe {
   Strophe() {
@@ -70,6 +78,7 @@ struct Strophe {
   }
   xmpp_ctx_t* ctx = nullptr;
 };
+#endif
 
 void SetPushBytes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Push().size()));
@@ -104,6 +113,7 @@ void BM_PushParseAndDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_PushParseAndDispatch);
 
+#ifdef RUMMY_BENCH_LIBSTROPHE
 void BM_LibstropheFromString(benchmark::State& state) {
   Strophe strophe;
   for (auto _ : state) {
@@ -115,6 +125,7 @@ void BM_LibstropheFromString(benchmark::State& state) {
   SetPushBytes(state);
 }
 BENCHMARK(BM_LibstropheFromString);
+#endif
 
 void BM_DocumentForStr(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(buzz::XmlElement::ForStr(Push()));
@@ -137,26 +148,29 @@ void BM_Ratios(benchmark::State& state) {
   StreamParser parser;
   bench::OpenEngine taking(true);
   bench::OpenEngine copying(false);
+  std::vector<std::function<void()>> contenders = {
+      [&] { expat.Feed(push); }, [&] { parser.Feed(push); }, [&] { taking.Feed(push); },
+      [&] { copying.Feed(push); }, [&] { benchmark::DoNotOptimize(buzz::XmlElement::ForStr(push)); }};
+#ifdef RUMMY_BENCH_LIBSTROPHE
   Strophe strophe;
+  contenders.push_back([&] { strophe.Parse(push); });
+#endif
   std::vector<double> nanos;
-  for (auto _ : state) {
-    nanos = bench::BestNanosPerCall(
-        {[&] { expat.Feed(push); }, [&] { parser.Feed(push); }, [&] { taking.Feed(push); },
-         [&] { copying.Feed(push); }, [&] { strophe.Parse(push); },
-         [&] { benchmark::DoNotOptimize(buzz::XmlElement::ForStr(push)); }},
-        400, 40);
-  }
+  for (auto _ : state) nanos = bench::BestNanosPerCall(contenders, 400, 40);
   if (parser.handler.failed || taking.taken() == 0 || copying.taken() == 0) {
     state.SkipWithError("a contender did not parse the push");
     return;
   }
   const double raw = nanos[0], ours = nanos[1], dispatch = nanos[2], copy = nanos[3];
-  const double strophe_ns = nanos[4], document = nanos[5];
   state.counters["parse_vs_raw_expat"] = raw / ours;
   state.counters["dispatch_vs_raw_expat"] = raw / dispatch;
   state.counters["copying_vs_raw_expat"] = raw / copy;
+#ifdef RUMMY_BENCH_LIBSTROPHE
+  const double document = nanos[4], strophe_ns = nanos[5];
   state.counters["x_libstrophe_stream"] = strophe_ns / ours;
+  state.counters["x_libstrophe_dispatch"] = strophe_ns / dispatch;
   state.counters["x_libstrophe_document"] = strophe_ns / document;
+#endif
   state.counters["allocs_parse"] = AllocationsPerPush([&] { parser.Feed(push); });
   state.counters["allocs_dispatch"] = AllocationsPerPush([&] { taking.Feed(push); });
   state.counters["allocs_copying"] = AllocationsPerPush([&] { copying.Feed(push); });
