@@ -32,6 +32,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "VRequest.h"
@@ -145,7 +146,7 @@ class WebManager {
   std::map<std::string, Transfer> waitingIdsByUrl_;  // guarded by lock_; by cache key
   std::map<int, Pending> uploadsById_;         // guarded by lock_; cacheKey: the transfer's key
   std::uint64_t transferSerial_ = 0;           // guarded by lock_
-  std::map<std::string, MemoryEntry> memoryCache_;
+  std::unordered_map<std::string, MemoryEntry> memoryCache_;  // looked up, never walked
   WebManagerDiskCache disk_;
   bool inBackground_ = false;
   // Closures handed to VHttpClient hold this weakly: a late result after

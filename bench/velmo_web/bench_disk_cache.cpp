@@ -5,6 +5,14 @@
 // over all keys the manager is made afresh (outside the timing), so every
 // timed request is a disk hit. The counter "ratio" is the time of a cache hit
 // divided by the time of the plain read.
+//
+// BM_DiskCacheHitRounds times the same two sides in rounds on this thread's
+// CPU clock, which a machine shared with other builds does not stretch: each
+// round makes a fresh manager (untimed), then serves every key once from disk
+// and reads every content file once plainly, the two blocks in turns first.
+// "ratio" is the best round's hit over the best round's plain read, as the
+// stanza benchmarks take the best round of each contender; "mean_ratio" is
+// the ratio of the sums over all rounds.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -14,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <time.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -119,6 +128,49 @@ void BM_DiskCacheHitVersusDirectRead(benchmark::State& state) {
   if (directSeconds > 0) state.counters["ratio"] = std::chrono::duration<double>(cached).count() / directSeconds;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes) * 2);
 }
+double threadNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+void BM_DiskCacheHitRounds(benchmark::State& state) {
+  CacheFolder folder;
+  std::vector<unsigned char> buffer(kBytes);
+  double bestHit = 0, bestDirect = 0, sumHit = 0, sumDirect = 0;
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    velmo::WebManager::destroyInstanceForTesting();  // empties the memory cache
+    velmo::WebManager::getInstance();                 // start-up (records file) untimed
+    state.ResumeTiming();
+    double hit = 0, direct = 0;
+    for (int side = 0; side < 2; ++side) {
+      const bool hits = (side == 0) == (round % 2 == 0);  // which block goes first takes turns
+      const double start = threadNanos();
+      for (int i = 0; i < kKeys; ++i) {
+        if (hits) {
+          benchmark::DoNotOptimize(cacheHit(folder.key(i)));
+        } else {
+          benchmark::DoNotOptimize(directRead(folder.path(i), buffer));
+        }
+      }
+      (hits ? hit : direct) = (threadNanos() - start) / kKeys;
+    }
+    if (round == 0 || hit < bestHit) bestHit = hit;
+    if (round == 0 || direct < bestDirect) bestDirect = direct;
+    sumHit += hit;
+    sumDirect += direct;
+    ++round;
+  }
+  if (bestDirect > 0) state.counters["ratio"] = bestHit / bestDirect;
+  if (sumDirect > 0) state.counters["mean_ratio"] = sumHit / sumDirect;
+  state.counters["hit_ns"] = bestHit;
+  state.counters["read_ns"] = bestDirect;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kKeys * static_cast<int64_t>(kBytes) * 2);
+}
+BENCHMARK(BM_DiskCacheHitRounds)->Iterations(60)->Unit(benchmark::kMillisecond);
+
 // With --benchmark_repetitions: the fastest repetition, the steadiest figure on a shared machine.
 double fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 BENCHMARK(BM_DiskCacheHitVersusDirectRead)->ComputeStatistics("min", fastest);
