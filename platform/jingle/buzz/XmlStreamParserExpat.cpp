@@ -195,7 +195,7 @@ class ExpatBuilder {
   uint64_t stanza_start_ = 0;   // stream offset of the current stanza's '<'
   size_t stanza_elements_ = 0;
   size_t stanza_text_ = 0;      // bytes of text kept in the current stanza
-  std::vector<XmlElement::Attribute> pending_declarations_;
+  XmlElement::AttributeList pending_declarations_;
   std::unique_ptr<XmlElement> root_;  // the element being built
   std::vector<XmlElement*> open_;     // borrowed path from root_ to the current element
   std::unique_ptr<XmlElement> document_;
