@@ -19,9 +19,11 @@
 // other requests answered by the same transfer or entry, so no answer costs
 // a copy of the content: read them or copy them, never change them in place.
 //
-// Disk cache: a hit is one open, fstat and read of the content file, and no
-// check of the folder (WebManagerDiskCache); a content file that cannot be
-// read is a miss, its record is dropped and the address is downloaded.
+// Disk cache: a hit is one open (in the cache folder kept open), fstat and
+// read of the content file, and no check of the folder (WebManagerDiskCache);
+// the content file's name is worked out once per record, not per hit. A
+// content file that cannot be read is a miss, its record is dropped and the
+// address is downloaded.
 //
 // Cache keys: VRequest::getHashedUrl taken BEFORE the address placeholders
 // are filled, so a token never becomes part of a key, a file name or a log

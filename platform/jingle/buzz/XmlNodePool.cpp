@@ -32,10 +32,18 @@ constexpr size_t kSizes = 16;  // blocks up to 256 bytes are pooled
 constexpr size_t kMaxFreeSmall = 2048;
 
 // Free blocks kept of class `cls`: 2048 up to 128 bytes (nodes), then as
-// many as fit in 128 KB (arrays of attributes).
-constexpr size_t MaxFree(size_t cls) {
-  return cls < 8 ? kMaxFreeSmall : (size_t{128} * 1024) / ((cls + 1) * kGrain);
-}
+// many as fit in 128 KB (arrays of attributes). A table: no division when
+// a block is freed.
+struct MaxFreeTable {
+  size_t counts[kSizes];
+  constexpr MaxFreeTable() : counts() {
+    for (size_t cls = 0; cls < kSizes; ++cls) {
+      counts[cls] = cls < 8 ? kMaxFreeSmall : (size_t{128} * 1024) / ((cls + 1) * kGrain);
+    }
+  }
+};
+constexpr MaxFreeTable kMaxFree;
+constexpr size_t MaxFree(size_t cls) { return kMaxFree.counts[cls]; }
 
 struct FreeNode {
   FreeNode* next;
