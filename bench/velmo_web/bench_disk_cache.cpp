@@ -9,10 +9,13 @@
 // BM_DiskCacheHitRounds times the same two sides in rounds on this thread's
 // CPU clock, which a machine shared with other builds does not stretch: each
 // round makes a fresh manager (untimed), then serves every key once from disk
-// and reads every content file once plainly, the two blocks in turns first.
+// and reads every content file once plainly, the blocks taking turns first.
 // "ratio" is the best round's hit over the best round's plain read, as the
 // stanza benchmarks take the best round of each contender; "mean_ratio" is
-// the ratio of the sums over all rounds.
+// the ratio of the sums over all rounds. A third side, for reference, reads
+// each file into a new buffer of its own that is kept, as a hit's bytes are
+// kept by the memory cache: "vs_owned_read" is the hit over that read, the
+// cost of the cache itself without the cost of owning the bytes.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -134,40 +137,52 @@ double threadNanos() {
   return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
+// One side of a round: every key once.
+enum class Side { kHit, kPlainRead, kOwnedRead };
+
 void BM_DiskCacheHitRounds(benchmark::State& state) {
   CacheFolder folder;
   std::vector<unsigned char> buffer(kBytes);
-  double bestHit = 0, bestDirect = 0, sumHit = 0, sumDirect = 0;
+  std::vector<std::shared_ptr<std::vector<unsigned char>>> owned;  // kept, as the memory cache keeps hits
+  constexpr Side kSides[] = {Side::kHit, Side::kPlainRead, Side::kOwnedRead};
+  double best[3] = {}, sum[3] = {};
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
     velmo::WebManager::destroyInstanceForTesting();  // empties the memory cache
     velmo::WebManager::getInstance();                 // start-up (records file) untimed
+    owned.clear();
     state.ResumeTiming();
-    double hit = 0, direct = 0;
-    for (int side = 0; side < 2; ++side) {
-      const bool hits = (side == 0) == (round % 2 == 0);  // which block goes first takes turns
+    for (int turn = 0; turn < 3; ++turn) {
+      const int index = (turn + round) % 3;  // which side goes first takes turns
       const double start = threadNanos();
       for (int i = 0; i < kKeys; ++i) {
-        if (hits) {
-          benchmark::DoNotOptimize(cacheHit(folder.key(i)));
-        } else {
-          benchmark::DoNotOptimize(directRead(folder.path(i), buffer));
+        switch (kSides[index]) {
+          case Side::kHit:
+            benchmark::DoNotOptimize(cacheHit(folder.key(i)));
+            break;
+          case Side::kPlainRead:
+            benchmark::DoNotOptimize(directRead(folder.path(i), buffer));
+            break;
+          case Side::kOwnedRead:
+            owned.push_back(std::make_shared<std::vector<unsigned char>>(kBytes));
+            benchmark::DoNotOptimize(directRead(folder.path(i), *owned.back()));
+            break;
         }
       }
-      (hits ? hit : direct) = (threadNanos() - start) / kKeys;
+      const double nanos = (threadNanos() - start) / kKeys;
+      if (round == 0 || nanos < best[index]) best[index] = nanos;
+      sum[index] += nanos;
     }
-    if (round == 0 || hit < bestHit) bestHit = hit;
-    if (round == 0 || direct < bestDirect) bestDirect = direct;
-    sumHit += hit;
-    sumDirect += direct;
     ++round;
   }
-  if (bestDirect > 0) state.counters["ratio"] = bestHit / bestDirect;
-  if (sumDirect > 0) state.counters["mean_ratio"] = sumHit / sumDirect;
-  state.counters["hit_ns"] = bestHit;
-  state.counters["read_ns"] = bestDirect;
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kKeys * static_cast<int64_t>(kBytes) * 2);
+  if (best[1] > 0) state.counters["ratio"] = best[0] / best[1];
+  if (sum[1] > 0) state.counters["mean_ratio"] = sum[0] / sum[1];
+  if (best[2] > 0) state.counters["vs_owned_read"] = best[0] / best[2];
+  state.counters["hit_ns"] = best[0];
+  state.counters["read_ns"] = best[1];
+  state.counters["owned_read_ns"] = best[2];
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kKeys * static_cast<int64_t>(kBytes) * 3);
 }
 BENCHMARK(BM_DiskCacheHitRounds)->Iterations(60)->Unit(benchmark::kMillisecond);
 
