@@ -110,18 +110,19 @@ bool WebManager::serveFromMemory(std::unique_ptr<VRequest>& request, const std::
 }
 
 bool WebManager::serveFromDisk(std::unique_ptr<VRequest>& request, const std::string& cacheKey) {
-  std::uint32_t expiry = 0;
-  if (!disk_.findRecord(cacheKey, &expiry)) return false;
-  const std::string name = WebManagerDiskCache::encodeFilename(cacheKey);
+  const WebManagerDiskCache::Record* record = disk_.recordOf(cacheKey);
+  if (record == nullptr) return false;
+  const std::uint32_t expiry = record->expiry;
   Log* log = Log::getInstance();
   if (!WebManagerDiskCache::isFresh(expiry)) {
     log->writeLog(Log::LOG_DEBUG, kLogTag, "Disk file was not fresh. Re-download :  %s", loggable(cacheKey).c_str());
+    const std::string name = record->fileName;
     disk_.removeRecord(cacheKey);
     disk_.writeDiskCacheRecords();
     disk_.deleteFile(name);
     return false;
   }
-  std::shared_ptr<VResponse::Bytes> bytes = disk_.readFile(name);
+  std::shared_ptr<VResponse::Bytes> bytes = disk_.readFile(record->fileName);
   if (!bytes) {
     log->writeLog(Log::LOG_ERROR, kLogTag, "Invalid disk cache entry detected! Rogue url : %s",
                   loggable(cacheKey).c_str());
@@ -253,9 +254,9 @@ void WebManager::executeCallbacks(const VResponse& response, std::uint64_t seria
 
 void WebManager::storeInMemoryCache(const std::string& cacheKey, std::uint32_t expiry,
                                     std::shared_ptr<VResponse::Bytes> bytes) {
-  auto it = memoryCache_.find(cacheKey);
-  if (it == memoryCache_.end()) {
-    memoryCache_.emplace(cacheKey, MemoryEntry{std::move(bytes), expiry});
+  auto [it, added] = memoryCache_.try_emplace(cacheKey);
+  if (added) {
+    it->second = MemoryEntry{std::move(bytes), expiry};
   } else if (!WebManagerDiskCache::isFresh(it->second.expiry)) {
     it->second = MemoryEntry{std::move(bytes), expiry};  // a stale copy gives way to the new content
   }

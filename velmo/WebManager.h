@@ -19,9 +19,11 @@
 // other requests answered by the same transfer or entry, so no answer costs
 // a copy of the content: read them or copy them, never change them in place.
 //
-// Disk cache: a hit is one open, fstat and read of the content file, and no
-// check of the folder (WebManagerDiskCache); a content file that cannot be
-// read is a miss, its record is dropped and the address is downloaded.
+// Disk cache: a hit is one open (in the cache folder kept open), fstat and
+// read of the content file, and no check of the folder (WebManagerDiskCache);
+// the content file's name is worked out once per record, not per hit. A
+// content file that cannot be read is a miss, its record is dropped and the
+// address is downloaded.
 //
 // Cache keys: VRequest::getHashedUrl taken BEFORE the address placeholders
 // are filled, so a token never becomes part of a key, a file name or a log
@@ -32,6 +34,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "VRequest.h"
@@ -145,7 +148,7 @@ class WebManager {
   std::map<std::string, Transfer> waitingIdsByUrl_;  // guarded by lock_; by cache key
   std::map<int, Pending> uploadsById_;         // guarded by lock_; cacheKey: the transfer's key
   std::uint64_t transferSerial_ = 0;           // guarded by lock_
-  std::map<std::string, MemoryEntry> memoryCache_;
+  std::unordered_map<std::string, MemoryEntry> memoryCache_;  // looked up, never walked
   WebManagerDiskCache disk_;
   bool inBackground_ = false;
   // Closures handed to VHttpClient hold this weakly: a late result after

@@ -57,6 +57,10 @@ bool parseExpiry(const std::string& token, std::uint32_t* expiry) {
 WebManagerDiskCache::WebManagerDiskCache(std::string recordsFileName, std::string logTag)
     : recordsFileName_(std::move(recordsFileName)), logTag_(std::move(logTag)) {}
 
+WebManagerDiskCache::~WebManagerDiskCache() {
+  if (folderFd_ >= 0) ::close(folderFd_);
+}
+
 std::int64_t WebManagerDiskCache::now() {
   std::lock_guard<std::mutex> guard(clockLock());
   if (clockFunction()) return clockFunction()();
@@ -93,11 +97,31 @@ const std::string& WebManagerDiskCache::folder() const {
 
 const std::string& WebManagerDiskCache::refreshFolder() const {
   folder_ = getBaseFilePath();  // FileUtils makes the folder when it is missing
+  if (folderFd_ >= 0) ::close(folderFd_);
+  folderFd_ = folder_.empty() ? -1 : ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   return folder_;
 }
 
+int WebManagerDiskCache::openForReading(const std::string& name) const {
+  const std::string& base = folder();
+  if (folderFd_ >= 0) {
+    const int fd = ::openat(folderFd_, name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT) return fd;
+  }
+  // Not in the folder kept open: it may have been removed and made anew.
+  const int fd = ::open((base + name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    const int folderFd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+      if (folderFd_ >= 0) ::close(folderFd_);
+      folderFd_ = folderFd;
+    }
+  }
+  return fd;
+}
+
 std::unique_ptr<WebManagerDiskCache::Bytes> WebManagerDiskCache::readFile(const std::string& name) const {
-  const int fd = ::open((folder() + name).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = openForReading(name);
   if (fd < 0) return nullptr;
   std::unique_ptr<Bytes> bytes;
   struct stat info {};
@@ -182,7 +206,7 @@ void WebManagerDiskCache::readDiskCacheRecords() {
   while (std::getline(in, line)) {
     std::uint32_t expiry = 0;
     if (!splitRecordLine(line, &key, &token) || !parseExpiry(token, &expiry)) continue;
-    records_.emplace(key, expiry);  // the first record of a key wins
+    if (records_.count(key) == 0) records_.emplace(key, Record{expiry, encodeFilename(key)});  // the first wins
   }
   Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "Read disk cache records from disk");
 }
@@ -190,23 +214,31 @@ void WebManagerDiskCache::readDiskCacheRecords() {
 void WebManagerDiskCache::writeDiskCacheRecords() const {
   std::ofstream out(folder() + recordsFileName_, std::ios::binary | std::ios::trunc);
   if (!out) out.open(refreshFolder() + recordsFileName_, std::ios::binary | std::ios::trunc);
-  for (const auto& record : records_) {
-    out << record.first << ' ' << record.second << '\n';
-    out.flush();
-  }
+  for (const auto& record : records_) out << record.first << ' ' << record.second.expiry << '\n';
   out.close();
   Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "Flushed disk cache records to disk");
 }
 
 bool WebManagerDiskCache::findRecord(const std::string& key, std::uint32_t* expiry) const {
-  auto it = records_.find(key);
-  if (it == records_.end()) return false;
-  *expiry = it->second;
+  const Record* record = recordOf(key);
+  if (record == nullptr) return false;
+  *expiry = record->expiry;
   return true;
 }
 
+const WebManagerDiskCache::Record* WebManagerDiskCache::recordOf(const std::string& key) const {
+  auto it = records_.find(key);
+  return it == records_.end() ? nullptr : &it->second;
+}
+
 void WebManagerDiskCache::addRecord(const std::string& key, std::uint32_t expiry) {
-  if (isStorableKey(key)) records_[key] = expiry;
+  if (!isStorableKey(key)) return;
+  auto it = records_.find(key);
+  if (it != records_.end()) {
+    it->second.expiry = expiry;
+  } else {
+    records_.emplace(key, Record{expiry, encodeFilename(key)});
+  }
 }
 
 void WebManagerDiskCache::removeRecord(const std::string& key) { records_.erase(key); }

@@ -13,9 +13,13 @@
 //
 // Folder: the engine's writable folder as it is at the first file call,
 // made or checked then and remembered, so a cache hit costs no folder
-// check. When it disappears later, a read is just a miss and a write that
-// cannot create its file makes the folder again (at the writable folder of
-// that moment) and tries once more.
+// check. The folder is also kept open, and a content file is opened
+// relative to it, so a hit does not walk the folder's path again. When the
+// folder disappears later, a read is just a miss and a write that cannot
+// create its file makes the folder again (at the writable folder of that
+// moment) and tries once more. A file missing from the folder kept open is
+// looked for once more by its path (the folder may have been made anew at
+// the same place), and the folder is opened afresh when it is there.
 //
 // Main thread only (the owner's lock does not cover it). Times come from
 // now(), which tests replace with setClockForTesting.
@@ -32,9 +36,18 @@ namespace velmo {
 class WebManagerDiskCache {
  public:
   using Bytes = std::vector<unsigned char>;
-  using Records = std::map<std::string, std::uint32_t>;
+  // A record in memory: the expiry and the content file's name
+  // (encodeFilename of the key, worked out once when the record is made).
+  struct Record {
+    std::uint32_t expiry = 0;
+    std::string fileName;
+  };
+  using Records = std::map<std::string, Record>;
 
   WebManagerDiskCache(std::string recordsFileName, std::string logTag);
+  ~WebManagerDiskCache();
+  WebManagerDiskCache(const WebManagerDiskCache&) = delete;
+  WebManagerDiskCache& operator=(const WebManagerDiskCache&) = delete;
 
   // Seconds since 1970: the system's, or the clock a test installed.
   static std::int64_t now();
@@ -71,6 +84,8 @@ class WebManagerDiskCache {
 
   // The records in memory. addRecord replaces an existing expiry.
   bool findRecord(const std::string& key, std::uint32_t* expiry) const;
+  // The record of `key`, or null; valid until the records change.
+  const Record* recordOf(const std::string& key) const;
   void addRecord(const std::string& key, std::uint32_t expiry);
   void removeRecord(const std::string& key);
   const Records& records() const { return records_; }
@@ -78,13 +93,17 @@ class WebManagerDiskCache {
   const std::string& recordsFileName() const { return recordsFileName_; }
 
  private:
-  // Makes or checks the writable folder and remembers it.
+  // Makes or checks the writable folder and remembers it, and opens it.
   const std::string& refreshFolder() const;
+  // Opens `name` for reading: relative to the folder kept open, else (or
+  // when it is not found there) by its path. -1 when it cannot be opened.
+  int openForReading(const std::string& name) const;
 
   std::string recordsFileName_;
   std::string logTag_;
   Records records_;
   mutable std::string folder_;  // empty until the first file call
+  mutable int folderFd_ = -1;   // folder_ opened as a directory, or -1
 };
 
 }  // namespace velmo

@@ -104,18 +104,40 @@ double ThreadNanos() {
 
 }  // namespace
 
-std::vector<double> BestNanosPerCall(const std::vector<std::function<void()>>& contenders,
-                                     int reps, int rounds) {
-  std::vector<double> best(contenders.size(), 0);
-  for (int round = 0; round < rounds; ++round) {
+std::vector<std::vector<double>> NanosPerCallByRound(
+    const std::vector<std::function<void()>>& contenders, int reps, int rounds) {
+  std::vector<std::vector<double>> times(static_cast<size_t>(rounds), std::vector<double>(contenders.size(), 0));
+  for (auto& round : times) {
     for (size_t i = 0; i < contenders.size(); ++i) {
       const double start = ThreadNanos();
       for (int rep = 0; rep < reps; ++rep) contenders[i]();
-      const double nanos = (ThreadNanos() - start) / reps;
-      if (round == 0 || nanos < best[i]) best[i] = nanos;
+      round[i] = (ThreadNanos() - start) / reps;
+    }
+  }
+  return times;
+}
+
+std::vector<double> BestNanosPerCall(const std::vector<std::function<void()>>& contenders,
+                                     int reps, int rounds) {
+  std::vector<double> best(contenders.size(), 0);
+  const auto times = NanosPerCallByRound(contenders, reps, rounds);
+  for (size_t round = 0; round < times.size(); ++round) {
+    for (size_t i = 0; i < contenders.size(); ++i) {
+      if (round == 0 || times[round][i] < best[i]) best[i] = times[round][i];
     }
   }
   return best;
+}
+
+double MedianRatio(const std::vector<std::vector<double>>& times, size_t a, size_t b) {
+  std::vector<double> ratios;
+  for (const auto& round : times) {
+    if (round[b] > 0) ratios.push_back(round[a] / round[b]);
+  }
+  if (ratios.empty()) return 0;
+  const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
+  std::nth_element(ratios.begin(), middle, ratios.end());
+  return *middle;
 }
 
 }  // namespace bench

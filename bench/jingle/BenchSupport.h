@@ -95,6 +95,15 @@ class RawExpat {
 std::vector<double> BestNanosPerCall(const std::vector<std::function<void()>>& contenders,
                                      int reps, int rounds);
 
+// The same rounds, each contender's thread CPU time per call in every round:
+// [round][contender], in nanoseconds.
+std::vector<std::vector<double>> NanosPerCallByRound(
+    const std::vector<std::function<void()>>& contenders, int reps, int rounds);
+
+// The median over rounds of times[r][a] / times[r][b]: two contenders timed
+// side by side in each round, so a busy spell of the machine slows both.
+double MedianRatio(const std::vector<std::vector<double>>& times, size_t a, size_t b);
+
 }  // namespace bench
 
 #endif  // BENCH_JINGLE_BENCHSUPPORT_H_

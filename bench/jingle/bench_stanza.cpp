@@ -2,22 +2,33 @@
 // about 1 KB with a "query" of a few dozen children), against raw expat
 // parsing the same bytes and libstrophe building a stanza from them.
 //
-// BM_Ratios times every contender back to back and reports, as counters:
+// BM_Ratios times every contender back to back, round after round, and
+// reports as counters the medians over the rounds of (in the same round):
 //   parse_vs_raw_expat     our stream parser's throughput over raw expat's
 //   dispatch_vs_raw_expat  parse + dispatch to a listener that keeps the
 //                          stanza (taken from the engine), over raw expat's
 //   copying_vs_raw_expat   the same with a listener that deep-copies it
 //   x_libstrophe_stream    how many times faster our stream parse is than
 //                          libstrophe's xmpp_stanza_new_from_string
+//   x_libstrophe_dispatch  the same for parse + dispatch to the listener
 //   x_libstrophe_document  the same for XmlElement::ForStr, which like
 //                          libstrophe's call makes a parser per stanza
 //   allocs_parse, allocs_dispatch  heap allocations per push
+// and, for reference, best_dispatch_vs_raw_expat (the best round of each)
+// and the best rounds' times (ns_raw_expat, ns_parse, ns_dispatch).
+// Built without libstrophe (RUMMY_BENCH_LIBSTROPHE unset), the x_libstrophe
+// counters and BM_LibstropheFromString are left out.
 
 #include <benchmark/benchmark.h>
+#ifdef RUMMY_BENCH_LIBSTROPHE
 #include <strophe.h>
+#endif
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "jingle/buzz/XmlStreamParser.h"
@@ -52,6 +63,7 @@ struct StreamParser {
   std::unique_ptr<buzz::XmlStreamParser> parser;
 };
 
+#ifdef RUMMY_BENCH_LIBSTROPHE
 // libstrophe's public parser entry: one stanza from one string.
 struct Strophe {
   Strophe() {
@@ -70,6 +82,7 @@ struct Strophe {
   }
   xmpp_ctx_t* ctx = nullptr;
 };
+#endif
 
 void SetPushBytes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Push().size()));
@@ -104,6 +117,7 @@ void BM_PushParseAndDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_PushParseAndDispatch);
 
+#ifdef RUMMY_BENCH_LIBSTROPHE
 void BM_LibstropheFromString(benchmark::State& state) {
   Strophe strophe;
   for (auto _ : state) {
@@ -115,6 +129,7 @@ void BM_LibstropheFromString(benchmark::State& state) {
   SetPushBytes(state);
 }
 BENCHMARK(BM_LibstropheFromString);
+#endif
 
 void BM_DocumentForStr(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(buzz::XmlElement::ForStr(Push()));
@@ -137,26 +152,38 @@ void BM_Ratios(benchmark::State& state) {
   StreamParser parser;
   bench::OpenEngine taking(true);
   bench::OpenEngine copying(false);
+  std::vector<std::function<void()>> contenders = {
+      [&] { expat.Feed(push); }, [&] { parser.Feed(push); }, [&] { taking.Feed(push); },
+      [&] { copying.Feed(push); }, [&] { benchmark::DoNotOptimize(buzz::XmlElement::ForStr(push)); }};
+#ifdef RUMMY_BENCH_LIBSTROPHE
   Strophe strophe;
-  std::vector<double> nanos;
-  for (auto _ : state) {
-    nanos = bench::BestNanosPerCall(
-        {[&] { expat.Feed(push); }, [&] { parser.Feed(push); }, [&] { taking.Feed(push); },
-         [&] { copying.Feed(push); }, [&] { strophe.Parse(push); },
-         [&] { benchmark::DoNotOptimize(buzz::XmlElement::ForStr(push)); }},
-        400, 40);
-  }
+  contenders.push_back([&] { strophe.Parse(push); });
+#endif
+  // Every contender once per round, side by side; the ratios are medians
+  // over the rounds of the two contenders' times in the same round, so a
+  // busy spell of a shared machine slows both sides of each ratio alike.
+  std::vector<std::vector<double>> rounds;
+  for (auto _ : state) rounds = bench::NanosPerCallByRound(contenders, 200, 100);
   if (parser.handler.failed || taking.taken() == 0 || copying.taken() == 0) {
     state.SkipWithError("a contender did not parse the push");
     return;
   }
-  const double raw = nanos[0], ours = nanos[1], dispatch = nanos[2], copy = nanos[3];
-  const double strophe_ns = nanos[4], document = nanos[5];
-  state.counters["parse_vs_raw_expat"] = raw / ours;
-  state.counters["dispatch_vs_raw_expat"] = raw / dispatch;
-  state.counters["copying_vs_raw_expat"] = raw / copy;
-  state.counters["x_libstrophe_stream"] = strophe_ns / ours;
-  state.counters["x_libstrophe_document"] = strophe_ns / document;
+  enum { kRaw, kParse, kDispatch, kCopy, kDocument, kStrophe };
+  state.counters["parse_vs_raw_expat"] = bench::MedianRatio(rounds, kRaw, kParse);
+  state.counters["dispatch_vs_raw_expat"] = bench::MedianRatio(rounds, kRaw, kDispatch);
+  state.counters["copying_vs_raw_expat"] = bench::MedianRatio(rounds, kRaw, kCopy);
+#ifdef RUMMY_BENCH_LIBSTROPHE
+  state.counters["x_libstrophe_stream"] = bench::MedianRatio(rounds, kStrophe, kParse);
+  state.counters["x_libstrophe_dispatch"] = bench::MedianRatio(rounds, kStrophe, kDispatch);
+  state.counters["x_libstrophe_document"] = bench::MedianRatio(rounds, kStrophe, kDocument);
+#endif
+  // The best round of each contender, for reference.
+  std::vector<double> best = rounds.front();
+  for (const auto& round : rounds) {
+    for (size_t i = 0; i < best.size(); ++i) best[i] = std::min(best[i], round[i]);
+  }
+  state.counters["best_dispatch_vs_raw_expat"] = best[kRaw] / best[kDispatch];
+  const double raw = best[kRaw], ours = best[kParse], dispatch = best[kDispatch];
   state.counters["allocs_parse"] = AllocationsPerPush([&] { parser.Feed(push); });
   state.counters["allocs_dispatch"] = AllocationsPerPush([&] { taking.Feed(push); });
   state.counters["allocs_copying"] = AllocationsPerPush([&] { copying.Feed(push); });

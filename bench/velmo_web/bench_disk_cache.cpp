@@ -5,6 +5,17 @@
 // over all keys the manager is made afresh (outside the timing), so every
 // timed request is a disk hit. The counter "ratio" is the time of a cache hit
 // divided by the time of the plain read.
+//
+// BM_DiskCacheHitRounds times the same two sides in rounds on this thread's
+// CPU clock, which a machine shared with other builds does not stretch: each
+// round makes a fresh manager (untimed), then serves every key once from disk
+// and reads every content file once plainly, the blocks taking turns first.
+// "ratio" is the best round's hit over the best round's plain read, as the
+// stanza benchmarks take the best round of each contender; "mean_ratio" is
+// the ratio of the sums over all rounds. A third side, for reference, reads
+// each file into a new buffer of its own that is kept, as a hit's bytes are
+// kept by the memory cache: "vs_owned_read" is the hit over that read, the
+// cost of the cache itself without the cost of owning the bytes.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -14,6 +25,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <time.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -119,6 +131,61 @@ void BM_DiskCacheHitVersusDirectRead(benchmark::State& state) {
   if (directSeconds > 0) state.counters["ratio"] = std::chrono::duration<double>(cached).count() / directSeconds;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes) * 2);
 }
+double threadNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// One side of a round: every key once.
+enum class Side { kHit, kPlainRead, kOwnedRead };
+
+void BM_DiskCacheHitRounds(benchmark::State& state) {
+  CacheFolder folder;
+  std::vector<unsigned char> buffer(kBytes);
+  std::vector<std::shared_ptr<std::vector<unsigned char>>> owned;  // kept, as the memory cache keeps hits
+  constexpr Side kSides[] = {Side::kHit, Side::kPlainRead, Side::kOwnedRead};
+  double best[3] = {}, sum[3] = {};
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    velmo::WebManager::destroyInstanceForTesting();  // empties the memory cache
+    velmo::WebManager::getInstance();                 // start-up (records file) untimed
+    owned.clear();
+    state.ResumeTiming();
+    for (int turn = 0; turn < 3; ++turn) {
+      const int index = (turn + round) % 3;  // which side goes first takes turns
+      const double start = threadNanos();
+      for (int i = 0; i < kKeys; ++i) {
+        switch (kSides[index]) {
+          case Side::kHit:
+            benchmark::DoNotOptimize(cacheHit(folder.key(i)));
+            break;
+          case Side::kPlainRead:
+            benchmark::DoNotOptimize(directRead(folder.path(i), buffer));
+            break;
+          case Side::kOwnedRead:
+            owned.push_back(std::make_shared<std::vector<unsigned char>>(kBytes));
+            benchmark::DoNotOptimize(directRead(folder.path(i), *owned.back()));
+            break;
+        }
+      }
+      const double nanos = (threadNanos() - start) / kKeys;
+      if (round == 0 || nanos < best[index]) best[index] = nanos;
+      sum[index] += nanos;
+    }
+    ++round;
+  }
+  if (best[1] > 0) state.counters["ratio"] = best[0] / best[1];
+  if (sum[1] > 0) state.counters["mean_ratio"] = sum[0] / sum[1];
+  if (best[2] > 0) state.counters["vs_owned_read"] = best[0] / best[2];
+  state.counters["hit_ns"] = best[0];
+  state.counters["read_ns"] = best[1];
+  state.counters["owned_read_ns"] = best[2];
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kKeys * static_cast<int64_t>(kBytes) * 3);
+}
+BENCHMARK(BM_DiskCacheHitRounds)->Iterations(60)->Unit(benchmark::kMillisecond);
+
 // With --benchmark_repetitions: the fastest repetition, the steadiest figure on a shared machine.
 double fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 BENCHMARK(BM_DiskCacheHitVersusDirectRead)->ComputeStatistics("min", fastest);

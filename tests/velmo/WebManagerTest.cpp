@@ -201,6 +201,32 @@ TEST_F(WebManagerTest, CacheFolderRemovedWhileRunningIsMadeAgain) {
   EXPECT_EQ(fetches("/pic"), 3u);
 }
 
+// The manager keeps its folder open and opens content files relative to it. When the folder is
+// removed and made anew at the same place by someone else, the files there are still served
+// from disk (looked for by path), and a file that is really gone is still a miss.
+TEST_F(WebManagerTest, FolderMadeAnewAtTheSamePlaceStillServesItsFiles) {
+  const std::string kept = url("/pic?anew-kept");
+  const std::string gone = url("/pic?anew-gone");
+  writeText(velmo::md5(kept) + ".vimg", "kept-bytes");
+  writeText(velmo::md5(gone) + ".vimg", "gone-bytes");
+  writeText("webcache.data",
+            kept + " " + std::to_string(kStart + 100) + "\n" + gone + " " + std::to_string(kStart + 100) + "\n");
+  web();  // start-up opens the folder
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+  std::filesystem::create_directories(folder_);
+  writeText(velmo::md5(kept) + ".vimg", "kept-bytes, again");
+
+  Seen hit;
+  EXPECT_EQ(web()->getWebPage(request(kept, &hit)), 0);
+  EXPECT_EQ(hit.response.medium, VResponse::DISK);
+  EXPECT_EQ(hit.bytes, "kept-bytes, again");
+  Seen miss;  // recorded, but its file went with the old folder
+  EXPECT_GT(fetch(gone, &miss), 0);
+  EXPECT_EQ(miss.response.medium, VResponse::NETWORK);
+  EXPECT_EQ(miss.bytes, "picture-bytes");
+}
+
 TEST_F(WebManagerTest, RequestsForOneKeyJoinOneTransfer) {
   const std::string address = url("/slow?join");
   std::vector<Seen> seen(3);

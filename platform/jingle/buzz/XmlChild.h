@@ -14,7 +14,8 @@ class XmlText;
 // Nodes take their memory from a small per-thread pool (XmlNodePool.cpp): a
 // parsed stanza is dozens of small nodes dropped together soon after, and
 // recycling them spares the heap two calls per node. Use new and delete (or
-// unique_ptr) as for any class.
+// unique_ptr) as for any class. The small arrays inside nodes (an element's
+// attributes) come from the same pool through XmlNodeAllocator.
 class XmlChild {
  public:
   virtual ~XmlChild() = default;
@@ -41,6 +42,22 @@ class XmlChild {
   friend class XmlElement;
   XmlChild* next_ = nullptr;
   const bool is_text_;
+};
+
+// A standard allocator over the node pool, for containers held by nodes.
+// Stateless: any two compare equal, so containers move and swap freely.
+template <class T>
+struct XmlNodeAllocator {
+  using value_type = T;
+  XmlNodeAllocator() = default;
+  template <class U>
+  XmlNodeAllocator(const XmlNodeAllocator<U>&) noexcept {}  // NOLINT: implicit by design
+  T* allocate(size_t n) { return static_cast<T*>(XmlChild::operator new(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept { XmlChild::operator delete(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const XmlNodeAllocator<U>&) const noexcept { return true; }
+  template <class U>
+  bool operator!=(const XmlNodeAllocator<U>&) const noexcept { return false; }
 };
 
 }  // namespace buzz

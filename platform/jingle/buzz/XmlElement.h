@@ -32,6 +32,8 @@ class XmlBuildAccess;
 class XmlElement final : public XmlChild {
  public:
   using Attribute = std::pair<QName, std::string>;
+  // In insertion order; the array lives in the node pool (XmlChild.h).
+  using AttributeList = std::vector<Attribute, XmlNodeAllocator<Attribute>>;
 
   // With `use_default_ns` the element carries an explicit declaration of its
   // namespace as default namespace (xmlns="..."), printed even where the
@@ -56,7 +58,7 @@ class XmlElement final : public XmlChild {
   // Replaces the value when present, else appends the attribute.
   void SetAttr(const QName& name, std::string value);
   void ClearAttr(const QName& name);
-  const std::vector<Attribute>& Attributes() const { return attributes_; }
+  const AttributeList& Attributes() const { return attributes_; }
 
   // --- Children ------------------------------------------------------------
   XmlChild* FirstChild() { return first_child_; }
@@ -105,7 +107,7 @@ class XmlElement final : public XmlChild {
   void AppendChild(XmlChild* child);
 
   QName name_;
-  std::vector<Attribute> attributes_;
+  AttributeList attributes_;
   XmlChild* first_child_ = nullptr;
   XmlChild* last_child_ = nullptr;
 };

@@ -1,9 +1,10 @@
 // The memory of XML nodes: per-thread free lists by size, for XmlChild's
-// operator new and delete.
+// operator new and delete and the arrays of XmlNodeAllocator.
 //
 // A node freed on another thread than the one that made it joins that
-// thread's lists. Each thread keeps at most kMaxFreePerSize free nodes of
-// each size and gives them back when it ends. Sanitizer builds take every
+// thread's lists. Each thread keeps at most MaxFree(class) free blocks of
+// each size (about 32 KB of the smaller ones, 128 KB of the larger) and
+// gives them back when it ends. Sanitizer builds take every
 // node from the heap, so that a use after free is still caught.
 
 #include <new>
@@ -27,8 +28,22 @@ namespace buzz {
 namespace {
 
 constexpr size_t kGrain = 16;
-constexpr size_t kSizes = 8;  // nodes up to 128 bytes are pooled
-constexpr size_t kMaxFreePerSize = 2048;
+constexpr size_t kSizes = 16;  // blocks up to 256 bytes are pooled
+constexpr size_t kMaxFreeSmall = 2048;
+
+// Free blocks kept of class `cls`: 2048 up to 128 bytes (nodes), then as
+// many as fit in 128 KB (arrays of attributes). A table: no division when
+// a block is freed.
+struct MaxFreeTable {
+  size_t counts[kSizes];
+  constexpr MaxFreeTable() : counts() {
+    for (size_t cls = 0; cls < kSizes; ++cls) {
+      counts[cls] = cls < 8 ? kMaxFreeSmall : (size_t{128} * 1024) / ((cls + 1) * kGrain);
+    }
+  }
+};
+constexpr MaxFreeTable kMaxFree;
+constexpr size_t MaxFree(size_t cls) { return kMaxFree.counts[cls]; }
 
 struct FreeNode {
   FreeNode* next;
@@ -90,7 +105,7 @@ void XmlChild::operator delete(void* node, size_t size) noexcept {
   const size_t cls = SizeClass(size);
   // A thread that frees nodes made elsewhere gets its pool here.
   NodePool* pool = cls < kSizes ? (t_pool ? t_pool : MakePool()) : nullptr;
-  if (!pool || pool->count[cls] >= kMaxFreePerSize) {
+  if (!pool || pool->count[cls] >= MaxFree(cls)) {
     ::operator delete(node);
     return;
   }

@@ -47,10 +47,16 @@ class NameCache {
   // The name, valid until the next call.
   const QName& Get(const XML_Char* name) {
     const size_t len = std::strlen(name);
-    Slot& slot = slots_[SlotOf(name, len)];
-    if (slot.text.size() != len || std::memcmp(slot.text.data(), name, len) != 0) {
+    const uint64_t tail = TailOf(name, len);
+    Slot& slot = slots_[SlotOf(tail, len)];
+    // The last (up to) eight bytes and the length are compared in registers;
+    // only a longer name's bytes before them need a memcmp.
+    if (slot.len != len || slot.tail != tail ||
+        (len > sizeof(tail) && std::memcmp(slot.text.data(), name, len - sizeof(tail)) != 0)) {
       slot.name = Split(name, len);
       slot.text.assign(name, len);
+      slot.len = len;
+      slot.tail = tail;
       ++misses_;
     }
     return slot.name;
@@ -61,18 +67,24 @@ class NameCache {
  private:
   struct Slot {
     std::string text;  // expat's name
+    size_t len = SIZE_MAX;  // no name yet
+    uint64_t tail = 0;
     QName name;
   };
   static constexpr size_t kSlots = 256;
 
-  // From the length and the last bytes: the local part ends the text.
-  static size_t SlotOf(const char* name, size_t len) {
+  // The last eight bytes, or all of a shorter name: the local part ends the
+  // text, so they tell names of one namespace apart.
+  static uint64_t TailOf(const char* name, size_t len) {
     uint64_t tail = 0;
     if (len >= sizeof(tail)) {
       std::memcpy(&tail, name + len - sizeof(tail), sizeof(tail));
     } else {
       for (size_t i = 0; i < len; ++i) tail = tail << 8 | static_cast<unsigned char>(name[i]);
     }
+    return tail;
+  }
+  static size_t SlotOf(uint64_t tail, size_t len) {
     return static_cast<size_t>(((tail + len) * 0x9E3779B97F4A7C15ull) >> 56) & (kSlots - 1);
   }
   static QName Split(const char* name, size_t len) {
@@ -195,7 +207,7 @@ class ExpatBuilder {
   uint64_t stanza_start_ = 0;   // stream offset of the current stanza's '<'
   size_t stanza_elements_ = 0;
   size_t stanza_text_ = 0;      // bytes of text kept in the current stanza
-  std::vector<XmlElement::Attribute> pending_declarations_;
+  XmlElement::AttributeList pending_declarations_;
   std::unique_ptr<XmlElement> root_;  // the element being built
   std::vector<XmlElement*> open_;     // borrowed path from root_ to the current element
   std::unique_ptr<XmlElement> document_;

@@ -83,6 +83,56 @@ TEST(XmlElementTest, ElementsMayBeFreedOnAnotherThread) {
   EXPECT_EQ(again->TextNamed(QName("", "b")), "t");
 }
 
+// Names a parser reads are the interned entries: the same texts parsed by
+// parsers on two threads, and built by hand, are one entry.
+TEST(QNameTest, ParsedNamesAreTheInternedEntriesOnEveryThread) {
+  const std::string text = "<iq xmlns='jabber:client' type='set'><query xmlns='urn:parsed:x'/></iq>";
+  std::unique_ptr<XmlElement> parsed[2];
+  std::thread first([&] { parsed[0] = XmlElement::ForStr(text); });
+  std::thread second([&] { parsed[1] = XmlElement::ForStr(text); });
+  first.join();
+  second.join();
+  const QName query("urn:parsed:x", "query");
+  for (const auto& iq : parsed) {
+    ASSERT_TRUE(iq);
+    EXPECT_EQ(&iq->Name().LocalPart(), &QN_IQ.LocalPart());
+    ASSERT_TRUE(iq->FirstNamed(query));
+    EXPECT_EQ(&iq->FirstNamed(query)->Name().Namespace(), &query.Namespace());
+    EXPECT_EQ(iq->Attr(QN_TYPE), "set");
+  }
+  EXPECT_EQ(parsed[0]->FirstElement()->Name(), parsed[1]->FirstElement()->Name());
+}
+
+// An element's attributes live in the node pool; arrays of every size (the
+// pooled ones and the larger ones from the heap) keep their values through
+// growth, copies, and being freed on another thread than the one that made them.
+TEST(XmlElementTest, AttributeArraysOfEverySizeSurviveGrowthCopiesAndThreads) {
+  const int counts[] = {1, 2, 3, 6, 7, 12, 40};
+  std::vector<std::unique_ptr<XmlElement>> made;
+  std::thread maker([&] {
+    for (int count : counts) {
+      auto element = std::make_unique<XmlElement>(QN_IQ);
+      for (int i = 0; i < count; ++i) {
+        element->SetAttr(QName("urn:attrs", "a" + std::to_string(i)), "value number " + std::to_string(i));
+      }
+      made.push_back(std::make_unique<XmlElement>(*element));  // the copy outlives its original
+    }
+  });
+  maker.join();
+  for (size_t row = 0; row < made.size(); ++row) {
+    ASSERT_EQ(made[row]->Attributes().size(), static_cast<size_t>(counts[row]));
+    for (int i = 0; i < counts[row]; ++i) {
+      EXPECT_EQ(made[row]->Attr(QName("urn:attrs", "a" + std::to_string(i))), "value number " + std::to_string(i))
+          << counts[row];
+    }
+  }
+  std::thread freer([&made] { made.clear(); });
+  freer.join();
+  XmlElement again(QN_IQ);
+  again.SetAttr(QN_TYPE, "get");
+  EXPECT_EQ(again.Attr(QN_TYPE), "get");
+}
+
 TEST(XmlElementTest, AttributesKeepOrderAndReplace) {
   XmlElement iq(QN_IQ);
   iq.SetAttr(QN_TYPE, "set");
