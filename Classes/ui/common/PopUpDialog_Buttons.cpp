@@ -17,6 +17,8 @@
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "DialogLinks.h"
+#include "engine/core/UserDefault.h"
 #include "velmo/GameHelper.h"
 
 namespace {
@@ -34,6 +36,7 @@ constexpr int kCrossRowZOrder = 50;
 constexpr int kPositive = 2;
 constexpr int kNegative = 1;
 constexpr int kClosed = 0;
+constexpr const char* kWatcherFtueKey = "is_Watcher_User_FTUE";
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
@@ -176,8 +179,16 @@ void PopUpDialog::onBackdropTouchEnded(engine::Touch* touch) {
   if (!backdropNode || !panelNode) return;
   const engine::Vec2 point = backdropNode->convertTouchToNodeSpace(touch);
   const engine::Rect backdropRect(engine::Vec2::ZERO, backdropNode->getContentSize());
-  if (getIsCancelable() && !panelNode->getBoundingBox().containsPoint(point) && backdropRect.containsPoint(point)) {
-    closeWithoutChoice();
+  // The welcome pages hide the panel: their framed background counts instead.
+  engine::Node* welcome = welcomeBackground();
+  const engine::Rect inside = welcome ? welcome->getBoundingBox() : panelNode->getBoundingBox();
+  if (getIsCancelable() && !inside.containsPoint(point) && backdropRect.containsPoint(point)) {
+    engine::RefPtr<PopUpDialog> hold(this);
+    const PopupCallback callback = callback_;
+    if (callback) callback(kClosed);
+    // A tap outside the card-layout choice marks its hint watched.
+    if (getTag() == kTierChoiceTag && hooks().setTierWatchedStatus) hooks().setTierWatchedStatus(true);
+    removeDialog();
   }
 }
 
@@ -211,14 +222,25 @@ void PopUpDialog::crossPressed(engine::Ref*) {
   } else if (callback) {
     callback(kClosed);
   }
+  if (getTag() == kTierChoiceTag) {
+    engine::UserDefault::getInstance()->setBoolForKey(kWatcherFtueKey, false);
+    engine::UserDefault::getInstance()->flush();
+    RummyApplication* app = RummyApplication::getDelegate();
+    if (app && app->getGamePlayLayer() && hooks().startTableSettingIndicator) hooks().startTableSettingIndicator();
+  }
   removeDialog();
 }
 
-// A join error's button: its link goes to the application's deep-link
-// handling once that is offered to screens; the dialog stays open.
+// A join error's button: its action goes to the application's deep-link
+// handling and the dialog stays open. The breadcrumb carries the action
+// without its query, where ids and tokens travel.
 void PopUpDialog::actionBtnPressed(const std::string& link) {
-  GameHelper::logCrash("PopUpDialog", "actionBtnPressed");
-  (void)link;
+  GameHelper::logCrash("POPUP DIALOG action btn pressed", DialogLinks::breadcrumbText(link));
+  if (hooks().processDeepLink) {
+    hooks().processDeepLink(link);
+  } else if (RummyApplication* app = RummyApplication::getDelegate()) {
+    app->processDeepLink(link);
+  }
 }
 
 void PopUpDialog::closeWithoutChoice() {
@@ -235,7 +257,12 @@ void PopUpDialog::proceedPressed(engine::Ref*) {
 
 // ---- Closing ----
 
-void PopUpDialog::removeDialog() { removeFromParentAndCleanup(true); }
+void PopUpDialog::removeDialog() {
+  engine::RefPtr<PopUpDialog> hold(this);
+  closeWebPage();
+  runClosingSteps();
+  removeFromParentAndCleanup(true);
+}
 
 void PopUpDialog::dismissDialogIn(int seconds) {
   schedule([this](float elapsed) { schedulerCallBack(elapsed); }, static_cast<float>(seconds), kTimedCloseKey);

@@ -36,8 +36,26 @@ TEST(ForceUpdateLayoutTest, ProgressShowsItsPercentAndEndsAtAHundredOrBelowZero)
 }
 
 TEST(ForceUpdateLayoutTest, TheAddressNamesThePlatform) {
-  EXPECT_EQ(ForceUpdateLayout::downloadAddress("https://static.quandrelo.test/app.apk", "android"),
-            "https://static.quandrelo.test/app.apk?os=android");
+  struct AddressCase {
+    const char* package;
+    const char* platform;
+    const char* address;
+  };
+  for (const AddressCase& c : {
+           AddressCase{"https://static.quandrelo.test/app.apk", "android",
+                       "https://static.quandrelo.test/app.apk?os=android"},
+           // An address with a query of its own keeps it and adds the platform after "&".
+           AddressCase{"https://static.quandrelo.test/get?build=77", "android",
+                       "https://static.quandrelo.test/get?build=77&os=android"},
+           AddressCase{"https://static.quandrelo.test/get?", "android", "https://static.quandrelo.test/get?os=android"},
+           AddressCase{"https://static.quandrelo.test/get?a=1&", "android",
+                       "https://static.quandrelo.test/get?a=1&os=android"},
+           AddressCase{"https://static.quandrelo.test/app.apk#v2", "android",
+                       "https://static.quandrelo.test/app.apk?os=android#v2"},
+           AddressCase{"https://static.quandrelo.test/app.apk", "and roid&x", "https://static.quandrelo.test/app.apk?os=and+roid%26x"},
+       }) {
+    EXPECT_EQ(ForceUpdateLayout::downloadAddress(c.package, c.platform), c.address) << c.package;
+  }
 }
 
 class ForceUpdateLayerTest : public ScreenHarness {
