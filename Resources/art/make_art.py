@@ -160,6 +160,10 @@ def colour_for(name):
         return (0, 0, 0, 0)
     if "white" in base:
         return (250, 250, 250, 255)
+    for word, colour in (("green", (52, 150, 70, 255)), ("yellow", (236, 196, 52, 255)),
+                         ("blue", (34, 86, 160, 255)), ("red", (176, 36, 36, 255))):
+        if word in base:
+            return colour
     h = hashlib.md5(name.encode()).digest()
     return (60 + h[0] % 160, 60 + h[1] % 160, 60 + h[2] % 160, 255)
 
@@ -192,7 +196,7 @@ def size_for(name):
         return 160, 56
     if any(k in base for k in ("popup", "pop-up", "box", "panel", "base", "bg", "background")):
         return 400, 260
-    if any(k in base for k in ("icon", "arrow", "cross", "close", "tick", "check", "circle", "logo")):
+    if any(k in base for k in ("icon", "arrow", "cross", "close", "cancel", "tick", "check", "circle", "logo")):
         return 48, 48
     return 96, 96
 

@@ -60,7 +60,10 @@ float DialogLayout::subtitleTopY(float innerHeight) { return innerHeight - 20; }
 
 float DialogLayout::errorScrollHeight(float panelHeight) { return 0.6f * panelHeight; }
 
-float DialogLayout::errorRowCentreY(float panelHeight) { return 0.2f * panelHeight; }
+float DialogLayout::errorRowCentreY(float panelHeight, float band, float rowHeight) {
+  const float clear = band > 0 ? 1.4f * band + 10 + rowHeight / 2 : 0;
+  return std::max(0.2f * panelHeight, clear);
+}
 
 engine::Size DialogLayout::buttonFaceSize(const engine::Size& label, bool portrait) {
   if (portrait) return engine::Size(label.width + 120, label.height + 30);

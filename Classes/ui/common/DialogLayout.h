@@ -73,8 +73,11 @@ class DialogLayout {
 
   // The join-error kind's message scroll view: 0.6 of the panel's height.
   static float errorScrollHeight(float panelHeight);
-  // The y of the join-error button row's centre on the inner panel.
-  static float errorRowCentreY(float panelHeight);
+  // The y of the join-error button row's centre on the inner panel: 0.2 of
+  // the panel's height, raised when needed so that the row stands clear
+  // above the "Close" row (centred at 0.9 x band, as high as the band) with
+  // a gap of 10; a row of `rowHeight` (0 before the band is known: 0.2).
+  static float errorRowCentreY(float panelHeight, float band = 0, float rowHeight = 0);
 
   // The gap between and around the items of a button row.
   static float buttonRowGap(float panelWidth, float totalItemWidth, int itemCount);

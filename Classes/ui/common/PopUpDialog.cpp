@@ -197,6 +197,18 @@ PopUpDialog::PopUpDialog(const Spec& spec) {
   createAndShowPopUp(backdropNode);
   runVariantCalls(spec);
   if (spec.cross) showCrossButton();
+  raiseErrorRowAboveButtons();
+}
+
+// The join-error row stands where the panel builder put it unless the
+// "Close" row below would cover it (a short panel, in portrait).
+void PopUpDialog::raiseErrorRowAboveButtons() {
+  engine::Node* panelNode = panel();
+  engine::Node* inner = panelNode ? panelNode->getChildByTag(kInnerPanelTag) : nullptr;
+  engine::Node* row = inner ? inner->getChildByTag(kErrorRowTag) : nullptr;
+  if (!row || row->getChildren().empty()) return;
+  const float rowHeight = row->getChildren().front()->getContentSize().height;
+  row->setPositionY(DialogLayout::errorRowCentreY(panelHeight_, buttonBandHeight_, rowHeight));
 }
 
 // While the interactive tutorial runs, the message and two-button kinds show

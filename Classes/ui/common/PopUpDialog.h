@@ -219,6 +219,7 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   static PopUpDialog* show(const Spec& spec, int tag);
   explicit PopUpDialog(const Spec& spec);
   void applyTutorialTexts(DialogLayout::PopupVariant variant);
+  void raiseErrorRowAboveButtons();
   void runVariantCalls(const Spec& spec);
   // The personalised kind builds its own layout (PopUpDialog_Personalised.cpp).
   struct Personalised {};
