@@ -246,7 +246,7 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   // ---- The card-layout choice, the table shuffle and the tournament winner (PopUpDialog_Kinds.cpp) ----
   void addTierButtons(engine::Node* panelNode);
   // Shows the pictures of the chosen layout: double when `doubleChosen`.
-  void showTierChoice(bool doubleChosen);
+  void showTierChoice(engine::Node* panelNode, bool doubleChosen);
   void chooseTier(bool doubleTier);
   void addTablePictures(engine::Node* scroll, float innerHeight);
   void animateImagesWithDelay(float elapsed);

@@ -12,8 +12,10 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Layer.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/WebView.h"
 #include "velmo/GameHelper.h"
 
@@ -113,12 +115,11 @@ void PopUpDialog::addTierButtons(engine::Node* panelNode) {
       panelNode->addChild(label, 1);
     }
   }
-  showTierChoice(currentTierType() == kDoubleTier);
+  showTierChoice(panelNode, currentTierType() == kDoubleTier);
 }
 
-void PopUpDialog::showTierChoice(bool doubleChosen) {
-  engine::Node* panelNode = panel();
-  if (!backdrop() || !panelNode) return;
+void PopUpDialog::showTierChoice(engine::Node* panelNode, bool doubleChosen) {
+  if (!panelNode) return;
   const std::pair<int, bool> shown[] = {{kSelectedDoubleTag, doubleChosen},
                                         {kUnselectedDoubleTag, !doubleChosen},
                                         {kSelectedSingleTag, !doubleChosen},
@@ -131,7 +132,7 @@ void PopUpDialog::showTierChoice(bool doubleChosen) {
 void PopUpDialog::chooseTier(bool doubleTier) {
   if (!backdrop() || !panel()) return;
   engine::RefPtr<PopUpDialog> hold(this);
-  showTierChoice(doubleTier);
+  showTierChoice(panel(), doubleTier);
   if (hooks().setTierType) hooks().setTierType(doubleTier ? kDoubleTier : kSingleTier);
   if (RummyApplication* app = RummyApplication::getDelegate()) {
     app->syncRummyTable(doubleTier ? "Double tier selected" : "single tier selected");
@@ -162,7 +163,8 @@ void PopUpDialog::addTablePictures(engine::Node* scroll, float innerHeight) {
 void PopUpDialog::animateImagesWithDelay(float) {
   engine::Node* panelNode = panel();
   engine::Node* inner = panelNode ? panelNode->getChildByTag(kInnerPanelTag) : nullptr;
-  engine::Node* scroll = inner ? inner->getChildByTag(kMessageScrollTag) : nullptr;
+  // The pictures sit in the scroll view's inner container, which the scroll view's own lookup searches.
+  auto* scroll = inner ? dynamic_cast<engine::ui::ScrollView*>(inner->getChildByTag(kMessageScrollTag)) : nullptr;
   auto* first = scroll ? dynamic_cast<engine::Sprite*>(scroll->getChildByTag(kTablePictureTag)) : nullptr;
   auto* second = scroll ? dynamic_cast<engine::Sprite*>(scroll->getChildByTag(kSecondTablePictureTag)) : nullptr;
   if (!first || !second) return;
@@ -192,10 +194,17 @@ void PopUpDialog::showTourneyWinnerPopUp(const std::string& url) {
   container->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
   container->setPosition(visibleSize_.width / 2, visibleSize_.height / 2);
   addChild(container, 1, kWebContainerTag);
+  // The page covers the dialog's own panel, as the platform's web view would.
+  if (engine::Node* panelNode = panel()) panelNode->setVisible(false);
+  const engine::Size pageSize(0.95f * size.width, 0.91f * size.height);
+  engine::LayerColor* pageArea = engine::LayerColor::create(engine::Color4B(250, 250, 250, 255), pageSize.width,
+                                                            pageSize.height);
+  pageArea->setPosition(engine::Vec2(0.025f * size.width, 0.06f * size.height));
+  container->addChild(pageArea, 0);
   // Only a page of the game's own hosts opens inside the game.
   if (DialogLinks::mayOpenInApp(url)) {
     engine::experimental::ui::WebView* page = engine::experimental::ui::WebView::create();
-    page->setContentSize(engine::Size(0.95f * size.width, 0.91f * size.height));
+    page->setContentSize(pageSize);
     page->setAnchorPoint(engine::Vec2::ZERO);
     page->setPosition(engine::Vec2(0.025f * size.width, 0.06f * size.height));
     page->loadURL(url);

@@ -2,6 +2,8 @@
 // with previous and next arrows (wrapping), an action button and a cross.
 #include "PopUpDialog.h"
 
+#include <algorithm>
+
 #include "Classes/app/RummyApplication.h"
 #include "DialogLinks.h"
 #include "ScreenContext.h"
@@ -135,7 +137,10 @@ void PopUpDialog::addWelcomeContent(engine::Node* background, const Zuver_Ediriz
     if (label) {
       label->setTextColor(engine::Color4B::WHITE);
       label->setAnchorPoint(engine::Vec2(0, 1));
-      label->setPosition(0.025f * area.width, 0.95f * area.height);
+      // Below the header picture, which hangs half its height over the top edge.
+      engine::Node* header = background->getChildByTag(kWelcomeHeaderTag);
+      const float headerBottom = header ? area.height - header->getContentSize().height / 2 - 10 : area.height;
+      label->setPosition(0.025f * area.width, std::min(0.95f * area.height, headerBottom));
       content->addChild(label);
     }
   } else if (page.datatype == "image") {
