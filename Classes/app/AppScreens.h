@@ -111,4 +111,18 @@ class AppScreens {
   // The forced popup (ForcePopupLayer::createForcePopupLayer) from RummyApplication::getForcePopupInfo,
   // autoreleased, or null.
   virtual engine::Node* createForcePopupLayer() { return nullptr; }
+
+  // ---- Dialog kinds (PopUpDialog): each attaches itself to the running scene's layer ----
+  // The card-layout choice (the table screen gives it tag 6999).
+  virtual void createTierSelectionPopup(int tag) {}
+  // The table-shuffle dialog (tag 6000 on the table); only its owner removes it.
+  virtual void createPersonalisedTableShufflePopup(const std::string& title, const std::string& message, float seconds,
+                                                   int tag) {}
+  // The tournament-winner page of the address.
+  virtual void createAndShowTourneyWinenrPopup(const std::string& url) {}
+  // The pushed welcome pages (the dialogs' welcomePages hook); nothing without pages.
+  virtual void createAndShowWelcomePopup() {}
+  // The self-removing message dialog.
+  virtual void createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message,
+                                                       float seconds, int tag) {}
 };

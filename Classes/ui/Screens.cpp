@@ -57,3 +57,19 @@ engine::Node* Screens::createNotificationLayer(const std::string& text, bool onT
 engine::Node* Screens::createProminentDisclosure() { return ProminentDisclosure::create(); }
 
 engine::Node* Screens::createForcePopupLayer() { return ForcePopupLayer::createForcePopupLayer(); }
+
+void Screens::createTierSelectionPopup(int tag) { PopUpDialog::createTierSelectionPopup(tag); }
+
+void Screens::createPersonalisedTableShufflePopup(const std::string& title, const std::string& message, float seconds,
+                                                  int tag) {
+  PopUpDialog::createPersonalisedTableShufflePopup(title, message, seconds, tag);
+}
+
+void Screens::createAndShowTourneyWinenrPopup(const std::string& url) { PopUpDialog::createAndShowTourneyWinenrPopup(url); }
+
+void Screens::createAndShowWelcomePopup() { PopUpDialog::createAndShowWelcomePopup(); }
+
+void Screens::createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message,
+                                                      float seconds, int tag) {
+  PopUpDialog::createAndShowPopUpDialogWithAutoDismiss(title, message, seconds, tag);
+}

@@ -33,4 +33,11 @@ class Screens : public AppScreens {
   engine::Node* createNotificationLayer(const std::string& text, bool onTable) override;
   engine::Node* createProminentDisclosure() override;
   engine::Node* createForcePopupLayer() override;
+  void createTierSelectionPopup(int tag) override;
+  void createPersonalisedTableShufflePopup(const std::string& title, const std::string& message, float seconds,
+                                           int tag) override;
+  void createAndShowTourneyWinenrPopup(const std::string& url) override;
+  void createAndShowWelcomePopup() override;
+  void createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message, float seconds,
+                                               int tag) override;
 };

@@ -75,6 +75,8 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   static constexpr int kWebContainerTag = 10202;   // the tournament-winner page and the welcome content
   static constexpr int kWebViewTag = 9999999;
   static constexpr int kTableShuffleSubLayer = 27;
+  // The stored setting that closing the card-layout choice sets to false.
+  static constexpr const char* kWatcherFtueKey = "is_Watcher_User_FTUE";
   // The welcome pages (PopUpDialog_Welcome.cpp).
   static constexpr int kWelcomeBackgroundTag = 10200;
   static constexpr int kWelcomeHeaderTag = 10210;

@@ -36,7 +36,6 @@ constexpr int kCrossRowZOrder = 50;
 constexpr int kPositive = 2;
 constexpr int kNegative = 1;
 constexpr int kClosed = 0;
-constexpr const char* kWatcherFtueKey = "is_Watcher_User_FTUE";
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 

@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kDoubleTier = "double_tier";
 constexpr const char* kSingleTier = "single_tier";
-constexpr const char* kWatcherFtueKey = "is_Watcher_User_FTUE";
 constexpr const char* kShuffleKey = "PopUpDialog::animateImagesWithDelay";
 constexpr float kTierScale = 0.7f;
 constexpr int kFadedOpacity = 155;

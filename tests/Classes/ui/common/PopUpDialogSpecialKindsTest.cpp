@@ -321,3 +321,26 @@ TEST_F(PopUpDialogSpecialKindsTest, JoinErrorActionsGoToTheDeepLinksWithoutTheir
 }
 
 }  // namespace
+
+namespace {
+
+// The application reaches the kinds through its screens' makers.
+TEST_F(PopUpDialogSpecialKindsTest, TheApplicationOpensTheKindsThroughItsScreens) {
+  runPlainScene();
+  AppScreens* screens = app_->getScreens();
+  screens->createTierSelectionPopup(6999);
+  EXPECT_NE(popup(6999), nullptr);
+  screens->createPersonalisedTableShufflePopup("Shuffling tables", "Finding you a new table...", 1.0f, 6000);
+  EXPECT_NE(popup(6000), nullptr);
+  screens->createAndShowPopUpDialogWithAutoDismiss("Reminder", "Starts soon.", 2.0f, 70);
+  EXPECT_NE(popup(70), nullptr);
+  driver_->advance(2.1);
+  EXPECT_EQ(popup(70), nullptr);
+  const std::size_t before = sceneLayer()->getChildrenCount();
+  screens->createAndShowTourneyWinenrPopup("https://evil.test/winner");
+  EXPECT_EQ(sceneLayer()->getChildrenCount(), before + 1);
+  screens->createAndShowWelcomePopup();  // no pages kept: nothing
+  EXPECT_EQ(sceneLayer()->getChildrenCount(), before + 1);
+}
+
+}  // namespace
