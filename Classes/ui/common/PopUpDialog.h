@@ -40,6 +40,7 @@
 
 namespace engine {
 class Event;
+class MenuItem;
 class Ref;
 class Scale9Sprite;
 class Touch;
@@ -185,6 +186,12 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   // Stores the callback and shows the button row, built once: a second call
   // only swaps the callback and shows the existing row.
   void showPositiveNegativeButtons(const PopupCallback& callback);
+  // A single green "Ok" (closes, then the callback); clears the cancel callback.
+  void showOkButton(const std::function<void()>& callback);
+  // A single green "Cancel" block (closes, then the callback); clears the other two callbacks.
+  void showCancelButton(const std::function<void()>& callback);
+  // The rating row: "ratenow.png" (2101, reports 2) and "ratelater.png" (2102, reports 1), built once.
+  void showRatingbuttons(const PopupCallback& callback);
   // The welcome pager's page index (0 when it opens).
   int getWelcomePageIndex() const { return welcomePageIndex_; }
 
@@ -289,8 +296,10 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   void crossPressed(engine::Ref* sender);
   void actionBtnPressed(const std::string& link);
   void proceedPressed(engine::Ref* sender);
-  // The back key's closing: the callback with 0, then removeDialog.
+  // The back key's closing: the cancel callback, else the ok callback, else
+  // the callback with 0; then removeDialog.
   void closeWithoutChoice();
+  void addSingleButton(engine::MenuItem* item, float heightFactor);
   void schedulerCallBack(float elapsed);
 
   bool isCancelable_ = true;
@@ -309,6 +318,8 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   bool positiveFirst_ = false;
   engine::Size visibleSize_;
   PopupCallback callback_;
+  std::function<void()> okCallback_;
+  std::function<void()> cancelCallback_;
   bool showingCloseButton_ = false;
   bool tierChoice_ = false;
   bool showTableImages_ = false;

@@ -344,3 +344,38 @@ TEST_F(PopUpDialogSpecialKindsTest, TheApplicationOpensTheKindsThroughItsScreens
 }
 
 }  // namespace
+
+namespace {
+
+// The back key runs the cancel callback first, else the ok one, else the
+// main callback with 0; the rating row reports 2 and 1 like green and yellow.
+TEST_F(PopUpDialogSpecialKindsTest, TheBackKeyPrefersCancelThenOkAndTheRatingRowReports) {
+  runPlainScene();
+  Texts calls;
+  auto main = [&calls](int value) { calls.push_back("main " + std::to_string(value)); };
+  PopUpDialog::createAndShowPopUpDialog("Wait", "Searching a table.", "", "", main, 80);
+  popup(80)->showCancelButton([&calls] { calls.push_back("cancel"); });
+  driver_->pressBack();
+  EXPECT_EQ(popup(80), nullptr);
+  EXPECT_EQ(calls, Texts{"cancel"});
+
+  calls.clear();
+  PopUpDialog::createAndShowPopUpDialog("Done", "Your bonus is in.", "", "", main, 81);
+  popup(81)->showOkButton([&calls] { calls.push_back("ok"); });
+  driver_->pressBack();
+  EXPECT_EQ(calls, Texts{"ok"});
+
+  calls.clear();
+  PopUpDialog::createAndShowPopUpDialogWithLinks("Rate us", "Enjoying the game?", "", "", nullptr, nullptr, 82, true);
+  PopUpDialog* rating = popup(82);
+  ASSERT_EQ(driver_->findByTagPath("10100/10101/2100", rating), nullptr);  // no texts, no row yet
+  rating->showRatingbuttons(main);
+  rating->showRatingbuttons(main);  // built once
+  engine::Node* row = driver_->findByTagPath("10100/10101/2100", rating);
+  ASSERT_NE(row, nullptr);
+  EXPECT_NE(row->getChildByTag(PopUpDialog::kNegativeButtonTag), nullptr);
+  driver_->tap(row->getChildByTag(PopUpDialog::kNegativeButtonTag));
+  EXPECT_EQ(calls, Texts{"main 1"});
+}
+
+}  // namespace
