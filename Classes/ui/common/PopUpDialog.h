@@ -300,6 +300,10 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   // the callback with 0; then removeDialog.
   void closeWithoutChoice();
   void addSingleButton(engine::MenuItem* item, float heightFactor);
+  // Stores the row's callback (clearing the single buttons' ones) and shows
+  // an existing row; returns the panel when the row is still to be built,
+  // else null.
+  engine::Node* takeRowCallback(const PopupCallback& callback);
   void schedulerCallBack(float elapsed);
 
   bool isCancelable_ = true;

@@ -76,16 +76,22 @@ engine::Scale9Sprite* PopUpDialog::getSpriteWithText(const std::string& text, co
   return face;
 }
 
-void PopUpDialog::showPositiveNegativeButtons(const PopupCallback& callback) {
+engine::Node* PopUpDialog::takeRowCallback(const PopupCallback& callback) {
   engine::Node* panelNode = panel();
-  if (!backdrop() || !panelNode) return;
+  if (!backdrop() || !panelNode) return nullptr;
   callback_ = callback;
   okCallback_ = nullptr;
   cancelCallback_ = nullptr;
   if (engine::Node* row = panelNode->getChildByTag(kButtonRowTag)) {
     row->setVisible(true);
-    return;
+    return nullptr;
   }
+  return panelNode;
+}
+
+void PopUpDialog::showPositiveNegativeButtons(const PopupCallback& callback) {
+  engine::Node* panelNode = takeRowCallback(callback);
+  if (!panelNode) return;
   auto makeItem = [this](const std::string& text, const char* picture, const engine::Color3B& color,
                          int tag) -> engine::MenuItem* {
     engine::Scale9Sprite* normal = getSpriteWithText(text, picture, color);
@@ -309,15 +315,8 @@ void PopUpDialog::showCancelButton(const std::function<void()>& callback) {
 }
 
 void PopUpDialog::showRatingbuttons(const PopupCallback& callback) {
-  engine::Node* panelNode = panel();
-  if (!backdrop() || !panelNode) return;
-  callback_ = callback;
-  okCallback_ = nullptr;
-  cancelCallback_ = nullptr;
-  if (engine::Node* row = panelNode->getChildByTag(kButtonRowTag)) {
-    row->setVisible(true);
-    return;
-  }
+  engine::Node* panelNode = takeRowCallback(callback);
+  if (!panelNode) return;
   std::vector<engine::MenuItem*> items;
   const std::pair<const char*, int> faces[] = {{"ratenow.png", kPositiveButtonTag}, {"ratelater.png", kNegativeButtonTag}};
   for (const auto& [picture, tag] : faces) {
