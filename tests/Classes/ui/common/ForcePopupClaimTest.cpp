@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <openssl/ssl.h>
+
 #include "Classes/ui/common/ForcePopupLayer.h"
 #include "Classes/ui/common/ForcePopupLayout.h"
 #include "engine/net/HttpClient.h"
@@ -48,6 +50,9 @@ TEST(ForcePopupClaimRulesTest, OnlyAnExactSuccessWithCode200Counts) {
 class ForcePopupClaimTest : public ScreenHarness {
  protected:
   static void SetUpTestSuite() {
+    // OpenSSL's one-time set-up on the main thread, as the application's start does it (TLS,
+    // digests); left to the HTTP client's network thread, its per-thread state outlives the thread.
+    OPENSSL_init_ssl(0, nullptr);
     peer_ = new velmo_test::HttpPeer(std::string(RUMMY_SOURCE_ROOT) +
                                      "/tests/Classes/ui/common/fixtures/claim-scenario.json");
   }
