@@ -95,3 +95,22 @@ TEST_F(DialogOrientationTest, EachSharedDialogInBothOrientations) {
 }
 
 }  // namespace
+
+namespace {
+
+// A low landscape screen: half its height is under 160, so the box keeps 160.
+TEST_F(DialogOrientationTest, OnALowScreenTheLoadingBoxKeepsItsSmallestSide) {
+  engine::Director* director = engine::Director::getInstance();
+  director->setFrameSize(960, 300);
+  director->setDesignResolutionSize(960, 300, engine::ResolutionPolicy::SHOW_ALL);
+  runPlainScene();
+  app_->showMessageDialog("Loading...");
+  engine::Node* box = driver_->findByTagPath("3001/3001/3002", sceneLayer());
+  ASSERT_NE(box, nullptr);
+  EXPECT_FLOAT_EQ(box->getContentSize().width, 160);
+  EXPECT_FLOAT_EQ(box->getContentSize().height, 160);
+  screenshot("common/kinds", "loading_low_screen");
+  app_->removeMessageDialog();
+}
+
+}  // namespace
