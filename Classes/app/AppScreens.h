@@ -162,6 +162,17 @@ class AppScreens {
   // PopUpDialog::createAndShowWelcomePopup: the welcome pages
   // (RummyApplication::getWelcomePopupDataStruct) on the scene layer.
   virtual void createAndShowWelcomePopup() {}
+  // ---- Dialog kinds (PopUpDialog): each attaches itself to the running scene's layer ----
+  // The card-layout choice (the table screen gives it tag 6999).
+  virtual void createTierSelectionPopup(int tag) {}
+  // The table-shuffle dialog (tag 6000 on the table); only its owner removes it.
+  virtual void createPersonalisedTableShufflePopup(const std::string& title, const std::string& message, float seconds,
+                                                   int tag) {}
+  // The tournament-winner page of the address.
+  virtual void createAndShowTourneyWinenrPopup(const std::string& url) {}
+  // The self-removing message dialog.
+  virtual void createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message,
+                                                       float seconds, int tag) {}
 };
 
 // ---- The store, chat and admin screens ----

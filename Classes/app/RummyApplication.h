@@ -1520,8 +1520,11 @@ class RummyApplication : private engine::Application,
   virtual void updateEditboxFocusAfterHint(int code);
 
   // ---- Notification banners (RummyApplication_Banners.cpp) ----
-  // Queued on NotificationHelper and shown at once, one banner per call in
-  // the order of the calls; nothing is drawn in the background.
+  // Queued on NotificationHelper and shown one banner at a time, in the
+  // order of the calls: a text is shown at once when no banner is on the
+  // screen, else by the queue's 3.0 s tick once the banner has gone. An
+  // empty text shows nothing and is not queued; in the background a text
+  // leaves the queue without a banner.
   virtual void showMessageNotification(const std::string& text);
   virtual void showNextMessage();
   // The banner (AppScreens::createNotificationLayer), tag and z-order 3000.
@@ -1529,6 +1532,19 @@ class RummyApplication : private engine::Application,
   virtual void removeNotificationMessage();
   virtual void ShowActionBarRequestNotification(const std::string& a, const std::string& b, const std::string& c,
                                                 const std::string& d, const std::string& e);
+  // A banner (tag 3000) is on the scene layer.
+  bool isNotificationBannerShowing() const;
+  // The table screen sets it before asking for the table-shuffle notice: the
+  // next banner holds `showTime` seconds instead of 1.0 and clears it.
+  virtual void setTableShuffleNotification(bool shuffle, float showTime);
+  bool isTableShuffleNotification() const { return m_tableShuffleNotification; }
+  float getTableShuffleNotificationShowTime() const { return m_tableShuffleNotificationShowTime; }
+
+ private:
+  bool m_tableShuffleNotification = false;
+  float m_tableShuffleNotificationShowTime = 0;
+
+ public:
 
   // ---- Permission prompts and reports (RummyApplication_Permissions.cpp) ----
   // A refused permission: its popup 1.0 s later (key

@@ -1,5 +1,5 @@
 // The notification banners: texts queued on NotificationHelper and shown one
-// banner per text on the scene layer; the host's notification-bar notices.
+// banner at a time on the scene layer; the host's notification-bar notices.
 
 #include "RummyApplication.h"
 
@@ -21,13 +21,15 @@ void RummyApplication::showTopAnimatedNotificationWithMessage(const std::string&
   showMessageNotification(text);
 }
 
+// One banner at a time: a notice that arrives while a banner shows waits in
+// the queue for a tick that finds the screen free. Showing every notice at
+// once would stack banners over each other, the older one unreadable.
 void RummyApplication::showMessageNotification(const std::string& text) {
+  if (text.empty()) return;  // nothing to say: no banner, nothing queued
   breadcrumb("showMessageNotification start");
   NotificationHelper* queue = NotificationHelper::getInstance();
   queue->pushMessage(text);
-  // Shown at once: the queue is empty again when this returns, and the tick,
-  // when it fires, finds nothing and stops.
-  showNextMessage();
+  if (!isNotificationBannerShowing()) showNextMessage();
   queue->scheduleNewSelector();
   breadcrumb("showMessageNotification end");
 }
@@ -39,21 +41,33 @@ void RummyApplication::showNextMessage() {
     queue->unscheduleShowingNotifications();
     return;
   }
+  // The banner on screen keeps it; the next tick tries again. In the
+  // background nothing is drawn, so the text simply leaves the queue.
+  if (!IsApplicationRunningInBackground() && isNotificationBannerShowing()) return;
   breadcrumb("showNextMessage before");
   showMessage(queued.front());
   queue->eraseMessageAt(0);
   breadcrumb("showNextMessage after");
 }
 
+bool RummyApplication::isNotificationBannerShowing() const {
+  engine::Node* layer = getSceneLayer();
+  return layer && layer->getChildByTag(appcore::kNotificationBannerTag);
+}
+
 void RummyApplication::showMessage(const std::string& text) {
   breadcrumb("showMessage");
-  if (IsApplicationRunningInBackground() || !m_screens) return;
+  if (text.empty() || IsApplicationRunningInBackground() || !m_screens) return;
   engine::Node* layer = getSceneLayer();
   if (!layer) return;
   engine::Node* banner = m_screens->createNotificationLayer(text, getRummyGameScene() != nullptr);
   if (!banner) return;
-  // A banner already shown stays: a second one goes above it.
   layer->addChild(banner, appcore::kNotificationBannerTag, appcore::kNotificationBannerTag);
+}
+
+void RummyApplication::setTableShuffleNotification(bool shuffle, float showTime) {
+  m_tableShuffleNotification = shuffle;
+  m_tableShuffleNotificationShowTime = showTime;
 }
 
 void RummyApplication::removeNotificationMessage() {

@@ -68,3 +68,19 @@ void Screens::createAndShowPopUpDialog(const SubtitledPopup& dialog) {
   PopUpDialog::createAndShowPopUpDialog(dialog.title, dialog.subtitle, dialog.message, dialog.positive,
                                         dialog.negative, dialog.callback, dialog.tag);
 }
+
+void Screens::createTierSelectionPopup(int tag) { PopUpDialog::createTierSelectionPopup(tag); }
+
+void Screens::createPersonalisedTableShufflePopup(const std::string& title, const std::string& message, float seconds,
+                                                  int tag) {
+  PopUpDialog::createPersonalisedTableShufflePopup(title, message, seconds, tag);
+}
+
+void Screens::createAndShowTourneyWinenrPopup(const std::string& url) { PopUpDialog::createAndShowTourneyWinenrPopup(url); }
+
+void Screens::createAndShowWelcomePopup() { PopUpDialog::createAndShowWelcomePopup(); }
+
+void Screens::createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message,
+                                                      float seconds, int tag) {
+  PopUpDialog::createAndShowPopUpDialogWithAutoDismiss(title, message, seconds, tag);
+}

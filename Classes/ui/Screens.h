@@ -36,4 +36,11 @@ class Screens : public AppScreens, public AppStoreScreens {
   // The store areas' dialogs (PopUpDialog); the other store makers give null until their screens join.
   void createAndShowCustomPopUpDialog(const CustomPopup& dialog) override;
   void createAndShowPopUpDialog(const SubtitledPopup& dialog) override;
+  void createTierSelectionPopup(int tag) override;
+  void createPersonalisedTableShufflePopup(const std::string& title, const std::string& message, float seconds,
+                                           int tag) override;
+  void createAndShowTourneyWinenrPopup(const std::string& url) override;
+  void createAndShowWelcomePopup() override;
+  void createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message, float seconds,
+                                               int tag) override;
 };

@@ -154,6 +154,16 @@ def joker():
 
 
 def colour_for(name):
+    base = name.lower().rsplit("/", 1)[-1]
+    # Pictures whose name says their colour keep it, so dialogs built on them read as they should.
+    if "transparent" in base:
+        return (0, 0, 0, 0)
+    if "white" in base:
+        return (250, 250, 250, 255)
+    for word, colour in (("green", (52, 150, 70, 255)), ("yellow", (236, 196, 52, 255)),
+                         ("blue", (34, 86, 160, 255)), ("red", (176, 36, 36, 255))):
+        if word in base:
+            return colour
     h = hashlib.md5(name.encode()).digest()
     return (60 + h[0] % 160, 60 + h[1] % 160, 60 + h[2] % 160, 255)
 
@@ -186,7 +196,7 @@ def size_for(name):
         return 160, 56
     if any(k in base for k in ("popup", "pop-up", "box", "panel", "base", "bg", "background")):
         return 400, 260
-    if any(k in base for k in ("icon", "arrow", "cross", "close", "tick", "check", "circle", "logo")):
+    if any(k in base for k in ("icon", "arrow", "cross", "close", "cancel", "tick", "check", "circle", "logo")):
         return 48, 48
     return 96, 96
 
@@ -195,13 +205,16 @@ def placeholder(name):
     w, h = size_for(name)
     c = colour_for(name)
     p = Picture(w, h, c)
+    if c[3] == 0:
+        return p
     border = 2 if min(w, h) >= 12 else 1
     p.frame(border, tuple(v // 2 for v in c[:3]) + (255,))
+    # The name in small, faint letters in the lower left corner: enough to tell the picture,
+    # never loud enough to compete with the texts a screen draws over it.
     label = os.path.splitext(name.rsplit("/", 1)[-1])[0]
-    if w >= 96 and h >= 20:
-        scale = max(1, min(3, (w - 8) // max(1, 6 * len(label)), (h - 8) // 8))
-        if 6 * len(label) * scale <= w - 4:
-            p.text(label, (w - 6 * len(label) * scale) // 2, (h - 7 * scale) // 2, scale, (255, 255, 255, 255))
+    if 6 * len(label) <= w - 2 * border - 4 and h >= 7 + 2 * border + 4:
+        faint = tuple(v + (255 - v) // 5 if v < 200 else v - 30 for v in c[:3]) + (255,)
+        p.text(label, border + 2, h - border - 9, 1, faint)
     return p
 
 

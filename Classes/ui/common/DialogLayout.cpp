@@ -22,6 +22,10 @@ DialogLayout::Fractions DialogLayout::popupPanelFractions(PopupVariant variant, 
     case PopupVariant::kCustom:
     case PopupVariant::kJoinError:
       return portrait ? Fractions{0.9f, 0.32f} : Fractions{0.65f, 0.65f};
+    case PopupVariant::kTierChoice:
+      return portrait ? Fractions{0.9f, 0.5f} : Fractions{0.6f, 0.6f};
+    case PopupVariant::kTableShuffle:
+      return portrait ? Fractions{1.0f, 0.45f} : Fractions{0.75f, 0.75f};
     case PopupVariant::kLinks:
       if (!hasButtons) return portrait ? Fractions{0.9f, 0.48f} : Fractions{0.55f, 0.55f};
       break;
@@ -33,13 +37,22 @@ DialogLayout::Fractions DialogLayout::popupPanelFractions(PopupVariant variant, 
 }
 
 std::string DialogLayout::negativeButtonText(PopupVariant variant, const std::string& negative) {
+  if (variant == PopupVariant::kTierChoice || variant == PopupVariant::kTableShuffle) return "";
   if (!negative.empty() || variant == PopupVariant::kLinks) return negative;
   return "Close";
 }
 
+DialogLayout::ButtonTexts DialogLayout::tutorialButtonTexts(const std::string& message) {
+  for (const char* question :
+       {"Exit tutorial now?", "Are you ready to declare", "tutorial session again?", "Do you want to declare"}) {
+    if (message.find(question) != std::string::npos) return ButtonTexts{"Yes", "No"};
+  }
+  return ButtonTexts{"Tap to Continue", ""};
+}
+
 float DialogLayout::initialButtonBand(PopupVariant variant, float panelHeight) {
   const bool banded = variant == PopupVariant::kMessage || variant == PopupVariant::kMessageOnly ||
-                      variant == PopupVariant::kJoinError;
+                      variant == PopupVariant::kJoinError || variant == PopupVariant::kTierChoice;
   return banded ? 0.08f * panelHeight : 0.0f;
 }
 
@@ -47,7 +60,10 @@ float DialogLayout::subtitleTopY(float innerHeight) { return innerHeight - 20; }
 
 float DialogLayout::errorScrollHeight(float panelHeight) { return 0.6f * panelHeight; }
 
-float DialogLayout::errorRowCentreY(float panelHeight) { return 0.2f * panelHeight; }
+float DialogLayout::errorRowCentreY(float panelHeight, float band, float rowHeight) {
+  const float clear = band > 0 ? 1.4f * band + 10 + rowHeight / 2 : 0;
+  return std::max(0.2f * panelHeight, clear);
+}
 
 engine::Size DialogLayout::buttonFaceSize(const engine::Size& label, bool portrait) {
   if (portrait) return engine::Size(label.width + 120, label.height + 30);

@@ -23,6 +23,8 @@ class DialogLayout {
     kSubtitle,        // (title, subtitle, message, positive, negative, callback)
     kCustom,          // the subtitle kind with its own touch handling and cross
     kJoinError,       // (title, message, error buttons, int callback)
+    kTierChoice,      // the message kind while the card-layout choice is pending
+    kTableShuffle,    // (title, message, seconds): no buttons, opaque backdrop
   };
 
   // The panel's width and height as fractions of the visible size.
@@ -41,6 +43,16 @@ class DialogLayout {
   // built: 8% of the panel in the message and join-error kinds, none in the
   // button kinds.
   static float initialButtonBand(PopupVariant variant, float panelHeight);
+
+  // The green and yellow texts while the interactive tutorial runs: only
+  // "Tap to Continue" in green, except for the tutorial's own questions
+  // ("Exit tutorial now?", "Are you ready to declare", "tutorial session
+  // again?", "Do you want to declare"), which get "Yes" and "No".
+  struct ButtonTexts {
+    std::string positive;
+    std::string negative;
+  };
+  static ButtonTexts tutorialButtonTexts(const std::string& message);
 
   // A button face around its label: 200 wide and label height + 25 high, or
   // label width + 20 wide for a label wider than 180; in portrait label
@@ -61,8 +73,11 @@ class DialogLayout {
 
   // The join-error kind's message scroll view: 0.6 of the panel's height.
   static float errorScrollHeight(float panelHeight);
-  // The y of the join-error button row's centre on the inner panel.
-  static float errorRowCentreY(float panelHeight);
+  // The y of the join-error button row's centre on the inner panel: 0.2 of
+  // the panel's height, raised when needed so that the row stands clear
+  // above the "Close" row (centred at 0.9 x band, as high as the band) with
+  // a gap of 10; a row of `rowHeight` (0 before the band is known: 0.2).
+  static float errorRowCentreY(float panelHeight, float band = 0, float rowHeight = 0);
 
   // The gap between and around the items of a button row.
   static float buttonRowGap(float panelWidth, float totalItemWidth, int itemCount);

@@ -16,6 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayerColor.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
 #include "xmpp/records/ForcePopupInfoStruct.h"
 
 namespace {
@@ -259,9 +262,8 @@ void ForcePopupLayer::listenOnLinkArea(engine::ui::ScrollView* rules) {
   dispatcher()->addEventListenerWithSceneGraphPriority(listener, area);
 }
 
-// The claim request (LoginController's forced-popup claim, with its loading
-// dialog) and the deep-link handling are not offered to screens yet: a
-// missions press only reports itself, a store build's update press too.
+// A missions press claims them (claimMissions); an update press follows the
+// action link on the store build, else starts the compulsory update.
 void ForcePopupLayer::btn_Pressed(engine::Ref*, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED) return;
   RummyApplication* app = RummyApplication::getDelegate();
@@ -270,9 +272,11 @@ void ForcePopupLayer::btn_Pressed(engine::Ref*, engine::ui::Widget::TouchEventTy
   switch (ForcePopupLayout::pressFor(info->heading, app->isgooglePlayStoreBuild())) {
     case ForcePopupLayout::Press::kClaim:
       app->sendUserJourneyEvent("ForcedClaim_MissionClaim");
+      claimMissions(*info);
       break;
     case ForcePopupLayout::Press::kDeepLink:
       app->sendUserJourneyEvent("ForcedClaim_AppUpdate");
+      app->processDeepLink(info->ctaText);
       break;
     case ForcePopupLayout::Press::kDownload:
       app->sendUserJourneyEvent("ForcedClaim_AppUpdate");
@@ -281,4 +285,32 @@ void ForcePopupLayer::btn_Pressed(engine::Ref*, engine::ui::Widget::TouchEventTy
     case ForcePopupLayout::Press::kNothing:
       break;
   }
+}
+
+// The claim: a form post to the record's action address under the loading
+// dialog "Processing...". The reply removes the loading dialog; only a
+// "success" also removes the popup, through the application (the popup may
+// be gone by then: the reply touches only the application, while it lives).
+void ForcePopupLayer::claimMissions(const Zuver_Ediriz::ForcePopupInfoStruct& info) {
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (!app) return;
+  app->showMessageDialog("Processing...");
+  // The player's id as the application offers it to screens (empty when not logged in).
+  const std::string userId = app->getMyJidString();
+  auto request = engine::network::HttpRequest::create();
+  request->setUrl(info.ctaText);
+  request->setRequestType(engine::network::HttpRequest::Type::POST);
+  request->setRequestData(ForcePopupLayout::claimBody(userId, info.popupKind, info.mission_id));
+  request->setHeaders({"Content-Type: application/x-www-form-urlencoded"});
+  std::weak_ptr<bool> alive = app->requestGuard();
+  request->setResponseCallback([alive](engine::network::HttpClient*, engine::network::HttpResponse* response) {
+    RummyApplication* owner = RummyApplication::getDelegate();
+    if (alive.expired() || !owner) return;
+    owner->removeMessageDialog();
+    if (response && ForcePopupLayout::claimSucceeded(response->isSucceed(), response->getResponseCode(),
+                                                     response->getResponseDataString())) {
+      owner->removeForcePopupLayer();
+    }
+  });
+  engine::network::HttpClient::getInstance()->send(request);
 }

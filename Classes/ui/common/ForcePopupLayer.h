@@ -51,6 +51,8 @@ class ForcePopupLayer : public engine::Layer {
   std::string getDescription() const override { return "ForcePopupLayer"; }
 
  private:
+  // Posts the claim of the record's missions and judges the reply.
+  void claimMissions(const Zuver_Ediriz::ForcePopupInfoStruct& info);
   ForcePopupLayer() = default;
   const Zuver_Ediriz::ForcePopupInfoStruct* record() const;
   void addIcon(engine::Node* panel, bool missions, bool landscape);

@@ -1,5 +1,7 @@
 #include "ForcePopupLayout.h"
 
+#include "velmo/UrlPlaceholders.h"
+
 std::vector<std::string> ForcePopupLayout::getruleinfo(const std::string& text, char delimiter) {
   std::vector<std::string> lines;
   std::string::size_type start = 0;
@@ -27,4 +29,15 @@ ForcePopupLayout::Press ForcePopupLayout::pressFor(const std::string& type, bool
   if (type == "Missions") return Press::kClaim;
   if (type == "App Update" || type == "App update") return storeBuild ? Press::kDeepLink : Press::kDownload;
   return Press::kNothing;
+}
+
+std::string ForcePopupLayout::claimBody(const std::string& userId, const std::string& typeKey,
+                                        const std::string& missionIds) {
+  using velmo::UrlPlaceholders;
+  return "userid=" + UrlPlaceholders::urlEncode(userId) + "&type=" + UrlPlaceholders::urlEncode(typeKey) +
+         "&missionIds=" + UrlPlaceholders::urlEncode(missionIds);
+}
+
+bool ForcePopupLayout::claimSucceeded(bool transferOk, long responseCode, const std::string& reply) {
+  return transferOk && responseCode == 200 && reply == "success";
 }

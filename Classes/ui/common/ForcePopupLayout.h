@@ -24,4 +24,11 @@ class ForcePopupLayout {
   // "Missions" claims; "App Update" or "App update" follows the action link
   // on the store build, else downloads the update; any other type nothing.
   static Press pressFor(const std::string& type, bool storeBuild);
+
+  // The claim's form body: "userid", "type" and "missionIds", each value
+  // percent-encoded (ids and keys from the server never split the form).
+  static std::string claimBody(const std::string& userId, const std::string& typeKey, const std::string& missionIds);
+  // A claim succeeded when the server answered 200 with the reply "success"
+  // exactly; anything else (another code, no reply, another text) keeps the popup.
+  static bool claimSucceeded(bool transferOk, long responseCode, const std::string& reply);
 };

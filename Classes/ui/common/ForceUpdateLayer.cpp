@@ -3,6 +3,7 @@
 
 #include "Classes/app/RummyApplication.h"
 #include "ForceUpdateLayout.h"
+#include "UpdatePackage.h"
 #include "ScreenContext.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -139,6 +140,12 @@ std::string ForceUpdateLayer::startDownloadApk() {
   GameHelper::logCrash(kCrashTag, "start download apk5");
   if (completed_ && downloadingLabel_) downloadingLabel_->setString(ForceUpdateLayout::kCompleted);
   return address;
+}
+
+bool ForceUpdateLayer::installDownloadedPackage(const std::string& path) {
+  if (UpdatePackage::installIfVerified(path)) return true;
+  if (downloadingLabel_) downloadingLabel_->setString("Update could not be verified");
+  return false;
 }
 
 void ForceUpdateLayer::removeDownloadWidgets() {

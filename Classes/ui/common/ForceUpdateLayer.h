@@ -37,6 +37,10 @@ class ForceUpdateLayer : public engine::Layer {
   // One progress report (nothing before the bar exists).
   void updateDownloadPercentagelabel(int percent);
   void disableOhkBtn();
+  // The downloaded package: installed only once the host has verified it
+  // (UpdatePackage); a refused package is deleted and the page says
+  // "Update could not be verified". True when it went to the installer.
+  bool installDownloadedPackage(const std::string& path);
   bool isDownloadCompleted() const { return completed_; }
 
   engine::ui::Button* okButton() const { return okButton_; }

@@ -1,7 +1,20 @@
 #include "ForceUpdateLayout.h"
 
+#include "velmo/UrlPlaceholders.h"
+
+// The query goes before any fragment; an address that already has a query
+// gets "&os=" so the server still reads both its own query and the platform.
 std::string ForceUpdateLayout::downloadAddress(const std::string& packageAddress, const std::string& platform) {
-  return packageAddress + "?os=" + platform;
+  const std::size_t fragment = packageAddress.find('#');
+  const std::string base = packageAddress.substr(0, fragment);
+  const std::string tail = fragment == std::string::npos ? "" : packageAddress.substr(fragment);
+  std::string address = base;
+  if (address.find('?') == std::string::npos) {
+    address += '?';
+  } else if (address.back() != '?' && address.back() != '&') {
+    address += '&';
+  }
+  return address + "os=" + velmo::UrlPlaceholders::urlEncode(platform) + tail;
 }
 
 ForceUpdateLayout::Progress ForceUpdateLayout::progressFor(int percent) {

@@ -13,7 +13,9 @@ class ForceUpdateLayout {
   static constexpr const char* kDownloading = "Downloading...";
   static constexpr const char* kCompleted = "Download completed";
 
-  // The update record's package address with "?os=" and the platform name.
+  // The update record's package address with "os=" and the platform name
+  // (encoded) added to its query: after "?", or after "&" when the address
+  // has a query already; a fragment stays last.
   static std::string downloadAddress(const std::string& packageAddress, const std::string& platform);
 
   // What one progress report shows: 100 or more, and a negative report, mean

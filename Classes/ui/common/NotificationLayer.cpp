@@ -1,5 +1,6 @@
 #include "NotificationLayer.h"
 
+#include "Classes/app/RummyApplication.h"
 #include "DialogLayout.h"
 #include "ScreenContext.h"
 #include "engine/core/ActionComposite.h"
@@ -18,6 +19,9 @@ const engine::Color3B kBoxColour(179, 0, 0);
 }  // namespace
 
 NotificationLayer* NotificationLayer::createNotificationLayer(const std::string& text, bool onTable) {
+  // An empty text has nothing to show: no banner at all (one that never
+  // moved would sit under tag 3000 and hold up every later notice).
+  if (text.empty()) return nullptr;
   auto* layer = new NotificationLayer(text, onTable);
   if (!layer->init()) {
     delete layer;
@@ -69,10 +73,18 @@ void NotificationLayer::addBackGround() {
   box->addChild(label, 0, kLabelTag);
 }
 
+float NotificationLayer::holdSeconds() {
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (!app || !app->isTableShuffleNotification()) return kHoldSeconds;
+  const float seconds = app->getTableShuffleNotificationShowTime();
+  app->setTableShuffleNotification(false, 0);
+  return seconds;
+}
+
 void NotificationLayer::showNotification() {
   if (!getChildByTag(kBoxTag)) return;
   runAction(engine::Sequence::create(engine::MoveTo::create(kSlideSeconds, shownPosition_),
-                                     engine::DelayTime::create(kHoldSeconds),
+                                     engine::DelayTime::create(holdSeconds()),
                                      engine::CallFunc::create([this] { hideNotification(); })));
 }
 

@@ -7,7 +7,9 @@
 // reference counting; the caller adds it to the scene layer (the application
 // object adds it with tag and z-order 3000, and removing that child takes the
 // banner away at once). Nothing is laid out until the banner enters the
-// running scene. An empty text gives a banner with no box that never moves.
+// running scene. An empty text gives no banner (createNotificationLayer
+// answers null). The hold is 1.0 s, or the table-shuffle show time once when
+// the application's table-shuffle flag is set (the flag is then cleared).
 //
 // Node tags: the red box 1405 (child of the banner), the text 1006 (child of the box).
 
@@ -22,7 +24,8 @@ class NotificationLayer : public engine::Layer {
   static constexpr float kSlideSeconds = 0.75f;
   static constexpr float kHoldSeconds = 1.0f;
 
-  // `onTable`: the banner shows over the table scene (kept, with no effect on it).
+  // `onTable`: the banner shows over the table scene (kept, with no effect on
+  // it). Null for an empty text.
   static NotificationLayer* createNotificationLayer(const std::string& text, bool onTable);
 
   // Replaces the first `from` in `text` by `to` (an empty `from` puts `to` in
@@ -45,6 +48,8 @@ class NotificationLayer : public engine::Layer {
   std::string getDescription() const override { return "NotificationLayer"; }
 
  private:
+  // 1.0 s, or the table-shuffle show time (clearing the application's flag).
+  static float holdSeconds();
   NotificationLayer(const std::string& text, bool onTable) : message_(text), isOnTable_(onTable) {}
 
   std::string message_;

@@ -27,6 +27,7 @@ constexpr const char* kDefaultTitle = "Quandrelo";
 constexpr const char* kErrorButtonPicture = "qd_popup_btn_new.png";
 const engine::Color3B kErrorButtonColour(80, 10, 10);
 const engine::Color4B kBackdropColour(0, 0, 0, 180);
+const engine::Color4B kTableShuffleBackdropColour(2, 26, 49, 255);
 const engine::Color4B kTitleColour(254, 254, 254, 255);
 const engine::Color4B kMessageColour(1, 48, 118, 255);
 
@@ -45,27 +46,40 @@ PopUpDialog* handOver(PopUpDialog* dialog, int tag) {
 }  // namespace
 
 // ---- Factories ----
+// Every factory fills one spec (textSpec), adds what its kind has beyond the
+// texts and builds it (show).
+
+PopUpDialog::Spec PopUpDialog::textSpec(Variant variant, const std::string& title, const std::string& subTitle,
+                                        const std::string& message, const std::string& positive,
+                                        const std::string& negative, const PopupCallback& callback) {
+  Spec spec;
+  spec.variant = variant;
+  spec.title = title;
+  spec.subTitle = subTitle;
+  spec.message = message;
+  spec.positive = positive;
+  spec.negative = negative;
+  spec.callback = callback;
+  return spec;
+}
+
+PopUpDialog* PopUpDialog::show(const Spec& spec, int tag) { return handOver(new PopUpDialog(spec), tag); }
 
 void PopUpDialog::createAndShowPopUpDialog(int tag) {
-  Spec spec;
-  spec.variant = Variant::kDefault;
-  spec.title = kDefaultTitle;
-  handOver(new PopUpDialog(spec), tag);
+  show(textSpec(Variant::kDefault, kDefaultTitle, "", "", "", "", nullptr), tag);
 }
 
 void PopUpDialog::createAndShowPopUpDialog(const std::string& message, int tag) {
-  Spec spec;
-  spec.variant = Variant::kMessageOnly;
-  spec.title = kDefaultTitle;
-  spec.message = message;
-  handOver(new PopUpDialog(spec), tag);
+  show(textSpec(Variant::kMessageOnly, kDefaultTitle, "", message, "", "", nullptr), tag);
+}
+
+void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message, int tag) {
+  show(textSpec(Variant::kMessage, title, "", message, "", "", nullptr), tag);
 }
 
 void PopUpDialog::createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message,
                                                           float seconds, int tag) {
-  PopUpDialog* dialog = new PopUpDialog(title, message);
-  handOver(dialog, tag);
-  dialog->autoDismissPopup(seconds);
+  show(textSpec(Variant::kMessage, title, "", message, "", "", nullptr), tag)->autoDismissPopup(seconds);
 }
 
 void PopUpDialog::createAndShowPopUpDialogWithCrossButton(const std::string& title, const std::string& message,
@@ -76,27 +90,16 @@ void PopUpDialog::createAndShowPopUpDialogWithCrossButton(const std::string& tit
 void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& subTitle,
                                            const std::string& message, const std::string& positive,
                                            const std::string& negative, const PopupCallback& callback, int tag) {
-  Spec spec;
-  spec.variant = Variant::kSubtitle;
-  spec.title = title;
-  spec.subTitle = subTitle;
-  spec.message = message;
-  spec.positive = positive;
-  spec.negative = negative;
-  spec.callback = callback;
-  handOver(new PopUpDialog(spec), tag);
+  show(textSpec(Variant::kSubtitle, title, subTitle, message, positive, negative, callback), tag);
 }
 
 void PopUpDialog::createAndShowPopUpDialogWithErrorBtns(const std::string& title, const std::string& message,
                                                         const std::vector<Zuver_Ediriz::JoinTableErrorButtons>& buttons,
                                                         const std::function<void(int)>& callback, int tag) {
-  Spec spec;
-  spec.variant = Variant::kJoinError;
-  spec.title = title;
-  spec.message = message;
+  Spec spec = textSpec(Variant::kJoinError, title, "", message, "", "", nullptr);
   spec.errorButtons = buttons;
   if (callback) spec.callback = [callback](int value) { callback(value); };
-  handOver(new PopUpDialog(spec), tag);
+  show(spec, tag);
 }
 
 void PopUpDialog::createAndShowCustomPopUpDialog(const std::string& title, const std::string& subTitle,
@@ -104,69 +107,37 @@ void PopUpDialog::createAndShowCustomPopUpDialog(const std::string& title, const
                                                  const std::string& negative, const PopupCallback& callback,
                                                  const std::function<void()>& crossCallback, int tag,
                                                  bool acceptTouches, bool showCross) {
-  Spec spec;
-  spec.variant = Variant::kCustom;
-  spec.title = title;
-  spec.subTitle = subTitle;
-  spec.message = message;
-  spec.positive = positive;
-  spec.negative = negative;
-  spec.callback = callback;
+  Spec spec = textSpec(Variant::kCustom, title, subTitle, message, positive, negative, callback);
   spec.acceptTouches = acceptTouches;
   spec.cross = showCross;
-  PopUpDialog* dialog = new PopUpDialog(spec);
-  handOver(dialog, tag);
-  dialog->setCrossButtonCallback(crossCallback);
-}
-
-void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message, int tag) {
-  handOver(new PopUpDialog(title, message), tag);
+  show(spec, tag)->setCrossButtonCallback(crossCallback);
 }
 
 void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message,
                                            const std::string& positive, const std::string& negative,
                                            const PopupCallback& callback, int tag) {
-  Spec spec;
-  spec.variant = Variant::kTwoButtons;
-  spec.title = title;
-  spec.message = message;
-  spec.positive = positive;
-  spec.negative = negative;
-  spec.callback = callback;
-  handOver(new PopUpDialog(spec), tag);
+  show(textSpec(Variant::kTwoButtons, title, "", message, positive, negative, callback), tag);
 }
 
 void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message,
                                            const std::string& positive, const std::string& negative, bool cross,
                                            const PopupCallback& callback, int tag, bool positiveFirst) {
-  Spec spec;
-  spec.variant = Variant::kOrderedButtons;
-  spec.title = title;
-  spec.message = message;
-  spec.positive = positive;
-  spec.negative = negative;
-  spec.callback = callback;
+  Spec spec = textSpec(Variant::kOrderedButtons, title, "", message, positive, negative, callback);
   spec.cross = cross;
   spec.positiveFirst = positiveFirst;
-  handOver(new PopUpDialog(spec), tag);
+  show(spec, tag);
 }
 
 PopUpDialog* PopUpDialog::createAndShowPopUpDialogWithLinks(const std::string& title, const std::string& message,
                                                             const std::string& positive, const std::string& negative,
                                                             const PopupCallback& callback,
                                                             engine::ui::RichText* richText, int tag, bool cancelable) {
-  Spec spec;
-  spec.variant = Variant::kLinks;
-  spec.title = title;
-  spec.message = message;
-  spec.positive = positive;
-  spec.negative = negative;
-  spec.callback = callback;
+  Spec spec = textSpec(Variant::kLinks, title, "", message, positive, negative, callback);
   spec.cancelable = cancelable;
-  PopUpDialog* dialog = new PopUpDialog(spec);
+  PopUpDialog* dialog = show(spec, tag);
   dialog->removeCrossBtn();
   dialog->addRichtext(richText);
-  return handOver(dialog, tag);
+  return dialog;
 }
 
 void PopUpDialog::createPersonalisedExpPopup(const std::string& title, const std::string& body,
@@ -174,15 +145,26 @@ void PopUpDialog::createPersonalisedExpPopup(const std::string& title, const std
   handOver(new PopUpDialog(Personalised{}, title, body, buttonText), tag);
 }
 
+void PopUpDialog::createTierSelectionPopup(int tag) {
+  show(textSpec(Variant::kTierChoice, "Choose your preferred card layout", "", "", "", "", nullptr), tag);
+}
+
+void PopUpDialog::createPersonalisedTableShufflePopup(const std::string& title, const std::string& message, float,
+                                                      int tag) {
+  if (hooks().setTableShufflingPopupStatus) hooks().setTableShufflingPopupStatus(true);
+  show(textSpec(Variant::kTableShuffle, title, "", message, "", "", nullptr), tag);
+}
+
+void PopUpDialog::createAndShowTourneyWinenrPopup(const std::string& url) {
+  PopUpDialog* dialog = new PopUpDialog(textSpec(Variant::kDefault, kDefaultTitle, "", "", "", "", nullptr));
+  dialog->autorelease();
+  dialog->showTourneyWinnerPopUp(url);
+}
+
 // ---- Construction ----
 
 PopUpDialog::PopUpDialog(const std::string& title, const std::string& message)
-    : PopUpDialog([&] {
-        Spec spec;
-        spec.title = title;
-        spec.message = message;
-        return spec;
-      }()) {}
+    : PopUpDialog(textSpec(Variant::kMessage, title, "", message, "", "", nullptr)) {}
 
 PopUpDialog::PopUpDialog(const Spec& spec) {
   Layer::init();
@@ -195,9 +177,12 @@ PopUpDialog::PopUpDialog(const Spec& spec) {
   positiveText_ = spec.positive;
   negativeText_ = DialogLayout::negativeButtonText(spec.variant, spec.negative);
   positiveFirst_ = spec.positiveFirst;
+  tierChoice_ = spec.variant == Variant::kTierChoice;
+  showTableImages_ = spec.variant == Variant::kTableShuffle;
   showingCloseButton_ = spec.variant == Variant::kTwoButtons || spec.variant == Variant::kOrderedButtons ||
                         spec.variant == Variant::kDefault || spec.variant == Variant::kJoinError ||
                         (spec.variant == Variant::kCustom && spec.cross);
+  applyTutorialTexts(spec.variant);
 
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
   const bool hasButtons = !positiveText_.empty() || !negativeText_.empty();
@@ -205,12 +190,43 @@ PopUpDialog::PopUpDialog(const Spec& spec) {
   panelWidth_ = fractions.width * visibleSize_.width;
   panelHeight_ = fractions.height * visibleSize_.height;
   fontSize_ = ScreenContext::regular();
-  engine::Node* backdropNode = makeBackdrop(kBackdropColour);
+  engine::Node* backdropNode =
+      makeBackdrop(spec.variant == Variant::kTableShuffle ? kTableShuffleBackdropColour : kBackdropColour);
   buttonBandHeight_ = DialogLayout::initialButtonBand(spec.variant, panelHeight_);
-
+  if (spec.variant == Variant::kTableShuffle) swallowTouches(backdropNode);
   createAndShowPopUp(backdropNode);
+  runVariantCalls(spec);
+  if (spec.cross) showCrossButton();
+  raiseErrorRowAboveButtons();
+}
+
+// The join-error row stands where the panel builder put it unless the
+// "Close" row below would cover it (a short panel, in portrait).
+void PopUpDialog::raiseErrorRowAboveButtons() {
+  engine::Node* panelNode = panel();
+  engine::Node* inner = panelNode ? panelNode->getChildByTag(kInnerPanelTag) : nullptr;
+  engine::Node* row = inner ? inner->getChildByTag(kErrorRowTag) : nullptr;
+  if (!row || row->getChildren().empty()) return;
+  const float rowHeight = row->getChildren().front()->getContentSize().height;
+  row->setPositionY(DialogLayout::errorRowCentreY(panelHeight_, buttonBandHeight_, rowHeight));
+}
+
+// While the interactive tutorial runs, the message and two-button kinds show
+// the tutorial's texts instead of their own.
+void PopUpDialog::applyTutorialTexts(Variant variant) {
+  if (variant != Variant::kMessage && variant != Variant::kTwoButtons) return;
+  if (!hooks().tutorialRunning || !hooks().tutorialRunning()) return;
+  const DialogLayout::ButtonTexts texts =
+      variant == Variant::kMessage ? DialogLayout::ButtonTexts{"Tap to Continue", ""}
+                                   : DialogLayout::tutorialButtonTexts(message_);
+  positiveText_ = texts.positive;
+  negativeText_ = texts.negative;
+}
+
+void PopUpDialog::runVariantCalls(const Spec& spec) {
   switch (spec.variant) {
     case Variant::kMessage:
+    case Variant::kTierChoice:
       acceptTouchesOnPopUp();
       showPositiveNegativeButtons(nullptr);
       break;
@@ -239,8 +255,9 @@ PopUpDialog::PopUpDialog(const Spec& spec) {
       swallowTouches(backdrop());
       addKeyListener();
       break;
+    case Variant::kTableShuffle:
+      break;  // no button row, no key listener; every touch is swallowed
   }
-  if (spec.cross) showCrossButton();
 }
 
 engine::Node* PopUpDialog::makeBackdrop(const engine::Color4B& colour) {
@@ -268,6 +285,10 @@ void PopUpDialog::createAndShowPopUp(engine::Node* backdropNode) {
   if (panelNode && (!message_.empty() || !subTitle_.empty())) {
     breadcrumb(6);
     addMessageArea(panelNode, headerHeight);
+  }
+  if (panelNode && tierChoice_) {
+    breadcrumb(15);
+    addTierButtons(panelNode);
   }
   breadcrumb(24);
   addChild(backdropNode);
@@ -337,6 +358,7 @@ void PopUpDialog::addMessageArea(engine::Node* panelNode, float headerHeight) {
     scroll->addChild(label, 0, kMessageLabelTag);
   }
   scroll->scrollToTop(0.1f, false);
+  if (showTableImages_) addTablePictures(scroll, available);
   if (withErrorButtons) addErrorButtons(inner);
 }
 

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "Classes/app/AppScreens.h"
+#include "DialogHooks.h"
 #include "DialogLayout.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Layer.h"
@@ -39,6 +40,7 @@
 
 namespace engine {
 class Event;
+class MenuItem;
 class Ref;
 class Scale9Sprite;
 class Touch;
@@ -63,6 +65,33 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   static constexpr int kNegativeButtonTag = 2102;
   static constexpr int kCrossRowTag = 2120;
   static constexpr int kCrossButtonTag = 2121;
+  static constexpr int kTablePictureTag = 10108;
+  static constexpr int kSecondTablePictureTag = 10109;
+  static constexpr int kUnselectedDoubleTag = 10207;
+  static constexpr int kSelectedDoubleTag = 10208;
+  static constexpr int kUnselectedSingleTag = 10209;
+  static constexpr int kSelectedSingleTag = 10210;
+  static constexpr int kTierChoiceTag = 6999;      // closing sends the layout to the server
+  static constexpr int kSubLayerResetTag = 3216;   // closing resets the application's sub-layer
+  static constexpr int kWebContainerTag = 10202;   // the tournament-winner page and the welcome content
+  static constexpr int kWebViewTag = 9999999;
+  static constexpr int kTableShuffleSubLayer = 27;
+  // The stored setting that closing the card-layout choice sets to false.
+  static constexpr const char* kWatcherFtueKey = "is_Watcher_User_FTUE";
+  // The welcome pages (PopUpDialog_Welcome.cpp).
+  static constexpr int kWelcomeBackgroundTag = 10200;
+  static constexpr int kWelcomeHeaderTag = 10210;
+  static constexpr int kWelcomeMenuTag = 10205;
+  static constexpr int kWelcomeActionTag = 10204;
+  static constexpr int kWelcomeActionLabelTag = 10203;
+  static constexpr int kWelcomePreviousTag = 10211;
+  static constexpr int kWelcomeNextTag = 10212;
+  static constexpr int kWelcomeCrossTag = 10213;
+  static constexpr int kWelcomeImageMenuTag = 10214;
+
+  // The application operations the dialogs reach through hooks (DialogHooks.h).
+  static void setHooks(DialogHooks hooks);
+  static const DialogHooks& hooks();
 
   // ---- Factories (each builds, attaches and tags one new dialog) ----
   // Title "Quandrelo", no message, a yellow "Close"; no callback.
@@ -119,6 +148,26 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   // Proceed closes it (the flag has no effect). No back key, no tap outside.
   static void createPersonalisedExpPopup(const std::string& title, const std::string& body,
                                          const std::string& buttonText, bool flag, int tag);
+  // The card-layout choice: "Choose your preferred card layout" with the
+  // double and single tier pictures, the current layout shown as chosen.
+  // Choosing the other layout stores it, re-synchronises the table and
+  // closes; the chosen one does nothing. Cancelable; no button row. Opened
+  // with tag 6999, every closing sends the current layout to the server.
+  static void createTierSelectionPopup(int tag);
+  // The table-shuffle dialog: title, message and two table pictures that
+  // swap places every 2.0 s (from 1.0 s on) until its owner removes it; an
+  // opaque backdrop, every touch swallowed, no back key. `seconds` has no
+  // effect. Records sub-layer 27 and the table-shuffle flag.
+  static void createPersonalisedTableShufflePopup(const std::string& title, const std::string& message,
+                                                  float seconds, int tag);
+  // The tournament-winner page: a default dialog with an in-app web page of
+  // the address (only an address of the game's own hosts loads) and a green
+  // cross; the cross and the back key close it. Keeps the engine's default tag.
+  static void createAndShowTourneyWinenrPopup(const std::string& url);
+  // The pushed welcome pages (DialogHooks::welcomePages) in a pager; nothing
+  // without pages. The other form shows the given pages.
+  static void createAndShowWelcomePopup();
+  static void createAndShowWelcomePopup(const std::vector<Zuver_Ediriz::WelcomePopupData>& pages);
 
   // The message popup with a yellow "Close", attached at once; the caller
   // holds the creating reference.
@@ -133,6 +182,18 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   void dismissDialogIn(int seconds) override;
   // Detaches the dialog from its parent, stopping its actions and timers.
   void removeDialog() override;
+
+  // Stores the callback and shows the button row, built once: a second call
+  // only swaps the callback and shows the existing row.
+  void showPositiveNegativeButtons(const PopupCallback& callback);
+  // A single green "Ok" (closes, then the callback); clears the cancel callback.
+  void showOkButton(const std::function<void()>& callback);
+  // A single green "Cancel" block (closes, then the callback); clears the other two callbacks.
+  void showCancelButton(const std::function<void()>& callback);
+  // The rating row: "ratenow.png" (2101, reports 2) and "ratelater.png" (2102, reports 1), built once.
+  void showRatingbuttons(const PopupCallback& callback);
+  // The welcome pager's page index (0 when it opens).
+  int getWelcomePageIndex() const { return welcomePageIndex_; }
 
   bool getIsCancelable() const { return isCancelable_; }
   void setIsCancelable(bool cancelable) { isCancelable_ = cancelable; }
@@ -159,7 +220,16 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
     bool acceptTouches = true;  // the custom kind: standard touch handling
     std::vector<Zuver_Ediriz::JoinTableErrorButtons> errorButtons;
   };
+  // The spec of a kind with texts and a callback (every factory's set-up).
+  static Spec textSpec(DialogLayout::PopupVariant variant, const std::string& title, const std::string& subTitle,
+                       const std::string& message, const std::string& positive, const std::string& negative,
+                       const PopupCallback& callback);
+  // Builds the dialog of the spec and gives it the tag.
+  static PopUpDialog* show(const Spec& spec, int tag);
   explicit PopUpDialog(const Spec& spec);
+  void applyTutorialTexts(DialogLayout::PopupVariant variant);
+  void raiseErrorRowAboveButtons();
+  void runVariantCalls(const Spec& spec);
   // The personalised kind builds its own layout (PopUpDialog_Personalised.cpp).
   struct Personalised {};
   PopUpDialog(Personalised, const std::string& title, const std::string& body, const std::string& buttonText);
@@ -182,8 +252,32 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   engine::Node* backdrop() const;
   engine::Node* panel() const;
 
+  // ---- The card-layout choice, the table shuffle and the tournament winner (PopUpDialog_Kinds.cpp) ----
+  void addTierButtons(engine::Node* panelNode);
+  // Shows the pictures of the chosen layout: double when `doubleChosen`.
+  void showTierChoice(engine::Node* panelNode, bool doubleChosen);
+  void chooseTier(bool doubleTier);
+  void addTablePictures(engine::Node* scroll, float innerHeight);
+  void animateImagesWithDelay(float elapsed);
+  void showTourneyWinnerPopUp(const std::string& url);
+  // The back action of an open web page (the welcome content or the winner page): it is removed.
+  void closeWebPage();
+  // The closing steps of the tags 6999 and 3216.
+  void runClosingSteps();
+
+  // ---- The welcome pages (PopUpDialog_Welcome.cpp) ----
+  void showWelcomePopup();
+  void showNextLayer(engine::Node* background);
+  void addButtonsOnWelcomePopup(engine::Node* background);
+  void addWelcomeContent(engine::Node* background, const Zuver_Ediriz::WelcomePopupData& page);
+  void updateWelcomeActionButton(engine::Node* background, const Zuver_Ediriz::WelcomePopupData& page);
+  void welcomeStep(int delta);
+  void welcomeActionPressed();
+  void welcomeImagePressed(const std::string& link);
+  void openUrl(const std::string& address);
+  engine::Node* welcomeBackground() const;
+
   // ---- Buttons, touches, keys and closing (PopUpDialog_Buttons.cpp) ----
-  void showPositiveNegativeButtons(const PopupCallback& callback);
   void showCrossButton();
   void removeCrossBtn();
   // A nine-slice face of the picture (a loaded sheet frame, else the file)
@@ -202,8 +296,14 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   void crossPressed(engine::Ref* sender);
   void actionBtnPressed(const std::string& link);
   void proceedPressed(engine::Ref* sender);
-  // The back key's closing: the callback with 0, then removeDialog.
+  // The back key's closing: the cancel callback, else the ok callback, else
+  // the callback with 0; then removeDialog.
   void closeWithoutChoice();
+  void addSingleButton(engine::MenuItem* item, float heightFactor);
+  // Stores the row's callback (clearing the single buttons' ones) and shows
+  // an existing row; returns the panel when the row is still to be built,
+  // else null.
+  engine::Node* takeRowCallback(const PopupCallback& callback);
   void schedulerCallBack(float elapsed);
 
   bool isCancelable_ = true;
@@ -222,5 +322,12 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   bool positiveFirst_ = false;
   engine::Size visibleSize_;
   PopupCallback callback_;
+  std::function<void()> okCallback_;
+  std::function<void()> cancelCallback_;
   bool showingCloseButton_ = false;
+  bool tierChoice_ = false;
+  bool showTableImages_ = false;
+  bool tableImagesSwapped_ = false;
+  int welcomePageIndex_ = 0;
+  std::vector<Zuver_Ediriz::WelcomePopupData> welcomePages_;
 };

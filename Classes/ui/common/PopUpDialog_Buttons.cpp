@@ -15,8 +15,11 @@
 #include "engine/gfx/Scale9Sprite.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "DialogLinks.h"
+#include "engine/core/UserDefault.h"
 #include "velmo/GameHelper.h"
 
 namespace {
@@ -30,6 +33,7 @@ constexpr const char* kTimedCloseKey = "PopUpDialog::schedulerCallBack";
 constexpr int kBandZOrder = 51;
 constexpr int kButtonRowZOrder = 100;
 constexpr int kCrossRowZOrder = 50;
+constexpr int kSingleButtonZOrder = 101;
 
 constexpr int kPositive = 2;
 constexpr int kNegative = 1;
@@ -72,14 +76,22 @@ engine::Scale9Sprite* PopUpDialog::getSpriteWithText(const std::string& text, co
   return face;
 }
 
-void PopUpDialog::showPositiveNegativeButtons(const PopupCallback& callback) {
+engine::Node* PopUpDialog::takeRowCallback(const PopupCallback& callback) {
   engine::Node* panelNode = panel();
-  if (!backdrop() || !panelNode) return;
+  if (!backdrop() || !panelNode) return nullptr;
   callback_ = callback;
+  okCallback_ = nullptr;
+  cancelCallback_ = nullptr;
   if (engine::Node* row = panelNode->getChildByTag(kButtonRowTag)) {
     row->setVisible(true);
-    return;
+    return nullptr;
   }
+  return panelNode;
+}
+
+void PopUpDialog::showPositiveNegativeButtons(const PopupCallback& callback) {
+  engine::Node* panelNode = takeRowCallback(callback);
+  if (!panelNode) return;
   auto makeItem = [this](const std::string& text, const char* picture, const engine::Color3B& color,
                          int tag) -> engine::MenuItem* {
     engine::Scale9Sprite* normal = getSpriteWithText(text, picture, color);
@@ -176,7 +188,12 @@ void PopUpDialog::onBackdropTouchEnded(engine::Touch* touch) {
   if (!backdropNode || !panelNode) return;
   const engine::Vec2 point = backdropNode->convertTouchToNodeSpace(touch);
   const engine::Rect backdropRect(engine::Vec2::ZERO, backdropNode->getContentSize());
-  if (getIsCancelable() && !panelNode->getBoundingBox().containsPoint(point) && backdropRect.containsPoint(point)) {
+  // The welcome pages hide the panel: their framed background counts instead.
+  engine::Node* welcome = welcomeBackground();
+  const engine::Rect inside = welcome ? welcome->getBoundingBox() : panelNode->getBoundingBox();
+  if (getIsCancelable() && !inside.containsPoint(point) && backdropRect.containsPoint(point)) {
+    // A tap outside the card-layout choice marks its hint watched; then it closes as the back key does.
+    if (getTag() == kTierChoiceTag && hooks().setTierWatchedStatus) hooks().setTierWatchedStatus(true);
     closeWithoutChoice();
   }
 }
@@ -211,21 +228,112 @@ void PopUpDialog::crossPressed(engine::Ref*) {
   } else if (callback) {
     callback(kClosed);
   }
+  if (getTag() == kTierChoiceTag) {
+    engine::UserDefault::getInstance()->setBoolForKey(kWatcherFtueKey, false);
+    engine::UserDefault::getInstance()->flush();
+    RummyApplication* app = RummyApplication::getDelegate();
+    if (app && app->getGamePlayLayer() && hooks().startTableSettingIndicator) hooks().startTableSettingIndicator();
+  }
   removeDialog();
 }
 
-// A join error's button: its link goes to the application's deep-link
-// handling once that is offered to screens; the dialog stays open.
+// A join error's button: its action goes to the application's deep-link
+// handling and the dialog stays open. The breadcrumb carries the action
+// without its query, where ids and tokens travel.
 void PopUpDialog::actionBtnPressed(const std::string& link) {
-  GameHelper::logCrash("PopUpDialog", "actionBtnPressed");
-  (void)link;
+  GameHelper::logCrash("POPUP DIALOG action btn pressed", DialogLinks::breadcrumbText(link));
+  if (hooks().processDeepLink) {
+    hooks().processDeepLink(link);
+  } else if (RummyApplication* app = RummyApplication::getDelegate()) {
+    app->processDeepLink(link);
+  }
 }
 
+// The back key's closing: the cancel callback, else the ok callback, else
+// the main callback with 0; then the dialog closes.
 void PopUpDialog::closeWithoutChoice() {
   engine::RefPtr<PopUpDialog> hold(this);
+  const std::function<void()> cancel = cancelCallback_;
+  const std::function<void()> ok = okCallback_;
   const PopupCallback callback = callback_;
-  if (callback) callback(kClosed);
+  if (cancel) {
+    cancel();
+  } else if (ok) {
+    ok();
+  } else if (callback) {
+    callback(kClosed);
+  }
   removeDialog();
+}
+
+// ---- The single buttons and the rating row ----
+
+void PopUpDialog::addSingleButton(engine::MenuItem* item, float heightFactor) {
+  engine::Node* panelNode = panel();
+  if (!item || !panelNode) return;
+  const float height = item->getContentSize().height;
+  item->setPosition(panelWidth_ / 2, heightFactor * height);
+  engine::Menu* menu = engine::Menu::createWithItem(item);
+  menu->setPosition(0, 0);
+  panelNode->addChild(menu, kSingleButtonZOrder);
+  buttonBandHeight_ = height;
+}
+
+void PopUpDialog::showOkButton(const std::function<void()>& callback) {
+  if (!backdrop() || !panel()) return;
+  okCallback_ = callback;
+  cancelCallback_ = nullptr;
+  engine::Scale9Sprite* normal = getSpriteWithText("Ok", kGreenPicture, engine::Color3B::WHITE);
+  if (!normal) return;
+  engine::Scale9Sprite* pressed = getSpriteWithText("Ok", kGreenPicture, engine::Color3B::WHITE);
+  addSingleButton(engine::MenuItemSprite::create(normal, pressed, [this](engine::Ref*) {
+                    engine::RefPtr<PopUpDialog> hold(this);
+                    const std::function<void()> ok = okCallback_;
+                    removeDialog();
+                    if (ok) ok();
+                  }),
+                  0.75f);
+}
+
+void PopUpDialog::showCancelButton(const std::function<void()>& callback) {
+  if (!backdrop() || !panel()) return;
+  cancelCallback_ = callback;
+  okCallback_ = nullptr;
+  callback_ = nullptr;
+  auto* block = engine::LayerColor::create(engine::Color4B(0, 255, 0, 255), 130, 50);
+  if (engine::Label* label = engine::Label::createWithSystemFont("Cancel", "helvetica.ttf", ScreenContext::smallest())) {
+    label->setPosition(65, 25);
+    block->addChild(label);
+  }
+  engine::MenuItemSprite* item = engine::MenuItemSprite::create(block, nullptr, [this](engine::Ref*) {
+    engine::RefPtr<PopUpDialog> hold(this);
+    const std::function<void()> cancel = cancelCallback_;
+    removeDialog();
+    if (cancel) cancel();
+  });
+  addSingleButton(item, 0.65f);
+}
+
+void PopUpDialog::showRatingbuttons(const PopupCallback& callback) {
+  engine::Node* panelNode = takeRowCallback(callback);
+  if (!panelNode) return;
+  std::vector<engine::MenuItem*> items;
+  const std::pair<const char*, int> faces[] = {{"ratenow.png", kPositiveButtonTag}, {"ratelater.png", kNegativeButtonTag}};
+  for (const auto& [picture, tag] : faces) {
+    engine::Sprite* normal = engine::Sprite::createWithSpriteFrameName(picture);
+    if (!normal) normal = engine::Sprite::create(picture);
+    if (!normal) continue;
+    engine::MenuItemSprite* item =
+        engine::MenuItemSprite::create(normal, nullptr, [this](engine::Ref* sender) { positiveNegativePressed(sender); });
+    item->setTag(tag);
+    const float x = (tag == kPositiveButtonTag ? 0.25f : 0.75f) * panelWidth_;
+    item->setPosition(x, 0.75f * item->getContentSize().height);
+    buttonBandHeight_ = item->getContentSize().height;
+    items.push_back(item);
+  }
+  engine::Menu* row = engine::Menu::createWithArray(items);
+  row->setPosition(0, 0);
+  panelNode->addChild(row, kButtonRowZOrder, kButtonRowTag);
 }
 
 void PopUpDialog::proceedPressed(engine::Ref*) {
@@ -235,7 +343,12 @@ void PopUpDialog::proceedPressed(engine::Ref*) {
 
 // ---- Closing ----
 
-void PopUpDialog::removeDialog() { removeFromParentAndCleanup(true); }
+void PopUpDialog::removeDialog() {
+  engine::RefPtr<PopUpDialog> hold(this);
+  closeWebPage();
+  runClosingSteps();
+  removeFromParentAndCleanup(true);
+}
 
 void PopUpDialog::dismissDialogIn(int seconds) {
   schedule([this](float elapsed) { schedulerCallBack(elapsed); }, static_cast<float>(seconds), kTimedCloseKey);

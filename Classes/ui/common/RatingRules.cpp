@@ -29,8 +29,11 @@ bool RatingRules::canRate(const RatingState& state, double now) {
   return canRateOnTheBasisOfTime(state, now) || canRateOnTheBasisOfNumberOfLaunches(state);
 }
 
+// Due once the next prompt time has come. Comparing it with the last prompt
+// time instead would never hold again after the first prompt (next is always
+// ten days past last), leaving only the launch count to ever ask again.
 bool RatingRules::canRateOnTheBasisOfTime(const RatingState& state, double now) {
-  return orNow(state.nextPromptTime, now) - orNow(state.lastPromptTime, now) <= 0;
+  return orNow(state.nextPromptTime, now) <= now;
 }
 
 bool RatingRules::canRateOnTheBasisOfNumberOfLaunches(const RatingState& state) {

@@ -28,7 +28,7 @@ class RatingRules {
   static bool performCalculations(RatingState& state, double now);
   // Not for a rated version; else the time rule or the launch rule.
   static bool canRate(const RatingState& state, double now);
-  // Last and next prompt times (each now when not above 0): next - last <= 0.
+  // The next prompt time (now when not above 0) has come: next <= now.
   static bool canRateOnTheBasisOfTime(const RatingState& state, double now);
   static bool canRateOnTheBasisOfNumberOfLaunches(const RatingState& state);
   // A prompt was shown: last = next (now when not above 0), next = last + 10 days, launches 0.

@@ -1,8 +1,9 @@
-// The notification banners: texts queued on NotificationHelper are shown at
-// once, one banner per call in call order (tag and z-order 3000 on the scene
-// layer, the table flag on the table scene), nothing is drawn in the
-// background though the text still leaves the queue, and the 3.0 s tick stops
-// itself once it finds the queue empty.
+// The notification banners: texts queued on NotificationHelper are shown one
+// banner at a time in call order (tag and z-order 3000 on the scene layer,
+// the table flag on the table scene): at once when no banner shows, else by
+// the 3.0 s tick once it has gone. Nothing is drawn in the background though
+// the text still leaves the queue, and the tick stops itself once it finds
+// the queue empty.
 
 #include <gtest/gtest.h>
 
@@ -31,21 +32,28 @@ class BannerQueueTest : public SessionFixture {
   }
 };
 
-TEST_F(BannerQueueTest, EachCallShowsItsBannerAtOnceInCallOrder) {
+TEST_F(BannerQueueTest, TheFirstShowsAtOnceTheNextWaitsForTheScreenToBeFree) {
   TestScreen* lobby = showScreen(appcore::SceneLayerKind::kLobby);
   app_->showTopAnimatedNotificationWithMessage("Asha joined");
   app_->showTopAnimatedNotificationWithMessage("Ravi left");
-  // Both in the same frame: the second above the first, the queue already empty.
-  EXPECT_EQ(bannersOn(lobby), (std::vector<std::string>{"Asha joined", "Ravi left"}));
-  EXPECT_EQ(screens_.banners, (Log{"Asha joined", "Ravi left"}));
+  // One banner on screen; the second text waits in the queue.
+  EXPECT_EQ(bannersOn(lobby), std::vector<std::string>{"Asha joined"});
+  EXPECT_EQ(screens_.banners, Log{"Asha joined"});
   NotificationHelper* queue = NotificationHelper::getInstance();
-  EXPECT_TRUE(queue->getMessageList().empty());
+  EXPECT_EQ(queue->getMessageList(), std::vector<std::string>{"Ravi left"});
   EXPECT_TRUE(queue->isTickRunning());
+  // The stand-in banner never leaves by itself: the tick finds the screen taken.
+  driver_->advance(3.0);
+  EXPECT_EQ(screens_.banners, Log{"Asha joined"});
+  app_->removeNotificationMessage();
+  driver_->advance(3.0);
+  EXPECT_EQ(bannersOn(lobby), std::vector<std::string>{"Ravi left"});
+  EXPECT_EQ(screens_.banners, (Log{"Asha joined", "Ravi left"}));
+  EXPECT_TRUE(queue->getMessageList().empty());
   driver_->advance(3.0);
   EXPECT_FALSE(queue->isTickRunning());
-  EXPECT_EQ(screens_.banners.size(), 2u);
   app_->removeNotificationMessage();
-  EXPECT_EQ(bannersOn(lobby), std::vector<std::string>{"Ravi left"});
+  EXPECT_TRUE(bannersOn(lobby).empty());
 }
 
 TEST_F(BannerQueueTest, OnlyTheTableSceneGetsTheTableFlag) {
@@ -66,9 +74,12 @@ TEST_F(BannerQueueTest, InTheBackgroundTheTextLeavesTheQueueButNoBannerIsMade) {
   app_->setApplicationRunningInBackground(false);
   app_->showTopAnimatedNotificationWithMessage("back");
   EXPECT_EQ(bannersOn(lobby), std::vector<std::string>{"back"});
-  // A name that is not UTF-8 is shown as it came.
+  // A name that is not UTF-8 is shown as it came, once the screen is free.
   app_->showTopAnimatedNotificationWithMessage("\xff joined");
-  EXPECT_EQ(bannersOn(lobby), (std::vector<std::string>{"back", "\xff joined"}));
+  EXPECT_EQ(bannersOn(lobby), std::vector<std::string>{"back"});
+  app_->removeNotificationMessage();
+  driver_->advance(3.0);
+  EXPECT_EQ(bannersOn(lobby), std::vector<std::string>{"\xff joined"});
 }
 
 TEST_F(BannerQueueTest, WithoutABannerOrASceneNothingHappens) {
@@ -95,8 +106,9 @@ TEST_F(BannerQueueTest, TheQueueKeepsItsOrderAndStopsClearingIt) {
   TestScreen* lobby = showScreen(appcore::SceneLayerKind::kLobby);
   driver_->advance(3.0);
   EXPECT_EQ(bannersOn(lobby), std::vector<std::string>{"a"});
+  app_->removeNotificationMessage();  // the stand-in banner never leaves by itself
   driver_->advance(3.0);
-  EXPECT_EQ(bannersOn(lobby), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(bannersOn(lobby), std::vector<std::string>{"c"});
   EXPECT_TRUE(queue->isTickRunning());
   driver_->advance(3.0);
   EXPECT_FALSE(queue->isTickRunning());

@@ -28,8 +28,9 @@ TEST(RatingRulesTest, ARatedVersionNeverAndOtherwiseTimeOrLaunches) {
   const std::vector<RateCase> cases{
       {"nothing recorded", {0, "1.0", false, true, 0, 0}, true, false, true},
       {"next prompt passed, none shown", {3, "1.0", false, true, now - 50, 0}, true, false, true},
-      // Against the last prompt, not the clock: due or not, the time rule fails.
-      {"after a prompt, due", {3, "1.0", false, true, now - 10, now - 864010}, false, false, false},
+      // Against the clock: once the next prompt time has come, a prompt may show again.
+      {"after a prompt, due", {3, "1.0", false, true, now - 10, now - 864010}, true, false, true},
+      {"after a prompt, due this very second", {3, "1.0", false, true, now, now - 864000}, true, false, true},
       {"after a prompt, not due", {3, "1.0", false, true, now + 864000, now}, false, false, false},
       {"99 launches", {99, "1.0", false, true, now + 864000, now}, false, false, false},
       {"100 launches", {100, "1.0", false, true, now + 864000, now}, false, true, true},
@@ -93,10 +94,17 @@ TEST_F(ApplicationRatingManagerTest, FromAFreshInstallThroughAPromptToTheHundred
 
   manager_->incrementAndUpdateValues();
   EXPECT_DOUBLE_EQ(settings->getDoubleForKey("kARMNextPromptTime"), now_ - 60 + 864000);
-  now_ += 30 * 864000.0;  // a month later: still the launches decide
+  now_ += 86400;  // a day later: not due, and 99 launches are not enough
   for (int i = 0; i < 99; ++i) manager_->applicationLaunched();
+  EXPECT_FALSE(manager_->canRateOnTheBasisOfTime());
   EXPECT_FALSE(manager_->performCalculations());
   manager_->applicationLaunched();
+  EXPECT_TRUE(manager_->performCalculations());
+  // The second prompt: ten days on from the first one's due time, the clock alone allows the third.
+  manager_->incrementAndUpdateValues();
+  EXPECT_FALSE(manager_->performCalculations());
+  now_ += 20 * 86400.0;
+  EXPECT_TRUE(manager_->canRateOnTheBasisOfTime());
   EXPECT_TRUE(manager_->performCalculations());
 
   manager_->userAgreeToRate();

@@ -54,7 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                   0.32f},
         PanelCase{"custom_portrait", Variant::kCustom, true, true, "Quan Drelo", 0.9f, 0.32f},
         PanelCase{"join_error", Variant::kJoinError, false, true, "Quan Drelo", 0.65f, 0.65f},
-        PanelCase{"join_error_portrait", Variant::kJoinError, true, true, "Quan Drelo", 0.9f, 0.32f}),
+        PanelCase{"join_error_portrait", Variant::kJoinError, true, true, "Quan Drelo", 0.9f, 0.32f},
+        PanelCase{"tier_choice", Variant::kTierChoice, false, false, "Choose your preferred card layout", 0.6f, 0.6f},
+        PanelCase{"tier_choice_portrait", Variant::kTierChoice, true, false, "Choose your preferred card layout", 0.9f,
+                  0.5f},
+        PanelCase{"table_shuffle", Variant::kTableShuffle, false, false, "Shuffling", 0.75f, 0.75f},
+        PanelCase{"table_shuffle_portrait", Variant::kTableShuffle, true, false, "Shuffling", 1.0f, 0.45f}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PopupButtonTextTest, TheYellowButtonSaysCloseExceptInTheLinksKind) {
@@ -66,6 +71,9 @@ TEST(PopupButtonTextTest, TheYellowButtonSaysCloseExceptInTheLinksKind) {
                     Variant::kJoinError}) {
     EXPECT_EQ(DialogLayout::negativeButtonText(v, ""), "Close") << static_cast<int>(v);
   }
+  // The card-layout choice and the table shuffle have no button at all.
+  EXPECT_EQ(DialogLayout::negativeButtonText(Variant::kTierChoice, ""), "");
+  EXPECT_EQ(DialogLayout::negativeButtonText(Variant::kTableShuffle, "Close"), "");
   EXPECT_EQ(DialogLayout::negativeButtonText(Variant::kTwoButtons, "No"), "No");
   EXPECT_EQ(DialogLayout::negativeButtonText(Variant::kLinks, "Yes"), "Yes");
 }
@@ -146,6 +154,31 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, LoadingBoxTest,
                                            BoxCase{"portrait", engine::Size(640, 960), true, 290},
                                            BoxCase{"empty", engine::Size(0, 0), false, 160}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(PopupButtonTextTest, TheTutorialAsksItsOwnQuestionsWithYesAndNo) {
+  struct TutorialCase {
+    const char* message;
+    const char* positive;
+    const char* negative;
+  };
+  for (const TutorialCase& c : {TutorialCase{"Exit tutorial now?", "Yes", "No"},
+                                TutorialCase{"Are you ready to declare your hand?", "Yes", "No"},
+                                TutorialCase{"Play the tutorial session again?", "Yes", "No"},
+                                TutorialCase{"Do you want to declare", "Yes", "No"},
+                                TutorialCase{"Pick a card from the deck.", "Tap to Continue", ""},
+                                TutorialCase{"exit tutorial now?", "Tap to Continue", ""}}) {
+    const DialogLayout::ButtonTexts texts = DialogLayout::tutorialButtonTexts(c.message);
+    EXPECT_EQ(texts.positive, c.positive) << c.message;
+    EXPECT_EQ(texts.negative, c.negative) << c.message;
+  }
+}
+
+TEST(PopupErrorRowTest, TheJoinErrorRowStandsClearOfTheCloseRow) {
+  // A tall panel keeps 0.2 of its height; a short one raises the row over "Close".
+  EXPECT_FLOAT_EQ(DialogLayout::errorRowCentreY(416, 0, 0), 0.2f * 416);
+  EXPECT_FLOAT_EQ(DialogLayout::errorRowCentreY(800, 45, 45), 160);
+  EXPECT_FLOAT_EQ(DialogLayout::errorRowCentreY(307, 50, 50), 1.4f * 50 + 10 + 25);
+}
 
 TEST(BannerTest, TheBoxFollowsTheTextAndWrapsAtTheScreensWidth) {
   EXPECT_FLOAT_EQ(DialogLayout::bannerLayerHeight(640, 1.0f), 96);

@@ -6,6 +6,10 @@
 #include <string>
 
 #include "Classes/ui/common/ForceUpdateLayer.h"
+#include "Classes/ui/common/UpdatePackage.h"
+#include "engine/core/FileUtils.h"
+#include "host/HostBridge.h"
+#include "host/HostClasses.h"
 #include "Classes/ui/common/ForceUpdateLayout.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -36,8 +40,26 @@ TEST(ForceUpdateLayoutTest, ProgressShowsItsPercentAndEndsAtAHundredOrBelowZero)
 }
 
 TEST(ForceUpdateLayoutTest, TheAddressNamesThePlatform) {
-  EXPECT_EQ(ForceUpdateLayout::downloadAddress("https://static.quandrelo.test/app.apk", "android"),
-            "https://static.quandrelo.test/app.apk?os=android");
+  struct AddressCase {
+    const char* package;
+    const char* platform;
+    const char* address;
+  };
+  for (const AddressCase& c : {
+           AddressCase{"https://static.quandrelo.test/app.apk", "android",
+                       "https://static.quandrelo.test/app.apk?os=android"},
+           // An address with a query of its own keeps it and adds the platform after "&".
+           AddressCase{"https://static.quandrelo.test/get?build=77", "android",
+                       "https://static.quandrelo.test/get?build=77&os=android"},
+           AddressCase{"https://static.quandrelo.test/get?", "android", "https://static.quandrelo.test/get?os=android"},
+           AddressCase{"https://static.quandrelo.test/get?a=1&", "android",
+                       "https://static.quandrelo.test/get?a=1&os=android"},
+           AddressCase{"https://static.quandrelo.test/app.apk#v2", "android",
+                       "https://static.quandrelo.test/app.apk?os=android#v2"},
+           AddressCase{"https://static.quandrelo.test/app.apk", "and roid&x", "https://static.quandrelo.test/app.apk?os=and+roid%26x"},
+       }) {
+    EXPECT_EQ(ForceUpdateLayout::downloadAddress(c.package, c.platform), c.address) << c.package;
+  }
 }
 
 class ForceUpdateLayerTest : public ScreenHarness {
@@ -106,6 +128,74 @@ TEST_F(ForceUpdateLayerTest, ProgressBeforeTheDownloadShowsNothing) {
   layer->updateDownloadPercentagelabel(100);
   EXPECT_EQ(layer->downloadingLabel(), nullptr);
   EXPECT_FALSE(layer->isDownloadCompleted());
+}
+
+}  // namespace
+
+namespace {
+
+// A download that reports a negative value has ended: the page shows it complete.
+TEST_F(ForceUpdateLayerTest, ANegativeReportEndsTheDownload) {
+  runLobby();
+  ForceUpdateLayer* layer = show();
+  layer->startDownloadApk();
+  layer->updateDownloadPercentagelabel(40);
+  EXPECT_EQ(layer->percentageLabel()->getString(), "40%");
+  EXPECT_FALSE(layer->isDownloadCompleted());
+  layer->updateDownloadPercentagelabel(-1);
+  EXPECT_EQ(layer->downloadingLabel()->getString(), "Download completed");
+  EXPECT_EQ(layer->percentageLabel()->getString(), "100%");
+  EXPECT_FLOAT_EQ(layer->progressTimer()->getPercentage(), 100);
+  EXPECT_TRUE(layer->isDownloadCompleted());
+}
+
+// The package goes to the installer only after the host's check says yes; a
+// refused one (or a host that cannot check) is deleted and never installed.
+TEST_F(ForceUpdateLayerTest, OnlyAVerifiedPackageIsInstalled) {
+  host::HostBridge& bridge = host::HostBridge::getInstance();
+  std::vector<std::string> installed;
+  bridge.registerMethod(host::classes::kActivity, "installApk", "(Ljava/lang/String;)V",
+                        [&installed](const host::Args& args) {
+                          installed.push_back(args.at(0).asString());
+                          return host::Value();
+                        });
+  struct PackageCase {
+    const char* name;
+    bool hostChecks;
+    bool verdict;
+    bool installed;
+  };
+  runLobby();
+  for (const PackageCase& c : {PackageCase{"no check on the host", false, false, false},
+                               PackageCase{"refused", true, false, false},
+                               PackageCase{"verified", true, true, true}}) {
+    installed.clear();
+    const std::string path = folder_ + "quandrelo.apk";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("PK package", path));
+    if (c.hostChecks) {
+      const bool verdict = c.verdict;
+      bridge.registerMethod(host::classes::kActivity, UpdatePackage::kVerifyMethod, UpdatePackage::kVerifySignature,
+                            [verdict](const host::Args&) { return host::Value(verdict); });
+    } else {
+      bridge.unregisterMethod(host::classes::kActivity, UpdatePackage::kVerifyMethod, UpdatePackage::kVerifySignature);
+    }
+    ForceUpdateLayer* layer = show();
+    layer->startDownloadApk();
+    layer->updateDownloadPercentagelabel(100);
+    EXPECT_EQ(layer->installDownloadedPackage(path), c.installed) << c.name;
+    EXPECT_EQ(installed, c.installed ? std::vector<std::string>{path} : std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(engine::FileUtils::getInstance()->isFileExist(path), c.installed) << c.name;
+    EXPECT_EQ(layer->downloadingLabel()->getString(),
+              c.installed ? "Download completed" : "Update could not be verified")
+        << c.name;
+    if (!c.installed && c.hostChecks) screenshot("common", "force_update_refused");
+    layer->removeFromParentAndCleanup(true);
+  }
+  // A missing file is refused before the host is asked.
+  EXPECT_FALSE(UpdatePackage::installIfVerified(folder_ + "missing.apk"));
+  EXPECT_FALSE(UpdatePackage::installIfVerified(""));
+  bridge.unregisterMethod(host::classes::kActivity, UpdatePackage::kVerifyMethod, UpdatePackage::kVerifySignature);
+  bridge.unregisterMethod(host::classes::kActivity, "installApk", "(Ljava/lang/String;)V");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "xmpp/session/CJabber.h"
 
 namespace {
 
@@ -146,6 +147,29 @@ TEST_F(LoadingDialogTest, NothingWhileTheAppIsInTheBackground) {
   app_->setApplicationRunningInBackground(true);
   app_->removeMessageDialog();
   EXPECT_NE(dialog(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Cancel follows the session at every text change: shown exactly while the
+// session is not open, in every state but the open one.
+TEST_F(LoadingDialogTest, CancelShowsExactlyWhileTheSessionIsNotOpen) {
+  runLobby();
+  CJabber* jabber = CJabber::createInstance();
+  app_->showMessageDialog("Connecting...");
+  for (int state : {CJabber::kStateConnecting, CJabber::kStateOpen, CJabber::kStateLoggingIn, CJabber::kStateOpen,
+                    CJabber::kStateClosed, CJabber::kStateNone, CJabber::kStateOpen}) {
+    jabber->SetStateForTesting(state);
+    app_->showMessageDialog("state " + std::to_string(state));
+    engine::Node* item = cancelItem();
+    const bool shown = item && item->isVisible() && item->getParent()->isVisible();
+    EXPECT_EQ(shown, state != CJabber::kStateOpen) << state;
+  }
+  jabber->SetStateForTesting(CJabber::kStateNone);
+  app_->removeMessageDialog();
+  CJabber::destroyInstance();
 }
 
 }  // namespace

@@ -209,3 +209,28 @@ TEST_F(MessagePopupLayerTest, ManyMessagesStopTheBoxAtItsLargestHeightAndScroll)
 }
 
 }  // namespace
+
+namespace {
+
+// The badge over the real store: "9+" from ten unread messages; a delete
+// brings it to "9"; a reply takes all of that sender's messages and closes.
+TEST_F(MessagePopupLayerTest, TheBadgeFollowsTheStoreThroughDeleteAndReply) {
+  runLobby();
+  for (int i = 0; i < 9; ++i) push("ravi@quandrelo.test", "Ravi says: " + std::to_string(i));
+  auto badge = [this] { return MessagePopupLayout::badgeText(static_cast<int>(store_->getIncomingMessageList()->size())); };
+  EXPECT_EQ(badge(), "9");
+  push("asha@quandrelo.test", "Asha says: hello");
+  EXPECT_EQ(badge(), "9+");
+  MessagePopupLayer* popup = open();
+  ASSERT_NE(popup, nullptr);
+  driver_->tap(rowItem(1, 1));  // delete Ravi's newest
+  EXPECT_EQ(badge(), "9");
+  EXPECT_EQ(shown(), popup);
+  EXPECT_EQ(popup->numberOfCellsInTableView(popup->tableView()), 9);
+  driver_->tap(rowItem(1, 0));  // reply to Ravi: all eight of his go
+  EXPECT_EQ(shown(), nullptr);
+  EXPECT_EQ(senders(), std::vector<std::string>{"asha@quandrelo.test"});
+  EXPECT_EQ(badge(), "1");
+}
+
+}  // namespace
