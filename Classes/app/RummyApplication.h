@@ -1534,17 +1534,8 @@ class RummyApplication : private engine::Application,
                                                 const std::string& d, const std::string& e);
   // A banner (tag 3000) is on the scene layer.
   bool isNotificationBannerShowing() const;
-  // The table screen sets it before asking for the table-shuffle notice: the
-  // next banner holds `showTime` seconds instead of 1.0 and clears it.
-  virtual void setTableShuffleNotification(bool shuffle, float showTime);
-  bool isTableShuffleNotification() const { return m_tableShuffleNotification; }
-  float getTableShuffleNotificationShowTime() const { return m_tableShuffleNotificationShowTime; }
-
- private:
-  bool m_tableShuffleNotification = false;
-  float m_tableShuffleNotificationShowTime = 0;
-
- public:
+  // The table-shuffle hold (set by the table screen, RummyApplication_TableScreen.cpp):
+  // the next banner holds the shuffle's show time instead of 1.0 s and clears it.
 
   // ---- Permission prompts and reports (RummyApplication_Permissions.cpp) ----
   // A refused permission: its popup 1.0 s later (key

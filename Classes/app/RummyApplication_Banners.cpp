@@ -65,11 +65,6 @@ void RummyApplication::showMessage(const std::string& text) {
   layer->addChild(banner, appcore::kNotificationBannerTag, appcore::kNotificationBannerTag);
 }
 
-void RummyApplication::setTableShuffleNotification(bool shuffle, float showTime) {
-  m_tableShuffleNotification = shuffle;
-  m_tableShuffleNotificationShowTime = showTime;
-}
-
 void RummyApplication::removeNotificationMessage() {
   engine::Node* layer = getSceneLayer();
   if (layer && layer->getChildByTag(appcore::kNotificationBannerTag)) {

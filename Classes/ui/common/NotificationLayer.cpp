@@ -76,8 +76,9 @@ void NotificationLayer::addBackGround() {
 float NotificationLayer::holdSeconds() {
   RummyApplication* app = RummyApplication::getDelegate();
   if (!app || !app->isTableShuffleNotification()) return kHoldSeconds;
-  const float seconds = app->getTableShuffleNotificationShowTime();
-  app->setTableShuffleNotification(false, 0);
+  const float seconds = static_cast<float>(app->getTableShuffleNotificationShowTime());
+  app->setTableShuffleNotification(false);
+  app->setTableShuffleNotificationShowTime(0);
   return seconds;
 }
 

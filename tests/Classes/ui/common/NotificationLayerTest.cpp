@@ -168,7 +168,8 @@ TEST_F(NotificationLayerTest, NoticesShowOneAtATimeInTheirOrder) {
 // notice that long; the one after holds 1.0 s again.
 TEST_F(NotificationLayerTest, TheTableShuffleNoticeHoldsItsTimeAndTheNextWaits) {
   runLobby();
-  app_->setTableShuffleNotification(true, 4.0f);
+  app_->setTableShuffleNotification(true);
+  app_->setTableShuffleNotificationShowTime(4.0f);
   app_->showTopAnimatedNotificationWithMessage("Shuffling tables");
   app_->showTopAnimatedNotificationWithMessage("Asha joined");
   EXPECT_FALSE(app_->isTableShuffleNotification());
