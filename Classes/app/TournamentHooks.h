@@ -47,13 +47,4 @@ struct TournamentHooks {
   std::function<engine::Node*(bool fromServer)> createNotificationInfoBanner;
   // MTTNotificationInfoBanner::updateMttNotificationInfo on a banner made above.
   std::function<void(engine::Node* banner)> updateMttNotificationInfo;
-
-  // MainScene::addFundsBtnPressed (the add-funds page), asked from a join
-  // refusal's "Add Funds" while the lobby shows.
-  std::function<void()> lobbyAddFunds;
-
-  // ---- The joins area ----
-  // The extra text a deep link attached to the next join, taken (read and
-  // cleared) when a tournament-table join is sent; empty: no "Extra" is sent.
-  std::function<std::string()> takeJoinExtra;
 };

@@ -65,10 +65,7 @@ TEST_F(TournamentRequestsTest, EachRequestWritesItsChildrenInOrder) {
 }
 
 TEST_F(TournamentRequestsTest, ATournamentTableJoinCarriesLevelExtraPositionAndNetwork) {
-  int extras = 0;
-  TournamentHooks hooks = recordingHooks();
-  hooks.takeJoinExtra = [&extras] { return extras++ == 0 ? std::string("deep-7") : std::string(); };
-  app_->setTournamentHooks(hooks);
+  app_->setJoinExtra("deep-7");  // goes once, with the first join that leaves
   showScreen(appcore::SceneLayerKind::kLobby);
   const std::string network = velmo::DeviceHelper::getInstance()->getNetworkType();
   struct Row {

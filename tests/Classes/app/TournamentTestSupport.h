@@ -70,6 +70,9 @@ class TourneyFixture : public SessionFixture {
     app_->registerWithSession(session_->app.get());
     app_->setSessionSeams(recordingSeams());
     app_->setTournamentHooks(recordingHooks());
+    JoinHooks joins;
+    joins.addFundsOnLobby = [this] { log_.push_back("add funds page"); };
+    app_->setJoinHooks(joins);
     logIn();
     written();  // the login's own requests
     log_.clear();
@@ -96,7 +99,6 @@ class TourneyFixture : public SessionFixture {
     };
     hooks.leaderBoardFailed = [this](const std::string& error) { log_.push_back("leaderboard error " + error); };
     hooks.showTourneyWinnerPopup = [this](const std::string& url) { log_.push_back("winner popup " + url); };
-    hooks.lobbyAddFunds = [this] { log_.push_back("add funds page"); };
     return hooks;
   }
 
