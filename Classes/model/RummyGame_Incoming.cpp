@@ -20,33 +20,13 @@
 #include "velmo/Log.h"
 #include "Classes/app/RummyApplication.h"
 #include "RummyGame.h"
+#include "TableRequests.h"
 #include "xmpp/records/RummyHandCardsInfoStruct.h"
 #include "xmpp/records/RummyResultStruct.h"
 #include "xmpp/records/SeatInfoStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
 
 namespace {
-
-// The outgoing kind that each reply code answers; 0 for pushes.
-int answeredKind(int code) {
-  switch (code) {
-    case 1: case 2: return 4;
-    case 6: case 7: return 5;
-    case 10: case 11: return 1;
-    case 12: case 13: return 3;
-    case 14: case 15: return 2;
-    case 17: case 18: return 6;
-    case 20: case 21: return 7;
-    case 23: case 24: return 8;
-    case 27: case 28: return 9;
-    case 31: case 32: return 10;
-    case 34: case 35: return 11;
-    case 39: case 40: return 18;
-    case 44: case 45: return 20;
-    case 47: case 48: return 21;
-    default: return 0;
-  }
-}
 
 constexpr int kHandSize = 13;
 constexpr int kTwentyOneHandSize = 21;
@@ -65,7 +45,8 @@ void RummyGame::insertOnIncomingNetworkEvent(std::unique_ptr<IncomingNetworkEven
 
 bool RummyGame::responseReceived() const {
   if (m_incoming.empty()) return false;
-  return answeredKind(m_incoming.front()->getEvent()) == m_pendingKind;
+  // The table of requests names the kind each reply code answers (none for pushes).
+  return table_requests::answeredKind(m_incoming.front()->getEvent()) == m_pendingKind;
 }
 
 bool RummyGame::applyIncomingNetworkEvent() {

@@ -9,6 +9,7 @@
 #include "velmo/Log.h"
 #include "Classes/app/RummyApplication.h"
 #include "RummyGame.h"
+#include "TableRequests.h"
 
 namespace {
 
@@ -166,25 +167,16 @@ void RummyGame::sendOutgoingEvent(const OutgoingNetworkEvent& event) {
       app->BuyGiftItem(std::move(gift));
       break;
     }
-    case BLOCK_CHAT:
-      app->performChatActionFor(m_tableId, event.getstring(), "block");
-      m_pendingKind = 0;
-      break;
-    case UNBLOCK_CHAT:
-      app->performChatActionFor(m_tableId, event.getstring(), "unblock");
-      m_pendingKind = 0;
-      break;
+    case BLOCK_CHAT: app->performChatActionFor(m_tableId, event.getstring(), "block"); break;
+    case UNBLOCK_CHAT: app->performChatActionFor(m_tableId, event.getstring(), "unblock"); break;
     case SEND_I_AM_BACK: app->sendIAmBack(m_tableId); break;
-    case SEND_GROUPED_CARDS:
-      app->sendGroupedCards();
-      m_pendingKind = 0;
-      break;
-    default:
-      // Kinds without a sender here (tutorial kinds, theme purchase, previous
-      // hand) are never answered, so they must not hold the queue.
-      m_pendingKind = 0;
-      break;
+    case SEND_GROUPED_CARDS: app->sendGroupedCards(); break;
+    default: break;  // no sender: nothing will answer
   }
+  // Kinds the model does not wait for (chat actions, card groups, kinds
+  // without a sender) release the queue at once; a sender that already
+  // released or re-synchronised leaves the pending kind as it found it.
+  if (!table_requests::awaitsReply(event.getEvent()) && m_pendingKind == event.getEvent()) m_pendingKind = 0;
 }
 
 void RummyGame::sendMoveEvent(const OutgoingNetworkEvent& event) {

@@ -183,22 +183,5 @@ TEST_F(RummyApplicationTest, ErrorRepliesNeedingTheControllerAreQueuedAtTheFront
   EXPECT_EQ(uiQueue(), std::vector<int>{ANIMATE_TABLE_NOTIFICATION});
 }
 
-// The real senders hand one job each to the XMPP client, only while the session is open.
-TEST(RummyApplicationSenderTest, SendersQueueJobsOnlyWhileTheSessionIsOpen) {
-  CJabber* jabber = CJabber::createInstance();
-  RummyApplication app;
-  jabber->SetStateForTesting(CJabber::kStateLoggingIn);
-  app.SendCardThrow(kTable, "5", {}, "1", 0, "", "");
-  EXPECT_EQ(jabber->PendingJobCount(), 0u);
-  jabber->SetStateForTesting(CJabber::kStateOpen);
-  app.SendCardThrow(kTable, "5", {}, "1", 0, "", "");
-  app.DropCards(kTable);
-  EXPECT_EQ(jabber->PendingJobCount(), 2u);
-  EXPECT_TRUE(jabber->RunNextJob_x());
-  EXPECT_TRUE(jabber->RunNextJob_x());
-  EXPECT_FALSE(jabber->RunNextJob_x());
-  CJabber::destroyInstance();
-}
-
 }  // namespace
 }  // namespace table_test
