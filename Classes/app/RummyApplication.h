@@ -661,6 +661,15 @@ class RummyApplication : private engine::Application,
   void setIAmBackAcceptedHook(std::function<void()> hook) { m_iAmBackAccepted = std::move(hook); }
   // The seat sprite's "I AM BACK" button: does nothing (the scene's button sends sendIAmBack).
   virtual void SendIAmBack() {}
+  // The table screens' entry points beside sendCardPick and the others
+  // below: each acts only when the id is the current table's (exact text)
+  // and queues the move on the table model.
+  virtual void leaveTable(const std::string& tableId);
+  virtual void dropCards(const std::string& tableId);
+  // (true, 0) stands up at once; (false, 1) after the round; (false, 0) withdraws that wish.
+  virtual void standUpFromTable(const std::string& tableId, bool now, int nextRound);
+  virtual void selectDesiredSeat(const std::string& tableId, int seat, bool flag);
+  virtual void signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex);
 
   // ==== Joining tables, active table, replays and join errors ====
   // -- joins declarations --

@@ -392,6 +392,7 @@ void RummyApplication::setGroupingEnabledForUser(bool on, bool tellServer) {
   Zuver_Ediriz::GroupingFeatureStruct info;
   info.enabled = on;
   info.grouping_status = on ? "1" : "0";
+  info.tier_selection_status.clear();  // not used by this request
   const unsigned switchNumber = ++m_groupingSwitches;
   const bool queued = request_road::sendFor<Zuver_Ediriz::GroupingFeatureUpdateTask>(
       *this, [to, info](auto& task) { task.sendGroupingInfoToServer(to, &info); },
@@ -450,6 +451,31 @@ void RummyApplication::startXmppJob(const char* requestName, const std::string& 
 void RummyApplication::getActiveTableRequest() { startXmppJob("active table", ""); }
 
 // ---- The screens' table producers ----
+
+void RummyApplication::leaveTable(const std::string& tableId) {
+  if (!m_rummyGame) {
+    velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, kTag, "%s", "rummy game null");
+    return;
+  }
+  if (m_rummyGame->getTableId() == tableId) m_rummyGame->leaveTable();
+}
+
+void RummyApplication::dropCards(const std::string& tableId) {
+  if (m_rummyGame && m_rummyGame->getTableId() == tableId) m_rummyGame->dropCards();
+}
+
+void RummyApplication::standUpFromTable(const std::string& tableId, bool now, int nextRound) {
+  if (m_rummyGame && m_rummyGame->getTableId() == tableId) m_rummyGame->standUpFromTableNow(now, nextRound);
+}
+
+void RummyApplication::selectDesiredSeat(const std::string& tableId, int seat, bool flag) {
+  if (m_rummyGame && m_rummyGame->getTableId() == tableId) m_rummyGame->selectDesiredSeatAtIndex(seat, flag);
+}
+
+void RummyApplication::signalDeclaring(const std::string& tableId, const std::string& card,
+                                       const std::string& groupIndex) {
+  if (m_rummyGame && m_rummyGame->getTableId() == tableId) m_rummyGame->signalDeclaringWithCard(card, groupIndex);
+}
 
 void RummyApplication::sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type) {
   if (!m_rummyGame || m_rummyGame->getTableId() != tableId) return;
