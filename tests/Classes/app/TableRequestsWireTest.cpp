@@ -16,6 +16,7 @@
 #include "Classes/model/TableRequests.h"
 #include "Classes/app/RummyViewController.h"
 #include "tests/Classes/app/SessionTestSupport.h"
+#include "velmo/LocationRetriever.h"
 #include "xmpp/records/GroupingCardsStruct.h"
 #include "xmpp/records/TableInfoStruct.h"
 #include "xmpp/records/TableNotificationStruct.h"
@@ -53,10 +54,13 @@ class TableRequestsWireTest : public SessionFixture {
  protected:
   void SetUp() override {
     SessionFixture::SetUp();
+    // The location plug-in is found afresh on this test's host.
+    velmo::LocationRetriever::destruct();
     logIn();
     app_->setMineInfo(std::make_unique<CFriend>("me", "", std::string(kMe) + "/Rummy", ""));
   }
   void TearDown() override {
+    velmo::LocationRetriever::destruct();
     app_->setRummyGame(nullptr);
     SessionFixture::TearDown();
   }
