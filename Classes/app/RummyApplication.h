@@ -641,6 +641,10 @@ class RummyApplication : private engine::Application,
 
   // ==== Table requests and replies, grouping sender ====
   // -- table requests declarations --
+  // What a table model is built with: this object's requests, facts and
+  // table callbacks (Classes/model/TableServices.h), valid while it lives.
+  // (The elaborated name declares the model's ::TableServices.)
+  struct TableServices tableServices();
   // (RummyApplication_Tables.cpp; the table of the table's requests is
   // Classes/model/TableRequests.h.)
   // The user's hand as card groups for the server: one group per group key,
@@ -1322,6 +1326,8 @@ class RummyApplication : private engine::Application,
   const AnalyticsArea& analyticsArea();
 
   // -- table requests state --
+  struct TableSide;  // the services of tableServices(), made on first use
+  std::shared_ptr<TableSide> m_tableSide;
   // The job of one table request (RummyApplication_Tables.cpp): `kind` names
   // its row in the table of requests (an OutgoingNetworkEventForGame); `route` gets the owned reply on the main thread.
   template <typename Task, typename Build, typename Route>

@@ -52,6 +52,9 @@
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/model/TableRequests.h"
+#include "Classes/model/TableServices.h"
+#include "xmpp/session/CFriend.h"
+#include "xmpp/session/CFriendStore.h"
 #include "DialogRules.h"
 #include "RequestRoad.h"
 #include "RummyApplication.h"
@@ -69,6 +72,118 @@ std::string tableOf(const std::string& replied, const std::string& requested) {
 }
 
 }  // namespace
+
+// ---- The application as the table model sees it ----
+
+// Forwards each service to the application's own operation (so that areas and
+// tests that override those are what the model reaches); the UI events go to
+// the table controller through updateUIOnNetworkEvent.
+struct RummyApplication::TableSide final : CallBackHandler, TableRequestSink, TablePlayerFacts {
+  explicit TableSide(RummyApplication& owner) : app(owner) {}
+  RummyApplication& app;
+
+  // CallBackHandler
+  void updateUIOnNetworkEvent(std::unique_ptr<RummyAnimations> animation) override {
+    app.updateUIOnNetworkEvent(std::move(animation));
+  }
+  void updateAvatarForID(const std::string& playerId) override {
+    if (app.m_tableController) app.m_tableController->updateAvatarForID(playerId);
+  }
+  void reSyncGame() override {
+    if (app.m_tableController) app.m_tableController->reSyncGame();
+  }
+  void syncRummyTable(const std::string& message) override { app.syncRummyTable(message); }
+  void ShowActionBarNotification(const std::string& text, bool flag, const std::string& tag,
+                                 const std::string& avatar) override {
+    app.ShowActionBarNotification(text, flag, tag, avatar);
+  }
+  void removeMessageDialog() override { app.removeMessageDialog(); }
+  void showChatBubble(const Zuver_Ediriz::GameMessageStruct* line) override { app.showChatBubble(line); }
+  void updateChatTable() override { app.updateChatTable(); }
+  void stopSendCardsGroupingTimer() override { app.stopSendCardsGroupingTimer(); }
+  void updateGroupingCardsStructInGame() override { app.updateGroupingCardsStructInGame(); }
+  void updateStateOfActivePlayersInGamePlay(int state) override { app.updateStateOfActivePlayersInGamePlay(state); }
+  void resetTableOrientationState() override { app.resetTableOrientationState(); }
+
+  // TableRequestSink
+  void leavegame(const std::string& t, int reason) override { app.leavegame(t, reason); }
+  void DropCards(const std::string& t) override { app.DropCards(t); }
+  void StandUpFromTable(const std::string& t, bool now, int next) override { app.StandUpFromTable(t, now, next); }
+  void SelectDesiredSeat(const std::string& t, const std::string& seat, bool flag) override {
+    app.SelectDesiredSeat(t, seat, flag);
+  }
+  void StartGame(const std::string& t) override { app.StartGame(t); }
+  void SendCardPick(const std::string& t, const std::string& card, bool faceUp, const std::string& moves) override {
+    app.SendCardPick(t, card, faceUp, moves);
+  }
+  void SendCardThrow(const std::string& t, const std::string& card, const std::vector<std::string>& hand,
+                     const std::string& moves, int strength, const std::string& version,
+                     const std::string& group) override {
+    app.SendCardThrow(t, card, hand, moves, strength, version, group);
+  }
+  void SignalDeclaring(const std::string& t, const std::string& card, const std::string& moves,
+                       const std::string& group) override {
+    app.SignalDeclaring(t, card, moves, group);
+  }
+  void SendDeclareCards(const std::string& t, const std::string& platform, const std::string& version,
+                        CardGroups groups, const std::string& moves) override {
+    app.SendDeclareCards(t, platform, version, std::move(groups), moves);
+  }
+  void GetPlayerInfo(const std::string& t, const std::string& address) override { app.GetPlayerInfo(t, address); }
+  void BuyGiftItem(std::unique_ptr<GiftInfo> gift) override { app.BuyGiftItem(std::move(gift)); }
+  void performChatActionFor(const std::string& t, const std::string& address, const std::string& action) override {
+    app.performChatActionFor(t, address, action);
+  }
+  void sendIAmBack(const std::string& t) override { app.sendIAmBack(t); }
+  void sendGroupedCards() override { app.sendGroupedCards(); }
+  void getActiveTabeldatafromServer(const std::string& message) override { app.getActiveTabeldatafromServer(message); }
+
+  // TablePlayerFacts
+  bool hasMyContact() const override { return app.getMineInfo() != nullptr; }
+  std::string getMyAddress() const override {
+    const CFriend* mine = app.getMineInfo();
+    return mine ? mine->GetJid().Str() : std::string();
+  }
+  std::string getMyContactName() const override {
+    const CFriend* mine = app.getMineInfo();
+    return mine ? mine->GetFriendName() : std::string();
+  }
+  std::string getMyDisplayName() const override {
+    const CFriend* mine = app.getMineInfo();
+    return mine ? mine->GetFriendDisplayName() : std::string();
+  }
+  std::string getMyLevel() const override { return app.getMyLevel(); }
+  double getMyMoneyInint() const override { return app.getMyMoneyInint(); }
+  bool isGroupingEnabledOnTable() const override { return app.isGroupingEnabledOnTable(); }
+  bool IsApplicationRunningInBackground() const override { return app.IsApplicationRunningInBackground(); }
+  std::string getPlayerAvatar(const std::string& address) const override { return app.getPlayerAvatar(address); }
+  bool hasGamePlayLayer() const override { return app.hasGamePlayLayer(); }
+  int getHandCardStrength(int cardCode) const override { return app.getHandCardStrength(cardCode); }
+  std::string getHandStrengthLuaVersion() const override { return app.getHandStrengthLuaVersion(); }
+  bool findContactByAddress(const std::string& address, TableContact* contact) const override {
+    CJabber* client = request_road::jabber();
+    return fill(client ? client->GetFriendStore()->GetFriendByJabberId(address) : nullptr, contact);
+  }
+  bool findContactByNode(const std::string& node, TableContact* contact) const override {
+    CJabber* client = request_road::jabber();
+    return fill(client ? client->GetFriendStore()->GetFriendByNode(node) : nullptr, contact);
+  }
+  void setPoolType(const std::string& type) override { app.setPoolType(type); }
+  void setMoneyInint(unsigned long long money) override { app.setMoneyInint(money); }
+
+  static bool fill(const CFriend* found, TableContact* contact) {
+    if (!found || !contact) return false;
+    contact->name = found->GetFriendName();
+    contact->address = found->GetJid().Str();
+    contact->displayName = found->GetFriendDisplayName();
+    return true;
+  }
+};
+
+TableServices RummyApplication::tableServices() {
+  if (!m_tableSide) m_tableSide = std::make_shared<TableSide>(*this);
+  return TableServices{m_tableSide.get(), m_tableSide.get(), m_tableSide.get()};
+}
 
 // The one job of a table request: the task of the kind's row is built on the
 // XMPP thread by `build`, and `route` gets (ok, owned record) on the main thread.

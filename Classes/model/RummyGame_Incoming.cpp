@@ -18,7 +18,6 @@
 #include "CardUtils.h"
 #include "velmo/GameHelper.h"
 #include "velmo/Log.h"
-#include "Classes/app/RummyApplication.h"
 #include "RummyGame.h"
 #include "TableRequests.h"
 #include "xmpp/records/RummyHandCardsInfoStruct.h"
@@ -74,28 +73,27 @@ void RummyGame::applyIncomingEvent(IncomingNetworkEvent& event) {
 }
 
 void RummyGame::addRummyAnimationEvent(RummyAnimationEvent event, TableEventItem item) {
-  RummyApplication* app = RummyApplication::getDelegate();
-  if (app) app->updateUIOnNetworkEvent(std::make_unique<RummyAnimations>(event, std::move(item)));
+  if (controller()) controller()->updateUIOnNetworkEvent(std::make_unique<RummyAnimations>(event, std::move(item)));
 }
 
 void RummyGame::showActionBarNotification(const std::string& text, const std::string& tag, bool flag,
                                           const std::string& avatar) {
-  RummyApplication* app = RummyApplication::getDelegate();
-  if (app && app->IsApplicationRunningInBackground()) app->ShowActionBarNotification(text, flag, tag, avatar);
+  if (controller() && facts() && facts()->IsApplicationRunningInBackground()) {
+    controller()->ShowActionBarNotification(text, flag, tag, avatar);
+  }
 }
 
 void RummyGame::notify(const std::string& text, bool flag, const RummyPlayer* avatarOf) {
-  RummyApplication* app = RummyApplication::getDelegate();
-  const std::string avatar = (app && avatarOf) ? app->getPlayerAvatar(avatarOf->getPlayerId()) : std::string();
+  const std::string avatar = (facts() && avatarOf) ? facts()->getPlayerAvatar(avatarOf->getPlayerId()) : std::string();
   showActionBarNotification(text, m_tableId, flag, avatar);
 }
 
 void RummyGame::resync(const std::string& message) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->syncRummyTable(message);
+  if (controller()) controller()->syncRummyTable(message);
 }
 
 void RummyGame::refetch(const std::string& message) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->getActiveTabeldatafromServer(message);
+  if (requests()) requests()->getActiveTabeldatafromServer(message);
 }
 
 void RummyGame::checkHandHash(int localHash, const std::string& serverHash) {
@@ -164,7 +162,7 @@ bool RummyGame::applyIncomingCodeUpTo21(IncomingNetworkEvent& event) {
         if (m_turnSeat == m_myIndex) m_turnSeat = -1;
         if (iStandUpFromTable()) m_standUpNextRound = false;
       }
-      if (RummyApplication* app = RummyApplication::getDelegate()) app->removeMessageDialog();
+      if (controller()) controller()->removeMessageDialog();
       break;
     }
     case STAND_UP_ERROR:
@@ -270,7 +268,7 @@ void RummyGame::applyTableUpdateWord(const Zuver_Ediriz::TableUpdateStruct& upda
     RummyPlayerWithCards* player = getPlayerAtIndex(seat.index);
     const bool wasUser = isUser(player);
     const std::string name = player ? player->getPlayerName() : std::string();
-    const std::string avatar = player ? RummyApplication::getDelegate()->getPlayerAvatar(player->getPlayerId()) : "";
+    const std::string avatar = (player && facts()) ? facts()->getPlayerAvatar(player->getPlayerId()) : std::string();
     if (wasUser) {
       if (m_myIndex > 0) m_myIndex = 0;
       m_standUpNextRound = false;
@@ -349,7 +347,7 @@ void RummyGame::applyHandCards(IncomingNetworkEvent& event) {
     m_roundCount = CardUtils::ParseCardCode(hand->roundno) + 1;
     hand->roundno = std::to_string(m_roundCount);
   }
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->updateStateOfActivePlayersInGamePlay(4);
+  if (controller()) controller()->updateStateOfActivePlayersInGamePlay(4);
   handCardsInfoReceived(hand);
   if (RummyPlayerWithCards* me = myPlayer()) me->setIsPlayerWatching(false);
   addRummyAnimationEvent(ANIMATE_HAND_CARDS, event.takeItem());

@@ -7,7 +7,6 @@
 #include "velmo/GameHelper.h"
 #include "xmpp/records/GiftInfo.h"
 #include "velmo/Log.h"
-#include "Classes/app/RummyApplication.h"
 #include "RummyGame.h"
 #include "TableRequests.h"
 
@@ -135,7 +134,7 @@ bool RummyGame::applyOutgoingNetworkEvent() {
 }
 
 void RummyGame::sendOutgoingEvent(const OutgoingNetworkEvent& event) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableRequestSink* app = requests();
   if (!app) {
     m_pendingKind = 0;
     return;
@@ -180,7 +179,7 @@ void RummyGame::sendOutgoingEvent(const OutgoingNetworkEvent& event) {
 }
 
 void RummyGame::sendMoveEvent(const OutgoingNetworkEvent& event) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableRequestSink* app = requests();
   const std::string moveCount = std::to_string(m_moveCount);
   if (event.getEvent() == SEND_CARD_PICK) {
     if (m_gameState != GAME_STATE_MY_PICK) {
@@ -211,9 +210,9 @@ void RummyGame::sendMoveEvent(const OutgoingNetworkEvent& event) {
   }
   int strength = 0;
   std::string scriptVersion;
-  if (app->hasGamePlayLayer()) {
-    strength = app->getHandCardStrength(CardUtils::ParseCardCode(event.getstring()));
-    scriptVersion = app->getHandStrengthLuaVersion();
+  if (facts() && facts()->hasGamePlayLayer()) {
+    strength = facts()->getHandCardStrength(CardUtils::ParseCardCode(event.getstring()));
+    scriptVersion = facts()->getHandStrengthLuaVersion();
   }
   app->SendCardThrow(m_tableId, event.getstring(), handTexts, moveCount, strength, scriptVersion, event.getstring1());
 }

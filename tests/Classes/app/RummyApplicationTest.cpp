@@ -114,7 +114,7 @@ TEST_F(RummyApplicationTest, RecordsForAnotherTableOrWithoutATableAreDropped) {
 }
 
 TEST_F(RummyApplicationTest, HandlersThatNeedTheControllerDropWithoutOne) {
-  app->setRummyGame(RummyGame::initWithTableInfoStruct(snapshot().get()));  // shown: no controller yet
+  app->setRummyGame(RummyGame::initWithTableInfoStruct(snapshot().get(), app->tableServices()));  // shown: no controller yet
   app->OnTableCardReceived(broadcast(kTable, kOther, "5", ""));
   EXPECT_EQ(game()->getFaceupCard()->getbaseVal(), 40);
   auto* pick = new CPPPickCardReceived();  // needs the game only

@@ -82,7 +82,7 @@ class TableRequestsWireTest : public SessionFixture {
     if (state == "waiting_player_to_throwcard") hand.push_back("40");
     info->seats.push_back(seatRecord(1, kMe, hand));
     info->seats.push_back(seatRecord(2, kOther, {}));
-    app_->setRummyGame(RummyGame::initWithTableInfoStruct(info.get()));
+    app_->setRummyGame(RummyGame::initWithTableInfoStruct(info.get(), app_->tableServices()));
     app_->showRummyTable(app_->getRummyGame());
     written();
     return app_->getRummyGame();
