@@ -477,7 +477,9 @@ void RummyApplication::sendGroupedCards() {
   if (!m_rummyGame || !isGroupingEnabledOnTable()) return;
   std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> groups = getGroupedCardsVector();
   if (!groups || groups->group.empty()) return;
-  const std::string tableId = m_tableController ? m_tableController->getTableId() : m_rummyGame->getTableId();
+  // The shown table's id; the model's while the controller shows none.
+  const std::string shown = m_tableController ? m_tableController->getTableId() : std::string();
+  const std::string tableId = shown.empty() ? m_rummyGame->getTableId() : shown;
   sendGroupedCardsToServer(std::move(groups), tableId);
 }
 
