@@ -25,9 +25,10 @@ set(RUMMY_ROOM_ALLOW_rummy_xmpp_session_api rummy_xmpp_records velmo)
 set(RUMMY_ROOM_ALLOW_rummy_xmpp_session
   rummy_xmpp_session_api rummy_xmpp_login rummy_xmpp_tasks rummy_xmpp_tasks_table
   rummy_xmpp_tasks_lobby rummy_xmpp_tasks_platform rummy_xmpp_records velmo)
-# The model and the application build as one target until the model reaches
-# the application only through the interfaces it is given.
-set(RUMMY_ROOM_ALLOW_rummy_app rummy_xmpp_session rummy_xmpp_session_api rummy_xmpp_records velmo)
+# The table model reaches the application only through the interfaces it is
+# given (Classes/model/TableServices.h): the records and velmo, nothing else.
+set(RUMMY_ROOM_ALLOW_rummy_model rummy_xmpp_records velmo)
+set(RUMMY_ROOM_ALLOW_rummy_app rummy_model rummy_xmpp_session rummy_xmpp_session_api rummy_xmpp_records velmo)
 # Every screen room: the application, the shared widgets, the records.
 set(RUMMY_ROOM_ALLOW_ui rummy_app rummy_ui_common rummy_xmpp_records velmo)
 # The screens' aggregate: every screen room, for the makers the application asks for.
@@ -48,7 +49,7 @@ endfunction()
 function(rummy_room_check_links name)
   rummy_room_allowed(${name} allowed)
   foreach(lib ${ARGN})
-    if(lib STREQUAL "velmo" OR lib MATCHES "^rummy_(xmpp|app|ui)")
+    if(lib STREQUAL "velmo" OR lib MATCHES "^rummy_(xmpp|model|app|ui)")
       if(NOT lib IN_LIST allowed)
         message(FATAL_ERROR
           "Room ${name} may not link ${lib}: the layer rules allow only [${allowed}]. "

@@ -645,6 +645,39 @@ class RummyApplication : private engine::Application,
 
   // ==== Table requests and replies, grouping sender ====
   // -- table requests declarations --
+  // What a table model is built with: this object's requests, facts and
+  // table callbacks (Classes/model/TableServices.h), valid while it lives.
+  // (The elaborated name declares the model's ::TableServices.)
+  struct TableServices tableServices();
+  // (RummyApplication_Tables.cpp; the table of the table's requests is
+  // Classes/model/TableRequests.h.)
+  // The user's hand as card groups for the server: one group per group key,
+  // in the order the keys first appear, codes in hand order; none without a
+  // table or a seat. A table screen that shows other groups may override it.
+  virtual std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> getGroupedCardsVector() const;
+  // Sends the groups (handed over) to the table, only with a table model and
+  // grouping on; the reply becomes event 48 or 47 at the front.
+  virtual void sendGroupedCardsToServer(std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> groups,
+                                        const std::string& tableId);
+  // Switches grouping at once and, with `tellServer`, tells the table (or the
+  // game service without one). A refused or dropped switch is undone, unless
+  // the player has switched again since, so that client and server agree.
+  virtual void setGroupingEnabledForUser(bool on, bool tellServer);
+  // A refused switch: the server's text, or a fixed one, in a "Quandrelo" popup (tag 3211). Owns the record.
+  virtual void OnGroupingFeatureUpdateError(Zuver_Ediriz::GroupingFeatureStruct* record);
+  // The table scene marks its "I AM BACK" button pressed when the server accepts the return.
+  void setIAmBackAcceptedHook(std::function<void()> hook) { m_iAmBackAccepted = std::move(hook); }
+  // The seat sprite's "I AM BACK" button: does nothing (the scene's button sends sendIAmBack).
+  virtual void SendIAmBack() {}
+  // The table screens' entry points beside sendCardPick and the others
+  // below: each acts only when the id is the current table's (exact text)
+  // and queues the move on the table model.
+  virtual void leaveTable(const std::string& tableId);
+  virtual void dropCards(const std::string& tableId);
+  // (true, 0) stands up at once; (false, 1) after the round; (false, 0) withdraws that wish.
+  virtual void standUpFromTable(const std::string& tableId, bool now, int nextRound);
+  virtual void selectDesiredSeat(const std::string& tableId, int seat, bool flag);
+  virtual void signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex);
 
   // ==== Joining tables, active table, replays and join errors ====
   // -- joins declarations --
@@ -1940,6 +1973,19 @@ class RummyApplication : private engine::Application,
   const AnalyticsArea& analyticsArea();
 
   // -- table requests state --
+  struct TableSide;  // the services of tableServices(), made on first use
+  std::shared_ptr<TableSide> m_tableSide;
+  // The job of one table request (RummyApplication_Tables.cpp): `kind` names
+  // its row in the table of requests (an OutgoingNetworkEventForGame); `route` gets the owned reply on the main thread.
+  template <typename Task, typename Build, typename Route>
+  void sendTableRequest(int kind, const std::string& to, Build build, Route route);
+  // A table request the session did not take: the model stops waiting for it.
+  void onTableRequestDropped(int kind, const std::string& tableId);
+  void sendSeatRequest(const std::string& tableId, const std::string& seat, bool flag, const std::string& latitude,
+                       const std::string& longitude, const std::string& networkType);
+  void applyGroupingSwitch(bool on);
+  unsigned m_groupingSwitches = 0;  // counts the player's grouping switches
+  std::function<void()> m_iAmBackAccepted;
   // -- joins state --
   JoinHooks m_joinHooks;
   std::string m_joinExtra;

@@ -6,14 +6,12 @@
 #include <cstdlib>
 
 #include "xmpp/records/AddCashStruct.h"
-#include "xmpp/session/CFriend.h"
 #include "xmpp/records/UtcClock.h"
 #include "xmpp/records/CPPAdminMessage.h"
 #include "xmpp/records/CPPCreateTable.h"
 #include "CardUtils.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/MttCppInfoStruct.h"
-#include "Classes/app/RummyApplication.h"
 #include "xmpp/records/RummyResultStruct.h"
 #include "xmpp/records/TableInfoStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
@@ -39,14 +37,16 @@ int readInt(const std::string& text) { return CardUtils::ParseCardCode(text); }
 
 }  // namespace
 
-std::unique_ptr<RummyGame> RummyGame::initWithTableInfoStruct(Zuver_Ediriz::TableInfoStruct* snapshot) {
+std::unique_ptr<RummyGame> RummyGame::initWithTableInfoStruct(Zuver_Ediriz::TableInfoStruct* snapshot,
+                                                              const TableServices& services) {
   if (!snapshot) return nullptr;
-  return std::make_unique<RummyGame>(snapshot);
+  return std::make_unique<RummyGame>(snapshot, services);
 }
 
-std::unique_ptr<RummyGame> RummyGame::initWithTableInfo(const CPPCreateTable* created) {
+std::unique_ptr<RummyGame> RummyGame::initWithTableInfo(const CPPCreateTable* created,
+                                                        const TableServices& services) {
   if (!created) return nullptr;
-  return std::make_unique<RummyGame>(created);
+  return std::make_unique<RummyGame>(created, services);
 }
 
 TableType RummyGame::tableTypeFromWord(const std::string& word) {
@@ -58,7 +58,7 @@ TableType RummyGame::tableTypeFromWord(const std::string& word) {
   return TABLE_TYPE_PRIVATE;
 }
 
-RummyGame::RummyGame(Zuver_Ediriz::TableInfoStruct* snapshot) {
+RummyGame::RummyGame(Zuver_Ediriz::TableInfoStruct* snapshot, const TableServices& services) : m_services(services) {
   initialisePlayerImageMapVector();
   if (snapshot) initFromSnapshot(snapshot);
 }
@@ -113,8 +113,7 @@ void RummyGame::initFromSnapshot(Zuver_Ediriz::TableInfoStruct* snapshot) {
 
   seatSnapshotPlayers(snapshot);
 
-  RummyApplication* app = RummyApplication::getDelegate();
-  if (app && app->isGroupingEnabledOnTable()) setGroupsOfCards(snapshot->grouped_cards);
+  if (facts() && facts()->isGroupingEnabledOnTable()) setGroupsOfCards(snapshot->grouped_cards);
 
   m_gameState = getTableStateFromString(snapshot->tablestate, snapshot->declared);
   m_declareTimeoutTime = snapshot->declare_deadline;
@@ -124,11 +123,11 @@ void RummyGame::initFromSnapshot(Zuver_Ediriz::TableInfoStruct* snapshot) {
 }
 
 void RummyGame::seatSnapshotPlayers(Zuver_Ediriz::TableInfoStruct* snapshot) {
-  RummyApplication* app = RummyApplication::getDelegate();
-  if (app) app->setPoolType("");
+  TablePlayerFacts* user = facts();
+  if (user) user->setPoolType("");
   m_tableType = tableTypeFromWord(snapshot->type);
   if (m_tableType == TABLE_TYPE_POOL) {
-    if (app) app->setPoolType(snapshot->type);
+    if (user) user->setPoolType(snapshot->type);
     auto& seats = snapshot->seats;
     std::stable_sort(seats.begin(), seats.end(), [](const auto& a, const auto& b) {
       return readInt(a.poolpoints) < readInt(b.poolpoints);
@@ -149,7 +148,7 @@ void RummyGame::seatSnapshotPlayers(Zuver_Ediriz::TableInfoStruct* snapshot) {
   if (seated >= 2 && !snapshot->current_index.empty()) m_turnSeat = readInt(snapshot->current_index);
 }
 
-RummyGame::RummyGame(const CPPCreateTable* created) {
+RummyGame::RummyGame(const CPPCreateTable* created, const TableServices& services) : m_services(services) {
   initialisePlayerImageMapVector();
   m_tableType = TABLE_TYPE_PRIVATE;
   m_moveCount = -1;
@@ -167,22 +166,22 @@ RummyGame::RummyGame(const CPPCreateTable* created) {
   m_dfpMap = created->ad_items;
   m_groupingDelay = created->grouping_delay;
 
-  RummyApplication* app = RummyApplication::getDelegate();
-  const CFriend* mine = app ? app->getMineInfo() : nullptr;
-  const std::string bare = mine ? XmppAddress::bare(mine->GetJid().Str()) : std::string();
-  auto me = std::make_unique<RummyPlayerWithCards>(bare, mine ? mine->GetFriendName() : std::string(),
-                                                   mine ? mine->GetFriendDisplayName() : std::string(), "",
+  const TablePlayerFacts* user = facts();
+  const bool mine = user && user->hasMyContact();
+  const std::string bare = myBareJid();
+  auto me = std::make_unique<RummyPlayerWithCards>(bare, mine ? user->getMyContactName() : std::string(),
+                                                   mine ? user->getMyDisplayName() : std::string(), "",
                                                    TABLE_TYPE_PRIVATE);
   me->setPlayerIdNode(XmppAddress::node(bare));
-  if (app) {
-    me->setPlayerLevel(app->getMyLevel());
-    me->setChipsForGamePlay(app->getMyMoneyInint());
+  if (user) {
+    me->setPlayerLevel(user->getMyLevel());
+    me->setChipsForGamePlay(user->getMyMoneyInint(), user->getMyMoneyInint());
   }
   addMe(std::move(me), 1);
 }
 
 RummyGame::~RummyGame() {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->resetTableOrientationState();
+  if (controller()) controller()->resetTableOrientationState();
   // Every queued request still leaves, one after another.
   while (!m_outgoing.empty()) {
     m_pendingKind = 0;

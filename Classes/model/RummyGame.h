@@ -5,7 +5,9 @@
 // report-button facts, and the two queues that pace the table.
 //
 // Lives on the engine's main thread; no locks. The application object owns
-// the current game (RummyApplication::getRummyGame).
+// the current game (RummyApplication::getRummyGame). The game reaches the
+// application only through the services it is built with (TableServices.h):
+// its requests, the user's facts and the controller it reports to.
 //
 // Lockstep: at most one request of the user is in flight (the pending kind).
 // While one is, the incoming queue applies nothing but the reply that answers
@@ -39,6 +41,7 @@
 #include "RummyAnimationEvent.h"
 #include "RummyPlayerWithCards.h"
 #include "TableEventItem.h"
+#include "TableServices.h"
 #include "TableType.h"
 
 struct CPPAdminMessage;
@@ -81,11 +84,13 @@ class RummyGame {
   using Watchers = std::vector<std::unique_ptr<RummyPlayerWithCards>>;
 
   // Builds a game from the server's snapshot (which stays the caller's; its
-  // seat records may be reordered) or from a table the user created.
-  static std::unique_ptr<RummyGame> initWithTableInfoStruct(Zuver_Ediriz::TableInfoStruct* snapshot);
-  static std::unique_ptr<RummyGame> initWithTableInfo(const CPPCreateTable* created);
-  explicit RummyGame(Zuver_Ediriz::TableInfoStruct* snapshot);
-  explicit RummyGame(const CPPCreateTable* created);
+  // seat records may be reordered) or from a table the user created. The
+  // services are borrowed for the game's life (RummyApplication::tableServices).
+  static std::unique_ptr<RummyGame> initWithTableInfoStruct(Zuver_Ediriz::TableInfoStruct* snapshot,
+                                                            const TableServices& services);
+  static std::unique_ptr<RummyGame> initWithTableInfo(const CPPCreateTable* created, const TableServices& services);
+  RummyGame(Zuver_Ediriz::TableInfoStruct* snapshot, const TableServices& services);
+  RummyGame(const CPPCreateTable* created, const TableServices& services);
   RummyGame(const RummyGame&) = delete;
   RummyGame& operator=(const RummyGame&) = delete;
 
@@ -119,7 +124,7 @@ class RummyGame {
   void insertOnIncomingNetworkEvent(std::unique_ptr<IncomingNetworkEvent> event);
   // True when the front event answers the pending kind.
   bool responseReceived() const;
-  // Raises a UI event through RummyApplication::updateUIOnNetworkEvent.
+  // Raises a UI event through the controller (CallBackHandler::updateUIOnNetworkEvent).
   void addRummyAnimationEvent(RummyAnimationEvent event, TableEventItem item = nullptr);
   // A system notification, only while the application runs in the background.
   void showActionBarNotification(const std::string& text, const std::string& tag, bool flag,
@@ -173,17 +178,23 @@ class RummyGame {
   // Removes the player from the watchers (freeing it) and answers true; a
   // seated player stays seated. False for none.
   bool playerLeaveTableWithPlayer(RummyPlayerWithCards* player);
+  // Players are found by exact text, never by a part of it; an empty text finds nobody.
+  // Seats only: the player's bare address equals the bare form of `jid`.
   RummyPlayerWithCards* getPlayerForJabberIdFromActive(const std::string& jid) const;
+  // Seats, then watchers: the bare address as above, or the address's node equals `jid`.
   RummyPlayerWithCards* getPlayerForJabberIdFromAll(const std::string& jid) const;
+  // Seats only: the account id of the player's address (getFBidFromJabberId),
+  // its node or its bare address equals `id`.
   RummyPlayerWithCards* getPlayerForFbIdFromActive(const std::string& id) const;
+  // Seats, then watchers, with the same test.
   RummyPlayerWithCards* getPlayerForFbId(const std::string& id) const;
   static std::string getFBidFromJabberId(const std::string& jid);
   void handCardsInfoReceived(const Zuver_Ediriz::RummyHandCardsInfoStruct* hand);
   void sortHandCardsInState();
   void replaceHandCardFromIndex(int from, int to);
   // The user's bare address; empty when there is no user record.
-  static std::string myBareJid();
-  static bool hasUserRecord();
+  std::string myBareJid() const;
+  bool hasUserRecord() const;
 
   // ---- Chat, card groups, pictures (RummyGame_Chat.cpp) ----
   void handleMessageReceived(const CPPMessageReceived* message);
@@ -318,6 +329,11 @@ class RummyGame {
 
  private:
   void initFromSnapshot(Zuver_Ediriz::TableInfoStruct* snapshot);
+  TableRequestSink* requests() const { return m_services.requests; }
+  TablePlayerFacts* facts() const { return m_services.facts; }
+  CallBackHandler* controller() const { return m_services.controller; }
+  // The user's money as the facts give it (0 without them).
+  double myMoney() const { return facts() ? facts()->getMyMoneyInint() : 0.0; }
   void seatSnapshotPlayers(Zuver_Ediriz::TableInfoStruct* snapshot);
   void applyTableUpdate(IncomingNetworkEvent& event);
   void applyTableUpdateWord(const Zuver_Ediriz::TableUpdateStruct& update);
@@ -344,6 +360,7 @@ class RummyGame {
   void putAtSeat(std::unique_ptr<RummyPlayerWithCards> player, int seat);
   void moveToWatchers(int seat);
 
+  TableServices m_services;
   int m_pendingKind = 0;
   double m_pendingSince = 0;
   std::string m_tableId;

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "xmpp/session/CFriend.h"
-#include "xmpp/session/CFriendStore.h"
-#include "xmpp/session/CJabber.h"
 #include "xmpp/records/CPPMessageReceived.h"
 #include "xmpp/records/CardInfoStruct.h"
 #include "CardUtils.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/GroupingCardsStruct.h"
-#include "Classes/app/RummyApplication.h"
 #include "RummyGame.h"
 #include "xmpp/records/XmppAddress.h"
 
@@ -26,13 +22,12 @@ void RummyGame::handleMessageReceived(const CPPMessageReceived* message) {
   if (sender == m_tableId) {
     // Relayed by the table: the resource names the player.
     const RummyPlayerWithCards* relayed = senderId.empty() ? nullptr : getPlayerForFbId(senderId);
+    TableContact contact;
     if (!relayed) {
-      CJabber* jabber = CJabber::isJabberInitialised() ? CJabber::getInstance() : nullptr;
-      const CFriend* contact = jabber ? jabber->GetFriendStore()->GetFriendByNode(senderId) : nullptr;
-      if (contact) {
-        name = contact->GetFriendName();
+      if (!senderId.empty() && facts() && facts()->findContactByNode(senderId, &contact)) {
+        name = contact.name;
         line->sender_name = name;
-        line->sender_id = contact->GetJid().Str();
+        line->sender_id = contact.address;
       }
     } else if (!relayed->getJid().empty()) {
       name = relayed->getPlayerName();
@@ -49,7 +44,7 @@ void RummyGame::handleMessageReceived(const CPPMessageReceived* message) {
   }
   line->text = message->message;
   line->message_type = Zuver_Ediriz::GameMessageStruct::kTableChat;
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->showChatBubble(line.get());
+  if (controller()) controller()->showChatBubble(line.get());
   line->text = name + " says : " + message->message;
   addMessageToTableChatVector(std::move(line));
 }
@@ -57,7 +52,7 @@ void RummyGame::handleMessageReceived(const CPPMessageReceived* message) {
 void RummyGame::addMessageToTableChatVector(std::unique_ptr<Zuver_Ediriz::GameMessageStruct> line) {
   if (!line) return;
   m_tableChat.push_back(std::move(line));
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->updateChatTable();
+  if (controller()) controller()->updateChatTable();
 }
 
 void RummyGame::setGroupsOfCards(const std::vector<Zuver_Ediriz::CardInfoStruct>& cards) {
@@ -117,7 +112,7 @@ bool RummyGame::resetGroupingCardCounter() {
 }
 
 void RummyGame::stopSendingGroupsToServer() {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->stopSendCardsGroupingTimer();
+  if (controller()) controller()->stopSendCardsGroupingTimer();
   m_outgoing.erase(std::remove_if(m_outgoing.begin(), m_outgoing.end(),
                                   [](const std::unique_ptr<OutgoingNetworkEvent>& event) {
                                     return event->getEvent() == SEND_GROUPED_CARDS;

@@ -18,35 +18,14 @@
 #include "CardUtils.h"
 #include "velmo/GameHelper.h"
 #include "velmo/Log.h"
-#include "Classes/app/RummyApplication.h"
 #include "RummyGame.h"
+#include "TableRequests.h"
 #include "xmpp/records/RummyHandCardsInfoStruct.h"
 #include "xmpp/records/RummyResultStruct.h"
 #include "xmpp/records/SeatInfoStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
 
 namespace {
-
-// The outgoing kind that each reply code answers; 0 for pushes.
-int answeredKind(int code) {
-  switch (code) {
-    case 1: case 2: return 4;
-    case 6: case 7: return 5;
-    case 10: case 11: return 1;
-    case 12: case 13: return 3;
-    case 14: case 15: return 2;
-    case 17: case 18: return 6;
-    case 20: case 21: return 7;
-    case 23: case 24: return 8;
-    case 27: case 28: return 9;
-    case 31: case 32: return 10;
-    case 34: case 35: return 11;
-    case 39: case 40: return 18;
-    case 44: case 45: return 20;
-    case 47: case 48: return 21;
-    default: return 0;
-  }
-}
 
 constexpr int kHandSize = 13;
 constexpr int kTwentyOneHandSize = 21;
@@ -65,7 +44,8 @@ void RummyGame::insertOnIncomingNetworkEvent(std::unique_ptr<IncomingNetworkEven
 
 bool RummyGame::responseReceived() const {
   if (m_incoming.empty()) return false;
-  return answeredKind(m_incoming.front()->getEvent()) == m_pendingKind;
+  // The table of requests names the kind each reply code answers (none for pushes).
+  return table_requests::answeredKind(m_incoming.front()->getEvent()) == m_pendingKind;
 }
 
 bool RummyGame::applyIncomingNetworkEvent() {
@@ -93,28 +73,27 @@ void RummyGame::applyIncomingEvent(IncomingNetworkEvent& event) {
 }
 
 void RummyGame::addRummyAnimationEvent(RummyAnimationEvent event, TableEventItem item) {
-  RummyApplication* app = RummyApplication::getDelegate();
-  if (app) app->updateUIOnNetworkEvent(std::make_unique<RummyAnimations>(event, std::move(item)));
+  if (controller()) controller()->updateUIOnNetworkEvent(std::make_unique<RummyAnimations>(event, std::move(item)));
 }
 
 void RummyGame::showActionBarNotification(const std::string& text, const std::string& tag, bool flag,
                                           const std::string& avatar) {
-  RummyApplication* app = RummyApplication::getDelegate();
-  if (app && app->IsApplicationRunningInBackground()) app->ShowActionBarNotification(text, flag, tag, avatar);
+  if (controller() && facts() && facts()->IsApplicationRunningInBackground()) {
+    controller()->ShowActionBarNotification(text, flag, tag, avatar);
+  }
 }
 
 void RummyGame::notify(const std::string& text, bool flag, const RummyPlayer* avatarOf) {
-  RummyApplication* app = RummyApplication::getDelegate();
-  const std::string avatar = (app && avatarOf) ? app->getPlayerAvatar(avatarOf->getPlayerId()) : std::string();
+  const std::string avatar = (facts() && avatarOf) ? facts()->getPlayerAvatar(avatarOf->getPlayerId()) : std::string();
   showActionBarNotification(text, m_tableId, flag, avatar);
 }
 
 void RummyGame::resync(const std::string& message) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->syncRummyTable(message);
+  if (controller()) controller()->syncRummyTable(message);
 }
 
 void RummyGame::refetch(const std::string& message) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->getActiveTabeldatafromServer(message);
+  if (requests()) requests()->getActiveTabeldatafromServer(message);
 }
 
 void RummyGame::checkHandHash(int localHash, const std::string& serverHash) {
@@ -183,7 +162,7 @@ bool RummyGame::applyIncomingCodeUpTo21(IncomingNetworkEvent& event) {
         if (m_turnSeat == m_myIndex) m_turnSeat = -1;
         if (iStandUpFromTable()) m_standUpNextRound = false;
       }
-      if (RummyApplication* app = RummyApplication::getDelegate()) app->removeMessageDialog();
+      if (controller()) controller()->removeMessageDialog();
       break;
     }
     case STAND_UP_ERROR:
@@ -289,7 +268,7 @@ void RummyGame::applyTableUpdateWord(const Zuver_Ediriz::TableUpdateStruct& upda
     RummyPlayerWithCards* player = getPlayerAtIndex(seat.index);
     const bool wasUser = isUser(player);
     const std::string name = player ? player->getPlayerName() : std::string();
-    const std::string avatar = player ? RummyApplication::getDelegate()->getPlayerAvatar(player->getPlayerId()) : "";
+    const std::string avatar = (player && facts()) ? facts()->getPlayerAvatar(player->getPlayerId()) : std::string();
     if (wasUser) {
       if (m_myIndex > 0) m_myIndex = 0;
       m_standUpNextRound = false;
@@ -368,7 +347,7 @@ void RummyGame::applyHandCards(IncomingNetworkEvent& event) {
     m_roundCount = CardUtils::ParseCardCode(hand->roundno) + 1;
     hand->roundno = std::to_string(m_roundCount);
   }
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->updateStateOfActivePlayersInGamePlay(4);
+  if (controller()) controller()->updateStateOfActivePlayersInGamePlay(4);
   handCardsInfoReceived(hand);
   if (RummyPlayerWithCards* me = myPlayer()) me->setIsPlayerWatching(false);
   addRummyAnimationEvent(ANIMATE_HAND_CARDS, event.takeItem());

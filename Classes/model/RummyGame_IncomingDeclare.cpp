@@ -16,7 +16,6 @@
 #include "xmpp/records/InvalidDeclareResult.h"
 #include "xmpp/records/PlayerDeclareStruct.h"
 #include "xmpp/records/PoolRummyPointsStruct.h"
-#include "Classes/app/RummyApplication.h"
 #include "RummyGame.h"
 #include "xmpp/records/RummyResultStruct.h"
 
@@ -124,7 +123,7 @@ bool RummyGame::applyIncomingCodeFrom22(IncomingNetworkEvent& event) {
     case SEND_GROUPED_CARDS_ERROR: clearPending(); break;
     case SEND_GROUPED_CARDS_SUCCESS:
       clearPending();
-      if (RummyApplication* app = RummyApplication::getDelegate()) app->updateGroupingCardsStructInGame();
+      if (controller()) controller()->updateGroupingCardsStructInGame();
       break;
     case ADD_CASH_INDICATOR_RECEIVED: addRummyAnimationEvent(ANIMATE_ADD_CASH_INDICATOR, event.takeItem()); break;
     case ADMIN_MESSAGE_RECEIVED:
@@ -198,14 +197,11 @@ void RummyGame::applyRoundResult(IncomingNetworkEvent& event) {
   setRummyResultStruct(result);
   for (const auto& line : result->players) {
     if (RummyPlayerWithCards* player = getPlayerForJabberIdFromAll(line.playerid)) {
-      player->setChipsForGamePlay(player->getChipsForGamePlay() + std::strtod(line.money.c_str(), nullptr));
+      player->setChipsForGamePlay(player->getChipsForGamePlay() + std::strtod(line.money.c_str(), nullptr), myMoney());
     }
   }
   // The table screen gets its own copy; the pushed record goes with the event.
-  if (RummyApplication* app = RummyApplication::getDelegate()) {
-    app->updateUIOnNetworkEvent(std::make_unique<RummyAnimations>(
-        ANIMATE_RESULTS_RECEIVED, makeTableEventItem(new Zuver_Ediriz::RummyResultStruct(result))));
-  }
+  addRummyAnimationEvent(ANIMATE_RESULTS_RECEIVED, makeTableEventItem(new Zuver_Ediriz::RummyResultStruct(result)));
   notify("A new game is just starting", true, nullptr);
   // The screen may still show these cards until the next deal; the model no longer needs them.
   m_faceUpCard.reset();
@@ -244,9 +240,9 @@ void RummyGame::applyThemePurchase(IncomingNetworkEvent& event) {
   const long long amount = price ? std::strtoll(price->c_str(), nullptr, 10) : 0;
   if (RummyPlayerWithCards* me = myPlayer()) {
     me->setChipsForPurchases(static_cast<float>(static_cast<long long>(me->getChipsForPurchases()) - amount));
-  } else if (RummyApplication* app = RummyApplication::getDelegate()) {
-    const long long money = static_cast<long long>(app->getMyMoneyInint());
-    app->setMoneyInint(static_cast<unsigned long long>(std::max(0LL, money - amount)));
+  } else if (facts()) {
+    const long long money = static_cast<long long>(facts()->getMyMoneyInint());
+    facts()->setMoneyInint(static_cast<unsigned long long>(std::max(0LL, money - amount)));
   }
   addRummyAnimationEvent(ANIMATE_PURCHASE_THEME_SUCCESS, event.takeItem());
 }

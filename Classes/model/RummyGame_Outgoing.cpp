@@ -7,8 +7,8 @@
 #include "velmo/GameHelper.h"
 #include "xmpp/records/GiftInfo.h"
 #include "velmo/Log.h"
-#include "Classes/app/RummyApplication.h"
 #include "RummyGame.h"
+#include "TableRequests.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ bool RummyGame::applyOutgoingNetworkEvent() {
 }
 
 void RummyGame::sendOutgoingEvent(const OutgoingNetworkEvent& event) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableRequestSink* app = requests();
   if (!app) {
     m_pendingKind = 0;
     return;
@@ -166,29 +166,20 @@ void RummyGame::sendOutgoingEvent(const OutgoingNetworkEvent& event) {
       app->BuyGiftItem(std::move(gift));
       break;
     }
-    case BLOCK_CHAT:
-      app->performChatActionFor(m_tableId, event.getstring(), "block");
-      m_pendingKind = 0;
-      break;
-    case UNBLOCK_CHAT:
-      app->performChatActionFor(m_tableId, event.getstring(), "unblock");
-      m_pendingKind = 0;
-      break;
+    case BLOCK_CHAT: app->performChatActionFor(m_tableId, event.getstring(), "block"); break;
+    case UNBLOCK_CHAT: app->performChatActionFor(m_tableId, event.getstring(), "unblock"); break;
     case SEND_I_AM_BACK: app->sendIAmBack(m_tableId); break;
-    case SEND_GROUPED_CARDS:
-      app->sendGroupedCards();
-      m_pendingKind = 0;
-      break;
-    default:
-      // Kinds without a sender here (tutorial kinds, theme purchase, previous
-      // hand) are never answered, so they must not hold the queue.
-      m_pendingKind = 0;
-      break;
+    case SEND_GROUPED_CARDS: app->sendGroupedCards(); break;
+    default: break;  // no sender: nothing will answer
   }
+  // Kinds the model does not wait for (chat actions, card groups, kinds
+  // without a sender) release the queue at once; a sender that already
+  // released or re-synchronised leaves the pending kind as it found it.
+  if (!table_requests::awaitsReply(event.getEvent()) && m_pendingKind == event.getEvent()) m_pendingKind = 0;
 }
 
 void RummyGame::sendMoveEvent(const OutgoingNetworkEvent& event) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableRequestSink* app = requests();
   const std::string moveCount = std::to_string(m_moveCount);
   if (event.getEvent() == SEND_CARD_PICK) {
     if (m_gameState != GAME_STATE_MY_PICK) {
@@ -219,9 +210,9 @@ void RummyGame::sendMoveEvent(const OutgoingNetworkEvent& event) {
   }
   int strength = 0;
   std::string scriptVersion;
-  if (app->hasGamePlayLayer()) {
-    strength = app->getHandCardStrength(CardUtils::ParseCardCode(event.getstring()));
-    scriptVersion = app->getHandStrengthLuaVersion();
+  if (facts() && facts()->hasGamePlayLayer()) {
+    strength = facts()->getHandCardStrength(CardUtils::ParseCardCode(event.getstring()));
+    scriptVersion = facts()->getHandStrengthLuaVersion();
   }
   app->SendCardThrow(m_tableId, event.getstring(), handTexts, moveCount, strength, scriptVersion, event.getstring1());
 }

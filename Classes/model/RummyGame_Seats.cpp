@@ -8,11 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "xmpp/session/CFriend.h"
-#include "xmpp/session/CFriendStore.h"
-#include "xmpp/session/CJabber.h"
 #include "CardUtils.h"
-#include "Classes/app/RummyApplication.h"
 #include "RummyGame.h"
 #include "xmpp/records/RummyHandCardsInfoStruct.h"
 #include "xmpp/records/SeatInfoStruct.h"
@@ -44,16 +40,11 @@ void addSeatCards(RummyPlayerWithCards& player, const std::vector<Zuver_Ediriz::
 
 }  // namespace
 
-std::string RummyGame::myBareJid() {
-  RummyApplication* app = RummyApplication::getDelegate();
-  const CFriend* mine = app ? app->getMineInfo() : nullptr;
-  return mine ? XmppAddress::bare(mine->GetJid().Str()) : std::string();
+std::string RummyGame::myBareJid() const {
+  return hasUserRecord() ? XmppAddress::bare(facts()->getMyAddress()) : std::string();
 }
 
-bool RummyGame::hasUserRecord() {
-  RummyApplication* app = RummyApplication::getDelegate();
-  return app && app->getMineInfo();
-}
+bool RummyGame::hasUserRecord() const { return facts() && facts()->hasMyContact(); }
 
 bool RummyGame::isUser(const RummyPlayer* player) const {
   return player && hasUserRecord() && player->getPlayerId() == myBareJid();
@@ -111,10 +102,9 @@ std::unique_ptr<RummyPlayerWithCards> RummyGame::prepareUserRecord(const Zuver_E
                                                                   std::unique_ptr<RummyPlayerWithCards> player) {
   const std::string bare = myBareJid();
   if (!player) {
-    RummyApplication* app = RummyApplication::getDelegate();
-    const CFriend* mine = app ? app->getMineInfo() : nullptr;
-    player = std::make_unique<RummyPlayerWithCards>(bare, mine ? mine->GetFriendName() : std::string(),
-                                                    seat.display_name, seat.player_image_path, m_tableType);
+    const std::string name = hasUserRecord() ? facts()->getMyContactName() : std::string();
+    player = std::make_unique<RummyPlayerWithCards>(bare, name, seat.display_name, seat.player_image_path,
+                                                    m_tableType);
     if (seat.away) player->setAway();
   }
   player->setPlayerIdNode(XmppAddress::node(bare));
@@ -132,8 +122,8 @@ std::unique_ptr<RummyPlayerWithCards> RummyGame::prepareUserRecord(const Zuver_E
   }
   player->setSubstate(seat.substate);
   if (!m_declarePlayer.empty() && m_declarePlayer == player->getPlayerId()) player->setDeclarer();
-  player->setChipsForGamePlay(std::strtod(seat.depositmoney.c_str(), nullptr) +
-                              std::strtod(seat.winningmoney.c_str(), nullptr));
+  player->setChipsForGamePlay(
+      std::strtod(seat.depositmoney.c_str(), nullptr) + std::strtod(seat.winningmoney.c_str(), nullptr), myMoney());
   player->setPlayerLevel(seat.level);
   player->setGiftIndexFromString(seat.gift);
   player->setPoolPoints(seat.poolpoints);
@@ -146,21 +136,20 @@ std::unique_ptr<RummyPlayerWithCards> RummyGame::prepareUserRecord(const Zuver_E
 std::unique_ptr<RummyPlayerWithCards> RummyGame::prepareOtherRecord(const Zuver_Ediriz::SeatInfoStruct& seat,
                                                                    std::unique_ptr<RummyPlayerWithCards> player) {
   if (!player) {
-    CJabber* jabber = CJabber::isJabberInitialised() ? CJabber::getInstance() : nullptr;
-    const CFriend* contact = jabber ? jabber->GetFriendStore()->GetFriendByJabberId(seat.player) : nullptr;
-    std::unique_ptr<CFriend> temporary;
-    if (!contact) {
-      std::string accountId = getFBidFromJabberId(seat.player);
-      if (accountId.empty()) accountId = XmppAddress::node(seat.player);
-      temporary = std::make_unique<CFriend>(seat.name, accountId, seat.player, "");
-      contact = temporary.get();
+    // A known contact gives the name; otherwise the seat record's, and the
+    // player record is the table's own (not a contact's).
+    TableContact contact;
+    const bool known = facts() && facts()->findContactByAddress(seat.player, &contact);
+    if (!known) {
+      contact.name = seat.name;
+      contact.address = seat.player;
     }
-    const std::string bare = XmppAddress::bare(contact->GetJid().Str());
-    player = std::make_unique<RummyPlayerWithCards>(bare, contact->GetFriendName(), seat.display_name,
-                                                    seat.player_image_path, m_tableType);
+    const std::string bare = XmppAddress::bare(contact.address);
+    player = std::make_unique<RummyPlayerWithCards>(bare, contact.name, seat.display_name, seat.player_image_path,
+                                                    m_tableType);
     if (seat.away) player->setAway();
     player->setPlayerIdNode(XmppAddress::node(bare));
-    if (temporary) player->setReleaseContact();
+    if (!known) player->setReleaseContact();
   }
   if (seat.state == "playing") {
     player->setPlaying();
@@ -171,7 +160,7 @@ std::unique_ptr<RummyPlayerWithCards> RummyGame::prepareOtherRecord(const Zuver_
   }
   player->setSubstate(seat.substate);
   if (!m_declarePlayer.empty() && m_declarePlayer == player->getPlayerId()) player->setDeclarer();
-  player->setChipsForGamePlay(std::strtod(seat.money.c_str(), nullptr));
+  player->setChipsForGamePlay(std::strtod(seat.money.c_str(), nullptr), myMoney());
   player->setPlayerLevel(seat.level);
   player->setGiftIndexFromString(seat.gift);
   player->setPoolPoints(seat.poolpoints);
@@ -263,9 +252,26 @@ bool RummyGame::playerLeaveTableWithPlayer(RummyPlayerWithCards* player) {
   return true;
 }
 
+namespace {
+
+// The player's bare address equals the bare form of `address` (never a part of it).
+bool hasAddress(const RummyPlayerWithCards* player, const std::string& address) {
+  return player && !address.empty() && !player->getPlayerId().empty() &&
+         player->getPlayerId() == XmppAddress::bare(address);
+}
+
+// The account id, node or bare address of the player's address equals `id`.
+bool hasAccountId(const RummyPlayerWithCards* player, const std::string& id) {
+  if (!player || id.empty() || player->getJid().empty()) return false;
+  const std::string bare = XmppAddress::bare(player->getJid());
+  return RummyGame::getFBidFromJabberId(bare) == id || XmppAddress::node(bare) == id || bare == id;
+}
+
+}  // namespace
+
 RummyPlayerWithCards* RummyGame::getPlayerForJabberIdFromActive(const std::string& jid) const {
   for (const auto& entry : m_seats) {
-    if (entry.second && entry.second->getPlayerId() == jid) return entry.second.get();
+    if (hasAddress(entry.second.get(), jid)) return entry.second.get();
   }
   return nullptr;
 }
@@ -273,7 +279,7 @@ RummyPlayerWithCards* RummyGame::getPlayerForJabberIdFromActive(const std::strin
 RummyPlayerWithCards* RummyGame::getPlayerForJabberIdFromAll(const std::string& jid) const {
   if (jid.empty()) return nullptr;  // an empty address names nobody (not a player without node)
   auto matches = [&jid](const RummyPlayerWithCards* p) {
-    return p && (p->getPlayerIdNode() == jid || p->getPlayerId() == jid);
+    return p && (hasAddress(p, jid) || (!p->getPlayerIdNode().empty() && p->getPlayerIdNode() == jid));
   };
   for (const auto& entry : m_seats) {
     if (matches(entry.second.get())) return entry.second.get();
@@ -286,8 +292,7 @@ RummyPlayerWithCards* RummyGame::getPlayerForJabberIdFromAll(const std::string& 
 
 RummyPlayerWithCards* RummyGame::getPlayerForFbIdFromActive(const std::string& id) const {
   for (const auto& entry : m_seats) {
-    const RummyPlayerWithCards* p = entry.second.get();
-    if (p && !p->getJid().empty() && p->getJid().find(id) != std::string::npos) return entry.second.get();
+    if (hasAccountId(entry.second.get(), id)) return entry.second.get();
   }
   return nullptr;
 }
@@ -295,7 +300,7 @@ RummyPlayerWithCards* RummyGame::getPlayerForFbIdFromActive(const std::string& i
 RummyPlayerWithCards* RummyGame::getPlayerForFbId(const std::string& id) const {
   if (RummyPlayerWithCards* seated = getPlayerForFbIdFromActive(id)) return seated;
   for (const auto& watcher : m_watchers) {
-    if (!watcher->getJid().empty() && watcher->getJid().find(id) != std::string::npos) return watcher.get();
+    if (hasAccountId(watcher.get(), id)) return watcher.get();
   }
   return nullptr;
 }

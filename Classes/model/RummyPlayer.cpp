@@ -1,7 +1,6 @@
 #include "RummyPlayer.h"
 
 #include "CardUtils.h"
-#include "Classes/app/RummyApplication.h"
 
 RummyPlayer::RummyPlayer(std::string id, std::string name, std::string displayName, std::string imagePath,
                          TableType type)
@@ -46,15 +45,11 @@ void RummyPlayer::setChipsForPurchases(float chips) {
   if (m_tableType != TABLE_TYPE_TOURNAMENT) m_chipsForGamePlay = chips;
 }
 
-void RummyPlayer::setChipsForGamePlay(double chips) {
+void RummyPlayer::setChipsForGamePlay(double chips, double userMoney) {
   m_chipsForGamePlay = chips;
   if (chips == 0) return;
   if (m_tableType == TABLE_TYPE_TOURNAMENT) {
-    if (m_chipsForPurchases == 0) {
-      RummyApplication* app = RummyApplication::getDelegate();
-      const double money = app ? app->getMyMoneyInint() : 0.0;
-      m_chipsForPurchases = static_cast<float>(money - chips);
-    }
+    if (m_chipsForPurchases == 0) m_chipsForPurchases = static_cast<float>(userMoney - chips);
     return;
   }
   setChipsForPurchases(static_cast<float>(chips));

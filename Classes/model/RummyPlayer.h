@@ -41,9 +41,11 @@ class RummyPlayer {
 
   float getChipsForPurchases() const { return m_chipsForPurchases; }
   double getChipsForGamePlay() const { return m_chipsForGamePlay; }
-  // Both chip fields follow each other except on tournament tables (type 2).
+  // Both chip fields follow each other except on tournament tables (type 2),
+  // where the first non-zero chips for play leave `userMoney` minus them for
+  // purchases (the user's money, which the model reads from its facts).
   void setChipsForPurchases(float chips);
-  void setChipsForGamePlay(double chips);
+  void setChipsForGamePlay(double chips, double userMoney = 0);
 
   int getGiftIndex() const { return m_giftIndex; }
   void setGiftIndex(int index) { m_giftIndex = index; }

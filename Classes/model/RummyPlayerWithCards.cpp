@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "xmpp/session/CFriend.h"
 #include "xmpp/records/XmppAddress.h"
 
 RummyPlayerWithCards::RummyPlayerWithCards(std::string id, std::string name, std::string displayName,
                                            std::string imagePath, TableType type)
     : RummyPlayer(std::move(id), std::move(name), std::move(displayName), std::move(imagePath), type) {}
 
-std::unique_ptr<RummyPlayerWithCards> RummyPlayerWithCards::init(const CFriend* contact, TableType type) {
+std::unique_ptr<RummyPlayerWithCards> RummyPlayerWithCards::init(const TableContact* contact, TableType type) {
   if (!contact) return nullptr;
-  const std::string bare = XmppAddress::bare(contact->GetJid().Str());
-  auto player = std::make_unique<RummyPlayerWithCards>(bare, contact->GetFriendName(),
-                                                       contact->GetFriendDisplayName(), "", type);
+  const std::string bare = XmppAddress::bare(contact->address);
+  auto player = std::make_unique<RummyPlayerWithCards>(bare, contact->name, contact->displayName, "", type);
   player->setPlayerIdNode(XmppAddress::node(bare));
   return player;
 }

@@ -8,8 +8,8 @@
 
 #include "Card.h"
 #include "RummyPlayer.h"
+#include "TablePlayerFacts.h"
 
-class CFriend;
 
 // Main thread. Every card in the hand is owned by the player and deleted when
 // it leaves the hand or when the player is destroyed.
@@ -23,7 +23,7 @@ class RummyPlayerWithCards : public RummyPlayer {
 
   // A new player from a contact record: its bare address, names, and the
   // address's user part as node. The caller owns the result; none for no contact.
-  static std::unique_ptr<RummyPlayerWithCards> init(const CFriend* contact, TableType type);
+  static std::unique_ptr<RummyPlayerWithCards> init(const TableContact* contact, TableType type);
 
   void addCardInHand(std::unique_ptr<Card> card);
   // Inserts before `index` when 0 <= index < count (taking the card) and

@@ -279,7 +279,9 @@ TEST_F(LaunchTest, ATableRequestWithoutAReplyIsReleasedByThePeriodicCheck) {
   info->table_jid = "table1@rummy.test";
   info->type = "Public";
   info->maxplayers = "6";
-  app->setRummyGame(RummyGame::initWithTableInfoStruct(info.get()));
+  app->setRummyGame(RummyGame::initWithTableInfoStruct(info.get(), app->tableServices()));
+  // The session takes the request (a dropped one would not be waited for), and nothing answers it.
+  CJabber::getInstance()->SetStateForTesting(CJabber::kStateOpen);
   app->getRummyGame()->dropCards();
   ASSERT_NE(app->getRummyGame()->getPendingKind(), 0);
   driver_->advance(2.0);  // the check runs, the reply is not late yet

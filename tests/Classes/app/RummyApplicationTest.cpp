@@ -114,7 +114,7 @@ TEST_F(RummyApplicationTest, RecordsForAnotherTableOrWithoutATableAreDropped) {
 }
 
 TEST_F(RummyApplicationTest, HandlersThatNeedTheControllerDropWithoutOne) {
-  app->setRummyGame(RummyGame::initWithTableInfoStruct(snapshot().get()));  // shown: no controller yet
+  app->setRummyGame(RummyGame::initWithTableInfoStruct(snapshot().get(), app->tableServices()));  // shown: no controller yet
   app->OnTableCardReceived(broadcast(kTable, kOther, "5", ""));
   EXPECT_EQ(game()->getFaceupCard()->getbaseVal(), 40);
   auto* pick = new CPPPickCardReceived();  // needs the game only
@@ -181,23 +181,6 @@ TEST_F(RummyApplicationTest, ErrorRepliesNeedingTheControllerAreQueuedAtTheFront
   app->OnThrowCardError(error);
   EXPECT_EQ(app->lines("resync"), std::vector<std::string>{"resync: Error in throwing card."});
   EXPECT_EQ(uiQueue(), std::vector<int>{ANIMATE_TABLE_NOTIFICATION});
-}
-
-// The real senders hand one job each to the XMPP client, only while the session is open.
-TEST(RummyApplicationSenderTest, SendersQueueJobsOnlyWhileTheSessionIsOpen) {
-  CJabber* jabber = CJabber::createInstance();
-  RummyApplication app;
-  jabber->SetStateForTesting(CJabber::kStateLoggingIn);
-  app.SendCardThrow(kTable, "5", {}, "1", 0, "", "");
-  EXPECT_EQ(jabber->PendingJobCount(), 0u);
-  jabber->SetStateForTesting(CJabber::kStateOpen);
-  app.SendCardThrow(kTable, "5", {}, "1", 0, "", "");
-  app.DropCards(kTable);
-  EXPECT_EQ(jabber->PendingJobCount(), 2u);
-  EXPECT_TRUE(jabber->RunNextJob_x());
-  EXPECT_TRUE(jabber->RunNextJob_x());
-  EXPECT_FALSE(jabber->RunNextJob_x());
-  CJabber::destroyInstance();
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(SessionEventsTest, ALostConnectionAtTheTablePausesTheTableLayerAndKeepsTh
   Zuver_Ediriz::TableInfoStruct snapshot;
   snapshot.table_jid = "table1@game.rummy.test";
   snapshot.type = "Public";
-  app_->setRummyGame(RummyGame::initWithTableInfoStruct(&snapshot));
+  app_->setRummyGame(RummyGame::initWithTableInfoStruct(&snapshot, app_->tableServices()));
   driver_->advance(0.25);
   ASSERT_GT(ticks, 0);
   storeAccountLogin(1000);

@@ -20,12 +20,12 @@ namespace {
 
 constexpr double kNow = 1700000000.0;
 
-std::unique_ptr<RummyGame> tableModel() {
+std::unique_ptr<RummyGame> tableModel(RummyApplication* app) {
   auto info = std::make_unique<Zuver_Ediriz::TableInfoStruct>();
   info->table_jid = "table1@rummy.test";
   info->type = "Public";
   info->maxplayers = "6";
-  return RummyGame::initWithTableInfoStruct(info.get());
+  return RummyGame::initWithTableInfoStruct(info.get(), app->tableServices());
 }
 
 class StartingSceneTest : public LifeCycleFixture {
@@ -94,7 +94,7 @@ TEST_F(StartingSceneTest, TheXmppLoginStartsOnceWhenTheLobbyIsEntered) {
 }
 
 TEST_F(StartingSceneTest, TheLobbyDropsTheHeldTableUnlessOneIsBeingBuilt) {
-  app->setRummyGame(tableModel());
+  app->setRummyGame(tableModel(app.get()));
   app->setBuildingTable(true);
   app->StartMainScene();
   EXPECT_NE(app->getRummyGame(), nullptr);
@@ -113,7 +113,7 @@ TEST_F(StartingSceneTest, TheLoginScreenAlreadyShowingStaysButTheHeldTableGoes) 
   ASSERT_EQ(running(), Kind::kLogin);
   // The launch's network-down logout may have asked for the login screen too.
   const int madeBefore = screens.made(Kind::kLogin);
-  app->setRummyGame(tableModel());
+  app->setRummyGame(tableModel(app.get()));
   app->showLoginScene();
   driver_->tick();
   EXPECT_EQ(app->getSceneLayer(), first);

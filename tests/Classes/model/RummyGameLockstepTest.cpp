@@ -225,7 +225,7 @@ TEST_F(RummyGameLockstepTest, WaitingEventsAndRequestsAreFreedWithTheGame) {
 }
 
 TEST_F(RummyGameLockstepTest, UiEventsBeforeTheFirstTableAreDropped) {
-  app->setRummyGame(RummyGame::initWithTableInfoStruct(snapshot().get()));
+  app->setRummyGame(RummyGame::initWithTableInfoStruct(snapshot().get(), app->tableServices()));
   app->showRummyTable(nullptr);  // a controller without a table: its queue starts empty
   RummyViewController fresh;
   fresh.updateUIOnNetworkEvent(std::make_unique<RummyAnimations>(ANIMATE_SHOW_AD, nullptr));

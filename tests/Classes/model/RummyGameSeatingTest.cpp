@@ -126,6 +126,34 @@ TEST_F(RummyGameSeatingTest, Lookups) {
   EXPECT_NE(game()->getPlayerForFbId("42"), nullptr);  // watchers too
 }
 
+// Players are found by whole texts: a part of an address or id finds nobody,
+// and neither does an empty text (which every address "contains").
+TEST_F(RummyGameSeatingTest, LookupsMatchWholeTextsOnly) {
+  openDefault();
+  RummyPlayerWithCards* bob = game()->getPlayerAtIndex(2);  // bob_42@rummy.test
+  struct Row {
+    const char* text;
+    bool active, all, accountActive, account;
+  } rows[] = {
+      {"bob_42@rummy.test", true, true, true, true},
+      {"bob_42@rummy.test/Rummy", true, true, false, false},  // the bare form of an address
+      {"bob_42", false, true, true, true},                    // the node
+      {"42", false, false, true, true},                       // the account id
+      {"4", false, false, false, false},
+      {"b_42@rummy.test", false, false, false, false},
+      {"bob_42@rummy.tes", false, false, false, false},
+      {"rummy.test", false, false, false, false},
+      {"", false, false, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(game()->getPlayerForJabberIdFromActive(row.text), row.active ? bob : nullptr);
+    EXPECT_EQ(game()->getPlayerForJabberIdFromAll(row.text), row.all ? bob : nullptr);
+    EXPECT_EQ(game()->getPlayerForFbIdFromActive(row.text), row.accountActive ? bob : nullptr);
+    EXPECT_EQ(game()->getPlayerForFbId(row.text), row.account ? bob : nullptr);
+  }
+}
+
 TEST(RummyGameFbIdTest, Table) {
   const std::pair<const char*, const char*> rows[] = {
       {"fb_12345@rummy.test", "12345"}, {"a_b_c@x", "b_c"}, {"plain@rummy.test", ""}, {"no_at", ""}, {"x@y_z", ""}};

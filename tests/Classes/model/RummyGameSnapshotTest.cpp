@@ -125,7 +125,7 @@ TEST_F(RummyGameSnapshotTest, CreatedTableSeatsTheUser) {
   created.pointvalue = "2";
   created.maxplayers = "2";
   created.grouping_delay = 3;
-  app->setRummyGame(RummyGame::initWithTableInfo(&created));
+  app->setRummyGame(RummyGame::initWithTableInfo(&created, app->tableServices()));
   EXPECT_EQ(game()->getTableType(), TABLE_TYPE_PRIVATE);
   EXPECT_EQ(game()->getMyIndex(), 1);
   EXPECT_EQ(me()->getPlayerId(), kMe);
@@ -155,7 +155,7 @@ TEST_F(RummyGameSnapshotTest, DestroyingSendsEveryQueuedRequestInOrder) {
 
 TEST_F(RummyGameSnapshotTest, ChipsPerPointBoxIsReplacedOnlyWhenHeld) {
   CPPCreateTable created;
-  app->setRummyGame(RummyGame::initWithTableInfo(&created));
+  app->setRummyGame(RummyGame::initWithTableInfo(&created, app->tableServices()));
   auto box = std::make_unique<Zuver_Ediriz::MttCppInfoStruct>();
   box->current_cpp = "5";
   game()->setCPPInfo(std::move(box));

@@ -85,12 +85,11 @@ TEST(RummyPlayerTest, GiftIndexFromText) {
 }
 
 TEST(RummyPlayerTest, ChipsFollowEachOtherExceptOnTournaments) {
-  RummyApplication app;
-  app.setMyMoney("2000");
+  // The user has 2000: a tournament seat leaves the rest for purchases.
   auto tournament = makePlayer(TABLE_TYPE_TOURNAMENT);
-  tournament->setChipsForGamePlay(500);
+  tournament->setChipsForGamePlay(500, 2000);
   EXPECT_FLOAT_EQ(tournament->getChipsForPurchases(), 1500);
-  tournament->setChipsForGamePlay(700);
+  tournament->setChipsForGamePlay(700, 2000);
   EXPECT_FLOAT_EQ(tournament->getChipsForPurchases(), 1500);
   EXPECT_DOUBLE_EQ(tournament->getChipsForGamePlay(), 700);
 
@@ -154,7 +153,7 @@ TEST(RummyPlayerWithCardsTest, SortPutsHeartsLast) {
 }
 
 TEST(RummyPlayerWithCardsTest, InitFromContact) {
-  const CFriend contact("Bob", "42", "bob_42@rummy.test/Rummy", "");
+  const TableContact contact{"Bob", "bob_42@rummy.test/Rummy", ""};
   auto player = RummyPlayerWithCards::init(&contact, TABLE_TYPE_POOL);
   EXPECT_EQ(player->getPlayerId(), "bob_42@rummy.test");
   EXPECT_EQ(player->getPlayerIdNode(), "bob_42");

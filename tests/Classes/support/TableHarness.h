@@ -170,7 +170,7 @@ class TableFixture : public ::testing::Test {
 
   // Builds the table from a snapshot and shows it (the controller starts its queue).
   RummyGame* open(std::unique_ptr<Zuver_Ediriz::TableInfoStruct> info) {
-    app->setRummyGame(RummyGame::initWithTableInfoStruct(info.get()));
+    app->setRummyGame(RummyGame::initWithTableInfoStruct(info.get(), app->tableServices()));
     app->showRummyTable(app->getRummyGame());
     app->clear();
     return game();
