@@ -651,10 +651,10 @@ class RummyApplication : private engine::Application,
   struct TableServices tableServices();
   // (RummyApplication_Tables.cpp; the table of the table's requests is
   // Classes/model/TableRequests.h.)
-  // The user's hand as card groups for the server: one group per group key,
+  // The model's hand as card groups for the server: one group per group key,
   // in the order the keys first appear, codes in hand order; none without a
-  // table or a seat. A table screen that shows other groups may override it.
-  virtual std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> getGroupedCardsVector() const;
+  // table or a seat. getGroupedCardsVector falls back on it without a table screen.
+  std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> getGroupedCardsOfModel() const;
   // Sends the groups (handed over) to the table, only with a table model and
   // grouping on; the reply becomes event 48 or 47 at the front.
   virtual void sendGroupedCardsToServer(std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> groups,
@@ -952,7 +952,7 @@ class RummyApplication : private engine::Application,
   void setGroupingBtnPressedStatus(bool pressed);
   bool isGroupingBtnPressed() const;
   // The groups of the table screen's hand for the current table (the caller
-  // owns it), or none without a table scene.
+  // owns it); without a table scene, the model's hand (getGroupedCardsOfModel).
   virtual std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> getGroupedCardsVector() const;
   // Restarts the debounce: the groups are sent once the countdown of the
   // table's grouping delay (whole seconds, one tick a second) runs out

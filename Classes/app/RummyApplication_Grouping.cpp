@@ -79,7 +79,7 @@ bool RummyApplication::isOldCardMapExist() const { return tableAreaIfMade() && !
 std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> RummyApplication::getGroupedCardsVector() const {
   engine::Node* layer = getSceneLayer();
   auto* scene = dynamic_cast<TableGameScene*>(layer);
-  if (!scene) return nullptr;
+  if (!scene) return getGroupedCardsOfModel();
   auto record = std::make_unique<Zuver_Ediriz::GroupingCardsStruct>();
   if (m_rummyGame) record->tableId = m_rummyGame->getTableId();
   TablePlayLayer* table = scene->getGamePlayLayer();

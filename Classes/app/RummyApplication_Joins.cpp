@@ -295,7 +295,7 @@ void RummyApplication::OnCreatePrivateRummyTableSuccess(CPPCreateTable* event) {
   unscheduleKey(kPendingPrivateTableKey);
   m_tableController.reset();
   setRummyGame(nullptr);
-  setRummyGame(RummyGame::initWithTableInfo(owned.get()));
+  setRummyGame(RummyGame::initWithTableInfo(owned.get(), tableServices()));
   GameHelper::logCrash("OnCreatePrivateRummyTableSuccess", "showRummyTable 3");
   showRummyTable(m_rummyGame.get());
   GameHelper::logCrash("OnCreatePrivateRummyTableSuccess", "showRummyTable 3 done");

@@ -93,11 +93,11 @@ void RummyApplication::OnTableInformationReceived(Zuver_Ediriz::TableInfoStruct*
   // started meanwhile does not discard it.
   m_gameKept = true;
   m_isBuildingTable = true;
-  setRummyGame(RummyGame::initWithTableInfoStruct(owned.get()));
+  setRummyGame(RummyGame::initWithTableInfoStruct(owned.get(), tableServices()));
   setTableShufflingPopupStatus(false);
   removeTableShufflePopupDialog();
   tableSwitchToLandscape(true);
-  if (!m_rummyGame) setRummyGame(RummyGame::initWithTableInfoStruct(owned.get()));
+  if (!m_rummyGame) setRummyGame(RummyGame::initWithTableInfoStruct(owned.get(), tableServices()));
   // The model asks whether grouping is on while it is built, when it is not
   // the current game yet (and the answer is no): the user's groups that the
   // server kept are restored now that it is.

@@ -453,7 +453,7 @@ void RummyApplication::performChatActionFor(const std::string& tableId, const st
 
 // ---- Card groups, the grouping switch and "I AM BACK" ----
 
-std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> RummyApplication::getGroupedCardsVector() const {
+std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> RummyApplication::getGroupedCardsOfModel() const {
   const RummyPlayerWithCards* me = m_rummyGame ? m_rummyGame->myPlayer() : nullptr;
   if (!me) return nullptr;
   // One group per group key, in the order the keys first appear in the

@@ -136,7 +136,7 @@ class SocialFixture : public session_test::SessionFixture {
     info->current_index = "2";
     info->seats.push_back(table_test::seatRecord(1, table_test::kMe, "playing", table_test::clubs()));
     info->seats.push_back(table_test::seatRecord(2, table_test::kOther, "playing"));
-    app_->setRummyGame(RummyGame::initWithTableInfoStruct(info.get()));
+    app_->setRummyGame(RummyGame::initWithTableInfoStruct(info.get(), app_->tableServices()));
     app_->showRummyTable(app_->getRummyGame());
     return app_->getRummyGame();
   }

@@ -259,7 +259,7 @@ class StoreFixture : public velmo_host_test::HostFixture {
     info->current_index = "1";
     info->seats.push_back(table_test::seatRecord(1, kMe, "playing", table_test::clubs()));
     info->seats.push_back(table_test::seatRecord(2, kBob, "playing"));
-    app_->setRummyGame(RummyGame::initWithTableInfoStruct(info.get()));
+    app_->setRummyGame(RummyGame::initWithTableInfoStruct(info.get(), app_->tableServices()));
     app_->showRummyTable(app_->getRummyGame());
     return app_->getRummyGame();
   }

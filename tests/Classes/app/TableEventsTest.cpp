@@ -69,7 +69,7 @@ TEST_P(TableEventsTableTest, OnlyTheOpenTablesExactIdIsQueued) {
 
 TEST_P(TableEventsTableTest, WithoutTheControllerOnlyTheGameOnesAreQueued) {
   const HandlerCase& c = GetParam();
-  app->setRummyGame(RummyGame::initWithTableInfoStruct(snapshot().get()));  // no controller made yet
+  app->setRummyGame(RummyGame::initWithTableInfoStruct(snapshot().get(), app->tableServices()));  // no controller made yet
   game()->setPendingKindForTesting(kNothingAnswers);
   c.call(*app, kTable);
   EXPECT_EQ(game()->getIncomingEventCount(), c.needsController ? 0u : 1u);

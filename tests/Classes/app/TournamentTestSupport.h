@@ -111,7 +111,7 @@ class TourneyFixture : public SessionFixture {
     info.maxplayers = "6";
     info.roundno = "2";
     info.event_id = "ev5";
-    app_->setRummyGame(RummyGame::initWithTableInfoStruct(&info));
+    app_->setRummyGame(RummyGame::initWithTableInfoStruct(&info, app_->tableServices()));
     app_->showRummyTable(app_->getRummyGame());
     log_.clear();
   }
