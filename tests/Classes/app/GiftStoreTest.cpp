@@ -175,6 +175,7 @@ TEST_F(GiftStoreTest, APurchaseNeedsATableAndTheBalanceDropsByThePrice) {
   EXPECT_EQ(app_->getMyMoney(), "200.75");
   const VirtualGift tea{"Tea", "5", "1"};
   app_->purchaseGiftAtIndex(tea, store_test::kBob, false);  // no table: nothing queued, nothing breaks
+  logIn();  // the purchase leaves only over an open session
   RummyGame* game = openTable();
   const std::size_t before = game->getOutgoingEventCount();
   app_->purchaseGiftAtIndex(tea, store_test::kBob, false);

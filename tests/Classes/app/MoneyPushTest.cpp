@@ -131,6 +131,7 @@ TEST_F(MoneyPushTest, EachMessageLeadsToItsEvent) {
        "Your rank is 3.\nYou finished with \u20b95", {}, false, true, "100.00"},
       {"\"MTT\" alone", true, "100.00", true, "10000", "MTT", "1", "true", false, {}, "", {}, false, true, "100.00"},
   };
+  session_->Login();  // a leave request leaves only over an open session
   for (const Scenario& s : scenarios) {
     SCOPED_TRACE(s.name);
     log_.clear();
