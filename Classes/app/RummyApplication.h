@@ -645,6 +645,8 @@ class RummyApplication : private engine::Application,
 
   // ==== Table requests and replies, grouping sender ====
   // -- table requests declarations --
+  // (RummyApplication_Tables.cpp; the table of the table's requests is
+  // Classes/model/TableRequests.h.)
   // What a table model is built with: this object's requests, facts and
   // table callbacks (Classes/model/TableServices.h), valid while it lives.
   // (The elaborated name declares the model's ::TableServices.)
@@ -678,6 +680,9 @@ class RummyApplication : private engine::Application,
   virtual void standUpFromTable(const std::string& tableId, bool now, int nextRound);
   virtual void selectDesiredSeat(const std::string& tableId, int seat, bool flag);
   virtual void signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex);
+  // Test door: the seat request asks this for the location instead of the location plug-in.
+  using LocationAnswer = std::function<void(bool ok, const std::string& latitude, const std::string& longitude)>;
+  void setSeatLocationForTesting(std::function<void(LocationAnswer)> ask) { m_seatLocationForTesting = std::move(ask); }
 
   // ==== Joining tables, active table, replays and join errors ====
   // -- joins declarations --
@@ -1975,8 +1980,9 @@ class RummyApplication : private engine::Application,
   // -- table requests state --
   struct TableSide;  // the services of tableServices(), made on first use
   std::shared_ptr<TableSide> m_tableSide;
-  // The job of one table request (RummyApplication_Tables.cpp): `kind` names
-  // its row in the table of requests (an OutgoingNetworkEventForGame); `route` gets the owned reply on the main thread.
+  // The job of one table request (RummyApplication_Tables.cpp): `kind` (an
+  // OutgoingNetworkEventForGame) names its row in the table of requests;
+  // `route` gets the owned reply on the main thread.
   template <typename Task, typename Build, typename Route>
   void sendTableRequest(int kind, const std::string& to, Build build, Route route);
   // A table request the session did not take: the model stops waiting for it.
@@ -1986,6 +1992,7 @@ class RummyApplication : private engine::Application,
   void applyGroupingSwitch(bool on);
   unsigned m_groupingSwitches = 0;  // counts the player's grouping switches
   std::function<void()> m_iAmBackAccepted;
+  std::function<void(LocationAnswer)> m_seatLocationForTesting;
   // -- joins state --
   JoinHooks m_joinHooks;
   std::string m_joinExtra;

@@ -257,14 +257,17 @@ void RummyApplication::SelectDesiredSeat(const std::string& tableId, const std::
   const std::string networkType = velmo::DeviceHelper::getInstance()->getNetworkType();
   std::weak_ptr<bool> alive = requestGuard();
   // The seat is asked for whatever the location answer says, with its texts.
-  velmo::LocationRetriever::getInstance()->getLocation(
-      [this, alive, tableId, seat, flag, networkType](bool, const std::string& latitude,
-                                                      const std::string& longitude) {
-        if (alive.expired()) return;
-        velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, kTag, "latitude = %s", latitude.c_str());
-        sendSeatRequest(tableId, seat, flag, latitude, longitude, networkType);
-      },
-      false);
+  LocationAnswer answer = [this, alive, tableId, seat, flag, networkType](bool, const std::string& latitude,
+                                                                          const std::string& longitude) {
+    if (alive.expired()) return;
+    velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, kTag, "latitude = %s", latitude.c_str());
+    sendSeatRequest(tableId, seat, flag, latitude, longitude, networkType);
+  };
+  if (m_seatLocationForTesting) {
+    m_seatLocationForTesting(std::move(answer));
+  } else {
+    velmo::LocationRetriever::getInstance()->getLocation(std::move(answer), false);
+  }
 }
 
 void RummyApplication::sendSeatRequest(const std::string& tableId, const std::string& seat, bool flag,

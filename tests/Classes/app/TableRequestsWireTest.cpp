@@ -16,7 +16,6 @@
 #include "Classes/model/TableRequests.h"
 #include "Classes/app/RummyViewController.h"
 #include "tests/Classes/app/SessionTestSupport.h"
-#include "velmo/LocationRetriever.h"
 #include "xmpp/records/GroupingCardsStruct.h"
 #include "xmpp/records/TableInfoStruct.h"
 #include "xmpp/records/TableNotificationStruct.h"
@@ -54,13 +53,18 @@ class TableRequestsWireTest : public SessionFixture {
  protected:
   void SetUp() override {
     SessionFixture::SetUp();
-    // The location plug-in is found afresh on this test's host.
-    velmo::LocationRetriever::destruct();
     logIn();
+    // The location answer of the seat request: the place, or a failure with no texts.
+    app_->setSeatLocationForTesting([this](RummyApplication::LocationAnswer answer) {
+      if (locationFails_) {
+        answer(false, "", "");
+      } else {
+        answer(true, "28.613900", "77.209000");
+      }
+    });
     app_->setMineInfo(std::make_unique<CFriend>("me", "", std::string(kMe) + "/Rummy", ""));
   }
   void TearDown() override {
-    velmo::LocationRetriever::destruct();
     app_->setRummyGame(nullptr);
     SessionFixture::TearDown();
   }
@@ -106,6 +110,7 @@ class TableRequestsWireTest : public SessionFixture {
     return out;
   }
   std::string lastId_;
+  bool locationFails_ = false;
   // The desktop host answers the location plug-in; its answer reaches the main thread.
   void settleLocation() {
     settle();
@@ -328,6 +333,17 @@ TEST_F(TableRequestsWireTest, ARequestTheSessionCannotTakeDoesNotHoldTheTable) {
   EXPECT_EQ(table->getIncomingEventCount(), 0u);  // pushes are not held back
   session_->jabber()->SetStateForTesting(CJabber::kStateOpen);
   EXPECT_TRUE(requests(written()).empty());
+}
+
+TEST_F(TableRequestsWireTest, ASeatRequestGoesOutEvenWhenTheLocationFails) {
+  locationFails_ = true;
+  RummyGame* table = openTable(kPick);
+  app_->selectDesiredSeat(kTable, 4, false);
+  EXPECT_EQ(table->getPendingKind(), SELECT_DESIRED_SEAT);
+  const std::vector<std::string> sent = requests(written());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("<index>4</index><latitude/><longitude/>"), std::string::npos) << sent[0];
+  EXPECT_NE(sent[0].find("<join_back_level>false</join_back_level>"), std::string::npos) << sent[0];
 }
 
 TEST_F(TableRequestsWireTest, EntryPointsActOnlyForTheCurrentTable) {
