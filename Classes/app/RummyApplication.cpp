@@ -103,7 +103,7 @@ void RummyApplication::syncRummyTable(const std::string& message) {
 
 void RummyApplication::getActiveTabeldatafromServer(const std::string& message) {
   showTopAnimatedNotificationWithMessage(message);
-  getActiveTableRequest();
+  askActiveTableAgain();
 }
 
 void RummyApplication::dropTableRequestsAtLogout() {

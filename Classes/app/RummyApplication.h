@@ -1794,7 +1794,6 @@ class RummyApplication : private engine::Application,
                                   bool needsController);
   bool tableMatches(const std::string& tableId, bool needsController) const;
   // Queues a job for the XMPP thread (dropped while the session is not open).
-  void startXmppJob(const char* requestName, const std::string& tableId);
 
  private:
   static RummyApplication* s_delegate;
@@ -1899,6 +1898,8 @@ class RummyApplication : private engine::Application,
   void releaseLifeCycle();
   void wirePlatform();
   void fillHooksWithOwnOperations();
+  // The seams between the application's own areas (RummyApplication_Wiring.cpp).
+  void fillServiceSeamsWithOwnOperations();
   void resetStoredFlagsAtLaunch();
   void makeSession();
   void sendLaunchEvents();

@@ -83,13 +83,13 @@ void RummyApplication::OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffS
   if (!getMainScene()) m_welcomePopUpRecieved = true;
   store()->setStringForKey(kCohortKey, cohorts);
   store()->flush();
-  getActiveTableRequest();
+  getActiveTableData();
 }
 
 void RummyApplication::OnGetRummyGameStuffError(const std::string&) {
   // The request showed "Loading..."; a failed reply must not leave it up.
   removeMessageDialog();
-  getActiveTableRequest();
+  getActiveTableData();
 }
 
 bool RummyApplication::willShowOldProfile() const { return !m_gameStuff || m_gameStuff->player_old_profile; }

@@ -179,6 +179,7 @@ void RummyApplication::wirePlatform() {
   velmo::AppHooks hooks = applicationHooks(this);
   fillSessionAppHooks(&hooks);
   velmo::AppHooks::install(std::move(hooks));
+  installReminderHooks();  // the host's reminder callbacks reach this object
   // Host calls meant for the main thread go through the engine's queue;
   // the handlers come after the poster, so kept calls are delivered in order.
   host::setMainThreadPoster([](std::function<void()> fn) { postToMain(std::move(fn)); });
@@ -203,6 +204,7 @@ void RummyApplication::wirePlatform() {
   hosts.scriptServers = m_builtInSettings.scriptServers;
   setServerContentHosts(hosts);
   fillHooksWithOwnOperations();
+  fillServiceSeamsWithOwnOperations();
   // A table request whose reply never came is released after its time-out.
   engine::Director::getInstance()->getScheduler()->schedule(
       [this](float) {

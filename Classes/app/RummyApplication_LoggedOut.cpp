@@ -122,6 +122,10 @@ void RummyApplication::releaseSessionDataAtLogout() {
   releaseGameStuffAtLogout();
   releaseRulesScriptAtLogout();
   dropTableRequestsAtLogout();
+  releaseLeaderboardAtLogout();
+  releasePromotionsAtLogout();
+  // The next account's first win or loss is not measured against this one's total.
+  m_myTotalMoney.clear();
   // The unread list is emptied without marking: the next count reads the still-unread rows again.
   if (m_chatSqliteHelper) m_chatSqliteHelper->deleteAllIncomingMessages(false);
 }

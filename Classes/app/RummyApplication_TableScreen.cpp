@@ -87,6 +87,7 @@ void RummyApplication::OnTableInformationReceived(Zuver_Ediriz::TableInfoStruct*
     storeBool("FirstTimePlay", true);
   }
   setActiveTableRetryCount(0);
+  resetActiveTableJoinAttempts();  // a table shows: the rejoin bound starts again
   if (!owned) return;
   setRummyGame(nullptr);
   // Kept while the snapshot is being turned into a table, so that a lobby

@@ -556,19 +556,8 @@ void RummyApplication::sendIAmBack(const std::string& tableId) {
       });
 }
 
-// The active-table request belongs to the joins area; until it is built the
-// job only writes a debug line on the XMPP thread.
-void RummyApplication::startXmppJob(const char* requestName, const std::string& tableId) {
-  CJabber* client = request_road::jabber();
-  if (!client) return;
-  const std::string name = requestName;
-  const std::string table = tableId;
-  client->StartNotifierTask([name, table] {
-    velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, kTag, "request %s to %s", name.c_str(), table.c_str());
-  });
-}
-
-void RummyApplication::getActiveTableRequest() { startXmppJob("active table", ""); }
+// The active-table check of the joins area (RummyApplication_ActiveTable.cpp).
+void RummyApplication::getActiveTableRequest() { getActiveTableData(); }
 
 // ---- The screens' table producers ----
 
