@@ -79,6 +79,7 @@ void LoginScene::onEnter() {
   portrait_ = ScreenContext::isPortrait(visibleSize_);
   fontSize_ = ScreenContext::regular();
   activeEditBox_ = nullptr;
+  submissionName_.clear();
   const engine::Size frame = engine::Director::getInstance()->getFrameSize();
   deviceClass_ = appcore::getDeviceType(frame.width, frame.height, visibleSize_.width, visibleSize_.height);
   columnX_ = LoginLayout::columnX(visibleSize_.width, portrait_);
@@ -96,6 +97,7 @@ void LoginScene::onEnter() {
   dispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 
   facebookButtonAllowed_ = false;
+  if (isDeveloperBuild()) addDevServerSwitch();
   reopenByState(loginState());
   dispatcher()->dispatchCustomEvent(kShowOtpEvent, this);
 }
@@ -125,12 +127,15 @@ void LoginScene::reopenByState(int state) {
     case 1:
       showLoginSceneSection(true);
       break;
+    case 2:
+      createAndShowForgotPasswordLayer();
+      break;
     case 6:
     case 7:
       showLoginSceneSection(false);
       break;
     default:
-      // 2, 4 and 5 reopen the e-mail and number panels, which join with their areas.
+      // 4 and 5 reopen the number panel, which joins with its area.
       break;
   }
 }

@@ -101,15 +101,16 @@ TEST_F(LoginSceneTest, TheFirstShowingLaysTheFormOutAndEndsTheIntro) {
   EXPECT_FLOAT_EQ(part(LoginScene::kFieldTag)->getPositionX(), 720 - 0.5f * 384);
   EXPECT_FLOAT_EQ(part(LoginScene::kFieldTag)->getPositionY(), 0.775f * 640);
   EXPECT_EQ(screen()->getNumberEmailEditBoxTxt(), "9876543210");
+  // The prefilled number is complete and valid: CONTINUE starts enabled.
   auto* proceed = dynamic_cast<engine::ui::Button*>(part(LoginScene::kContinueButtonTag));
   ASSERT_NE(proceed, nullptr);
-  EXPECT_FALSE(proceed->isEnabled());
-  EXPECT_EQ(part(LoginScene::kContinueButtonTag)->getChildByTag(LoginScene::kContinueLabelTag)->getOpacity(), 150);
-  screenshot("login", "login");
-
-  screen()->changeLoginBtnStatus(true);
   EXPECT_TRUE(proceed->isEnabled());
   EXPECT_EQ(part(LoginScene::kContinueButtonTag)->getChildByTag(LoginScene::kContinueLabelTag)->getOpacity(), 255);
+  screenshot("login", "login");
+
+  screen()->changeLoginBtnStatus(false);
+  EXPECT_FALSE(proceed->isEnabled());
+  EXPECT_EQ(part(LoginScene::kContinueButtonTag)->getChildByTag(LoginScene::kContinueLabelTag)->getOpacity(), 150);
 }
 
 TEST_F(LoginSceneTest, ALaterShowingKeepsTheStateItFinds) {
