@@ -21,6 +21,7 @@
 // icon (both for the store build only), 81 terms label, 82 terms menu with
 // the " T&C" item 85, 80 CONTINUE with its label 103, 117 logo.
 
+#include <memory>
 #include <string>
 
 #include "Classes/app/AppLoginScreen.h"
@@ -37,6 +38,7 @@ class Scene;
 }  // namespace engine
 
 struct LifeCycleHooks;
+class LoginScreenPort;
 
 class LoginScene : public engine::Layer,
                    public engine::ui::EditBoxDelegate,
@@ -140,6 +142,24 @@ class LoginScene : public engine::Layer,
   // The e-mail and password panel (tag 3000) over the hidden sign-up section.
   void createAndShowForgotPasswordLayer();
   void removeForgetPasswordLayer();
+
+  // ---- What the login web protocol's replies set (LoginScene_Replies.cpp) ----
+  // The screen as LoginScreenPort (borrowing it; use within the call).
+  std::unique_ptr<LoginScreenPort> port();
+  // The text in the error strip (105), shown with the clear button (106).
+  void showLoginErrorStrip(const std::string& text);
+  // The developer switch's server, when it shows, becomes the stored
+  // "loginserver" and "loginport" of the coming XMPP login.
+  void setServer();
+  void setLinkMessage(const std::string& message) { linkMessage_ = message; }
+  const std::string& linkMessage() const { return linkMessage_; }
+  void setFacebookEmailText(const std::string& key) { facebookEmailKey_ = key; }
+  const std::string& facebookEmailText() const { return facebookEmailKey_; }
+  // The captcha page's address, kept until the web views join.
+  void setPendingWebAddress(const std::string& address) { pendingWebAddress_ = address; }
+  const std::string& pendingWebAddress() const { return pendingWebAddress_; }
+  // Presses again, in code, the button of the step recorded as (layer, kind).
+  void conitnueRqstAfterCaptcha(const std::string& layer, const std::string& kind);
   // The clear button and the error strip beside the field's right end.
   void emailEditErrorStripPosition();
 
@@ -181,6 +201,9 @@ class LoginScene : public engine::Layer,
 
   std::string loginDomain_;
   std::string submissionName_;
+  std::string linkMessage_;
+  std::string facebookEmailKey_;
+  std::string pendingWebAddress_;
   std::string errorText_ = "Please enter a valid number";
   bool portrait_ = false;
   bool editing_ = false;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Classes/app/AppLoginScreen.h"
+#include "LoginAccountList.h"
 #include "OtpCountdown.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Layer.h"
@@ -80,6 +81,10 @@ class OtpLayer : public engine::Layer,
   void updateOtpErrorStrip(const std::string& message);
   std::string getOTPEditBoxTxt() const;
   void removeLayer();
+  // The accounts the server found for the identifier (kept for the
+  // account-choice popup).
+  void setAccountList(const LoginAccountList& accounts) { accounts_ = accounts; }
+  const LoginAccountList& accountList() const { return accounts_; }
 
   void loginBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void resendOtpPressed();
@@ -123,4 +128,5 @@ class OtpLayer : public engine::Layer,
   engine::Size boxSize_;
   engine::Node* underline_ = nullptr;  // borrowed: a child of the panel
   std::string otpErrorText_;
+  LoginAccountList accounts_;
 };
