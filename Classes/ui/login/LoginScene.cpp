@@ -134,8 +134,11 @@ void LoginScene::reopenByState(int state) {
     case 7:
       showLoginSceneSection(false);
       break;
+    case 4:
+    case 5:
+      showNumberLoginLayer();
+      break;
     default:
-      // 4 and 5 reopen the number panel, which joins with its area.
       break;
   }
 }

@@ -142,6 +142,10 @@ class LoginScene : public engine::Layer,
   // The e-mail and password panel (tag 3000) over the hidden sign-up section.
   void createAndShowForgotPasswordLayer();
   void removeForgetPasswordLayer();
+  // The mobile-number panel (tag 4000) over the hidden sign-up section; in
+  // login panel state 5 with the Facebook greeting.
+  void showNumberLoginLayer();
+  void removeNumberLoginLayer();
 
   // ---- What the login web protocol's replies set (LoginScene_Replies.cpp) ----
   // The screen as LoginScreenPort (borrowing it; use within the call).

@@ -3,7 +3,10 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "ForgotPasswordLayer.h"
 #include "LoginScene.h"
+#include "NumberLoginLayer.h"
+#include "velmo/FacebookHandler.h"
 #include "OtpLayer.h"
+#include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/CheckBox.h"
 #include "velmo/GameHelper.h"
@@ -53,6 +56,19 @@ void LoginScenePort::showOtpPanel(const std::string& number, const std::string& 
 }
 
 void LoginScenePort::removeOtpPanel(bool backToSignUp) { screen_.removeOtpLayer(backToSignUp); }
+void LoginScenePort::showNumberLoginPanel() { screen_.showNumberLoginLayer(); }
+
+void LoginScenePort::addFacebookTextToNumberPanel() {
+  if (auto* panel = dynamic_cast<NumberLoginLayer*>(screen_.getChildByTag(kNumberPanelTag))) {
+    panel->addTextOnFacebookLogin(FacebookHandler::getInstance()->getFBName(), "");
+  }
+}
+
+std::string LoginScenePort::numberPanelText() const {
+  auto* panel = dynamic_cast<NumberLoginLayer*>(screen_.getChildByTag(kNumberPanelTag));
+  return panel ? panel->getNumberLayerEditBoxTxt() : std::string();
+}
+
 void LoginScenePort::showPasswordPanel() { screen_.createAndShowForgotPasswordLayer(); }
 
 bool LoginScenePort::hasOtpPanel() const {

@@ -38,8 +38,8 @@ class LoginScenePort : public LoginScreenPort {
                     const std::string& countdown, const std::string& displayName, const std::string& email,
                     bool numberLogin) override;
   void removeOtpPanel(bool backToSignUp) override;
-  void showNumberLoginPanel() override {}
-  void addFacebookTextToNumberPanel() override {}
+  void showNumberLoginPanel() override;
+  void addFacebookTextToNumberPanel() override;
   void showDisplayNamePanel() override {}
   void showPasswordPanel() override;
 
@@ -48,7 +48,7 @@ class LoginScenePort : public LoginScreenPort {
   bool hasDisplayNamePanel() const override;
   bool hasPasswordPanel() const override;
   std::string otpPanelPhoneNumber() const override;
-  std::string numberPanelText() const override { return std::string(); }
+  std::string numberPanelText() const override;
   int rememberMeState() const override;
 
   void showOtpErrorStrip(const std::string& text) override;

@@ -7,6 +7,8 @@
 #include "Classes/app/RummyApplication.h"
 #include "DevServerSwitch.h"
 #include "ForgotPasswordLayer.h"
+#include "NumberLoginLayer.h"
+#include "velmo/FacebookHandler.h"
 #include "OtpLayer.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/EditBox.h"
@@ -14,6 +16,8 @@
 namespace {
 
 RummyApplication* app() { return RummyApplication::getDelegate(); }
+
+int loginState() { return app() ? app()->getLoginSceneSection() : 0; }
 
 }  // namespace
 
@@ -38,8 +42,17 @@ void LoginScene::showOtpLayer(const std::string& phoneNo, const std::string& msg
   addChild(panel, 2, kOtpPanelTag);
 }
 
-void LoginScene::removeOtpLayer(bool) {
+// Back to the number panel when the code went to a number typed there (it
+// was only hidden), else to the sign-up view.
+void LoginScene::removeOtpLayer(bool numberLogin) {
   if (auto* panel = dynamic_cast<OtpLayer*>(getChildByTag(kOtpPanelTag))) panel->removeLayer();
+  engine::Node* number = getChildByTag(NumberLoginLayer::kPanelTag);
+  if (numberLogin && number) {
+    number->setVisible(true);
+    if (app()) app()->setLoginSceneSection(4);
+    return;
+  }
+  if (number) removeNumberLoginLayer();
   if (app()) app()->setLoginSceneSection(1);
   showLoginSceneSection(true);
 }
@@ -62,6 +75,24 @@ void LoginScene::setLoginText(const std::string& number) {
   store->setStringForKey("USER_LAST_LOGIN_MOBILE_NO", number);
   store->flush();
   submitLoginSceneBtnPressed(nullptr, engine::ui::Widget::TouchEventType::ENDED, "");
+}
+
+void LoginScene::showNumberLoginLayer() {
+  if (getChildByTag(NumberLoginLayer::kPanelTag)) return;
+  showLoginSceneSection(false);
+  NumberLoginLayer* panel = NumberLoginLayer::createNumberLoginLayer();
+  if (!panel) return;
+  addChild(panel, 2, NumberLoginLayer::kPanelTag);
+  if (loginState() == 5) {
+    const std::string name = FacebookHandler::getInstance()->getFBName();
+    panel->addTextOnFacebookLogin(name, "");
+  }
+}
+
+void LoginScene::removeNumberLoginLayer() {
+  if (auto* panel = dynamic_cast<NumberLoginLayer*>(getChildByTag(NumberLoginLayer::kPanelTag))) panel->removeLayer();
+  if (app()) app()->setLoginSceneSection(1);
+  showLoginSceneSection(true);
 }
 
 void LoginScene::createAndShowForgotPasswordLayer() {

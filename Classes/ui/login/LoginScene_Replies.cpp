@@ -4,6 +4,7 @@
 #include "DevServerSwitch.h"
 #include "ForgotPasswordLayer.h"
 #include "LoginScenePort.h"
+#include "NumberLoginLayer.h"
 #include "OtpLayer.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/GameHelper.h"
@@ -41,6 +42,11 @@ void LoginScene::conitnueRqstAfterCaptcha(const std::string& layer, const std::s
     if (!otp) return;
     if (kind == "login") otp->loginBtnPressed(nullptr, ended);
     if (kind == "resendotp") otp->resendOtpPressed();
+    return;
+  }
+  auto* number = dynamic_cast<NumberLoginLayer*>(getChildByTag(NumberLoginLayer::kPanelTag));
+  if (number && (kind == "newaccount" || kind == "fbloginOtp")) {
+    number->submitNumberLoginBtnPressed(nullptr, ended, kind);
     return;
   }
   if (kind != "login") return;

@@ -23,8 +23,11 @@ struct LoginScreenHooks {
   std::function<void(const std::string& email, const std::string& password)> submitPassword;
   // "Forgot Password?" of the same panel.
   std::function<void(const std::string& email)> forgotPassword;
-  // SUBMIT of the mobile-number panel.
-  std::function<void(const std::string& number)> submitNumber;
+  // SUBMIT of the mobile-number panel: the number and the login screen's
+  // e-mail address (empty when none was typed).
+  std::function<void(const std::string& number, const std::string& email)> submitNumber;
+  // The same panel after a Facebook sign-in: the number for the Facebook account.
+  std::function<void(const std::string& number)> submitFacebookNumber;
   // CONTINUE of the display-name panel.
   std::function<void(const std::string& name, const std::string& referral)> submitDisplayName;
 
