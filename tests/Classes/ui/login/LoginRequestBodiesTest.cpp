@@ -130,6 +130,16 @@ TEST(LoginRequestBodiesTest, LoginSubmissionOfANumberAndOfAnAddress) {
   EXPECT_NE(body.find("&encryptedkey=ed652f2fe6b5833b7a2c9619c972e228"), std::string::npos);
 }
 
+// The e-mail and password panel: an empty password is still sent; a text
+// that is no address goes as a number without a password.
+TEST(LoginRequestBodiesTest, EmailLoginWithAnEmptyPasswordOrANumber) {
+  const std::string byAddress = accountLoginBody("a.b@c.in", "", common());
+  EXPECT_EQ(byAddress.substr(byAddress.size() - 10), "&password=");
+  const std::string byNumber = accountLoginBody("9876543210", "secret", common());
+  EXPECT_EQ(byNumber.find("&password="), std::string::npos);
+  EXPECT_EQ(byNumber.find("secret"), std::string::npos);
+}
+
 TEST(LoginRequestBodiesTest, NumberPanelSendsTheInstallReplyAndTheLoginField) {
   EXPECT_EQ(numberPanelBody("9876543210", "a.b@c.in", common()),
             s("mobilenumber=9876543210") + kFields + "&response_str=ir&currenttimestamp=" + kStampEncoded +
