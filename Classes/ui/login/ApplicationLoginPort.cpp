@@ -1,15 +1,31 @@
 #include "ApplicationLoginPort.h"
 
+#include "Classes/app/AppLoginScreen.h"
 #include "Classes/app/RummyApplication.h"
+#include "LoginChecks.h"
 #include "LoginController.h"
+#include "LoginScene.h"
+#include "LoginScreenHooks.h"
 #include "LoginScreenPort.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
 
+namespace {
+
+constexpr const char* kLoginDomainKey = "logindomain";
+constexpr const char* kFacebookTokenKey = "FB_AccessTokenKey";
+constexpr const char* kFacebookAccountIdKey = "FB_AccountIdKey";
+constexpr const char* kOtpKey = "OTP";  // the typed code, kept in the protected store by the OTP panel
+
+}  // namespace
+
 ApplicationLoginPort::~ApplicationLoginPort() {
-  if (LoginController::getAppPort() == this) LoginController::setAppPort(nullptr);
+  if (LoginController::getAppPort() != this) return;
+  LoginController::setAppPort(nullptr);
+  LoginScreenHooks::get() = LoginScreenHooks();
+  app_.setLoginWebResume(nullptr);
 }
 
 void ApplicationLoginPort::install() {
@@ -17,10 +33,73 @@ void ApplicationLoginPort::install() {
   app_.setLoginWebResume([this](const std::string& layer, const std::string& kind) {
     if (LoginScreenPort* screen = loginScreen()) screen->continueRequestAfterCaptcha(layer, kind);
   });
+  installScreenHooks();
+}
+
+std::string ApplicationLoginPort::loginDomain() {
+  if (const auto* screen = dynamic_cast<const AppLoginScreen*>(app_.getSignUp_SignIn_view())) {
+    return screen->getDomain();
+  }
+  return setting(kLoginDomainKey);
+}
+
+void ApplicationLoginPort::installScreenHooks() {
+  LoginScreenHooks& hooks = LoginScreenHooks::get();
+  hooks.submitEntry = [this](const std::string& entry, bool) {
+    LoginController::getInstance()->submitLogin(loginDomain(), entry, "");
+  };
+  hooks.submitPassword = [this](const std::string& email, const std::string& password) {
+    LoginController::getInstance()->submitLogin(loginDomain(), email, password);
+  };
+  hooks.forgotPassword = [this](const std::string& email) {
+    LoginController::getInstance()->sendForgotPassword(loginDomain(), email);
+  };
+  hooks.submitOtp = [this](const std::string& identifier, const std::string& code) {
+    loginweb::OtpLogin otp;
+    otp.phoneNo = identifier;
+    otp.code = code;
+    LoginController::getInstance()->submitOtp(loginDomain(), otp);
+  };
+  hooks.resendOtp = [this](const std::string& identifier) {
+    LoginController::getInstance()->resendOtp(loginDomain(), identifier);
+  };
+  hooks.submitNumber = [this](const std::string& number, const std::string& email) {
+    LoginController::getInstance()->submitNumberPanel(loginDomain(), number, email);
+  };
+  hooks.submitFacebookNumber = [this](const std::string& number) {
+    loginweb::FacebookLogin login;
+    login.identifier = number;
+    login.facebookAccountId = setting(kFacebookAccountIdKey);
+    login.facebookToken = engine::SecureStore::getInstance()->getStringForKey(kFacebookTokenKey, "");
+    LoginController::getInstance()->sendFacebookLogin(loginDomain(), login);
+  };
+  hooks.submitDisplayName = [this](const std::string& name, const std::string& referral) {
+    LoginScreenPort* screen = loginScreen();
+    loginweb::NewAccount account;
+    account.phoneNo = screen ? screen->otpPanelPhoneNumber() : std::string();
+    account.code = engine::SecureStore::getInstance()->getStringForKey(kOtpKey, "");
+    account.referral = referral;
+    account.displayName = name;
+    const std::string entry = screen ? screen->entryText() : std::string();
+    if (loginweb::isValidEmailAddress(entry)) account.emailId = entry;
+    LoginController::getInstance()->submitNewAccount(loginDomain(), account, "display_name");
+  };
 }
 
 LoginScreenPort* ApplicationLoginPort::loginScreen() {
-  return dynamic_cast<LoginScreenPort*>(app_.getSignUp_SignIn_view());
+  ScreenLayer* layer = app_.getSignUp_SignIn_view();
+  if (auto* direct = dynamic_cast<LoginScreenPort*>(layer)) return direct;
+  auto* scene = dynamic_cast<LoginScene*>(layer);
+  if (!scene) {
+    portScene_ = nullptr;
+    scenePort_.reset();
+    return nullptr;
+  }
+  if (scene != portScene_ || !scenePort_) {
+    scenePort_ = scene->port();
+    portScene_ = scene;
+  }
+  return scenePort_.get();
 }
 
 int ApplicationLoginPort::loginPanelState() const { return app_.getLoginSceneSection(); }

@@ -9,10 +9,12 @@
 // Main thread. Borrows the application, which must outlive it; install()
 // makes it the login controller's port and the application's resume.
 
+#include <memory>
 #include <string>
 
 #include "LoginAppPort.h"
 
+class LoginScene;
 class RummyApplication;
 
 class ApplicationLoginPort : public LoginAppPort {
@@ -20,9 +22,13 @@ class ApplicationLoginPort : public LoginAppPort {
   explicit ApplicationLoginPort(RummyApplication& app) : app_(app) {}
   ~ApplicationLoginPort() override;
 
-  // LoginController's port, and the application's resume of a pending step
-  // through the login screen (LoginScreenPort::continueRequestAfterCaptcha).
+  // LoginController's port, the application's resume of a pending step
+  // through the login screen (LoginScreenPort::continueRequestAfterCaptcha),
+  // and the screens' submissions (LoginScreenHooks) sent by the controller.
   void install();
+  // The login web server's domain: the running login screen's, else the
+  // stored "logindomain".
+  std::string loginDomain();
 
   LoginScreenPort* loginScreen() override;
   int loginPanelState() const override;
@@ -68,6 +74,12 @@ class ApplicationLoginPort : public LoginAppPort {
   void crashBreadcrumb(const std::string& key, const std::string& step) override;
 
  private:
+  void installScreenHooks();
+
   RummyApplication& app_;
   bool referralApplied_ = false;
+  // The running LoginScene's port, kept while that screen runs so that a
+  // handler may ask for it again within one reply.
+  LoginScene* portScene_ = nullptr;
+  std::unique_ptr<LoginScreenPort> scenePort_;
 };
