@@ -173,6 +173,7 @@ LOGIN_SIZES = {
     "QDLogin/PasswdEyeHide.png": (44, 36),
     "QDLogin/PasswdEyeShow.png": (44, 36),
     "QDLogin/QDLogoWithGreenLabel.png": (360, 200),
+    "QDLogin/infoBoxPrompt.png": (320, 110),
 }
 
 

@@ -146,6 +146,9 @@ class LoginScene : public engine::Layer,
   // login panel state 5 with the Facebook greeting.
   void showNumberLoginLayer();
   void removeNumberLoginLayer();
+  // The display-name panel (tag 6000) for the verified identifier; the OTP
+  // and number panels go.
+  void createAndShowDisplayNameLayer();
 
   // ---- What the login web protocol's replies set (LoginScene_Replies.cpp) ----
   // The screen as LoginScreenPort (borrowing it; use within the call).

@@ -1,6 +1,7 @@
 #include "LoginScenePort.h"
 
 #include "Classes/ui/common/PopUpDialog.h"
+#include "DisplayNameLayer.h"
 #include "ForgotPasswordLayer.h"
 #include "LoginScene.h"
 #include "NumberLoginLayer.h"
@@ -67,6 +68,14 @@ void LoginScenePort::addFacebookTextToNumberPanel() {
 std::string LoginScenePort::numberPanelText() const {
   auto* panel = dynamic_cast<NumberLoginLayer*>(screen_.getChildByTag(kNumberPanelTag));
   return panel ? panel->getNumberLayerEditBoxTxt() : std::string();
+}
+
+void LoginScenePort::showDisplayNamePanel() { screen_.createAndShowDisplayNameLayer(); }
+
+void LoginScenePort::showDisplayNameErrorStrip(const std::string& text) {
+  if (auto* panel = dynamic_cast<DisplayNameLayer*>(screen_.getChildByTag(kDisplayNamePanelTag))) {
+    panel->updateAndShowErrorStrip(text);
+  }
 }
 
 void LoginScenePort::showPasswordPanel() { screen_.createAndShowForgotPasswordLayer(); }

@@ -40,7 +40,7 @@ class LoginScenePort : public LoginScreenPort {
   void removeOtpPanel(bool backToSignUp) override;
   void showNumberLoginPanel() override;
   void addFacebookTextToNumberPanel() override;
-  void showDisplayNamePanel() override {}
+  void showDisplayNamePanel() override;
   void showPasswordPanel() override;
 
   bool hasOtpPanel() const override;
@@ -53,7 +53,7 @@ class LoginScenePort : public LoginScreenPort {
 
   void showOtpErrorStrip(const std::string& text) override;
   void showAccountList(const LoginAccountList& accounts) override;
-  void showDisplayNameErrorStrip(const std::string&) override {}
+  void showDisplayNameErrorStrip(const std::string& text) override;
   void showPasswordPanelInfo(const std::string& text) override;
   void showPasswordPanelEmailError(const std::string& text) override;
   void showReferralResult(bool) override {}

@@ -6,6 +6,8 @@
 #include "Classes/app/LifeCycleHooks.h"
 #include "Classes/app/RummyApplication.h"
 #include "DevServerSwitch.h"
+#include "DisplayNameLayer.h"
+#include "engine/core/SecureStore.h"
 #include "ForgotPasswordLayer.h"
 #include "NumberLoginLayer.h"
 #include "velmo/FacebookHandler.h"
@@ -28,6 +30,23 @@ void LoginScene::fillLifeCycleHooks(LifeCycleHooks& hooks) {
     if (copy) copy->retain();
     return copy;
   };
+  hooks.showDisplayNameLayer = [](engine::Node* loginLayer) {
+    if (auto* login = dynamic_cast<LoginScene*>(loginLayer)) login->createAndShowDisplayNameLayer();
+  };
+}
+
+void LoginScene::createAndShowDisplayNameLayer() {
+  if (getChildByTag(DisplayNameLayer::kPanelTag)) return;
+  std::string identifier = getNumberEmailEditBoxTxt();
+  if (auto* otp = dynamic_cast<OtpLayer*>(getChildByTag(kOtpPanelTag))) {
+    identifier = otp->getPhoneNo();
+    otp->removeLayer();
+  }
+  if (auto* number = dynamic_cast<NumberLoginLayer*>(getChildByTag(NumberLoginLayer::kPanelTag))) number->removeLayer();
+  showLoginSceneSection(false);
+  const std::string code = engine::SecureStore::getInstance()->getStringForKey(OtpLayer::kOtpKey);
+  DisplayNameLayer* panel = DisplayNameLayer::createDisplayNameLayer(identifier, code, "", true);
+  if (panel) addChild(panel, 2, DisplayNameLayer::kPanelTag);
 }
 
 void LoginScene::showOtpLayer(const std::string& phoneNo, const std::string& msg, const std::string& referral,

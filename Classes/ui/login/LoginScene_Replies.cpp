@@ -2,6 +2,7 @@
 #include "LoginScene.h"
 
 #include "DevServerSwitch.h"
+#include "DisplayNameLayer.h"
 #include "ForgotPasswordLayer.h"
 #include "LoginScenePort.h"
 #include "NumberLoginLayer.h"
@@ -39,6 +40,8 @@ void LoginScene::conitnueRqstAfterCaptcha(const std::string& layer, const std::s
   const auto ended = engine::ui::Widget::TouchEventType::ENDED;
   if (layer == "otp") {
     auto* otp = dynamic_cast<OtpLayer*>(getChildByTag(kOtpPanelTag));
+    auto* name = dynamic_cast<DisplayNameLayer*>(getChildByTag(DisplayNameLayer::kPanelTag));
+    if (!otp && name && kind == "display_name") name->submitDisplayNameLayerBtnPressed(nullptr, ended);
     if (!otp) return;
     if (kind == "login") otp->loginBtnPressed(nullptr, ended);
     if (kind == "resendotp") otp->resendOtpPressed();
