@@ -108,10 +108,9 @@ void LoginScenePort::showOtpErrorStrip(const std::string& text) {
   }
 }
 
-// The account-choice popup is not built yet: the panel keeps the list.
 void LoginScenePort::showAccountList(const LoginAccountList& accounts) {
   if (auto* panel = dynamic_cast<OtpLayer*>(screen_.getChildByTag(LoginScene::kOtpPanelTag))) {
-    panel->setAccountList(accounts);
+    panel->createInfoPopup(accounts);
   }
 }
 

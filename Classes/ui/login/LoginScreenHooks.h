@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "LoginAccountList.h"
+
 struct LoginScreenHooks {
   // CONTINUE of the sign-up view: the field's text, an e-mail address or not.
   std::function<void(const std::string& entry, bool email)> submitEntry;
@@ -30,6 +32,10 @@ struct LoginScreenHooks {
   std::function<void(const std::string& number)> submitFacebookNumber;
   // CONTINUE of the display-name panel.
   std::function<void(const std::string& name, const std::string& referral)> submitDisplayName;
+
+  // "Link my account" of the OTP panel's account list: the identifier and
+  // the chosen account row.
+  std::function<void(const std::string& identifier, const Zuver_Ediriz::EmailIDStruct& account)> linkAccount;
 
   static LoginScreenHooks& get() {
     static LoginScreenHooks hooks;

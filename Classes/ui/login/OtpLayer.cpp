@@ -8,6 +8,7 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LoginButtonLook.h"
+#include "LoginInfoPopup.h"
 #include "LoginScene.h"
 #include "LoginScreenHooks.h"
 #include "LoginText.h"
@@ -411,4 +412,14 @@ void OtpLayer::onKeyReleased(engine::KeyCode key, engine::Event* event) {
 void OtpLayer::removeLayer() {
   unschedule(kTick);
   removeFromParentAndCleanup(true);
+}
+
+void OtpLayer::createInfoPopup(const LoginAccountList& accounts) {
+  if (!onLoginScreen()) return;
+  const std::string identifier = phoneNo_;
+  LoginInfoPopup* popup =
+      LoginInfoPopup::create(accounts, portrait_, [identifier](const Zuver_Ediriz::EmailIDStruct& chosen) {
+        if (LoginScreenHooks::get().linkAccount) LoginScreenHooks::get().linkAccount(identifier, chosen);
+      });
+  if (popup) addChild(popup, 10, LoginInfoPopup::kDimTag);
 }

@@ -81,10 +81,9 @@ class OtpLayer : public engine::Layer,
   void updateOtpErrorStrip(const std::string& message);
   std::string getOTPEditBoxTxt() const;
   void removeLayer();
-  // The accounts the server found for the identifier (kept for the
-  // account-choice popup).
-  void setAccountList(const LoginAccountList& accounts) { accounts_ = accounts; }
-  const LoginAccountList& accountList() const { return accounts_; }
+  // The accounts the server found for the identifier, shown as the
+  // account-choice popup (LoginInfoPopup) over the panel.
+  void createInfoPopup(const LoginAccountList& accounts);
 
   void loginBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void resendOtpPressed();
@@ -128,5 +127,4 @@ class OtpLayer : public engine::Layer,
   engine::Size boxSize_;
   engine::Node* underline_ = nullptr;  // borrowed: a child of the panel
   std::string otpErrorText_;
-  LoginAccountList accounts_;
 };
