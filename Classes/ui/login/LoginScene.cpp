@@ -244,42 +244,6 @@ void LoginScene::showLoginSceneSection(bool show) {
   layoutTermsRow(false);
 }
 
-// The intro's final places, reached at once; the first time it also ends as the intro does.
-void LoginScene::showLoginAnimation() {
-  engine::Node* bg = background();
-  if (!bg) return;
-  placeIntroEnd();
-  if (!introPlayed() && app()) {
-    app()->setLoginAnimationShown(true);
-    app()->setLoginSceneSection(1);
-  }
-}
-
-void LoginScene::placeIntroEnd() {
-  engine::Node* bg = background();
-  bg->setOpacity(255);
-  if (engine::Node* logo = bg->getChildByTag(kLogoTag)) {
-    logo->setScale(LoginLayout::logoScale(portrait_));
-    logo->setPosition(LoginLayout::logoPosition(visibleSize_, portrait_));
-    logo->setOpacity(255);
-  }
-  engine::Node* field = bg->getChildByTag(kFieldTag);
-  engine::Node* underline = bg->getChildByTag(kUnderlineTag);
-  if (field && underline) {
-    const float fieldY = LoginLayout::fieldY(visibleSize_.height, portrait_);
-    underline->setPosition(engine::Vec2(columnX_, fieldY - 0.55f * field->getContentSize().height));
-    field->setPosition(engine::Vec2(columnX_ - 0.5f * underline->getContentSize().width, fieldY));
-  }
-  emailEditErrorStripPosition();
-  for (int tag : {kContinueButtonTag, kTermsLabelTag, kTermsMenuTag}) {
-    if (engine::Node* node = bg->getChildByTag(tag)) node->setVisible(true);
-  }
-  if (engine::Node* proceed = bg->getChildByTag(kContinueButtonTag)) {
-    proceed->setPosition(engine::Vec2(columnX_, LoginLayout::continueFinalY(visibleSize_.height, portrait_)));
-  }
-  layoutTermsRow(false);
-}
-
 // ---- The back key and the edit boxes ----
 
 void LoginScene::onKeyReleased(engine::KeyCode key, engine::Event*) {

@@ -94,9 +94,13 @@ class LoginScene : public engine::Layer,
   // a panel state is set, lays it out around the Facebook button when that
   // may show.
   void showLoginSceneSection(bool show);
-  // The intro: the parts go to their final places; the first time the flag
-  // is set and the login panel state becomes 1.
+  // The intro (LoginScene_Intro.cpp). The first showing in a run plays it:
+  // the logo moves and grows, the field slides in, CONTINUE and the terms
+  // line rise (about 1.1 s on the scheduler), then the flag is set and the
+  // login panel state becomes 1. Later showings place the parts at once.
   void showLoginAnimation();
+  void showPortraitLoginAnimation();
+  static constexpr int kIntroActionTag = 4998;
   // The Facebook option: whether the Facebook button and its "or" may show.
   void showFacebookButton() { facebookButtonAllowed_ = true; }
   void hideFacebookButton() { facebookButtonAllowed_ = false; }
@@ -194,6 +198,9 @@ class LoginScene : public engine::Layer,
   void layoutTermsRow(bool adjustFont);
   void placeAgeCheck(engine::Node* terms);
   void placeIntroEnd();
+  void introStepField(float dx);
+  void introStepContinue(float dy);
+  void finishIntro();
   void reopenByState(int state);
   void closeSpriteButtonSelector(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void tNcAcceptCheckBoxPressed(bool selected);

@@ -17,6 +17,8 @@ class LoginPanelsHarness : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
+    // The intro has played (its own test plays it).
+    app_->setLoginAnimationShown(true);
     // The desktop host answers the device questions (the network is there).
     host::HostBridge::getInstance().clear();
     desktop_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
