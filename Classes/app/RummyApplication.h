@@ -560,6 +560,30 @@ class RummyApplication : private engine::Application,
   void setLoginSceneSection(int section) { m_loginSceneSection = section; }
   bool hasFbLoginSucceeded() const { return m_fbLoginSucceeded; }
 
+  // ---- Login web protocol (RummyApplication_LoginWeb.cpp) ----
+  // The login request that waits for a session id or the captcha page: one
+  // (layer, kind) pair, replaced by the next. processAutoRqst hands it to the
+  // login screen's resume (the kind "fbloginOtp" while a Facebook token is
+  // stored) and empties it; with nothing pending it removes the loading
+  // dialog. The resume is the login screens' (LoginScene::conitnueRqstAfterCaptcha),
+  // installed with setLoginWebResume; empty, nothing is resumed.
+  virtual void setLayerTypeForAutoRqst(const std::string& layer, const std::string& kind);
+  virtual void processAutoRqst();
+  std::string getAutoRqstLayer() const { return m_autoRqstLayer; }
+  std::string getAutoRqstKind() const { return m_autoRqstKind; }
+  void setLoginWebResume(std::function<void(const std::string& layer, const std::string& kind)> resume) {
+    m_loginWebResume = std::move(resume);
+  }
+  // The XMPP client's server becomes the built-in production host, port 5222.
+  virtual void useDefaultXmppServer();
+
+ private:
+  std::string m_autoRqstLayer;
+  std::string m_autoRqstKind;
+  std::function<void(const std::string&, const std::string&)> m_loginWebResume;
+
+ public:
+
   // ---- Logout and leaving a table after login (RummyApplication_Logout.cpp) ----
   // The stored values each logout writes are appcore::logoutWrites. A logout
   // never re-enters itself: one started while another runs (as the session

@@ -176,9 +176,22 @@ SPLASH_SIZES = {
 }
 
 
+# The login screens' small controls and logo at the sizes they are drawn.
+LOGIN_SIZES = {
+    "QDLogin/emptyCheckBox.png": (40, 40),
+    "QDLogin/filledCheckBox.png": (40, 40),
+    "QDLogin/PasswdEyeHide.png": (44, 36),
+    "QDLogin/PasswdEyeShow.png": (44, 36),
+    "QDLogin/QDLogoWithGreenLabel.png": (360, 200),
+    "QDLogin/infoBoxPrompt.png": (320, 110),
+}
+
+
 def size_for(name):
     if name in SPLASH_SIZES:
         return SPLASH_SIZES[name]
+    if name in LOGIN_SIZES:
+        return LOGIN_SIZES[name]
     n = name.lower()
     base = n.rsplit("/", 1)[-1]
     if "portrait" in n and ("bg" in n or "background" in n):

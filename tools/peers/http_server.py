@@ -73,6 +73,11 @@ ROUTE_KEYS = {
     "endless": (bool,),
     "gzip": (bool,),
     "comment": (str,),
+    # Login web API: the route answers only a request whose form body (or
+    # query) holds these fields; "*" stands for any value, also an empty one.
+    "when_form": (dict,),
+    # ... and lacks these fields.
+    "unless_form": (list,),
 }
 
 
@@ -117,6 +122,11 @@ class Route:
             raise ScenarioError("%s: chunk_size must be at least 1" % where)
         if self.close_after_bytes is not None and self.close_after_bytes < 0:
             raise ScenarioError("%s: close_after_bytes must not be negative" % where)
+        self.when_form = route.get("when_form", {})
+        self.unless_form = route.get("unless_form", [])
+        if not all(isinstance(v, str) for v in self.when_form.values()) or \
+                not all(isinstance(v, str) for v in self.unless_form):
+            raise ScenarioError("%s: when_form values and unless_form names must be text" % where)
         self.endless = route.get("endless", False)
         self.gzip = route.get("gzip", False)
         if self.endless and (self.gzip or self.close_after_bytes is not None):
@@ -155,9 +165,16 @@ class Route:
             self.body_bytes = (unit * (size // len(unit) + 1))[:size]
             self.default_type = "application/octet-stream"
 
-    def matches(self, method, path):
+    def matches(self, method, path, fields=None):
         if self.method and self.method != method:
             return False
+        if self.when_form or self.unless_form:
+            fields = fields or {}
+            for name, value in self.when_form.items():
+                if name not in fields or (value != "*" and fields[name] != value):
+                    return False
+            if any(name in fields for name in self.unless_form):
+                return False
         if self.match == "exact":
             return path == self.path
         return path.startswith(self.path)
@@ -352,6 +369,18 @@ def parse_form(content_type, body):
     return None
 
 
+def request_fields(query, body):
+    """The query's and the urlencoded body's fields (the body's win), for
+    the routes that answer by form content."""
+    fields = dict(urllib.parse.parse_qsl(query, keep_blank_values=True))
+    try:
+        text = body.decode("utf-8")
+    except UnicodeDecodeError:
+        return fields
+    fields.update(urllib.parse.parse_qsl(text, keep_blank_values=True))
+    return fields
+
+
 def split_header_params(value):
     """'type/sub; a=1; b="x"' -> ('type/sub', {'a': '1', 'b': 'x'})."""
     pieces = value.split(";")
@@ -456,7 +485,8 @@ class Handler(BaseHTTPRequestHandler):
         if path.startswith(CONTROL_PREFIX):
             self.handle_control(path, query, head)
             return
-        route = next((r for r in peer.routes if r.matches(self.command, path)), None)
+        fields = request_fields(query, body)
+        route = next((r for r in peer.routes if r.matches(self.command, path, fields)), None)
         static_file = None
         if route is None and self.command in ("GET", "HEAD"):
             static_file = confined_file(peer.static_dir, urllib.parse.unquote(path))

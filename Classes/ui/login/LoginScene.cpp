@@ -79,6 +79,7 @@ void LoginScene::onEnter() {
   portrait_ = ScreenContext::isPortrait(visibleSize_);
   fontSize_ = ScreenContext::regular();
   activeEditBox_ = nullptr;
+  submissionName_.clear();
   const engine::Size frame = engine::Director::getInstance()->getFrameSize();
   deviceClass_ = appcore::getDeviceType(frame.width, frame.height, visibleSize_.width, visibleSize_.height);
   columnX_ = LoginLayout::columnX(visibleSize_.width, portrait_);
@@ -96,6 +97,7 @@ void LoginScene::onEnter() {
   dispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 
   facebookButtonAllowed_ = false;
+  if (isDeveloperBuild()) addDevServerSwitch();
   reopenByState(loginState());
   dispatcher()->dispatchCustomEvent(kShowOtpEvent, this);
 }
@@ -125,12 +127,18 @@ void LoginScene::reopenByState(int state) {
     case 1:
       showLoginSceneSection(true);
       break;
+    case 2:
+      createAndShowForgotPasswordLayer();
+      break;
     case 6:
     case 7:
       showLoginSceneSection(false);
       break;
+    case 4:
+    case 5:
+      showNumberLoginLayer();
+      break;
     default:
-      // 2, 4 and 5 reopen the e-mail and number panels, which join with their areas.
       break;
   }
 }
@@ -233,42 +241,6 @@ void LoginScene::showLoginSceneSection(bool show) {
   proceed->setPosition(
       engine::Vec2(columnX_, underline->getPositionY() - underline->getContentSize().height - gap));
   emailEditErrorStripPosition();
-  layoutTermsRow(false);
-}
-
-// The intro's final places, reached at once; the first time it also ends as the intro does.
-void LoginScene::showLoginAnimation() {
-  engine::Node* bg = background();
-  if (!bg) return;
-  placeIntroEnd();
-  if (!introPlayed() && app()) {
-    app()->setLoginAnimationShown(true);
-    app()->setLoginSceneSection(1);
-  }
-}
-
-void LoginScene::placeIntroEnd() {
-  engine::Node* bg = background();
-  bg->setOpacity(255);
-  if (engine::Node* logo = bg->getChildByTag(kLogoTag)) {
-    logo->setScale(LoginLayout::logoScale(portrait_));
-    logo->setPosition(LoginLayout::logoPosition(visibleSize_, portrait_));
-    logo->setOpacity(255);
-  }
-  engine::Node* field = bg->getChildByTag(kFieldTag);
-  engine::Node* underline = bg->getChildByTag(kUnderlineTag);
-  if (field && underline) {
-    const float fieldY = LoginLayout::fieldY(visibleSize_.height, portrait_);
-    underline->setPosition(engine::Vec2(columnX_, fieldY - 0.55f * field->getContentSize().height));
-    field->setPosition(engine::Vec2(columnX_ - 0.5f * underline->getContentSize().width, fieldY));
-  }
-  emailEditErrorStripPosition();
-  for (int tag : {kContinueButtonTag, kTermsLabelTag, kTermsMenuTag}) {
-    if (engine::Node* node = bg->getChildByTag(tag)) node->setVisible(true);
-  }
-  if (engine::Node* proceed = bg->getChildByTag(kContinueButtonTag)) {
-    proceed->setPosition(engine::Vec2(columnX_, LoginLayout::continueFinalY(visibleSize_.height, portrait_)));
-  }
   layoutTermsRow(false);
 }
 

@@ -21,8 +21,10 @@
 // icon (both for the store build only), 81 terms label, 82 terms menu with
 // the " T&C" item 85, 80 CONTINUE with its label 103, 117 logo.
 
+#include <memory>
 #include <string>
 
+#include "Classes/app/AppLoginScreen.h"
 #include "Classes/app/AppScreens.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Layer.h"
@@ -35,7 +37,13 @@ class Ref;
 class Scene;
 }  // namespace engine
 
-class LoginScene : public engine::Layer, public engine::ui::EditBoxDelegate, public ScreenLayer {
+struct LifeCycleHooks;
+class LoginScreenPort;
+
+class LoginScene : public engine::Layer,
+                   public engine::ui::EditBoxDelegate,
+                   public ScreenLayer,
+                   public AppLoginScreen {
  public:
   static constexpr int kScreenTag = 4999;
   static constexpr int kBackgroundTag = 62;
@@ -55,6 +63,14 @@ class LoginScene : public engine::Layer, public engine::ui::EditBoxDelegate, pub
   static constexpr int kLogoTag = 117;
   static constexpr int kOtpPanelTag = 5000;
   static constexpr int kExitDialogTag = 3211;
+  static constexpr int kPasswordPanelTag = 3000;
+  static constexpr int kDevServerSwitchTag = 2200;
+  // The build was made with the developer option (the server switch shows).
+  static bool isDeveloperBuild();
+
+  // Fills the application's hooks the login screens answer: the OTP panel
+  // carried over a rebuild of the screen.
+  static void fillLifeCycleHooks(LifeCycleHooks& hooks);
 
   // A new scene holding one new login screen.
   static engine::Scene* createScene();
@@ -78,9 +94,13 @@ class LoginScene : public engine::Layer, public engine::ui::EditBoxDelegate, pub
   // a panel state is set, lays it out around the Facebook button when that
   // may show.
   void showLoginSceneSection(bool show);
-  // The intro: the parts go to their final places; the first time the flag
-  // is set and the login panel state becomes 1.
+  // The intro (LoginScene_Intro.cpp). The first showing in a run plays it:
+  // the logo moves and grows, the field slides in, CONTINUE and the terms
+  // line rise (about 1.1 s on the scheduler), then the flag is set and the
+  // login panel state becomes 1. Later showings place the parts at once.
   void showLoginAnimation();
+  void showPortraitLoginAnimation();
+  static constexpr int kIntroActionTag = 4998;
   // The Facebook option: whether the Facebook button and its "or" may show.
   void showFacebookButton() { facebookButtonAllowed_ = true; }
   void hideFacebookButton() { facebookButtonAllowed_ = false; }
@@ -93,7 +113,64 @@ class LoginScene : public engine::Layer, public engine::ui::EditBoxDelegate, pub
   // The field's text, or "" without it.
   std::string getNumberEmailEditBoxTxt() const;
   // The root address of every login web request.
-  const std::string& getDomain() const { return loginDomain_; }
+  std::string getDomain() const override { return loginDomain_; }
+  void setDomain(const std::string& domain) { loginDomain_ = domain; }
+
+  // ---- Submission (LoginScene_Submit.cpp) ----
+  // Classifies the field's text as "number" or "email" into kind, sets the
+  // error text and stores the text; false for an empty or invalid text.
+  bool isValidEmailOrNumber(const std::string& text, std::string& kind);
+  // CONTINUE: the network, field and age checks, then the entry goes to
+  // LoginScreenHooks::submitEntry under the loading dialog "Processing...".
+  void submitLoginSceneBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type,
+                                  const std::string& loginType);
+  // "signUpRegisterBtnPressed" when CONTINUE itself sent the submission.
+  const std::string& submissionName() const { return submissionName_; }
+  // Closes the field's keyboard when it is being edited.
+  void closeFieldKeyboard();
+
+  // ---- Panels (LoginScene_Panels.cpp) ----
+  // AppLoginScreen: the OTP panel (tag 5000) replaces the number panel and
+  // any older OTP panel; the texts come as identifier, message, referral,
+  // name, time, e-mail.
+  void showOtpLayer(const std::string& phoneNo, const std::string& msg, const std::string& referral,
+                    const std::string& name, const std::string& time, const std::string& email,
+                    bool numberLogin) override;
+  void removeOtpLayer() override { removeOtpLayer(true); }
+  // Removes the OTP panel; back to the sign-up view (login panel state 1).
+  void removeOtpLayer(bool numberLogin);
+  void otpRecieved(const std::string& otp) override;
+  void updateTimer(const std::string& text) override;
+  void setLoginText(const std::string& number) override;
+  void updateLoginEditBoxFocus() override {}
+  // The e-mail and password panel (tag 3000) over the hidden sign-up section.
+  void createAndShowForgotPasswordLayer();
+  void removeForgetPasswordLayer();
+  // The mobile-number panel (tag 4000) over the hidden sign-up section; in
+  // login panel state 5 with the Facebook greeting.
+  void showNumberLoginLayer();
+  void removeNumberLoginLayer();
+  // The display-name panel (tag 6000) for the verified identifier; the OTP
+  // and number panels go.
+  void createAndShowDisplayNameLayer();
+
+  // ---- What the login web protocol's replies set (LoginScene_Replies.cpp) ----
+  // The screen as LoginScreenPort (borrowing it; use within the call).
+  std::unique_ptr<LoginScreenPort> port();
+  // The text in the error strip (105), shown with the clear button (106).
+  void showLoginErrorStrip(const std::string& text);
+  // The developer switch's server, when it shows, becomes the stored
+  // "loginserver" and "loginport" of the coming XMPP login.
+  void setServer();
+  void setLinkMessage(const std::string& message) { linkMessage_ = message; }
+  const std::string& linkMessage() const { return linkMessage_; }
+  void setFacebookEmailText(const std::string& key) { facebookEmailKey_ = key; }
+  const std::string& facebookEmailText() const { return facebookEmailKey_; }
+  // The captcha page's address, kept until the web views join.
+  void setPendingWebAddress(const std::string& address) { pendingWebAddress_ = address; }
+  const std::string& pendingWebAddress() const { return pendingWebAddress_; }
+  // Presses again, in code, the button of the step recorded as (layer, kind).
+  void conitnueRqstAfterCaptcha(const std::string& layer, const std::string& kind);
   // The clear button and the error strip beside the field's right end.
   void emailEditErrorStripPosition();
 
@@ -119,14 +196,28 @@ class LoginScene : public engine::Layer, public engine::ui::EditBoxDelegate, pub
   void addTermsLine(engine::Node* bg);
   void addContinueButton(engine::Node* bg);
   void layoutTermsRow(bool adjustFont);
+  void placeAgeCheck(engine::Node* terms);
   void placeIntroEnd();
+  void introStepField(float dx);
+  void introStepContinue(float dy);
+  void finishIntro();
   void reopenByState(int state);
   void closeSpriteButtonSelector(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void tNcAcceptCheckBoxPressed(bool selected);
   void termsAndConditionLabelPressed(engine::Ref* sender);
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
+  void onFieldChanged(const std::string& text);
+  void prefillContinueState(const std::string& text);
+  static std::size_t maxNumberLength(const std::string& text);
+  bool checkFieldForSubmission(engine::Node* bg);
+  void addDevServerSwitch();
+
   std::string loginDomain_;
+  std::string submissionName_;
+  std::string linkMessage_;
+  std::string facebookEmailKey_;
+  std::string pendingWebAddress_;
   std::string errorText_ = "Please enter a valid number";
   bool portrait_ = false;
   bool editing_ = false;

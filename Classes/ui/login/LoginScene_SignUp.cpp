@@ -50,6 +50,7 @@ void LoginScene::createNewSignUpView() {
   auto* field = dynamic_cast<engine::ui::EditBox*>(bg->getChildByTag(kFieldTag));
   if (field) field->setText(engine::UserDefault::getInstance()->getStringForKey(kLastTextKey));
   changeLoginBtnStatus(false);
+  prefillContinueState(getNumberEmailEditBoxTxt());
   layoutTermsRow(true);
 }
 
@@ -105,7 +106,10 @@ void LoginScene::addTermsLine(engine::Node* bg) {
     });
     box->setAnchorPoint(engine::Vec2(1, 0.5f));
     box->setSelected(true);
-    box->setVisible(false);
+    // The store build asks for the age: the box shows there, unticked.
+    const bool store = RummyApplication::getDelegate() && RummyApplication::getDelegate()->isgooglePlayStoreBuild();
+    box->setVisible(store);
+    if (store) box->setSelected(false);
     if (!portrait_) box->setScale(0.75f);
     bg->addChild(box, 0, kCheckBoxTag);
   }
@@ -130,7 +134,7 @@ void LoginScene::addTermsLine(engine::Node* bg) {
   }
   if (engine::Sprite* icon = engine::Sprite::create(kAgeIcon)) {
     icon->setAnchorPoint(engine::Vec2(1, 0.5f));
-    icon->setVisible(false);
+    icon->setVisible(RummyApplication::getDelegate() && RummyApplication::getDelegate()->isgooglePlayStoreBuild());
     if (!portrait_) icon->setScale(0.75f);
     bg->addChild(icon, 0, kAgeIconTag);
   }
@@ -145,6 +149,9 @@ void LoginScene::addContinueButton(engine::Node* bg) {
   proceed->setContentSize(engine::Size(elementSize_.width, fieldHeight + 13));
   proceed->setEnabled(false);
   proceed->setVisible(false);
+  proceed->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    submitLoginSceneBtnPressed(sender, type, "");
+  });
   proceed->setPosition(engine::Vec2(columnX_, LoginLayout::continueFirstY(visibleSize_.height, portrait_, deviceClass_)));
   if (engine::Label* label = engine::Label::createWithSystemFont("CONTINUE", kBoldFont, ScreenContext::large())) {
     label->setTextColor(engine::Color4B::WHITE);
@@ -173,7 +180,13 @@ void LoginScene::layoutTermsRow(bool adjustFont) {
   const float iw = item->getContentSize().width;
   terms->setPosition(bx + 0.5f * bw - iw, rowY);
   item->setPosition(bx + 0.5f * bw, rowY);
-  const float maxWidth = bw - iw;
+  float maxWidth = bw - iw;
+  // The store build's age box and icon take their room from the line.
+  for (int tag : {kCheckBoxTag, kAgeIconTag}) {
+    engine::Node* node = bg->getChildByTag(tag);
+    if (node && node->isVisible()) maxWidth -= node->getBoundingBox().size.width + 5;
+  }
+  placeAgeCheck(terms);
   if (!adjustFont) return;
   terms->setMaxLineWidth(0);
   const float width = terms->getContentSize().width;
@@ -183,6 +196,18 @@ void LoginScene::layoutTermsRow(bool adjustFont) {
     if (terms->getContentSize().width > maxWidth) terms->setFontSize(size - 0.25f);
   }
   terms->setMaxLineWidth(maxWidth);
+  placeAgeCheck(terms);
+}
+
+// The store build's age box and "18+" icon stand left of the terms line.
+void LoginScene::placeAgeCheck(engine::Node* terms) {
+  engine::Node* bg = background();
+  engine::Node* box = bg->getChildByTag(kCheckBoxTag);
+  engine::Node* icon = bg->getChildByTag(kAgeIconTag);
+  if (!box || !icon) return;
+  const float y = terms->getPositionY();
+  box->setPosition(terms->getPositionX() - terms->getContentSize().width - 6, y);
+  icon->setPosition(box->getPositionX() - box->getBoundingBox().size.width - 4, y);
 }
 
 void LoginScene::changeLoginBtnStatus(bool enabled) {
@@ -222,13 +247,12 @@ void LoginScene::editBoxTextChanged(engine::ui::EditBox* editBox, const std::str
   engine::Node* bg = background();
   if (!bg || !editBox || editBox->getTag() != kFieldTag) return;
   if (engine::Node* strip = bg->getChildByTag(kErrorStripTag)) GameHelper::updateErrorSpriteText(strip, errorText_);
+  // Setting the text does not call back here, so the filtered text is
+  // judged and stored at once.
   const std::string filtered = LoginText::filterFieldText(text);
-  if (filtered != text) {
-    // The change comes back through this callback.
-    editBox->setText(filtered);
-    return;
-  }
-  engine::UserDefault::getInstance()->setStringForKey(kLastTextKey, editBox->getText());
+  if (filtered != text) editBox->setText(filtered);
+  engine::UserDefault::getInstance()->setStringForKey(kLastTextKey, filtered);
+  onFieldChanged(filtered);
 }
 
 void LoginScene::closeSpriteButtonSelector(engine::Ref*, engine::ui::Widget::TouchEventType type) {

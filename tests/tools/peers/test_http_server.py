@@ -317,6 +317,48 @@ def process_alive(pid):
         return False
 
 
+class LoginScenarioTest(unittest.TestCase):
+    """The login web API scenario: routes chosen by the posted form fields."""
+
+    def test_replies_follow_the_form_fields(self):
+        scenario = os.path.join(PEERS, "http", "scenarios", "login.json")
+        with tempfile.TemporaryDirectory(prefix="http-peer-login-") as folder:
+            proc, info = start_server("--scenario", scenario, state_dir=folder)
+            try:
+                cases = (
+                    ("gettoken=1&deviceid=d&encryptedkey=ab", 200, "ok sess-login-e2e"),
+                    ("mobilenumber=9876543210&sessionid=sess-login-e2e", 200, "otp 30 OTP sent to 9876543210"),
+                    ("mobilenumber=9876543210&shortcode=123456&sessionid=sess-login-e2e", 200,
+                     "velmo8 vtok-login-web 1799999999"),
+                    ("mobilenumber=9876543210&shortcode=&sessionid=sess-login-e2e", 200, "Error: Invalid OTP"),
+                    ("mobilenumber=9876543210&sessionid=stale", 200, "sessionexpired"),
+                    ("mobilenumber=5000000000", 500, "ok 30 a failure whatever its words"),
+                    ("emailid=a%40b.in", 200, "Error: Unknown request"),
+                )
+                for body, status, reply in cases:
+                    with self.subTest(body=body):
+                        conn = http.client.HTTPConnection("127.0.0.1", info["http_port"], timeout=WAIT)
+                        try:
+                            conn.request("POST", "/mobileLogin.php", body=body,
+                                         headers={"Content-Type": "application/x-www-form-urlencoded"})
+                            response = conn.getresponse()
+                            self.assertEqual((response.status, response.read().decode()), (status, reply))
+                        finally:
+                            conn.close()
+            finally:
+                self.assertEqual(stop_server(proc), 0)
+
+    def test_form_conditions_must_be_text(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "scenario.json")
+            with open(path, "w") as f:
+                json.dump({"routes": [{"path": "/a", "when_form": {"x": 1}}], "static_dir": STATIC}, f)
+            done = subprocess.run([PYTHON, SERVER, "--scenario", path], capture_output=True, text=True,
+                                  timeout=WAIT)
+            self.assertEqual(done.returncode, 2)
+            self.assertIn("when_form", done.stderr)
+
+
 if __name__ == "__main__":
     sys.dont_write_bytecode = True
     unittest.main(verbosity=2)

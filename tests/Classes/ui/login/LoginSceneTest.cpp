@@ -83,7 +83,21 @@ TEST_F(LoginSceneTest, TheFirstShowingLaysTheFormOutAndEndsTheIntro) {
   engine::UserDefault::getInstance()->setStringForKey("VELMO_USER_CURRENT_BGFG_LOGIN_EMAIL_ID", "9876543210");
   ASSERT_FALSE(app_->isLoginAnimationShown());
   runLogin();
+  // The intro plays on the clock: the field comes in from the right edge,
+  // CONTINUE shows and rises after half a second, the flag is set at 1.1 s.
+  EXPECT_FALSE(app_->isLoginAnimationShown());
+  EXPECT_FLOAT_EQ(part(LoginScene::kFieldTag)->getPositionX(), 960);
+  EXPECT_FALSE(part(LoginScene::kContinueButtonTag)->isVisible());
+  screenshot("login", "login_intro_start");
+  driver_->advance(0.4);
+  EXPECT_LT(part(LoginScene::kFieldTag)->getPositionX(), 960);
+  EXPECT_FALSE(part(LoginScene::kContinueButtonTag)->isVisible());
+  driver_->advance(0.2);
+  EXPECT_TRUE(part(LoginScene::kContinueButtonTag)->isVisible());
+  EXPECT_FALSE(app_->isLoginAnimationShown());
+  driver_->advance(0.6);
   EXPECT_TRUE(app_->isLoginAnimationShown());
+  driver_->advance(0.5);
   EXPECT_EQ(app_->getLoginSceneSection(), 1);
   for (int tag : {LoginScene::kFieldTag, LoginScene::kUnderlineTag, LoginScene::kContinueButtonTag,
                   LoginScene::kTermsLabelTag, LoginScene::kTermsMenuTag, LoginScene::kLogoTag}) {
@@ -101,15 +115,42 @@ TEST_F(LoginSceneTest, TheFirstShowingLaysTheFormOutAndEndsTheIntro) {
   EXPECT_FLOAT_EQ(part(LoginScene::kFieldTag)->getPositionX(), 720 - 0.5f * 384);
   EXPECT_FLOAT_EQ(part(LoginScene::kFieldTag)->getPositionY(), 0.775f * 640);
   EXPECT_EQ(screen()->getNumberEmailEditBoxTxt(), "9876543210");
+  // The prefilled number is complete and valid: CONTINUE starts enabled.
   auto* proceed = dynamic_cast<engine::ui::Button*>(part(LoginScene::kContinueButtonTag));
   ASSERT_NE(proceed, nullptr);
-  EXPECT_FALSE(proceed->isEnabled());
-  EXPECT_EQ(part(LoginScene::kContinueButtonTag)->getChildByTag(LoginScene::kContinueLabelTag)->getOpacity(), 150);
-  screenshot("login", "login");
-
-  screen()->changeLoginBtnStatus(true);
   EXPECT_TRUE(proceed->isEnabled());
   EXPECT_EQ(part(LoginScene::kContinueButtonTag)->getChildByTag(LoginScene::kContinueLabelTag)->getOpacity(), 255);
+  screenshot("login", "login");
+
+  screen()->changeLoginBtnStatus(false);
+  EXPECT_FALSE(proceed->isEnabled());
+  EXPECT_EQ(part(LoginScene::kContinueButtonTag)->getChildByTag(LoginScene::kContinueLabelTag)->getOpacity(), 150);
+}
+
+TEST_F(LoginSceneTest, ThePortraitIntroBringsTheFieldFromTheLeft) {
+  engine::Director* director = engine::Director::getInstance();
+  director->setFrameSize(640, 960);
+  director->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::SHOW_ALL);
+  runLogin();
+  EXPECT_LT(part(LoginScene::kFieldTag)->getPositionX(), 0);
+  driver_->advance(1.7);
+  EXPECT_TRUE(app_->isLoginAnimationShown());
+  EXPECT_EQ(app_->getLoginSceneSection(), 1);
+  EXPECT_FLOAT_EQ(part(LoginScene::kUnderlineTag)->getPositionX(), 320);
+  EXPECT_NEAR(part(LoginScene::kFieldTag)->getPositionX(), 320 - 0.5f * 512, 0.01);
+  EXPECT_NEAR(part(LoginScene::kLogoTag)->getPositionY(), 0.85f * 960, 0.01);
+  EXPECT_NEAR(part(LoginScene::kContinueButtonTag)->getPositionY(), 0.55f * 960, 0.01);
+  director->setFrameSize(960, 640);
+  director->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::SHOW_ALL);
+}
+
+TEST_F(LoginSceneTest, ALaterShowingPlacesThePartsAtOnce) {
+  app_->setLoginAnimationShown(true);
+  runLogin();
+  EXPECT_FLOAT_EQ(part(LoginScene::kFieldTag)->getPositionX(), 720 - 0.5f * 384);
+  EXPECT_FLOAT_EQ(part(LoginScene::kContinueButtonTag)->getPositionY(), 0.575f * 640);
+  EXPECT_TRUE(part(LoginScene::kContinueButtonTag)->isVisible());
+  EXPECT_EQ(screen()->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(LoginSceneTest, ALaterShowingKeepsTheStateItFinds) {

@@ -1,0 +1,179 @@
+#include "ApplicationLoginPort.h"
+
+#include "Classes/app/AppLoginScreen.h"
+#include "Classes/app/RummyApplication.h"
+#include "LoginChecks.h"
+#include "LoginController.h"
+#include "LoginScene.h"
+#include "LoginScreenHooks.h"
+#include "LoginScreenPort.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "velmo/DeviceHelper.h"
+#include "velmo/GameHelper.h"
+
+namespace {
+
+constexpr const char* kLoginDomainKey = "logindomain";
+constexpr const char* kFacebookTokenKey = "FB_AccessTokenKey";
+constexpr const char* kFacebookAccountIdKey = "FB_AccountIdKey";
+constexpr const char* kOtpKey = "OTP";  // the typed code, kept in the protected store by the OTP panel
+
+}  // namespace
+
+ApplicationLoginPort::~ApplicationLoginPort() {
+  if (LoginController::getAppPort() != this) return;
+  LoginController::setAppPort(nullptr);
+  LoginScreenHooks::get() = LoginScreenHooks();
+  app_.setLoginWebResume(nullptr);
+}
+
+void ApplicationLoginPort::install() {
+  LoginController::setAppPort(this);
+  app_.setLoginWebResume([this](const std::string& layer, const std::string& kind) {
+    if (LoginScreenPort* screen = loginScreen()) screen->continueRequestAfterCaptcha(layer, kind);
+  });
+  installScreenHooks();
+}
+
+std::string ApplicationLoginPort::loginDomain() {
+  if (const auto* screen = dynamic_cast<const AppLoginScreen*>(app_.getSignUp_SignIn_view())) {
+    return screen->getDomain();
+  }
+  return setting(kLoginDomainKey);
+}
+
+void ApplicationLoginPort::installScreenHooks() {
+  LoginScreenHooks& hooks = LoginScreenHooks::get();
+  hooks.submitEntry = [this](const std::string& entry, bool) {
+    LoginController::getInstance()->submitLogin(loginDomain(), entry, "");
+  };
+  hooks.submitPassword = [this](const std::string& email, const std::string& password) {
+    LoginController::getInstance()->submitLogin(loginDomain(), email, password);
+  };
+  hooks.forgotPassword = [this](const std::string& email) {
+    LoginController::getInstance()->sendForgotPassword(loginDomain(), email);
+  };
+  hooks.submitOtp = [this](const std::string& identifier, const std::string& code) {
+    loginweb::OtpLogin otp;
+    otp.phoneNo = identifier;
+    otp.code = code;
+    LoginController::getInstance()->submitOtp(loginDomain(), otp);
+  };
+  hooks.resendOtp = [this](const std::string& identifier) {
+    LoginController::getInstance()->resendOtp(loginDomain(), identifier);
+  };
+  hooks.submitNumber = [this](const std::string& number, const std::string& email) {
+    LoginController::getInstance()->submitNumberPanel(loginDomain(), number, email);
+  };
+  hooks.submitFacebookNumber = [this](const std::string& number) {
+    loginweb::FacebookLogin login;
+    login.identifier = number;
+    login.facebookAccountId = setting(kFacebookAccountIdKey);
+    login.facebookToken = engine::SecureStore::getInstance()->getStringForKey(kFacebookTokenKey, "");
+    LoginController::getInstance()->sendFacebookLogin(loginDomain(), login);
+  };
+  hooks.submitDisplayName = [this](const std::string& name, const std::string& referral) {
+    LoginScreenPort* screen = loginScreen();
+    loginweb::NewAccount account;
+    account.phoneNo = screen ? screen->otpPanelPhoneNumber() : std::string();
+    account.code = engine::SecureStore::getInstance()->getStringForKey(kOtpKey, "");
+    account.referral = referral;
+    account.displayName = name;
+    const std::string entry = screen ? screen->entryText() : std::string();
+    if (loginweb::isValidEmailAddress(entry)) account.emailId = entry;
+    LoginController::getInstance()->submitNewAccount(loginDomain(), account, "display_name");
+  };
+}
+
+LoginScreenPort* ApplicationLoginPort::loginScreen() {
+  ScreenLayer* layer = app_.getSignUp_SignIn_view();
+  if (auto* direct = dynamic_cast<LoginScreenPort*>(layer)) return direct;
+  auto* scene = dynamic_cast<LoginScene*>(layer);
+  if (!scene) {
+    portScene_ = nullptr;
+    scenePort_.reset();
+    return nullptr;
+  }
+  if (scene != portScene_ || !scenePort_) {
+    scenePort_ = scene->port();
+    portScene_ = scene;
+  }
+  return scenePort_.get();
+}
+
+int ApplicationLoginPort::loginPanelState() const { return app_.getLoginSceneSection(); }
+void ApplicationLoginPort::setLayerState(int code) { app_.setLayerState(code); }
+// The account login was handed to the XMPP login and has not ended yet.
+bool ApplicationLoginPort::isWebLoginDone() const { return app_.isLoginInProgress(); }
+bool ApplicationLoginPort::isInBackground() const { return app_.IsApplicationRunningInBackground(); }
+bool ApplicationLoginPort::isStoreBuild() const { return app_.isgooglePlayStoreBuild(); }
+bool ApplicationLoginPort::isNetworkAvailable() const {
+  return velmo::DeviceHelper::getInstance()->IsNetworkAvailable();
+}
+void ApplicationLoginPort::showLoadingDialog(const std::string& text) { app_.showMessageDialog(text, false); }
+void ApplicationLoginPort::showLoadingDialogForOtp(const std::string& text) { app_.showMessageDialogForOtp(text); }
+void ApplicationLoginPort::removeLoadingDialog() { app_.removeMessageDialog(); }
+void ApplicationLoginPort::removeLoadingDialogForced() { app_.removeMessageDialogForced(); }
+void ApplicationLoginPort::showMaintenancePopup(const std::string& message) {
+  app_.showMaintainancePopupDialog(message);
+}
+void ApplicationLoginPort::removeForcePopupLayer() { app_.removeForcePopupLayer(); }
+std::string ApplicationLoginPort::sessionId() const { return app_.getSessionId(); }
+void ApplicationLoginPort::setSessionId(const std::string& id) { app_.setSessionId(id); }
+void ApplicationLoginPort::clearSessionId() { app_.clearSessionId(); }
+void ApplicationLoginPort::getSessionIdFromServer(bool showProgress) { app_.getSessionIdFromServer(showProgress); }
+void ApplicationLoginPort::setLayerTypeForAutoRqst(const std::string& layer, const std::string& kind) {
+  app_.setLayerTypeForAutoRqst(layer, kind);
+}
+void ApplicationLoginPort::processAutoRqst() { app_.processAutoRqst(); }
+// The signed query of the web actions is not part of this build: the
+// captcha page is opened as the server named it.
+std::string ApplicationLoginPort::urlWithSecuritySalt(const std::string& address, const std::string&,
+                                                      const std::string&) {
+  return address;
+}
+void ApplicationLoginPort::doVelmoLogin(const std::string& userId, const std::string& token,
+                                        const std::string& expiry) {
+  app_.doVelmoLogin(userId, token, expiry);
+}
+void ApplicationLoginPort::saveVelmoLoginDetails(const std::string& userId, const std::string& token,
+                                                 const std::string& expiry) {
+  app_.saveVelmoLoginDetails(userId, token, expiry);
+}
+void ApplicationLoginPort::showStartingScene() { app_.showStartingScene(); }
+void ApplicationLoginPort::useDefaultXmppServer() { app_.useDefaultXmppServer(); }
+void ApplicationLoginPort::resendOtp(const std::string& phoneNumber, const std::string& timer) {
+  app_.resendOtp(phoneNumber, timer);
+}
+void ApplicationLoginPort::removeOtpLayer(const std::string& message) { app_.removeOtpLayer(message); }
+void ApplicationLoginPort::removePopupDialogsIfAny() { app_.removePopupDialogsIfAny(); }
+void ApplicationLoginPort::doFBLogin() { app_.doFBLogin(); }
+void ApplicationLoginPort::setFbBtnPressedfromLoginScene(bool pressed) { app_.setFbBtnPressedfromLoginScene(pressed); }
+// The action dispatcher of deep links is not part of this build: only an
+// https address is opened (in the system's browser); anything else is dropped.
+void ApplicationLoginPort::processDeepLink(const std::string& link) {
+  if (link.rfind("https://", 0) == 0) GameHelper::openUrl(link);
+}
+
+std::string ApplicationLoginPort::setting(const std::string& key) const {
+  return engine::UserDefault::getInstance()->getStringForKey(key, "");
+}
+void ApplicationLoginPort::setSetting(const std::string& key, const std::string& value) {
+  engine::UserDefault::getInstance()->setStringForKey(key, value);
+}
+void ApplicationLoginPort::setBoolSetting(const std::string& key, bool value) {
+  engine::UserDefault::getInstance()->setBoolForKey(key, value);
+}
+void ApplicationLoginPort::setSecretSetting(const std::string& key, const std::string& value) {
+  engine::SecureStore::getInstance()->setStringForKey(key, value);
+  engine::SecureStore::getInstance()->flush();
+}
+void ApplicationLoginPort::flushSettings() { engine::UserDefault::getInstance()->flush(); }
+void ApplicationLoginPort::analyticsEvent(const std::string& name, const std::string& value) {
+  GameHelper::LogGoogleAnalyticsEvents(name, value);
+}
+void ApplicationLoginPort::journeyEvent(const std::string& name) { app_.sendUserJourneyEvent(name); }
+void ApplicationLoginPort::crashBreadcrumb(const std::string& key, const std::string& step) {
+  GameHelper::logCrash(key, step);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// LoginScreenHooks: where the login screen and its panels hand a checked
+// submission to the login web protocol (LoginController and its request
+// bodies). The screens check the fields, enable the buttons and show the
+// loading dialog; what is posted, and when a session id is fetched first,
+// is the protocol's. An empty hook sends nothing.
+//
+// Main thread. The texts carry one-time codes and passwords: a hook never
+// logs them. Process-wide: set once by whoever builds the protocol (tests
+// set and clear it).
+
+#include <functional>
+#include <string>
+
+#include "LoginAccountList.h"
+
+struct LoginScreenHooks {
+  // CONTINUE of the sign-up view: the field's text, an e-mail address or not.
+  std::function<void(const std::string& entry, bool email)> submitEntry;
+  // SUBMIT of the OTP panel: the identifier the code went to and the code.
+  std::function<void(const std::string& identifier, const std::string& code)> submitOtp;
+  // The OTP panel's resend link.
+  std::function<void(const std::string& identifier)> resendOtp;
+  // SUBMIT of the e-mail and password panel.
+  std::function<void(const std::string& email, const std::string& password)> submitPassword;
+  // "Forgot Password?" of the same panel.
+  std::function<void(const std::string& email)> forgotPassword;
+  // SUBMIT of the mobile-number panel: the number and the login screen's
+  // e-mail address (empty when none was typed).
+  std::function<void(const std::string& number, const std::string& email)> submitNumber;
+  // The same panel after a Facebook sign-in: the number for the Facebook account.
+  std::function<void(const std::string& number)> submitFacebookNumber;
+  // CONTINUE of the display-name panel.
+  std::function<void(const std::string& name, const std::string& referral)> submitDisplayName;
+
+  // "Link my account" of the OTP panel's account list: the identifier and
+  // the chosen account row.
+  std::function<void(const std::string& identifier, const Zuver_Ediriz::EmailIDStruct& account)> linkAccount;
+
+  static LoginScreenHooks& get() {
+    static LoginScreenHooks hooks;
+    return hooks;
+  }
+};

@@ -1,0 +1,93 @@
+#pragma once
+// The login screens' scenario fixture: the screen harness, a login screen
+// in landscape or portrait, the submission hooks recorded, the network
+// answer of the host, screenshots in either orientation.
+
+#include <string>
+#include <vector>
+
+#include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/login/LoginScreenHooks.h"
+#include "engine/ui/EditBox.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
+#include "tests/Classes/support/ScreenHarness.h"
+
+class LoginPanelsHarness : public ScreenHarness {
+ protected:
+  void SetUp() override {
+    ScreenHarness::SetUp();
+    // The intro has played (its own test plays it).
+    app_->setLoginAnimationShown(true);
+    // The desktop host answers the device questions (the network is there).
+    host::HostBridge::getInstance().clear();
+    desktop_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
+    LoginScreenHooks& hooks = LoginScreenHooks::get();
+    hooks = LoginScreenHooks();
+    hooks.submitEntry = [this](const std::string& entry, bool email) {
+      sent.push_back((email ? "email:" : "number:") + entry);
+    };
+    hooks.submitOtp = [this](const std::string& id, const std::string& code) { sent.push_back("otp:" + id + ":" + code); };
+    hooks.resendOtp = [this](const std::string& id) { sent.push_back("resend:" + id); };
+    hooks.submitPassword = [this](const std::string& email, const std::string&) { sent.push_back("password:" + email); };
+    hooks.forgotPassword = [this](const std::string& email) { sent.push_back("forgot:" + email); };
+  }
+  void TearDown() override {
+    LoginScreenHooks::get() = LoginScreenHooks();
+    setOrientation(false);
+    ScreenHarness::TearDown();
+    desktop_.reset();
+    host::HostBridge::getInstance().clear();
+  }
+
+  // The design world of the orientation (as the application switches it).
+  void setOrientation(bool portrait) {
+    engine::Director* director = engine::Director::getInstance();
+    const float w = portrait ? 640 : 960;
+    const float h = portrait ? 960 : 640;
+    director->setFrameSize(w, h);
+    director->setDesignResolutionSize(w, h, engine::ResolutionPolicy::SHOW_ALL);
+    portrait_ = portrait;
+  }
+
+  LoginScene* screen() const { return dynamic_cast<LoginScene*>(sceneLayer()); }
+  engine::Node* part(int tag) const {
+    engine::Node* bg = screen() ? screen()->getChildByTag(LoginScene::kBackgroundTag) : nullptr;
+    return bg ? bg->getChildByTag(tag) : nullptr;
+  }
+  // Types into a box as the keyboard does: one character at a time.
+  void type(engine::ui::EditBox* box, const std::string& text) {
+    box->openKeyboard();
+    for (char c : text) box->insertText(std::string(1, c));
+  }
+  void erase(engine::ui::EditBox* box, int count) {
+    box->openKeyboard();
+    for (int i = 0; i < count; ++i) box->deleteBackward();
+  }
+
+  // The running scene in the current orientation; the name gets its suffix.
+  void shot(const std::string& name) {
+    const std::string full = name + (portrait_ ? "_portrait" : "_landscape");
+    if (!portrait_) {
+      screenshot("login", full);
+      return;
+    }
+    engine::SoftwareRenderer renderer(640, 960);
+    ASSERT_TRUE(engine::renderRunningScene(renderer)) << full;
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 0; y < 960 && colours.size() < 2; y += 7) {
+      for (int x = 0; x < 640 && colours.size() < 2; x += 7) {
+        const engine::Color4B c = renderer.getPixel(x, y);
+        colours.insert({c.r, c.g, c.b});
+      }
+    }
+    EXPECT_GE(colours.size(), 2u) << full << " is blank";
+    const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/login";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(renderer.saveToPNG(folder + "/" + full + ".png")) << full;
+  }
+
+  std::unique_ptr<host::DesktopHost> desktop_;
+  std::vector<std::string> sent;
+  bool portrait_ = false;
+};

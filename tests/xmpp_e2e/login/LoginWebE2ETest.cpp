@@ -1,0 +1,259 @@
+// The web login over the real network stack: the login controller posts to
+// the scripted login web server (tools/peers/http_server.py, login.json) over
+// HTTPS checked against its test authority, the replies are handled through
+// the application object (ApplicationLoginPort over RummyApplication) and a
+// recording login screen, and the account triple reaches doVelmoLogin, the
+// lobby and the XMPP login at a Prosody set-up of tools/peers.
+//
+// Road: a number without a session id records ("login", "login") and asks
+// for one; the session id resumes the submission; "otp" opens the OTP panel;
+// the code is submitted; the triple logs in.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Classes/app/AppLoginScreen.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/ui/login/ApplicationLoginPort.h"
+#include "Classes/ui/login/LoginController.h"
+#include "EngineSandbox.h"
+#include "MainThread.h"
+#include "OnlineMainApp.h"
+#include "ServerSetup.h"
+#include "TestTls.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "engine/net/HttpClient.h"
+#include "tests/Classes/ui/login/LoginReplyHandlersTestPorts.h"
+#include "tests/velmo/HttpPeer.h"
+#include "xmpp/session/CFriend.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+
+namespace {
+
+const char kUser[] = "velmo8";
+const char kToken[] = "vtok-login-web";
+const char kNumber[] = "9876543210";
+
+class ServerEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    server.Start("login-web-e2e", {std::string(kUser) + ":" + kToken},
+                 std::string(RUMMY_SOURCE_ROOT) + "/tests/xmpp_e2e/app/app.json");
+  }
+  void TearDown() override { server.Stop(); }
+  rummy_test::ServerSetup server;
+};
+
+ServerEnvironment* g_environment = nullptr;
+
+// The login screen as the scene's layer: it records what the handlers ask of
+// it and, like the real screen, presses its continue button again when a
+// pending ("login", "login") is resumed.
+class WebLoginScreen : public engine::Layer, public ScreenLayer, public AppLoginScreen, public RecordingLoginScreen {
+ public:
+  WebLoginScreen(LoginCallLog& log, std::string domain) : RecordingLoginScreen(log), domain_(std::move(domain)) {}
+  appcore::SceneLayerKind screenKind() const override { return appcore::SceneLayerKind::kLogin; }
+  void continueRequestAfterCaptcha(const std::string& layer, const std::string& kind) override {
+    RecordingLoginScreen::continueRequestAfterCaptcha(layer, kind);
+    if (layer == "login" && kind == "login") LoginController::getInstance()->submitLogin(domain_, entry, "");
+  }
+  // AppLoginScreen
+  void showOtpLayer(const std::string&, const std::string&, const std::string&, const std::string&,
+                    const std::string&, const std::string&, bool) override {}
+  void removeOtpLayer() override {}
+  void otpRecieved(const std::string&) override {}
+  void updateTimer(const std::string&) override {}
+  void setLoginText(const std::string&) override {}
+  void updateLoginEditBoxFocus() override {}
+  std::string getDomain() const override { return domain_; }
+
+ private:
+  std::string domain_;
+};
+
+class RecordingApp : public RummyApplication {
+ public:
+  void OnLoggedIn() override {
+    ++loggedIn;
+    RummyApplication::OnLoggedIn();
+  }
+  int loggedIn = 0;
+};
+
+class LoginWebE2ETest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!g_environment || !g_environment->server.started())
+      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    ASSERT_TRUE(peer_.ok()) << peer_.error();
+    ASSERT_TRUE(sandbox_.Open("login-web-e2e"));
+    // The built-in settings (the session id request's salt) among the resources.
+    engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_SOURCE_ROOT) + "/Resources");
+    const rummy_test::XmppTestEnv& env = g_environment->server.env();
+    rummy_test::TrustRoots(env.ca);
+    engine::network::HttpClient::getInstance()->setSSLVerification(peer_.caFile());
+    // The device's identifier, as a phone would have one (the session id
+    // request waits for it).
+    engine::UserDefault::getInstance()->setStringForKey("unique_identifier", "e2e-device-1");
+    session_ = std::make_unique<rummy_test::OnlineMainApp>();
+    session_->SetConfig(rummy_test::MainAppConfig(env));
+    app_ = std::make_unique<RecordingApp>();
+    app_->registerWithSession(session_.get());
+    LoginHooks hooks;
+    hooks.startMainScene = [this] { ++lobbies_; };
+    app_->setLoginHooks(hooks);
+    RummyApplication::SessionSeams seams;
+    seams.loginDeviceFields = [] { return LoginController::getInstance()->getUserLoginInfo(); };
+    seams.postSessionIdRequest = [](const std::string& address, const std::string& body) {
+      LoginController::getInstance()->sessionIdAPI(address, body);
+    };
+    seams.installTrackerReply = [] { return std::string(); };
+    app_->setSessionSeams(seams);
+    session_->StartApp();
+    port_ = std::make_unique<ApplicationLoginPort>(*app_);
+    port_->install();
+    showLoginScreen();
+  }
+  void TearDown() override {
+    LoginController::deleteLoginControllerInstance();
+    port_.reset();
+    if (session_ && session_->GetJabber() && !session_->GetJabber()->IsLoggedOut()) session_->DoLogoutMainApp(true);
+    for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
+    app_.reset();
+    session_.reset();
+    engine::network::HttpClient::destroyInstance();
+    sandbox_.Close();
+  }
+
+  void showLoginScreen() {
+    engine::Scene* scene = engine::Scene::create();
+    screen_ = new WebLoginScreen(log_, peer_.httpsUrl());
+    screen_->init();
+    screen_->autorelease();
+    scene->addChild(screen_);
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene()) {
+      director->replaceScene(scene);
+    } else {
+      director->runWithScene(scene);
+    }
+    director->tick();
+  }
+  // What the server got, for a failure message.
+  std::string received() const {
+    std::string text;
+    for (const auto& record : peer_.records()) text += record.path + " [" + record.body.substr(0, 40) + "...] ";
+    return text;
+  }
+  bool logged(const std::string& prefix) const {
+    for (const std::string& line : log_.lines) {
+      if (line.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  }
+
+  velmo_test::HttpPeer peer_{std::string(RUMMY_SOURCE_ROOT) + "/tools/peers/http/scenarios/login.json"};
+  rummy_test::EngineSandbox sandbox_;
+  std::unique_ptr<rummy_test::OnlineMainApp> session_;
+  std::unique_ptr<RecordingApp> app_;
+  std::unique_ptr<ApplicationLoginPort> port_;
+  WebLoginScreen* screen_ = nullptr;
+  LoginCallLog log_;
+  int lobbies_ = 0;
+};
+
+TEST_F(LoginWebE2ETest, NumberOtpAndTheAccountTripleReachTheXmppLoginAndTheLobby) {
+  screen_->entry = kNumber;
+  LoginController* controller = LoginController::getInstance();
+  controller->submitLogin(peer_.httpsUrl(), kNumber, "");
+  // The session id first, then the resumed submission, then "otp".
+  ASSERT_TRUE(rummy_test::TickUntil([&] { return logged("otpPanel "); }))
+      << ::testing::PrintToString(log_.lines) << " received: " << received();
+  EXPECT_TRUE(log_.has("continue login/login"));
+  EXPECT_TRUE(log_.has("otpPanel 9876543210|OTP sent to 9876543210||30|||number"));
+  EXPECT_EQ(app_->getSessionId(), "sess-login-e2e");
+
+  loginweb::OtpLogin otp;
+  otp.phoneNo = kNumber;
+  otp.code = "123456";
+  controller->submitOtp(peer_.httpsUrl(), otp);
+  ASSERT_TRUE(rummy_test::TickUntil([&] { return app_->loggedIn > 0; }));
+  EXPECT_EQ(lobbies_, 1);
+  EXPECT_TRUE(log_.has("setServer"));
+  ASSERT_NE(app_->getMineInfo(), nullptr);
+  EXPECT_EQ(app_->getMineInfo()->GetFriendId(), kUser);
+
+  // The triple is stored: the token in the protected store only.
+  engine::UserDefault* plain = engine::UserDefault::getInstance();
+  EXPECT_EQ(plain->getStringForKey(""), kUser);
+  EXPECT_EQ(plain->getStringForKey("0"), "1799999999");
+  EXPECT_EQ(plain->getStringForKey("LoginKey"), "VelmoLogin");
+  EXPECT_EQ(plain->getStringForKey("Velmo_access_token_key", ""), "");
+  EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key", ""), kToken);
+
+  // What the server received, in order: the signed session request, the
+  // number with the session id, the code.
+  const auto records = peer_.records("/mobileLogin.php");
+  ASSERT_EQ(records.size(), 3u);
+  const std::regex md5("[0-9a-f]{32}");
+  EXPECT_EQ(records[0].form.at("gettoken"), "1");
+  EXPECT_TRUE(std::regex_match(records[0].form.at("encryptedkey"), md5));
+  EXPECT_EQ(records[0].headers.at("content-type"), "application/x-www-form-urlencoded");
+  EXPECT_EQ(records[1].form.at("mobilenumber"), kNumber);
+  EXPECT_EQ(records[1].form.at("sessionid"), "sess-login-e2e");
+  EXPECT_EQ(records[1].form.at("retrycount"), "0");
+  EXPECT_TRUE(std::regex_match(records[1].form.at("encryptedkey"), md5));
+  EXPECT_TRUE(std::regex_match(records[1].form.at("currenttimestamp"), std::regex("[0-9]+\\.000000")));
+  EXPECT_EQ(records[2].form.at("shortcode"), "123456");
+  EXPECT_EQ(records[2].form.at("retrycount"), "1");
+  EXPECT_EQ(records[2].form.at("sessionid"), "sess-login-e2e");
+}
+
+TEST_F(LoginWebE2ETest, AFailureStatusOpensNothingWhateverItsWords) {
+  app_->setSessionId("sess-login-e2e");
+  screen_->entry = "5000000000";
+  LoginController::getInstance()->submitLogin(peer_.httpsUrl(), "5000000000", "");
+  ASSERT_TRUE(rummy_test::TickUntil([&] { return peer_.records("/mobileLogin.php").size() == 1; }));
+  // Let the reply arrive: the loading dialog goes, nothing opens.
+  const double until = CMainApp::GetUTCTimeIntervalSince1970() + 1.0;
+  rummy_test::TickUntil([&] { return CMainApp::GetUTCTimeIntervalSince1970() > until; });
+  EXPECT_FALSE(logged("otpPanel "));
+  EXPECT_FALSE(logged("popup "));
+  EXPECT_EQ(lobbies_, 0);
+  // The same road with status 200 opens the panel: the reply above did arrive.
+  screen_->entry = kNumber;
+  LoginController::getInstance()->submitLogin(peer_.httpsUrl(), kNumber, "");
+  ASSERT_TRUE(rummy_test::TickUntil([&] { return logged("otpPanel "); })) << received();
+}
+
+TEST_F(LoginWebE2ETest, AnExpiredSessionAsksForANewOneAndResumes) {
+  app_->setSessionId("stale");
+  screen_->entry = kNumber;
+  LoginController::getInstance()->submitLogin(peer_.httpsUrl(), kNumber, "");
+  ASSERT_TRUE(rummy_test::TickUntil([&] { return logged("otpPanel "); }))
+      << ::testing::PrintToString(log_.lines) << " received: " << received();
+  const auto records = peer_.records("/mobileLogin.php");
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].form.at("sessionid"), "stale");  // answered "sessionexpired"
+  EXPECT_EQ(records[1].form.at("gettoken"), "1");
+  EXPECT_EQ(records[2].form.at("sessionid"), "sess-login-e2e");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  g_environment = new ServerEnvironment();
+  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
+  return RUN_ALL_TESTS();
+}
