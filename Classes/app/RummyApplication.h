@@ -561,16 +561,10 @@ class RummyApplication : private engine::Application,
   bool hasFbLoginSucceeded() const { return m_fbLoginSucceeded; }
 
   // ---- Login web protocol (RummyApplication_LoginWeb.cpp) ----
-  // The login request that waits for a session id or the captcha page: one
-  // (layer, kind) pair, replaced by the next. processAutoRqst hands it to the
-  // login screen's resume (the kind "fbloginOtp" while a Facebook token is
-  // stored) and empties it; with nothing pending it removes the loading
-  // dialog. The resume is the login screens' (LoginScene::conitnueRqstAfterCaptcha),
-  // installed with setLoginWebResume; empty, nothing is resumed.
-  virtual void setLayerTypeForAutoRqst(const std::string& layer, const std::string& kind);
-  virtual void processAutoRqst();
-  std::string getAutoRqstLayer() const { return m_autoRqstLayer; }
-  std::string getAutoRqstKind() const { return m_autoRqstKind; }
+  // The pending login request (setLayerTypeForAutoRqst, processAutoRqst:
+  // RummyApplication_Promotions.cpp) is resumed through the login screens'
+  // resume (LoginScene::conitnueRqstAfterCaptcha) installed here; without
+  // one, through a login scene that is an AppCaptchaScreen.
   void setLoginWebResume(std::function<void(const std::string& layer, const std::string& kind)> resume) {
     m_loginWebResume = std::move(resume);
   }
@@ -578,8 +572,6 @@ class RummyApplication : private engine::Application,
   virtual void useDefaultXmppServer();
 
  private:
-  std::string m_autoRqstLayer;
-  std::string m_autoRqstKind;
   std::function<void(const std::string&, const std::string&)> m_loginWebResume;
 
  public:
@@ -1295,10 +1287,11 @@ class RummyApplication : private engine::Application,
   void releasePromotionsAtLogout();
 
   // ---- Resumed login requests ----
-  void setLayerTypeForAutoRqst(const std::string& panel, const std::string& request);
+  virtual void setLayerTypeForAutoRqst(const std::string& panel, const std::string& request);
   virtual void processAutoRqst();
   const std::string& getAutoRqstLayer() const { return m_autoRqstLayer; }
   const std::string& getAutoRqstType() const { return m_autoRqstType; }
+  const std::string& getAutoRqstKind() const { return m_autoRqstType; }
 
   // ---- Buy chips, add cash, win/lose chips ----
   virtual void showGetChipsAlertWithMessage(const std::string& text, int source);

@@ -158,16 +158,25 @@ void RummyApplication::setLayerTypeForAutoRqst(const std::string& panel, const s
 void RummyApplication::processAutoRqst() {
   if (!engine::Director::getInstance()->getRunningScene()) return;
   AppCaptchaScreen* login = getSignUp_SignIn_view() ? dynamic_cast<AppCaptchaScreen*>(getSceneLayer()) : nullptr;
+  // The login screens' resume, else a login scene that resumes itself.
+  const bool canResume = getSignUp_SignIn_view() && (m_loginWebResume || login);
   const bool facebookToken = !engine::SecureStore::getInstance()->getStringForKey(kFacebookTokenKey).empty();
   const appcore::AutoRequestStep step =
-      appcore::autoRequestStep(m_autoRqstLayer, m_autoRqstType, facebookToken, login != nullptr);
+      appcore::autoRequestStep(m_autoRqstLayer, m_autoRqstType, facebookToken, canResume);
   m_autoRqstType = step.request;
   switch (step.action) {
-    case appcore::AutoRequestAction::kResume:
-      login->conitnueRqstAfterCaptcha(m_autoRqstLayer, m_autoRqstType);
+    case appcore::AutoRequestAction::kResume: {
+      const std::string layer = m_autoRqstLayer;
+      const std::string kind = m_autoRqstType;
       m_autoRqstLayer.clear();
       m_autoRqstType.clear();
+      if (m_loginWebResume) {
+        m_loginWebResume(layer, kind);
+      } else {
+        login->conitnueRqstAfterCaptcha(layer, kind);
+      }
       return;
+    }
     case appcore::AutoRequestAction::kClearLoading:
       removeMessageDialog();
       removeMessageDialogForced();

@@ -37,7 +37,7 @@ class ConfigApp : public SessionApp {
     log_->push_back("strength script " + address + "?" + hash);
   }
   void getSignUpInfoFromPhp(bool) override { log_->push_back("sign-up info"); }
-  void getActiveTableRequest() override { log_->push_back("active table"); }
+  void getActiveTableData() override { log_->push_back("active table"); }
 
  private:
   Log* log_;
