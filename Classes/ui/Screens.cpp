@@ -5,7 +5,9 @@
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/NotificationLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/InviteFeatureLayer.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/RummyFriendListLayer.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/ProminentDisclosure.h"
 #include "engine/core/Scene.h"
@@ -83,4 +85,14 @@ void Screens::createAndShowWelcomePopup() { PopUpDialog::createAndShowWelcomePop
 void Screens::createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message,
                                                       float seconds, int tag) {
   PopUpDialog::createAndShowPopUpDialogWithAutoDismiss(title, message, seconds, tag);
+}
+
+// ---- The lobby's friends list and invite-a-friend popups ----
+
+engine::Node* Screens::createFriendListLayer() { return RummyFriendListLayer::createRummyFriendListLayer(); }
+
+engine::Node* Screens::createInviteFeatureLayer() {
+  auto* layer = new InviteFeatureLayer();
+  layer->autorelease();
+  return layer;
 }

@@ -43,4 +43,8 @@ class Screens : public AppScreens, public AppStoreScreens {
   void createAndShowWelcomePopup() override;
   void createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message, float seconds,
                                                int tag) override;
+
+  // ---- The lobby's friends list and invite-a-friend popups ----
+  engine::Node* createFriendListLayer() override;
+  engine::Node* createInviteFeatureLayer() override;
 };

@@ -128,6 +128,9 @@ void MainScene::createMainScene() {
   if (ScreenContext::isPortrait(visibleSize_)) addScrollArrows();
   showMyaccountBtn();
   addProfileButton();
+  const RummyApplication* app = RummyApplication::getDelegate();
+  showBonus(app && app->isShowBonus());
+  refreshRequestLayer();
 }
 
 void MainScene::addSideButtons() {

@@ -18,7 +18,13 @@
 // game-button scroll view, 201 / 202 portrait scroll arrows, 102 profile
 // button holding the avatar 22 (clip node 110 with the avatar sprite 109) and
 // the name label 20, 23 money box holding the money label 21, 11 my-account
-// button, 1017 guided-tutorial overlay, 110 knock-out tournament dialog.
+// button, 1017 guided-tutorial overlay, 110 knock-out tournament dialog,
+// 26 forced-update layer, 140 request count label inside 119, 1428 game-request
+// list popup; 138 bonus panel and 121 free-chips button (this layout adds
+// neither: the bonus operations find nothing and change nothing).
+//
+// The application's money, friends and invitation services reach the lobby
+// through AppSocialScreen (MainScene_Social.cpp).
 
 #include "Classes/app/AppScreens.h"
 #include "engine/core/EventKeyboard.h"
@@ -30,7 +36,7 @@ class Ref;
 class Scene;
 }  // namespace engine
 
-class MainScene : public engine::Layer, public ScreenLayer {
+class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScreen {
  public:
   static constexpr int kMyAccountButtonTag = 11;
   static constexpr int kMenuButtonTag = 15;
@@ -53,6 +59,14 @@ class MainScene : public engine::Layer, public ScreenLayer {
   static constexpr int kPromotionalGamesTag = 1313;
   static constexpr int kGuidedOverlayTag = 1017;
   static constexpr int kExitDialogTag = 3211;
+  static constexpr int kForceUpdateLayerTag = 26;
+  static constexpr int kForceUpdateZOrder = 51;
+  static constexpr int kBonusPanelTag = 138;
+  static constexpr int kFreeChipsButtonTag = 121;
+  static constexpr int kCountLabelTag = 140;
+  static constexpr int kRequestListTag = 1428;
+  // The sub-layer code the forced-update layer records.
+  static constexpr int kForceUpdateSubLayer = 17;
 
   // A new scene holding one new lobby (no lobby when it cannot be made).
   static engine::Scene* createScene();
@@ -69,6 +83,22 @@ class MainScene : public engine::Layer, public ScreenLayer {
   appcore::SceneLayerKind screenKind() const override { return appcore::SceneLayerKind::kLobby; }
   // Removes the lobby's panels and the guided-tutorial overlay.
   void onConnectionLost() override;
+
+  // ---- AppSocialScreen (the header in MainScene_Header.cpp, the rest in MainScene_Social.cpp) ----
+  // The money label (21 in 23) and the name label (20 in 102).
+  void updateChips() override;
+  // Rebuilds the default avatar (110 / 109 in 22), then updateChips.
+  void refreshPlayerAvatar() override;
+  // The bonus panel 138 follows the flag; the free-chips button 121 shows when
+  // the flag is set and the next bonus is due (at most 1 s away).
+  void showBonus(bool shown) override;
+  // A fresh forced-update layer (tag 26, z 51) replaces an old one; records sub-layer 17.
+  void showForcedUpdatePopup() override;
+  // The game-requests button 119 and icon 120 show while invitations are
+  // pending, with their number in label 140; no invitation closes the list 1428.
+  void refreshRequestLayer() override;
+  // The forced-update layer (child 26), or null.
+  engine::Node* getForceUpdateLayer() const;
 
   // Builds the lobby's widgets (called when the lobby enters the scene).
   void createMainScene();
@@ -93,8 +123,6 @@ class MainScene : public engine::Layer, public ScreenLayer {
   void addScrollArrows();
   void addProfileButton();
   // The header (MainScene_Header.cpp).
-  void refreshPlayerAvatar();
-  void updateChips();
   void showPlayerMoney();
   void showMyaccountBtn();
   void onKeyPressedAndroid(engine::KeyCode key, engine::Event* event);
