@@ -187,11 +187,23 @@ LOGIN_SIZES = {
 }
 
 
+# The lobby's small marks and bubble buttons that the size rules would take for lines and panels.
+LOBBY_SIZES = {
+    "onlineimage.png": (24, 24),
+    "offlineimage.png": (24, 24),
+    "invite_bg.png": (64, 64),
+    "Friend_request.png": (40, 40),
+    "notification.png": (40, 40),
+}
+
+
 def size_for(name):
     if name in SPLASH_SIZES:
         return SPLASH_SIZES[name]
     if name in LOGIN_SIZES:
         return LOGIN_SIZES[name]
+    if name in LOBBY_SIZES:
+        return LOBBY_SIZES[name]
     n = name.lower()
     base = n.rsplit("/", 1)[-1]
     if "portrait" in n and ("bg" in n or "background" in n):

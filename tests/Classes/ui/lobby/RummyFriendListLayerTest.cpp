@@ -176,6 +176,10 @@ TEST_F(RummyFriendListLayerTest, AGuestSeesOnlyTheLoginMessage) {
   runLobby();
   app_->showFriendList();
   EXPECT_EQ(list(), nullptr);  // the application shows its popup instead
+  ASSERT_NE(child(3211), nullptr);
+  screenshot("lobby/friends", "guest_popup");
+  app_->removePopupDialogsIfAny();
+  driver_->tick();
   openForTable("");
   ASSERT_NE(list(), nullptr);
   EXPECT_EQ(message(), friend_list::kGuestMessage);
