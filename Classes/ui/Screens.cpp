@@ -84,3 +84,34 @@ void Screens::createAndShowPopUpDialogWithAutoDismiss(const std::string& title, 
                                                       float seconds, int tag) {
   PopUpDialog::createAndShowPopUpDialogWithAutoDismiss(title, message, seconds, tag);
 }
+
+// ---- The chat, bonus, promotions and coupon screens (ui/social) ----
+// Kept in one block with its includes, so that the screen areas' makers join
+// this file side by side.
+#include "Classes/ui/social/ChatLayer.h"
+#include "Classes/ui/social/ChipsWinLosePopUp.h"
+#include "Classes/ui/social/CouponCodeResponseLayer.h"
+#include "Classes/ui/social/DailyBonusLayer.h"
+#include "Classes/ui/social/RedeemCouponCodeLayer.h"
+#include "Classes/ui/social/RummyPromotionalGamesLayer.h"
+
+engine::Node* Screens::createDailyBonusDialog(const CPPAdminMessage& message) {
+  return DailyBonusLayer::createDailyBonusDialog(message);
+}
+
+engine::Node* Screens::createChatLayer(const std::string& peer, bool closeOnSend) {
+  return ChatLayer::createLayer(peer, closeOnSend);
+}
+
+engine::Node* Screens::createPromotionalGamesLayer(const std::vector<CPPPromotionalGame*>& games) {
+  return RummyPromotionalGamesLayer::createPromotionalGamesLayer(games);
+}
+
+engine::Node* Screens::createChipsWinLosePopUp(const std::string& message, const std::string& actionKey, bool win,
+                                               const std::vector<CPPPromotionalGame*>& games) {
+  return ChipsWinLosePopUp::createChipsWinLosePopUp(message, actionKey, win, games);
+}
+
+engine::Node* Screens::createRedeemCouponCodeLayer() { return RedeemCouponCodeLayer::create(); }
+
+engine::Node* Screens::createCouponCodeResponseLayer() { return CouponCodeResponseLayer::create(); }

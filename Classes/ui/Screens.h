@@ -43,4 +43,12 @@ class Screens : public AppScreens, public AppStoreScreens {
   void createAndShowWelcomePopup() override;
   void createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message, float seconds,
                                                int tag) override;
+  // ---- The chat, bonus, promotions and coupon screens (ui/social) ----
+  engine::Node* createDailyBonusDialog(const CPPAdminMessage& message) override;
+  engine::Node* createChatLayer(const std::string& peer, bool closeOnSend) override;
+  engine::Node* createPromotionalGamesLayer(const std::vector<CPPPromotionalGame*>& games) override;
+  engine::Node* createChipsWinLosePopUp(const std::string& message, const std::string& actionKey, bool win,
+                                        const std::vector<CPPPromotionalGame*>& games) override;
+  engine::Node* createRedeemCouponCodeLayer() override;
+  engine::Node* createCouponCodeResponseLayer() override;
 };
