@@ -10,6 +10,12 @@
 #include "Classes/ui/lobby/RummyFriendListLayer.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/ProminentDisclosure.h"
+#include "Classes/ui/social/ChatLayer.h"
+#include "Classes/ui/social/ChipsWinLosePopUp.h"
+#include "Classes/ui/social/CouponCodeResponseLayer.h"
+#include "Classes/ui/social/DailyBonusLayer.h"
+#include "Classes/ui/social/RedeemCouponCodeLayer.h"
+#include "Classes/ui/social/RummyPromotionalGamesLayer.h"
 #include "engine/core/Scene.h"
 
 Screens* Screens::install(RummyApplication* app) {
@@ -96,3 +102,26 @@ engine::Node* Screens::createInviteFeatureLayer() {
   layer->autorelease();
   return layer;
 }
+
+// ---- The chat, bonus, promotions and coupon screens (ui/social) ----
+
+engine::Node* Screens::createDailyBonusDialog(const CPPAdminMessage& message) {
+  return DailyBonusLayer::createDailyBonusDialog(message);
+}
+
+engine::Node* Screens::createChatLayer(const std::string& peer, bool closeOnSend) {
+  return ChatLayer::createLayer(peer, closeOnSend);
+}
+
+engine::Node* Screens::createPromotionalGamesLayer(const std::vector<CPPPromotionalGame*>& games) {
+  return RummyPromotionalGamesLayer::createPromotionalGamesLayer(games);
+}
+
+engine::Node* Screens::createChipsWinLosePopUp(const std::string& message, const std::string& actionKey, bool win,
+                                               const std::vector<CPPPromotionalGame*>& games) {
+  return ChipsWinLosePopUp::createChipsWinLosePopUp(message, actionKey, win, games);
+}
+
+engine::Node* Screens::createRedeemCouponCodeLayer() { return RedeemCouponCodeLayer::create(); }
+
+engine::Node* Screens::createCouponCodeResponseLayer() { return CouponCodeResponseLayer::create(); }

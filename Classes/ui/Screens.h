@@ -47,4 +47,13 @@ class Screens : public AppScreens, public AppStoreScreens {
   // ---- The lobby's friends list and invite-a-friend popups ----
   engine::Node* createFriendListLayer() override;
   engine::Node* createInviteFeatureLayer() override;
+
+  // ---- The chat, bonus, promotions and coupon screens (ui/social) ----
+  engine::Node* createDailyBonusDialog(const CPPAdminMessage& message) override;
+  engine::Node* createChatLayer(const std::string& peer, bool closeOnSend) override;
+  engine::Node* createPromotionalGamesLayer(const std::vector<CPPPromotionalGame*>& games) override;
+  engine::Node* createChipsWinLosePopUp(const std::string& message, const std::string& actionKey, bool win,
+                                        const std::vector<CPPPromotionalGame*>& games) override;
+  engine::Node* createRedeemCouponCodeLayer() override;
+  engine::Node* createCouponCodeResponseLayer() override;
 };

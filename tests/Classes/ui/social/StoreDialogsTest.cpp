@@ -1,0 +1,143 @@
+// The coupon result, the chips won or lost popup, the coupon entry screen
+// and the promoted games popup, opened as the application opens them, in
+// both orientations, and each way of closing them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/app/CPPPromotionalGame.h"
+#include "Classes/ui/social/ChipsWinLosePopUp.h"
+#include "Classes/ui/social/CouponCodeResponseLayer.h"
+#include "Classes/ui/social/RedeemCouponCodeLayer.h"
+#include "Classes/ui/social/RummyPromotionalGamesLayer.h"
+#include "SocialFixture.h"
+#include "engine/ui/EditBox.h"
+
+namespace {
+
+constexpr int kWinLoseTag = 116;
+constexpr int kCouponEntryTag = 1315;
+constexpr int kCouponResultTag = 1316;
+constexpr int kPromotionsTag = 1313;
+
+class StoreDialogsTest : public SocialFixture {};
+
+TEST_F(StoreDialogsTest, CouponResultShowsTheRewardAsMoneyAndClosesOnlyOutsideItsPanel) {
+  for (bool upright : {false, true}) {
+    orient(upright);
+    runPlainScene();
+    app_->showCouponCodeResponseLayer("You won % chips, % off next time", "500");
+    auto* result = dynamic_cast<CouponCodeResponseLayer*>(child(kCouponResultTag));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(app_->getCouponCodeResponseLayer(), result);
+    EXPECT_EQ(textOf("1/2/5", result),
+              "You won " + RummyApplication::getMoneyInFormat("500") + " chips, % off next time");
+    EXPECT_EQ(textOf("1/2/3/4", result), "Congrats");
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_FLOAT_EQ(result->panel()->getContentSize().width, 0.6f * visible.width);
+    screenshot("social/coupon", "result" + suffix(upright));
+
+    driver_->tap(result->panel());  // inside: stays
+    EXPECT_NE(child(kCouponResultTag), nullptr);
+    tapOutside();
+    EXPECT_EQ(child(kCouponResultTag), nullptr);
+    app_->showCouponCodeResponseLayer("Coupon applied", "500");
+    driver_->pressBack();
+    EXPECT_EQ(child(kCouponResultTag), nullptr);
+  }
+}
+
+TEST_F(StoreDialogsTest, WinAndLossPanelsPlatesAndTheAdvertisementFlag) {
+  struct Case {
+    bool win, upright;
+    float width, height;
+    const char* title;
+  };
+  const Case cases[] = {
+      {true, false, 0.7f, 0.5f, "CONGRATULATIONS"}, {false, false, 0.7f, 0.6f, "YOU LOSE"},
+      {true, true, 0.9f, 0.35f, "CONGRATULATIONS"}, {false, true, 0.9f, 0.35f, "YOU LOSE"},
+  };
+  float portraitWinTitle = 0;
+  for (const Case& c : cases) {
+    orient(c.upright);
+    runPlainScene();
+    app_->setShowAdOnTopOnWinLossWindow(c.win);
+    app_->showWinLoseChipsPopupDialog("You have 1,200 chips now", "key", c.win);
+    auto* popup = dynamic_cast<ChipsWinLosePopUp*>(child(kWinLoseTag));
+    ASSERT_NE(popup, nullptr) << c.title;
+    EXPECT_EQ(popup->showAdOnTop(), c.win);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_FLOAT_EQ(popup->panel()->getContentSize().width, c.width * visible.width) << c.title;
+    EXPECT_FLOAT_EQ(popup->panel()->getContentSize().height, c.height * visible.height) << c.title;
+    EXPECT_EQ(textOf("1/3/4", popup), c.title);
+    EXPECT_EQ(textOf("1/2", popup), "You have 1,200 chips now");
+    const float titleHeight = driver_->findByTagPath("1/3/4", popup)->getContentSize().height;
+    if (c.upright && c.win) portraitWinTitle = titleHeight;
+    if (c.upright && !c.win) {
+      EXPECT_GT(titleHeight, portraitWinTitle);
+    }
+    screenshot("social/winlose", std::string(c.win ? "win" : "loss") + suffix(c.upright));
+    driver_->tap(popup->panel());
+    EXPECT_NE(child(kWinLoseTag), nullptr);
+    tapOutside();
+    EXPECT_EQ(child(kWinLoseTag), nullptr) << c.title;
+  }
+}
+
+TEST_F(StoreDialogsTest, CouponEntrySubmitsTheTrimmedCodeAndNeverAnEmptyOne) {
+  for (bool upright : {false, true}) {
+    orient(upright);
+    runPlainScene();
+    app()->coupons.clear();
+    app_->showRedeemCouponCodeLayer("  WELCOME50 ");
+    auto* entry = dynamic_cast<RedeemCouponCodeLayer*>(child(kCouponEntryTag));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(app_->getRedeemCouponCodeLayer(), entry);
+    auto* box = dynamic_cast<engine::ui::EditBox*>(driver_->findByTagPath("1/3", entry));
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->getText(), "  WELCOME50 ");
+    screenshot("social/coupon", "entry" + suffix(upright));
+    ASSERT_TRUE(driver_->tap(driver_->findByTagPath("1/4/4", entry)));
+    EXPECT_EQ(app()->coupons, std::vector<std::string>{"WELCOME50"});
+    box->setText("   ");
+    driver_->tap(driver_->findByTagPath("1/4/4", entry));
+    EXPECT_EQ(app()->coupons.size(), 1u);  // nothing for a blank code
+    EXPECT_NE(child(kCouponEntryTag), nullptr);  // the outcome arrives later; the screen stays
+    app_->hideRedeemCouponCodeLayer();
+    EXPECT_EQ(child(kCouponEntryTag), nullptr);
+  }
+}
+
+TEST_F(StoreDialogsTest, PromotedGamesAreCopiedListedAndOpenTheirLinks) {
+  for (bool upright : {false, true}) {
+    orient(upright);
+    runPlainScene();
+    app()->links.clear();
+    engine::Node* popup = nullptr;
+    {
+      // The application lends its list for the call only.
+      auto first = std::make_unique<CPPPromotionalGame>(CPPPromotionalGame{"Teen Patti Gold", "", "https://g.example/tp"});
+      auto second = std::make_unique<CPPPromotionalGame>(CPPPromotionalGame{"Ludo Stars", "", ""});
+      popup = storeScreens()->createPromotionalGamesLayer({first.get(), nullptr, second.get()});
+      ASSERT_NE(popup, nullptr);
+    }
+    sceneLayer()->addChild(popup, 50, kPromotionsTag);
+    auto* games = dynamic_cast<RummyPromotionalGamesLayer*>(popup);
+    ASSERT_NE(games, nullptr);
+    ASSERT_EQ(games->games().size(), 2u);
+    EXPECT_EQ(textOf("1/2", popup), "More Games");
+    EXPECT_EQ(textOf("1/100/3", popup), "Teen Patti Gold");
+    EXPECT_EQ(textOf("1/101/3", popup), "Ludo Stars");
+    screenshot("social/promotions", "games" + suffix(upright));
+    ASSERT_TRUE(driver_->tap(driver_->findByTagPath("1/100/4/4", popup)));
+    driver_->tap(driver_->findByTagPath("1/101/4/4", popup));  // no link: nothing opens
+    EXPECT_EQ(app()->links, std::vector<std::string>{"https://g.example/tp"});
+    app_->hidePromotionalGamesView();
+    EXPECT_EQ(child(kPromotionsTag), nullptr);
+  }
+}
+
+}  // namespace
