@@ -12,12 +12,12 @@
 namespace engine {
 namespace network {
 namespace internal {
-namespace {
-
 void globalInitOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+namespace {
 
 size_t appendBytes(char* data, size_t size, size_t count, void* userdata) {
   auto* out = static_cast<std::vector<char>*>(userdata);

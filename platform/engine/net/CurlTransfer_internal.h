@@ -30,6 +30,11 @@ struct TransferOptions {
 void performTransfer(const HttpRequest& request, const TransferOptions& options,
                      HttpResponse& response);
 
+// libcurl's (and so OpenSSL's) one-time set-up; the first call does it. Made
+// on the thread that creates the client, not on its network thread: set up
+// there, OpenSSL's per-thread state would outlive that thread.
+void globalInitOnce();
+
 }  // namespace internal
 }  // namespace network
 }  // namespace engine

@@ -27,7 +27,9 @@ void HttpClient::destroyInstance() { instanceSlot().reset(); }
 HttpClient::HttpClient()
     : poster_(internal::defaultMainThreadPoster()),
       alive_(std::make_shared<HttpClient*>(this)),
-      abort_(std::make_shared<std::atomic<bool>>(false)) {}
+      abort_(std::make_shared<std::atomic<bool>>(false)) {
+  internal::globalInitOnce();
+}
 
 HttpClient::~HttpClient() {
   {
