@@ -21,6 +21,7 @@ using Page = Zuver_Ediriz::WelcomePopupData;
 Page textPage(const std::string& text) {
   Page page;
   page.datatype = "text";
+  page.top_header_url = "https://cdn.game.test/header-1.png";
   page.text = text;
   page.action_btn_text = "PLAY NOW";
   page.action_btn_link_deeplink = "fennolixquandrelo://lobby?tab=cash";
@@ -29,8 +30,19 @@ Page textPage(const std::string& text) {
 
 class ApplicationDialogHooksTest : public ScreenHarness {
  protected:
+  // The header picture stands for a placeholder of the art folder; the other
+  // hooks stay as the screens' installation filled them.
+  static void headerFromArt() {
+    DialogHooks hooks = PopUpDialog::hooks();
+    hooks.localFileFor = [](const std::string& address) -> std::string {
+      return address == "https://cdn.game.test/header-1.png" ? std::string(RUMMY_RESOURCES_DIR) + "/art/Table-1.png"
+                                                             : std::string();
+    };
+    PopUpDialog::setHooks(hooks);
+  }
   void TearDown() override {
     if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
+    PopUpDialog::setHooks(DialogHooks{});
     ScreenHarness::TearDown();
   }
   PopUpDialog* pager() const {
@@ -69,6 +81,7 @@ TEST_F(ApplicationDialogHooksTest, TheWelcomePagerShowsWhatTheApplicationKept) {
     app_.reset();
     app_ = std::make_unique<ScreenRecordingApplication>();
     Screens::install(app_.get());
+    headerFromArt();
     runLobby();
     std::vector<Page> pages;
     for (int i = 0; i < c.pages; ++i) pages.push_back(textPage("Page " + std::to_string(i + 1)));
@@ -89,6 +102,7 @@ TEST_F(ApplicationDialogHooksTest, TheWelcomePagerShowsWhatTheApplicationKept) {
 }
 
 TEST_F(ApplicationDialogHooksTest, ANewPushReplacesThePagesThePagerShows) {
+  headerFromArt();
   runLobby();
   keep({textPage("Old 1"), textPage("Old 2")});
   keep({textPage("New only")});
