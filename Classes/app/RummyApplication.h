@@ -1019,6 +1019,8 @@ class RummyApplication : private engine::Application,
 
   // ==== Money push, welcome popup, friends and invitations ====
   // -- social declarations --
+  // The session's friends store holds this bare address (RummyApplication_Friends.cpp).
+  bool isInFriendStore(const std::string& jid) const;
   // Operations of areas built beside this one (the store's win and loss
   // dialogs, the table screen's tournament winner view and auto-split
   // scorecard, the leaderboard), reached through these seams until they
@@ -1486,6 +1488,21 @@ class RummyApplication : private engine::Application,
   // RummyApplication_Banners.cpp, RummyApplication_Permissions.cpp,
   // RummyApplication_Updates.cpp)
   // -- session declarations --
+  // ---- The update package download (RummyApplication_Updates.cpp) ----
+  // The player pressed OK on the compulsory update page; the package arrived in full.
+  void setUpdateAccepted(bool accepted);
+  bool isUpdateAccepted() const;
+  void setUpdateDownloaded(bool downloaded);
+  bool isUpdateDownloaded() const;
+  // Fetches the update package through the web manager (an earlier copy of the
+  // address deleted first). Progress goes to `progress` as a percent below 100.
+  // A complete, non-empty package is written under a free name in the writable
+  // folder and remembered, 100 reported and `downloaded` given its path; a
+  // failed or empty one gives `downloaded` "" and no 100. Nothing is installed
+  // here: the caller installs only after the host's signature check.
+  virtual void downloadApk(const std::string& address, std::function<void(int percent)> progress,
+                           std::function<void(const std::string& path)> downloaded);
+  std::string getDownloadedApkPath() const;
   // The logged-out handling is in RummyApplication_LoggedOut.cpp; the banner
   // queue is NotificationHelper, the Lua helper of the first login LuaBridge.
 

@@ -162,6 +162,11 @@ std::string RummyApplication::getUrlForFbAvatar(const std::string& id) const {
   return appcore::facebookPictureAddress(graph, id);
 }
 
+bool RummyApplication::isInFriendStore(const std::string& jid) const {
+  CFriendStore* store = m_session ? m_session->GetFriendStore() : nullptr;
+  return store && store->GetFriendByJabberId(jid);
+}
+
 std::string RummyApplication::getCachedPlayerAvatar(const std::string& id) const {
   const std::string file = velmo::WebManager::getInstance()->getCompleteFileName(getUrlForFbAvatar(id), "");
   if (!file.empty() && engine::FileUtils::getInstance()->isFileExist(file)) return file;

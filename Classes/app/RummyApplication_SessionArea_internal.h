@@ -4,6 +4,7 @@
 // Main thread.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RummyApplication.h"
@@ -21,4 +22,8 @@ struct RummyApplication::SessionArea {
   std::unique_ptr<Zuver_Ediriz::NotifReqStruct> notificationRequest;
   // Kept by the money push.
   Zuver_Ediriz::UpdateGameVersionStruct gameUpdateInfo;
+  // The compulsory update: OK pressed, the package complete, where it was written.
+  bool updateAccepted = false;
+  bool updateDownloaded = false;
+  std::string downloadedApkPath;
 };

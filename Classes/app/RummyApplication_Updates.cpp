@@ -3,7 +3,10 @@
 
 #include "RummyApplication.h"
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "DeferredPopups.h"
@@ -13,6 +16,10 @@
 #include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
 #include "velmo/Log.h"
+#include "velmo/VRequest.h"
+#include "velmo/VResponse.h"
+#include "velmo/WebManager.h"
+#include "engine/core/FileUtils.h"
 #include "xmpp/session/CJabber.h"
 #include "engine/core/Node.h"
 
@@ -35,6 +42,26 @@ constexpr const char* kApkDownloadKey = "startDownloadApk";
 constexpr const char* kStorageRationale = "WRITE_EXTERNAL_STORAGE";
 constexpr const char* kStorageRationaleText = "Please allow access to storage permission to update app";
 constexpr const char* kStoragePermissionText = "Please grant storage permission.";
+
+constexpr const char* kApkStem = "quandrelo";
+constexpr const char* kApkExtension = ".apk";
+constexpr std::uint32_t kApkCacheSeconds = 86400;
+
+// "quandrelo.apk" in the folder, or the first "quandrelo-<n>.apk" not taken,
+// so an earlier package (perhaps being installed) is never overwritten.
+std::string freePackagePath(const std::string& folder) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::string path = folder + kApkStem + kApkExtension;
+  for (int n = 1; files->isFileExist(path); ++n) path = folder + kApkStem + "-" + std::to_string(n) + kApkExtension;
+  return path;
+}
+
+bool writePackage(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
 
 const std::vector<Zuver_Ediriz::ForcePopupInfoStruct>& noForcePopups() {
   static const std::vector<Zuver_Ediriz::ForcePopupInfoStruct> none;
@@ -122,6 +149,58 @@ void RummyApplication::updateForGame() {
           scheduleOncePopup(row.key, row.delaySeconds, [this] { showPermissionPopup(0, kStoragePermissionText); });
         }
       });
+}
+
+// ---- The update package download ----
+
+void RummyApplication::setUpdateAccepted(bool accepted) { sessionArea().updateAccepted = accepted; }
+bool RummyApplication::isUpdateAccepted() const { return sessionAreaIfMade() && sessionAreaIfMade()->updateAccepted; }
+void RummyApplication::setUpdateDownloaded(bool downloaded) { sessionArea().updateDownloaded = downloaded; }
+bool RummyApplication::isUpdateDownloaded() const {
+  return sessionAreaIfMade() && sessionAreaIfMade()->updateDownloaded;
+}
+
+std::string RummyApplication::getDownloadedApkPath() const {
+  const SessionArea* area = sessionAreaIfMade();
+  return area ? area->downloadedApkPath : std::string();
+}
+
+void RummyApplication::downloadApk(const std::string& address, std::function<void(int)> progress,
+                                   std::function<void(const std::string&)> downloaded) {
+  velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, kLogTag, "apkPath in dowloadApk = %s", address.c_str());
+  if (address.empty()) {
+    if (downloaded) downloaded("");
+    return;
+  }
+  velmo::WebManager* web = velmo::WebManager::getInstance();
+  web->deleteFileWithUrl(address, "");
+  std::weak_ptr<bool> alive = m_contentAlive;
+  auto done = [this, alive, progress, downloaded](velmo::VResponse* response) {
+    if (alive.expired()) return;
+    const bool arrived = response && !response->isError && response->data && !response->data->empty();
+    std::string path;
+    if (arrived) {
+      path = freePackagePath(engine::FileUtils::getInstance()->getWritablePath());
+      if (!writePackage(path, *response->data)) {
+        engine::FileUtils::getInstance()->removeFile(path);
+        path.clear();
+      }
+    }
+    if (path.empty()) {
+      velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, kLogTag, "%s", "update package: not downloaded");
+      if (downloaded) downloaded("");
+      return;
+    }
+    sessionArea().downloadedApkPath = path;
+    if (progress) progress(100);
+    if (downloaded) downloaded(path);
+  };
+  auto* request = new velmo::VRequest(address, done, "downloadApk", false, kApkCacheSeconds, true);
+  request->progressCallback = [alive, progress](velmo::ProgressUpdate* update) {
+    // 100 is kept for the package written in full.
+    if (!alive.expired() && progress && update) progress(std::min(99, static_cast<int>(update->percentage)));
+  };
+  if (web->getWebPage(request) < 0 && downloaded) downloaded("");
 }
 
 // ---- Launch from a push notification ----

@@ -17,10 +17,29 @@
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
 #include "engine/core/Scene.h"
+#include "xmpp/records/WelcomePopupDataStruct.h"
 
 Screens* Screens::install(RummyApplication* app) {
   static Screens screens;
   if (app) app->setScreens(&screens);
+  // -- dialogs' hooks: what the application answers (read at each call, so a
+  // replaced application object is the one asked) --
+  {
+    DialogHooks hooks = PopUpDialog::hooks();
+    hooks.welcomePages = []() -> const std::vector<Zuver_Ediriz::WelcomePopupData>* {
+      RummyApplication* current = RummyApplication::getDelegate();
+      const Zuver_Ediriz::WelcomePopupDataStruct* kept = current ? current->getWelcomePopupDataStruct() : nullptr;
+      return kept ? &kept->popups : nullptr;
+    };
+    hooks.setTableShufflingPopupStatus = [](bool showing) {
+      if (RummyApplication* current = RummyApplication::getDelegate()) current->setTableShufflingPopupStatus(showing);
+    };
+    hooks.tutorialRunning = [] {
+      RummyApplication* current = RummyApplication::getDelegate();
+      return current && current->isInteractiveTutorialStarted();
+    };
+    PopUpDialog::setHooks(std::move(hooks));
+  }
   return &screens;
 }
 

@@ -122,11 +122,26 @@ void ForceUpdateLayer::acceptTouchesOnPopUp() {
 // application's own download step decides on the download.
 void ForceUpdateLayer::ohkButtonPressed(engine::Ref*) {
   GameHelper::logCrash(kCrashTag, "ok btn pressed 1");
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->updateForGame();
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (!app) return;
+  app->setUpdateAccepted(true);
+  app->updateForGame();
 }
 
-// The download itself (RummyApplication::downloadApk) is not offered to
-// screens yet: the address it would get is returned.
+namespace {
+
+// The page in the running lobby, looked up at each report: a page that has
+// gone in the meantime hears nothing.
+ForceUpdateLayer* shownPage() {
+  RummyApplication* app = RummyApplication::getDelegate();
+  engine::Node* lobby = app ? app->getSceneLayer() : nullptr;
+  return lobby ? dynamic_cast<ForceUpdateLayer*>(lobby->getChildByTag(ForceUpdateLayer::kLobbyTag)) : nullptr;
+}
+
+}  // namespace
+
+// The application downloads the package; its progress and its end come back
+// to the page shown then. Returns the address asked for.
 std::string ForceUpdateLayer::startDownloadApk() {
   GameHelper::logCrash(kCrashTag, "start download apk");
   RummyApplication* app = RummyApplication::getDelegate();
@@ -138,8 +153,33 @@ std::string ForceUpdateLayer::startDownloadApk() {
   addProgressBar();
   downloadPercentageLabel();
   GameHelper::logCrash(kCrashTag, "start download apk5");
-  if (completed_ && downloadingLabel_) downloadingLabel_->setString(ForceUpdateLayout::kCompleted);
+  const bool downloaded = completed_ || (app && app->isUpdateDownloaded());
+  if (downloaded && downloadingLabel_) downloadingLabel_->setString(ForceUpdateLayout::kCompleted);
+  if (app && !downloaded && !app->getGameUpdateRelatedInfo().update_url.empty()) {
+    app->downloadApk(
+        address,
+        [](int percent) {
+          if (ForceUpdateLayer* page = shownPage()) page->updateDownloadPercentagelabel(percent);
+        },
+        [](const std::string& path) {
+          if (ForceUpdateLayer* page = shownPage()) page->packageArrived(path);
+        });
+  }
   return address;
+}
+
+// A failed download says so and offers OK again; a complete one is installed
+// only after the host's check.
+void ForceUpdateLayer::packageArrived(const std::string& path) {
+  if (!path.empty()) {
+    installDownloadedPackage(path);
+    return;
+  }
+  if (downloadingLabel_) downloadingLabel_->setString(ForceUpdateLayout::kFailed);
+  if (okButton_) {
+    okButton_->setEnabled(true);
+    okButton_->setVisible(true);
+  }
 }
 
 bool ForceUpdateLayer::installDownloadedPackage(const std::string& path) {
@@ -212,6 +252,7 @@ void ForceUpdateLayer::updateDownloadPercentagelabel(int percent) {
   if (percentageLabel_) percentageLabel_->setString(progress.percentText);
   if (progress.completed) {
     completed_ = true;
+    if (RummyApplication* app = RummyApplication::getDelegate()) app->setUpdateDownloaded(true);
     if (downloadingLabel_) downloadingLabel_->setString(ForceUpdateLayout::kCompleted);
   }
 }

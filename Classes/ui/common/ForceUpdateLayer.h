@@ -24,13 +24,20 @@ class Button;
 
 class ForceUpdateLayer : public engine::Layer {
  public:
+  // The page's tag in the lobby (MainScene::getForceUpdateLayer finds it by it).
+  static constexpr int kLobbyTag = 26;
   static ForceUpdateLayer* showForceUpdateLayer();
 
   // The OK button: the breadcrumb, then RummyApplication::updateForGame.
   void ohkButtonPressed(engine::Ref* sender);
   // OK hidden, the download widgets built afresh, "Download completed" at
-  // once when an earlier download completed. Returns the download address.
+  // once when an earlier download completed (this page's or the
+  // application's flag); otherwise RummyApplication::downloadApk fetches the
+  // package, reporting to the page then in the lobby. Returns the address.
   std::string startDownloadApk();
+  // The download's end: a path goes to installDownloadedPackage; "" (failed)
+  // shows "Download failed" and OK again.
+  void packageArrived(const std::string& path);
   void addDownloadingLabel();
   void addProgressBar();
   void downloadPercentageLabel();

@@ -12,6 +12,7 @@ class ForceUpdateLayout {
       "There is a compulsory update from server.\n           Please click OK to proceed.";
   static constexpr const char* kDownloading = "Downloading...";
   static constexpr const char* kCompleted = "Download completed";
+  static constexpr const char* kFailed = "Download failed";
 
   // The update record's package address with "os=" and the platform name
   // (encoded) added to its query: after "?", or after "&" when the address

@@ -34,6 +34,9 @@ constexpr const char* kBoldFont = "helvetica-bold.ttf";
 constexpr const char* kFont = "helvetica.ttf";
 constexpr float kReplyScale = 0.5f;
 constexpr float kDeleteScale = 1.5f;
+constexpr float kAvatarScale = 0.5f;
+// The avatar shows this picture until the player's own arrives, at the same size.
+constexpr const char* kAvatarPlaceholder = "player_male.png";
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
@@ -177,11 +180,11 @@ Zuver_Ediriz::GameMessageStruct* MessagePopupLayer::getMessageAtIndex(int index)
   return (*messageList_)[static_cast<size_t>(index)];
 }
 
-// The sender's avatar is left out until the application offers players'
-// pictures to screens: it measures 0.
+// The avatar is measured by its placeholder: the player's picture takes its size.
 float MessagePopupLayer::rowTextWidth() const {
   return MessagePopupLayout::rowTextWidth(tableWidth_, scaledSize(kReplyPicture, kReplyScale).width,
-                                          scaledSize(kDeletePicture, kDeleteScale).width, 0);
+                                          scaledSize(kDeletePicture, kDeleteScale).width,
+                                          scaledSize(kAvatarPlaceholder, kAvatarScale).width);
 }
 
 float MessagePopupLayer::getRowHeightForMessageAtIndex(int index) {
@@ -191,7 +194,7 @@ float MessagePopupLayer::getRowHeightForMessageAtIndex(int index) {
   engine::Label* text = blackLabel(message->text, ScreenContext::smallest(), rowTextWidth());
   const float titleHeight = title ? title->getContentSize().height : 0;
   const float textHeight = text ? text->getContentSize().height : 0;
-  return MessagePopupLayout::rowHeight(textHeight, titleHeight, 0);
+  return MessagePopupLayout::rowHeight(textHeight, titleHeight, scaledSize(kAvatarPlaceholder, kAvatarScale).height);
 }
 
 ssize_t MessagePopupLayer::numberOfCellsInTableView(engine::extension::TableView*) {
@@ -223,7 +226,15 @@ void MessagePopupLayer::fillCell(engine::extension::TableViewCell* cell, int ind
   background->setPosition(0.005f * tableWidth_, 0);
   cell->addChild(background, 0, kBackgroundTag);
   const float height = background->getContentSize().height;
-  const float left = 10;  // 10 right of the (left out) avatar
+  float left = 10;
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (engine::Sprite* avatar = app ? app->getSpriteForId(message->sender) : nullptr) {
+    avatar->setScale(kAvatarScale);
+    avatar->setAnchorPoint(engine::Vec2::ANCHOR_TOP_LEFT);
+    avatar->setPosition(10, height - 10);
+    background->addChild(avatar, 0);
+    left = 10 + scaledSize(kAvatarPlaceholder, kAvatarScale).width + 10;
+  }
   engine::Label* title = blackLabel(MessagePopupLayout::shownTitle(""), ScreenContext::smaller(), 0);
   float titleHeight = 0;
   if (title) {
@@ -339,8 +350,14 @@ void MessagePopupLayer::closePopup() {
   removeFromParentAndCleanup(true);
 }
 
-// The application's message-button update and the one-to-one chat screen are
-// not offered to screens yet: reply only takes the sender's messages out.
+namespace {
+
+void updateMessageButton() {
+  if (RummyApplication* app = RummyApplication::getDelegate()) app->updateIncomingMessageButton();
+}
+
+}  // namespace
+
 void MessagePopupLayer::replyButtonPressed(engine::Ref* sender) {
   auto* item = dynamic_cast<engine::Node*>(sender);
   ChatSqliteHelper* chat = store();
@@ -349,6 +366,11 @@ void MessagePopupLayer::replyButtonPressed(engine::Ref* sender) {
   if (!message) return;
   const std::string from = message->sender;  // the record goes with its entry
   chat->deleteIncomingMessagesForSender(from);
+  engine::RefPtr<MessagePopupLayer> hold(this);
+  RummyApplication* app = RummyApplication::getDelegate();
+  // The one-to-one chat opens only for a sender in the friends store.
+  if (app && app->isInFriendStore(from)) app->showChatLayerFor(from, false);
+  updateMessageButton();
   closePopup();
 }
 
@@ -357,6 +379,8 @@ void MessagePopupLayer::deleteChatButtonPressed(engine::Ref* sender) {
   ChatSqliteHelper* chat = store();
   if (!item || !chat) return;
   chat->deleteIncomingMessageAtIndex(item->getTag());
+  engine::RefPtr<MessagePopupLayer> hold(this);
+  updateMessageButton();
   if (!messageList_ || messageList_->empty()) {
     closePopup();
   } else {
@@ -366,5 +390,7 @@ void MessagePopupLayer::deleteChatButtonPressed(engine::Ref* sender) {
 
 void MessagePopupLayer::clearAllButtonPressed(engine::Ref*) {
   if (ChatSqliteHelper* chat = store()) chat->deleteAllIncomingMessages(true);
+  engine::RefPtr<MessagePopupLayer> hold(this);
+  updateMessageButton();
   closePopup();
 }

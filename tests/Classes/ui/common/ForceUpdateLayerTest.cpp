@@ -78,6 +78,9 @@ TEST_F(ForceUpdateLayerTest, FromTheOfferThroughTheDownloadToItsEnd) {
   info.update_available = true;
   info.update_url = "https://static.quandrelo.test/app.apk";
   app_->setGameUpdateRelatedInfo(info);
+  // With the network up the download is under way while the page is looked at.
+  host::HostBridge::getInstance().registerMethod(host::classes::kDeviceHelper, "isNetworkAvailable", "()Z",
+                                                 [](const host::Args&) { return host::Value(true); });
   ForceUpdateLayer* layer = show();
   ASSERT_NE(layer->messageLabel(), nullptr);
   EXPECT_EQ(layer->messageLabel()->getString(),
@@ -120,6 +123,7 @@ TEST_F(ForceUpdateLayerTest, FromTheOfferThroughTheDownloadToItsEnd) {
   EXPECT_EQ(layer->downloadingLabel()->getString(), "Download completed");
   EXPECT_EQ(layer->percentageLabel()->getString(), "0 %");
   EXPECT_EQ(sceneLayer()->getChildByTag(26), layer);
+  host::HostBridge::getInstance().unregisterMethod(host::classes::kDeviceHelper, "isNetworkAvailable", "()Z");
 }
 
 TEST_F(ForceUpdateLayerTest, ProgressBeforeTheDownloadShowsNothing) {
