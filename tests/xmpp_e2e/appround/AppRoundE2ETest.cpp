@@ -184,6 +184,8 @@ TEST_F(AppRoundE2ETest, JoinDealPickThrowGroupDeclareResultsAndLeave) {
   ASSERT_NE(app_->getTableController(), nullptr);
   EXPECT_TRUE(rummy_test::TickUntil([&] { return shownScene() != nullptr; }));
   EXPECT_EQ(handOf(game), (std::vector<int>{0, 1, 2, 3, 8, 14, 15, 16, 17, 21, 40, 41, 42}));
+  EXPECT_TRUE(queuedForTheScreen(ANIMATE_HAND_CARDS));
+  EXPECT_TRUE(queuedForTheScreen(ANIMATE_PLAYER_TURN_RECEIVED));
 
   // Pick from the deck.
   app_->sendCardPick(kTable, "", PICK_DECK_CARD);
@@ -191,7 +193,7 @@ TEST_F(AppRoundE2ETest, JoinDealPickThrowGroupDeclareResultsAndLeave) {
   ASSERT_TRUE(answered());
   ASSERT_TRUE(rummy_test::TickUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
   EXPECT_EQ(game->myPlayer()->getCardCount(), 14);
-  EXPECT_EQ(game->getGameState(), RummyGame::GAME_STATE_MY_THROW);
+  EXPECT_TRUE(queuedForTheScreen(ANIMATE_PICK_CARD_RECEIVED));
 
   // Throw; the other player's turn follows and then the user's again.
   app_->sendCardThrow(kTable, "8", "");
@@ -201,6 +203,8 @@ TEST_F(AppRoundE2ETest, JoinDealPickThrowGroupDeclareResultsAndLeave) {
   EXPECT_EQ(game->myPlayer()->getCardCount(), 13);
   ASSERT_NE(game->getFaceupCard(), nullptr);
   EXPECT_EQ(game->getFaceupCard()->getbaseVal(), 30);
+  EXPECT_TRUE(queuedForTheScreen(ANIMATE_THROW_CARD_SUCCESS));
+  EXPECT_TRUE(queuedForTheScreen(ANIMATE_THROW_CARD_RECEIVED));
 
   // Group: the groups leave once the one-second debounce has run out.
   app_->setGroupingEnabledOnTable(true);
@@ -211,6 +215,14 @@ TEST_F(AppRoundE2ETest, JoinDealPickThrowGroupDeclareResultsAndLeave) {
   }
   app_->startSendCardsGroupingTimer();
   EXPECT_TRUE(requestSeen("rummy:iq:cardsaftergrouping"));
+  std::string groupsSent;
+  for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(Env().service_log).Read()) {
+    if (line.dir == "in" && line.type == "set" && line.ns == "rummy:iq:cardsaftergrouping") groupsSent = line.xml;
+  }
+  EXPECT_NE(groupsSent.find("<group><card>1</card><card>2</card><card>3</card></group>"
+                            "<group><card>14</card><card>15</card><card>16</card><card>17</card></group>"),
+            std::string::npos)
+      << groupsSent;
 
   // Pick again, then declaring and the declaration; the results follow.
   app_->sendCardPick(kTable, "", PICK_DECK_CARD);
@@ -220,6 +232,7 @@ TEST_F(AppRoundE2ETest, JoinDealPickThrowGroupDeclareResultsAndLeave) {
   EXPECT_EQ(game->getPendingKind(), SIGNAL_DECLARING);
   ASSERT_TRUE(answered());
   EXPECT_EQ(game->getGameState(), RummyGame::GAME_STATE_DECLARING);
+  EXPECT_TRUE(queuedForTheScreen(ANIMATE_DECLARING_SUCCESS));
   app_->sendDeclareCards(kTable, std::make_unique<CardGroups>(CardGroups{{"1", "2", "3"}, {"14", "15", "16", "17"}}));
   EXPECT_EQ(game->getPendingKind(), SEND_DECLARE_CARDS);
   ASSERT_TRUE(answered());
