@@ -122,24 +122,22 @@ class AppRoundE2ETest : public ::testing::Test {
     std::sort(codes.begin(), codes.end());
     return codes;
   }
-  // The namespaces of the requests the service received, in order.
+  // The namespaces of the requests on the table road the service received,
+  // in order: those to the table, the joins and the active table checks (the login's
+  // other requests may still be arriving when a test starts).
   std::vector<std::string> requests() const {
     std::vector<std::string> found;
     for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(Env().service_log).Read()) {
-      if (line.dir == "in" && line.kind == "iq" && (line.type == "get" || line.type == "set")) {
-        found.push_back(line.ns);
-      }
+      if (line.dir != "in" || line.kind != "iq" || (line.type != "get" && line.type != "set")) continue;
+      const bool toTheService = line.ns == "rummy:iq:jointable" || line.ns == "game:iq:activetable";
+      if (line.to.rfind(kTable, 0) == 0 || toTheService) found.push_back(line.ns);
     }
     return found;
   }
-  // This test's requests to the table and the game service's table road.
+  // This test's requests on the table road.
   std::vector<std::string> tableRequests() const {
     std::vector<std::string> all = requests();
-    std::vector<std::string> mine;
-    for (std::size_t i = requestsBefore_; i < all.size(); ++i) {
-      if (all[i].rfind("rummy:iq:", 0) == 0 || all[i].rfind("game:iq:", 0) == 0) mine.push_back(all[i]);
-    }
-    return mine;
+    return std::vector<std::string>(all.begin() + static_cast<long>(std::min(requestsBefore_, all.size())), all.end());
   }
   bool requestSeen(const std::string& ns) {
     return rummy_test::TickUntil([&] {
