@@ -106,7 +106,12 @@ class GameService(ComponentXMPP):
         ns = query_namespace(iq)
         count = self._requests.get(ns, 0) + 1
         self._requests[ns] = count
-        self._send(self._reply(iq, ns, self.scenario.answer_for(ns, count)))
+        answer = self.scenario.answer_for(ns, count)
+        if answer.silent:
+            # A lost request: neither its reply nor its pushes go out.
+            self.log.write(event="request-swallowed", ns=ns, id=iq["id"], **{"from": str(iq["from"])})
+            return
+        self._send(self._reply(iq, ns, answer))
         pushes = self.scenario.pushes_after(ns, count)
         if pushes:
             task = asyncio.get_event_loop().create_task(self._send_pushes(pushes, iq["from"]))

@@ -31,6 +31,10 @@ where an <answer> is one of
 
     {"children": "<xml/>"}                 result with a query
     {"empty": true}                        result with no child
+    {"silent": true}                       no reply at all, and none of the
+                                           pushes after this request: the
+                                           request is lost (logged as the event
+                                           "request-swallowed")
     {"error": {"type": "cancel", "condition": "item-not-found",
                "text": "optional", "code": "409"}}
                                            "code" (optional, digits): the legacy
@@ -103,6 +107,7 @@ class Answer:
     error: dict = None
     sender: str = ""
     store: bool = False
+    silent: bool = False
 
     @staticmethod
     def parse(raw, where):
@@ -112,6 +117,10 @@ class Answer:
         if not isinstance(sender, str):
             raise ScenarioError("%s: \"from\" must be a string" % where)
         store = bool(raw.get("store"))
+        if raw.get("silent"):
+            if set(raw) - {"silent"}:
+                raise ScenarioError("%s: a silent answer takes nothing else" % where)
+            return Answer(silent=True)
         error = raw.get("error")
         if error is not None:
             if not isinstance(error, dict) or not error.get("condition"):
