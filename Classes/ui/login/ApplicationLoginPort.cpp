@@ -83,6 +83,10 @@ void ApplicationLoginPort::installScreenHooks() {
     account.dateOfBirth = form.dateOfBirth;
     LoginController::getInstance()->submitNewAccount(loginDomain(), account, "newaccount");
   };
+  hooks.linkAccount = [this](const std::string& identifier, const Zuver_Ediriz::EmailIDStruct& chosen) {
+    LoginController::getInstance()->sendEmailDetailsToServer(loginDomain(), loginScreen() != nullptr, identifier,
+                                                             chosen.id);
+  };
   hooks.applyReferral = [this](const std::string& code) {
     LoginController::getInstance()->sendReferral(loginDomain(), code);
   };

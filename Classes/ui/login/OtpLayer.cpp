@@ -419,11 +419,7 @@ void OtpLayer::createInfoPopup(const LoginAccountList& accounts) {
   const std::string identifier = phoneNo_;
   LoginInfoPopup* popup =
       LoginInfoPopup::create(accounts, portrait_, [this, identifier](const Zuver_Ediriz::EmailIDStruct& chosen) {
-        if (chosen.text == LoginInfoPopup::kNewAccountRow) {
-          createNewAccountWithDisplayName();
-          return;
-        }
-        if (LoginScreenHooks::get().linkAccount) LoginScreenHooks::get().linkAccount(identifier, chosen);
+        linkAccountBtnPressed(identifier, chosen);
       });
   if (popup) addChild(popup, 10, LoginInfoPopup::kDimTag);
 }

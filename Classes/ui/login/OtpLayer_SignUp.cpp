@@ -75,3 +75,21 @@ void OtpLayer::submitOtpBtnPressed() {
 void OtpLayer::showReferralResult(bool accepted) {
   if (auto* form = dynamic_cast<SignUpPopup*>(getChildByTag(SignUpPopup::kDimTag))) form->showReferralResult(accepted);
 }
+
+// The account list's choice: a Facebook account signs in with Facebook (the
+// link request follows the sign-in), the new-account row opens the sign-up
+// form, an e-mail account is linked to the identifier.
+void OtpLayer::linkAccountBtnPressed(const std::string& identifier, const Zuver_Ediriz::EmailIDStruct& chosen) {
+  auto* list = dynamic_cast<LoginInfoPopup*>(getChildByTag(LoginInfoPopup::kDimTag));
+  if (list && LoginInfoPopup::isFacebookChoice(list->rows(), chosen.text)) {
+    if (app()) app()->doFBLogin();
+    return;
+  }
+  if (chosen.text == LoginInfoPopup::kNewAccountRow) {
+    GameHelper::LogGoogleAnalyticsEvents("AppInstall_create_new_account", "1");
+    createNewAccountWithDisplayName();
+    return;
+  }
+  GameHelper::LogGoogleAnalyticsEvents("AppInstall_link_account", "1");
+  if (LoginScreenHooks::get().linkAccount) LoginScreenHooks::get().linkAccount(identifier, chosen);
+}
