@@ -226,3 +226,16 @@ void LoginInfoPopup::tableCellTouched(engine::extension::TableView* table, engin
   auto* label = link ? dynamic_cast<engine::Label*>(link->getChildByTag(kLinkLabelTag)) : nullptr;
   if (label) label->setString(confirmLabel(rows_, rows_.accounts[static_cast<std::size_t>(touched)].text, chosen_ >= 0));
 }
+
+void LoginInfoPopup::clearChoice() {
+  const int before = chosen_;
+  chosen_ = -1;
+  engine::Node* box = getChildByTag(kBoxTag);
+  if (!box || before < 0) return;
+  for (engine::Node* child : box->getChildren()) {
+    auto* table = dynamic_cast<engine::extension::TableView*>(child);
+    engine::extension::TableViewCell* cell = table ? table->cellAtIndex(before) : nullptr;
+    engine::Node* bg = cell ? cell->getChildByTag(kRowBackgroundTag) : nullptr;
+    if (engine::Node* mark = bg ? bg->getChildByTag(kRowMarkTag) : nullptr) mark->setVisible(false);
+  }
+}

@@ -42,6 +42,8 @@ class LoginInfoPopup : public engine::LayerColor,
   const Rows& rows() const { return rows_; }
   // The chosen row (-1: none); touching it again clears the choice.
   int chosenRow() const { return chosen_; }
+  // Forgets the choice and hides its mark (the sign-up form was closed).
+  void clearChoice();
   static constexpr int kRowBackgroundTag = 70;
   static constexpr int kRowMarkTag = 60;
   static constexpr int kRowLabelTag = 10010;

@@ -22,6 +22,10 @@ void OtpLayer::createNewAccountWithDisplayName() {
   if (getChildByTag(SignUpPopup::kDimTag)) return;
   SignUpPopup::Callbacks callbacks;
   callbacks.submit = [this] { submitOtpBtnPressed(); };
+  // Closing the form leaves the account list usable with nothing chosen.
+  callbacks.close = [this] {
+    if (auto* list = dynamic_cast<LoginInfoPopup*>(getChildByTag(LoginInfoPopup::kDimTag))) list->clearChoice();
+  };
   callbacks.apply = [](const std::string& code) {
     if (app()) app()->showMessageDialogForOtp("Processing...");
     if (LoginScreenHooks::get().applyReferral) LoginScreenHooks::get().applyReferral(code);

@@ -194,7 +194,9 @@ TEST_P(SignUpPopupTest, AStoredTickOpensWithTheCodeBoxAndCloseForgetsTheForm) {
   driver_->tap(close);
   EXPECT_EQ(form(), nullptr);
   ASSERT_NE(otp(), nullptr);
-  EXPECT_NE(otp()->getChildByTag(LoginInfoPopup::kDimTag), nullptr);
+  auto* list = dynamic_cast<LoginInfoPopup*>(otp()->getChildByTag(LoginInfoPopup::kDimTag));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->chosenRow(), -1);
   engine::UserDefault* store = engine::UserDefault::getInstance();
   EXPECT_FALSE(store->getBoolForKey(SignUpPopup::kCheckedKey, true));
   EXPECT_EQ(store->getStringForKey(SignUpPopup::kNameKey, "x"), "");
