@@ -1391,6 +1391,7 @@ class RummyApplication : private engine::Application,
 
   // ---- The launch's parts (RummyApplication_Launch.cpp) ----
   void setLifeCycleHooks(LifeCycleHooks hooks) { m_lifeCycleHooks = std::move(hooks); }
+  const LifeCycleHooks& getLifeCycleHooks() const { return m_lifeCycleHooks; }
   // "userOrientation" normalised (stored "portrait" when it is none of the
   // three words) and handed to the host; sets the automatic-orientation flag.
   virtual void crcCheckForOrientation();
@@ -1530,6 +1531,7 @@ class RummyApplication : private engine::Application,
     std::function<std::string()> installTrackerReply;
   };
   void setSessionSeams(SessionSeams seams) { m_sessionSeams = std::move(seams); }
+  const SessionSeams& getSessionSeams() const { return m_sessionSeams; }
 
   // ---- Session events (RummyApplication_Session.cpp, RummyApplication_LoggedOut.cpp) ----
   // The session is open: the own record made anew, push notifications on,

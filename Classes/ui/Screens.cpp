@@ -8,6 +8,9 @@
 #include "Classes/ui/lobby/InviteFeatureLayer.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/RummyFriendListLayer.h"
+#include "Classes/ui/login/ApplicationLoginPort.h"
+#include "Classes/ui/login/LoginController.h"
+#include "Classes/ui/login/LoginScreenPort.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/ProminentDisclosure.h"
 #include "Classes/ui/social/ChatLayer.h"
@@ -18,6 +21,52 @@
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
 #include "engine/core/Scene.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
+
+#include <memory>
+
+// ---- The login screens ----
+// The login web protocol over the application (the controller's port, the
+// resume of a pending step, the screens' submissions) and the application's
+// hooks and seams that the login screens answer; those already filled by
+// someone else are kept. One port at a time, for the application last
+// installed; it goes before its application does (uninstall).
+namespace {
+
+std::unique_ptr<ApplicationLoginPort>& loginPort() {
+  static std::unique_ptr<ApplicationLoginPort> port;
+  return port;
+}
+
+void installLogin(RummyApplication* app) {
+  loginPort().reset();
+  if (!app) return;
+  loginPort() = std::make_unique<ApplicationLoginPort>(*app);
+  loginPort()->install();
+
+  LifeCycleHooks hooks = app->getLifeCycleHooks();
+  LifeCycleHooks login;
+  LoginScene::fillLifeCycleHooks(login);
+  if (!hooks.rebuildOtpPanel) hooks.rebuildOtpPanel = login.rebuildOtpPanel;
+  if (!hooks.showDisplayNameLayer) hooks.showDisplayNameLayer = login.showDisplayNameLayer;
+  if (!hooks.dropLoginController) hooks.dropLoginController = [] { LoginController::deleteLoginControllerInstance(); };
+  app->setLifeCycleHooks(std::move(hooks));
+
+  RummyApplication::SessionSeams seams = app->getSessionSeams();
+  if (!seams.postSessionIdRequest) {
+    seams.postSessionIdRequest = [](const std::string& address, const std::string& body) {
+      LoginController::getInstance()->sessionIdAPI(address, body);
+    };
+  }
+  if (!seams.loginDeviceFields) {
+    seams.loginDeviceFields = [] { return LoginController::getInstance()->getUserLoginInfo(); };
+  }
+  app->setSessionSeams(std::move(seams));
+}
+
+void uninstallLogin() { loginPort().reset(); }
+
+}  // namespace
+// ---- end of the login screens ----
 
 Screens* Screens::install(RummyApplication* app) {
   static Screens screens;
@@ -40,11 +89,13 @@ Screens* Screens::install(RummyApplication* app) {
     };
     PopUpDialog::setHooks(std::move(hooks));
   }
+  installLogin(app);
   return &screens;
 }
 
 void Screens::uninstall(RummyApplication* app) {
   if (app) app->setScreens(nullptr);
+  if (app) uninstallLogin();
 }
 
 engine::Scene* Screens::createLobbyScene() { return MainScene::createScene(); }

@@ -7,7 +7,8 @@
 // Main thread. One Screens lives as long as the application uses it:
 // install() makes the process's one, hands it to the application
 // (RummyApplication::setScreens) and keeps it; uninstall() takes it back.
-// The desktop program and the screen tests call them.
+// The desktop program and the screen tests call them. install() also wires
+// the login screens into the application (Screens.cpp, the login block).
 
 #include <string>
 

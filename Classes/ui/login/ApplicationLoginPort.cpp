@@ -73,6 +73,23 @@ void ApplicationLoginPort::installScreenHooks() {
     login.facebookToken = engine::SecureStore::getInstance()->getStringForKey(kFacebookTokenKey, "");
     LoginController::getInstance()->sendFacebookLogin(loginDomain(), login);
   };
+  hooks.submitSignUp = [this](const LoginScreenHooks::SignUpForm& form) {
+    loginweb::NewAccount account;
+    account.phoneNo = form.identifier;
+    account.code = form.code;
+    account.referral = form.referral;
+    account.displayName = form.displayName;
+    account.emailId = form.emailId;
+    account.dateOfBirth = form.dateOfBirth;
+    LoginController::getInstance()->submitNewAccount(loginDomain(), account, "newaccount");
+  };
+  hooks.linkAccount = [this](const std::string& identifier, const Zuver_Ediriz::EmailIDStruct& chosen) {
+    LoginController::getInstance()->sendEmailDetailsToServer(loginDomain(), loginScreen() != nullptr, identifier,
+                                                             chosen.id);
+  };
+  hooks.applyReferral = [this](const std::string& code) {
+    LoginController::getInstance()->sendReferral(loginDomain(), code);
+  };
   hooks.submitDisplayName = [this](const std::string& name, const std::string& referral) {
     LoginScreenPort* screen = loginScreen();
     loginweb::NewAccount account;

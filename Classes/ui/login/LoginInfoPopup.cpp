@@ -1,6 +1,7 @@
 #include "LoginInfoPopup.h"
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -12,7 +13,10 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/extension/TableViewCell.h"
+#include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -134,29 +138,104 @@ void LoginInfoPopup::addLinkButton(engine::Node* box) {
   link->addChild(label, 0, kLinkLabelTag);
   link->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
     if (type != engine::ui::Widget::TouchEventType::ENDED || !onLink_) return;
-    if (chosen_ >= 0 && chosen_ < static_cast<int>(rows_.accounts.size())) onLink_(rows_.accounts[chosen_]);
+    if (RummyApplication* app = RummyApplication::getDelegate()) app->removePopupDialogsIfAny();
+    if (!velmo::DeviceHelper::getInstance()->IsNetworkAvailable()) {
+      PopUpDialog::createAndShowPopUpDialog("Quandrelo", "Check Your Network Connectivity", 3211);
+      return;
+    }
+    if (chosen_ < 0 || chosen_ >= static_cast<int>(rows_.accounts.size())) {
+      PopUpDialog::createAndShowPopUpDialog("Quandrelo", "Error : \nPlease select an option.", 3211);
+      return;
+    }
+    onLink_(rows_.accounts[chosen_]);
   });
   box->addChild(link, 1, kLinkTag);
 }
 
 engine::Size LoginInfoPopup::tableCellSizeForIndex(engine::extension::TableView*, ssize_t) { return cellSize_; }
 
+bool LoginInfoPopup::isFacebookChoice(const Rows& rows, const std::string& text) {
+  for (const Zuver_Ediriz::EmailIDStruct& fb : rows.fbAccounts) {
+    if (fb.text.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string LoginInfoPopup::confirmLabel(const Rows& rows, const std::string& touched, bool chosen) {
+  if (chosen && isFacebookChoice(rows, touched)) return "LOGIN";
+  if (touched == kNewAccountRow) return "Create account";
+  return "Link my account";
+}
+
 engine::extension::TableViewCell* LoginInfoPopup::tableCellAtIndex(engine::extension::TableView* table, ssize_t idx) {
   engine::extension::TableViewCell* cell = table->dequeueCell();
   if (!cell) cell = engine::extension::TableViewCell::create();
   cell->removeAllChildren();
+  if (idx < 0 || idx >= static_cast<ssize_t>(rows_.accounts.size())) return cell;
   const Zuver_Ediriz::EmailIDStruct& row = rows_.accounts[static_cast<std::size_t>(idx)];
+  engine::Scale9Sprite* bg = engine::Scale9Sprite::create("transparentbg_new.png");
+  bg->setPreferredSize(cellSize_);
+  bg->setAnchorPoint(engine::Vec2(0, 0));
+  cell->addChild(bg, 0, kRowBackgroundTag);
+  engine::Sprite* box = engine::Sprite::create("check_box.png");
+  const float scale = std::min(1.2f, 0.6f * cellSize_.height / std::max(1.0f, box->getContentSize().height));
+  box->setScale(scale);
+  box->setPosition(0.54f * box->getBoundingBox().size.width + 10, cellSize_.height / 2);
+  bg->addChild(box);
+  engine::Sprite* mark = engine::Sprite::create("check_box _Select.png");
+  mark->setScale(scale);
+  mark->setPosition(box->getPosition());
+  mark->setVisible(idx == chosen_);
+  bg->addChild(mark, 1, kRowMarkTag);
+  float x = box->getPositionX() + 1.2f * box->getBoundingBox().size.width;
+  bool facebook = false;
+  for (const Zuver_Ediriz::EmailIDStruct& fb : rows_.fbAccounts) facebook = facebook || fb.text == row.text;
+  if (facebook) {
+    engine::Sprite* picture = engine::Sprite::create("facebook.png");
+    picture->setScale(std::min(1.3f, 0.7f * cellSize_.height / std::max(1.0f, picture->getContentSize().height)));
+    picture->setPosition(x + 0.5f * picture->getBoundingBox().size.width, cellSize_.height / 2);
+    cell->addChild(picture);
+    x += 1.2f * picture->getBoundingBox().size.width;
+  }
   engine::Label* label = engine::Label::createWithSystemFont(row.text, "helvetica.ttf", ScreenContext::regular());
-  label->setTextColor(idx == chosen_ ? engine::Color4B(255, 220, 0, 255) : engine::Color4B::WHITE);
+  label->setTextColor(engine::Color4B::WHITE);
   label->setAnchorPoint(engine::Vec2(0, 0.5f));
-  label->setPosition(20, cellSize_.height / 2);
-  cell->addChild(label);
+  label->setPosition(x, cellSize_.height / 2);
+  bg->addChild(label, 1, kRowLabelTag);
   return cell;
 }
 
-// The touched row becomes the chosen one (drawn yellow when the rows are drawn again).
-void LoginInfoPopup::tableCellTouched(engine::extension::TableView*, engine::extension::TableViewCell* cell) {
+// Touching a row chooses it, touching the chosen row again clears the
+// choice; the confirm button says what it will do.
+void LoginInfoPopup::tableCellTouched(engine::extension::TableView* table, engine::extension::TableViewCell* cell) {
   if (!cell) return;
-  chosen_ = static_cast<int>(cell->getIdx());
-  for (engine::Node* child : cell->getChildren()) child->setColor(engine::Color3B(255, 220, 0));
+  const int touched = static_cast<int>(cell->getIdx());
+  if (touched < 0 || touched >= static_cast<int>(rows_.accounts.size())) return;
+  const int before = chosen_;
+  chosen_ = touched == before ? -1 : touched;
+  auto markOf = [](engine::extension::TableViewCell* c) -> engine::Node* {
+    engine::Node* bg = c ? c->getChildByTag(kRowBackgroundTag) : nullptr;
+    return bg ? bg->getChildByTag(kRowMarkTag) : nullptr;
+  };
+  if (before >= 0 && before != touched && table) {
+    if (engine::Node* old = markOf(table->cellAtIndex(before))) old->setVisible(false);
+  }
+  if (engine::Node* mark = markOf(cell)) mark->setVisible(chosen_ == touched);
+  engine::Node* box = getChildByTag(kBoxTag);
+  engine::Node* link = box ? box->getChildByTag(kLinkTag) : nullptr;
+  auto* label = link ? dynamic_cast<engine::Label*>(link->getChildByTag(kLinkLabelTag)) : nullptr;
+  if (label) label->setString(confirmLabel(rows_, rows_.accounts[static_cast<std::size_t>(touched)].text, chosen_ >= 0));
+}
+
+void LoginInfoPopup::clearChoice() {
+  const int before = chosen_;
+  chosen_ = -1;
+  engine::Node* box = getChildByTag(kBoxTag);
+  if (!box || before < 0) return;
+  for (engine::Node* child : box->getChildren()) {
+    auto* table = dynamic_cast<engine::extension::TableView*>(child);
+    engine::extension::TableViewCell* cell = table ? table->cellAtIndex(before) : nullptr;
+    engine::Node* bg = cell ? cell->getChildByTag(kRowBackgroundTag) : nullptr;
+    if (engine::Node* mark = bg ? bg->getChildByTag(kRowMarkTag) : nullptr) mark->setVisible(false);
+  }
 }

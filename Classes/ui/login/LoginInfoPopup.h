@@ -40,8 +40,19 @@ class LoginInfoPopup : public engine::LayerColor,
   static LoginInfoPopup* create(const LoginAccountList& list, bool portrait, LinkCallback onLink);
 
   const Rows& rows() const { return rows_; }
-  // The row last touched (-1: none).
+  // The chosen row (-1: none); touching it again clears the choice.
   int chosenRow() const { return chosen_; }
+  // Forgets the choice and hides its mark (the sign-up form was closed).
+  void clearChoice();
+  static constexpr int kRowBackgroundTag = 70;
+  static constexpr int kRowMarkTag = 60;
+  static constexpr int kRowLabelTag = 10010;
+  // A row text that is part of a Facebook account's name is taken as a
+  // Facebook account by the confirm button.
+  static bool isFacebookChoice(const Rows& rows, const std::string& text);
+  // The confirm button's text after a row was touched: "LOGIN" for a chosen
+  // Facebook account, "Create account" for the new-account row, else "Link my account".
+  static std::string confirmLabel(const Rows& rows, const std::string& touched, bool chosen);
 
   engine::Size tableCellSizeForIndex(engine::extension::TableView* table, ssize_t idx) override;
   engine::extension::TableViewCell* tableCellAtIndex(engine::extension::TableView* table, ssize_t idx) override;

@@ -108,6 +108,12 @@ void LoginScenePort::showOtpErrorStrip(const std::string& text) {
   }
 }
 
+void LoginScenePort::showReferralResult(bool accepted) {
+  if (auto* panel = dynamic_cast<OtpLayer*>(screen_.getChildByTag(LoginScene::kOtpPanelTag))) {
+    panel->showReferralResult(accepted);
+  }
+}
+
 void LoginScenePort::showAccountList(const LoginAccountList& accounts) {
   if (auto* panel = dynamic_cast<OtpLayer*>(screen_.getChildByTag(LoginScene::kOtpPanelTag))) {
     panel->createInfoPopup(accounts);

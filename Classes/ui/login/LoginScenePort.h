@@ -56,7 +56,7 @@ class LoginScenePort : public LoginScreenPort {
   void showDisplayNameErrorStrip(const std::string& text) override;
   void showPasswordPanelInfo(const std::string& text) override;
   void showPasswordPanelEmailError(const std::string& text) override;
-  void showReferralResult(bool) override {}
+  void showReferralResult(bool accepted) override;
 
  private:
   LoginScene& screen_;

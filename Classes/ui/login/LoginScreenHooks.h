@@ -33,6 +33,20 @@ struct LoginScreenHooks {
   // CONTINUE of the display-name panel.
   std::function<void(const std::string& name, const std::string& referral)> submitDisplayName;
 
+  // Continue of the OTP panel's sign-up form (the new account): the
+  // identifier the code went to, the code and the form's values.
+  struct SignUpForm {
+    std::string identifier;
+    std::string code;
+    std::string displayName;
+    std::string referral;
+    std::string emailId;
+    std::string dateOfBirth;  // the store build's form only; may be empty
+  };
+  std::function<void(const SignUpForm& form)> submitSignUp;
+  // APPLY of the sign-up form: the referral code to check with the server.
+  std::function<void(const std::string& code)> applyReferral;
+
   // "Link my account" of the OTP panel's account list: the identifier and
   // the chosen account row.
   std::function<void(const std::string& identifier, const Zuver_Ediriz::EmailIDStruct& account)> linkAccount;

@@ -418,8 +418,8 @@ void OtpLayer::createInfoPopup(const LoginAccountList& accounts) {
   if (!onLoginScreen()) return;
   const std::string identifier = phoneNo_;
   LoginInfoPopup* popup =
-      LoginInfoPopup::create(accounts, portrait_, [identifier](const Zuver_Ediriz::EmailIDStruct& chosen) {
-        if (LoginScreenHooks::get().linkAccount) LoginScreenHooks::get().linkAccount(identifier, chosen);
+      LoginInfoPopup::create(accounts, portrait_, [this, identifier](const Zuver_Ediriz::EmailIDStruct& chosen) {
+        linkAccountBtnPressed(identifier, chosen);
       });
   if (popup) addChild(popup, 10, LoginInfoPopup::kDimTag);
 }

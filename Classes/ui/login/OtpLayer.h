@@ -85,6 +85,15 @@ class OtpLayer : public engine::Layer,
   // account-choice popup (LoginInfoPopup) over the panel.
   void createInfoPopup(const LoginAccountList& accounts);
 
+  // The sign-up form (SignUpPopup, tag 74) over the panel; the store build's
+  // asks for the date of birth too. Continue checks it (submitOtpBtnPressed).
+  void createNewAccountWithDisplayName();
+  // "Link my account" of the account list with the chosen row.
+  void linkAccountBtnPressed(const std::string& identifier, const Zuver_Ediriz::EmailIDStruct& chosen);
+  void submitOtpBtnPressed();
+  // The server's answer on the form's referral code.
+  void showReferralResult(bool accepted);
+
   void loginBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void resendOtpPressed();
   void changeLoginBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);

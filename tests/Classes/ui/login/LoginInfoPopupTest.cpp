@@ -11,7 +11,9 @@
 #include "Classes/ui/login/LoginScreenPort.h"
 #include "Classes/ui/login/OtpLayer.h"
 #include "LoginPanelsHarness.h"
+#include "engine/gfx/Label.h"
 #include "engine/ui/extension/TableView.h"
+#include "engine/ui/extension/TableViewCell.h"
 
 namespace {
 
@@ -67,9 +69,11 @@ TEST_P(LoginInfoPopupTest, TheChosenAccountIsLinkedAndCloseEndsTheOtpStep) {
   EXPECT_EQ(popup()->rows().accounts.size(), 4u);
   shot("otp_account_list");
   engine::Node* box = popup()->getChildByTag(LoginInfoPopup::kBoxTag);
-  // Nothing chosen: "Link my account" sends nothing.
+  // Nothing chosen: "Link my account" asks for a choice and sends nothing.
   driver_->tap(box->getChildByTag(LoginInfoPopup::kLinkTag));
   EXPECT_TRUE(sent.empty());
+  ASSERT_NE(child(3211), nullptr);
+  child(3211)->removeFromParent();
   // Touching the e-mail row (third) chooses it.
   engine::extension::TableViewCell* cell = nullptr;
   for (engine::Node* child : box->getChildren()) {
@@ -86,6 +90,75 @@ TEST_P(LoginInfoPopupTest, TheChosenAccountIsLinkedAndCloseEndsTheOtpStep) {
   driver_->tap(close);
   EXPECT_EQ(otp(), nullptr);
 }
+
+engine::Node* linkLabel(LoginInfoPopup* popup) {
+  return popup->getChildByTag(LoginInfoPopup::kBoxTag)
+      ->getChildByTag(LoginInfoPopup::kLinkTag)
+      ->getChildByTag(LoginInfoPopup::kLinkLabelTag);
+}
+
+TEST_P(LoginInfoPopupTest, TouchingARowTwiceClearsTheChoiceAndAFacebookRowSignsInWithFacebook) {
+  runLogin();
+  screen()->showOtpLayer("9876543210", "", "", "", "0", "", true);
+  driver_->tick();
+  screen()->port()->showAccountList(twoFacebookOneEmail());
+  ASSERT_NE(popup(), nullptr);
+  engine::Node* box = popup()->getChildByTag(LoginInfoPopup::kBoxTag);
+  engine::extension::TableView* table = nullptr;
+  for (engine::Node* c : box->getChildren()) {
+    if (auto* t = dynamic_cast<engine::extension::TableView*>(c)) table = t;
+  }
+  ASSERT_NE(table, nullptr);
+  auto mark = [table](int row) {
+    return table->cellAtIndex(row)->getChildByTag(LoginInfoPopup::kRowBackgroundTag)->getChildByTag(
+        LoginInfoPopup::kRowMarkTag);
+  };
+  auto* label = dynamic_cast<engine::Label*>(linkLabel(popup()));
+  ASSERT_NE(label, nullptr);
+  popup()->tableCellTouched(table, table->cellAtIndex(0));
+  EXPECT_EQ(label->getString(), "LOGIN");
+  EXPECT_TRUE(mark(0)->isVisible());
+  shot("otp_account_list_facebook_chosen");
+  // Another row moves the choice and its mark.
+  popup()->tableCellTouched(table, table->cellAtIndex(2));
+  EXPECT_FALSE(mark(0)->isVisible());
+  EXPECT_TRUE(mark(2)->isVisible());
+  EXPECT_EQ(label->getString(), "Link my account");
+  // The same row again clears it.
+  popup()->tableCellTouched(table, table->cellAtIndex(2));
+  EXPECT_EQ(popup()->chosenRow(), -1);
+  EXPECT_FALSE(mark(2)->isVisible());
+  // A Facebook row signs in with Facebook; nothing is linked yet.
+  popup()->tableCellTouched(table, table->cellAtIndex(1));
+  driver_->tap(box->getChildByTag(LoginInfoPopup::kLinkTag));
+  EXPECT_EQ(app_->facebookLogins, 1);
+  EXPECT_TRUE(sent.empty());
+}
+
+struct LabelCase {
+  const char* name;
+  const char* touched;
+  bool chosen;
+  const char* label;
+};
+
+class ConfirmLabelTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(ConfirmLabelTest, TheConfirmButtonSaysWhatItWillDo) {
+  const LoginInfoPopup::Rows rows = LoginInfoPopup::rowsFor(twoFacebookOneEmail());
+  EXPECT_EQ(LoginInfoPopup::confirmLabel(rows, GetParam().touched, GetParam().chosen), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Login, ConfirmLabelTest,
+    ::testing::Values(LabelCase{"facebookChosen", "Ravi K", true, "LOGIN"},
+                      // Part of a Facebook name counts as that account.
+                      LabelCase{"partOfAFacebookName", "Kumar", true, "LOGIN"},
+                      LabelCase{"facebookCleared", "Ravi K", false, "Link my account"},
+                      LabelCase{"email", "ravi@example.com", true, "Link my account"},
+                      LabelCase{"newAccount", LoginInfoPopup::kNewAccountRow, true, "Create account"},
+                      LabelCase{"newAccountCleared", LoginInfoPopup::kNewAccountRow, false, "Create account"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Login, LoginInfoPopupTest, ::testing::Values(false, true),
                          [](const auto& p) { return std::string(p.param ? "portrait" : "landscape"); });

@@ -22,6 +22,11 @@ class LoginPanelsHarness : public ScreenHarness {
     // The desktop host answers the device questions (the network is there).
     host::HostBridge::getInstance().clear();
     desktop_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
+    recordHooks();
+  }
+  // The submissions are recorded in `sent` (again after a new Screens::install,
+  // which hands the hooks to the login web protocol).
+  void recordHooks() {
     LoginScreenHooks& hooks = LoginScreenHooks::get();
     hooks = LoginScreenHooks();
     hooks.submitEntry = [this](const std::string& entry, bool email) {

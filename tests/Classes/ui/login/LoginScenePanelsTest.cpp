@@ -295,6 +295,7 @@ class StoreBuildTest : public LoginPanelsHarness, public ::testing::WithParamInt
     app_.reset();
     app_ = std::make_unique<StoreApplication>();
     Screens::install(app_.get());
+    recordHooks();
     app_->setLoginAnimationShown(true);
     setOrientation(GetParam());
   }
