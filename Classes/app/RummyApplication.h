@@ -1021,6 +1021,17 @@ class RummyApplication : private engine::Application,
   // -- social declarations --
   // The session's friends store holds this bare address (RummyApplication_Friends.cpp).
   bool isInFriendStore(const std::string& jid) const;
+  // One friend of the session's friend store, as the screens list it.
+  struct FriendSummary {
+    std::string name;
+    std::string id;       // the friend's social-network id
+    std::string address;  // the bare address; "" for a friend who does not play
+    std::string pictureLink;
+    bool online = false;
+  };
+  // The store's friends but the player, in display order; with a search,
+  // those whose name contains it (letters compared without case).
+  std::vector<FriendSummary> getFriendsMatching(const std::string& search) const;
   // Operations of areas built beside this one (the store's win and loss
   // dialogs, the table screen's tournament winner view and auto-split
   // scorecard, the leaderboard), reached through these seams until they

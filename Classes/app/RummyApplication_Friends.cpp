@@ -167,6 +167,28 @@ bool RummyApplication::isInFriendStore(const std::string& jid) const {
   return store && store->GetFriendByJabberId(jid);
 }
 
+std::vector<RummyApplication::FriendSummary> RummyApplication::getFriendsMatching(const std::string& search) const {
+  std::vector<FriendSummary> out;
+  CFriendStore* store = m_session ? m_session->GetFriendStore() : nullptr;
+  if (!store) return out;
+  const CFriendStore::FriendList friends =
+      search.empty() ? store->GetFriendList() : store->GetFriendListContainingString(search);
+  const std::string me = m_mineInfo ? m_mineInfo->GetJid().BareJid().Str() : std::string();
+  for (const CFriend* contact : friends) {
+    if (!contact) continue;
+    const std::string address = contact->isGameFriend() ? contact->GetJid().BareJid().Str() : std::string();
+    if (!me.empty() && address == me) continue;  // the player's own entry
+    FriendSummary summary;
+    summary.name = contact->GetFriendName();
+    summary.id = contact->GetFriendId();
+    summary.address = address;
+    summary.pictureLink = contact->getImageLink();
+    summary.online = contact->isOnline();
+    out.push_back(std::move(summary));
+  }
+  return out;
+}
+
 std::string RummyApplication::getCachedPlayerAvatar(const std::string& id) const {
   const std::string file = velmo::WebManager::getInstance()->getCompleteFileName(getUrlForFbAvatar(id), "");
   if (!file.empty() && engine::FileUtils::getInstance()->isFileExist(file)) return file;

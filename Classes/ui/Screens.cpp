@@ -89,6 +89,22 @@ Screens* Screens::install(RummyApplication* app) {
     };
     PopUpDialog::setHooks(std::move(hooks));
   }
+  // -- the friends list reads the session's friends through the application --
+  RummyFriendListLayer::setFriendSource([](const std::string& search) {
+    std::vector<FriendListEntry> entries;
+    RummyApplication* current = RummyApplication::getDelegate();
+    if (!current) return entries;
+    for (const RummyApplication::FriendSummary& f : current->getFriendsMatching(search)) {
+      FriendListEntry entry;
+      entry.name = f.name;
+      entry.id = f.id;
+      entry.address = f.address;
+      entry.pictureLink = f.pictureLink;
+      entry.online = f.online;
+      entries.push_back(std::move(entry));
+    }
+    return entries;
+  });
   installLogin(app);
   return &screens;
 }

@@ -217,5 +217,29 @@ TEST_F(FriendsMergeTest, AvatarsAndTheFriendsListPopup) {
   EXPECT_EQ(app_->getFriendListLayer(), nullptr);
 }
 
+TEST_F(FriendsMergeTest, TheScreensSeeTheStoresFriendsButThePlayer) {
+  app_->setMineInfo(std::make_unique<CFriend>("Me", "me", "fb_me@rummy.test/Rummy", "online"));
+  store()->AddFriend(std::make_unique<CFriend>("Me", "me", "fb_me@rummy.test/Rummy", "online"));
+  store()->AddFriend(std::make_unique<CFriend>("Asha", "11", "fb_11@rummy.test/Rummy", "online"));
+  store()->AddFriend(std::make_unique<CFriend>("Bala", "12", "", "offline"));  // does not play
+  struct Case {
+    const char* search;
+    std::vector<std::string> rows;  // name|address|online
+  };
+  const Case cases[] = {
+      {"", {"Asha|fb_11@rummy.test|1", "Bala||0"}},
+      {"ash", {"Asha|fb_11@rummy.test|1"}},
+      {"zz", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.search);
+    std::vector<std::string> rows;
+    for (const auto& f : app_->getFriendsMatching(c.search)) {
+      rows.push_back(f.name + "|" + f.address + "|" + (f.online ? "1" : "0"));
+    }
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
 }  // namespace
 }  // namespace social_test
