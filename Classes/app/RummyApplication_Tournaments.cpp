@@ -28,12 +28,8 @@
 
 namespace {
 
-constexpr const char* kJoiningTournamentTableText = "Joining tournament table...";
 constexpr const char* kJoiningTournamentText = "Joining tournament";
 constexpr const char* kWithdrawingText = "Withdrawing from tournament";
-constexpr const char* kLocationRequiredText =
-    "This app requires access to your location. Please enable your location from mobile settings";
-constexpr const char* kNoFundsText = "You don't have sufficient funds to play!";
 constexpr const char* kRegisterFailedText = "Error occured while registering. Please try again.";
 
 }  // namespace
