@@ -25,7 +25,9 @@ ApplicationLoginPort::~ApplicationLoginPort() {
   if (LoginController::getAppPort() != this) return;
   LoginController::setAppPort(nullptr);
   LoginScreenHooks::get() = LoginScreenHooks();
-  app_.setLoginWebResume(nullptr);
+  // The application may already be gone (a port kept past its application is
+  // dropped at exit): only the living one is touched.
+  if (RummyApplication::getDelegate() == &app_) app_.setLoginWebResume(nullptr);
 }
 
 void ApplicationLoginPort::install() {
