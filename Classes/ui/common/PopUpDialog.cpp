@@ -46,40 +46,40 @@ PopUpDialog* handOver(PopUpDialog* dialog, int tag) {
 }  // namespace
 
 // ---- Factories ----
-// Every factory fills one spec (textSpec), adds what its kind has beyond the
+// Every factory fills one content (textContent), adds what its kind has beyond the
 // texts and builds it (show).
 
-PopUpDialog::Spec PopUpDialog::textSpec(Variant variant, const std::string& title, const std::string& subTitle,
+PopUpDialog::Content PopUpDialog::textContent(Variant variant, const std::string& title, const std::string& subTitle,
                                         const std::string& message, const std::string& positive,
                                         const std::string& negative, const PopupCallback& callback) {
-  Spec spec;
-  spec.variant = variant;
-  spec.title = title;
-  spec.subTitle = subTitle;
-  spec.message = message;
-  spec.positive = positive;
-  spec.negative = negative;
-  spec.callback = callback;
-  return spec;
+  Content content;
+  content.variant = variant;
+  content.title = title;
+  content.subTitle = subTitle;
+  content.message = message;
+  content.positive = positive;
+  content.negative = negative;
+  content.callback = callback;
+  return content;
 }
 
-PopUpDialog* PopUpDialog::show(const Spec& spec, int tag) { return handOver(new PopUpDialog(spec), tag); }
+PopUpDialog* PopUpDialog::show(const Content& content, int tag) { return handOver(new PopUpDialog(content), tag); }
 
 void PopUpDialog::createAndShowPopUpDialog(int tag) {
-  show(textSpec(Variant::kDefault, kDefaultTitle, "", "", "", "", nullptr), tag);
+  show(textContent(Variant::kDefault, kDefaultTitle, "", "", "", "", nullptr), tag);
 }
 
 void PopUpDialog::createAndShowPopUpDialog(const std::string& message, int tag) {
-  show(textSpec(Variant::kMessageOnly, kDefaultTitle, "", message, "", "", nullptr), tag);
+  show(textContent(Variant::kMessageOnly, kDefaultTitle, "", message, "", "", nullptr), tag);
 }
 
 void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message, int tag) {
-  show(textSpec(Variant::kMessage, title, "", message, "", "", nullptr), tag);
+  show(textContent(Variant::kMessage, title, "", message, "", "", nullptr), tag);
 }
 
 void PopUpDialog::createAndShowPopUpDialogWithAutoDismiss(const std::string& title, const std::string& message,
                                                           float seconds, int tag) {
-  show(textSpec(Variant::kMessage, title, "", message, "", "", nullptr), tag)->autoDismissPopup(seconds);
+  show(textContent(Variant::kMessage, title, "", message, "", "", nullptr), tag)->autoDismissPopup(seconds);
 }
 
 void PopUpDialog::createAndShowPopUpDialogWithCrossButton(const std::string& title, const std::string& message,
@@ -90,16 +90,16 @@ void PopUpDialog::createAndShowPopUpDialogWithCrossButton(const std::string& tit
 void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& subTitle,
                                            const std::string& message, const std::string& positive,
                                            const std::string& negative, const PopupCallback& callback, int tag) {
-  show(textSpec(Variant::kSubtitle, title, subTitle, message, positive, negative, callback), tag);
+  show(textContent(Variant::kSubtitle, title, subTitle, message, positive, negative, callback), tag);
 }
 
 void PopUpDialog::createAndShowPopUpDialogWithErrorBtns(const std::string& title, const std::string& message,
                                                         const std::vector<Zuver_Ediriz::JoinTableErrorButtons>& buttons,
                                                         const std::function<void(int)>& callback, int tag) {
-  Spec spec = textSpec(Variant::kJoinError, title, "", message, "", "", nullptr);
-  spec.errorButtons = buttons;
-  if (callback) spec.callback = [callback](int value) { callback(value); };
-  show(spec, tag);
+  Content content = textContent(Variant::kJoinError, title, "", message, "", "", nullptr);
+  content.errorButtons = buttons;
+  if (callback) content.callback = [callback](int value) { callback(value); };
+  show(content, tag);
 }
 
 void PopUpDialog::createAndShowCustomPopUpDialog(const std::string& title, const std::string& subTitle,
@@ -107,34 +107,34 @@ void PopUpDialog::createAndShowCustomPopUpDialog(const std::string& title, const
                                                  const std::string& negative, const PopupCallback& callback,
                                                  const std::function<void()>& crossCallback, int tag,
                                                  bool acceptTouches, bool showCross) {
-  Spec spec = textSpec(Variant::kCustom, title, subTitle, message, positive, negative, callback);
-  spec.acceptTouches = acceptTouches;
-  spec.cross = showCross;
-  show(spec, tag)->setCrossButtonCallback(crossCallback);
+  Content content = textContent(Variant::kCustom, title, subTitle, message, positive, negative, callback);
+  content.acceptTouches = acceptTouches;
+  content.cross = showCross;
+  show(content, tag)->setCrossButtonCallback(crossCallback);
 }
 
 void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message,
                                            const std::string& positive, const std::string& negative,
                                            const PopupCallback& callback, int tag) {
-  show(textSpec(Variant::kTwoButtons, title, "", message, positive, negative, callback), tag);
+  show(textContent(Variant::kTwoButtons, title, "", message, positive, negative, callback), tag);
 }
 
 void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message,
                                            const std::string& positive, const std::string& negative, bool cross,
                                            const PopupCallback& callback, int tag, bool positiveFirst) {
-  Spec spec = textSpec(Variant::kOrderedButtons, title, "", message, positive, negative, callback);
-  spec.cross = cross;
-  spec.positiveFirst = positiveFirst;
-  show(spec, tag);
+  Content content = textContent(Variant::kOrderedButtons, title, "", message, positive, negative, callback);
+  content.cross = cross;
+  content.positiveFirst = positiveFirst;
+  show(content, tag);
 }
 
 PopUpDialog* PopUpDialog::createAndShowPopUpDialogWithLinks(const std::string& title, const std::string& message,
                                                             const std::string& positive, const std::string& negative,
                                                             const PopupCallback& callback,
                                                             engine::ui::RichText* richText, int tag, bool cancelable) {
-  Spec spec = textSpec(Variant::kLinks, title, "", message, positive, negative, callback);
-  spec.cancelable = cancelable;
-  PopUpDialog* dialog = show(spec, tag);
+  Content content = textContent(Variant::kLinks, title, "", message, positive, negative, callback);
+  content.cancelable = cancelable;
+  PopUpDialog* dialog = show(content, tag);
   dialog->removeCrossBtn();
   dialog->addRichtext(richText);
   return dialog;
@@ -146,17 +146,17 @@ void PopUpDialog::createPersonalisedExpPopup(const std::string& title, const std
 }
 
 void PopUpDialog::createTierSelectionPopup(int tag) {
-  show(textSpec(Variant::kTierChoice, "Choose your preferred card layout", "", "", "", "", nullptr), tag);
+  show(textContent(Variant::kTierChoice, "Choose your preferred card layout", "", "", "", "", nullptr), tag);
 }
 
 void PopUpDialog::createPersonalisedTableShufflePopup(const std::string& title, const std::string& message, float,
                                                       int tag) {
   if (hooks().setTableShufflingPopupStatus) hooks().setTableShufflingPopupStatus(true);
-  show(textSpec(Variant::kTableShuffle, title, "", message, "", "", nullptr), tag);
+  show(textContent(Variant::kTableShuffle, title, "", message, "", "", nullptr), tag);
 }
 
 void PopUpDialog::createAndShowTourneyWinenrPopup(const std::string& url) {
-  PopUpDialog* dialog = new PopUpDialog(textSpec(Variant::kDefault, kDefaultTitle, "", "", "", "", nullptr));
+  PopUpDialog* dialog = new PopUpDialog(textContent(Variant::kDefault, kDefaultTitle, "", "", "", "", nullptr));
   dialog->autorelease();
   dialog->showTourneyWinnerPopUp(url);
 }
@@ -164,39 +164,39 @@ void PopUpDialog::createAndShowTourneyWinenrPopup(const std::string& url) {
 // ---- Construction ----
 
 PopUpDialog::PopUpDialog(const std::string& title, const std::string& message)
-    : PopUpDialog(textSpec(Variant::kMessage, title, "", message, "", "", nullptr)) {}
+    : PopUpDialog(textContent(Variant::kMessage, title, "", message, "", "", nullptr)) {}
 
-PopUpDialog::PopUpDialog(const Spec& spec) {
+PopUpDialog::PopUpDialog(const Content& content) {
   Layer::init();
   visibleSize_ = ScreenContext::visibleSize();
-  isCancelable_ = spec.cancelable;
-  title_ = spec.title;
-  subTitle_ = spec.subTitle;
-  message_ = spec.message;
-  errorButtons_ = spec.errorButtons;
-  positiveText_ = spec.positive;
-  negativeText_ = DialogLayout::negativeButtonText(spec.variant, spec.negative);
-  positiveFirst_ = spec.positiveFirst;
-  tierChoice_ = spec.variant == Variant::kTierChoice;
-  showTableImages_ = spec.variant == Variant::kTableShuffle;
-  showingCloseButton_ = spec.variant == Variant::kTwoButtons || spec.variant == Variant::kOrderedButtons ||
-                        spec.variant == Variant::kDefault || spec.variant == Variant::kJoinError ||
-                        (spec.variant == Variant::kCustom && spec.cross);
-  applyTutorialTexts(spec.variant);
+  isCancelable_ = content.cancelable;
+  title_ = content.title;
+  subTitle_ = content.subTitle;
+  message_ = content.message;
+  errorButtons_ = content.errorButtons;
+  positiveText_ = content.positive;
+  negativeText_ = DialogLayout::negativeButtonText(content.variant, content.negative);
+  positiveFirst_ = content.positiveFirst;
+  tierChoice_ = content.variant == Variant::kTierChoice;
+  showTableImages_ = content.variant == Variant::kTableShuffle;
+  showingCloseButton_ = content.variant == Variant::kTwoButtons || content.variant == Variant::kOrderedButtons ||
+                        content.variant == Variant::kDefault || content.variant == Variant::kJoinError ||
+                        (content.variant == Variant::kCustom && content.cross);
+  applyTutorialTexts(content.variant);
 
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
   const bool hasButtons = !positiveText_.empty() || !negativeText_.empty();
-  const DialogLayout::Fractions fractions = DialogLayout::popupPanelFractions(spec.variant, portrait, hasButtons, title_);
+  const DialogLayout::Fractions fractions = DialogLayout::popupPanelFractions(content.variant, portrait, hasButtons, title_);
   panelWidth_ = fractions.width * visibleSize_.width;
   panelHeight_ = fractions.height * visibleSize_.height;
   fontSize_ = ScreenContext::regular();
   engine::Node* backdropNode =
-      makeBackdrop(spec.variant == Variant::kTableShuffle ? kTableShuffleBackdropColour : kBackdropColour);
-  buttonBandHeight_ = DialogLayout::initialButtonBand(spec.variant, panelHeight_);
-  if (spec.variant == Variant::kTableShuffle) swallowTouches(backdropNode);
+      makeBackdrop(content.variant == Variant::kTableShuffle ? kTableShuffleBackdropColour : kBackdropColour);
+  buttonBandHeight_ = DialogLayout::initialButtonBand(content.variant, panelHeight_);
+  if (content.variant == Variant::kTableShuffle) swallowTouches(backdropNode);
   createAndShowPopUp(backdropNode);
-  runVariantCalls(spec);
-  if (spec.cross) showCrossButton();
+  runVariantCalls(content);
+  if (content.cross) showCrossButton();
   raiseErrorRowAboveButtons();
 }
 
@@ -223,8 +223,8 @@ void PopUpDialog::applyTutorialTexts(Variant variant) {
   negativeText_ = texts.negative;
 }
 
-void PopUpDialog::runVariantCalls(const Spec& spec) {
-  switch (spec.variant) {
+void PopUpDialog::runVariantCalls(const Content& content) {
+  switch (content.variant) {
     case Variant::kMessage:
     case Variant::kTierChoice:
       acceptTouchesOnPopUp();
@@ -239,19 +239,19 @@ void PopUpDialog::runVariantCalls(const Spec& spec) {
     case Variant::kLinks:
     case Variant::kSubtitle:
     case Variant::kJoinError:
-      showPositiveNegativeButtons(spec.callback);
+      showPositiveNegativeButtons(content.callback);
       acceptTouchesOnPopUp();
       break;
     case Variant::kCustom:
-      showPositiveNegativeButtons(spec.callback);
-      if (spec.acceptTouches) {
+      showPositiveNegativeButtons(content.callback);
+      if (content.acceptTouches) {
         acceptTouchesOnPopUp();
       } else {
         swallowTouches(backdrop());
       }
       break;
     case Variant::kOrderedButtons:
-      showPositiveNegativeButtons(spec.callback);
+      showPositiveNegativeButtons(content.callback);
       swallowTouches(backdrop());
       addKeyListener();
       break;

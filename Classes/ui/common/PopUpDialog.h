@@ -206,7 +206,7 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   std::string getDescription() const override { return "PopUpDialog"; }
 
  private:
-  struct Spec {
+  struct Content {
     DialogLayout::PopupVariant variant = DialogLayout::PopupVariant::kMessage;
     std::string title;
     std::string subTitle;
@@ -220,16 +220,16 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
     bool acceptTouches = true;  // the custom kind: standard touch handling
     std::vector<Zuver_Ediriz::JoinTableErrorButtons> errorButtons;
   };
-  // The spec of a kind with texts and a callback (every factory's set-up).
-  static Spec textSpec(DialogLayout::PopupVariant variant, const std::string& title, const std::string& subTitle,
+  // The content of a kind with texts and a callback (every factory's set-up).
+  static Content textContent(DialogLayout::PopupVariant variant, const std::string& title, const std::string& subTitle,
                        const std::string& message, const std::string& positive, const std::string& negative,
                        const PopupCallback& callback);
-  // Builds the dialog of the spec and gives it the tag.
-  static PopUpDialog* show(const Spec& spec, int tag);
-  explicit PopUpDialog(const Spec& spec);
+  // Builds the dialog of the content and gives it the tag.
+  static PopUpDialog* show(const Content& content, int tag);
+  explicit PopUpDialog(const Content& content);
   void applyTutorialTexts(DialogLayout::PopupVariant variant);
   void raiseErrorRowAboveButtons();
-  void runVariantCalls(const Spec& spec);
+  void runVariantCalls(const Content& content);
   // The personalised kind builds its own layout (PopUpDialog_Personalised.cpp).
   struct Personalised {};
   PopUpDialog(Personalised, const std::string& title, const std::string& body, const std::string& buttonText);

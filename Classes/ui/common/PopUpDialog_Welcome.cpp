@@ -69,7 +69,7 @@ void PopUpDialog::createAndShowWelcomePopup() {
 }
 
 void PopUpDialog::createAndShowWelcomePopup(const std::vector<Zuver_Ediriz::WelcomePopupData>& pages) {
-  PopUpDialog* dialog = new PopUpDialog(textSpec(DialogLayout::PopupVariant::kDefault, "Quandrelo", "", "", "", "",
+  PopUpDialog* dialog = new PopUpDialog(textContent(DialogLayout::PopupVariant::kDefault, "Quandrelo", "", "", "", "",
                                                  nullptr));
   dialog->autorelease();
   dialog->welcomePages_ = pages;

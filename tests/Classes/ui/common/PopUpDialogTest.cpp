@@ -113,15 +113,15 @@ class TwoButtonFormTest : public PopUpDialogTest, public ::testing::WithParamInt
 TEST_P(TwoButtonFormTest, EachWayOutReportsItsValueOnce) {
   const ButtonCase& c = GetParam();
   runLobby();
-  TwoButtonPopup spec;
-  spec.title = "Quan Drelo";
-  spec.message = "Are you sure you want to exit?";
-  spec.firstButton = "Yes";
-  spec.secondButton = "No";
-  spec.cross = true;
-  spec.tag = 3211;
-  spec.callback = record();
-  app_->getScreens()->createAndShowPopUpDialog(spec);
+  TwoButtonPopup content;
+  content.title = "Quan Drelo";
+  content.message = "Are you sure you want to exit?";
+  content.firstButton = "Yes";
+  content.secondButton = "No";
+  content.cross = true;
+  content.tag = 3211;
+  content.callback = record();
+  app_->getScreens()->createAndShowPopUpDialog(content);
   PopUpDialog* dialog = popup(3211);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(buttonText(dialog, PopUpDialog::kPositiveButtonTag), "Yes");
