@@ -1368,6 +1368,16 @@ class RummyApplication : private engine::Application,
   // ==== Life cycle: launch, splash and scenes, pause and resume, orientation ====
   // (RummyApplication_Launch.cpp, RummyApplication_Scenes.cpp,
   // RummyApplication_PauseResume.cpp, RummyApplication_Screen.cpp)
+  // -- table play declarations --
+
+  // -- lobby screens declarations --
+
+  // -- web declarations --
+
+  // -- chat screens declarations --
+
+  // -- login extras declarations --
+
   // -- life cycle declarations --
   // The chat message store, made at launch (null before).
   ChatSqliteHelper* getChatSqliteHelper() const { return m_chatSqliteHelper.get(); }
@@ -2164,4 +2174,14 @@ class RummyApplication : private engine::Application,
   // The logout's steps; each runs only outside another logout.
   void runVelmoLogOut();
   void runDologout();
+
+  // -- table play state --
+
+  // -- lobby screens state --
+
+  // -- web state --
+
+  // -- chat screens state --
+
+  // -- login extras state --
 };
