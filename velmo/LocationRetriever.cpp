@@ -25,10 +25,7 @@ void LocationRetriever::destruct() {
 }
 
 LocationRetriever::LocationRetriever() {
-  plugin::PluginProtocol* loaded = plugin::PluginManager::getInstance()->loadPlugin(kPluginName);
-  m_plugin = dynamic_cast<plugin::ProtocolGeneric*>(loaded);
-  if (m_plugin) {
-    m_plugin->setListener(this);
+  if (loadedPlugin()) {
     Log::getInstance()->writeLog(Log::LOG_DEBUG, kTag, "%s PlugIn Loaded Succesfully", kPluginName);
   } else {
     Log::getInstance()->writeLog(Log::LOG_ERROR, kTag, "Problem in loading %s PlugIn", kPluginName);
@@ -36,20 +33,30 @@ LocationRetriever::LocationRetriever() {
 }
 
 LocationRetriever::~LocationRetriever() {
-  if (!m_plugin) return;
+  plugin::PluginManager* manager = plugin::PluginManager::getInstance();
+  if (!manager->isLoaded(kPluginName)) return;
   Log::getInstance()->writeLog(Log::LOG_ERROR, kTag, "Problem in loading %s PlugIn login_type destructor called",
                                kPluginName);
-  m_plugin->setListener(nullptr);
-  plugin::PluginManager::getInstance()->unloadPlugin(kPluginName);
+  auto* loaded = dynamic_cast<plugin::ProtocolGeneric*>(manager->loadPlugin(kPluginName));
+  if (loaded && loaded->getListener() == this) loaded->setListener(nullptr);
+  manager->unloadPlugin(kPluginName);
+}
+
+plugin::ProtocolGeneric* LocationRetriever::loadedPlugin() {
+  auto* loaded = dynamic_cast<plugin::ProtocolGeneric*>(plugin::PluginManager::getInstance()->loadPlugin(kPluginName));
+  if (loaded && loaded->getListener() != this) loaded->setListener(this);
+  return loaded;
 }
 
 void LocationRetriever::getLocation(Callback callback, bool flag) {
   if (callback) m_callbacks.push_back(std::move(callback));
-  if (m_plugin) m_plugin->callFuncWithParam("getLocation", {plugin::PluginParam(flag)});
+  if (plugin::ProtocolGeneric* loaded = loadedPlugin()) {
+    loaded->callFuncWithParam("getLocation", {plugin::PluginParam(flag)});
+  }
 }
 
 void LocationRetriever::showLocationPopUp(bool) {
-  if (m_plugin) m_plugin->callFuncWithParam("showEnableLocationPopUp");
+  if (plugin::ProtocolGeneric* loaded = loadedPlugin()) loaded->callFuncWithParam("showEnableLocationPopUp");
 }
 
 std::string LocationRetriever::getLat() const {

@@ -36,7 +36,7 @@ class LocationRetriever : public plugin::ProtocolGenericListener {
   // The last answer that met a waiting request ("" before one).
   std::string getLat() const;
   std::string getLong() const;
-  bool hasPlugin() const { return m_plugin != nullptr; }
+  bool hasPlugin() { return loadedPlugin() != nullptr; }
 
   // ProtocolGenericListener: any thread.
   void onActionResult(bool ok, const std::string& latitude, const std::string& longitude) override;
@@ -53,8 +53,12 @@ class LocationRetriever : public plugin::ProtocolGenericListener {
   // Runs fn now on the main thread, else posts it there.
   static void onMainThread(std::function<void()> fn);
 
+  // The loaded plug-in, listened to by this retriever, or none. The plug-in
+  // manager owns it and may unload it (a reset, a phone without it), so it is
+  // looked up at each use rather than kept.
+  plugin::ProtocolGeneric* loadedPlugin();
+
   static LocationRetriever* s_instance;
-  plugin::ProtocolGeneric* m_plugin = nullptr;  // owned by the plug-in manager
   std::vector<Callback> m_callbacks;            // main thread
   mutable std::mutex m_lock;                    // guards the two texts
   std::string m_latitude;

@@ -81,6 +81,18 @@ TEST_F(LocationTest, RetrieverRequestsWaitForThePluginsAnswer) {
   EXPECT_EQ(retriever->getLong(), "77.209000");
 }
 
+TEST_F(LocationTest, RetrieverFollowsThePlugInAcrossAnUnloadOfThePlugIns) {
+  velmo::LocationRetriever* retriever = velmo::LocationRetriever::getInstance();
+  ASSERT_TRUE(retriever->hasPlugin());
+  // The manager frees the plug-in the retriever was made with and loads a new one.
+  plugin::PluginManager::getInstance()->resetForTesting();
+  retriever->getLocation(record("a"), false);
+  driver_->tick();
+  EXPECT_EQ(got_, std::vector<std::string>{"a:ok:28.613900,77.209000"});
+  plugin::PluginManager::getInstance()->unregisterPlugin("LocationRetriever");
+  EXPECT_FALSE(retriever->hasPlugin());
+}
+
 TEST_F(LocationTest, RetrieverAnswersFromTheHostThreadArriveOnTheMainThread) {
   velmo::LocationRetriever* retriever = velmo::LocationRetriever::getInstance();
   auto* loaded = dynamic_cast<plugin::DesktopLocation*>(plugin::PluginManager::getInstance()->loadPlugin("LocationRetriever"));
