@@ -92,14 +92,14 @@ bool TestDriver::tap(Node* node) {
 
 void TestDriver::tap(const Vec2& worldPoint) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    RefPtr<Touch> touch(Touch::create(_nextTouchId++, worldPoint));
+    RefPtr<Touch> touch(Touch::create(0, worldPoint));
     dispatcher->dispatchTouch(EventTouch::EventCode::BEGAN, touch.get());
     dispatcher->dispatchTouch(EventTouch::EventCode::ENDED, touch.get());
 }
 
 void TestDriver::drag(const Vec2& from, const Vec2& to, int steps) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    RefPtr<Touch> touch(Touch::create(_nextTouchId++, from));
+    RefPtr<Touch> touch(Touch::create(0, from));
     dispatcher->dispatchTouch(EventTouch::EventCode::BEGAN, touch.get());
     int count = steps < 1 ? 1 : steps;
     for (int i = 1; i <= count; ++i) {

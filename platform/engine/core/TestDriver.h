@@ -40,6 +40,9 @@ public:
     // Depth-first, in child order; null when none.
     Node* findByName(const std::string& name, Node* root = nullptr) const;
 
+    // A tap or a drag is one finger that lifts before the next gesture, so
+    // it carries id 0, as the first finger down does on a phone and the
+    // desktop window's mouse does.
     // Touch began then ended at the centre of the node's bounding box in
     // world space. False (and nothing sent) for a null node.
     bool tap(Node* node);
@@ -55,7 +58,6 @@ public:
 
 private:
     VirtualClock _clock;
-    int _nextTouchId = 1;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/core/EventDispatcher.h"
@@ -41,15 +42,21 @@ TEST_F(Driver, TapHitsTheNodeCentreInWorldSpace) {
     button->setPosition(300, 200);
     scene->addChild(button);
     Vec2 hit;
+    std::vector<int> ids;
     auto* l = engine::EventListenerTouchOneByOne::create();
     l->onTouchBegan = [&](engine::Touch* t, engine::Event*) {
         hit = t->getLocation();
+        ids.push_back(t->getID());
         return true;
     };
     director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, button);
     EXPECT_TRUE(driver.tap(button));
     EXPECT_EQ(hit, Vec2(300, 200));
     EXPECT_FALSE(driver.tap(nullptr));
+    // Each gesture is the one finger a phone numbers 0, as screens that take only the first finger expect.
+    driver.tap(button);
+    driver.drag(Vec2(300, 200), Vec2(310, 200));
+    EXPECT_EQ(ids, (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(Driver, PrintTreeIsStable) {
