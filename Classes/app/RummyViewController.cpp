@@ -130,6 +130,11 @@ RummyGame* currentGame() {
 
 }  // namespace
 
+RummyPlayerWithCards* RummyViewController::getMyPlayer() const {
+  const RummyGame* game = currentGame();
+  return m_myPlayer && game && game->holdsPlayerRecord(m_myPlayer) ? m_myPlayer : nullptr;
+}
+
 const Card* RummyViewController::getOtherWildCard() const {
   RummyGame* game = currentGame();
   return game ? game->getOtherWildCard() : nullptr;

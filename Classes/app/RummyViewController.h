@@ -265,7 +265,9 @@ class RummyViewController : public CallBackHandler {
   void setExtraTimeDuration(double time) { m_extraTimeDuration = static_cast<int>(time); }
   const std::string& getAdProvider() const { return m_declarationAdLink; }
   void setDeclarationAdlink(const std::string& link) { m_declarationAdLink = link; }
-  RummyPlayerWithCards* getMyPlayer() const { return m_myPlayer; }
+  // The user's record, borrowed from the table model; none once the model no
+  // longer holds it (a refused seat or a departure frees the record there).
+  RummyPlayerWithCards* getMyPlayer() const;
   void setMyPlayer(RummyPlayerWithCards* player) { m_myPlayer = player; }
   const Zuver_Ediriz::MttCppInfoStruct* m_getCPPInfo() const { return m_cppInfo.get(); }
   // Gives the model a new copy and, with a box kept, replaces the kept copy by

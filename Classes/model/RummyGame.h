@@ -183,6 +183,9 @@ class RummyGame {
   RummyPlayerWithCards* getPlayerForJabberIdFromActive(const std::string& jid) const;
   // Seats, then watchers: the bare address as above, or the address's node equals `jid`.
   RummyPlayerWithCards* getPlayerForJabberIdFromAll(const std::string& jid) const;
+  // Whether the record is one the game still owns: seated, watching, or the
+  // user's record waiting for a seat. Others keep borrowed records only while this holds.
+  bool holdsPlayerRecord(const RummyPlayerWithCards* player) const;
   // Seats only: the account id of the player's address (getFBidFromJabberId),
   // its node or its bare address equals `id`.
   RummyPlayerWithCards* getPlayerForFbIdFromActive(const std::string& id) const;

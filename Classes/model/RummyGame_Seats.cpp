@@ -189,6 +189,16 @@ RummyPlayerWithCards* RummyGame::getPlayerAtIndex(int seat) const {
   return it == m_seats.end() ? nullptr : it->second.get();
 }
 
+bool RummyGame::holdsPlayerRecord(const RummyPlayerWithCards* player) const {
+  if (!player) return false;
+  if (player == m_tempPlayer.get()) return true;
+  for (const auto& entry : m_seats) {
+    if (entry.second.get() == player) return true;
+  }
+  return std::any_of(m_watchers.begin(), m_watchers.end(),
+                     [player](const std::unique_ptr<RummyPlayerWithCards>& held) { return held.get() == player; });
+}
+
 RummyPlayerWithCards* RummyGame::myPlayer() const { return m_myIndex == 0 ? nullptr : getPlayerAtIndex(m_myIndex); }
 
 std::map<int, RummyPlayerWithCards*> RummyGame::getActivePlayersVector() const {

@@ -3,6 +3,7 @@
 // model's queue, and the handlers' further effects.
 
 #include <functional>
+#include <memory>
 
 #include "xmpp/records/BackOnTableStruct.h"
 #include "xmpp/records/GiftInfo.h"
@@ -22,6 +23,9 @@
 #include "xmpp/records/TableNotificationStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
 #include "tests/Classes/support/TableScreenRecorder.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/model/RummyPlayerWithCards.h"
+#include "Classes/app/RummyViewController.h"
 #include "engine/core/UserDefault.h"
 
 namespace table_screen_test {
@@ -198,6 +202,20 @@ TEST_F(TableEventHandlersTest, TheSeatErrorShowsTheServersTextOnlyForTheOpenTabl
   EXPECT_EQ(logged("popup"), std::vector<std::string>{"popup Quandrelo | Seat taken | 3211"});
   app->OnSelectDesiredSeatError(withFrom<CPPSelectDesiredSeatError>(kTable));  // no text: no popup
   EXPECT_EQ(logged("popup").size(), 1u);
+}
+
+TEST_F(TableEventHandlersTest, ARefusedSeatLeavesTheControllerNoFreedRecordOfTheUser) {
+  openDefault();
+  RummyGame* game = app->getRummyGame();
+  RummyViewController* controller = app->getTableController();
+  ASSERT_NE(game, nullptr);
+  ASSERT_NE(controller, nullptr);
+  // Sitting down draws the user at once from a waiting record the model owns.
+  game->setmyTemplayer(std::make_unique<RummyPlayerWithCards>("me@localhost", "me", "Me", "", TABLE_TYPE_PUBLIC));
+  controller->setMyPlayer(game->getmyTempPlayer());
+  EXPECT_EQ(controller->getMyPlayer(), game->getmyTempPlayer());
+  app->OnSelectDesiredSeatError(withFrom<CPPSelectDesiredSeatError>(kTable));  // the model frees the record
+  EXPECT_EQ(controller->getMyPlayer(), nullptr);
 }
 
 TEST_F(TableEventHandlersTest, RemovedFromTheTableTheLobbyComesUpAndTellsWhy) {
