@@ -89,6 +89,7 @@ void RummyGameScene::showDeclareLayer() {
 void RummyGameScene::hideDeclareLayer() {}
 bool RummyGameScene::isShowingDeclareLayer() const { return getChildByTag(kDeclareScreenTag) != nullptr; }
 void RummyGameScene::createRummyDeclarationStatusLayer(const std::string& url) {}
+void RummyGameScene::openDeclarationStatusWebView(const std::string& url) {}
 bool RummyGameScene::getRummyDeclarationStatusLayer() const { return getChildByTag(kDeclarationStatusTag) != nullptr; }
 void RummyGameScene::hideDeclarationStatusLayer() {}
 void RummyGameScene::hideDeclarationStatusWebview() {}

@@ -67,6 +67,8 @@ class RummyGameScene : public engine::Layer, public TableGameScene, public Scree
   void hideDeclareLayer() override;
   bool isShowingDeclareLayer() const override;
   void createRummyDeclarationStatusLayer(const std::string& url) override;
+  // Opens the page in the status screen's web view (nothing without the screen).
+  void openDeclarationStatusWebView(const std::string& url);
   bool getRummyDeclarationStatusLayer() const override;
   void hideDeclarationStatusLayer() override;
   void hideDeclarationStatusWebview() override;
