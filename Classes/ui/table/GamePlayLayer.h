@@ -66,11 +66,11 @@ struct GameChatActionStruct;
 namespace engine {
 class Event;
 class EventListenerTouchOneByOne;
+class MenuItem;
 class Ref;
 class Touch;
 namespace ui {
 class EditBox;
-class MenuItem;
 }  // namespace ui
 }  // namespace engine
 namespace Zuver_Ediriz {
@@ -512,7 +512,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   bool slidingLeaderBoardVisible = false;
   bool settingLayerStatus = false;
   engine::Size layoutSize;
-  engine::ui::MenuItem* messageButtonItem = nullptr;
+  engine::MenuItem* messageButtonItem = nullptr;
   engine::Vec2 tableCentre;
   engine::Vec2 deckPosition;
   std::unique_ptr<Card> tempDeckCard;
@@ -529,7 +529,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   std::vector<RummyCard*> handCardSprites;
   engine::EventListenerTouchOneByOne* reportIssueTouchListener = nullptr;
   engine::Size settingButtonSize;
-  engine::ui::MenuItem* sortButtonItem = nullptr;
+  engine::MenuItem* sortButtonItem = nullptr;
   std::vector<int> selectedCardIndices;
   RummyViewController* controller = nullptr;  // borrowed, fixed at construction
   std::string declaringPlayerName;

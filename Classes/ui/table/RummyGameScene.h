@@ -113,6 +113,14 @@ class RummyGameScene : public engine::Layer, public TableGameScene, public Scree
  protected:
   RummyGameScene() = default;
 
+  // The loading dialog's text for the session's state ("" while logged in).
+  static std::string sessionStateText();
+  void refreshAddCashButton(engine::Node* button, engine::Node* page);
+  void addAddCashButton();
+  // The invitations button (menu 11 on the game layer) with the count; null without its pictures.
+  engine::Node* addRequestButton(GamePlayLayer& layer, int count);
+  bool claimsIAmBackTouch(const engine::Node& overlay, const engine::Vec2& point);
+
   RummyViewController* controller = nullptr;  // borrowed
   // While true a press of "I AM BACK" may send the request.
   bool iAmBackArmed = true;
