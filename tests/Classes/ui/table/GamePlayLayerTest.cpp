@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
+#include "engine/core/Event.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Touch.h"
@@ -89,6 +90,30 @@ TEST_F(GamePlayLayerTest, TheLayerClaimsTheFirstFingerOffTheAddCashButton) {
   EXPECT_FALSE(probe->touchBegan(onButton.get()));
   button->setVisible(false);  // hidden or not, the button's place is its own
   EXPECT_FALSE(probe->touchBegan(onButton.get()));
+}
+
+// Releasing on the tap-to-play hint with my seat taken throws the selected
+// card and holds the queue for the throw's time; on another player's turn
+// nothing is thrown.
+TEST_F(GamePlayLayerTest, ReleasingOnTheTapToPlayHintThrowsOnlyOnMyTurn) {
+  probe->seatMe();
+  engine::Node* hint = engine::Node::create();
+  hint->setContentSize(engine::Size(80, 40));
+  hint->setPosition(400, 200);
+  probe->addChild(hint, 0, GamePlayLayer::kTapToPlayTag);
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  const auto release = [&] {
+    engine::RefPtr<engine::Touch> touch(engine::Touch::create(0, engine::Vec2(420, 220)));
+    dispatcher->dispatchTouch(engine::EventTouch::EventCode::BEGAN, touch.get());
+    dispatcher->dispatchTouch(engine::EventTouch::EventCode::ENDED, touch.get());
+  };
+  controller()->setnextItemProcessTime(0);
+  controller()->setOtherPlayerTurn();
+  release();
+  EXPECT_EQ(controller()->getnextItemProcessTime(), 0);
+  controller()->setDeckCardReceived();
+  release();
+  EXPECT_NEAR(controller()->getnextItemProcessTime(), now(), 1e-6);
 }
 
 TEST_F(GamePlayLayerTest, TheBackKeyDoesNothingOnTheTable) {
