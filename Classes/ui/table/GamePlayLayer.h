@@ -65,6 +65,7 @@ struct CPPTurnReceived;
 struct GameChatActionStruct;
 namespace engine {
 class Event;
+class EventListener;
 class EventListenerTouchOneByOne;
 class MenuItem;
 class Ref;
@@ -549,6 +550,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
 
   // -- shell -- state
   engine::EventListenerTouchOneByOne* tableTouchListener = nullptr;  // the dispatcher holds it
+  engine::EventListener* backKeyListener = nullptr;                   // the dispatcher holds it
   // -- queue -- state
   // -- declare events -- state
   // -- table events -- state

@@ -22,12 +22,15 @@ engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->
 
 }  // namespace
 
+// One key listener per layer, however often the layer enters the scene.
 void GamePlayLayer::registerBackKey() {
+  if (backKeyListener) dispatcher()->removeEventListener(backKeyListener);
   auto* keys = engine::EventListenerKeyboard::create();
   keys->onKeyReleased = [](engine::KeyCode, engine::Event* event) {
     if (event) event->stopPropagation();
   };
   dispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+  backKeyListener = keys;
 }
 
 // One touch listener per layer: a second hook-up replaces the first's, so a

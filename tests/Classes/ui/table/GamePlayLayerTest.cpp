@@ -48,6 +48,10 @@ TEST_F(GamePlayLayerTest, HookingUpTwiceLeavesOneTimerAndAFreshTable) {
   const std::size_t listeners = dispatcher->getListenerCount();
   probe->setRummyViewController(controller());
   EXPECT_EQ(dispatcher->getListenerCount(), listeners);
+  // Leaving and entering again (which hooks up again) keeps it so.
+  probe->onExit();
+  probe->onEnter();
+  EXPECT_EQ(dispatcher->getListenerCount(), listeners);
   EXPECT_TRUE(probe->isScheduled(GamePlayLayer::kUpdateGameKey));
   EXPECT_EQ(childrenWithTag(probe, GamePlayLayer::kBackgroundTag), 1);
   EXPECT_EQ(childrenWithTag(probe, GamePlayLayer::kTableSpriteTag), 1);
