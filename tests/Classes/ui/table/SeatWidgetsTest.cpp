@@ -20,8 +20,10 @@ namespace {
 
 class SeatWidgets : public SeatsFixture {
  protected:
-  void SetUp() override {
-    SeatsFixture::SetUp();
+  // Opens the table (its controller drives the seats), then shows a plain
+  // board in place of the table scene for the widgets alone.
+  void openBoard(const std::string& type, const std::vector<SeatSpec>& seats) {
+    openTable(type, 6, seats);
     engine::Scene* scene = engine::Scene::create();
     board_ = engine::LayerColor::create({20, 90, 50, 255});
     scene->addChild(board_);
@@ -52,7 +54,7 @@ class SeatWidgets : public SeatsFixture {
 };
 
 TEST_F(SeatWidgets, PlayerSeatLooksFollowThePlayer) {
-  openTable("Pool 101", 6, {{1, kMe}, {2, player(2)}});
+  openBoard("Pool 101", {{1, kMe}, {2, player(2)}});
   RummyPlayer* awayPlayer = makePlayer("away");
   awayPlayer->setAway();
   PlayerSprite* playing = seat(makePlayer("playing"), {120, 420});
@@ -113,7 +115,7 @@ TEST_F(SeatWidgets, PlayerSeatLooksFollowThePlayer) {
 }
 
 TEST_F(SeatWidgets, SmallHandTakesCardsOnlyWhilePlaying) {
-  openTable("Public", 6, {{1, kMe}, {2, player(2)}});
+  openBoard("Public", {{1, kMe}, {2, player(2)}});
   PlayerSprite* playing = seat(makePlayer("playing"), {200, 300});
   PlayerSprite* out = seat(makePlayer("out", false), {400, 300});
   const Card ace(CARD_VALUE_ACE, CARD_SUIT_SPADE);
@@ -138,7 +140,7 @@ TEST_F(SeatWidgets, SmallHandTakesCardsOnlyWhilePlaying) {
 }
 
 TEST_F(SeatWidgets, MySeatShowsMoneyAndArrangementPoints) {
-  openTable("Public", 6, {{1, kMe}, {2, player(2)}});
+  openBoard("Public", {{1, kMe}, {2, player(2)}});
   RummyPlayer* me = makePlayer("me");
   me->setChipsForGamePlay(125000);
   MyPlayerSprite* mine = MyPlayerSprite::create(me, controller());
@@ -161,7 +163,7 @@ TEST_F(SeatWidgets, MySeatShowsMoneyAndArrangementPoints) {
 }
 
 TEST_F(SeatWidgets, EmptySeatsAnimateTheirMarks) {
-  openTable("Public", 6, {{2, player(2)}});
+  openBoard("Public", {{2, player(2)}});
   SitSprite* sit = SitSprite::create();
   WaitingPlayerSprite* waiting = WaitingPlayerSprite::waitingPlayerSpriteCreate();
   ASSERT_NE(sit, nullptr);
