@@ -13,6 +13,7 @@
 #include "Classes/ui/table/SitSprite.h"
 #include "Classes/ui/table/WaitingPlayerSprite.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
+#include "xmpp/records/GameStuffStruct.h"
 
 namespace table_screen {
 namespace {
@@ -187,6 +188,48 @@ TEST_F(SeatRing, TooLittleMoneyOrAPoolTableSendsNoSeatRequest) {
     tapSeat(5);
     EXPECT_TRUE(app->lines("SelectDesiredSeat").empty()) << c.type << " " << c.money;
     EXPECT_EQ(app->getTableController()->getmyIndex(), 0) << c.type;
+  }
+}
+
+// 21-card tables in the double card row: my seat left of the card rows, the
+// last of the others right of them, the rest along the top edge.
+TEST_F(SeatRing, TwentyOneCardTablesSpreadTheOthersAlongTheTop) {
+  Zuver_Ediriz::GameStuffStruct config;  // the double card row by default
+  app->OnGetRummyGameStuffSuccess(&config);
+  struct Case {
+    int mine;
+    std::vector<std::pair<int, float>> top;  // index, share of the width on the top edge
+    int right;                               // the seat at the right place
+    int leftEdge;                            // the seat on the left edge, 0 for none
+  };
+  const std::vector<Case> cases = {
+      {4, {{5, 0.1f}, {6, 0.3f}, {1, 0.75f}, {2, 0.9f}}, 3, 0},
+      {0, {{1, 0.1f}, {2, 0.3f}, {3, 0.75f}, {4, 0.9f}}, 6, 5},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> others;
+    for (int index = 1; index <= 6; ++index) {
+      if (index != c.mine) others.push_back(index);
+    }
+    showRing("TwentyOneCards", 6, c.mine, others);
+    ASSERT_TRUE(app->getTableController()->isItMultiLineCardsRummy());
+    const float w = ring()->getContentSize().width;
+    const float h = ring()->getBoundingBox().size.height;
+    for (const auto& [index, share] : c.top) {
+      EXPECT_NEAR(placeOf(index).x, share * w, 0.05) << "me at " << c.mine << ", seat " << index;
+      EXPECT_NEAR(placeOf(index).y, h, 0.01) << "me at " << c.mine << ", seat " << index;
+      EXPECT_FLOAT_EQ(ring()->getPlayerSpriteAtIndex(index)->getScale(), 0.72f);
+    }
+    EXPECT_GT(placeOf(c.right).x, w) << "me at " << c.mine;
+    if (c.leftEdge) {
+      EXPECT_LT(placeOf(c.leftEdge).x, 0);
+      EXPECT_NEAR(placeOf(c.leftEdge).y, h * 0.5f + 5, 0.01);
+    }
+    if (c.mine) {
+      EXPECT_LT(placeOf(c.mine).x, 0) << "my seat stands left of the table";
+      EXPECT_EQ(ring()->getMyPlayerObject(), ring()->getPlayerSpriteAtIndex(c.mine));
+    }
+    screenshot(c.mine ? "ring_21_cards_seated" : "ring_21_cards_watching");
   }
 }
 
