@@ -6,6 +6,7 @@
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "GamePlayLayer.h"
 #include "SeatEventRules.h"
 #include "engine/core/Actions.h"
 #include "engine/gfx/Label.h"
@@ -21,6 +22,7 @@ constexpr const char* kGlowFrame = "playing_player_glow_bg.png";
 constexpr const char* kTwoLaneGlowFrame = "player_background_glow.png";
 constexpr const char* kPanelFrame = "playing_player_bg.png";
 constexpr const char* kCrownFrame = "player_crown.png";
+constexpr const char* kHandGlowFrame = "rummy_cardglow_a.png";
 constexpr const char* kPoolWinner = "pool_winner_points_placeholder.png";
 constexpr const char* kPoolOther = "pool_looser_points_placeholder.png";
 
@@ -184,16 +186,42 @@ void MyPlayerSprite::startTurnAnimation() {
       engine::Sequence::create(engine::ScaleTo::create(1.0f, 1.2f), engine::ScaleTo::create(1.0f, 1.1f))));
 }
 
-// The seat's own blinking glow; the glows along the hand belong to the hand's
-// background, which the hand of cards draws.
+// The seat's blinking glow, and two glows along my hand on the hand's
+// background when the hand shows one.
 void MyPlayerSprite::startTurnAnimation_MultiLineCardsRummy() {
   RummyViewController* table = controller();
-  TablePlayLayer* layer = table ? table->getGamePlayLayer() : nullptr;
+  auto* layer = table ? dynamic_cast<GamePlayLayer*>(table->getGamePlayLayer()) : nullptr;
   if (!layer || !layer->getTableSprite()) return;
+  const engine::Size box = getBoundingBox().size;
+  if (engine::Node* hand = layer->getChildByTag(GamePlayLayer::kHandBackgroundTag)) {
+    const float visible = ScreenContext::visibleSize().width;
+    const float ring = layer->getTableSprite()->getBoundingBox().size.width;
+    const float x = convertToWorldSpace(getAnchorPointInPoints()).x;  // the seat's place in the world
+    const float handHeight = hand->getContentSize().height;
+    struct Glow {
+      int tag;
+      float width;
+      engine::Vec2 anchor;
+      engine::Vec2 place;
+    };
+    const Glow glows[] = {
+        {kHandGlowLeftTag, std::floor(visible / 2 + ring / 2), {0, 0}, {std::floor(x) + box.width / 2, handHeight}},
+        {kHandGlowRightTag, getSpriteSize().width, {1, 0}, {std::floor(x) - box.height / 2 + 20, handHeight}},
+    };
+    for (const Glow& g : glows) {
+      hand->removeChildByTag(g.tag, true);
+      engine::Scale9Sprite* glow = engine::Scale9Sprite::createWithSpriteFrameName(kHandGlowFrame);
+      if (!glow) continue;
+      glow->setContentSize({g.width, glow->getContentSize().height});
+      glow->setAnchorPoint(g.anchor);
+      glow->setPosition(g.place);
+      hand->addChild(glow, 0, g.tag);
+      glow->runAction(blinkForever());
+    }
+  }
   removeChildByTag(kGlowTag, true);
   engine::Sprite* glow = engine::Sprite::createWithSpriteFrameName(kTwoLaneGlowFrame);
   if (!glow) return;
-  const engine::Size box = getBoundingBox().size;
   glow->setScale(1.35f);
   glow->setPosition(box.width / 1.5f, box.height / 2);
   addChild(glow, kGlowTag, kGlowTag);
@@ -201,7 +229,16 @@ void MyPlayerSprite::startTurnAnimation_MultiLineCardsRummy() {
   glow->runAction(blinkForever());
 }
 
-void MyPlayerSprite::stopTurnAnimation() { removeChildByTag(kGlowTag, true); }
+void MyPlayerSprite::stopTurnAnimation() {
+  RummyViewController* table = controller();
+  auto* layer = table ? dynamic_cast<GamePlayLayer*>(table->getGamePlayLayer()) : nullptr;
+  engine::Node* hand = layer ? layer->getChildByTag(GamePlayLayer::kHandBackgroundTag) : nullptr;
+  if (twoLane() && hand) {
+    hand->removeChildByTag(kHandGlowLeftTag, true);
+    hand->removeChildByTag(kHandGlowRightTag, true);
+  }
+  removeChildByTag(kGlowTag, true);
+}
 
 void MyPlayerSprite::showCrown() {
   hideCrown();

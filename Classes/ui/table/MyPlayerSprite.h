@@ -15,6 +15,9 @@ class MyPlayerSprite : public PlayerSprite {
   static constexpr int kPanelTag = 1000;
   static constexpr int kAvatarTag = 1004;
   static constexpr int kMoneyZ = 1006;
+  // The two glows along my hand in the two-lane layout (on the hand's background).
+  static constexpr int kHandGlowLeftTag = 1007;
+  static constexpr int kHandGlowRightTag = 1008;
 
   // On "playerhandsprite.png" in the two-lane layout, "playing_player_bg.png"
   // otherwise; null when the picture is missing (the player is freed then).

@@ -8,6 +8,7 @@
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "GamePlayLayer.h"
 #include "SeatGeometry.h"
 #include "engine/core/Actions.h"
 #include "engine/gfx/Label.h"
@@ -352,4 +353,9 @@ void PlayerSprite::removeReportIssueSprite() {
   reportIssueSprite_ = nullptr;
 }
 
-void PlayerSprite::showGiftsPurchaseView() {}
+void PlayerSprite::showGiftsPurchaseView() {
+  engine::Node* ring = getParent();
+  if (auto* layer = dynamic_cast<GamePlayLayer*>(ring ? ring->getParent() : nullptr)) {
+    layer->showGiftLayer(rummyPlayer_.get());
+  }
+}
