@@ -452,7 +452,9 @@ PlayerSprite* RummyTableSprite::getPlayerSpriteForPlayerId(const std::string& pl
 int RummyTableSprite::getIndexForPlayerId(const std::string& playerId) {
   for (auto& [index, widget] : seats_) {
     auto* seat = dynamic_cast<PlayerSprite*>(widget.get());
-    if (seat && seat->getRummyPlayer() && seat->getRummyPlayer()->getPlayerId() == playerId) return index;
+    if (seat && seat->getRummyPlayer() && appcore::sameBareAddress(seat->getRummyPlayer()->getPlayerId(), playerId)) {
+      return index;
+    }
   }
   return -1;
 }

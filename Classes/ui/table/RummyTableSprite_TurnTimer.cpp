@@ -148,8 +148,7 @@ void RummyTableSprite::startAnimatingTurnTimer(const engine::Vec2& /*unused*/, d
   gaugeRing(extraBase, kExtraRingTag, turn_timer::extraGaugePercent(remainingExtraTime_));
 
   // Above the middle of the window, in the ring's coordinates.
-  engine::Vec2 place = getParent() ? convertToNodeSpace(getParent()->convertToWorldSpace(screenCentre_))
-                                   : convertToNodeSpace(screenCentre_);
+  engine::Vec2 place = convertToNodeSpace(screenCentre_);
   place.y += controller_->isItMultiLineCardsRummy() ? 200 : 190;
   const int seats = controller_->getmaxPlayers();
   if ((controller_->isPoolTable() || controller_->isTournamentTable()) && (seats == 2 || seats == 4)) {

@@ -191,6 +191,26 @@ TEST_F(SeatRing, TooLittleMoneyOrAPoolTableSendsNoSeatRequest) {
   }
 }
 
+TEST_F(SeatRing, ASeatNoticePutsThePlayerThereAtTheNextRedraw) {
+  showRing("Public", 6, 1, {2});
+  Zuver_Ediriz::SeatInfoStruct notice = table_test::seatRecord(4, address(4), "playing");
+  game()->createAndAddPlayerInGameWithInfo(&notice);
+  ring()->createAndAddPlayerSpriteWithSeatInfo(&notice);
+  PlayerSprite* seat = ring()->getPlayerSpriteAtIndex(4);
+  ASSERT_NE(seat, nullptr);
+  EXPECT_EQ(seat->getParent(), nullptr) << "placed by the next redraw";
+  EXPECT_EQ(ring()->redrawTableSprite(), 0) << "seated: no wait";
+  EXPECT_EQ(seat->getParent(), ring());
+  const float h = ring()->getBoundingBox().size.height;
+  EXPECT_NEAR(seat->getPositionX(), h, 0.01);  // three steps round: the middle of the top edge
+  EXPECT_NEAR(seat->getPositionY(), h, 0.01);
+  EXPECT_EQ(ring()->getPlayerCount(), 3);
+  // A notice for an index the model has nobody at changes nothing.
+  Zuver_Ediriz::SeatInfoStruct empty = table_test::seatRecord(6, address(6), "playing");
+  ring()->createAndAddPlayerSpriteWithSeatInfo(&empty);
+  EXPECT_EQ(ring()->getPlayerSpriteAtIndex(6), nullptr);
+}
+
 // 21-card tables in the double card row: my seat left of the card rows, the
 // last of the others right of them, the rest along the top edge.
 TEST_F(SeatRing, TwentyOneCardTablesSpreadTheOthersAlongTheTop) {
