@@ -188,6 +188,10 @@ TEST_F(SeatRing, TooLittleMoneyOrAPoolTableSendsNoSeatRequest) {
     tapSeat(5);
     EXPECT_TRUE(app->lines("SelectDesiredSeat").empty()) << c.type << " " << c.money;
     EXPECT_EQ(app->getTableController()->getmyIndex(), 0) << c.type;
+    // Too little money asks me to get chips; a pool seat takes no tap at all.
+    EXPECT_EQ(app->lines("get chips: You don't have sufficient chips to play. Get chips now?").size(),
+              std::string(c.type) == "Public" ? 1u : 0u)
+        << c.type;
   }
 }
 
