@@ -194,6 +194,22 @@ TEST_F(SeatRing, ARedrawWhileWatchingHoldsTheNextEventHalfASecond) {
   EXPECT_FLOAT_EQ(ring()->redrawTableSprite(), 0.0f);
 }
 
+TEST_F(SeatRing, TappingAPlayersSeatAsksForThePlayersInformation) {
+  showRing("Public", 6, 1, {2, 3});
+  app->clear();
+  tapSeat(3);
+  ASSERT_EQ(app->lines("GetPlayerInfo").size(), 1u);
+  EXPECT_EQ(app->lines("GetPlayerInfo")[0], "GetPlayerInfo " + address(3));
+  // A tap on the crown is the crown's: no information is asked for.
+  ring()->setCrownForPlayerSpriteWithPlayerId(address(3));
+  engine::Node* crown = ring()->getPlayerSpriteAtIndex(3)->getChildByTag(PlayerSprite::kCrownTag);
+  ASSERT_NE(crown, nullptr);
+  app->clear();
+  driver->tap(crown);
+  advance(0.1);
+  EXPECT_TRUE(app->lines("GetPlayerInfo").empty());
+}
+
 TEST_F(SeatRing, TooLittleMoneyOrAPoolTableSendsNoSeatRequest) {
   struct Case {
     const char* type;
