@@ -2,6 +2,7 @@
 // "Turn Time" and "Extra Time" gauges, the turn glow of the seat whose turn
 // it is, and my warning tick from the middle of my turn on.
 #include "Classes/app/GameSoundManager.h"
+#include "Classes/app/JoinDecisions.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayerWithCards.h"
@@ -108,10 +109,13 @@ void RummyTableSprite::animatePlayerAtIndexOnTable(int index) {
   if (!seat || !controller_) return;
   controller_->setanimatingPlayerKey(index);
   const int delay = tickDelayNow();
+  // Whether the turn is mine is read from my own address: the controller's
+  // record of my player is not read, since a refused seat request frees the
+  // table model's temporary player before the resynchronised table replaces it.
   RummyApplication* app = RummyApplication::getDelegate();
   RummyViewController* table = app ? app->getTableController() : nullptr;
   if (table && table->getMyPlayer() && seat->getRummyPlayer()) {
-    myTurn_ = table->getMyPlayer()->getPlayerId() == seat->getRummyPlayer()->getPlayerId();
+    myTurn_ = appcore::sameBareAddress(seat->getRummyPlayer()->getPlayerId(), myId());
   }
   startAnimatingTurnTimer(seat->getPosition(), controller_->gettimeoutStartTime(), controller_->gettimeoutEndTime());
   seat->startTurnAnimation();

@@ -14,6 +14,7 @@
 #include "Classes/ui/table/WaitingPlayerSprite.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
 #include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/records/UtcClock.h"
 
 namespace table_screen {
 namespace {
@@ -172,6 +173,25 @@ TEST_F(SeatRing, TappingAnEmptySeatSitsMeThereAtOnce) {
   app->clear();
   tapSeat(6);
   EXPECT_TRUE(app->lines("SelectDesiredSeat").empty());
+}
+
+// The refused seat frees the table model's temporary player that my seat was
+// drawn for; the turn display after it must not read that player.
+TEST_F(SeatRing, ARefusedSeatLeavesTheTurnDisplaySafe) {
+  showRing("Public", 6, 0, {2, 3});
+  app->setMyMoney("500");
+  tapSeat(5);
+  ASSERT_NE(ring()->getMyPlayerObject(), nullptr);
+  ASSERT_NE(app->getTableController()->getMyPlayer(), nullptr);
+  reply(SELECT_DESIRED_SEAT_ERROR);
+  advance(0.1);
+  EXPECT_EQ(game()->getmyTempPlayer(), nullptr);
+  app->getTableController()->settimeoutStartTime(UtcClock::Now());
+  app->getTableController()->settimeoutEndTime(UtcClock::Now() + 30);
+  ring()->animatePlayerAtIndexOnTable(5);
+  EXPECT_TRUE(ring()->isMyTurn());
+  ring()->animatePlayerAtIndexOnTable(2);
+  EXPECT_FALSE(ring()->isMyTurn());
 }
 
 TEST_F(SeatRing, SittingDownAsTheThirdPlayerDuringAGameWaitsForTheNextRound) {
