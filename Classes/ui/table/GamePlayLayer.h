@@ -269,6 +269,13 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void removeVisibleNotifications();
   void updateGamePlayIncomingMessageButton();
   void refreshIncomingMessageListView();
+  // Operations the table flow does not call: the get-chips button (1004),
+  // the I-am-back request, the message button's sound, and hiding the cards
+  // on the table.
+  void showGetChipsButton();
+  void iAmBackButtonPressed();
+  void msgNotificationButtonPressed(engine::Ref* sender);
+  void hideObjectsOnGamePlayLayer();
 
   // -- notices --
   void showJoinNotficationForPlayer(RummyPlayer* player);
@@ -328,6 +335,9 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void showLeaderBoardInfoBtnPressed() override;
   void OnGetLeaderBoardInfoError(const std::string& text) override;
   virtual void infoButtonPressed(engine::Ref* sender);
+  void tournamentStatsBtnPressed(engine::Ref* sender);
+  void hideSlidingLeaderBoardLayer();
+  void showPreviousHandInfoBtn() {}
 
   // -- deck --
   // The deck card (child 1014) for the card, or none for null; the card stays the caller's.
@@ -470,6 +480,9 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // -- notices -- helpers
   // -- report -- helpers
   // -- info lines -- helpers
+  // The chips-per-point countdown's 1.0 s tick; the argument is not used.
+  void updateMTTTimer(float elapsed);
+  void startMttTimer();
   // -- tournament -- helpers
   // -- deck -- helpers
   // -- picks -- helpers
@@ -527,6 +540,9 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // -- notices -- state
   // -- report -- state
   // -- info lines -- state
+  // Seconds left on the chips-per-point countdown (kept here, not read back
+  // from the label, so that 100 minutes and more count down too).
+  long long cppSecondsLeft = 0;
   // -- tournament -- state
   // -- deck -- state
   // -- picks -- state

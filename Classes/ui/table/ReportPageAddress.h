@@ -8,6 +8,7 @@
 // the "-" and "::" separators. Device placeholders are filled only when the
 // address's host is one of the game's own hosts (velmo::UrlPlaceholders).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace table_hud {
 
 struct ReportFacts {
   std::string baseAddress;              // RummyViewController::getReportUrl
-  std::string myAddress;                // my XMPP address (bare or full)
+  std::string reporter;                 // my XMPP address or its node
+  std::function<bool(const std::string& id)> isMe;  // none: nobody is me
   std::string platform;                 // GameHelper::getPlatform
   std::string tableId;
   int roundCount = 0;

@@ -16,7 +16,8 @@ namespace {
 ReportFacts facts(const std::string& table, std::vector<std::string> seated) {
   ReportFacts f;
   f.baseAddress = "https://web.example/report?d=";
-  f.myAddress = "u1@rummy.test/Rummy";
+  f.reporter = "u1@rummy.test/Rummy";
+  f.isMe = [](const std::string& id) { return id == "u1@rummy.test"; };
   f.platform = "android";
   f.tableId = table;
   f.roundCount = 3;
@@ -48,8 +49,9 @@ TEST(ReportPageAddressTest, GroupsAreJoinedWithTheirSeparators) {
   }
 }
 
-TEST(ReportPageAddressTest, WithoutMyAddressEverySeatIsListed) {
+TEST(ReportPageAddressTest, WithoutMyRecordEverySeatIsListed) {
   ReportFacts f = facts("t9@x", {"u1@rummy.test", "u2@rummy.test"});
-  f.myAddress.clear();
+  f.reporter.clear();
+  f.isMe = nullptr;
   EXPECT_EQ(reportPageAddress(f), f.baseAddress + "::android::t9-3::u1-u2");
 }
