@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/ui/common/PopUpDialog.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/MenuItem.h"
@@ -144,6 +145,26 @@ TEST_F(TableButtonsTest, FirstTimeAddCashHintRunsOnceOnAPublicTable) {
   layer()->checkAndCallAddCashPopUp();
   advance(2);
   EXPECT_TRUE(hud_->events.empty());
+}
+
+TEST_F(TableButtonsTest, StartGameNeedsTwoPlayers) {
+  show(snapshot());
+  layer()->showStartGameButton();
+  engine::Node* button = layer()->getChildByTag(GamePlayLayer::kStartGameButtonTag);
+  ASSERT_NE(button, nullptr);
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  EXPECT_FLOAT_EQ(button->getPosition().x, 0.5f * visible.width);
+  EXPECT_FLOAT_EQ(button->getPosition().y, 0.57f * visible.height);
+  screenshot("hud_start_game_button");
+  // The seat ring counts no second player: the tap explains and starts nothing.
+  ASSERT_TRUE(driver->tap(itemOf(GamePlayLayer::kStartGameButtonTag)));
+  auto* popup = dynamic_cast<PopUpDialog*>(scene()->getChildByTag(GamePlayLayer::kApplicationDialogTag));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->getMessage(), "atleast two player required to start a game !");
+  EXPECT_NE(layer()->getChildByTag(GamePlayLayer::kStartGameButtonTag), nullptr);
+  EXPECT_TRUE(app->lines("StartGame").empty());
+  layer()->updateStartGameButtonState();
+  EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kStartGameButtonTag), nullptr);
 }
 
 }  // namespace
