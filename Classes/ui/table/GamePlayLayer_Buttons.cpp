@@ -462,7 +462,8 @@ void GamePlayLayer::addFundsBtnPressed() {
 void GamePlayLayer::openWebView(const std::string& address, const std::string& title, const std::string& suffix) {
   RummyApplication* a = app();
   TableScreens* makers = a ? a->getTableScreens() : nullptr;
-  if (!makers) return;
+  // A configuration without the page's address has no page to open.
+  if (!makers || address.empty()) return;
   std::string signedAddress = address;
   velmo::UrlPlaceholders::formatUrl(signedAddress);
   engine::Node* page = makers->createWebViewLayer(signedAddress + suffix, title);

@@ -6,6 +6,7 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
+#include "xmpp/records/GameStuffStruct.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/Classes/ui/table/TableHudFixture.h"
 
@@ -145,6 +146,24 @@ TEST_F(TableButtonsTest, FirstTimeAddCashHintRunsOnceOnAPublicTable) {
   layer()->checkAndCallAddCashPopUp();
   advance(2);
   EXPECT_TRUE(hud_->events.empty());
+}
+
+TEST_F(TableButtonsTest, ChatButtonFollowsTheApplicationAndTheSeat) {
+  show(snapshot());
+  // Chat off: the operation leaves whatever is there.
+  layer()->addChild(engine::Node::create(), 1, GamePlayLayer::kChatButtonTag);
+  layer()->showChatButton(false);
+  EXPECT_NE(layer()->getChildByTag(GamePlayLayer::kChatButtonTag), nullptr);
+
+  Zuver_Ediriz::GameStuffStruct config;
+  config.chat_enable = true;
+  app->OnGetRummyGameStuffSuccess(&config);
+  ASSERT_TRUE(app->getIsChatEnable());
+  layer()->showChatButton(false);
+  EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kChatButtonTag), nullptr);
+  // The seat ring holds no seat of mine: a watcher gets no chat button.
+  layer()->showChatButton(true);
+  EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kChatButtonTag), nullptr);
 }
 
 TEST_F(TableButtonsTest, StartGameNeedsTwoPlayers) {

@@ -155,5 +155,25 @@ TEST_F(TableNoticesTest, ChipsPerPointCountdownRunsPastAHundredMinutes) {
   EXPECT_EQ(labelText(box->getChildByTag(10090)), "(108:59)");
 }
 
+TEST_F(TableNoticesTest, LadderTimeLeftCountsDownToZeroAndStops) {
+  auto info = snapshot();
+  info->mtt_deadline = 1000 + 5.5;  // the clock starts at 1000 s
+  show(std::move(info));
+  engine::Node* box = layer()->getChildByTag(GamePlayLayer::kLadderTimeLeftTag);
+  ASSERT_NE(box, nullptr);
+  engine::Node* time = nullptr;
+  for (engine::Node* child : box->getChildren()) {
+    if (labelText(child).find(':') != std::string::npos) time = child;
+  }
+  ASSERT_NE(time, nullptr);
+  EXPECT_EQ(labelText(time), "00:00:05");
+  screenshot("hud_ladder_time_left");
+  advance(1.0);
+  EXPECT_EQ(labelText(time), "00:00:04");
+  advance(5.0);
+  EXPECT_EQ(labelText(time), "00:00:00");
+  EXPECT_EQ(time->getNumberOfRunningActions(), 0u);
+}
+
 }  // namespace
 }  // namespace table_screen
