@@ -299,6 +299,17 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void pushInreportIssueVector(const std::string& playerId);
   void reportIssueSubmitBtnEnable(bool enabled);
   void closeSubmitViewBtnPressed();
+  std::vector<std::string>* getReportIssuePlayerVector() { return reportIssuePlayers.get(); }
+  // The in-table report flow's overlay (75) with the reason kept for sending.
+  void showReportIssueView(const std::string& reason);
+  bool isSubmitIssueViewShowing() const;
+  // Sends the typed report (or `text` when not empty) with the kept reason,
+  // then closes the flow; nothing without a current table or an overlay.
+  void sendIssueBtnPressed(const std::string& text);
+  void sendEmail(const std::string& text, const std::string& reason);
+  void closeReportIssueOverLayLayer();
+  void moveViewUp(float keyboardHeight, float duration);
+  void moveViewDown(float unusedHeight, float unusedDuration);
   void keyboardNotificationOccurs(const std::string& text, float height, float duration) {}
   void editBoxEditingDidBegin(engine::ui::EditBox* editBox) override {}
   void editBoxEditingDidEnd(engine::ui::EditBox* editBox) override {}
@@ -539,6 +550,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // -- buttons -- state
   // -- notices -- state
   // -- report -- state
+  std::string reportIssueReason;  // the reason given to showReportIssueView
   // -- info lines -- state
   // Seconds left on the chips-per-point countdown (kept here, not read back
   // from the label, so that 100 minutes and more count down too).

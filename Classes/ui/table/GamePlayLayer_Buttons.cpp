@@ -510,9 +510,8 @@ void GamePlayLayer::DisplayHideItems() {
 void GamePlayLayer::showRummyTable() { setVisibleIfPresent(*this, kTableSpriteTag, true); }
 
 void GamePlayLayer::hideObjectsOnGamePlayLayer() {
-  for (int tag : {kFaceupCardTag, kDeckCardTag, kWildCardTag, kDeclareDeckTag, kTapToPlayTag}) {
-    setVisibleIfPresent(*this, tag, false);
-  }
+  for (int tag : {kFaceupCardTag, kDeckCardTag, kWildCardTag, kDeclareDeckTag}) setVisibleIfPresent(*this, tag, false);
+  hideTapToPlay();
 }
 
 // ---- Other ----

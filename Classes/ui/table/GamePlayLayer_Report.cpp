@@ -13,6 +13,8 @@
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "Classes/ui/table/TableHudWidgets.h"
 #include "engine/core/Director.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/LayerColor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
 #include "velmo/GameHelper.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr int kReportOverlayTag = 75;
 constexpr int kSubmitViewTag = 72;
 constexpr int kSubmitButtonTag = 73;
+constexpr int kReportPanelTag = 74;
+constexpr int kReportTextBoxTag = 76;
 constexpr const char* kTutorialReportText =
     "If you think someone is cheating ,You can report those players after clicking on this Button.";
 
@@ -117,3 +121,44 @@ void GamePlayLayer::closeSubmitViewBtnPressed() {
   reportIssuePlayers.reset();
   removeChildByTag(kReportOverlayTag);
 }
+
+void GamePlayLayer::showReportIssueView(const std::string& reason) {
+  removeChildByTag(kReportOverlayTag);
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  engine::LayerColor* overlay = engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), visible.width, visible.height);
+  addChild(overlay, getLocalZOrder() + 1000, kReportOverlayTag);
+  reportIssueReason = reason;
+}
+
+bool GamePlayLayer::isSubmitIssueViewShowing() const { return getChildByTag(kSubmitViewTag) != nullptr; }
+
+void GamePlayLayer::sendIssueBtnPressed(const std::string& text) {
+  RummyApplication* a = app();
+  engine::Node* overlay = getChildByTag(kReportOverlayTag);
+  if (!a || !a->getRummyGame() || !overlay) return;
+  std::string report;
+  if (engine::Node* panel = overlay->getChildByTag(kReportPanelTag)) {
+    if (auto* box = dynamic_cast<engine::ui::EditBox*>(panel->getChildByTag(kReportTextBoxTag))) {
+      report = box->getText();
+      overlay->removeChild(panel, true);
+    }
+  }
+  if (!text.empty()) report = text;
+  sendEmail(report, reportIssueReason);
+  reportIssuePlayers.reset();
+  closeSubmitViewBtnPressed();
+}
+
+// No mail is composed: the report goes to the table's support messages.
+void GamePlayLayer::sendEmail(const std::string& text, const std::string& reason) {
+  if (RummyApplication* a = app()) a->sendReportIssueString(text, reason);
+}
+
+void GamePlayLayer::closeReportIssueOverLayLayer() { removeChildByTag(kReportOverlayTag); }
+
+void GamePlayLayer::moveViewUp(float keyboardHeight, float /*duration*/) {
+  engine::Node* overlay = getChildByTag(kReportOverlayTag);
+  if (overlay && overlay->getChildByTag(kReportPanelTag)) setPositionY(getPositionY() + keyboardHeight);
+}
+
+void GamePlayLayer::moveViewDown(float /*unusedHeight*/, float /*unusedDuration*/) { setPositionY(0); }

@@ -28,6 +28,9 @@ class HudApplication : public table_test::RecordingApplication {
   void showChatLayerFor(const std::string& peer, bool closeOnSend) override { calls.push_back("chat " + peer); }
   void showRummyInAppLayer() override { calls.push_back("chip shop"); }
   void switchRummyTable(const std::string& level) override { calls.push_back("switch '" + level + "'"); }
+  void sendReportIssueString(const std::string& issue, const std::string& reason) override {
+    calls.push_back("report '" + issue + "' '" + reason + "'");
+  }
 
   std::vector<std::string> events;
   std::vector<std::string> notices;

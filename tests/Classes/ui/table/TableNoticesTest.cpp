@@ -78,6 +78,22 @@ TEST_F(TableNoticesTest, ReportButtonOpensTheReportPage) {
   EXPECT_EQ(layer()->getReportIssueWebLayer()->getLocalZOrder(), GamePlayLayer::kWebPageTag);
 }
 
+TEST_F(TableNoticesTest, InTableReportIsSentWithItsReasonAndCloses) {
+  show(snapshot());
+  layer()->sendIssueBtnPressed("ignored without the overlay");
+  EXPECT_TRUE(hud_->calls.empty());
+
+  layer()->pushInreportIssueVector(table_test::kOther);
+  ASSERT_NE(layer()->getReportIssuePlayerVector(), nullptr);
+  layer()->showReportIssueView("Cheating");
+  ASSERT_NE(layer()->getChildByTag(75), nullptr);
+  screenshot("hud_report_overlay");
+  layer()->sendIssueBtnPressed("He sees my cards");
+  EXPECT_EQ(hud_->calls, std::vector<std::string>{"report 'He sees my cards' 'Cheating'"});
+  EXPECT_EQ(layer()->getChildByTag(75), nullptr);
+  EXPECT_EQ(layer()->getReportIssuePlayerVector(), nullptr);
+}
+
 TEST_F(TableNoticesTest, ReportStatusOffMeansNoButton) {
   show(snapshot());
   EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kReportButtonTag), nullptr);
