@@ -126,7 +126,8 @@ void GamePlayLayer::showReportIssueView(const std::string& reason) {
   removeChildByTag(kReportOverlayTag);
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   engine::LayerColor* overlay = engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), visible.width, visible.height);
-  addChild(overlay, getLocalZOrder() + 1000, kReportOverlayTag);
+  // Above the table (the seat ring's z-order + 1000), so it covers the table and its buttons.
+  addChild(overlay, kTableSpriteTag + 1000, kReportOverlayTag);
   reportIssueReason = reason;
 }
 
