@@ -166,6 +166,33 @@ TEST_F(TableButtonsTest, ChatButtonFollowsTheApplicationAndTheSeat) {
   EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kChatButtonTag), nullptr);
 }
 
+TEST_F(TableButtonsTest, AddFundsOpensThePageOrExplains) {
+  show(snapshot());
+  layer()->addFundsBtnPressed();  // no configuration yet: nothing
+  EXPECT_TRUE(pages_->pages.empty());
+
+  Zuver_Ediriz::GameStuffStruct config;
+  config.add_funds_status = "active";
+  // A foreign host: the device placeholder is not filled in.
+  config.add_funds_url_deeplink = "https://pay.example.com/add?d=$DEVID$";
+  config.add_funds_header = "Add Cash";
+  config.add_funds_message = "Adding cash is paused.";
+  app->OnGetRummyGameStuffSuccess(&config);
+  layer()->addFundsBtnPressed();
+  ASSERT_EQ(pages_->pages.size(), 1u);
+  EXPECT_EQ(pages_->pages[0].address, "https://pay.example.com/add?d=$DEVID$");
+  EXPECT_EQ(pages_->pages[0].title, "Add Cash");
+  EXPECT_NE(layer()->getChildByTag(GamePlayLayer::kWebPageTag), nullptr);
+
+  config.add_funds_status = "inactive";
+  app->OnGetRummyGameStuffSuccess(&config);
+  layer()->addFundsBtnPressed();
+  EXPECT_EQ(pages_->pages.size(), 1u);
+  auto* popup = dynamic_cast<PopUpDialog*>(scene()->getChildByTag(GamePlayLayer::kApplicationDialogTag));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->getMessage(), "Adding cash is paused.");
+}
+
 TEST_F(TableButtonsTest, StartGameNeedsTwoPlayers) {
   show(snapshot());
   layer()->showStartGameButton();
