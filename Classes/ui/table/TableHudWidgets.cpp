@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/FileUtils.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
@@ -10,6 +11,30 @@
 #include "engine/ui/MenuItemSprite.h"
 
 namespace table_hud {
+
+namespace {
+
+// A menu whose touch listener leaves with its removal (clean-up), not only
+// with its destruction: a table built again at once (a second hook-up) keeps
+// one listener per button.
+class HudMenu : public engine::Menu {
+ public:
+  static HudMenu* createWithItem(engine::MenuItem* item) {
+    auto* menu = new HudMenu();
+    if (!menu->initWithArray({item})) {
+      delete menu;
+      return nullptr;
+    }
+    menu->autorelease();
+    return menu;
+  }
+  void cleanup() override {
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->removeEventListenersForTarget(this);
+    engine::Menu::cleanup();
+  }
+};
+
+}  // namespace
 
 RummyApplication* app() { return RummyApplication::getDelegate(); }
 
@@ -30,7 +55,7 @@ engine::MenuItem* addMenuButton(engine::Node& parent, const std::string& normal,
                                     const std::function<void(engine::Ref*)>& callback) {
   engine::MenuItemSprite* item = engine::MenuItemSprite::create(picture(normal), picture(pressed), callback);
   item->setPosition(engine::Vec2(0, 0));
-  engine::Menu* menu = engine::Menu::createWithItem(item);
+  engine::Menu* menu = HudMenu::createWithItem(item);
   menu->setPosition(centre);
   parent.addChild(menu, zOrder, tag);
   return item;

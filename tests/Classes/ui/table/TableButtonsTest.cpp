@@ -140,6 +140,19 @@ TEST_F(TableButtonsTest, FirstTimeAddCashHintRunsOnceOnAPublicTable) {
   EXPECT_TRUE(hud_->events.empty());
   advance(0.2);
   EXPECT_EQ(hud_->events, std::vector<std::string>{"After_Blink_Add_Cash"});
+  if (scene()->getChildByTag(RummyGameScene::kAddCashButtonTag)) {
+    // The strip without text stands beside the scene's add-cash button for the record's 10 s.
+    engine::Node* hint = layer()->getChildByTag(1388);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->getChildren().empty());
+    screenshot("hud_add_cash_hint");
+    advance(9.8);
+    EXPECT_NE(layer()->getChildByTag(1388), nullptr);
+    advance(0.3);
+    EXPECT_EQ(layer()->getChildByTag(1388), nullptr);
+  } else {
+    EXPECT_EQ(layer()->getChildByTag(1388), nullptr);
+  }
 
   // Seen once: the next public table shows nothing.
   hud_->events.clear();
