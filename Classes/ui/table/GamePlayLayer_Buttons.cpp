@@ -130,6 +130,9 @@ void GamePlayLayer::showMessageButton(bool show) {
   GameHelper::logCrash(kCrumbKey, "show MessageButton 1");
   if (!show) {
     removeChildByTag(kMessagesButtonTag);
+    messageButtonItem = nullptr;
+  } else if (engine::MenuItem* shown = table_hud::menuItemOf(*this, kMessagesButtonTag)) {
+    shown->setVisible(true);
   } else if (!getChildByTag(kMessagesButtonTag)) {
     engine::MenuItem* item =
         addMenuButton(*this, "new_message_game.png", "new_message_game.png", kMessagesButtonTag, kMessagesButtonTag,
@@ -139,6 +142,7 @@ void GamePlayLayer::showMessageButton(bool show) {
     menu->setContentSize(size);
     menu->setPosition(size.width / 2 + 8, visibleSize().height - 1.5f * size.height - 8);
     item->setVisible(true);
+    messageButtonItem = item;
   }
   GameHelper::logCrash(kCrumbKey, "show MessageButton 2");
 }
@@ -567,7 +571,9 @@ void GamePlayLayer::updateGamePlayIncomingMessageButton() {
     return;
   }
   showMessageButton(true);
+  // Looked up afresh: the member would dangle after a reset removed the button.
   engine::MenuItem* item = table_hud::menuItemOf(*this, kMessagesButtonTag);
+  messageButtonItem = item;
   if (!item) return;
   const std::string count = list->size() >= 10 ? "9+" : std::to_string(list->size());
   if (auto* badge = dynamic_cast<engine::Label*>(item->getChildByTag(kMessageBadgeTag))) {
