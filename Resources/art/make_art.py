@@ -241,7 +241,7 @@ def size_for(name):
 TABLE_CARDS_SIZES = {
     "pick_card_hint.png": (120, 36),
     "pick_card_hint_arrow.png": (40, 28),
-    "tap_to_declare.png": (80, 112),
+    "tap_to_declare.png": (96, 120),
     "tap_to_play.png": (160, 40),
     "right_arrow_card.png": (40, 90),
     "Button_bg.png": (140, 48),
