@@ -413,6 +413,12 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void showDeclareMsg(const std::string& text) override;
   std::string getDeclarationPointsOfPlayer() const;
   void modifyDeclarationPointsOfPlayerOnDeclarationBox(const std::string& points);
+  // Two plain buttons no table flow shows: "Declare" at the centre, whose
+  // touch end shows "Reset", whose touch end redraws the group holders empty.
+  void showDeclareBtn();
+  void showResetBtn();
+  void DeclareBtnCB(engine::Ref* sender, int touchEvent);
+  void resetBtnCB(engine::Ref* sender, int touchEvent);
 
   // -- round end --
   // Borrows the result for the call.
@@ -516,6 +522,9 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   std::string takeDeclaredCardOffTable(int index);
   // The answer "Yes": the declaration with the card at that position.
   void declareWithCard(int index, const std::string& groupKey);
+  // A "group_btn.png" button 1.5 x 1.3 the size of its label, at that place.
+  void addPlainButton(const std::string& text, const engine::Vec2& position,
+                      const std::function<void(engine::Ref*, int)>& handler);
   // -- round end -- helpers
   // Adds each result line's win/loss to its seated player's chips.
   void creditResultChips(const Zuver_Ediriz::RummyResultStruct& result, RummyTableSprite& ring);

@@ -212,8 +212,8 @@ void GamePlayLayer::openWildCardStrip(const std::string& closePicture, bool clos
 
   const std::vector<int> codes = table_cards::wildStripCodes(cards);
   for (size_t i = 0; i < codes.size(); ++i) {
-    CardValue value;
-    CardSuit suit;
+    CardValue value = CARD_VALUE_JOKER;
+    CardSuit suit = CARD_SUIT_NONE;
     CardUtils::ConvertCardBaseValueToInfo(codes[i], value, suit);
     engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(CardUtils::getCardName(value, suit));
     if (!picture) continue;

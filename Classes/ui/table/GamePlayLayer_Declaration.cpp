@@ -17,6 +17,7 @@
 #include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/ui/Button.h"
 #include "velmo/GameHelper.h"
 
 namespace {
@@ -244,3 +245,43 @@ std::string GamePlayLayer::getDeclarationPointsOfPlayer() const {
 // The declaration box takes the points through its own operation; without
 // a box on the layer there is nobody to tell.
 void GamePlayLayer::modifyDeclarationPointsOfPlayerOnDeclarationBox(const std::string&) {}
+
+// ---- The plain declare and reset buttons ----
+
+void GamePlayLayer::addPlainButton(const std::string& text, const engine::Vec2& position,
+                                   const std::function<void(engine::Ref*, int)>& handler) {
+  constexpr const char* kPicture = "group_btn.png";
+  engine::Label* label = engine::Label::createWithSystemFont(text, "helvetica.ttf", ScreenContext::small());
+  auto* button = engine::ui::Button::create(kPicture, kPicture, kPicture, engine::ui::Widget::TextureResType::PLIST);
+  if (!label || !button) return;
+  const engine::Size size = label->getContentSize();
+  button->setScale9Enabled(true);
+  button->setContentSize(engine::Size(1.5f * size.width, 1.3f * size.height));
+  label->setPosition(0.75f * size.width, 0.65f * size.height);
+  button->addChild(label);
+  button->setPosition(position);
+  button->addTouchEventListener([handler](engine::Ref* sender, engine::ui::Widget::TouchEventType kind) {
+    handler(sender, static_cast<int>(kind));
+  });
+  addChild(button);
+}
+
+void GamePlayLayer::showDeclareBtn() {
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  addPlainButton("Declare", engine::Vec2(visible.width / 2, visible.height / 2),
+                 [this](engine::Ref* sender, int kind) { DeclareBtnCB(sender, kind); });
+}
+
+void GamePlayLayer::showResetBtn() {
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  addPlainButton("Reset", engine::Vec2(0.85f * visible.width, visible.height / 2),
+                 [this](engine::Ref* sender, int kind) { resetBtnCB(sender, kind); });
+}
+
+void GamePlayLayer::DeclareBtnCB(engine::Ref*, int touchEvent) {
+  if (touchEvent == static_cast<int>(engine::ui::Widget::TouchEventType::ENDED)) showResetBtn();
+}
+
+void GamePlayLayer::resetBtnCB(engine::Ref*, int touchEvent) {
+  if (touchEvent == static_cast<int>(engine::ui::Widget::TouchEventType::ENDED)) showHolders(true, {}, -1, -1);
+}

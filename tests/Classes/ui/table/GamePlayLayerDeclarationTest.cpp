@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "tests/Classes/ui/table/TableCardsFixture.h"
 
 namespace table_screen {
@@ -174,6 +175,26 @@ TEST_F(GamePlayLayerDeclarationTest, DeclarationBoxClearsTheTable) {
   for (engine::Node* child : layer->getChildren()) messages += child->getTag() == GamePlayLayer::kDeclareMessageTag;
   EXPECT_EQ(messages, 1);
   screenshot("declaration_box_table");
+}
+
+TEST_F(GamePlayLayerDeclarationTest, PlainDeclareButtonShowsTheResetButton) {
+  HandLayer* layer = showWithHand(snapshot());
+  const auto buttons = [layer] {
+    std::vector<engine::ui::Button*> found;
+    for (engine::Node* child : layer->getChildren()) {
+      if (auto* button = dynamic_cast<engine::ui::Button*>(child)) found.push_back(button);
+    }
+    return found;
+  };
+  const size_t before = buttons().size();
+  layer->showDeclareBtn();
+  ASSERT_EQ(buttons().size(), before + 1);
+  engine::ui::Button* declare = buttons().back();
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  EXPECT_EQ(declare->getPosition(), engine::Vec2(visible.width / 2, visible.height / 2));
+  driver->tap(declare);
+  ASSERT_EQ(buttons().size(), before + 2);
+  EXPECT_FLOAT_EQ(buttons().back()->getPositionX(), 0.85f * visible.width);
 }
 
 }  // namespace
