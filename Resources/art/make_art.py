@@ -203,6 +203,9 @@ TABLE_SIZES = {
     "jocker.png": (24, 24),
     "Joker_New.png": (24, 24),
     "card_base_highlight.png": (88, 120),
+    "request_number_holder.png": (30, 30),
+    "request_button.png": (120, 44),
+    "newbluebtnbg.png": (160, 56),
 }
 
 

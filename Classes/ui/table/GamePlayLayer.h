@@ -70,11 +70,11 @@ struct GameChatActionStruct;
 namespace engine {
 class Event;
 class EventListenerTouchOneByOne;
+class MenuItem;
 class Ref;
 class Touch;
 namespace ui {
 class EditBox;
-class MenuItem;
 }  // namespace ui
 }  // namespace engine
 namespace Zuver_Ediriz {
@@ -88,6 +88,7 @@ struct PlayerTableInfo;
 struct PoolRummyPointsStruct;
 struct RummyHandCardsInfoStruct;
 struct RummyResultStruct;
+struct SeatInfoStruct;
 struct TableAddCashMsgStruct;
 struct TableNotificationStruct;
 struct TableUpdateStruct;
@@ -465,6 +466,15 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   bool isMine(const std::string& playerId) const;
   // now + seconds as the controller's next event time.
   void holdQueueFor(double seconds);
+  // Sum of value x code over my hand's card sprites that hold a card.
+  int handCardHash();
+  void startMyTurn(bool live);
+  void prepareTableForDeal();
+  void layDealtTableCards(const Zuver_Ediriz::RummyHandCardsInfoStruct& hand);
+  void deliverMyPick(const CPPPickCardReceived& pick);
+  void showPickedFaceOnTemporaryCard(engine::Node* temporary, const Card& picked);
+  bool isMovingCard(engine::Node* card) const;
+  void removeHandCardSprite(const Card& card);
 
   // -- declare events -- helpers
   void playDeclaringStarted(const RummyAnimations& event);
@@ -476,10 +486,30 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void playCatchUpDeclaration();
   // The hash and count checks of my hand when a declaration starts.
   void checkHandAtDeclaration(const std::string& serverHash);
+  std::string fittedDeclarerName(const std::string& name) const;
+  void restoreTableAfterInvalidDeclaration();
 
   // -- table events -- helpers
   void playTableUpdate(const RummyAnimations& event);
   void playTableEvent(const RummyAnimations& event);
+  // The update's last steps: holds, showHolders, statistics, start button.
+  void finishTableUpdate(float wait);
+  void playSeatJoin(Zuver_Ediriz::SeatInfoStruct& seat);
+  void playSeatWatch(const Zuver_Ediriz::SeatInfoStruct& seat, int myIndexBefore);
+  // Returns the drop animation's seconds (0 without a player at the seat).
+  float playSeatDrop(const Zuver_Ediriz::SeatInfoStruct& seat);
+  void playGetChips(const Zuver_Ediriz::AddCashStruct& texts);
+  void playSeatAway(const Zuver_Ediriz::SeatInfoStruct& seat);
+  void playAdvertisement(const RummyAnimations& event);
+  void playGiftBought(const RummyAnimations& event);
+  void playGiftReceived(const RummyAnimations& event);
+  void playSeatSelected(const RummyAnimations& event);
+  void playTournamentInfo(const RummyAnimations& event);
+  void showChipsPerPointValue(const std::string& value);
+  void playMoneyUpdate();
+  void playPlayerBack(const RummyAnimations& event);
+  void playAddCashMessage(const RummyAnimations& event);
+  void playTableNotification(const RummyAnimations& event);
 
   // -- buttons -- helpers
   // -- notices -- helpers
@@ -537,7 +567,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   bool slidingLeaderBoardVisible = false;
   bool settingLayerStatus = false;
   engine::Size layoutSize;
-  engine::ui::MenuItem* messageButtonItem = nullptr;
+  engine::MenuItem* messageButtonItem = nullptr;
   engine::Vec2 tableCentre;
   engine::Vec2 deckPosition;
   std::unique_ptr<Card> tempDeckCard;
@@ -554,7 +584,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   std::vector<RummyCard*> handCardSprites;
   engine::EventListenerTouchOneByOne* reportIssueTouchListener = nullptr;
   engine::Size settingButtonSize;
-  engine::ui::MenuItem* sortButtonItem = nullptr;
+  engine::MenuItem* sortButtonItem = nullptr;
   std::vector<int> selectedCardIndices;
   RummyViewController* controller = nullptr;  // borrowed, fixed at construction
   std::string declaringPlayerName;

@@ -67,6 +67,8 @@ class RummyGameScene : public engine::Layer, public TableGameScene, public Scree
   void hideDeclareLayer() override;
   bool isShowingDeclareLayer() const override;
   void createRummyDeclarationStatusLayer(const std::string& url) override;
+  // Opens the page in the status screen's web view (nothing without the screen).
+  void openDeclarationStatusWebView(const std::string& url);
   bool getRummyDeclarationStatusLayer() const override;
   void hideDeclarationStatusLayer() override;
   void hideDeclarationStatusWebview() override;
@@ -110,6 +112,14 @@ class RummyGameScene : public engine::Layer, public TableGameScene, public Scree
 
  protected:
   RummyGameScene() = default;
+
+  // The loading dialog's text for the session's state ("" while logged in).
+  static std::string sessionStateText();
+  void refreshAddCashButton(engine::Node* button, engine::Node* page);
+  void addAddCashButton();
+  // The invitations button (menu 11 on the game layer) with the count; null without its pictures.
+  engine::Node* addRequestButton(GamePlayLayer& layer, int count);
+  bool claimsIAmBackTouch(const engine::Node& overlay, const engine::Vec2& point);
 
   RummyViewController* controller = nullptr;  // borrowed
   // While true a press of "I AM BACK" may send the request.

@@ -32,8 +32,92 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "tests/Classes/support/TableHarness.h"
+#include "xmpp/records/UtcClock.h"
+#include "xmpp/session/CFriend.h"
 
 namespace table_screen {
+
+// The recording application, with the table screen's notices and pop-ups
+// written into its trace too.
+class TableLayerApplication : public table_test::RecordingApplication {
+ public:
+  void showTopAnimatedNotificationWithMessage(const std::string& text) override { trace.push_back("top: " + text); }
+  void startHandsValueCardBaseGlowTimer() override { trace.push_back("glow timer"); }
+  void showGetChipsAlertWithMessage(const std::string& text, int source) override {
+    trace.push_back("get chips: " + text);
+  }
+  void showAddCashPopupOnTable(const std::string& b1, const std::string& switchTableId, const std::string& unused,
+                               const std::string& title, const std::string& b2, const std::string& b3) override {
+    trace.push_back("add cash: " + b1 + "|" + switchTableId + "|" + unused + "|" + title + "|" + b2 + "|" + b3);
+  }
+};
+
+// One card of the probe's hand.
+class ProbeHandCard : public TableHandCard {
+ public:
+  explicit ProbeHandCard(int code) : card_(code) {}
+  Card getCard() const override { return card_; }
+  int getHolderKey() const override { return 0; }
+
+ private:
+  Card card_;
+};
+
+// The seat ring with my seat taken (a plain node stands for my seat widget).
+class ProbeRing : public RummyTableSprite {
+ public:
+  static ProbeRing* create() {
+    auto* ring = new ProbeRing();
+    if (!ring->initWithFile("Quan-drelo-Game_Table.png")) {
+      delete ring;
+      return nullptr;
+    }
+    ring->autorelease();
+    ring->mySeat_ = engine::Node::create();
+    ring->addChild(ring->mySeat_);
+    return ring;
+  }
+  engine::Node* getMyPlayerObject() override { return seated ? mySeat_ : nullptr; }
+  bool seated = true;
+
+ private:
+  engine::Node* mySeat_ = nullptr;
+};
+
+// The game layer with a hand of card codes (the hand's widgets join later)
+// and its touch handlers within reach.
+class ProbeLayer : public GamePlayLayer {
+ public:
+  static ProbeLayer* create(RummyViewController* controller) {
+    auto* layer = new ProbeLayer(controller);
+    layer->init();
+    layer->autorelease();
+    return layer;
+  }
+  int getRummyCardCount() const override { return static_cast<int>(hand.size()); }
+  TableHandCard* getCardSpriteAtIndex(int index) override {
+    return index >= 0 && index < static_cast<int>(hand.size()) ? &hand[index] : nullptr;
+  }
+  void removeCardSpriteAtIndex(int index) override {
+    if (index >= 0 && index < static_cast<int>(hand.size())) hand.erase(hand.begin() + index);
+  }
+  void setHand(const std::vector<int>& codes) {
+    hand.clear();
+    for (int code : codes) hand.emplace_back(code);
+  }
+  bool touchBegan(engine::Touch* touch) { return onTableTouchBegan(touch, nullptr); }
+  // Puts a ring with my seat in place of the hook-up's one.
+  ProbeRing* seatMe() {
+    removeChildByTag(kTableSpriteTag, true);
+    ProbeRing* ring = ProbeRing::create();
+    addChild(ring, kTableSpriteTag, kTableSpriteTag);
+    return ring;
+  }
+  std::vector<ProbeHandCard> hand;
+
+ protected:
+  using GamePlayLayer::GamePlayLayer;
+};
 
 class TableScreenFixture : public table_test::TableFixture {
  protected:
@@ -50,6 +134,9 @@ class TableScreenFixture : public table_test::TableFixture {
       ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
     }
     TableFixture::SetUp();
+    auto recording = std::make_unique<TableLayerApplication>();
+    recording->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+    app = std::move(recording);
     Screens::install(app.get());
   }
 
@@ -83,6 +170,28 @@ class TableScreenFixture : public table_test::TableFixture {
       driver->tick(dt);
     }
   }
+
+  // Shows the table with a probe game layer in place of the scene's own.
+  ProbeLayer* showProbe(std::unique_ptr<Zuver_Ediriz::TableInfoStruct> info) {
+    show(std::move(info));
+    scene()->deleteGamePlayLayer();
+    ProbeLayer* probe = ProbeLayer::create(app->getTableController());
+    scene()->addChild(probe, 0, GamePlayLayer::kTag);
+    advance(0.1);
+    return probe;
+  }
+  RummyViewController* controller() const { return app->getTableController(); }
+  // Appends a UI event as the model does (the controller then lets the layer play).
+  void raise(RummyAnimationEvent code, TableEventItem item = nullptr, bool flag = false) {
+    auto event = std::make_unique<RummyAnimations>(code, std::move(item));
+    event->setEanFlag(flag);
+    controller()->updateUIOnNetworkEvent(std::move(event));
+  }
+  std::size_t queued() const {
+    auto* queue = app->getTableController()->getanimationArray();
+    return queue ? queue->size() : 0;
+  }
+  double now() const { return UtcClock::Now(); }
 
   RummyGameScene* scene() const {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
