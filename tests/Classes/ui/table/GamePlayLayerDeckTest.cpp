@@ -201,5 +201,18 @@ TEST_F(GamePlayLayerDeckTest, PickAlertsRefuseTheJokerAndConfirmAWildCardPick) {
   EXPECT_EQ(layer->landed[0].getbaseVal(), code(4, 1));
 }
 
+// The table shown from a snapshot: the event queue's replay lays out the cards of this area.
+TEST_F(GamePlayLayerDeckTest, ReplayedTableShowsItsFaceupAndWildCards) {
+  show(snapshot());
+  advance(5);
+  GamePlayLayer* table = layer();
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->getfaceupCard(), nullptr);
+  EXPECT_EQ(table->getfaceupCard()->getbaseVal(), 40);
+  ASSERT_NE(table->getWildCard(), nullptr);
+  EXPECT_EQ(table->getWildCard()->getbaseVal(), 27);
+  screenshot("replayed_table_cards");
+}
+
 }  // namespace
 }  // namespace table_screen
