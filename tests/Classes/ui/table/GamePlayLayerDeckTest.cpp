@@ -78,7 +78,9 @@ TEST_F(GamePlayLayerDeckTest, ThirteenCardStripOpensFromTheWildCardAndClosesOnAT
   EXPECT_FALSE(layer->isWildCard(6, code(6, 3)));
   screenshot("wild_card");
 
-  layer->ShowWildCards();
+  // A tap on the wild card opens the strip.
+  ASSERT_GE(wild->getChildrenCount(), 2);
+  driver->tap(wild->getChildren()[0]);
   auto* strip = dynamic_cast<engine::ui::ScrollView*>(layer->getChildByTag(GamePlayLayer::kWildCardStripTag));
   ASSERT_NE(strip, nullptr);
   EXPECT_FALSE(wild->isVisible());
