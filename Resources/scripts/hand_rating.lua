@@ -104,8 +104,26 @@ natural card at hand that could not join a pure meld would do as well.
 ]]
 
 local floor, min, abs = math.floor, math.min, math.abs
+local bit = require("bit")   -- LuaJIT's bit operations
+local band, bor, bxor, lshift, rshift = bit.band, bit.bor, bit.bxor, bit.lshift, bit.rshift
 local tonumber, type, tostring, pairs, ipairs = tonumber, type, tostring, pairs, ipairs
 local concat = table.concat
+
+-- LuaJIT: the search's many branches compile into many traces. With the
+-- default limits (1000 traces, 512 KB of machine code) the trace cache fills
+-- after some hundreds of hands and is flushed, and the hands rated while it
+-- fills again run up to twenty times slower; larger limits keep the cache.
+-- The state is shared, so this raises the limits for every script: it only
+-- lets more compiled code be kept.
+if type(jit) == "table" and type(jit.opt) == "table" and type(jit.opt.start) == "function" then
+  pcall(jit.opt.start, "maxtrace=4000", "maxmcode=4096")
+end
+
+-- The memo tables are emptied in place after each rating rather than made
+-- anew, so rating a hand leaves little garbage behind (LuaJIT's
+-- table.clear; plain new tables elsewhere).
+local has_clear, clear = pcall(require, "table.clear")
+if not has_clear then clear = nil end
 
 local VERSION = "handstrength1"
 local CAP_13, CAP_21 = 80, 120
@@ -182,7 +200,7 @@ end
 -- rating runs at a time (main thread), so the state is plain upvalues.
 
 local code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
-local m, enc, bal, wl, scale = 0, 0, 0, 0, 1
+local m, enc, bal, wl, left, scale = 0, 0, 0, 0, 0, 1
 local exact, atleast = {}, {}
 local variant = false
 local DONE_13, DONE_21 = 1 + 2 * 2 + 6, 3
@@ -212,36 +230,51 @@ local function swaps_free(flags)
   return variant or flags >= 2 * 2 + 6
 end
 
+-- The cards at hand by suit as bit masks of their values (bit v for value
+-- v, and bit 14 too for an ace, which also stands above the king): held[1]
+-- the values held at least once, held[2] twice, held[3] three times; index
+-- 0..3 is the suit. Kept by take and give, so that the question "could this
+-- card still join a pure meld" costs a few bit operations.
+local held = { [1] = { 0, 0, 0, 0 }, [2] = { 0, 0, 0, 0 }, [3] = { 0, 0, 0, 0 } }
+local suit_of, bits_of = {}, {}   -- by entry: suit 1..4, value bits
+local VALUES = 0x3FFE             -- bits 1..13
+local POP = {}                    -- POP[x]: the number of bits set in x < 2^14
+for x = 0, 0x3FFF do POP[x] = x == 0 and 0 or POP[band(x, x - 1)] + 1 end
+
+-- The value bits of a suit that lie in three consecutive values at hand
+-- (ace low or high), folded so that an ace shows as bit 1.
+local function run_bits(s)
+  local h = held[1][s]
+  local runs = band(h, band(rshift(h, 1), rshift(h, 2)))
+  local cover = bor(runs, lshift(runs, 1), lshift(runs, 2))
+  return band(bor(cover, band(rshift(cover, 13), 2)), VALUES)
+end
+
 -- Whether entry o could still be part of a pure sequence (three consecutive
 -- cards of its suit at hand, ace low or high) or of a tunnela.
 local function pure_possible(o)
   if variant and cnt[o] >= 3 then return true end
-  local c = code[o]
-  local q = rank_of(c)
-  local base = c - q
-  for i = 1, q == 1 and 2 or 1 do
-    local v = i == 2 and 14 or q
-    local run = 0
-    for rr = v - 2, v + 2 do
-      local e = rr >= 1 and rr <= 14 and index_of[base + (rr == 14 and 1 or rr)]
-      if e and cnt[e] > 0 then
-        run = run + 1
-        if run >= 3 then return true end
-      else
-        run = 0
-      end
+  return band(run_bits(suit_of[o]), bits_of[o]) ~= 0
+end
+
+local function set_count(k, n)
+  local before, s, b = cnt[k], suit_of[k], bits_of[k]
+  for level = 1, 3 do
+    if (before >= level) ~= (n >= level) then
+      local h = held[level]
+      h[s] = bxor(h[s], b)
     end
   end
-  return false
+  cnt[k] = n
 end
 
 local function take(k, n)
-  cnt[k] = cnt[k] - n; enc = enc - n * weight[k]
-  if defer[k] then wl = wl - n end
+  set_count(k, cnt[k] - n); enc = enc - n * weight[k]
+  if defer[k] then wl = wl - n else left = left - n end
 end
 local function give(k, n)
-  cnt[k] = cnt[k] + n; enc = enc + n * weight[k]
-  if defer[k] then wl = wl + n end
+  set_count(k, cnt[k] + n); enc = enc + n * weight[k]
+  if defer[k] then wl = wl + n else left = left + n end
 end
 
 -- Closes a sequence of `cards` cards of which `j` are substitutes and goes on
@@ -254,40 +287,76 @@ local function close(k, cards, j, flags, best)
   return best
 end
 
+-- Sequences the search need not build, because splitting them loses nothing.
+-- Its sequences start and end with a natural card from 5 cards on, so a
+-- longer one splits into two sequences of 3 cards or more that each hold a
+-- natural (pure when it was pure): the split has the same points, no fewer
+-- pure sequences or sequences, and keeps a 4-card piece when it had 7 cards
+-- or more. So sequences have at most 5 cards, or 6 while a 13-card hand
+-- still needs its 4-card sequence.
+local function longest(flags)
+  if not variant and flags < 6 then return 6 end
+  return 5
+end
+
+-- Likewise a run of substitutes inside a sequence: with p cards before it,
+-- g substitutes and s after it, the two sides padded to 3 cards on their own
+-- need max(0, 3 - p) + max(0, 3 - s) <= 2 + 2 substitutes; once that is no
+-- more than g, the split does as well. Allowed: up to 3 after one card, 2
+-- after two, 1 after three or more (13-card while the 4-card sequence is
+-- still needed: only past 4 cards, where the piece before keeps 4 cards).
+local function widest_gap(cards, flags)
+  if not variant and flags < 6 and cards < 4 then return 99 end
+  if cards >= 3 then return 1 end
+  return 4 - cards
+end
+
 -- Grows a sequence from card k along its suit (`base` is the suit's code
 -- offset): dir +1 walks up from the card's value; dir -1 walks down from the
 -- king with the card, an ace, on top (Q-K-A). `len` naturals so far, the
--- last one natural, `used` substitutes inside. Returns the smaller of `best`
--- and the best result of every sequence that starts like this.
-local function extend(k, base, rank, dir, len, used, flags, best)
+-- last one natural, `used` substitutes inside; `wild` tells that a wild card
+-- stands at its own place in it, which is worth it only in a pure sequence
+-- (in any other it does as well as a substitute, which the search tries).
+-- Returns the smaller of `best` and the best result of every sequence that
+-- starts like this.
+local function extend(k, base, rank, dir, len, used, wild, flags, best)
   local cards = len + used
   local pad = cards < 3 and 3 - cards or 0
   local next_o = rank >= 1 and rank <= 13 and index_of[base + rank]
   local free = swaps_free(flags)
-  if pad > 0 and free and next_o and cnt[next_o] > 0 and not pure_possible(next_o) then
+  if pad > 0 and free and next_o and cnt[next_o] > 0 and not defer[next_o] and not pure_possible(next_o) then
     pad = 99   -- the next natural does better than a substitute (tried below)
   end
   if dir > 0 or len > 1 then
-    if pad < 99 then best = close(k, cards + pad, used + pad, flags, best) end
+    if pad < 99 and not (wild and used + pad > 0) then
+      best = close(k, cards + pad, used + pad, flags, best)
+    end
     -- 13-card: a sequence padded to 4 cards can be the long one.
-    if not variant and flags < 6 and cards + pad < 4 and best > 0 then
+    if not variant and not wild and flags < 6 and cards + pad < 4 and best > 0 then
       best = close(k, 4, used + 4 - cards, flags, best)
     end
   end
-  local gap = 0
-  while best > 0 and used + gap <= bal + wl and cards + gap < 13 do
+  local gap, max_gap, max_cards = 0, widest_gap(cards, flags), longest(flags)
+  while best > 0 and used + gap <= bal + wl and cards + gap < max_cards and gap <= max_gap do
     local r = rank + gap * dir
     if r < 1 or r > 13 then break end
     local o = index_of[base + r]
     if o and cnt[o] > 0 then
-      take(o, 1)
-      best = extend(k, base, r + dir, dir, len + 1, used + gap, flags, best)
-      give(o, 1)
-      -- A substitute in place of a natural at hand is only worth it when that
-      -- natural could still join a pure meld (or the rule still needs every
-      -- sequence it can get); otherwise the natural does at least as well.
-      if free and not pure_possible(o) then break end
+      if not defer[o] then
+        take(o, 1)
+        best = extend(k, base, r + dir, dir, len + 1, used + gap, wild, flags, best)
+        give(o, 1)
+        -- A substitute in place of a natural at hand is only worth it when
+        -- that natural could still join a pure meld (or the rule still needs
+        -- every sequence it can get); otherwise the natural does as well.
+        if free and not pure_possible(o) then break end
+      elseif used + gap == 0 then
+        take(o, 1)
+        best = extend(k, base, r + dir, dir, len + 1, 0, true, flags, best)
+        give(o, 1)
+      end
     end
+    if wild then break end   -- a pure sequence has no substitute inside
     gap = gap + 1
   end
   return best
@@ -345,12 +414,14 @@ local function try_sets(k, flags, best)
   return best
 end
 
--- At most how many more pure melds the cards from entry `from` on can make:
--- each takes three cards that could still join one.
-local function pure_room(from)
+-- At most how many more pure melds the cards at hand can make: each takes
+-- three cards that could still join one.
+local function pure_room()
   local n = 0
-  for k = from, m do
-    if cnt[k] > 0 and pure_possible(k) then n = n + cnt[k] end
+  for s = 1, 4 do
+    local cover = run_bits(s)
+    if variant then cover = bor(cover, held[3][s]) end
+    n = n + POP[band(cover, held[1][s])] + POP[band(cover, held[2][s])] + POP[band(cover, held[3][s])]
   end
   return floor(n / 3)
 end
@@ -364,14 +435,16 @@ solve = function(from, flags, budget)
     local v = (bal >= 0 and done(flags)) and 0 or INF
     return v < budget and v or budget
   end
-  local key = enc + scale * (bal + 32 + 64 * flags)
+  -- No meld takes more than three substitutes a natural card (a lone card
+  -- padded to four), so more than that many in hand count as that many.
+  local key = enc + scale * (min(bal, 3 * left) + 32 + 64 * flags)
   local known = exact[key]
   if known then return known < budget and known or budget end
   known = atleast[key]
   if known and known >= budget then return budget end
 
   local need_pure = variant and 3 - flags or 1 - flags % 2
-  if need_pure > 0 and pure_room(k) < need_pure then
+  if need_pure > 0 and pure_room() < need_pure then
     atleast[key] = INF
     return budget
   end
@@ -385,8 +458,9 @@ solve = function(from, flags, budget)
     best = solve(k, flags, best)
     bal = bal - 1
   end
-  if best > 0 then best = extend(k, c - r, r + 1, 1, 1, 0, flags, best) end
-  if r == 1 and best > 0 then best = extend(k, c - r, 13, -1, 1, 0, flags, best) end
+  local wild = defer[k]
+  if best > 0 then best = extend(k, c - r, r + 1, 1, 1, 0, wild, flags, best) end
+  if r == 1 and best > 0 then best = extend(k, c - r, 13, -1, 1, 0, wild, flags, best) end
   if variant and cnt[k] >= 2 and best > 0 then    -- tunnela
     take(k, 2)
     best = solve(k, flags < 3 and flags + 1 or flags, best)
@@ -427,28 +501,66 @@ local function natural_use(hand, c)
   return false
 end
 
+-- The hand with its suits renamed so that the suit with the fewest cards
+-- comes first: the rules do not tell suits apart, and the search, which
+-- places the lowest code first, then settles the few lone cards (and the
+-- substitutes they take) before it spreads the crowded suit.
+local function suits_by_size(hand, is_wild)
+  local size = { 0, 0, 0, 0 }
+  for c, n in pairs(hand) do
+    local s = floor((c - 1) / 13) + 1
+    size[s] = size[s] + n
+  end
+  local order = { 1, 2, 3, 4 }
+  table.sort(order, function(a, b)
+    if size[a] ~= size[b] then return size[a] < size[b] end
+    return a < b
+  end)
+  local new_hand, new_wild = {}, {}
+  for to, from in ipairs(order) do
+    for r = 1, 13 do
+      local c, nc = r + 13 * (from - 1), r + 13 * (to - 1)
+      new_hand[nc], new_wild[nc] = hand[c], is_wild[c]
+    end
+  end
+  return new_hand, new_wild
+end
+
 -- Fewest points of `hand` (code -> copies, printed jokers left out) with the
 -- rule's lives met, or `budget` when that cannot be beaten.
 local function best_grouping(hand, printed, is_wild, budget)
+  hand, is_wild = suits_by_size(hand, is_wild)
   code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
-  m, enc, bal, wl, exact, atleast = 0, 0, printed, 0, {}, {}
+  suit_of, bits_of = {}, {}
+  for level = 1, 3 do
+    for s = 1, 4 do held[level][s] = 0 end
+  end
+  m, enc, bal, wl, left = 0, 0, printed, 0, 0
   for c = 1, 52 do
     local n = hand[c]
     if n and is_wild[c] and not natural_use(hand, c) then
       bal = bal + n
     elseif n then
       m = m + 1
-      code[m], cnt[m], weight[m] = c, n, 4 ^ (m - 1)
+      local r = rank_of(c)
+      code[m], cnt[m], weight[m] = c, 0, 4 ^ (m - 1)
+      suit_of[m], bits_of[m] = floor((c - 1) / 13) + 1, r == 1 and bor(2, lshift(1, 14)) or lshift(1, r)
+      set_count(m, n)
       pts[m] = is_wild[c] and 0 or card_points(c)
       defer[m] = is_wild[c] or false
-      if defer[m] then wl = wl + n end
+      if defer[m] then wl = wl + n else left = left + n end
       index_of[c] = m
       enc = enc + n * weight[m]
     end
   end
   scale = 4 ^ m
   local best = solve(1, 0, budget)
-  exact, atleast = {}, {}
+  if clear then
+    clear(exact)
+    clear(atleast)
+  else
+    exact, atleast = {}, {}
+  end
   return best
 end
 
