@@ -236,6 +236,7 @@ end
 -- 0..3 is the suit. Kept by take and give, so that the question "could this
 -- card still join a pure meld" costs a few bit operations.
 local held = { [1] = { 0, 0, 0, 0 }, [2] = { 0, 0, 0, 0 }, [3] = { 0, 0, 0, 0 } }
+local held1, held2, held3 = held[1], held[2], held[3]
 local suit_of, bits_of = {}, {}   -- by entry: suit 1..4, value bits
 local VALUES = 0x3FFE             -- bits 1..13
 local POP = {}                    -- POP[x]: the number of bits set in x < 2^14
@@ -244,7 +245,7 @@ for x = 0, 0x3FFF do POP[x] = x == 0 and 0 or POP[band(x, x - 1)] + 1 end
 -- The value bits of a suit that lie in three consecutive values at hand
 -- (ace low or high), folded so that an ace shows as bit 1.
 local function run_bits(s)
-  local h = held[1][s]
+  local h = held1[s]
   local runs = band(h, band(rshift(h, 1), rshift(h, 2)))
   local cover = bor(runs, lshift(runs, 1), lshift(runs, 2))
   return band(bor(cover, band(rshift(cover, 13), 2)), VALUES)
@@ -258,14 +259,20 @@ local function pure_possible(o)
 end
 
 local function set_count(k, n)
-  local before, s, b = cnt[k], suit_of[k], bits_of[k]
-  for level = 1, 3 do
-    if (before >= level) ~= (n >= level) then
-      local h = held[level]
-      h[s] = bxor(h[s], b)
-    end
-  end
+  local before = cnt[k]
   cnt[k] = n
+  if (before >= 1) ~= (n >= 1) then
+    local s = suit_of[k]
+    held1[s] = bxor(held1[s], bits_of[k])
+  end
+  if (before >= 2) ~= (n >= 2) then
+    local s = suit_of[k]
+    held2[s] = bxor(held2[s], bits_of[k])
+  end
+  if (before >= 3) ~= (n >= 3) then
+    local s = suit_of[k]
+    held3[s] = bxor(held3[s], bits_of[k])
+  end
 end
 
 local function take(k, n)
@@ -420,8 +427,8 @@ local function pure_room()
   local n = 0
   for s = 1, 4 do
     local cover = run_bits(s)
-    if variant then cover = bor(cover, held[3][s]) end
-    n = n + POP[band(cover, held[1][s])] + POP[band(cover, held[2][s])] + POP[band(cover, held[3][s])]
+    if variant then cover = band(bor(cover, held3[s]), VALUES) end
+    n = n + POP[band(cover, held1[s])] + POP[band(cover, held2[s])] + POP[band(cover, held3[s])]
   end
   return floor(n / 3)
 end

@@ -261,6 +261,8 @@ TEST_F(RulesScripts, BestHandRatesTwentyOneCardHands) {
       {-1, "AC 2C 3C 4D 5D 6D 9S 9S 9S KS KH KC JS JH JC 7S 7H 7C 5S 5H 5C", 0,
        "a tunnela is the third pure meld"},
       {-1, "5S 5S 5S 9H 9H 9H KD KD KD 2C 4C 6C 8C TC QC 2D 4D 6D 8D TD QD", 0, "three tunnelas"},
+      {-1, "AS AS AS 2C 3C 4C 5D 6D 7D 9H 9H KC KD KH QS QH QD 8S 8C 4H 7H", 45,
+       "a tunnela of aces is the third pure meld; the pair 9H 9H counts"},
       {-1, "2C 2C 3D 3D 4H 4H 5S 5S 6C 6C 7D 7D 8H 8H 9S 9S TC TC JD QH KS", 0, "eight zivezis"},
       {-1, "2C 2C 3D 3D 4H 4H 5S 5S 6C 6C 7D 7D 9S JS KH 9H JD KC QS 8H TD", 86,
        "six zivezis: every other card counts"},
