@@ -205,7 +205,7 @@ local exact, atleast = {}, {}
 local variant = false
 local DONE_13, DONE_21 = 1 + 2 * 2 + 6, 3
 
-local solve -- forward
+local solve, expand, solve_exact -- forward
 
 local function done(flags) return flags == (variant and DONE_21 or DONE_13) end
 
@@ -249,6 +249,15 @@ local function run_bits(s)
   local runs = band(h, band(rshift(h, 1), rshift(h, 2)))
   local cover = bor(runs, lshift(runs, 1), lshift(runs, 2))
   return band(bor(cover, band(rshift(cover, 13), 2)), VALUES)
+end
+
+-- Whether the rule still asks for a pure sequence (13-card) or for more pure
+-- sequences and tunnelas (21-card). Once it does not, a pure sequence is
+-- worth no more than an impure one, so no natural card needs keeping for one
+-- and a wild card does as well as a substitute as at its own place.
+local function pure_needed(flags)
+  if variant then return flags < 3 end
+  return flags % 2 == 0
 end
 
 -- Whether entry o could still be part of a pure sequence (three consecutive
@@ -330,8 +339,9 @@ local function extend(k, base, rank, dir, len, used, wild, flags, best)
   local cards = len + used
   local pad = cards < 3 and 3 - cards or 0
   local next_o = rank >= 1 and rank <= 13 and index_of[base + rank]
-  local free = swaps_free(flags)
-  if pad > 0 and free and next_o and cnt[next_o] > 0 and not defer[next_o] and not pure_possible(next_o) then
+  local free, keep = swaps_free(flags), pure_needed(flags)
+  if pad > 0 and free and next_o and cnt[next_o] > 0 and not defer[next_o]
+     and not (keep and pure_possible(next_o)) then
     pad = 99   -- the next natural does better than a substitute (tried below)
   end
   if dir > 0 or len > 1 then
@@ -356,7 +366,7 @@ local function extend(k, base, rank, dir, len, used, wild, flags, best)
         -- A substitute in place of a natural at hand is only worth it when
         -- that natural could still join a pure meld (or the rule still needs
         -- every sequence it can get); otherwise the natural does as well.
-        if free and not pure_possible(o) then break end
+        if free and not (keep and pure_possible(o)) then break end
       elseif used + gap == 0 then
         take(o, 1)
         best = extend(k, base, r + dir, dir, len + 1, 0, true, flags, best)
@@ -371,10 +381,10 @@ end
 
 -- Whether the card `step` codes above card k is at hand, not chosen for
 -- the set, and of no use to a pure meld.
-local function spare_natural(k, step, chosen)
+local function spare_natural(k, step, chosen, flags)
   if chosen then return false end
   local o = index_of[code[k] + step]
-  return o ~= nil and cnt[o] > 0 and not pure_possible(o)
+  return o ~= nil and cnt[o] > 0 and not defer[o] and not (pure_needed(flags) and pure_possible(o))
 end
 
 -- One set: card k (already taken) with the cards a, b, c (entry or false)
@@ -384,7 +394,8 @@ local function one_set(k, a, b, c, flags, best)
   local j = size < 3 and 3 - size or 0
   if size < 2 then return best end
   if j > 0 and swaps_free(flags) and
-     (spare_natural(k, 13, a) or spare_natural(k, 26, b) or spare_natural(k, 39, c)) then
+     (spare_natural(k, 13, a, flags) or spare_natural(k, 26, b, flags) or
+      spare_natural(k, 39, c, flags)) then
     return best   -- a natural left out would do better than the substitute
   end
   if a then take(a, 1) end
@@ -435,7 +446,31 @@ end
 
 -- min(fewest points left by the cards not yet placed, budget); INF when the
 -- rule's requirement cannot be met. Entries below `from` are empty.
+local converted = {}
+
+-- solve with every wild card not yet placed turned into a substitute.
+local function solve_converted(from, flags, budget)
+  local n = 0
+  for e = from, m do
+    local c = cnt[e]
+    converted[e] = 0
+    if defer[e] and c > 0 then
+      converted[e] = c
+      take(e, c)
+      n = n + c
+    end
+  end
+  bal = bal + n
+  local best = solve(from, flags, budget)
+  bal = bal - n
+  for e = from, m do
+    if converted[e] > 0 then give(e, converted[e]) end
+  end
+  return best
+end
+
 solve = function(from, flags, budget)
+  if wl > 0 and not pure_needed(flags) then return solve_converted(from, flags, budget) end
   local k = from
   while k <= m and cnt[k] == 0 do k = k + 1 end
   if k > m then
@@ -444,12 +479,43 @@ solve = function(from, flags, budget)
   end
   -- No meld takes more than three substitutes a natural card (a lone card
   -- padded to four), so more than that many in hand count as that many.
-  local key = enc + scale * (min(bal, 3 * left) + 32 + 64 * flags)
+  local held_bal = min(bal, 3 * left)
+  local key = enc + scale * (held_bal + 32 + 64 * flags)
   local known = exact[key]
   if known then return known < budget and known or budget end
   known = atleast[key]
-  if known and known >= budget then return budget end
+  if known then
+    if known >= budget then return budget end
+    -- Asked again with a higher budget: find the exact value this time, so
+    -- that these cards are not searched a third time.
+    local value = solve_exact(k, key, flags)
+    return value < budget and value or budget
+  end
+  -- More substitutes never leave more points: what is known of the same
+  -- cards with one or two substitutes more bounds this from below, and
+  -- with one or two fewer from above (a 0 there is a 0 here).
+  for more = 1, 2 do
+    if held_bal + more > 3 * left then break end
+    local other = key + more * scale
+    known = exact[other] or atleast[other]
+    if known and known >= budget then
+      atleast[key] = budget
+      return budget
+    end
+  end
+  for fewer = 1, 2 do
+    if exact[key - fewer * scale] == 0 then
+      exact[key] = 0
+      return 0
+    end
+  end
 
+  return expand(k, key, flags, budget)
+end
+
+-- Searches the placements of card k (the lowest left; the memo key of the
+-- cards left is `key`) and records the result.
+expand = function(k, key, flags, budget)
   local need_pure = variant and 3 - flags or 1 - flags % 2
   if need_pure > 0 and pure_room() < need_pure then
     atleast[key] = INF
@@ -483,6 +549,11 @@ solve = function(from, flags, budget)
   if best < budget then exact[key] = best else atleast[key] = budget end
   return best
 end
+
+solve_exact = function(k, key, flags)
+  return expand(k, key, flags, INF)
+end
+
 
 -- The values a card may take in a sequence: an ace is 1 or 14.
 local function near(r1, r2)
