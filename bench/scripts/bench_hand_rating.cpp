@@ -6,8 +6,10 @@
 //  - BM_RateThirteenCardHand, BM_RateTwentyOneCardHand: the mean over a
 //    fixed table of random hands (13 cards from two decks, 21 from three).
 //  - BM_SlowestOfRandomDeals/13 and /21: one pass over 20,000 seeded random
-//    deals; each deal is timed as the fastest of three calls (so a scheduler
-//    hiccup does not count as the script's time); prints the slowest deal.
+//    deals after 1,000 others; each deal is timed as the fastest of three
+//    calls (so a scheduler hiccup does not count as the script's time);
+//    prints the slowest deal, and as cold_slowest_us the slowest single call
+//    among the first 1,000 hands of the fresh state.
 //  - BM_HardestFoundHand/13 and /21: a hill climb on the time itself from
 //    hands built to be hard (one suit nearly complete, six or seven wild
 //    cards, the rest near the suit), keeping every change of one card or of
@@ -152,7 +154,16 @@ void BM_SlowestOfRandomDeals(benchmark::State& state) {
     state.SkipWithError(rater.error().c_str());
     return;
   }
-  const std::vector<Deal> deals = RandomDeals(size, size > 14 ? 3 : 2, 20000, 20261227u + static_cast<unsigned>(size));
+  const int decks = size > 14 ? 3 : 2;
+  const std::vector<Deal> deals = RandomDeals(size, decks, 20000, 20261227u + static_cast<unsigned>(size));
+  // The first hands rated in a fresh state also pay for compiling the
+  // script's traces: their slowest is reported apart (cold_slowest_us), and
+  // the timed pass follows 1,000 other deals, as at a table that has been
+  // playing a while.
+  double coldUs = 0;
+  for (const Deal& deal : RandomDeals(size, decks, 1000, 7u + static_cast<unsigned>(size))) {
+    coldUs = std::max(coldUs, rater.time(deal, 1));
+  }
   Deal slowest;
   double slowestUs = 0;
   double totalUs = 0;
@@ -167,6 +178,7 @@ void BM_SlowestOfRandomDeals(benchmark::State& state) {
     }
   }
   state.counters["deals"] = static_cast<double>(deals.size());
+  state.counters["cold_slowest_us"] = coldUs;
   state.counters["mean_us"] = totalUs / static_cast<double>(deals.size());
   Report(state, slowest, slowestUs, LimitUs(size));
 }
