@@ -1,10 +1,11 @@
 --[[
 Hand-strength script: rates a whole hand by the best grouping it allows.
 
-Called by the table screen through the native script bridge, on the main
-thread, each time the player throws a card, so its worst case matters more
-than its mean: the search below is bounded (see "Search") and
-bench/scripts/bench_hand_rating measures the slowest hands it meets. All
+Called by the table screen through the native script bridge (LuaJIT: the
+script uses its bit operations), on the main thread, each time the player
+throws a card, so its worst case matters more than its mean: the search
+below is bounded (see "Search") and bench/scripts/bench_hand_rating
+measures the slowest hands it meets. All
 scripts share one Lua state, so everything here is local except the globals
 the bridge calls:
 
@@ -94,13 +95,25 @@ against the table's count, group by group through the rules script):
 Search: the fewest points over all groupings with the rule's lives met, by a
 memoised depth-first search that always places the hand's lowest remaining
 card (in a sequence growing from it, a set, a tunnela, or left unmatched),
-with branch and bound against the best grouping found so far. Wild cards
-that could stand at their own place in a pure sequence or a tunnela are
-decided when the search reaches them: until then a sequence may borrow a
-substitute against them (the balance must be even at the end), which keeps
-one search per hand instead of one for each split of the wild cards (the
-balance must not be below 0 at the end). A substitute is never put where a
-natural card at hand that could not join a pure meld would do as well.
+with branch and bound against the best grouping found so far. What bounds
+its work:
+  - wild cards that could stand at their own place in a pure sequence or a
+    tunnela are decided where the search meets them (until then a sequence
+    may borrow a substitute against them; the balance must not be below 0 at
+    the end): one search per hand, not one per split of the wild cards; a
+    wild card at its own place is tried in pure sequences only, and once the
+    rule needs no more pure melds every wild card left is a substitute;
+  - no sequence longer than 5 cards (6 while a 13-card hand still needs its
+    4-card sequence) and no run of substitutes inside one longer than a split
+    would need: such sequences split without loss;
+  - no substitute where a natural card at hand that no pure meld wants would
+    do as well;
+  - suits are searched sparsest first (the rules do not tell suits apart),
+    so lone cards take their substitutes before a crowded suit spreads;
+  - cards met again with a higher budget get their exact value, so no set of
+    cards is searched more than twice; more substitutes never cost points, so
+    what is known with one or two more or fewer bounds a search;
+  - the checks of "could this card still join a pure meld" are bit masks.
 ]]
 
 local floor, min, abs = math.floor, math.min, math.abs
@@ -111,12 +124,13 @@ local concat = table.concat
 
 -- LuaJIT: the search's many branches compile into many traces. With the
 -- default limits (1000 traces, 512 KB of machine code) the trace cache fills
--- after some hundreds of hands and is flushed, and the hands rated while it
--- fills again run up to twenty times slower; larger limits keep the cache.
+-- after some hundreds of hands and is flushed again and again, and the hands
+-- rated meanwhile run up to twenty times slower. With 8000 traces and 8 MB,
+-- 20,000 random 21-card hands compile about 4,700 traces and never flush.
 -- The state is shared, so this raises the limits for every script: it only
 -- lets more compiled code be kept.
 if type(jit) == "table" and type(jit.opt) == "table" and type(jit.opt.start) == "function" then
-  pcall(jit.opt.start, "maxtrace=4000", "maxmcode=4096")
+  pcall(jit.opt.start, "maxtrace=8000", "maxmcode=8192")
 end
 
 -- The memo tables are emptied in place after each rating rather than made

@@ -6,8 +6,9 @@
 //  - BM_RateThirteenCardHand, BM_RateTwentyOneCardHand: the mean over a
 //    fixed table of random hands (13 cards from two decks, 21 from three).
 //  - BM_SlowestOfRandomDeals/13 and /21: one pass over 20,000 seeded random
-//    deals after 1,000 others; each deal is timed as the fastest of three
-//    calls (so a scheduler hiccup does not count as the script's time);
+//    deals after 1,000 others; each deal is timed as the fastest of five
+//    calls (a new deal's first calls may also compile new traces, which
+//    LuaJIT does once for a path: that cost is in cold_slowest_us);
 //    prints the slowest deal, and as cold_slowest_us the slowest single call
 //    among the first 1,000 hands of the fresh state.
 //  - BM_HardestFoundHand/13 and /21: a hill climb on the time itself from
@@ -15,7 +16,9 @@
 //    cards, the rest near the suit), keeping every change of one card or of
 //    the wild card that does not make the hand faster; prints the slowest
 //    hand it met.
-// Counters: slowest_us, and slowest_per_limit, the slowest time over the
+// Times are the thread's CPU time (clock_gettime with the thread's CPU
+// clock), so that a loaded machine does not add the time spent waiting for a
+// core. Counters: slowest_us, and slowest_per_limit, the slowest time over the
 // limit the table can spend (2 ms for 21 cards, 0.2 ms for 13): below 1 is
 // within it. The label names the slowest hand ("wild W: codes").
 // Measured figures come from a Release build.
@@ -23,7 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,17 +103,24 @@ class Rater {
     return strength;
   }
 
-  // The fastest of `calls` calls, in microseconds.
+  // The fastest of `calls` calls, in microseconds of this thread's CPU
+  // time: on a shared machine the wall clock also counts the time the thread
+  // waited for a core.
   double time(const Deal& deal, int calls) {
     const std::string hand = HandText(deal.cards);
     double best = 1e18;
     for (int i = 0; i < calls; ++i) {
-      auto start = std::chrono::steady_clock::now();
+      double start = ThreadMicros();
       benchmark::DoNotOptimize(rate(deal.wild, hand));
-      std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-      best = std::min(best, spent.count());
+      best = std::min(best, ThreadMicros() - start);
     }
     return best;
+  }
+
+  static double ThreadMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
   }
 
  private:
@@ -169,7 +179,7 @@ void BM_SlowestOfRandomDeals(benchmark::State& state) {
   double totalUs = 0;
   for (auto _ : state) {
     for (const Deal& deal : deals) {
-      double us = rater.time(deal, 3);
+      double us = rater.time(deal, 5);
       totalUs += us;
       if (us > slowestUs) {
         slowestUs = us;
