@@ -109,6 +109,37 @@ int spanAtFromEnd(const std::vector<Span>& spans, float x) {
   return -1;
 }
 
+std::vector<Span> draggedSpans(const std::vector<int>& groupSizes, float width, int from, int to) {
+  int cards = 0;
+  for (int size : groupSizes) cards += size;
+  std::vector<Span> spans;
+  if (cards == 0) return spans;
+  const float step = width / static_cast<float>(cards);
+  float x = 0;
+  for (size_t g = 0; g < groupSizes.size(); ++g) {
+    if (groupSizes[g] == 0) continue;
+    int size = groupSizes[g];
+    if (static_cast<int>(g) == to) ++size;
+    if (static_cast<int>(g) == from) --size;
+    spans.push_back(Span{x, x + step * static_cast<float>(size)});
+    x = spans.back().right;
+  }
+  return spans;
+}
+
+int twoLaneDropGroup(const std::vector<Span>& spans, bool groupBroken, Point at, float cardHeight,
+                     int groupCount) {
+  const float lowerTop = std::trunc(cardHeight);
+  int found = -1;
+  if (at.y <= lowerTop) {
+    found = spanAtFromEnd(spans, at.x);
+    if (found >= 0 && groupBroken) --found;
+  } else if (at.y < cardHeight + 135) {
+    found = spanAt(spans, at.x);
+  }
+  return found >= 0 ? found : groupCount - 1;
+}
+
 std::vector<MoveButtons> oneRowMoveButtons(const std::vector<int>& holderCards) {
   std::vector<MoveButtons> out(holderCards.size());
   const size_t n = holderCards.size();

@@ -76,6 +76,20 @@ int spanAt(const std::vector<Span>& spans, float x);
 // The same searched from the last span backwards (the lower lane).
 int spanAtFromEnd(const std::vector<Span>& spans, float x);
 
+// One-line spans while a hand card of group `from` is dragged over group
+// `to`: step = width / hand count, group `to` one card wider, `from` one
+// narrower, the others as they are; groups without cards get no span.
+std::vector<Span> draggedSpans(const std::vector<int>& groupSizes, float width, int from, int to);
+
+// The group a card dragged over the two-lane hand lands in. A point at most
+// the card's height (whole units) high is in the lower lane: the spans are
+// searched from the last one back, and with a broken group the holder index
+// found is one above its group key. Higher, below the card's height + 135,
+// it is the upper lane: searched from the first span, the holder index is
+// the key. Anywhere else, or on no span: the last group.
+int twoLaneDropGroup(const std::vector<Span>& spans, bool groupBroken, Point at, float cardHeight,
+                     int groupCount);
+
 // Which move buttons a holder shows.
 struct MoveButtons {
   bool left = false;

@@ -86,6 +86,36 @@ TEST(HandLayoutMaths, DropsOnEdgesBelongToTheNextSpan) {
   EXPECT_TRUE((Span{10, 12}).drawn());
 }
 
+TEST(HandLayoutMaths, DraggingReshapesTheSpansAndFindsTheLane) {
+  // A card of group 2 over group 0 of 3 + 4 + 6 cards: 4, 4 and 5 steps.
+  std::vector<Span> spans = hand_layout::draggedSpans({3, 4, 6}, 1300, 2, 0);
+  ASSERT_EQ(spans.size(), 3u);
+  EXPECT_FLOAT_EQ(spans[0].right, 400);
+  EXPECT_FLOAT_EQ(spans[1].right, 800);
+  EXPECT_FLOAT_EQ(spans[2].right, 1300);
+
+  // 7 / 7 / 7 on two lanes: holders 0, 1 (upper part of group 1), 2 (its
+  // lower part), 3. Cards 100 high.
+  hand_layout::TwoLaneSpans two = hand_layout::twoLaneSpans({7, 7, 7}, 1100, 2, 1102);
+  const float lowerX = two.spans[2].left + 1, upperX = two.spans[1].left + 1;
+  struct Case {
+    hand_layout::Point at;
+    int group;
+  };
+  const Case cases[] = {
+      {{lowerX, 100}, 1},          // lower lane, on the broken group's lower part
+      {{two.spans[3].left + 1, 0}, 2},
+      {{upperX, 101}, 1},          // upper lane, its upper part
+      {{5, 150}, 0},
+      {{upperX, 235}, 2},          // above both lanes: the last group
+      {{1500, 50}, 2},             // beside every span
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hand_layout::twoLaneDropGroup(two.spans, two.broken >= 0, c.at, 100, 3), c.group)
+        << c.at.x << "," << c.at.y;
+  }
+}
+
 bool same(const std::vector<MoveButtons>& got, const std::vector<MoveButtons>& want) {
   if (got.size() != want.size()) return false;
   for (size_t i = 0; i < got.size(); ++i) {
