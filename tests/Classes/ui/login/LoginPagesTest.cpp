@@ -1,0 +1,118 @@
+// The login screen's web pages: their addresses as tables (the help desk by
+// the stored server and port, which addresses may open at all), and on the
+// screen the terms link, the RNG certificate button and the help button
+// (hidden until the help check says so) opening their pages, and a reply's
+// captcha page of another scheme refused.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/ui/login/LoginPages.h"
+#include "Classes/ui/login/LoginScreenPort.h"
+#include "LoginPanelsHarness.h"
+#include "engine/core/UserDefault.h"
+#include "velmo/AppHooks.h"
+
+namespace {
+
+using loginweb::HelpServers;
+
+struct HelpCase {
+  const char* name;
+  const char* server;
+  const char* port;
+  const char* page;
+};
+
+class HelpPageTest : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(HelpPageTest, TheStoredServerChoosesTheHelpDesk) {
+  const HelpCase& c = GetParam();
+  const HelpServers servers{"dev-a", "dev-b", "http://dev.web"};
+  EXPECT_EQ(loginweb::helpPage(servers, c.server, c.port, "https://www.game", "android"), c.page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HelpPageTest,
+    ::testing::Values(HelpCase{"first_any_port", "dev-a", "1", "http://dev.web/quandreloprod/loginHelpPage.php?os=android"},
+                      HelpCase{"second_4222", "dev-b", "4222",
+                               "http://dev.web/quandreloprod_preprod/loginHelpPage.php?os=android"},
+                      HelpCase{"second_3222", "dev-b", "3222", "http://dev.web/quandrelo_uat1/loginHelpPage.php?os=android"},
+                      HelpCase{"second_other_port", "dev-b", "8222", "https://www.game/loginHelpPage.php?os=android"},
+                      HelpCase{"production", "game.example", "5222", "https://www.game/loginHelpPage.php?os=android"},
+                      HelpCase{"nothing_stored", "", "", "https://www.game/loginHelpPage.php?os=android"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LoginPagesTest, OnlyWebAddressesWithAHostOpen) {
+  struct Row {
+    const char* address;
+    bool opens;
+  };
+  for (const Row& row : {Row{"https://www.game/tnc.php?os=android", true}, Row{"http://127.0.0.1:8081/x", true},
+                         Row{"https://", false}, Row{"https:///etc/passwd", false}, Row{"file:///etc/passwd", false},
+                         Row{"javascript:alert(1)", false}, Row{"intent://scan#Intent;end", false},
+                         Row{"quandrelo://forgot_password", false}, Row{"/tnc.php", false}, Row{"", false}}) {
+    EXPECT_EQ(loginweb::isOpenablePage(row.address), row.opens) << row.address;
+  }
+}
+
+class LoginScreenPagesTest : public LoginPanelsHarness {
+ protected:
+  void SetUp() override {
+    LoginPanelsHarness::SetUp();
+    saved_ = velmo::AppHooks::get();
+    velmo::AppHooks hooks = *saved_;
+    hooks.openUrl = [this](std::string url) { opened.push_back(url); };
+    velmo::AppHooks::install(hooks);
+    ServerContentHosts hosts;
+    hosts.webUrl = "https://www.game";
+    app_->setServerContentHosts(hosts);
+  }
+  void TearDown() override {
+    velmo::AppHooks::install(*saved_);
+    LoginPanelsHarness::TearDown();
+  }
+  std::shared_ptr<const velmo::AppHooks> saved_;
+  std::vector<std::string> opened;
+};
+
+TEST_F(LoginScreenPagesTest, TheTermsTheCertificateAndTheHelpDeskOpenTheirPages) {
+  runLogin();
+  const std::string web = "https://www.game";
+  engine::Node* terms = part(LoginScene::kTermsMenuTag);
+  ASSERT_NE(terms, nullptr);
+  driver_->tap(terms->getChildByTag(LoginScene::kTermsItemTag));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], screen()->getDomain() + "/tnc.php?os=android");
+  EXPECT_EQ(screen()->pageTitle(), "Quandrelo Terms And Conditions");
+
+  engine::Node* rng = part(LoginScene::kRngButtonTag);
+  ASSERT_NE(rng, nullptr);
+  driver_->tap(rng);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], web + "/certifications.php");
+  shot("login_certificate_row");
+
+  // The help button waits for the help check.
+  engine::Node* help = part(LoginScene::kHelpButtonTag);
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(help->isVisible());
+  engine::UserDefault::getInstance()->setStringForKey("loginserver", "");
+  screen()->helpButtonPressed(nullptr, engine::ui::Widget::TouchEventType::ENDED);
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened[2], web + "/loginHelpPage.php?os=android");
+  EXPECT_EQ(app_->journeyEvents, (std::vector<std::string>{"New_UI_TandC", "New_UI_RNG", "New_UI_HelpButton"}));
+}
+
+TEST_F(LoginScreenPagesTest, ACaptchaPageOfAnotherSchemeIsNotOpened) {
+  runLogin();
+  screen()->port()->openWebViewLayer("javascript:alert(document.cookie)");
+  EXPECT_TRUE(opened.empty());
+  screen()->port()->openWebViewLayer("https://www.game/captcha.php?u=1&layer=otp&type=login");
+  EXPECT_EQ(opened, std::vector<std::string>{"https://www.game/captcha.php?u=1&layer=otp&type=login"});
+}
+
+}  // namespace
