@@ -1,12 +1,16 @@
 #include "ApplicationLoginPort.h"
 
 #include "Classes/app/AppLoginScreen.h"
+#include "Classes/app/BuiltInSettings.h"
+#include "Classes/app/LoginDecisions.h"
 #include "Classes/app/RummyApplication.h"
 #include "LoginChecks.h"
 #include "LoginController.h"
+#include "LoginPages.h"
 #include "LoginScene.h"
 #include "LoginScreenHooks.h"
 #include "LoginScreenPort.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/DeviceHelper.h"
@@ -179,11 +183,17 @@ void ApplicationLoginPort::setLayerTypeForAutoRqst(const std::string& layer, con
   app_.setLayerTypeForAutoRqst(layer, kind);
 }
 void ApplicationLoginPort::processAutoRqst() { app_.processAutoRqst(); }
-// The signed query of the web actions is not part of this build: the
-// captcha page is opened as the server named it.
-std::string ApplicationLoginPort::urlWithSecuritySalt(const std::string& address, const std::string&,
-                                                      const std::string&) {
-  return address;
+// The captcha page signed for the stored user id with the page-signing salt
+// of the built-in settings ("[web] page_salt"); without that setting the
+// page is opened as the server named it.
+std::string ApplicationLoginPort::urlWithSecuritySalt(const std::string& address, const std::string& latitude,
+                                                      const std::string& longitude) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::string salt = loginweb::pageSigningSalt(
+      files->getStringFromFile(files->fullPathForFilename(appcore::kBuiltInSettingsFile)));
+  if (salt.empty()) return address;
+  return LoginController::getInstance()->signedPageAddress(address, latitude, longitude, salt,
+                                                           setting(appcore::kAccountUserIdKey));
 }
 void ApplicationLoginPort::doVelmoLogin(const std::string& userId, const std::string& token,
                                         const std::string& expiry) {

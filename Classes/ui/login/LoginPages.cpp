@@ -1,5 +1,8 @@
 #include "LoginPages.h"
 
+#include "LoginRequestBodies.h"
+#include "velmo/MD5.h"
+
 namespace loginweb {
 
 std::string termsPage(const std::string& loginDomain, const std::string& platform) {
@@ -30,6 +33,57 @@ bool isOpenablePage(const std::string& address) {
     }
   }
   return false;
+}
+
+std::string signedPageAddress(const std::string& address, const PageSigningFacts& f, const std::string& salt,
+                              const std::string& latitude, const std::string& longitude) {
+  std::string signedAddress = address;
+  signedAddress += address.find('?') == std::string::npos ? "?userid=" : "&userid=";
+  signedAddress += f.userId;
+  signedAddress += "&id=" + velmo::md5(f.userId + salt + f.timeToken + latitude + longitude + f.appVersion);
+  signedAddress += "&token=" + f.timeToken;
+  signedAddress += "&os=" + f.platform;
+  signedAddress += "&deviceid=" + f.uniqueId;
+  signedAddress += "&deviceid2=" + f.androidId;
+  signedAddress += "&macadd=" + f.macAddress;
+  signedAddress += "&adv_id=" + urlEncode(f.advertisingId);
+  signedAddress += "&response_str=" + urlEncode(f.installReply);
+  signedAddress += "&latitude=" + latitude;
+  signedAddress += "&longitude=" + longitude;
+  signedAddress += "&version=" + f.appVersion;
+  signedAddress += "&osVersion=" + f.systemVersion;
+  return signedAddress;
+}
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return std::string();
+  const std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::string pageSigningSalt(const std::string& settingsText) {
+  bool inWeb = false;
+  std::size_t start = 0;
+  while (start < settingsText.size()) {
+    std::size_t end = settingsText.find('\n', start);
+    if (end == std::string::npos) end = settingsText.size();
+    const std::string line = trimmed(settingsText.substr(start, end - start));
+    start = end + 1;
+    if (!line.empty() && line[0] == '[') {
+      inWeb = line == "[web]";
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (inWeb && equals != std::string::npos && trimmed(line.substr(0, equals)) == "page_salt") {
+      return trimmed(line.substr(equals + 1));
+    }
+  }
+  return std::string();
 }
 
 }  // namespace loginweb

@@ -15,6 +15,7 @@
 #include "LoginPanelsHarness.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/AppHooks.h"
+#include "velmo/MD5.h"
 
 namespace {
 
@@ -56,6 +57,49 @@ TEST(LoginPagesTest, OnlyWebAddressesWithAHostOpen) {
                          Row{"javascript:alert(1)", false}, Row{"intent://scan#Intent;end", false},
                          Row{"quandrelo://forgot_password", false}, Row{"/tnc.php", false}, Row{"", false}}) {
     EXPECT_EQ(loginweb::isOpenablePage(row.address), row.opens) << row.address;
+  }
+}
+
+loginweb::PageSigningFacts signingFacts() {
+  loginweb::PageSigningFacts f;
+  f.userId = "velmo8";
+  f.timeToken = "1700000000123.000000";
+  f.uniqueId = "dev-1";
+  f.androidId = "and-1";
+  f.installReply = "utm=a b&c";
+  f.appVersion = "5.1";
+  f.macAddress = "02:00:00:00:00:00";
+  f.advertisingId = "ad+1";
+  f.platform = "android";
+  f.systemVersion = "13";
+  return f;
+}
+
+TEST(LoginPagesTest, TheCaptchaPageIsSignedForThePlayerWithTheSalt) {
+  const std::string digest = velmo::md5(std::string("velmo8") + "Salt10Char" + "1700000000123.000000" + "0" + "0" + "5.1");
+  const std::string query = "userid=velmo8&id=" + digest +
+                            "&token=1700000000123.000000&os=android&deviceid=dev-1&deviceid2=and-1"
+                            "&macadd=02:00:00:00:00:00&adv_id=ad%2B1&response_str=utm%3Da+b%26c"
+                            "&latitude=0&longitude=0&version=5.1&osVersion=13";
+  EXPECT_EQ(loginweb::signedPageAddress("https://www.game/captcha.php", signingFacts(), "Salt10Char", "0", "0"),
+            "https://www.game/captcha.php?" + query);
+  EXPECT_EQ(loginweb::signedPageAddress("https://www.game/captcha.php?c=7", signingFacts(), "Salt10Char", "0", "0"),
+            "https://www.game/captcha.php?c=7&" + query);
+  // The salt itself never appears in the address.
+  EXPECT_EQ(loginweb::signedPageAddress("https://w/c", signingFacts(), "Salt10Char", "0", "0").find("Salt10Char"),
+            std::string::npos);
+}
+
+TEST(LoginPagesTest, TheSigningSaltIsReadFromItsSectionOnly) {
+  struct Row {
+    const char* text;
+    const char* salt;
+  };
+  for (const Row& row : {Row{"[web]\npage_salt = Ab3De6Gh9J\n", "Ab3De6Gh9J"},
+                         Row{"[login]\npage_salt = wrong\n[web]\r\n  page_salt=Ab3De6Gh9J  \r\n", "Ab3De6Gh9J"},
+                         Row{"[login]\npage_salt = wrong\n", ""}, Row{"[web]\npage_salt_old = x\n", ""},
+                         Row{"", ""}}) {
+    EXPECT_EQ(loginweb::pageSigningSalt(row.text), row.salt) << row.text;
   }
 }
 
