@@ -92,9 +92,12 @@ class OtpLayer : public engine::Layer,
   void linkAccountBtnPressed(const std::string& identifier, const Zuver_Ediriz::EmailIDStruct& chosen);
   void submitOtpBtnPressed();
   // The row chosen in the account list when its confirm was last pressed
-  // (four empty texts before); a resumed link uses it again.
+  // (four empty texts before); a resumed link uses it again, and without
+  // a chosen row there is nothing to resume.
   const Zuver_Ediriz::EmailIDStruct& selectedAccount() const { return selectedAccount_; }
-  void resumeLinkAccount() { linkAccountBtnPressed(phoneNo_, selectedAccount_); }
+  void resumeLinkAccount() {
+    if (!selectedAccount_.text.empty()) linkAccountBtnPressed(phoneNo_, selectedAccount_);
+  }
   // After the Facebook sign-in of a chosen Facebook row: links that account
   // to the identifier with the typed code (LoginScreenHooks::linkFacebook).
   void loginViaFb();

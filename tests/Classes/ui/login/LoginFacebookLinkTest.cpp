@@ -70,6 +70,16 @@ TEST_F(LoginFacebookLinkTest, TheSignInOfAChosenFacebookRowLinksThatAccountWithT
   EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("FB_AccountIdKey"), "fb-2");
 }
 
+TEST_F(LoginFacebookLinkTest, AResumedEmailLinkSendsTheRowChosenBefore) {
+  showOtpWithCode("482913");
+  screen()->port()->showAccountList({{"email", {account("ravi@example.com", "u-103", "ravi@example.com")}}});
+  chooseRowAndConfirm(0);
+  ASSERT_EQ(sent, std::vector<std::string>{"link:9876543210:ravi@example.com"});
+  // The reply asked for a new session id; its arrival presses the link again with the same row.
+  screen()->port()->continueRequestAfterCaptcha("otp", "emaildetails");
+  EXPECT_EQ(sent, (std::vector<std::string>{"link:9876543210:ravi@example.com", "link:9876543210:ravi@example.com"}));
+}
+
 TEST_F(LoginFacebookLinkTest, AFailedSignInSendsNoLink) {
   showOtpWithCode("482913");
   screen()->port()->showAccountList({{"fb", {account("fb-1", "u-101", "Ravi K")}}});

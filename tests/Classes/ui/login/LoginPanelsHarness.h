@@ -49,6 +49,9 @@ class LoginPanelsHarness : public ScreenHarness {
       sent.push_back("fbotp:" + id + ":" + code);
     };
     hooks.submitFacebookNumber = [this](const std::string& number) { sent.push_back("fb:" + number); };
+    hooks.linkAccount = [this](const std::string& id, const Zuver_Ediriz::EmailIDStruct& chosen) {
+      sent.push_back("link:" + id + ":" + chosen.id);
+    };
   }
   void TearDown() override {
     LoginScreenHooks::get() = LoginScreenHooks();
