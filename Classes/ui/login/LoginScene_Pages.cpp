@@ -95,13 +95,14 @@ void LoginScene::addPageButtons() {
   certified->setPosition(separator->getPositionX() - separator->getContentSize().width - gap, y);
   rng->setAnchorPoint(engine::Vec2(1, 0.5f));
   rng->setScale(scale);
-  rng->setPosition(engine::Vec2(certified->getPositionX() - certified->getContentSize().width - 10, y));
+  const float labelWidth = certified->getContentSize().width;
+  rng->setPosition(engine::Vec2(certified->getPositionX() - (portrait_ ? 1.1f * labelWidth : labelWidth + 10), y));
   rng->addTouchEventListener(
       [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { rngButtonSelector(sender, type); });
   powered->setPosition(separator->getPositionX() + separator->getContentSize().width + gap, y);
   maker->setAnchorPoint(engine::Vec2(0, 0.5f));
   maker->setScale(scale);
-  maker->setPosition(powered->getPositionX() + powered->getBoundingBox().size.width + 5, y);
+  maker->setPosition(powered->getPositionX() + powered->getBoundingBox().size.width + (portrait_ ? 0 : 5), y);
   bg->addChild(separator, z, kSeparatorTag);
   bg->addChild(certified, z, kCertifiedLabelTag);
   bg->addChild(rng, z, kRngButtonTag);

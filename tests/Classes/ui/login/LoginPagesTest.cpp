@@ -139,6 +139,12 @@ TEST_F(LoginScreenPagesTest, TheTermsTheCertificateAndTheHelpDeskOpenTheirPages)
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1], web + "/certifications.php");
   shot("login_certificate_row");
+  setOrientation(true);
+  runLogin();
+  ASSERT_NE(part(LoginScene::kRngButtonTag), nullptr);
+  shot("login_certificate_row");
+  setOrientation(false);
+  runLogin();
 
   // The help button waits for the help check.
   engine::Node* help = part(LoginScene::kHelpButtonTag);
