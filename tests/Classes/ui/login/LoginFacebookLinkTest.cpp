@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/ui/login/LoginInfoPopup.h"
@@ -15,6 +17,7 @@
 #include "LoginPanelsHarness.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/plugin/FacebookAgent.h"
 #include "engine/ui/extension/TableView.h"
 #include "engine/ui/extension/TableViewCell.h"
@@ -107,6 +110,43 @@ TEST_F(LoginFacebookLinkTest, WithoutTheOtpPanelTheSignInSendsTheScreensOwnFaceb
   screen()->facebookLoginBtnPressed(nullptr, engine::ui::Widget::TouchEventType::ENDED);
   driver_->advance(kFacebookSignInSeconds + 0.1f);
   EXPECT_EQ(sent, std::vector<std::string>{"fb:"});
+}
+
+// The application recording which pictures the rows ask for.
+class PictureRecordingApplication : public ScreenRecordingApplication {
+ public:
+  void downloadImageAndChangeTextureOnComplete(const std::string& address, engine::Sprite* sprite) override {
+    pictures.emplace_back(address, sprite);
+  }
+  std::vector<std::pair<std::string, engine::Sprite*>> pictures;
+};
+
+class AccountPicturesTest : public LoginFacebookLinkTest {
+ protected:
+  void SetUp() override {
+    LoginFacebookLinkTest::SetUp();
+    Screens::uninstall(app_.get());
+    app_.reset();
+    app_ = std::make_unique<PictureRecordingApplication>();
+    Screens::install(app_.get());
+    recordHooks();
+    app_->setLoginAnimationShown(true);
+  }
+  PictureRecordingApplication& app() { return static_cast<PictureRecordingApplication&>(*app_); }
+};
+
+TEST_F(AccountPicturesTest, AFacebookRowAsksForItsAccountsPictureInPlaceOfThePlaceholder) {
+  showOtpWithCode("482913");
+  Zuver_Ediriz::EmailIDStruct facebook = account("fb-1", "u-101", "Ravi K");
+  facebook.image = "https://graph.example/fb-1/picture";
+  screen()->port()->showAccountList({{"fb", {facebook}}, {"email", {account("r@example.com", "u-2", "r@example.com")}}});
+  // Each building of the Facebook row asks for its picture; the e-mail row asks for none.
+  ASSERT_FALSE(app().pictures.empty());
+  for (const auto& [address, sprite] : app().pictures) {
+    EXPECT_EQ(address, "https://graph.example/fb-1/picture");
+    ASSERT_NE(sprite, nullptr);
+  }
+  EXPECT_TRUE(app().pictures.back().second->isVisible());  // the placeholder shows until the picture arrives
 }
 
 }  // namespace
