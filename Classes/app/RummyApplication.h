@@ -1373,6 +1373,34 @@ class RummyApplication : private engine::Application,
   // -- lobby screens declarations --
 
   // -- web declarations --
+  // The web view layers' shared state (Classes/ui/web): the finished pages'
+  // list that every layer shares, the "a layer is alive" flag (set when a
+  // layer initialises, cleared when one leaves the scene), the page held for
+  // portrait, the minimisable flag of the next table page, the header colours
+  // (red, green, blue, alpha as decimal texts, then "BLACK" or another name
+  // for white titles) and the table's pending deposit amount.
+  struct WebViewHeaderInfo {
+    std::string red = "10", green = "61", blue = "124", alpha = "255", textColour = "WHITE";
+  };
+  struct WebViewData {
+    std::string address;
+    std::string title;
+  };
+  std::vector<std::string>& getWebPageHistory() { return m_webPageHistory; }
+  bool isWebLayerAlive() const { return m_webLayerAlive; }
+  void setWebLayerAlive(bool alive) { m_webLayerAlive = alive; }
+  const WebViewData* getPendingWebViewData() const { return m_pendingWebViewData.get(); }
+  void setPendingWebViewData(const std::string& address, const std::string& title) {
+    m_pendingWebViewData = std::make_unique<WebViewData>(WebViewData{address, title});
+  }
+  void clearPendingWebViewData() { m_pendingWebViewData.reset(); }
+  bool getWebviewMinimizable() const { return m_webviewMinimizable; }
+  void setWebviewMinimizable(bool minimizable) { m_webviewMinimizable = minimizable; }
+  const WebViewHeaderInfo& getWebviewHeaderInfo() const { return m_webviewHeaderInfo; }
+  void setWebviewHeaderInfo(const WebViewHeaderInfo& info) { m_webviewHeaderInfo = info; }
+  void setTablePendingDepositValue(const std::string& value) { m_tablePendingDepositValue = value; }
+  std::string& tablePendingDepositValue() { return m_tablePendingDepositValue; }
+  std::string& lobbyPendingDepositValue() { return m_pendingDepositValue; }
 
   // -- chat screens declarations --
 
@@ -2180,6 +2208,12 @@ class RummyApplication : private engine::Application,
   // -- lobby screens state --
 
   // -- web state --
+  std::vector<std::string> m_webPageHistory;
+  bool m_webLayerAlive = false;
+  std::unique_ptr<WebViewData> m_pendingWebViewData;
+  bool m_webviewMinimizable = false;
+  WebViewHeaderInfo m_webviewHeaderInfo;
+  std::string m_tablePendingDepositValue;
 
   // -- chat screens state --
 
