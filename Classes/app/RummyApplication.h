@@ -1401,6 +1401,15 @@ class RummyApplication : private engine::Application,
   void setTablePendingDepositValue(const std::string& value) { m_tablePendingDepositValue = value; }
   std::string& tablePendingDepositValue() { return m_tablePendingDepositValue; }
   std::string& lobbyPendingDepositValue() { return m_pendingDepositValue; }
+  // The server's deep-link push and the dialogs' links reach the web actions
+  // through this runner (set by the web side; without one nothing runs).
+  void setWebDeepLinkRunner(std::function<void(const std::string& link)> run) { m_webDeepLinkRunner = std::move(run); }
+  void processDeepLink(std::string link) override {
+    if (m_webDeepLinkRunner) m_webDeepLinkRunner(link);
+  }
+  // Copies of the seams and hooks, so that the web side fills only the empty ones.
+  StoreSeams getStoreSeamsForWeb() const { return m_storeSeams; }
+  JoinHooks getJoinHooksForWeb() const { return m_joinHooks; }
 
   // -- chat screens declarations --
 
@@ -2214,6 +2223,7 @@ class RummyApplication : private engine::Application,
   bool m_webviewMinimizable = false;
   WebViewHeaderInfo m_webviewHeaderInfo;
   std::string m_tablePendingDepositValue;
+  std::function<void(const std::string&)> m_webDeepLinkRunner;
 
   // -- chat screens state --
 

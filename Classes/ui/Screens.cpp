@@ -19,6 +19,7 @@
 #include "Classes/ui/social/DailyBonusLayer.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
+#include "Classes/ui/web/WebArea.h"
 #include "engine/core/Scene.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
 
@@ -106,12 +107,14 @@ Screens* Screens::install(RummyApplication* app) {
     return entries;
   });
   installLogin(app);
+  web::WebArea::install(app);  // the web actions, pages and downloads
   return &screens;
 }
 
 void Screens::uninstall(RummyApplication* app) {
   if (app) app->setScreens(nullptr);
   if (app) uninstallLogin();
+  if (app) web::WebArea::uninstall(app);
 }
 
 engine::Scene* Screens::createLobbyScene() { return MainScene::createScene(); }

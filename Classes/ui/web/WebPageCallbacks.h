@@ -35,6 +35,13 @@ struct WebViewHooks {
   std::function<void(engine::Node* tableScene)> floatingButtonClosed;
   // The table scene and its game-play layer (RummyApplication::getGamePlayLayer), for finding web views.
   std::function<engine::Node*()> gamePlayLayer;
+  // The lobby's and the login screen's own page (MainScene::openWebView /
+  // LoginScene::openWebView); empty: a plain web view on the screen.
+  std::function<void(const std::string& address, const std::string& title)> openScreenWebView;
+  // MainScene::isShowingWebView.
+  std::function<bool()> screenShowsWebView;
+  // The lobby's or login screen's web-page orientation flag.
+  std::function<void(bool)> setWebPageOrientation;
 };
 const WebViewHooks& webViewHooks();
 void setWebViewHooks(WebViewHooks hooks);
