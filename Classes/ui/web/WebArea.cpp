@@ -379,6 +379,12 @@ void WebArea::install(RummyApplication* application) {
   downloads() = std::make_unique<FileDownloads>(downloadPort());
   setActionPort(port().get());
   fillApplicationSeams(*application);
+  WebViewHooks hooks = webViewHooks();
+  if (!hooks.gamePlayLayer) hooks.gamePlayLayer = [] { return app() ? app()->getGamePlayLayer() : nullptr; };
+  if (!hooks.tableScene) hooks.tableScene = []() -> engine::Node* {
+    return app() && app()->getGamePlayLayer() ? app()->getSceneLayer() : nullptr;
+  };
+  setWebViewHooks(std::move(hooks));
 }
 
 void WebArea::uninstall(RummyApplication* application) {
