@@ -19,8 +19,10 @@
 #include "Classes/ui/social/DailyBonusLayer.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
+#include "Classes/ui/social/BuyChipsDialog.h"
 #include "Classes/ui/social/FloatingButton.h"
 #include "Classes/ui/web/MinimizableWebviewLayer.h"
+#include "Classes/ui/web/WebActionDispatcher.h"
 #include "Classes/ui/web/WebArea.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
 #include "engine/core/Scene.h"
@@ -132,6 +134,12 @@ Screens* Screens::install(RummyApplication* app) {
       web::WebArea::openWeb(address, title, "0", "0");
     };
     FloatingButton::setHooks(std::move(button));
+    // The buy-chips dialog's advertisement taps run as web actions.
+    BuyChipsDialog::Hooks chips;
+    chips.advertisementTapped = [](const std::string& action) {
+      if (web::actionPort()) web::performEventOnAdvertismentClick(action, web::kBuyChipsDialog, *web::actionPort());
+    };
+    BuyChipsDialog::setHooks(std::move(chips));
   }
   return &screens;
 }
