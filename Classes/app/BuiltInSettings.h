@@ -68,6 +68,19 @@ struct BuiltInSettings {
   std::string webPromoSalt;
   std::string webFinishUrl;
   std::string webDownloadFolder;
+  // [web] the built-in page addresses, used while the game configuration
+  // names none: the tutorial, fraud-prevention and deck-shuffle videos, the
+  // product web site, the development web host, the help-desk host, the
+  // channel link, and the two development login servers (their help pages).
+  std::string webVideoTutorialUrl;
+  std::string webFraudPreventionUrl;
+  std::string webDeckShuffleUrl;
+  std::string webProductSite;
+  std::string webDevelopmentHost;
+  std::string webHelpDeskUrl;
+  std::string webTelegramUrl;
+  std::string webDevelopmentLoginServer1;
+  std::string webDevelopmentLoginServer2;
 };
 
 // The settings in the text of the file (sections, "name = value" lines).

@@ -5,6 +5,8 @@
 #include "Classes/ui/common/ScreenContext.h"
 #include "WebArea.h"
 #include "WebPageCallbacks.h"
+#include "WebPages.h"
+#include "WebSettings.h"
 #include "WebViewLayer.h"
 #include "engine/core/Application.h"
 #include "engine/core/UserDefault.h"
@@ -145,7 +147,7 @@ void ApplicationWebActions::showVideoTutorial(const std::string& header) {
   WebViewLayer* layer = lobby ? WebViewLayer::createWebView() : nullptr;
   if (!layer) return;
   lobby->addChild(layer, 50);
-  layer->setURLToWebView(stuff ? stuff->video_tutorial_url_deeplink : "", "0.0", "0.0");
+  layer->setURLToWebView(fixedPageAddress(FixedPage::kVideoTutorial, stuff, webSettings()), "0.0", "0.0");
   if (!header.empty()) layer->setTitleToWebView(header);
 }
 
@@ -219,7 +221,13 @@ void ApplicationWebActions::withdrawTournament(const std::string& id) {
   if (app()) app()->withdrawTournamentFromServer(id);
 }
 void ApplicationWebActions::openSettings() { call(webActionHooks().openSettings); }
-void ApplicationWebActions::openTelegram() { call(webActionHooks().openTelegram); }
+void ApplicationWebActions::openTelegram() {
+  if (webActionHooks().openTelegram) {
+    webActionHooks().openTelegram();
+  } else {
+    WebPages::openTelegram();
+  }
+}
 void ApplicationWebActions::openStorePage() {
   GameHelper::openUrl("https://play.google.com/store/apps/details?id=com.fennolix.quandrelopro");
 }

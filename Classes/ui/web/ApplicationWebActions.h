@@ -30,7 +30,7 @@ struct WebActionHooks {
   std::function<std::string()> promotionalHeader;  // MainScene::getPromotionalHeader
   std::function<void(const std::string& layer, const std::string& type)> continueLoginRequest;  // LoginScene
   std::function<void()> showResetPassword;         // RestPasswordLayer on the running scene
-  std::function<void()> openTelegram;              // the channel link in the browser
+  std::function<void()> openTelegram;              // empty: WebPages::openTelegram
 };
 const WebActionHooks& webActionHooks();
 void setWebActionHooks(WebActionHooks hooks);

@@ -19,6 +19,15 @@ WebSettings fromBuiltIn(const appcore::BuiltInSettings& builtIn) {
   settings.promoSalt = builtIn.webPromoSalt;
   settings.finishUrl = builtIn.webFinishUrl;
   if (!builtIn.webDownloadFolder.empty()) settings.downloadFolder = builtIn.webDownloadFolder;
+  settings.videoTutorialUrl = builtIn.webVideoTutorialUrl;
+  settings.fraudPreventionUrl = builtIn.webFraudPreventionUrl;
+  settings.deckShuffleUrl = builtIn.webDeckShuffleUrl;
+  settings.productSite = builtIn.webProductSite;
+  settings.developmentHost = builtIn.webDevelopmentHost;
+  settings.helpDeskUrl = builtIn.webHelpDeskUrl;
+  settings.telegramUrl = builtIn.webTelegramUrl;
+  settings.developmentLoginServer1 = builtIn.webDevelopmentLoginServer1;
+  settings.developmentLoginServer2 = builtIn.webDevelopmentLoginServer2;
   return settings;
 }
 

@@ -15,6 +15,10 @@ struct WebSettings {
   std::string promoSalt;      // [web] promo_salt: the promotion links' salt
   std::string finishUrl;      // [web] finish_url: never loaded; an empty value matches nothing
   std::string downloadFolder = "QD_Downloads";  // [web] download_folder
+  // The built-in page addresses (used while the configuration names none).
+  std::string videoTutorialUrl, fraudPreventionUrl, deckShuffleUrl;
+  std::string productSite, developmentHost, helpDeskUrl, telegramUrl;
+  std::string developmentLoginServer1, developmentLoginServer2;
 };
 
 // The settings in the text of the file; missing names keep their defaults.
