@@ -307,6 +307,15 @@ void WebArea::processDeepLinkReferralCode() {
   if (!getDeepLinkReferralCodeString().empty()) engine::UserDefault::getInstance()->setStringForKey("ReferralCodeKey", "");
 }
 
+engine::Node* WebArea::createWebViewLayer(const std::string& address, const std::string& title) {
+  WebViewLayer* layer = WebViewLayer::createWebView();
+  if (!layer) return nullptr;
+  layer->SetViewForProfileAndFunds(engine::Size(0, 0), false, true);
+  if (!title.empty()) layer->setTitleToWebView(title);
+  layer->setURLToWebView(address, "0.0", "0.0");
+  return layer;
+}
+
 void WebArea::requestFileDownloadFromUrl(const std::string& address, const std::string& fileName) {
   if (downloads()) downloads()->requestFileDownloadFromUrl(address, fileName);
 }

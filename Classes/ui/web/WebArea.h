@@ -13,6 +13,9 @@
 #include <string>
 
 class RummyApplication;
+namespace engine {
+class Node;
+}
 
 namespace web {
 
@@ -52,6 +55,11 @@ class WebArea {
   static void saveDeepLinkReferralCodeString(const std::string& code);
   static std::string getDeepLinkReferralCodeString();
   static void processDeepLinkReferralCode();
+
+  // A plain web view layer (tag 9999999) laid out full screen with the
+  // title and the page; the caller adds it (TableScreens::createWebViewLayer
+  // and the other screens' web view makers). Null when it cannot be made.
+  static engine::Node* createWebViewLayer(const std::string& address, const std::string& title);
 
   // ---- downloads ----
   static void requestFileDownloadFromUrl(const std::string& address, const std::string& fileName);

@@ -13,6 +13,7 @@
 #include "Classes/ui/web/WebSettings.h"
 #include "Classes/ui/web/WebViewLayer.h"
 #include "RecordingWebPort.h"
+#include "engine/gfx/Label.h"
 #include "engine/ui/WebView.h"
 #include "tests/Classes/support/ScreenHarness.h"
 
@@ -170,4 +171,19 @@ TEST_F(WebAreaTest, ReferralCodeIsUsedUpAtTheActiveTablePoints) {
   EXPECT_EQ(web::WebArea::getDeepLinkReferralCodeString(), "REF42");
   web::WebArea::processDeepLinkReferralCode();
   EXPECT_EQ(web::WebArea::getDeepLinkReferralCodeString(), "");
+}
+
+TEST_F(WebAreaTest, AMadeLayerCarriesItsTitleAndLoadsOnceAdded) {
+  engine::Node* made = web::WebArea::createWebViewLayer("https://www.velmorummy.com/rules.php", "Rules");
+  auto* layer = dynamic_cast<WebViewLayer*>(made);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->getTag(), WebViewLayer::kPlainLayerTag);
+  auto* title = dynamic_cast<engine::Label*>(layer->header()->getChildByTag(WebViewLayer::kTitleTag));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getString(), "Rules");
+  sceneLayer()->addChild(layer, 50);
+  for (int i = 0; i < 3; ++i) driver_->tick();
+  EXPECT_EQ(app_->getWebPageHistory().size(), 1u);
+  EXPECT_TRUE(layer->webView()->isVisible());
+  screenshot("web", "made_rules_page");
 }
