@@ -218,7 +218,11 @@ void GameRequestLayer::fillRow(engine::extension::TableViewCell* cell, ssize_t i
     time->setPosition(bg.width - kNameGap, bg.height / 2 - time->getContentSize().height);
     background->addChild(time, 0, kTimeTag);
   }
-  const int tag = static_cast<int>(index);
+  addRowButtons(cell, static_cast<int>(index), avatarWidth);
+}
+
+// Accept (added first) and Ignore, in one menu, tagged with the row index.
+void GameRequestLayer::addRowButtons(engine::extension::TableViewCell* cell, int tag, float avatarWidth) {
   auto* accept = engine::MenuItemSprite::create(getSpriteWithText("Accept", "newbluebtnbg.png"),
                                                 getSpriteWithText("Accept", "newbluebtnbg.png"),
                                                 [this](engine::Ref* sender) { acceptButtonPressed(sender); });

@@ -68,6 +68,7 @@ class GameRequestLayer : public engine::Layer,
 
  private:
   void fillRow(engine::extension::TableViewCell* cell, ssize_t index);
+  void addRowButtons(engine::extension::TableViewCell* cell, int tag, float avatarWidth);
   void acceptTouchesOnPopUp();
   void removeSelf();
 

@@ -108,31 +108,14 @@ void WebViewLayer::createWebviewLayer() {
     bar->addChild(title, 0, kTitleTag);
   }
 
+  buildHeaderControls(bar, h);
+
   const engine::Color4B blue(10, 61, 124, 255);
   auto* background = engine::LayerGradient::create(blue, blue);
   background->setContentSize(engine::Size(width, height - h));
   background->setPosition(0, 0);
   addChild(background, 0, kBackgroundTag);
 
-  auto* back = engine::ui::Button::create("back_button.png", "back_button.png", "back_button.png");
-  back->setScale(portrait ? 1.7f : 1.2f);
-  const engine::Size backSize = back->getContentSize();
-  back->setPosition(portrait && notch ? engine::Vec2(1.2f * backSize.width, h / 2 - backSize.height / 2)
-                                      : engine::Vec2(backSize.width, h / 2));
-  back->setVisible(false);
-  back->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::ENDED) backButtonPressed();
-  });
-  bar->addChild(back, 0, kBackButtonTag);
-
-  if (engine::Sprite* loader = engine::Sprite::create("activityindicator_new.png")) {
-    loader->setFlippedX(true);
-    const float loaderHeight = loader->getContentSize().height;
-    loader->setScale(portrait ? getScale() / 1.2f : (h - 20) / (loaderHeight > 0 ? loaderHeight : 1));
-    loader->setPosition(loader->getContentSize().width / 2 + 20, h / 2);
-    loader->setVisible(false);
-    bar->addChild(loader, kHeaderLoaderTag, kHeaderLoaderTag);
-  }
   if (engine::Sprite* central = engine::Sprite::create("activityindicator_new.png")) {
     central->setColor(engine::Color3B(128, 128, 128));
     central->setPosition(width / 2, (height - h) / 2);
@@ -152,6 +135,31 @@ void WebViewLayer::createWebviewLayer() {
   addChild(view, 1, kWebViewTag);
   if (!(getTag() == kMinimizableLayerTag && !isVisible())) view->setVisible(false);
   acceptTouchesOnPopUp();
+}
+
+// The back button (hidden) and the small loader (hidden) of the header.
+void WebViewLayer::buildHeaderControls(engine::Node* bar, float h) {
+  const bool portrait = ScreenContext::isPortrait();
+  const bool notch = GameHelper::isNotchType();
+  auto* back = engine::ui::Button::create("back_button.png", "back_button.png", "back_button.png");
+  back->setScale(portrait ? 1.7f : 1.2f);
+  const engine::Size backSize = back->getContentSize();
+  back->setPosition(portrait && notch ? engine::Vec2(1.2f * backSize.width, h / 2 - backSize.height / 2)
+                                      : engine::Vec2(backSize.width, h / 2));
+  back->setVisible(false);
+  back->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    if (type == engine::ui::Widget::TouchEventType::ENDED) backButtonPressed();
+  });
+  bar->addChild(back, 0, kBackButtonTag);
+
+  if (engine::Sprite* loader = engine::Sprite::create("activityindicator_new.png")) {
+    loader->setFlippedX(true);
+    const float loaderHeight = loader->getContentSize().height;
+    loader->setScale(portrait ? getScale() / 1.2f : (h - 20) / (loaderHeight > 0 ? loaderHeight : 1));
+    loader->setPosition(loader->getContentSize().width / 2 + 20, h / 2);
+    loader->setVisible(false);
+    bar->addChild(loader, kHeaderLoaderTag, kHeaderLoaderTag);
+  }
 }
 
 void WebViewLayer::showCloseButton() {

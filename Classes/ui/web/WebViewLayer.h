@@ -98,6 +98,7 @@ class WebViewLayer : public engine::Layer {
   void onDidFinish(const std::string& url);
   void onDidFail();
   void createWebviewLayer();
+  void buildHeaderControls(engine::Node* bar, float headerHeight);
   float headerHeight() const;
 
   std::string finishedUrl_;
