@@ -70,6 +70,19 @@ BuiltInSettings parseBuiltInSettings(const std::string& text) {
   settings.guestTokenPrefix = reader.get_value("tracking", "guest_token_prefix", "");
   settings.analyticsHost = reader.get_value("analytics", "host", "");
   settings.analyticsKeysCipher = reader.get_value("analytics", "keys_cipher", "");
+  settings.webPageSalt = reader.get_value("web", "page_salt", "");
+  settings.webPromoSalt = reader.get_value("web", "promo_salt", "");
+  settings.webFinishUrl = reader.get_value("web", "finish_url", "");
+  settings.webDownloadFolder = reader.get_value("web", "download_folder", "QD_Downloads");
+  settings.webVideoTutorialUrl = reader.get_value("web", "video_tutorial_url", "");
+  settings.webFraudPreventionUrl = reader.get_value("web", "fraud_prevention_url", "");
+  settings.webDeckShuffleUrl = reader.get_value("web", "deck_shuffle_url", "");
+  settings.webProductSite = reader.get_value("web", "product_site", "");
+  settings.webDevelopmentHost = reader.get_value("web", "development_host", "");
+  settings.webHelpDeskUrl = reader.get_value("web", "help_desk_url", "");
+  settings.webTelegramUrl = reader.get_value("web", "telegram_url", "");
+  settings.webDevelopmentLoginServer1 = reader.get_value("web", "development_login_server_1", "");
+  settings.webDevelopmentLoginServer2 = reader.get_value("web", "development_login_server_2", "");
   return settings;
 }
 

@@ -59,6 +59,28 @@ struct BuiltInSettings {
   // keys_cipher: the letter key of the analytics key file.
   std::string analyticsHost;
   std::string analyticsKeysCipher;
+
+  // [web] page_salt (10 characters) signs the game's page addresses,
+  // promo_salt (14 letters and digits) the promotion links: secrets shared
+  // with the web server. finish_url: the address pages open to say they are
+  // done (never loaded). download_folder: the shared download folder's name.
+  std::string webPageSalt;
+  std::string webPromoSalt;
+  std::string webFinishUrl;
+  std::string webDownloadFolder;
+  // [web] the built-in page addresses, used while the game configuration
+  // names none: the tutorial, fraud-prevention and deck-shuffle videos, the
+  // product web site, the development web host, the help-desk host, the
+  // channel link, and the two development login servers (their help pages).
+  std::string webVideoTutorialUrl;
+  std::string webFraudPreventionUrl;
+  std::string webDeckShuffleUrl;
+  std::string webProductSite;
+  std::string webDevelopmentHost;
+  std::string webHelpDeskUrl;
+  std::string webTelegramUrl;
+  std::string webDevelopmentLoginServer1;
+  std::string webDevelopmentLoginServer2;
 };
 
 // The settings in the text of the file (sections, "name = value" lines).

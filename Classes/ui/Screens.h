@@ -66,4 +66,5 @@ class Screens : public AppScreens, public AppStoreScreens {
 class TableScreensMaker : public TableScreens {
  public:
   engine::Scene* createTableScene(RummyViewController* controller) override;
+  engine::Node* createWebViewLayer(const std::string& address, const std::string& title) override;
 };
