@@ -363,8 +363,9 @@ TEST_F(ShippedScripts, GroupsAndHandsAreRatedThroughTheBridge) {
   };
   const Hand hands[] = {
       {-1, "AC 2C 3C 4D 5D 6D 7H 7S 7C 9S TS JS QS", 0},
-      {-1, "AC 2C 3C 4D 5D 6D 7H 7S 7C 9S TS JS 5H", 5},
-      {18, "4H 5H 6H 9C 5S JC 8S 8D 8C 2D 3D 4D KH", 10},
+      // Two 3-card runs make no second life (it needs 4 cards unless the first has 4): the full 80.
+      {-1, "AC 2C 3C 4D 5D 6D 7H 7S 7C 9S TS JS 5H", 80},
+      {18, "4H 5H 6H 9C 5S JC 8S 8D 8C 2D 3D 4D KH", 20},
       {-1, "AC 2C 3C 4D 5D 6D 7H 8H 9H KS KD KC QS QH QD 5S 6S 7S 8S 9S 4H", 4},
   };
   for (const Hand& h : hands) {
