@@ -188,9 +188,7 @@ void ApplicationLoginPort::processAutoRqst() { app_.processAutoRqst(); }
 // page is opened as the server named it.
 std::string ApplicationLoginPort::urlWithSecuritySalt(const std::string& address, const std::string& latitude,
                                                       const std::string& longitude) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  const std::string salt = loginweb::pageSigningSalt(
-      files->getStringFromFile(files->fullPathForFilename(appcore::kBuiltInSettingsFile)));
+  const std::string& salt = app_.getBuiltInSettings().webPageSalt;
   if (salt.empty()) return address;
   return LoginController::getInstance()->signedPageAddress(address, latitude, longitude, salt,
                                                            setting(appcore::kAccountUserIdKey));

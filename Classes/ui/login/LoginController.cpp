@@ -5,6 +5,7 @@
 #include "LoginAppPort.h"
 #include "LoginChecks.h"
 #include "LoginPages.h"
+#include "Classes/ui/common/WebAddresses.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -174,9 +175,10 @@ std::string LoginController::signedPageAddress(const std::string& address, const
                                                const std::string& userId) const {
   const Environment& env = environment();
   const loginweb::DeviceFacts device = env.deviceFacts();
-  loginweb::PageSigningFacts facts;
+  web::SigningFacts facts;
   facts.userId = userId;
-  facts.timeToken = loginweb::timestamp(env.nowMicroseconds());
+  facts.pageSalt = salt;
+  facts.timeMs = env.nowMicroseconds() / 1000;
   facts.uniqueId = device.uniqueId;
   facts.androidId = device.androidId;
   facts.installReply = env.installReply();
@@ -185,7 +187,8 @@ std::string LoginController::signedPageAddress(const std::string& address, const
   facts.advertisingId = device.advertisingId;
   facts.platform = GameHelper::getPlatform();
   facts.systemVersion = GameHelper::getSystemVersion();
-  return loginweb::signedPageAddress(address, facts, salt, latitude, longitude);
+  web::PendingDeposits none;  // login pages carry no deposit markers
+  return web::signPageAddress(address, latitude, longitude, facts, none);
 }
 
 bool LoginController::getHelpBtnVisibilityStatus() const {

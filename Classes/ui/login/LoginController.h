@@ -101,7 +101,8 @@ class LoginController {
   void sendReferral(const std::string& domain, const std::string& code);
 
   // A page of the game's web server signed for the user id with the salt
-  // (loginweb::signedPageAddress) from this device's facts and the clock.
+  // (web::signPageAddress: a foreign host is left unsigned) from this
+  // device's facts and the clock.
   std::string signedPageAddress(const std::string& address, const std::string& latitude,
                                 const std::string& longitude, const std::string& salt,
                                 const std::string& userId) const;

@@ -31,33 +31,4 @@ std::string certificatePage(const std::string& productWeb);
 // (file:, javascript:, intent:, the app's own) and bare paths are refused.
 bool isOpenablePage(const std::string& address);
 
-// The player's and the device's facts a signed page address carries.
-struct PageSigningFacts {
-  std::string userId;
-  std::string timeToken;  // timestamp(...): whole milliseconds with ".000000"
-  std::string uniqueId;
-  std::string androidId;
-  std::string installReply;
-  std::string appVersion;
-  std::string macAddress;
-  std::string advertisingId;
-  std::string platform;
-  std::string systemVersion;
-};
-
-// A page of the game's web server signed for the player (the captcha page
-// of a login reply): "?userid=" ("&userid=" when the address has a query
-// already), "&id=" md5(user id + salt + time token + latitude + longitude +
-// app version), "&token=", "&os=", "&deviceid=", "&deviceid2=", "&macadd=",
-// "&adv_id=" and "&response_str=" (both encoded), "&latitude=",
-// "&longitude=", "&version=", "&osVersion=". The salt is a secret: only the
-// digest leaves. Login pages carry no deposit or payment markers.
-std::string signedPageAddress(const std::string& address, const PageSigningFacts& facts, const std::string& salt,
-                              const std::string& latitude, const std::string& longitude);
-
-// The page-signing salt of the built-in settings text ("[web]" section,
-// "page_salt = ..."), trimmed; empty when it is not there. Nothing of the
-// text is logged.
-std::string pageSigningSalt(const std::string& settingsText);
-
 }  // namespace loginweb

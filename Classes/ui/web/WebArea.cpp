@@ -8,7 +8,7 @@
 #include "FileDownloads.h"
 #include "MinimizableWebviewLayer.h"
 #include "WebActionDispatcher.h"
-#include "WebAddresses.h"
+#include "Classes/ui/common/WebAddresses.h"
 #include "WebPageCallbacks.h"
 #include "WebRoutes.h"
 #include "WebSettings.h"

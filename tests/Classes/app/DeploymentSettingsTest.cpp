@@ -37,6 +37,14 @@ TEST(DeploymentSettingsTest, TheShippedFileNamesTheServersAndTheAttributionKeys)
   EXPECT_TRUE(allOf(settings.attributionApiKey.substr(6), isLowerHex));
   EXPECT_EQ(settings.attributionSecret.size(), 32u);
   EXPECT_TRUE(allOf(settings.attributionSecret, isLowerHex));
+  // The web pages' salts: ten characters for pages, fourteen for promotion links.
+  EXPECT_EQ(settings.webPageSalt.size(), 10u);
+  EXPECT_EQ(settings.webPromoSalt.size(), 14u);
+}
+
+TEST(DeploymentSettingsTest, ThePageSaltIsReadFromTheWebSectionOnly) {
+  EXPECT_EQ(appcore::parseBuiltInSettings("[web]\npage_salt = Ab3De6Gh9J\n").webPageSalt, "Ab3De6Gh9J");
+  EXPECT_EQ(appcore::parseBuiltInSettings("[login]\npage_salt = wrong\n").webPageSalt, "");
 }
 
 TEST(DeploymentSettingsTest, APortThatIsNoPortGivesTheXmppDefault) {

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/ui/login/LoginController.h"
 #include "Classes/ui/login/LoginPages.h"
 #include "Classes/ui/login/LoginScreenPort.h"
 #include "LoginPanelsHarness.h"
@@ -60,47 +62,33 @@ TEST(LoginPagesTest, OnlyWebAddressesWithAHostOpen) {
   }
 }
 
-loginweb::PageSigningFacts signingFacts() {
-  loginweb::PageSigningFacts f;
-  f.userId = "velmo8";
-  f.timeToken = "1700000000123.000000";
-  f.uniqueId = "dev-1";
-  f.androidId = "and-1";
-  f.installReply = "utm=a b&c";
-  f.appVersion = "5.1";
-  f.macAddress = "02:00:00:00:00:00";
-  f.advertisingId = "ad+1";
-  f.platform = "android";
-  f.systemVersion = "13";
-  return f;
-}
-
-TEST(LoginPagesTest, TheCaptchaPageIsSignedForThePlayerWithTheSalt) {
-  const std::string digest = velmo::md5(std::string("velmo8") + "Salt10Char" + "1700000000123.000000" + "0" + "0" + "5.1");
-  const std::string query = "userid=velmo8&id=" + digest +
-                            "&token=1700000000123.000000&os=android&deviceid=dev-1&deviceid2=and-1"
-                            "&macadd=02:00:00:00:00:00&adv_id=ad%2B1&response_str=utm%3Da+b%26c"
-                            "&latitude=0&longitude=0&version=5.1&osVersion=13";
-  EXPECT_EQ(loginweb::signedPageAddress("https://www.game/captcha.php", signingFacts(), "Salt10Char", "0", "0"),
-            "https://www.game/captcha.php?" + query);
-  EXPECT_EQ(loginweb::signedPageAddress("https://www.game/captcha.php?c=7", signingFacts(), "Salt10Char", "0", "0"),
-            "https://www.game/captcha.php?c=7&" + query);
-  // The salt itself never appears in the address.
-  EXPECT_EQ(loginweb::signedPageAddress("https://w/c", signingFacts(), "Salt10Char", "0", "0").find("Salt10Char"),
-            std::string::npos);
-}
-
-TEST(LoginPagesTest, TheSigningSaltIsReadFromItsSectionOnly) {
-  struct Row {
-    const char* text;
-    const char* salt;
+// The captcha page of a login reply is signed for the player as every game
+// page is (the shared signing); a page of a foreign host is left unsigned.
+TEST(LoginPagesTest, TheCaptchaPageIsSignedLikeEveryGamePageAndAForeignPageIsNot) {
+  auto env = std::make_unique<LoginController::Environment>();
+  env->deviceFacts = [] {
+    loginweb::DeviceFacts device;
+    device.uniqueId = "dev-1";
+    device.androidId = "and-1";
+    device.appVersion = "5.1";
+    device.macAddress = "02:00:00:00:00:00";
+    device.advertisingId = "ad+1";
+    return device;
   };
-  for (const Row& row : {Row{"[web]\npage_salt = Ab3De6Gh9J\n", "Ab3De6Gh9J"},
-                         Row{"[login]\npage_salt = wrong\n[web]\r\n  page_salt=Ab3De6Gh9J  \r\n", "Ab3De6Gh9J"},
-                         Row{"[login]\npage_salt = wrong\n", ""}, Row{"[web]\npage_salt_old = x\n", ""},
-                         Row{"", ""}}) {
-    EXPECT_EQ(loginweb::pageSigningSalt(row.text), row.salt) << row.text;
-  }
+  env->installReply = [] { return std::string("utm=a b&c"); };
+  env->nowMicroseconds = [] { return std::int64_t{1700000000123456}; };
+  LoginController::setEnvironmentForTesting(std::move(env));
+  LoginController* controller = LoginController::getInstance();
+  const std::string page = "https://www.velmorummy.com/captcha.php?c=7";
+  const std::string signedPage = controller->signedPageAddress(page, "0", "0", "Salt10Char", "velmo8");
+  const std::string digest = velmo::md5(std::string("velmo8") + "Salt10Char" + "1700000000123.000000" + "0" + "0" + "5.1");
+  EXPECT_EQ(signedPage.rfind(page + "&userid=velmo8&id=" + digest + "&token=1700000000123.000000&", 0), 0u) << signedPage;
+  EXPECT_NE(signedPage.find("&adv_id=ad%2B1&response_str=utm%3Da+b%26c"), std::string::npos) << signedPage;
+  EXPECT_EQ(signedPage.find("Salt10Char"), std::string::npos);  // only the digest leaves
+  EXPECT_EQ(controller->signedPageAddress("https://evil.test/captcha.php", "0", "0", "Salt10Char", "velmo8"),
+            "https://evil.test/captcha.php");
+  LoginController::deleteLoginControllerInstance();
+  LoginController::setEnvironmentForTesting(nullptr);
 }
 
 class LoginScreenPagesTest : public LoginPanelsHarness {

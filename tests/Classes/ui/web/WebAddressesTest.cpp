@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Classes/ui/web/WebAddresses.h"
+#include "Classes/ui/common/WebAddresses.h"
 
 namespace {
 
