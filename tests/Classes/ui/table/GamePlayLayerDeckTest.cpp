@@ -97,7 +97,7 @@ TEST_F(GamePlayLayerDeckTest, ThirteenCardStripOpensFromTheWildCardAndClosesOnAT
   screenshot("wild_card_strip");
 
   // A tap on the table elsewhere closes it and brings back the card and the hint.
-  tapTable(engine::Vec2(900, 600));
+  tapTable(engine::Vec2(700, 560));  // an empty part of the table
   EXPECT_EQ(layer->getChildByTag(GamePlayLayer::kWildCardStripTag), nullptr);
   EXPECT_TRUE(wild->isVisible());
   EXPECT_EQ(dynamic_cast<engine::Sprite*>(layer->getChildByTag(GamePlayLayer::kPickHintPictureTag))->getOpacity(), 255);

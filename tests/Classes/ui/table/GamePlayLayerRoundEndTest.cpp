@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "tests/Classes/ui/table/TableCardsFixture.h"
+#include "xmpp/records/PoolRummyPointsStruct.h"
 #include "xmpp/records/ReplayTableAgainInfoStruct.h"
 #include "xmpp/records/RummyResultStruct.h"
 
@@ -96,14 +97,23 @@ TEST_F(GamePlayLayerRoundEndTest, PoolTableHandsTheLineToThePoolCountdown) {
   info->type = "Pool101";
   HandLayer* layer = showWithHand(std::move(info));
   ASSERT_TRUE(controller()->isPoolTable());
+  // The pool's next deal comes with the pool points.
+  auto* points = new Zuver_Ediriz::PoolRummyPointsStruct();
+  points->table_jid = controller()->getTableId();
+  points->deadline = UtcClock::Now() + 10.0;
+  app->OnPoolPointsReceived(points);
   auto round = result(UtcClock::Now() + 1.0);
   layer->handleResultsReceived(&round);
   layer->showTimeDelayLabelAndStartUpdate();
   advance(3.0);
-  // Past the moment the pool's own step keeps running on the label.
+  // Past the moment the pool's own step keeps running on the label, to the pool's deadline.
   EXPECT_EQ(countdown(layer)->getNumberOfRunningActions(), 1);
+  EXPECT_EQ(countdown(layer)->getString().rfind("New round will start in ", 0), 0u) << countdown(layer)->getString();
   advance(3.0);
   EXPECT_EQ(countdown(layer)->getNumberOfRunningActions(), 1);
+  advance(6.0);  // the pool's deadline passed: the line is emptied and stops
+  EXPECT_EQ(countdown(layer)->getString(), "");
+  EXPECT_EQ(countdown(layer)->getNumberOfRunningActions(), 0);
 }
 
 TEST_F(GamePlayLayerRoundEndTest, KnockoutRankLineShowsMyRankOfAllUsers) {

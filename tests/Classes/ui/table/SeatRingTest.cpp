@@ -186,10 +186,12 @@ TEST_F(SeatRing, ARefusedSeatLeavesTheTurnDisplaySafe) {
   reply(SELECT_DESIRED_SEAT_ERROR);
   advance(0.1);
   EXPECT_EQ(game()->getmyTempPlayer(), nullptr);
+  // The controller no longer hands out the freed record, so the seat is not mine.
+  EXPECT_EQ(app->getTableController()->getMyPlayer(), nullptr);
   app->getTableController()->settimeoutStartTime(UtcClock::Now());
   app->getTableController()->settimeoutEndTime(UtcClock::Now() + 30);
   ring()->animatePlayerAtIndexOnTable(5);
-  EXPECT_TRUE(ring()->isMyTurn());
+  EXPECT_FALSE(ring()->isMyTurn());
   ring()->animatePlayerAtIndexOnTable(2);
   EXPECT_FALSE(ring()->isMyTurn());
 }

@@ -13,6 +13,13 @@
 namespace table_screen {
 namespace {
 
+// The default table without the user (a watcher's table), or with the user alone.
+std::unique_ptr<Zuver_Ediriz::TableInfoStruct> withoutSeat(std::unique_ptr<Zuver_Ediriz::TableInfoStruct> info,
+                                                            std::size_t index) {
+  info->seats.erase(info->seats.begin() + static_cast<std::ptrdiff_t>(index));
+  return info;
+}
+
 using TableButtonsTest = TableHudFixture;
 
 std::string stripText(engine::Node* strip) {
@@ -46,7 +53,7 @@ TEST_F(TableButtonsTest, HookUpPutsTheCornerButtonsInTheirPlaces) {
 }
 
 TEST_F(TableButtonsTest, StateLineForAVisitorAndItsRemoval) {
-  show(snapshot());
+  show(withoutSeat(snapshot(), 0));  // the user only watches
   controller()->setmyIndex(0);
   layer()->showTableStateInfo();
   engine::Node* strip = layer()->getChildByTag(GamePlayLayer::kTemporaryItemTag);
@@ -86,7 +93,7 @@ TEST_F(TableButtonsTest, SettingsTapClosesOverlaysAndLeavesTheButtonUsable) {
 }
 
 TEST_F(TableButtonsTest, BackTapOfAWatcherLeavesAtOnce) {
-  show(snapshot());
+  show(withoutSeat(snapshot(), 0));  // the user only watches
   // The declare-your-cards dialog swallows the tap whole.
   layer()->addChild(engine::Node::create(), 1, GamePlayLayer::kDeclarationDialogTag);
   ASSERT_TRUE(driver->tap(itemOf(GamePlayLayer::kBackButtonTag)));
@@ -162,7 +169,7 @@ TEST_F(TableButtonsTest, FirstTimeAddCashHintRunsOnceOnAPublicTable) {
 }
 
 TEST_F(TableButtonsTest, ChatButtonFollowsTheApplicationAndTheSeat) {
-  show(snapshot());
+  show(withoutSeat(snapshot(), 0));  // the user only watches
   // Chat off: the operation leaves whatever is there.
   layer()->addChild(engine::Node::create(), 1, GamePlayLayer::kChatButtonTag);
   layer()->showChatButton(false);
@@ -207,7 +214,10 @@ TEST_F(TableButtonsTest, AddFundsOpensThePageOrExplains) {
 }
 
 TEST_F(TableButtonsTest, StartGameNeedsTwoPlayers) {
-  show(snapshot());
+  // The user alone at a table whose game has not started: no wild card lies under the button.
+  auto info = withoutSeat(snapshot(), 1);
+  info->wildcard.clear();
+  show(std::move(info));
   layer()->showStartGameButton();
   engine::Node* button = layer()->getChildByTag(GamePlayLayer::kStartGameButtonTag);
   ASSERT_NE(button, nullptr);

@@ -70,9 +70,9 @@ TEST_F(TableNoticesTest, ReportButtonOpensTheReportPage) {
   ASSERT_TRUE(driver->tap(itemOf(GamePlayLayer::kReportButtonTag)));
   EXPECT_EQ(hud_->events, std::vector<std::string>{app->addTableTypeAndChipsToEventName("Table_Support_")});
   ASSERT_EQ(pages_->pages.size(), 1u);
-  // Reporter, platform, table and round; the seat ring lists nobody beside me.
+  // Reporter, platform, table and round, then the other players at the table.
   EXPECT_EQ(pages_->pages[0].address, "https://web.rummy.test/report?d=me::android::table1-" +
-                                          std::to_string(controller()->getRoundCount()) + "::");
+                                          std::to_string(controller()->getRoundCount()) + "::bob_42");
   EXPECT_EQ(pages_->pages[0].title, "Report a problem");
   ASSERT_NE(layer()->getReportIssueWebLayer(), nullptr);
   EXPECT_EQ(layer()->getReportIssueWebLayer()->getLocalZOrder(), GamePlayLayer::kWebPageTag);
