@@ -29,6 +29,7 @@
 // The application's money, friends and invitation services reach the lobby
 // through AppSocialScreen (MainScene_Social.cpp).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Layer.h"
 #include "engine/ui/Widget.h"
+#include "xmpp/records/ButtonOrderStruct.h"
 
 namespace engine {
 class Event;
@@ -153,6 +155,8 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   void updateTime(engine::Label* label, double endTime);
   void runActionOnBaseSprite(engine::Node* base, const std::string& firstGlow, const std::string& secondGlow,
                              const std::string& group);
+  // Test-only: the buttons come from the source instead of the application (empty: the application).
+  static void setButtonOrderSourceForTesting(std::function<std::vector<Zuver_Ediriz::ButtonOrderStruct>()> source);
   // Records a button picture that failed (group + name).
   void notifyServerForImg(const std::string& group, const std::string& name);
 

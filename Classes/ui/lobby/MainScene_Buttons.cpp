@@ -30,9 +30,26 @@ engine::ui::ScrollView* scrollViewOf(const engine::Node* lobby) {
   return dynamic_cast<engine::ui::ScrollView*>(lobby->getChildByTag(MainScene::kGameScrollViewTag));
 }
 
+std::function<std::vector<Zuver_Ediriz::ButtonOrderStruct>()>& orderSourceForTesting() {
+  static std::function<std::vector<Zuver_Ediriz::ButtonOrderStruct>()> source;
+  return source;
+}
+
+// The application's button order; before any order arrived, the one default
+// "public" button, so the lobby always offers play-now.
 std::vector<Zuver_Ediriz::ButtonOrderStruct> buttonOrder() {
   const RummyApplication* current = app();
-  return current ? current->getButtonOrder() : std::vector<Zuver_Ediriz::ButtonOrderStruct>();
+  std::vector<Zuver_Ediriz::ButtonOrderStruct> buttons =
+      orderSourceForTesting() ? orderSourceForTesting()()
+                              : current ? current->getButtonOrder() : std::vector<Zuver_Ediriz::ButtonOrderStruct>();
+  if (buttons.empty()) {
+    Zuver_Ediriz::ButtonOrderStruct standard;
+    standard.type = "public";
+    standard.index = "1";
+    standard.btnimageurl = "No Url";
+    buttons.push_back(standard);
+  }
+  return buttons;
 }
 
 void reportFailedPictures() {
@@ -40,6 +57,10 @@ void reportFailedPictures() {
 }
 
 }  // namespace
+
+void MainScene::setButtonOrderSourceForTesting(std::function<std::vector<Zuver_Ediriz::ButtonOrderStruct>()> source) {
+  orderSourceForTesting() = std::move(source);
+}
 
 void MainScene::notifyServerForImg(const std::string& group, const std::string& name) {
   if (RummyApplication* current = app()) current->setButtonWhichHaveIssue(group + name);
