@@ -315,7 +315,7 @@ def read_names():
 # Pictures these screens name beyond the shared list, and the sizes they are
 # drawn at (the size rules would take many of them for panels).
 LOBBY_SCREEN_NAMES = [
-    "boder-2.png", "TableSelection/usercounter 2.png",
+    "boder-2.png", "TableSelection/usercounter 2.png", "btn_bgprivate.png",
 ] + ["btn_%s%s.png" % (part, group) for part in ("text", "image")
      for group in ("public", "TwentyOneCards", "pool", "private", "tournament", "mtt", "missions")]
 LOBBY_SCREEN_SIZES = {
@@ -336,7 +336,7 @@ LOBBY_SCREEN_SIZES = {
     "TableSelection/playnowcta2.png": (320, 72), "TableSelection/addcashbtn.png": (320, 72),
     "TableSelection/verify_kyc.png": (320, 72), "TableSelection/verify_profile.png": (320, 72),
     "TableSelection/emptybar_9Patch.png": (48, 16), "TableSelection/filler_9Patch.png": (48, 16),
-    "btn_bg.png": (200, 280), "btn_bgpool.png": (200, 280), "shadow_less_blank.png": (200, 280),
+    "btn_bg.png": (200, 280), "btn_bgpool.png": (200, 280), "btn_bgprivate.png": (200, 280), "shadow_less_blank.png": (200, 280),
     "btn_glow1.png": (16, 90), "btn_glow2.png": (16, 90), "info-icon-lobby.png": (40, 40),
     "mtt_timer_bg.png": (200, 34), "boder-1.png": (110, 110), "boder-2.png": (110, 110), "rewards.png": (96, 96),
     "Bt-2.png": (80, 80), "notification-circle.png": (30, 30), "notification_bigger_circle.png": (40, 30),
@@ -347,7 +347,11 @@ LOBBY_SCREEN_SIZES = {
     "tap_1_normal.png": (36, 36), "tap_1_pressed.png": (36, 36), "sliderbg.png": (48, 10), "filler_slider.png": (48, 10),
     "newbluebtnbg.png": (48, 48), "newheader.png": (320, 48), "info_leaderboard.png": (56, 56),
     "info_leaderboard_pressed.png": (56, 56), "tutorial-arrow-click-here.png": (60, 90),
+    "transparentImage.png": (24, 30), "header_bg.png": (640, 200), "header_bg_top.png": (640, 40),
+    "footer_bg.png": (640, 120), "footer_bg_top.png": (640, 40),
 }
+# The game buttons' touch area lies over the button's pictures: it stays clear.
+LOBBY_SCREEN_CLEAR = {"shadow_less_blank.png"}
 for _group in ("public", "TwentyOneCards", "pool", "private", "tournament", "mtt", "missions"):
     LOBBY_SCREEN_SIZES["btn_text%s.png" % _group] = (200, 56)
     LOBBY_SCREEN_SIZES["btn_image%s.png" % _group] = (150, 150)
@@ -363,6 +367,13 @@ def read_names():
 
 def size_for(name):
     return LOBBY_SCREEN_SIZES.get(name) or _shared_size_for(name)
+
+
+_shared_colour_for = colour_for
+
+
+def colour_for(name):
+    return (0, 0, 0, 0) if name in LOBBY_SCREEN_CLEAR else _shared_colour_for(name)
 # ---- end of the lobby's game buttons, chooser and pickers ----
 
 

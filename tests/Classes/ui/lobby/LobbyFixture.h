@@ -100,8 +100,10 @@ class LobbyFixture : public ScreenHarness {
   }
 
   // The configuration: add funds "active" unless said, entry fees shown or not.
-  void configure(bool entryFees, const std::string& addFundsStatus = "active") {
+  void configure(bool entryFees, const std::string& addFundsStatus = "active", bool tutorialWatched = true) {
     Zuver_Ediriz::GameStuffStruct config;
+    config.tutorial_screen_status = tutorialWatched;
+    config.twenty_one_rummy_zivezi_rule_url = "https://rummy.test/rules21";
     config.entry_fees_point_selection = entryFees;
     config.add_funds_status = addFundsStatus;
     config.add_funds_message = "Deposits are paused";
