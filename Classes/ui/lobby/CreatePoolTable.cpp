@@ -217,7 +217,8 @@ void CreatePoolTable::addBuyInRow(float y) {
   slider->setScale9Enabled(true);
   slider->setCapInsets(engine::Rect(0, 0, 0, 0));
   slider->setContentSize(span);
-  slider->setPosition(engine::Vec2(visibleSize_.width / 2, buyInValue_->getPositionY() - 2 * buyInValue_->getContentSize().height));
+  slider->setPosition(engine::Vec2(visibleSize_.width / 2, buyInValue_->getPositionY() -
+                                                             buyInValue_->getContentSize().height - span.height));
   slider->addEventListener([this](engine::Ref* sender, engine::ui::Slider::EventType type) { slideBarCB(sender, type); });
   addChild(slider, 1, kSliderTag);
   std::vector<double> buyIns;
