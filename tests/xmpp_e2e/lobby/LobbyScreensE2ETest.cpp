@@ -22,6 +22,7 @@
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/CreatePrivateTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "EngineSandbox.h"
@@ -38,6 +39,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "xmpp/records/RummyPlayerUpdateMoneyStruct.h"
 #include "xmpp/records/TableMoneyInfoStruct.h"
 #include "xmpp/records/TournamentLevelsStruct.h"
@@ -191,6 +193,36 @@ TEST_F(LobbyScreensE2ETest, AStakeTapConfirmedJoinsThroughTheGameService) {
   EXPECT_NE(join.find("<level>1</level>"), std::string::npos) << join;
   EXPECT_NE(join.find("to=\"" + Env().service_domain), std::string::npos) << join;
   EXPECT_EQ(child(TableSelectionLayer::kConfirmationTag), nullptr);
+}
+
+// The private table dialog's Create Table: the creation request carries the
+// point value, the player's money text, five seats and the pending extra text.
+TEST_F(LobbyScreensE2ETest, APrivateTableIsAskedForWithThePointValue) {
+  app_->OnGetRummyLevelsListSuccess({"2", "5"});
+  levelsAndMoney();  // 500 rupees: 80 x 5 is affordable
+  engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
+  app_->setJoinExtra("campaign=diwali");
+  engine::Director::getInstance()->runWithScene(app_->getScreens()->createLobbyScene());
+  driver_->tick();
+  auto* lobby = dynamic_cast<MainScene*>(sceneLayer());
+  ASSERT_NE(lobby, nullptr);
+  lobby->createAPrivateTableCB(nullptr);
+  auto* dialog = dynamic_cast<CreatePrivateTable*>(child(MainScene::kPrivateDialogTag));
+  ASSERT_NE(dialog, nullptr);
+  engine::ui::Slider* bar = nullptr;
+  for (engine::Node* part : dialog->getChildByTag(CreatePrivateTable::kPanelTag)->getChildren()) {
+    if (auto* found = dynamic_cast<engine::ui::Slider*>(part->getChildByTag(CreatePrivateTable::kSliderTag))) bar = found;
+  }
+  ASSERT_NE(bar, nullptr);
+  bar->setPercent(99);
+  dialog->slideBarCB(bar, engine::ui::Slider::EventType::ON_PERCENTAGE_CHANGED);
+  dialog->createTableCB(nullptr);
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:createtable", &sent));
+  for (const char* part : {"<pointvalue>5</pointvalue>", "<money>500.00</money>", "<maxplayers>5</maxplayers>",
+                           "<Extra>campaign=diwali</Extra>"}) {
+    EXPECT_NE(sent.find(part), std::string::npos) << part << " in " << sent;
+  }
 }
 
 }  // namespace
