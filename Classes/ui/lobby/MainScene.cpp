@@ -141,6 +141,25 @@ void MainScene::onEnter() {
   if (app) app->setPlaySettingsOpenSound(true);
 }
 
+void MainScene::onEnterTransitionDidFinish() {
+  Layer::onEnterTransitionDidFinish();
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (!app) return;
+  updateOrientation();
+  if (app->getWelcomePopUpRecieved()) app->setLayerState(appcore::kSubLayerWelcomePopup);
+  app->OnLayerStateChange();
+}
+
+void MainScene::updateOrientation() {
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (!app || app->get_check_for_mtt()) return;
+  const std::string stored = engine::UserDefault::getInstance()->getStringForKey("userOrientation", "");
+  const bool landscape = app->isLandscape();
+  if ((!landscape && stored == "portrait") || (landscape && stored == "landscape")) return;
+  app->toOrientation(true, false, app->androidFocusChnaged());
+  if (!app->isTableLandscape()) app->resetVariableForGamePlay(true);
+}
+
 void MainScene::showSessionState() {
   RummyApplication* app = RummyApplication::getDelegate();
   if (!app) return;

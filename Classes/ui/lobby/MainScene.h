@@ -111,6 +111,13 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   void onEnter() override;
   // Stops the lobby's actions and removes its listeners and promotional games view.
   void onExit() override;
+  // Restores the stored orientation, records the welcome popup's sub-layer
+  // (32) when its data arrived, and asks the application to reopen the
+  // recorded secondary screen.
+  void onEnterTransitionDidFinish() override;
+  // The stored "userOrientation" unless the window already has it (never
+  // while a multi-table tournament check is set).
+  void updateOrientation();
 
   // ---- ScreenLayer ----
   appcore::SceneLayerKind screenKind() const override { return appcore::SceneLayerKind::kLobby; }

@@ -46,9 +46,10 @@ class LobbyRecordingApplication : public ScreenRecordingApplication {
   }
   bool isgooglePlayStoreBuild() const override { return storeBuild; }
   void loginWithFbPressed() override { ++facebookLoginsAsked; }
+  void toOrientation(bool, bool, const std::string& target) override { orientations.push_back(target); }
 
   std::vector<std::vector<std::string>> confirmations, joins;
-  std::vector<std::string> serverEvents, privateTables, chipsAlerts, attributionEvents, configuredEvents;
+  std::vector<std::string> serverEvents, privateTables, chipsAlerts, attributionEvents, configuredEvents, orientations;
   std::vector<int> tournamentJoins;
   int buttonOrderRequests = 0;
   int facebookLoginsAsked = 0;

@@ -82,6 +82,28 @@ TEST_F(MainSceneButtonsTest, TheStoreBuildWaitsForTheImportantNotice) {
   EXPECT_EQ(loadingText(), "Logging In...");
 }
 
+TEST_F(MainSceneButtonsTest, TheStoredOrientationIsRestoredUnlessTheWindowHasIt) {
+  struct Row {
+    const char* stored;
+    bool upright;
+    bool asks;
+  } rows[] = {{"landscape", false, false}, {"portrait", true, false}, {"portrait", false, true},
+              {"automode", false, true},   {"automode", true, true}};
+  for (const Row& row : rows) {
+    orient(row.upright);
+    engine::UserDefault::getInstance()->setStringForKey("userOrientation", row.stored);
+    app()->orientations.clear();
+    runLobby();
+    EXPECT_EQ(app()->orientations.size(), row.asks ? 1u : 0u) << row.stored << " " << row.upright;
+  }
+  // The multi-table tournament check keeps the orientation as it is.
+  app_->set_check_for_mtt(true);
+  app()->orientations.clear();
+  runLobby();
+  EXPECT_TRUE(app()->orientations.empty());
+  app_->set_check_for_mtt(false);
+}
+
 TEST_F(MainSceneButtonsTest, TheBackKeyOnTheExitQuestionOnlyClosesIt) {
   runLobby();
   driver_->pressBack();
