@@ -180,6 +180,22 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   const std::string& getGuidedGameKind() const { return guidedGameKind_; }
   void setGuidedGameKindForTesting(const std::string& kind) { guidedGameKind_ = kind; }
 
+  // ---- Tutorial entry (MainScene_Tutorial.cpp) ----
+  // The offers (tags 7001 and 7000): "Let's Start" enters guided mode,
+  // "Skip", the cross and the back key leave the tutorial.
+  void start13CardTutorial();
+  void start21CardTutorial();
+  // Guided mode: the overlay 1017 dims the lobby but its game buttons and
+  // points at the 13-card (first unnamed) or the 21-card button.
+  void userStarted13CardTutorial();
+  void userStartedTutorial();
+  // Dim every game button but the guided one; only the z-order is read.
+  void draw13CardButton(const std::string& unused, const std::string& unusedToo, int zOrder);
+  void draw21CardButton(const std::string& unused, const std::string& unusedToo, int zOrder);
+  void openTwentyOneCardsTutorialLayer();
+  bool getPickAndThrowCardLayer() const;
+  bool getDeclarationCardLayer() const;
+
   // ---- Header (MainScene_Header.cpp) ----
   void showAddFundsBtn();
   void addFundsBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
@@ -234,6 +250,10 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   void fillButtonsPortrait();
   void pointAtChooserTutorialTile();
   void createPromotionPageView(engine::Sprite* banner, int index);
+  void enterGuidedMode(bool twentyOne);
+  void dimOtherButtons(bool twentyOne, int zOrder);
+  void dimButtons(bool twentyOne, int zOrder);
+  static engine::Node* findBelow(engine::Node* root, const std::string& name);
   void placePromotions();
 
   bool backKeyPressed_ = false;
