@@ -349,6 +349,8 @@ LOBBY_SCREEN_SIZES = {
     "info_leaderboard_pressed.png": (56, 56), "tutorial-arrow-click-here.png": (60, 90),
     "transparentImage.png": (24, 30), "header_bg.png": (640, 200), "header_bg_top.png": (640, 40),
     "footer_bg.png": (640, 120), "footer_bg_top.png": (640, 40),
+    "vipCall_popup_head.png": (400, 50), "vipCall_popup_bg.png": (400, 300), "vipCall_btn1.png": (110, 110),
+    "Bt-5.png": (80, 80), "vipCall_popup_btn_green.png": (48, 48), "vipCall_popup_btn_blue.png": (48, 48),
 }
 # The game buttons' touch area lies over the button's pictures: it stays clear.
 LOBBY_SCREEN_CLEAR = {"shadow_less_blank.png"}

@@ -137,6 +137,7 @@ void MainScene::onEnter() {
     if (app->getInviteFeatureInfoStruct()) {
       if (engine::Node* invite = getChildByTag(kInviteButtonTag)) invite->setVisible(true);
     }
+    showVipBtn(stuff->vipbtnimageurl, stuff->vipbtn);
   }
   if (app) app->setPlaySettingsOpenSound(true);
 }
@@ -237,6 +238,7 @@ void MainScene::addSideButtons() {
   engine::ui::Button* invite = pictureButton(kInvitePicture);
   if (invite) {
     invite->setScale9Enabled(true);
+    invite->setContentSize(invite->getNormalTextureSize());
     invite->setAnchorPoint(engine::Vec2(1, 0.5f));
     invite->setPosition(engine::Vec2(menu->getPositionX() - menuSize.width / 2 - 20, menu->getPositionY()));
     invite->setVisible(false);

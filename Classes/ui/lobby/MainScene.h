@@ -77,6 +77,8 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   static constexpr int kCountLabelTag = 140;
   static constexpr int kRequestListTag = 1428;
   static constexpr int kAddFundsButtonTag = 24;
+  static constexpr int kVipPopupTag = 12;
+  static constexpr int kVipButtonTag = 13;
   static constexpr int kRewardsButtonTag = 14;
   static constexpr int kRewardsBorderTag = 17;
   static constexpr int kPointsChooserTag = 107;
@@ -201,6 +203,14 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   void addFundsBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void myAccountBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void MyInfoBackgroundCB(engine::Ref* sender);
+  // The VIP-call button (tag 13), once, when the flag is set; the footer's
+  // buttons make room for it. The picture address is not used.
+  void showVipBtn(const std::string& pictureAddress, bool shown);
+  // The VIP-call popup (VipLayer, tag 12) on an ended touch.
+  void openVipCallLayer(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  // The server's answer to an open VIP-call popup (none open: dropped).
+  void updateMsgOnVipLayer(const std::string& text) override;
+  void removeVipLayer();
 
   // ---- Footer (MainScene_Footer.cpp) ----
   void showUnreadNotificationBtn(const std::string& count);

@@ -11,6 +11,7 @@
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyLayout.h"
 #include "LobbyWidgets_internal.h"
+#include "VipLayer.h"
 #include "velmo/GameHelper.h"
 #include "xmpp/records/AddFundDataStruct.h"
 #include "engine/gfx/Label.h"
@@ -247,4 +248,72 @@ void MainScene::MyInfoBackgroundCB(engine::Ref*) {
   sendUserJourneyEvent("Lobby_Profile");
   lobby::internal::openPage(lobby::internal::urlOf("playerProfile"), lobby::internal::urlOf("playerProfileHeader"), 3,
                             true);
+}
+
+// ---- The VIP call ----
+
+void MainScene::showVipBtn(const std::string&, bool shown) {
+  const bool portrait = ScreenContext::isPortrait(visibleSize_);
+  if (getChildByTag(kVipButtonTag) || (portrait && !getChildByTag(kHeaderStripTag)) || !shown) return;
+  engine::Node* rewards = getChildByTag(kRewardsButtonTag);
+  engine::Node* menu = getChildByTag(kMenuButtonTag);
+  engine::Node* notifications = getChildByTag(kNotificationsButtonTag);
+  engine::Node* invite = getChildByTag(kInviteButtonTag);
+  if (!rewards && !menu) return;
+  if (rewards) GameHelper::logCrash("Main SCENE", "SHOW  VIP BTN 1");
+  engine::ui::Button* vip = lobby::internal::pictureButton(portrait ? "Bt-5.png" : "vipCall_btn1.png");
+  if (!vip) return;
+  vip->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    openVipCallLayer(sender, type);
+  });
+  const float width = vip->getContentSize().width;
+  const float height = vip->getContentSize().height;
+  auto after = [](engine::Node* node, engine::Node* left, float factor) {
+    if (node && left) node->setPositionX(left->getPositionX() + factor * left->getContentSize().width);
+  };
+  if (!portrait) {
+    // Nine-slice keeps the picture's own size (a nine-slice button is otherwise sized to nothing).
+    vip->setScale9Enabled(true);
+    vip->setContentSize(vip->getNormalTextureSize());
+    vip->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+    vip->setScale(0.65f);
+    engine::Node* below = rewards ? rewards : notifications;
+    if (below) {
+      vip->setPosition(engine::Vec2(below->getPositionX(), below->getPositionY() + height * (rewards ? 1.0f : 1.3f)));
+    }
+  } else {
+    vip->setPosition(engine::Vec2(rewards ? 0.9f * width + 20 : 1.45f * width + 40, menu ? menu->getPositionY() : 0));
+    engine::Node* previous = vip;
+    if (rewards) {
+      after(rewards, vip, 1.4f);
+      if (engine::Node* border = getChildByTag(kRewardsBorderTag)) border->setPosition(rewards->getPosition());
+      previous = rewards;
+    }
+    after(notifications, previous, 1.4f);
+    after(invite, notifications ? notifications : previous, 1.9f);
+    after(menu, invite, 0.9f);
+    for (int tag : {kRewardsBorderTag, kRewardsButtonTag, kNotificationsButtonTag, kInviteButtonTag, kMenuButtonTag}) {
+      if (engine::Node* node = getChildByTag(tag)) node->setScale(0.9f);
+    }
+    vip->setScale(0.9f);
+  }
+  addChild(vip, 1, kVipButtonTag);
+}
+
+void MainScene::openVipCallLayer(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+  if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+  if (VipLayer* popup = VipLayer::createVipLayer()) {
+    popup->setPosition(0, 0);
+    addChild(popup, 1, kVipPopupTag);
+  }
+}
+
+void MainScene::updateMsgOnVipLayer(const std::string& text) {
+  if (auto* popup = dynamic_cast<VipLayer*>(getChildByTag(kVipPopupTag))) popup->updateMessage(text);
+}
+
+void MainScene::removeVipLayer() {
+  if (auto* popup = dynamic_cast<VipLayer*>(getChildByTag(kVipPopupTag))) {
+    popup->noButtonPressed(nullptr, engine::ui::Widget::TouchEventType::ENDED);
+  }
 }

@@ -47,12 +47,14 @@ class LobbyRecordingApplication : public ScreenRecordingApplication {
   bool isgooglePlayStoreBuild() const override { return storeBuild; }
   void loginWithFbPressed() override { ++facebookLoginsAsked; }
   void toOrientation(bool, bool, const std::string& target) override { orientations.push_back(target); }
+  void sendPacketForVipCall() override { ++vipCalls; }
 
   std::vector<std::vector<std::string>> confirmations, joins;
   std::vector<std::string> serverEvents, privateTables, chipsAlerts, attributionEvents, configuredEvents, orientations;
   std::vector<int> tournamentJoins;
   int buttonOrderRequests = 0;
   int facebookLoginsAsked = 0;
+  int vipCalls = 0;
   bool storeBuild = false;
 };
 
@@ -101,8 +103,12 @@ class LobbyFixture : public ScreenHarness {
   }
 
   // The configuration: add funds "active" unless said, entry fees shown or not.
-  void configure(bool entryFees, const std::string& addFundsStatus = "active", bool tutorialWatched = true) {
+  void configure(bool entryFees, const std::string& addFundsStatus = "active", bool tutorialWatched = true,
+                 bool vip = false) {
     Zuver_Ediriz::GameStuffStruct config;
+    config.vipbtn = vip;
+    config.vipbtntext = "Ask for a call back from your manager";
+    config.enableRewardsBtn = vip ? "true" : "";
     config.tutorial_screen_status = tutorialWatched;
     config.twenty_one_rummy_zivezi_rule_url = "https://rummy.test/rules21";
     config.entry_fees_point_selection = entryFees;
