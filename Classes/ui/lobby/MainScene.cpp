@@ -212,7 +212,9 @@ void MainScene::createMainScene() {
   addProfileButton();
   refreshPlayerAvatar();
   refreshRequestLayer();
+  updateIncomingMessageButton();
   showBonus(app && app->isShowBonus());
+  updateIncomingMessageButton();
 }
 
 // Portrait: where the last touch on the lobby began (the game buttons take
@@ -262,6 +264,7 @@ void MainScene::addHiddenMessageButtons() {
   const engine::Size size = messages->getContentSize();
   messages->setPosition(engine::Vec2(visibleSize_.width - 1.5f * size.width, visibleSize_.height - 2.5f * size.height));
   messages->setVisible(false);
+  messages->addClickEventListener([this](engine::Ref* sender) { MsOpenCB(sender); });
   addChild(messages, 0, kMessagesButtonTag);
   if (engine::Sprite* icon = engine::Sprite::create("notification.png")) {
     icon->setPosition(messages->getPosition());

@@ -76,6 +76,7 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   static constexpr int kFreeChipsButtonTag = 121;
   static constexpr int kCountLabelTag = 140;
   static constexpr int kRequestListTag = 1428;
+  static constexpr int kMessageListTag = 1050;
   static constexpr int kAddFundsButtonTag = 24;
   static constexpr int kVipPopupTag = 12;
   static constexpr int kVipButtonTag = 13;
@@ -143,6 +144,13 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   engine::Node* getForceUpdateLayer() const;
 
   // ---- AppStoreSceneLayer ----
+  // The messages button 117 and icon 118 show while private messages are
+  // unread, with their number in label 140 (MainScene_Social.cpp).
+  void updateIncomingMessageButton() override;
+  // The message list (MessagePopupLayer, tag and z 1050), once.
+  void refreshIncomingMessageListView() override;
+  void MsOpenCB(engine::Ref* sender);
+  void showMessageLayer();
   // The notifications badge's count (MainScene_Footer.cpp).
   void modifyUnreadMsgCount(const std::string& count) override;
   // The add-funds "+" pressed (the application's add-funds road): as a tap.

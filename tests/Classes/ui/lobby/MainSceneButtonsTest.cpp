@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/LoginDecisions.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "engine/core/EventDispatcher.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 #include "tests/Classes/ui/lobby/LobbyFixture.h"
+#include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
 #include "xmpp/records/UtcClock.h"
 
@@ -334,6 +336,27 @@ TEST_F(MainSceneButtonsTest, PromotionPagesTurnEveryFourSeconds) {
   EXPECT_FALSE(child(MainScene::kPromotionRightTag)->isVisible());
   EXPECT_EQ(view->getActionByTag(MainScene::kPromotionPagingTag), nullptr);
   EXPECT_EQ(lobby()->getPromotionalUrl(), "https://rummy.test/promo/only");
+}
+
+TEST_F(MainSceneButtonsTest, TheMessagesButtonCountsUnreadMessages) {
+  app_->setChatSqliteHelperForTesting(std::make_unique<ChatSqliteHelper>());
+  runLobby();
+  EXPECT_FALSE(child(MainScene::kMessagesButtonTag)->isVisible());
+  EXPECT_FALSE(child(MainScene::kMessagesIconTag)->isVisible());
+  // A friend's unread message, then the application's refresh of the lobby.
+  auto line = std::make_unique<Zuver_Ediriz::GameMessageStruct>();
+  line->sender = "asha@rummy.test";
+  line->sender_name = "Asha";
+  line->chat = "Join my table?";
+  app_->getChatSqliteHelper()->pushIncomingMessageInList(std::move(line));
+  app_->updateIncomingMessageButton();
+  EXPECT_TRUE(child(MainScene::kMessagesButtonTag)->isVisible());
+  EXPECT_TRUE(child(MainScene::kMessagesIconTag)->isVisible());
+  EXPECT_EQ(textAt("117/140", lobby()), "1");
+  // The button's callback opens the message list once.
+  lobby()->MsOpenCB(nullptr);
+  lobby()->MsOpenCB(nullptr);
+  EXPECT_EQ(countChildren(MainScene::kMessageListTag), 1);
 }
 
 }  // namespace
