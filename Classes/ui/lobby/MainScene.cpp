@@ -235,6 +235,7 @@ void MainScene::addSideButtons() {
   if (!menu) return;
   const engine::Size menuSize = menu->getContentSize();
   menu->setPosition(engine::Vec2(visibleSize_.width - menuSize.width / 2 - 20, menuSize.height / 2 + 20));
+  menu->addClickEventListener([this](engine::Ref* sender) { settingsCB(sender); });
   addChild(menu, 1, kMenuButtonTag);
 
   engine::ui::Button* invite = pictureButton(kInvitePicture);
@@ -244,6 +245,7 @@ void MainScene::addSideButtons() {
     invite->setAnchorPoint(engine::Vec2(1, 0.5f));
     invite->setPosition(engine::Vec2(menu->getPositionX() - menuSize.width / 2 - 20, menu->getPositionY()));
     invite->setVisible(false);
+    invite->addClickEventListener([this](engine::Ref* sender) { inviteFriendCB(sender); });
     addChild(invite, 1, kInviteButtonTag);
   }
   if (portrait && invite) {

@@ -226,6 +226,11 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   void createRewardsButton();
   void RewardsButtonCB(engine::Ref* sender);
   void infoButtonPressed(engine::Ref* sender);
+  // Offline: "There is a problem with your internet connection."; else the invite-a-friend popup.
+  void inviteFriendCB(engine::Ref* sender);
+  void rateButtonCB(engine::Ref* sender);
+  void getChipsCB(engine::Ref* sender);
+  void settingsCB(engine::Ref* sender);
   // Forwards to RummyApplication::sendUserJourneyEvent.
   void sendUserJourneyEvent(const std::string& event);
 

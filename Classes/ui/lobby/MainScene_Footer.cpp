@@ -3,7 +3,10 @@
 // 21-card button's information page.
 #include "MainScene.h"
 
+#include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
+#include "Classes/ui/common/ApplicationRatingManager.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyLayout.h"
 #include "LobbyWidgets_internal.h"
@@ -16,6 +19,8 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/ui/Button.h"
+#include "velmo/DeviceHelper.h"
+#include "velmo/Log.h"
 #include "xmpp/records/GameStuffStruct.h"
 
 using namespace lobby::internal;
@@ -192,4 +197,40 @@ void MainScene::infoButtonPressed(engine::Ref*) {
   sendUserJourneyEvent("Lobby_info_21_Points");
   const Zuver_Ediriz::GameStuffStruct* stuff = current->getGameStuff();
   openPage(stuff ? stuff->learn_twenty_one_rummy_tutorial_url : "", "21 Card Rummy Info", 1, false);
+}
+
+// ---- Invite, rating, chips and the settings tap ----
+
+void MainScene::inviteFriendCB(engine::Ref* sender) {
+  if (!velmo::DeviceHelper::getInstance()->IsNetworkAvailable()) {
+    velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, "MainScene", "%s", "you are offline :!!!!!");
+    PopUpDialog::createAndShowPopUpDialog("Velmo Rummy", "There is a problem with your internet connection.",
+                                          kExitDialogTag);
+    return;
+  }
+  auto* node = dynamic_cast<engine::Node*>(sender);
+  if (node && node->getTag() == kInviteButtonTag) sendUserJourneyEvent("Lobby_Share");
+  GameSoundManager::getInstance()->playButtonSound();
+  if (RummyApplication* current = app()) current->showInviteFeatureLayer();
+}
+
+void MainScene::rateButtonCB(engine::Ref*) {
+  if (RummyApplication* current = app()) current->LogEventToServer("Rate_Icon_Home_Screen", std::string());
+  GameSoundManager::getInstance()->playButtonSound();
+  ApplicationRatingManager::getInstance()->userTapOnRateButton();
+}
+
+void MainScene::getChipsCB(engine::Ref*) {
+  PopUpDialog::createAndShowPopUpDialog("Quandrelo", " This feature is not available in this Game", kExitDialogTag);
+}
+
+// The settings side menu itself belongs to the settings screens; the tap
+// reports itself and plays the click as the reopening rules say.
+void MainScene::settingsCB(engine::Ref* sender) {
+  auto* node = dynamic_cast<engine::Node*>(sender);
+  if (node && node->getTag() == kMenuButtonTag) sendUserJourneyEvent("Lobby_Settings");
+  RummyApplication* current = app();
+  if (!current) return;
+  if (current->getPlaySettingsOpenSound()) GameSoundManager::getInstance()->playButtonSound();
+  current->setPlaySettingsOpenSound(true);
 }

@@ -338,6 +338,18 @@ TEST_F(MainSceneButtonsTest, PromotionPagesTurnEveryFourSeconds) {
   EXPECT_EQ(lobby()->getPromotionalUrl(), "https://rummy.test/promo/only");
 }
 
+TEST_F(MainSceneButtonsTest, TheMenuButtonReportsItselfAndTheChipsButtonExplains) {
+  runLobby();
+  app()->journeyEvents.clear();
+  driver_->tap(child(MainScene::kMenuButtonTag));
+  EXPECT_EQ(app()->journeyEvents, (std::vector<std::string>{"Lobby_Settings"}));
+  // A reopening without a sender reports nothing.
+  lobby()->settingsCB(nullptr);
+  EXPECT_EQ(app()->journeyEvents.size(), 1u);
+  lobby()->getChipsCB(nullptr);
+  EXPECT_EQ(dialogMessage(MainScene::kExitDialogTag), " This feature is not available in this Game");
+}
+
 TEST_F(MainSceneButtonsTest, TheMessagesButtonCountsUnreadMessages) {
   app_->setChatSqliteHelperForTesting(std::make_unique<ChatSqliteHelper>());
   runLobby();
