@@ -116,6 +116,12 @@ void CreatePrivateTable::build() {
   body->setAnchorPoint(engine::Vec2(0.5f, 0));
   body->setPosition(size.width / 2, 0);
   panel->addChild(body, 0);
+  addSliderAndButton(body);
+}
+
+void CreatePrivateTable::addSliderAndButton(engine::Node* body) {
+  const engine::Size size = body->getContentSize();
+  const float bodyHeight = size.height;
   engine::Label* caption = label("Chips per point", kFont, ScreenContext::regular());
   const float captionHeight = caption ? caption->getContentSize().height : 0;
   if (caption) {

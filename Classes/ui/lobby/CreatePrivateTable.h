@@ -42,6 +42,7 @@ class CreatePrivateTable : public engine::Layer {
 
  private:
   void build();
+  void addSliderAndButton(engine::Node* body);
   std::string pointText(long long value) const;
 
   std::string pointValue_ = "1";

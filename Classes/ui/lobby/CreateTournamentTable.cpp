@@ -127,7 +127,13 @@ void CreateTournamentTable::build() {
   place(winValue_, 0.66f * boxSize.width, 2.2f * line);
   if (feeTitle_) feeTitle_->setVisible(false);
   if (feeValue_) feeValue_->setVisible(false);
+  addSliderAndMenu(box->getPositionY());
+  listen(window);
+}
 
+void CreateTournamentTable::addSliderAndMenu(float boxBottom) {
+  const engine::Size size = panel_->getContentSize();
+  engine::Node* panel = panel_;
   engine::ui::Slider* bar = engine::ui::Slider::create();
   bar->loadBarTexture("sliderbg.png");
   bar->loadSlidBallTextureNormal("tap_1_normal.png");
@@ -137,7 +143,7 @@ void CreateTournamentTable::build() {
   bar->setCapInsets(engine::Rect(0, 0, 0, 0));
   bar->setContentSize(engine::Size(std::min(750.0f, 0.8f * size.width), 4));
   engine::Sprite* ball = picture("tap_1_normal.png");
-  bar->setPosition(engine::Vec2(size.width / 2, box->getPositionY() - 1.5f * (ball ? ball->getContentSize().height : 30)));
+  bar->setPosition(engine::Vec2(size.width / 2, boxBottom - 1.5f * (ball ? ball->getContentSize().height : 30)));
   bar->addEventListener([this](engine::Ref* s, engine::ui::Slider::EventType type) { slideBarCB(s, type); });
   panel->addChild(bar, 2, kSliderTag);
   bar->setPercent(LevelSliderRules::initialPercent(buyIns(), myMoney()));
@@ -156,7 +162,11 @@ void CreateTournamentTable::build() {
   engine::Menu* menu = engine::Menu::create(info, cross, join);
   menu->setPosition(0, 0);
   panel->addChild(menu, 50);
+}
 
+// Touches ending outside the panel and the back key close the dialog; the
+// first opening ever shows the information instead of listening for keys.
+void CreateTournamentTable::listen(const engine::Size& window) {
   auto* touches = engine::EventListenerTouchOneByOne::create();
   touches->setSwallowTouches(true);
   touches->onTouchBegan = [this, window](engine::Touch* touch, engine::Event*) {

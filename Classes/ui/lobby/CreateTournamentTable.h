@@ -46,6 +46,8 @@ class CreateTournamentTable : public engine::LayerColor {
 
  private:
   void build();
+  void addSliderAndMenu(float boxBottom);
+  void listen(const engine::Size& window);
   engine::ui::Slider* slider() const;
   void close();
 
