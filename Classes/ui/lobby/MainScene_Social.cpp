@@ -4,7 +4,10 @@
 #include <string>
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/app/ChatSqliteHelper.h"
+#include "Classes/app/GameSoundManager.h"
 #include "Classes/ui/common/ForceUpdateLayer.h"
+#include "Classes/ui/common/MessagePopupLayer.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "MainScene.h"
 #include "engine/gfx/Label.h"
@@ -60,4 +63,49 @@ void MainScene::refreshRequestLayer() {
   label->setTextColor(engine::Color4B::WHITE);
   label->setPosition(button->getContentSize().width, button->getContentSize().height);
   button->addChild(label, 0, kCountLabelTag);
+}
+
+// ---- Incoming messages ----
+
+void MainScene::updateIncomingMessageButton() {
+  RummyApplication* app = RummyApplication::getDelegate();
+  ChatSqliteHelper* store = app ? app->getChatSqliteHelper() : nullptr;
+  const int unread = store ? store->getIncomingMessageListSize() : 0;
+  engine::Node* button = getChildByTag(kMessagesButtonTag);
+  engine::Node* icon = getChildByTag(kMessagesIconTag);
+  if (!button || !icon) return;
+  button->setVisible(unread >= 1);
+  icon->setVisible(unread >= 1);
+  const std::string text = std::to_string(unread);
+  if (auto* count = dynamic_cast<engine::Label*>(button->getChildByTag(kCountLabelTag))) {
+    count->setString(text);
+    return;
+  }
+  if (engine::Label* count = engine::Label::createWithSystemFont(text, kCountFont, ScreenContext::smaller())) {
+    count->setTextColor(engine::Color4B::WHITE);
+    count->setPosition(button->getContentSize().width, button->getContentSize().height);
+    button->addChild(count, 1, kCountLabelTag);
+  }
+}
+
+void MainScene::MsOpenCB(engine::Ref*) {
+  GameSoundManager::getInstance()->playButtonSound();
+  showMessageLayer();
+}
+
+void MainScene::showMessageLayer() {
+  if (getChildByTag(kMessageListTag)) return;
+  MessagePopupLayer* popup = MessagePopupLayer::createGameMessagepopup();
+  engine::Node* button = getChildByTag(kMessagesButtonTag);
+  if (!popup || !button) return;
+  popup->setPosition(button->getPositionX() - visibleSize_.width / 2, button->getPositionY() - 0.55f * visibleSize_.height);
+  addChild(popup, kMessageListTag, kMessageListTag);
+}
+
+void MainScene::refreshIncomingMessageListView() {
+  auto* popup = dynamic_cast<MessagePopupLayer*>(getChildByTag(kMessageListTag));
+  const RummyApplication* app = RummyApplication::getDelegate();
+  if (!popup || !app) return;
+  popup->setMessageList(app->getIncomingMessageList());
+  popup->refreshMessageLayer();
 }
