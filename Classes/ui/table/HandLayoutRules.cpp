@@ -1,0 +1,239 @@
+// The arithmetic of my hand on the table (see HandLayoutRules.h).
+#include "HandLayoutRules.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace table_hand {
+
+namespace {
+
+constexpr const char* kGreenHolder = "green_grouping.png";
+constexpr const char* kBlueHolder = "blue_grouping.png";
+constexpr const char* kRedHolder = "red_grouping.png";
+
+int rank(int key) { return key < 0 ? INT_MAX : key; }
+
+// The slot of a drop along one lane of `slots` slots; at the last slot a card
+// whose x + 25 reaches past its edge takes `pastEnd`.
+int laneSlot(int slots, float width, float x, float reach, int pastEnd) {
+  for (int i = 0; i < slots; ++i) {
+    const float edge = static_cast<float>(i + 1) * width / static_cast<float>(slots);
+    if (i == slots - 1 && edge <= reach) return pastEnd;
+    if (edge > x) return i;
+  }
+  return slots - 1;
+}
+
+}  // namespace
+
+Rekeyed rekey(const std::vector<int>& keys) {
+  Rekeyed out;
+  out.order.resize(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) out.order[i] = static_cast<int>(i);
+  std::stable_sort(out.order.begin(), out.order.end(), [&keys](int a, int b) { return rank(keys[a]) < rank(keys[b]); });
+  int running = 0;
+  for (size_t i = 0; i < out.order.size(); ++i) {
+    if (i > 0 && keys[out.order[i]] != keys[out.order[i - 1]]) ++running;
+    out.keys.push_back(running);
+  }
+  return out;
+}
+
+int groupLimit(bool twentyOneCards) { return twentyOneCards ? 22 : 13; }
+
+int handGate(bool twoLane) { return twoLane ? 21 : 13; }
+
+bool isTap(float dx, float dy) { return std::fabs(dx) <= kTapSlack && std::fabs(dy) <= kTapSlack; }
+
+int slotStep(float width, int slots) { return slots > 0 ? static_cast<int>(width / static_cast<float>(slots)) : 0; }
+
+std::vector<int> oneLineSlots(int count, int carried, int gap) {
+  std::vector<int> slots(count > 0 ? count : 0, -1);
+  int slot = 0;
+  for (int i = 0; i < count; ++i) {
+    if (i == gap) ++slot;
+    if (i == carried) continue;
+    slots[i] = slot++;
+  }
+  return slots;
+}
+
+int oneLineDropIndex(int count, float parentWidth, float x, float cardX, bool moved) {
+  if (!moved || count <= 0) return count;
+  return laneSlot(count, parentWidth, x, cardX + 25.0f, count);
+}
+
+std::vector<Span> oneLineSpans(const std::vector<int>& groupSizes, float width, int count) {
+  std::vector<Span> spans;
+  if (count <= 0) return spans;
+  const float step = width / static_cast<float>(count);
+  float x = 0;
+  for (int size : groupSizes) {
+    spans.push_back({x, x + step * static_cast<float>(size)});
+    x = spans.back().end;
+  }
+  return spans;
+}
+
+int spanAt(const std::vector<Span>& spans, float x) {
+  for (size_t i = 0; i < spans.size(); ++i) {
+    if (spans[i].start <= x && x < spans[i].end) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::vector<LanePlace> twoLanePlaces(int count, int carried, int gap, float width, float margin) {
+  std::vector<LanePlace> places(count > 0 ? count : 0);
+  const int upper = count / 2;
+  const int adding = carried == -1 && gap != -1 ? 1 : 0;
+  const int lower = count / 2 + count % 2 + adding;
+  bool firstLower = true;
+  int m = 0;
+  for (int i = 0; i < count; ++i) {
+    if (i == gap) ++m;
+    if (i == carried) continue;
+    LanePlace& place = places[i];
+    place.placed = true;
+    if (m < upper) {
+      place.x = margin + static_cast<float>(m) * (width / static_cast<float>(upper));
+      place.y = kUpperLaneY;
+      place.zOrder = kHandCardTagBase + i;
+    } else {
+      if (firstLower && adding == 1) --m;
+      firstLower = false;
+      place.lower = true;
+      place.x = margin + static_cast<float>(count - 1 - m) * (width / static_cast<float>(lower));
+      place.y = 0;
+      place.zOrder = count + upper + 1099 - i;
+    }
+    ++m;
+  }
+  return places;
+}
+
+std::vector<Span> twoLaneSpans(const std::vector<int>& groupSizes, int count, float width, float left, float right) {
+  std::vector<Span> spans;
+  if (count <= 0) return spans;
+  const int upper = count / 2;
+  const float upperStep = upper > 0 ? width / static_cast<float>(upper) : 0;
+  const float lowerStep = width / static_cast<float>(count / 2 + count % 2);
+  int before = 0;
+  for (int size : groupSizes) {
+    if (before >= upper) {
+      spans.push_back({right - lowerStep * static_cast<float>(size), right});
+      right = spans.back().start;
+    } else if (before + size <= upper) {
+      spans.push_back({left, left + upperStep * static_cast<float>(size)});
+      left = spans.back().end;
+    } else {
+      const int up = upper - before;
+      const int down = before + size - upper;
+      spans.push_back({left, left + upperStep * static_cast<float>(up)});
+      left = spans.back().end;
+      spans.push_back({right - lowerStep * static_cast<float>(down), right});
+      right = spans.back().start;
+    }
+    before += size;
+  }
+  return spans;
+}
+
+int twoLaneDropIndex(int count, float parentWidth, float x, float y, float cardX, float cardHeight, int index) {
+  const int upper = count / 2;
+  const int lower = count / 2 + count % 2;
+  const float h = std::trunc(cardHeight);
+  const float reach = cardX + 25.0f;
+  if (y <= h) {
+    if (lower <= 0) return count;
+    const int slot = laneSlot(lower, parentWidth, x, reach, index < upper ? lower - 1 : lower);
+    return count - slot;
+  }
+  if (y < h + kUpperLaneY) {
+    if (upper <= 0) return count;
+    return laneSlot(upper, parentWidth, x, reach, index >= upper ? upper - 1 : upper);
+  }
+  return count;
+}
+
+std::string groupType(const std::string& word) {
+  static const struct {
+    const char* word;
+    const char* type;
+  } kWords[] = {{"pure", "PURE"},         {"impure", "IMPURE"}, {"1st Life", "FIRST_LIFE"},
+                {"2nd Life", "SECOND_LIFE"}, {"set", "SET"},     {"joker", "JOKER"},
+                {"invalid", "INVALID"},   {"tunnela", "TUNNELA"}, {"zivezi", "ZIVEZI"}};
+  for (const auto& row : kWords) {
+    if (word == row.word) return row.type;
+  }
+  return "INVALID";
+}
+
+std::string shownWord(const std::string& type) {
+  if (type == "FIRST_LIFE") return "1st Life";
+  if (type == "SECOND_LIFE") return "2nd Life";
+  std::string shown = type;
+  std::transform(shown.begin(), shown.end(), shown.begin(), [](unsigned char c) { return std::tolower(c); });
+  return shown;
+}
+
+bool isMatchedType(const std::string& type) {
+  return type == "PURE" || type == "IMPURE" || type == "SET" || type == "JOKER" || type == "FIRST_LIFE" ||
+         type == "SECOND_LIFE";
+}
+
+std::string holderPicture(const std::string& type) {
+  if (type == "SET") return kBlueHolder;
+  return isMatchedType(type) ? kGreenHolder : kRedHolder;
+}
+
+std::string holderLabel(const std::string& word, const std::string& type, int cards) {
+  if (type == "FIRST_LIFE" || type == "SECOND_LIFE") return shownWord(type);
+  std::string text = word;
+  if (holderPicture(type) == kRedHolder) {
+    if (cards == 2 && text.size() > 6) text = text.substr(0, 6) + "..";
+    if (cards == 1 && text.size() > 4) text = text.substr(0, 4) + "..";
+  }
+  if (text.size() >= 3 && text.find("inv") != std::string::npos) return "";
+  return text;
+}
+
+Lives findLives(const std::vector<RatedGroup>& groups) {
+  Lives lives;
+  for (size_t i = 0; i < groups.size() && lives.first < 0; ++i) {
+    if (groups[i].cards > 0 && groups[i].word == "pure") lives.first = static_cast<int>(i);
+  }
+  if (lives.first < 0) return lives;
+  const bool firstOfFour = groups[lives.first].cards >= 4;
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const RatedGroup& group = groups[i];
+    if (static_cast<int>(i) == lives.first || group.cards <= 0) continue;
+    if (group.word != "pure" && group.word != "impure") continue;
+    if (group.cards >= 4 || firstOfFour) {
+      lives.second = static_cast<int>(i);
+      break;
+    }
+  }
+  return lives;
+}
+
+int thirteenCardPoints(int unmatched, const Lives& lives) {
+  const int points = unmatched + (lives.first < 0 || lives.second < 0 ? 80 : 0);
+  return std::min(points, 80);
+}
+
+std::string lifeNotice(const Lives& lives) {
+  if (lives.first < 0) return "1st Life not found. You will still lose 80 points.";
+  if (lives.second < 0) return "2nd Life not found. You will still lose 80 points.";
+  return "";
+}
+
+MoveButtons moveButtons(int drawnHolders, int cards, bool firstDrawn, bool lastKey) {
+  if (drawnHolders <= 1 || cards <= 1) return {};
+  if (firstDrawn) return {false, true};
+  if (lastKey) return {true, false};
+  return {true, true};
+}
+
+}  // namespace table_hand
