@@ -14,6 +14,14 @@ namespace {
 
 using HandDealTest = HandFixture;
 
+engine::Node* findTagged(engine::Node* root, int tag) {
+  for (engine::Node* child : root->getChildren()) {
+    if (child->getTag() == tag) return child;
+    if (engine::Node* found = findTagged(child, tag)) return found;
+  }
+  return nullptr;
+}
+
 TEST_F(HandDealTest, DealFliesEachCardToItsSlotOrPlacesItAtOnce) {
   HandProbe* layer = showHand(snapshot());
   ASSERT_NE(layer, nullptr);
@@ -110,6 +118,10 @@ TEST_F(HandDealTest, TwentyOneCardHandLiesInTwoLanes) {
   // The middle group runs from the upper lane into the lower one: four holders for three groups.
   EXPECT_EQ(layer->spans().size(), 4u);
   EXPECT_NE(layer->getChildByTag(table_hand::kHolderTagBase + 3), nullptr);
+  // The card-layout choice the table offered on entering is closed for the picture.
+  if (engine::Node* choice = findTagged(engine::Director::getInstance()->getRunningScene(), 6999)) {
+    choice->removeFromParent();
+  }
   screenshot("hand_21_two_lanes");
 }
 
