@@ -281,6 +281,21 @@ def size_for(name):  # noqa: F811 - the table cards' sizes first
     return TABLE_CARDS_SIZES.get(name) or _size_before_table_cards(name)
 
 
+# The player's hand: the group holders' buttons and the sort button at the sizes they are drawn.
+HAND_SIZES = {
+    "movegroup_left.png": (30, 30), "movegroup_left_pressed.png": (30, 30),
+    "movegroup_right.png": (30, 30), "movegroup_right_pressed.png": (30, 30),
+    "Add_here_btn.png": (70, 44),
+    "sort_button.png": (100, 40), "sort_button_pressed.png": (100, 40),
+    "btn_glow1.png": (40, 12),
+}
+_size_before_hand = size_for
+
+
+def size_for(name):  # noqa: F811 - the hand's sizes first
+    return HAND_SIZES.get(name) or _size_before_hand(name)
+
+
 def placeholder(name):
     w, h = size_for(name)
     c = colour_for(name)

@@ -44,7 +44,12 @@ velmo::LuaHelper* rulesScript() {
 
 engine::ui::Button* pictureButton(const std::string& normal, const std::string& pressed) {
   auto* button = engine::ui::Button::create(normal, pressed, pressed, engine::ui::Widget::TextureResType::PLIST);
-  if (button) button->setScale9Enabled(true);
+  if (!button) return nullptr;
+  button->setScale9Enabled(true);
+  // A nine-slice button starts without a size: it takes its picture's.
+  if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(normal)) {
+    button->setContentSize(frame->getOriginalSize());
+  }
   return button;
 }
 
