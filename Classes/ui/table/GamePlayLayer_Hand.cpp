@@ -219,9 +219,6 @@ void GamePlayLayer::restartGroupingCountdown() {
   if (app()) app()->startSendCardsGroupingTimer();
 }
 
-int GamePlayLayer::getHandCardStrength(int cardCode) const {
-  return app() ? app()->getHandCardStrength(cardCode) : 0;
-}
 
 // ---- The selection ----
 

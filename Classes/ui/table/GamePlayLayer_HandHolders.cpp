@@ -8,6 +8,7 @@
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/HandLayoutRules.h"
 #include "Classes/ui/table/RummyCard.h"
@@ -130,6 +131,29 @@ std::string GamePlayLayer::countPointsForCardsBlockVector(const std::vector<Rumm
   const std::string wildText = wild && wild->getbaseVal() != 0 ? codeText(wild) : "0";
   velmo::LuaParam wildParam(wildText.c_str());
   return script->callStringLuaFuncWithParam("count_points", &table, &wildParam, nullptr).stringValue;
+}
+
+// The strength of my hand without the card being thrown (every copy of its
+// code; none for -1), rated by the hand-strength script. Read from the
+// script itself: the application asks the layer, so asking it back would loop.
+int GamePlayLayer::getHandCardStrength(int cardCode) const {
+  velmo::LuaHelper* script = app() ? app()->getLuaHelperForStrengthCalcObject() : nullptr;
+  RummyPlayerWithCards* mine = controller ? controller->getMyPlayer() : nullptr;
+  if (!script || !script->isLuaInitialized() || !mine) return 0;
+  std::string hand;
+  for (const auto& card : mine->gethandCards()) {
+    if (!card || card->getbaseVal() == cardCode) continue;
+    hand += (hand.empty() ? "" : ",") + std::to_string(card->getbaseVal());
+  }
+  if (hand.empty()) return 0;
+  const Card* wild = controller->getWildCard();
+  velmo::LuaParam wildParam(wild ? wild->getbaseVal() : -1);
+  velmo::LuaParam handParam(hand.c_str());
+  const velmo::Response answer = script->callLuaObjectFuncWithParam("checkForBestHandTest", &wildParam, &handParam,
+                                                                    nullptr);
+  const velmo::LuaParam strength = answer.object.getVal("4");
+  if (strength.kind == velmo::LuaParam::KIND_INT) return strength.intValue;
+  return std::atoi(strength.stringValue.c_str());
 }
 
 void GamePlayLayer::findRummyLifesinGroupsFunction(int* first, int* second) {

@@ -146,5 +146,25 @@ TEST_F(HandDealTest, PickedCardIntoAHandThatLostCardsReloadsTheTable) {
   }
 }
 
+// The strength sent with a throw comes from the hand-strength script, never
+// back through the application (which asks the layer for it).
+TEST_F(HandDealTest, HandStrengthOfAThrowIsRatedByTheScript) {
+  HandProbe* layer = showHand(snapshot());
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->getHandCardStrength(1), 0);  // no script loaded
+  app->handCardStrengthCalcLua();
+  // My hand in the model: clubs 2-5, diamonds 6-9, three kings, and the
+  // loose seven of hearts, ten and three of spades and queen of hearts.
+  auto& held = me()->gethandCards();
+  held.clear();
+  for (int code : {2, 3, 4, 5, 19, 20, 21, 22, 13, 26, 52, 33, 49, 42, 38}) held.push_back(std::make_unique<Card>(code));
+  const int keepAll = layer->getHandCardStrength(-1);
+  const int throwQueen = layer->getHandCardStrength(38);
+  const int throwSeven = layer->getHandCardStrength(33);
+  EXPECT_GT(throwQueen, 0);
+  EXPECT_LT(throwQueen, throwSeven);  // the queen leaves fewer points behind than the seven
+  EXPECT_GE(keepAll, throwQueen);
+}
+
 }  // namespace
 }  // namespace table_screen
