@@ -693,6 +693,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
                   const std::string& word, const std::string& type);
   void showLifeNotice(const std::string& message);
   void restartGroupingCountdown();
+  void refreshAfterGroupChange();
   void checkHandSizeAfterPick();
   // Deals my cards of the record; true when any was dealt.
   bool dealMyCards(const Zuver_Ediriz::RummyHandCardsInfoStruct& hand, bool animate);

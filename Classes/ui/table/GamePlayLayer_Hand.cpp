@@ -22,11 +22,6 @@ bool sameCard(const Card* a, const Card* b) {
   return a && b && a->getvalue() == b->getvalue() && a->getsuit() == b->getsuit();
 }
 
-void setKeys(RummyCard* card, int key) {
-  card->setCardGroupKey(key);
-  card->setHolderKey(key);
-}
-
 }  // namespace
 
 // ---- Facts ----
@@ -106,11 +101,11 @@ void GamePlayLayer::addCardSpriteForCard(const Card* card) {
     handCardSprites.push_back(sprite);
   } else if (!handTwoLane()) {
     key = std::max(getNumberOfGroups() - 1, 0);
-    setKeys(sprite, key);
+    sprite->setKeys(key);
     handCardSprites.push_back(sprite);
   } else {
     key = 0;
-    setKeys(sprite, key);
+    sprite->setKeys(key);
     handCardSprites.insert(handCardSprites.begin(), sprite);
   }
   if (handGroupingOn()) {
@@ -135,7 +130,7 @@ void GamePlayLayer::addCardSpriteForCard(const Card* card, int index, const engi
       const int span = table_hand::spanAt(table_hand::oneLineSpans(sizes, handAreaWidth(), getRummyCardCount()), drop.x);
       key = span >= 0 ? span : std::max(groups - 1, 0);
     }
-    setKeys(sprite, key);
+    sprite->setKeys(key);
   }
   handCardSprites.insert(handCardSprites.begin() + at, sprite);
   if (handGroupingOn()) {
@@ -207,7 +202,7 @@ void GamePlayLayer::regroupMovedCard(RummyCard* moved, int from, int to, int key
     }
   }
   if (key < 0) key = std::max(getNumberOfGroups() - 1, 0);
-  setKeys(moved, key);
+  moved->setKeys(key);
   if (!(from == to && key == oldKey)) selectedCardIndices.clear();
   if (!handTwoLane()) updateGroupKeys();
   holderPositions.clear();
@@ -268,7 +263,7 @@ void GamePlayLayer::updateGroupKeys() {
   std::vector<RummyCard*> ordered;
   for (size_t i = 0; i < rekeyed.order.size(); ++i) {
     RummyCard* card = handCardSprites[rekeyed.order[i]];
-    setKeys(card, rekeyed.keys[i]);
+    card->setKeys(rekeyed.keys[i]);
     ordered.push_back(card);
   }
   handCardSprites = ordered;
@@ -350,7 +345,7 @@ void GamePlayLayer::setCardsInCardsInHolder(int key, const std::vector<RummyCard
                                        [key](RummyCard* card) { return card->getCardGroupKey() == key; }),
                         handCardSprites.end());
   for (RummyCard* card : cards) {
-    setKeys(card, key);
+    card->setKeys(key);
     handCardSprites.push_back(card);
   }
   updateGroupKeys();

@@ -27,11 +27,6 @@ constexpr const char* kCarriedOverName = "carried_over";
 
 RummyApplication* app() { return RummyApplication::getDelegate(); }
 
-void setKeys(RummyCard* card, int key) {
-  card->setCardGroupKey(key);
-  card->setHolderKey(key);
-}
-
 }  // namespace
 
 // ---- The selection into a group ----
@@ -56,7 +51,7 @@ void GamePlayLayer::moveCardsTo(int key, bool fromHolderButton) {
   for (int index : selectedCardIndices) {
     RummyCard* card = getRummyCardAtIndex(index);
     if (!card || !card->card() || std::find(moved.begin(), moved.end(), card) != moved.end()) continue;
-    setKeys(card, key);
+    card->setKeys(key);
     moved.push_back(card);
   }
   if (moved.empty()) return;
@@ -70,16 +65,9 @@ void GamePlayLayer::moveCardsTo(int key, bool fromHolderButton) {
   }
   rest.insert(after, moved.begin(), moved.end());
   handCardSprites = rest;
-  updateGroupKeys();
   holderPositions.clear();
-  rearrangeHandCards();
+  refreshAfterGroupChange();
   const int newKey = moved.front()->getHolderKey();
-  selectedCardIndices.clear();
-  hideRearrangeButton();
-  resizeCardHolders();
-  redrawHandCards(-1, -1);
-  showHolders(true, {}, -1, -1);
-  restartGroupingCountdown();
   (void)fromHolderButton;
   engine::Node* holder = getChildByTag(table_hand::kHolderTagBase + newKey);
   if (!holder) return;
@@ -180,11 +168,16 @@ void GamePlayLayer::moveGroupFromGroupIndexToGroupIndex(int first, int second) {
   if (!handGroupingOn() || first == second) return;
   for (RummyCard* card : handCardSprites) {
     if (card->getCardGroupKey() == first) {
-      setKeys(card, second);
+      card->setKeys(second);
     } else if (card->getCardGroupKey() == second) {
-      setKeys(card, first);
+      card->setKeys(first);
     }
   }
+  refreshAfterGroupChange();
+}
+
+// Re-keys, lays the hand out, redraws the holders and restarts the grouping countdown.
+void GamePlayLayer::refreshAfterGroupChange() {
   updateGroupKeys();
   rearrangeHandCards();
   selectedCardIndices.clear();

@@ -88,20 +88,35 @@ void GamePlayLayer::setCardHolderValueForKey(int key, const engine::Vec2& span) 
 
 // ---- Rating through the rules script ----
 
-std::string GamePlayLayer::evaluateCardsBlockVector(const std::vector<RummyCard*>& cards) const {
-  velmo::LuaHelper* script = rulesScript();
-  if (!script || !controller) return "invalid";
+namespace {
+
+// The group's cards object for the rules script: {"cards": the codes in group order}.
+void groupCardsObject(const std::vector<RummyCard*>& cards, velmo::LuaObject& object) {
   std::vector<std::string> codes;
   for (RummyCard* card : cards) {
     if (card->card()) codes.push_back(codeText(card->card()));
   }
-  velmo::LuaObject object;
   object.insertVal("cards", velmo::LuaParam(codes));
+}
+
+// The table's wild card code as the rules script takes it: the cut wild
+// card, else the other wild card, else "0".
+std::string wildText(const RummyViewController& controller) {
+  const Card* wild = controller.getWildCard();
+  if (!wild || wild->getbaseVal() == 0) wild = controller.getOtherWildCard();
+  return wild && wild->getbaseVal() != 0 ? codeText(wild) : "0";
+}
+
+}  // namespace
+
+std::string GamePlayLayer::evaluateCardsBlockVector(const std::vector<RummyCard*>& cards) const {
+  velmo::LuaHelper* script = rulesScript();
+  if (!script || !controller) return "invalid";
+  velmo::LuaObject object;
+  groupCardsObject(cards, object);
   velmo::LuaParam table(&object);
-  const Card* wild = controller->getWildCard();
-  if (!wild || wild->getbaseVal() == 0) wild = controller->getOtherWildCard();
-  const std::string wildText = wild && wild->getbaseVal() != 0 ? codeText(wild) : "0";
-  velmo::LuaParam wildParam(wildText.c_str());
+  const std::string wild = wildText(*controller);
+  velmo::LuaParam wildParam(wild.c_str());
   if (controller->getTableType() != kTwentyOneCardsTable) {
     return script->callStringLuaFuncWithParam("validate_meld", &wildParam, &table, nullptr).stringValue;
   }
@@ -119,17 +134,11 @@ std::string GamePlayLayer::evaluateCardsBlockVector(const std::vector<RummyCard*
 std::string GamePlayLayer::countPointsForCardsBlockVector(const std::vector<RummyCard*>& cards) const {
   velmo::LuaHelper* script = rulesScript();
   if (!script || !controller) return "";
-  std::vector<std::string> codes;
-  for (RummyCard* card : cards) {
-    if (card->card()) codes.push_back(codeText(card->card()));
-  }
   velmo::LuaObject object;
-  object.insertVal("cards", velmo::LuaParam(codes));
+  groupCardsObject(cards, object);
   velmo::LuaParam table(&object);
-  const Card* wild = controller->getWildCard();
-  if (!wild || wild->getbaseVal() == 0) wild = controller->getOtherWildCard();
-  const std::string wildText = wild && wild->getbaseVal() != 0 ? codeText(wild) : "0";
-  velmo::LuaParam wildParam(wildText.c_str());
+  const std::string wild = wildText(*controller);
+  velmo::LuaParam wildParam(wild.c_str());
   return script->callStringLuaFuncWithParam("count_points", &table, &wildParam, nullptr).stringValue;
 }
 

@@ -43,6 +43,11 @@ class RummyCard : public CardSprite, public TableHandCard {
   int getHolderKey() const override { return holderKey; }
 
   void setHolderKey(int key) { holderKey = key; }
+  // The group key of the held card and the holder key together.
+  void setKeys(int key) {
+    setCardGroupKey(key);
+    holderKey = key;
+  }
   void setIndex(int value) { index = value; }
   int getIndex() const { return index; }
   void setReplaceIndex(int value) { replaceIndex = value; }

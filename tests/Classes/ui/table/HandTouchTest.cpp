@@ -21,6 +21,18 @@ class HandTouchTest : public HandFixture {
   // delivery of the card waits: it would take the card from under the finger.
   // What that delivery does for a card still carried (the card known, the
   // throw due) is done here at once.
+  // The table on my turn: thirteen clubs in my hand, the nine of diamonds face up.
+  HandProbe* myTurnWithThirteenCards() {
+    HandProbe* layer = showHand(snapshot());
+    if (!layer) return nullptr;
+    const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(run(1, 13));
+    layer->distributeHandCards(&hand, false);
+    controller()->settableState(MY_TURN);
+    const Card faceup(22);
+    layer->setFaceupCard(&faceup);
+    app->clear();
+    return layer;
+  }
   void serverGivesDeckCard(HandProbe* layer, const std::string& code) {
     controller()->setnextItemProcessTime(now() + 3.0);
     auto* reply = new CPPPickCardSuccess();
@@ -82,16 +94,10 @@ TEST_F(HandTouchTest, CardDroppedOnTheDeclareDeckDeclaresAfterAFifthOfASecond) {
 }
 
 TEST_F(HandTouchTest, DeckCardDroppedOnTheFaceupCardIsThrownDirectly) {
-  HandProbe* layer = showHand(snapshot());
+  HandProbe* layer = myTurnWithThirteenCards();
   ASSERT_NE(layer, nullptr);
-  const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(run(1, 13));
-  layer->distributeHandCards(&hand, false);
-  controller()->settableState(MY_TURN);
-  const Card faceup(22);
-  layer->setFaceupCard(&faceup);
   RummyCard* deckCard = layer->offerDeckCard();
   ASSERT_NE(deckCard, nullptr);
-  app->clear();
   finger.down(deckCard->convertToWorldSpace(engine::Vec2(20, 40)));
   EXPECT_TRUE(deckCard->isMoving());
   ASSERT_EQ(app->lines("SendCardPick").size(), 1u);  // the pick went to the server at the touch
@@ -131,16 +137,10 @@ TEST_F(HandTouchTest, ACancelledDragLeavesNoCardHeld) {
 
 // Pick from the deck, drop the card into the hand, throw another by dragging it onto the face-up place.
 TEST_F(HandTouchTest, AWholeTurnPlayedByDragging) {
-  HandProbe* layer = showHand(snapshot());
+  HandProbe* layer = myTurnWithThirteenCards();
   ASSERT_NE(layer, nullptr);
-  const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(run(1, 13));
-  layer->distributeHandCards(&hand, false);
-  controller()->settableState(MY_TURN);
-  const Card faceup(22);
-  layer->setFaceupCard(&faceup);
   RummyCard* deckCard = layer->offerDeckCard();
   ASSERT_NE(deckCard, nullptr);
-  app->clear();
   finger.down(deckCard->convertToWorldSpace(engine::Vec2(20, 40)));
   finger.moveTo(onCard(layer, 4) + engine::Vec2(0, 20));
   serverGivesDeckCard(layer, "45");
