@@ -694,6 +694,8 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void showLifeNotice(const std::string& message);
   void restartGroupingCountdown();
   void refreshAfterGroupChange();
+  void showHandPoints(int points);
+  std::vector<RummyCard*> withoutLaneWildCards(const std::vector<RummyCard*>& cards) const;
   void checkHandSizeAfterPick();
   // Deals my cards of the record; true when any was dealt.
   bool dealMyCards(const Zuver_Ediriz::RummyHandCardsInfoStruct& hand, bool animate);

@@ -4,6 +4,7 @@
 // moving whole groups, and the holder glow under a carried card.
 #include "GamePlayLayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Classes/app/RummyApplication.h"
@@ -195,12 +196,14 @@ void GamePlayLayer::showHolders(bool rate, const std::vector<Card>&, int, int) {
   }
   std::map<int, std::vector<RummyCard*>> groups = getCardsInHolderMap();
   int lives[2] = {-1, -1};
+  const bool twentyOne = controller && controller->getTableType() == kTwentyOneCardsTable;
   if (rate) {
-    findRummyLifesinGroupsFunction(&lives[0], &lives[1]);
+    if (!twentyOne) findRummyLifesinGroupsFunction(&lives[0], &lives[1]);
     groupTypeNames.clear();
   }
   int unmatched = 0;
   bool invalidGroup = false;
+  std::vector<table_hand::TypedGroup> typed;
   const int upperLane = getRummyCardCount() / 2;
   int holderIndex = 0;
   int before = 0;
@@ -233,10 +236,13 @@ void GamePlayLayer::showHolders(bool rate, const std::vector<Card>&, int, int) {
       type = table_hand::groupType(word);
       if (position == lives[0] && (type == "PURE" || type == "IMPURE")) type = "FIRST_LIFE";
       if (position == lives[1] && (type == "PURE" || type == "IMPURE")) type = "SECOND_LIFE";
-      if (!table_hand::isMatchedType(type) && !secondPart) {
+      if (!secondPart && twentyOne) {
+        typed.push_back({type, std::atoi(countPointsForCardsBlockVector(withoutLaneWildCards(cards)).c_str()),
+                         static_cast<int>(cards.size())});
+      } else if (!table_hand::isMatchedType(type) && !secondPart) {
         unmatched += std::atoi(countPointsForCardsBlockVector(cards).c_str());
-        invalidGroup = true;
       }
+      invalidGroup |= !table_hand::isMatchedType(type);
       if (!secondPart) groupTypeNames.push_back(type);
       holdersRatedByScript = true;
     }
@@ -247,15 +253,32 @@ void GamePlayLayer::showHolders(bool rate, const std::vector<Card>&, int, int) {
   }
   if (rate) {
     const table_hand::Lives found{lives[0], lives[1]};
-    const int points = table_hand::thirteenCardPoints(unmatched, found);
-    if (RummyTableSprite* ring = getTableSprite()) {
-      ring->showDeclarationPointsOfMyPlayer(points);
-      declarationPoints = points;
-      if (getChildByTag(kDeclarationDialogTag)) modifyDeclarationPointsOfPlayerOnDeclarationBox(std::to_string(points));
-    }
-    if (!invalidGroup) showLifeNotice(table_hand::lifeNotice(found));
+    showHandPoints(twentyOne ? std::min(table_hand::twentyOneCardPoints(typed, controller->getNewZiveziRuleVal()), 120)
+                             : table_hand::thirteenCardPoints(unmatched, found));
+    if (!invalidGroup && !twentyOne) showLifeNotice(table_hand::lifeNotice(found));
   }
   cardHoldersPlacedSuccessfully = true;
+}
+
+void GamePlayLayer::showHandPoints(int points) {
+  RummyTableSprite* ring = getTableSprite();
+  if (!ring) return;
+  ring->showDeclarationPointsOfMyPlayer(points);
+  declarationPoints = points;
+  if (getChildByTag(kDeclarationDialogTag)) modifyDeclarationPointsOfPlayerOnDeclarationBox(std::to_string(points));
+}
+
+// The group without the 21-card table's upper and lower wild cards (by code).
+std::vector<RummyCard*> GamePlayLayer::withoutLaneWildCards(const std::vector<RummyCard*>& cards) const {
+  std::vector<RummyCard*> kept;
+  const Card* upper = getUpperWildCard();
+  const Card* lower = getLowerWildCard();
+  for (RummyCard* card : cards) {
+    const int code = card->getCard().getbaseVal();
+    if ((upper && upper->getbaseVal() == code) || (lower && lower->getbaseVal() == code)) continue;
+    kept.push_back(card);
+  }
+  return kept;
 }
 
 void GamePlayLayer::showLifeNotice(const std::string& message) {

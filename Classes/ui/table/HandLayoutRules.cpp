@@ -229,6 +229,34 @@ std::string lifeNotice(const Lives& lives) {
   return "";
 }
 
+int twentyOneCardPoints(const std::vector<TypedGroup>& groups, bool newZiveziRule) {
+  if (groups.empty()) return 120;
+  int zivezis = 0;
+  int tunnelas = 0;
+  int pures = 0;
+  for (const TypedGroup& group : groups) {
+    zivezis += group.type == "ZIVEZI" ? 1 : 0;
+    tunnelas += group.type == "TUNNELA" ? 1 : 0;
+    pures += group.type == "PURE" ? 1 : 0;
+  }
+  if (zivezis >= 8 || tunnelas >= 3) return 0;
+  for (const TypedGroup& group : groups) {
+    if (group.type == "JOKER" && group.cards >= 8) return 0;
+  }
+  auto sumOf = [&groups](std::initializer_list<const char*> types) {
+    int sum = 0;
+    for (const TypedGroup& group : groups) {
+      for (const char* type : types) sum += group.type == type ? group.points : 0;
+    }
+    return sum;
+  };
+  if (zivezis < 6) return pures + tunnelas < 3 ? 120 : sumOf({"ZIVEZI", "INVALID"});
+  if (newZiveziRule) return 2;
+  const int others = sumOf({"PURE", "TUNNELA", "INVALID", "IMPURE", "SET"});
+  if (zivezis == 6 && pures + tunnelas == 3) return std::min(others, sumOf({"ZIVEZI"}));
+  return others;
+}
+
 MoveButtons moveButtons(int drawnHolders, int cards, bool firstDrawn, bool lastKey) {
   if (drawnHolders <= 1 || cards <= 1) return {};
   if (firstDrawn) return {false, true};

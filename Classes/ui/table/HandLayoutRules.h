@@ -104,6 +104,16 @@ int thirteenCardPoints(int unmatched, const Lives& lives);
 // The notice of a missing life ("" when both are there).
 std::string lifeNotice(const Lives& lives);
 
+// One rated group of a 21-card hand: its type and its points (wild cards left out).
+struct TypedGroup {
+  std::string type;
+  int points = 0;
+  int cards = 0;
+};
+// The points of a 21-card hand from its groups (120 for an empty hand); the
+// holder pass shows them capped at 120. newZiveziRule: six zivezis or more cost 2.
+int twentyOneCardPoints(const std::vector<TypedGroup>& groups, bool newZiveziRule);
+
 // Which move buttons a holder shows.
 struct MoveButtons {
   bool left = false;

@@ -164,6 +164,32 @@ TEST(HandLayoutRulesTest, LivesPointsAndNotices) {
   }
 }
 
+TEST(HandLayoutRulesTest, TwentyOneCardPoints) {
+  const TypedGroup pure{"PURE", 0, 3}, tunnela{"TUNNELA", 0, 3}, set{"SET", 0, 3}, bad{"INVALID", 25, 3};
+  const TypedGroup zivezi{"ZIVEZI", 4, 2}, bigJoker{"JOKER", 0, 8};
+  auto times = [](const TypedGroup& g, int n) { return std::vector<TypedGroup>(n, g); };
+  auto join = [](std::vector<TypedGroup> a, const std::vector<TypedGroup>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    std::vector<TypedGroup> groups;
+    bool newRule;
+    int points;
+  } cases[] = {
+      {{}, false, 120},
+      {times(zivezi, 8), false, 0},
+      {times(tunnela, 3), false, 0},
+      {{bigJoker, bad}, false, 0},
+      {{pure, pure, tunnela, zivezi, bad}, false, 29},  // fewer than 6 zivezis: zivezis and invalid groups count
+      {{pure, pure, bad, set}, false, 120},              // fewer than three pure groups and tunnelas
+      {join(times(zivezi, 6), {pure}), true, 2},
+      {join(times(zivezi, 6), {pure, bad}), false, 25},  // six zivezis: the other groups count
+      {join(times(zivezi, 6), {pure, pure, tunnela, bad}), false, 24},  // ... or the zivezis, when fewer
+  };
+  for (const Case& c : cases) EXPECT_EQ(twentyOneCardPoints(c.groups, c.newRule), c.points);
+}
+
 TEST(HandLayoutRulesTest, MoveButtonsOfAHolder) {
   struct Case {
     int drawn, cards;
