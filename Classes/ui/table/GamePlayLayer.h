@@ -533,6 +533,10 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void luaInitializationSuccess();
   // Drop targets while a card is carried over the hand: the holder under it glows.
   void changeHolderAtPositionWithOldCardHolder(RummyCard* card);
+  void createAndShowfourteenCardHolderWithPos(RummyCard* card);
+  void highlightTemporaryCardHolderForSingleLine(int target, RummyCard* card);
+  // The glow of a group that just received a card.
+  void highlightCardHolderforSingleLineRummy(int key);
 
   // ---- Dealing and clearing ----
   // Deals the round; the queue waits the returned seconds (0.2 when any card was dealt).
@@ -695,6 +699,9 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void restartGroupingCountdown();
   void refreshAfterGroupChange();
   void showHandPoints(int points);
+  // The holders' spans (x: left edge, y: right edge) in key order from 0.
+  void storeSpans(const std::vector<engine::Vec2>& spans);
+  void paintHolder(int key, const std::string& strip, const std::string& left, const std::string& right);
   std::vector<RummyCard*> withoutLaneWildCards(const std::vector<RummyCard*>& cards) const;
   void checkHandSizeAfterPick();
   // Deals my cards of the record; true when any was dealt.

@@ -137,8 +137,11 @@ void GamePlayLayer::addCardSpriteForCard(const Card* card, int index, const engi
     updateGroupKeys();
     resizeCardHolders();
     showHolders(true, {}, -1, -1);
-    if (controller && controller->isCardPicked() && app() && app()->getTableValueCardsGlowTimer() >= 1) {
-      sprite->addHighlightedBaseToCard(static_cast<float>(app()->getTableValueCardsGlowTimer()));
+    if (controller && controller->isCardPicked()) {
+      if (app() && app()->getTableValueCardsGlowTimer() >= 1) {
+        sprite->addHighlightedBaseToCard(static_cast<float>(app()->getTableValueCardsGlowTimer()));
+      }
+      highlightCardHolderforSingleLineRummy(sprite->getHolderKey());
     }
   }
   selectedCardIndices.clear();
@@ -205,9 +208,14 @@ void GamePlayLayer::regroupMovedCard(RummyCard* moved, int from, int to, int key
   moved->setKeys(key);
   if (!(from == to && key == oldKey)) selectedCardIndices.clear();
   if (!handTwoLane()) updateGroupKeys();
+  const size_t holdersBefore = holderPositions.size();
   holderPositions.clear();
   resizeCardHolders();
   showHolders(true, {}, -1, -1);
+  if (moved->getHolderKey() != oldKey) {
+    const bool fewer = oldKey < key && holderPositions.size() != holdersBefore;
+    highlightCardHolderforSingleLineRummy(moved->getHolderKey() - (fewer ? 1 : 0));
+  }
 }
 
 void GamePlayLayer::restartGroupingCountdown() {

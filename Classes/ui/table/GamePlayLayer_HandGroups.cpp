@@ -16,14 +16,17 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
 #include "velmo/LuaHelper.h"
+#include "velmo/SpriteBase.h"
+#include "engine/gfx/Scale9Sprite.h"
 
 namespace {
 
 constexpr int kTwentyOneCardsTable = 5;
 constexpr int kTypeLabelTag = 5;
 constexpr int kAddHereTag = 9;
+constexpr int kMoveLeftTag = 7;
+constexpr int kMoveRightTag = 8;
 constexpr int kScriptRetryAction = 1100;
-constexpr const char* kCarriedOverName = "carried_over";
 
 RummyApplication* app() { return RummyApplication::getDelegate(); }
 
@@ -188,21 +191,140 @@ void GamePlayLayer::refreshAfterGroupChange() {
   restartGroupingCountdown();
 }
 
-// ---- The holder under a carried card ----
+// ---- The holders under a carried card ----
+
+namespace {
+
+std::vector<engine::Vec2> edges(const std::vector<table_hand::Span>& spans) {
+  std::vector<engine::Vec2> out;
+  for (const table_hand::Span& span : spans) out.emplace_back(span.start, span.end);
+  return out;
+}
+
+engine::ui::Widget::TextureResType pictureKind(const std::string& name) {
+  // Sheet frames have plain names; pictures in folders are files of their own.
+  return name.find('/') == std::string::npos ? engine::ui::Widget::TextureResType::PLIST
+                                             : engine::ui::Widget::TextureResType::LOCAL;
+}
+
+}  // namespace
+
+void GamePlayLayer::storeSpans(const std::vector<engine::Vec2>& spans) {
+  holderPositions.clear();
+  for (size_t i = 0; i < spans.size(); ++i) holderPositions[static_cast<int>(i)] = spans[i];
+}
 
 void GamePlayLayer::changeHolderAtPositionWithOldCardHolder(RummyCard* card) {
-  if (!handGroupingOn() || !card) return;
-  const float x = card->getPositionX();
-  int position = 0;
-  for (const auto& entry : holderPositions) {
-    engine::Node* holder = getChildByTag(table_hand::kHolderTagBase + position++);
-    if (!holder) continue;
-    const bool under = entry.second.x <= x && x < entry.second.y && card->getPositionY() < 2 * table_hand::kHolderHeight +
-                                                                                            table_hand::kUpperLaneY;
-    // The holder under the card lights up; the next rated pass restores the rest.
-    holder->setOpacity(under ? 255 : 170);
-    if (under) holder->setName(kCarriedOverName);
+  if (!card || !handGroupingOn() || handCardSprites.empty()) return;
+  const int old = card->getHolderKey();
+  if (old == -1 || !card->cardFromHand()) {
+    createAndShowfourteenCardHolderWithPos(card);
+    return;
   }
+  const float x = card->getPositionX();
+  resizeCardHolders();
+  int target = -1;
+  for (const auto& entry : holderPositions) {
+    if (entry.second.x <= x && x < entry.second.y) {
+      target = entry.first;
+      break;
+    }
+  }
+  if (target == -1) target = getNumberOfGroups() - 1;
+  if (target != old && target != -1) {
+    const float step = handAreaWidth() / static_cast<float>(getRummyCardCount());
+    storeSpans(edges(table_hand::spansWhileMoving(handGroupSizes(), old, target, step)));
+  }
+  showHolders(false, {}, -1, -1);
+}
+
+void GamePlayLayer::createAndShowfourteenCardHolderWithPos(RummyCard* card) {
+  if (!handGroupingOn() || !card) return;
+  updateGroupKeys();
+  resizeCardHolders();
+  const float x = card->getPositionX();
+  int target = -1;
+  for (const auto& entry : holderPositions) {
+    if (entry.second.x < x && x < entry.second.y) {
+      target = entry.first;
+      break;
+    }
+  }
+  const float step = handAreaWidth() / static_cast<float>(getRummyCardCount() + 1);
+  storeSpans(edges(table_hand::spansWithNewCard(handGroupSizes(), target, step)));
+  highlightTemporaryCardHolderForSingleLine(target, card);
+}
+
+// Every holder in the colour of what its group would become: the target
+// group with the carried card in the bright set, the others in the plain one.
+void GamePlayLayer::highlightTemporaryCardHolderForSingleLine(int target, RummyCard* card) {
+  std::map<int, std::vector<RummyCard*>> groups = getCardsInHolderMap();
+  if (groups.find(target) == groups.end() || holderPositions.empty()) return;
+  const bool twentyOne = controller && controller->getTableType() == kTwentyOneCardsTable;
+  int drawn = 0;
+  int lastDrawn = -1;
+  for (const auto& entry : holderPositions) {
+    if (table_hand::Span{entry.second.x, entry.second.y}.drawn()) {
+      ++drawn;
+      lastDrawn = entry.first;
+    }
+  }
+  bool first = true;
+  for (const auto& entry : holderPositions) {
+    const int key = entry.first;
+    if (!table_hand::Span{entry.second.x, entry.second.y}.drawn()) continue;
+    std::vector<RummyCard*> cards = groups[key];
+    table_hand::HolderPictures pictures;
+    if (key == target) {
+      if (getRummyCardCount() == getNumberOfCardsByGameMode()) cards.push_back(card);
+      pictures = table_hand::highlightPictures(table_hand::groupType(evaluateCardsBlockVector(cards)), twentyOne);
+    } else {
+      pictures = table_hand::plainPictures(table_hand::groupType(evaluateCardsBlockVector(cards)));
+    }
+    paintHolder(key, pictures.strip, pictures.left, pictures.right);
+    auto* strip = dynamic_cast<engine::Scale9Sprite*>(getChildByTag(table_hand::kHolderTagBase + key));
+    if (!strip) continue;
+    strip->setContentSize(engine::Size(entry.second.y - entry.second.x, table_hand::kHolderHeight));
+    strip->setPosition(entry.second.x, 0);
+    const table_hand::MoveButtons buttons =
+        table_hand::moveButtons(drawn, static_cast<int>(cards.size()), first, key == lastDrawn);
+    if (engine::Node* left = strip->getChildByTag(kMoveLeftTag)) left->setVisible(buttons.left);
+    if (engine::Node* right = strip->getChildByTag(kMoveRightTag)) {
+      right->setVisible(buttons.right);
+      right->setPosition(engine::Vec2(strip->getContentSize().width - right->getContentSize().width * 0.55f, 0));
+    }
+    strip->setVisible(!cards.empty());
+    first = false;
+  }
+}
+
+// Gives the holder of that key the pictures; the strip keeps the strip picture's name as its colour marker.
+void GamePlayLayer::paintHolder(int key, const std::string& stripPicture, const std::string& leftPicture,
+                                const std::string& rightPicture) {
+  auto* strip = dynamic_cast<engine::Scale9Sprite*>(getChildByTag(table_hand::kHolderTagBase + key));
+  if (!strip || stripPicture.empty()) return;
+  if (SpriteBase* picture = SpriteBase::spriteWithKey(stripPicture)) strip->setSpriteFrame(picture->getSpriteFrame());
+  strip->setName(stripPicture);
+  if (auto* left = dynamic_cast<engine::ui::Button*>(strip->getChildByTag(kMoveLeftTag))) {
+    left->loadTextures(leftPicture, leftPicture, leftPicture, pictureKind(leftPicture));
+  }
+  if (auto* right = dynamic_cast<engine::ui::Button*>(strip->getChildByTag(kMoveRightTag))) {
+    right->loadTextures(rightPicture, rightPicture, rightPicture, pictureKind(rightPicture));
+  }
+}
+
+// The group that just received a card glows in its bright set until the glow
+// countdown ends and the next rated pass puts the plain pictures back.
+void GamePlayLayer::highlightCardHolderforSingleLineRummy(int key) {
+  if (app()) app()->startGroupHolderGlowTimer();
+  std::map<int, std::vector<RummyCard*>> groups = getCardsInHolderMap();
+  auto group = groups.find(key);
+  if (group == groups.end()) return;
+  const bool twentyOne = controller && controller->getTableType() == kTwentyOneCardsTable;
+  const table_hand::HolderPictures pictures =
+      table_hand::highlightPictures(table_hand::groupType(evaluateCardsBlockVector(group->second)), twentyOne);
+  showHolders(false, {}, -1, -1);
+  paintHolder(key, pictures.strip, pictures.left, pictures.right);
 }
 
 // ---- The rules script ----

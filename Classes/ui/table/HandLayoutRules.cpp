@@ -257,6 +257,54 @@ int twentyOneCardPoints(const std::vector<TypedGroup>& groups, bool newZiveziRul
   return others;
 }
 
+std::vector<Span> spansWhileMoving(const std::vector<int>& groupSizes, int from, int to, float step) {
+  std::vector<Span> spans;
+  float x = 0;
+  for (int key = 0; key < static_cast<int>(groupSizes.size()); ++key) {
+    if (groupSizes[key] <= 0) continue;
+    const int cards = groupSizes[key] + (key == to ? 1 : 0) - (key == from ? 1 : 0);
+    spans.push_back({x, x + step * static_cast<float>(cards)});
+    x = spans.back().end;
+  }
+  return spans;
+}
+
+std::vector<Span> spansWithNewCard(const std::vector<int>& groupSizes, int target, float step) {
+  std::vector<Span> spans;
+  float x = 0;
+  for (int key = 0; key < static_cast<int>(groupSizes.size()); ++key) {
+    const int cards = groupSizes[key] + (key == target ? 1 : 0);
+    spans.push_back({x, x + step * static_cast<float>(cards)});
+    x = spans.back().end;
+  }
+  return spans;
+}
+
+HolderPictures highlightPictures(const std::string& type, bool twentyOneCards) {
+  const std::string folder = "TwentyOneEnhancements/";
+  auto set = [&folder](const std::string& strip, const std::string& colour) {
+    return HolderPictures{folder + strip, folder + "move_group_left_" + colour + ".png",
+                          folder + "move_group_right_" + colour + ".png"};
+  };
+  if (type == "PURE" || type == "JOKER" || type == "IMPURE" || type == "TUNNELA" || type == "FIRST_LIFE" ||
+      type == "SECOND_LIFE" || (type == "SET" && twentyOneCards)) {
+    return set("green_grouping_new.png", "green");
+  }
+  if (type == "ZIVEZI") return set("rummy_dual_holder_new.png", "purple");
+  if (type == "SET") return set("blue_grouping_new.png", "blue");
+  return set("red_grouping_new.png", "red");
+}
+
+HolderPictures plainPictures(const std::string& type) {
+  std::string strip = "red_grouping.png";
+  if (type == "ZIVEZI") {
+    strip = "rummy_dual_holder.png";
+  } else if (isMatchedType(type) || type == "TUNNELA") {
+    strip = "green_grouping.png";
+  }
+  return {strip, "movegroup_left.png", "movegroup_right.png"};
+}
+
 MoveButtons moveButtons(int drawnHolders, int cards, bool firstDrawn, bool lastKey) {
   if (drawnHolders <= 1 || cards <= 1) return {};
   if (firstDrawn) return {false, true};

@@ -114,6 +114,23 @@ struct TypedGroup {
 // holder pass shows them capped at 120. newZiveziRule: six zivezis or more cost 2.
 int twentyOneCardPoints(const std::vector<TypedGroup>& groups, bool newZiveziRule);
 
+// ---- Drop targets while a card is carried ----
+// The spans while a hand card of group `from` is carried over group `to`:
+// `to` one card wider, `from` one narrower, groups without cards left out.
+std::vector<Span> spansWhileMoving(const std::vector<int>& groupSizes, int from, int to, float step);
+// The spans while a card from outside the hand is carried over group `target`
+// (-1: none): that group one card wider.
+std::vector<Span> spansWithNewCard(const std::vector<int>& groupSizes, int target, float step);
+struct HolderPictures {
+  std::string strip;
+  std::string left;
+  std::string right;
+};
+// The bright set of the group a card is carried to (or just joined), by the group's type with the card.
+HolderPictures highlightPictures(const std::string& type, bool twentyOneCards);
+// The plain set of the other groups while a card from outside the hand is carried.
+HolderPictures plainPictures(const std::string& type);
+
 // Which move buttons a holder shows.
 struct MoveButtons {
   bool left = false;

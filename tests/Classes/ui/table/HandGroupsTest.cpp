@@ -93,5 +93,60 @@ TEST_F(HandGroupsTest, AddHereMovesTheSelectionToTheEndOfThatGroup) {
   EXPECT_EQ(layer->getSelectedCardIndex(), std::vector<int>{12});
 }
 
+TEST_F(HandGroupsTest, HoldersFollowACarriedCardAndTheReceivingGroupGlows) {
+  app->setGroupingEnabledOnTable(true);
+  loadRulesScript();
+  HandProbe* layer = showHand(snapshot());
+  ASSERT_NE(layer, nullptr);
+  // Clubs A-3 | diamonds 4-7 | spades 8-K.
+  const std::vector<int> codes = {1, 2, 3, 17, 18, 19, 20, 47, 48, 49, 50, 51, 52};
+  const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(codes, {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
+  layer->distributeHandCards(&hand, false);
+  advance(0.4);
+  controller()->settableState(OTHER_PLAYER_TURN);
+  // The king of spades carried over the clubs: spans of 4, 4 and 5 cards.
+  finger.down(onCard(layer, 12));
+  finger.moveTo(world(layer, engine::Vec2(60, 40)));
+  const float step = 900.0f / 13;
+  ASSERT_EQ(layer->spans().size(), 3u);
+  EXPECT_NEAR(layer->spans().at(0).y, 4 * step, 0.01);
+  EXPECT_NEAR(layer->spans().at(1).y, 8 * step, 0.01);
+  EXPECT_NEAR(layer->spans().at(2).y, 13 * step, 0.01);
+  finger.up();
+  // Dropped there, it joined the clubs, whose holder glows until the glow countdown ends.
+  ASSERT_EQ(layer->getVectorOfCardsByGroupKey(0).size(), 4u);
+  engine::Node* clubs = layer->getChildByTag(table_hand::kHolderTagBase);
+  ASSERT_NE(clubs, nullptr);
+  EXPECT_EQ(clubs->getName().rfind("TwentyOneEnhancements/", 0), 0u) << clubs->getName();
+  advance(4.5);
+  EXPECT_EQ(layer->getChildByTag(table_hand::kHolderTagBase)->getName().find("TwentyOneEnhancements/"),
+            std::string::npos);
+}
+
+TEST_F(HandGroupsTest, APickedCardCarriedOverAGroupShowsWhatItWouldBecome) {
+  app->setGroupingEnabledOnTable(true);
+  loadRulesScript();
+  HandProbe* layer = showHand(snapshot());
+  ASSERT_NE(layer, nullptr);
+  // Diamonds 4-5 (two cards) | clubs 8-K | loose cards.
+  const std::vector<int> codes = {17, 18, 8, 9, 10, 11, 12, 13, 28, 31, 35, 42, 45};
+  const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(codes, {0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2});
+  layer->distributeHandCards(&hand, false);
+  advance(0.4);
+  controller()->settableState(MY_TURN);
+  RummyCard* deckCard = layer->offerDeckCard();
+  ASSERT_NE(deckCard, nullptr);
+  finger.down(deckCard->convertToWorldSpace(engine::Vec2(20, 40)));
+  controller()->settableState(PICK_GOING_ON);
+  layer->settempDeckCard(std::make_unique<Card>(19));
+  deckCard->setDisplayFrameFromCard(layer->gettempDeckCard());  // the six of diamonds, shown while carried
+  finger.moveTo(world(layer, engine::Vec2(70, 40)));
+  EXPECT_EQ(layer->getChildByTag(table_hand::kHolderTagBase)->getName(), "TwentyOneEnhancements/green_grouping_new.png");
+  EXPECT_EQ(layer->getChildByTag(table_hand::kHolderTagBase + 1)->getName(), "green_grouping.png");
+  EXPECT_EQ(layer->getChildByTag(table_hand::kHolderTagBase + 2)->getName(), "red_grouping.png");
+  finger.cancel();
+  EXPECT_FALSE(deckCard->isMoving());
+}
+
 }  // namespace
 }  // namespace table_screen

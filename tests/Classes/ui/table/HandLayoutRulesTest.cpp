@@ -190,6 +190,42 @@ TEST(HandLayoutRulesTest, TwentyOneCardPoints) {
   for (const Case& c : cases) EXPECT_EQ(twentyOneCardPoints(c.groups, c.newRule), c.points);
 }
 
+TEST(HandLayoutRulesTest, SpansWhileACardIsCarried) {
+  // A card of group 2 carried over group 0 of groups of 3, 4 and 6 cards: 4, 4 and 5 steps.
+  std::vector<Span> spans = spansWhileMoving({3, 4, 6}, 2, 0, 10);
+  ASSERT_EQ(spans.size(), 3u);
+  EXPECT_FLOAT_EQ(spans[0].end, 40);
+  EXPECT_FLOAT_EQ(spans[1].end, 80);
+  EXPECT_FLOAT_EQ(spans[2].end, 130);
+  EXPECT_EQ(spansWhileMoving({3, 0, 6}, 0, 2, 10).size(), 2u);  // groups without cards are left out
+  spans = spansWithNewCard({3, 4}, 1, 10);
+  EXPECT_FLOAT_EQ(spans[1].start, 30);
+  EXPECT_FLOAT_EQ(spans[1].end, 80);
+  EXPECT_FLOAT_EQ(spansWithNewCard({3, 4}, -1, 10)[1].end, 70);
+}
+
+TEST(HandLayoutRulesTest, PictureSetsOfCarriedCards) {
+  struct Case {
+    const char* type;
+    bool twentyOne;
+    const char* bright;
+    const char* plain;
+  } cases[] = {
+      {"PURE", false, "TwentyOneEnhancements/green_grouping_new.png", "green_grouping.png"},
+      {"TUNNELA", false, "TwentyOneEnhancements/green_grouping_new.png", "green_grouping.png"},
+      {"SET", false, "TwentyOneEnhancements/blue_grouping_new.png", "green_grouping.png"},
+      {"SET", true, "TwentyOneEnhancements/green_grouping_new.png", "green_grouping.png"},
+      {"ZIVEZI", true, "TwentyOneEnhancements/rummy_dual_holder_new.png", "rummy_dual_holder.png"},
+      {"INVALID", false, "TwentyOneEnhancements/red_grouping_new.png", "red_grouping.png"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(highlightPictures(c.type, c.twentyOne).strip, c.bright) << c.type;
+    EXPECT_EQ(plainPictures(c.type).strip, c.plain) << c.type;
+  }
+  EXPECT_EQ(highlightPictures("INVALID", false).left, "TwentyOneEnhancements/move_group_left_red.png");
+  EXPECT_EQ(plainPictures("PURE").right, "movegroup_right.png");
+}
+
 TEST(HandLayoutRulesTest, MoveButtonsOfAHolder) {
   struct Case {
     int drawn, cards;
