@@ -180,6 +180,36 @@ void GamePlayLayer::findRummyLifesinGroupsFunction(int* first, int* second) {
 
 // ---- The holder pass ----
 
+namespace {
+
+void hideHolders(engine::Node& layer, int lastTag) {
+  for (int tag = table_hand::kHolderTagBase; tag <= lastTag; ++tag) {
+    if (engine::Node* holder = layer.getChildByTag(tag)) {
+      holder->setVisible(false);
+      if (engine::Node* add = holder->getChildByTag(kAddHereTag)) add->setVisible(false);
+    }
+  }
+}
+
+// The group each holder shows and the lane it lies in: in two lanes a group
+// running from the upper lane into the lower one has a holder in each.
+void planHolders(const std::map<int, std::vector<RummyCard*>>& groups, bool twoLane, int upperLane,
+                 std::vector<int>& holderGroup, std::vector<float>& holderY) {
+  int before = 0;
+  for (const auto& group : groups) {
+    const int size = static_cast<int>(group.second.size());
+    holderGroup.push_back(group.first);
+    holderY.push_back(twoLane && before < upperLane ? table_hand::kUpperLaneY : 0.0f);
+    if (twoLane && before < upperLane && before + size > upperLane) {
+      holderGroup.push_back(group.first);
+      holderY.push_back(0.0f);
+    }
+    before += size;
+  }
+}
+
+}  // namespace
+
 void GamePlayLayer::showHolders(bool rate, const std::vector<Card>&, int, int) {
   if (!handGroupingOn() || doesCardsHaveNotGroupingSet()) return;
   if (!rulesScript()) {
@@ -188,12 +218,7 @@ void GamePlayLayer::showHolders(bool rate, const std::vector<Card>&, int, int) {
   }
   const int lastTag = controller && controller->getTableType() == kTwentyOneCardsTable ? kLastHolderTag21
                                                                                          : kLastHolderTag13;
-  for (int tag = table_hand::kHolderTagBase; tag <= lastTag; ++tag) {
-    if (engine::Node* holder = getChildByTag(tag)) {
-      holder->setVisible(false);
-      if (engine::Node* add = holder->getChildByTag(kAddHereTag)) add->setVisible(false);
-    }
-  }
+  hideHolders(*this, lastTag);
   std::map<int, std::vector<RummyCard*>> groups = getCardsInHolderMap();
   int lives[2] = {-1, -1};
   const bool twentyOne = controller && controller->getTableType() == kTwentyOneCardsTable;
@@ -204,22 +229,10 @@ void GamePlayLayer::showHolders(bool rate, const std::vector<Card>&, int, int) {
   int unmatched = 0;
   bool invalidGroup = false;
   std::vector<table_hand::TypedGroup> typed;
-  const int upperLane = getRummyCardCount() / 2;
-  int holderIndex = 0;
-  int before = 0;
   std::vector<int> holderGroup;  // the group position of each holder, in holder order
   std::vector<float> holderY;
-  for (const auto& group : groups) {
-    const int size = static_cast<int>(group.second.size());
-    const bool broken = handTwoLane() && before < upperLane && before + size > upperLane;
-    holderGroup.push_back(group.first);
-    holderY.push_back(handTwoLane() && before < upperLane ? table_hand::kUpperLaneY : 0.0f);
-    if (broken) {
-      holderGroup.push_back(group.first);
-      holderY.push_back(0.0f);
-    }
-    before += size;
-  }
+  planHolders(groups, handTwoLane(), getRummyCardCount() / 2, holderGroup, holderY);
+  int holderIndex = 0;
   for (const auto& entry : holderPositions) {
     const int index = holderIndex++;
     const table_hand::Span span{entry.second.x, entry.second.y};
