@@ -556,8 +556,11 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
 
   // ---- Sorting ----
   void showSortButton(bool show);
-  // Puts the hand in suit groups (one group per suit, jokers last) and lays it out.
+  // The plain sort: hearts last, one group per suit (the layout follows on the next redraw).
   void sortHandCardsInUIState();
+  // The grouped sort: groups by their types, invalid groups' cards regrouped by suit at the end.
+  void sortHandCardsInUIStateWithGrouping();
+  // The sort button's action.
   void sortButtonPressed(engine::Ref* sender);
 
  protected:
@@ -699,6 +702,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void restartGroupingCountdown();
   void refreshAfterGroupChange();
   void showHandPoints(int points);
+  void rebuildGroupTypes(bool twentyOne);
   // The holders' spans (x: left edge, y: right edge) in key order from 0.
   void storeSpans(const std::vector<engine::Vec2>& spans);
   void paintHolder(int key, const std::string& strip, const std::string& left, const std::string& right);

@@ -21,6 +21,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "velmo/GameHelper.h"
+#include "velmo/LuaHelper.h"
 #include "velmo/Scale9SpriteBase.h"
 #include "xmpp/records/RummyHandCardsInfoStruct.h"
 
@@ -35,14 +36,6 @@ constexpr float kDealFlight = 0.2f;
 constexpr const char* kCrashTag = "-GamePlayLayer-";
 
 void step(int n) { GameHelper::logCrash(kCrashTag, "distribute HandCards " + std::to_string(n)); }
-
-// Hearts last: jokers, clubs, diamonds and spades by value, then hearts by value.
-bool heartsLast(int a, int b) {
-  const bool heartA = a > 26 && a <= 39;
-  const bool heartB = b > 26 && b <= 39;
-  if (heartA == heartB) return a < b;
-  return heartB;
-}
 
 }  // namespace
 
@@ -105,7 +98,7 @@ bool GamePlayLayer::dealMyCards(const Zuver_Ediriz::RummyHandCardsInfoStruct& ha
   if (!controller->isTutorialTable()) {
     std::stable_sort(cards.begin(), cards.end(), [grouping](const auto& a, const auto& b) {
       if (grouping) return (a.group < 0 ? 1 << 30 : a.group) < (b.group < 0 ? 1 << 30 : b.group);
-      return heartsLast(std::atoi(a.card.c_str()), std::atoi(b.card.c_str()));
+      return table_hand::heartsLast(std::atoi(a.card.c_str()), std::atoi(b.card.c_str()));
     });
   }
   const int count = static_cast<int>(cards.size());
@@ -282,28 +275,75 @@ void GamePlayLayer::showSortButton(bool show) {
 }
 
 void GamePlayLayer::sortButtonPressed(engine::Ref*) {
+  if (!controller) return;
   GameSoundManager::getInstance()->playButtonSound();
-  sortHandCardsInUIState();
+  TableGameScene* scene = controller->getGameScene();
+  if (handCardSprites.empty() || (scene && scene->isShowingDeclareLayer() && !handGroupingOn())) return;
+  if (handGroupingOn()) {
+    // Twice: the second run orders the groups by the types the first one found.
+    sortHandCardsInUIStateWithGrouping();
+    sortHandCardsInUIStateWithGrouping();
+  } else {
+    sortHandCardsInUIState();
+  }
+  stopAllActionsOnHandCards();
+  redrawHandCards(-1, -1);
+  runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                     engine::CallFunc::create([this] { createNewHoldersAfterCardDistribute(); })));
+  if (RummyApplication* a = RummyApplication::getDelegate()) {
+    a->sortHandCardsInGameState();
+    a->startSendCardsGroupingTimer();
+  }
 }
 
 void GamePlayLayer::sortHandCardsInUIState() {
   if (handCardSprites.empty()) return;
-  std::stable_sort(handCardSprites.begin(), handCardSprites.end(), [](RummyCard* a, RummyCard* b) {
-    return heartsLast(a->getCard().getbaseVal(), b->getCard().getbaseVal());
-  });
-  if (handGroupingOn()) {
-    for (RummyCard* card : handCardSprites) {
-      const int code = card->getCard().getbaseVal();
-      const int key = code == 0 ? 4 : (code - 1) / 13;
-      card->setCardGroupKey(key);
-      card->setHolderKey(key);
-    }
-    updateGroupKeys();
-    holderPositions.clear();
-    resizeCardHolders();
-    showHolders(true, {}, -1, -1);
-    restartGroupingCountdown();
+  std::vector<int> codes;
+  for (RummyCard* card : handCardSprites) codes.push_back(card->getCard().getbaseVal());
+  const table_hand::Rekeyed sorted = table_hand::plainSort(codes);
+  std::vector<RummyCard*> ordered;
+  for (size_t i = 0; i < sorted.order.size(); ++i) {
+    RummyCard* card = handCardSprites[sorted.order[i]];
+    card->setKeys(sorted.keys[i]);
+    ordered.push_back(card);
   }
-  selectedCardIndices.clear();
-  redrawHandCards(-1, -1);
+  handCardSprites = ordered;
+}
+
+void GamePlayLayer::sortHandCardsInUIStateWithGrouping() {
+  velmo::LuaHelper* script = RummyApplication::getDelegate() ? RummyApplication::getDelegate()->getLuaHelperObject()
+                                                             : nullptr;
+  if (handCardSprites.empty() || groupTypeNames.empty() || !script || !script->isLuaInitialized()) return;
+  updateGroupKeys();
+  std::map<int, std::vector<RummyCard*>> groups = getCardsInHolderMap();
+  std::vector<std::vector<int>> codes;
+  for (int g = 0; g < static_cast<int>(groups.size()); ++g) {
+    codes.emplace_back();
+    for (RummyCard* card : groups[g]) codes.back().push_back(card->getCard().getbaseVal());
+  }
+  const bool twentyOne = controller && controller->getTableType() == 5;
+  std::vector<RummyCard*> ordered;
+  for (const table_hand::SortedCard& placed : table_hand::groupedSort(groupTypeNames, codes, twentyOne)) {
+    RummyCard* card = groups[placed.group][placed.member];
+    card->setKeys(placed.key);
+    card->setIndex(static_cast<int>(ordered.size()));
+    ordered.push_back(card);
+  }
+  handCardSprites = ordered;
+  rebuildGroupTypes(twentyOne);
+}
+
+// The types of the sorted groups, with the lives named on 13-card tables.
+void GamePlayLayer::rebuildGroupTypes(bool twentyOne) {
+  groupTypeNames.clear();
+  int first = -1;
+  int second = -1;
+  if (!twentyOne) findRummyLifesinGroupsFunction(&first, &second);
+  std::map<int, std::vector<RummyCard*>> groups = getCardsInHolderMap();
+  for (int key = 0; groups.count(key) && !groups[key].empty(); ++key) {
+    std::string type = table_hand::groupType(evaluateCardsBlockVector(groups[key]));
+    if (!twentyOne && key == first && type == "PURE") type = "FIRST_LIFE";
+    if (!twentyOne && key == second && (type == "PURE" || type == "IMPURE")) type = "SECOND_LIFE";
+    groupTypeNames.push_back(type);
+  }
 }

@@ -84,6 +84,76 @@ int spanAt(const std::vector<Span>& spans, float x) {
   return -1;
 }
 
+bool heartsLast(int code, int other) {
+  const bool heart = code > 26 && code <= 39;
+  const bool otherHeart = other > 26 && other <= 39;
+  if (heart == otherHeart) return code < other;
+  return otherHeart;
+}
+
+namespace {
+
+int suitOf(int code) { return code <= 0 ? 0 : (code - 1) / 13 + 1; }
+
+}  // namespace
+
+Rekeyed plainSort(const std::vector<int>& codes) {
+  Rekeyed out;
+  for (size_t i = 0; i < codes.size(); ++i) out.order.push_back(static_cast<int>(i));
+  std::stable_sort(out.order.begin(), out.order.end(), [&codes](int a, int b) { return heartsLast(codes[a], codes[b]); });
+  int key = 0;
+  for (size_t i = 0; i < out.order.size(); ++i) {
+    if (i > 0 && suitOf(codes[out.order[i]]) != suitOf(codes[out.order[i - 1]])) ++key;
+    out.keys.push_back(key);
+  }
+  return out;
+}
+
+std::vector<SortedCard> groupedSort(const std::vector<std::string>& types, const std::vector<std::vector<int>>& codes,
+                                    bool twentyOneCards) {
+  static const char* const kThirteen[] = {"FIRST_LIFE", "SECOND_LIFE", "PURE", "SET", "IMPURE", "JOKER", "INVALID"};
+  static const char* const kTwentyOne[] = {"PURE", "TUNNELA", "SET", "IMPURE", "ZIVEZI", "JOKER", "INVALID"};
+  const char* const* order = twentyOneCards ? kTwentyOne : kThirteen;
+  std::vector<int> placed;  // group positions in the sorted order
+  std::vector<bool> taken(types.size(), false);
+  for (int t = 0; t < 7; ++t) {
+    for (size_t i = 0; i < types.size(); ++i) {
+      if (types[i] == order[t] && types[i] != "INVALID") {
+        placed.push_back(static_cast<int>(i));
+        taken[i] = true;
+      }
+    }
+  }
+  std::vector<SortedCard> out;
+  int kept = 0;
+  for (int group : placed) {
+    if (group >= static_cast<int>(codes.size()) || codes[group].empty()) continue;
+    std::vector<int> members(codes[group].size());
+    for (size_t m = 0; m < members.size(); ++m) members[m] = static_cast<int>(m);
+    std::stable_sort(members.begin(), members.end(),
+                     [&](int a, int b) { return codes[group][a] < codes[group][b]; });
+    for (int m : members) out.push_back({group, m, kept});
+    ++kept;
+  }
+  std::vector<SortedCard> pool;
+  for (size_t g = 0; g < codes.size(); ++g) {
+    if (g < taken.size() && taken[g]) continue;
+    for (size_t m = 0; m < codes[g].size(); ++m) pool.push_back({static_cast<int>(g), static_cast<int>(m), 0});
+  }
+  std::stable_sort(pool.begin(), pool.end(), [&codes](const SortedCard& a, const SortedCard& b) {
+    return heartsLast(codes[a.group][a.member], codes[b.group][b.member]);
+  });
+  int key = kept;
+  for (size_t i = 0; i < pool.size(); ++i) {
+    if (i > 0 && suitOf(codes[pool[i].group][pool[i].member]) != suitOf(codes[pool[i - 1].group][pool[i - 1].member])) {
+      ++key;
+    }
+    pool[i].key = key;
+    out.push_back(pool[i]);
+  }
+  return out;
+}
+
 std::vector<LanePlace> twoLanePlaces(int count, int carried, int gap, float width, float margin) {
   std::vector<LanePlace> places(count > 0 ? count : 0);
   const int upper = count / 2;

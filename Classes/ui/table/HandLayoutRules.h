@@ -58,6 +58,25 @@ std::vector<Span> oneLineSpans(const std::vector<int>& groupSizes, float width, 
 // The position of the span holding x (start inclusive, end exclusive), or -1.
 int spanAt(const std::vector<Span>& spans, float x);
 
+// ---- Sorting ----
+// Jokers, clubs, diamonds and spades by value, then hearts by value.
+bool heartsLast(int code, int other);
+// The plain sort of a hand of codes: `order` the old indices by the
+// hearts-last order, `keys` one group per suit in that order.
+Rekeyed plainSort(const std::vector<int>& codes);
+// One card's place after the grouped sort: its group (position) and its place
+// in that group before the sort, and its new key.
+struct SortedCard {
+  int group = 0;
+  int member = 0;
+  int key = 0;
+};
+// The grouped sort: kept groups in the table's order of group types, each by
+// code; the cards of invalid groups (and of types outside the order, so that
+// no card is lost) pooled at the end, one group per suit.
+std::vector<SortedCard> groupedSort(const std::vector<std::string>& types, const std::vector<std::vector<int>>& codes,
+                                    bool twentyOneCards);
+
 // ---- The two-lane layout ----
 struct LanePlace {
   float x = 0;

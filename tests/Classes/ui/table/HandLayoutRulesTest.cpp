@@ -226,6 +226,43 @@ TEST(HandLayoutRulesTest, PictureSetsOfCarriedCards) {
   EXPECT_EQ(plainPictures("PURE").right, "movegroup_right.png");
 }
 
+TEST(HandLayoutRulesTest, PlainSortMakesOneGroupPerSuitHeartsLast) {
+  struct Case {
+    std::vector<int> codes;
+    std::vector<int> order;
+    std::vector<int> keys;
+  } cases[] = {
+      {{29, 0, 13, 15, 40}, {1, 2, 3, 4, 0}, {0, 1, 2, 3, 4}},  // joker, K clubs, 2 diamonds, A spades, 3 hearts
+      {{1, 2, 3, 31, 32}, {0, 1, 2, 3, 4}, {0, 0, 0, 1, 1}},
+      {{32, 31, 2}, {2, 1, 0}, {0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const Rekeyed r = plainSort(c.codes);
+    EXPECT_EQ(r.order, c.order);
+    EXPECT_EQ(r.keys, c.keys);
+  }
+}
+
+TEST(HandLayoutRulesTest, GroupedSortOrdersGroupsByTypeAndPoolsInvalidCardsBySuit) {
+  // 13 cards: INVALID (4 diamonds, 9 clubs), SET, FIRST_LIFE, INVALID (5 diamonds, K clubs), IMPURE.
+  const std::vector<std::string> types = {"INVALID", "SET", "FIRST_LIFE", "INVALID", "IMPURE"};
+  const std::vector<std::vector<int>> codes = {{17, 9}, {7, 20, 46}, {3, 1, 2}, {18, 13}, {30, 0, 32}};
+  std::vector<int> placed;
+  std::vector<int> keys;
+  for (const SortedCard& c : groupedSort(types, codes, false)) {
+    placed.push_back(codes[c.group][c.member]);
+    keys.push_back(c.key);
+  }
+  EXPECT_EQ(placed, (std::vector<int>{1, 2, 3, 7, 20, 46, 0, 30, 32, 9, 13, 17, 18}));
+  EXPECT_EQ(keys, (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4}));
+  // 21-card order: tunnelas after pure groups, zivezis after impure ones; a type out of the order keeps its cards.
+  const std::vector<std::string> more = {"ZIVEZI", "SET", "TUNNELA", "PURE", "FIRST_LIFE"};
+  const std::vector<std::vector<int>> cards = {{5, 5}, {8, 21, 34}, {6, 6, 6}, {1, 2, 3}, {40}};
+  std::vector<int> first;
+  for (const SortedCard& c : groupedSort(more, cards, true)) first.push_back(cards[c.group][c.member]);
+  EXPECT_EQ(first, (std::vector<int>{1, 2, 3, 6, 6, 6, 8, 21, 34, 5, 5, 40}));
+}
+
 TEST(HandLayoutRulesTest, MoveButtonsOfAHolder) {
   struct Case {
     int drawn, cards;
