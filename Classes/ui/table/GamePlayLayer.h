@@ -562,6 +562,8 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void sortHandCardsInUIStateWithGrouping();
   // The sort button's action.
   void sortButtonPressed(engine::Ref* sender);
+  // The sort button's action 0.5 s from now (after a deal).
+  void sortHandCardsAfterDistribution();
 
  protected:
   explicit GamePlayLayer(RummyViewController* controllerArg);

@@ -257,10 +257,11 @@ void GamePlayLayer::stopAllActionsOnHandCards() {
 void GamePlayLayer::showSortButton(bool show) {
   engine::Node* menu = getChildByTag(kSortButtonTag);
   if (!show) {
-    if (menu) menu->setVisible(false);
+    removeChildByTag(kSortButtonTag, true);
+    sortButtonItem = nullptr;
     return;
   }
-  if (!menu) {
+  if (!menu && controller) {
     auto* item = engine::MenuItemImage::create("sort_button.png", "sort_button_pressed.png",
                                                [this](engine::Ref* sender) { sortButtonPressed(sender); });
     if (!item) return;
@@ -271,7 +272,15 @@ void GamePlayLayer::showSortButton(bool show) {
                                    (handTwoLane() ? 2 * table_hand::kUpperLaneY : table_hand::kUpperLaneY) + 40));
     addChild(menu, kSortButtonTag, kSortButtonTag);
   }
-  menu->setVisible(true);
+  if (menu) menu->setVisible(true);
+}
+
+void GamePlayLayer::sortHandCardsAfterDistribution() {
+  runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
+                                       GameHelper::logCrash("GamePlayLayer", "Crash Check 36");
+                                       sortButtonPressed(nullptr);
+                                       GameHelper::logCrash("GamePlayLayer", "Crash Check 37");
+                                     })));
 }
 
 void GamePlayLayer::sortButtonPressed(engine::Ref*) {
