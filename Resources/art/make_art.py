@@ -225,6 +225,8 @@ TABLE_HUD_SIZES = {
     "table_strip.png": (480, 44), "blue_table_strip.png": (480, 44),
     "strip.png": (300, 44), "yellowStrip.png": (260, 64), "yellowStrip_new.png": (200, 48),
     "mtt_chips_rect.png": (96, 150), "ir_tournament_timer_bg.png": (96, 52),
+}
+
 
 # The web view layers' header pictures (WebViewLayer and its minimisable variants) at the sizes they are drawn.
 WEB_SIZES = {
@@ -289,6 +291,21 @@ _size_before_table_cards = size_for
 
 def size_for(name):  # noqa: F811 - the table cards' sizes first
     return TABLE_CARDS_SIZES.get(name) or _size_before_table_cards(name)
+
+
+# The player's hand: the group holders' buttons and the sort button at the sizes they are drawn.
+HAND_SIZES = {
+    "movegroup_left.png": (30, 30), "movegroup_left_pressed.png": (30, 30),
+    "movegroup_right.png": (30, 30), "movegroup_right_pressed.png": (30, 30),
+    "Add_here_btn.png": (70, 44),
+    "sort_button.png": (100, 40), "sort_button_pressed.png": (100, 40),
+    "btn_glow1.png": (40, 12),
+}
+_size_before_hand = size_for
+
+
+def size_for(name):  # noqa: F811 - the hand's sizes first
+    return HAND_SIZES.get(name) or _size_before_hand(name)
 
 
 def placeholder(name):

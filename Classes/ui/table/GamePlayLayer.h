@@ -461,6 +461,109 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void closeButtonPressed(engine::Ref* sender);
 
   // -- hand --
+  // ---- My hand's cards (RummyCard children tagged 1100 + index) ----
+  TableHandCard* getCardSpriteAtIndex(int index) override;
+  // The hand card at that index, or null out of range.
+  RummyCard* getRummyCardAtIndex(int index) const;
+  int getRummyCardCount() const override;
+  std::vector<Card> getCardsArray() const;
+  // The first hand card with the card's value and suit, or null.
+  RummyCard* getRummyCardSpriteForCard(const Card* card) const;
+  void removeCardSpriteAtIndex(int index) override;
+  // Removes the rightmost hand card with the card's value and suit.
+  void removeCardSpriteForCard(const Card* card);
+  // A picked card joins the hand (its last group), or lands at the index
+  // where it was dropped (the group under the drop point). Copies the card.
+  void addCardSpriteForCard(const Card* card);
+  void addCardSpriteForCard(const Card* card, int index, const engine::Vec2& drop);
+  // Moves one card to another slot; it takes the group of its new neighbours.
+  void replaceHandCardFromIndex(int from, int to) override;
+  int getHandCardStrength(int cardCode) const override;
+  // Lays the hand out: the card tagged excludedTag stays where the finger
+  // holds it, and an empty slot is kept before gapIndex (-1: none).
+  virtual void redrawHandCards(int excludedTag, int gapIndex);
+  // Snaps every card to its slot.
+  void rearrangeHandCards();
+  float handAreaWidth() const;
+  void setHandAreaSize(const engine::Size& size) { handAreaSize = size; }
+  engine::Vec2 getCardPosForIndex_MultiLineCardsRummy(int index) const;
+
+  // ---- The selection ----
+  // -1 empties it; with grouping a tap toggles a card, without it one card is chosen.
+  void setSelectedCardIndex(int index) override;
+  const std::vector<int>& getSelectedCardIndex() const { return selectedCardIndices; }
+  bool isCardSelected(int index) const;
+  void removeindexfromSelectdVector(int index);
+  void removeAllSelectedCard() { selectedCardIndices.clear(); }
+  void clearSelectedCardVector() { selectedCardIndices.clear(); }
+  bool isContainsSelectedCard(int key) const;
+
+  // ---- Groups ----
+  void updateGroupKeys();
+  int getNumberOfGroups();
+  std::vector<RummyCard*> getVectorOfCardsByGroupKey(int key);
+  std::map<int, std::vector<RummyCard*>> getCardsInHolderMap();
+  bool doesCardsHaveNotGroupingSet() const;
+  // The key a new group would take, or -1 (no room, or grouping off).
+  int getVacantNode();
+  int getNumberOfCardsByGameMode() const;
+  int getGroupIdIfUserCanMoveCardsToGroup();
+  void moveCardsTo(int key, bool fromHolderButton);
+  void groupCards(int key);
+  void changeCreateNewGroupButtonPos(const engine::Vec2& position);
+  void showRearrangeButton();
+  void hideRearrangeButton();
+  void removeGroupCardsButton();
+  void moveGroupToLeft(int holderIndex);
+  void moveGroupToRight(int holderIndex);
+  void moveGroupFromGroupIndexToGroupIndex(int first, int second);
+  void setCardsInCardsInHolder(int key, const std::vector<RummyCard*>& cards);
+  bool areCardHoldersPlacedSuccessfully() const { return cardHoldersPlacedSuccessfully; }
+  void setDeclarationPointsOfPlayer(int points) { declarationPoints = points; }
+
+  // ---- Holders and rating ----
+  void resizeCardHolders();
+  // The holder pass: rates every group through the rules script when `rate`.
+  void showHolders(bool rate, const std::vector<Card>& cards, int first, int second) override;
+  engine::Vec2 getCardHolderValueForKey(int key) const;
+  void setCardHolderValueForKey(int key, const engine::Vec2& span);
+  std::string evaluateCardsBlockVector(const std::vector<RummyCard*>& cards) const;
+  std::string countPointsForCardsBlockVector(const std::vector<RummyCard*>& cards) const;
+  void findRummyLifesinGroupsFunction(int* first, int* second);
+  void luaInitializationSuccess();
+  // Drop targets while a card is carried over the hand: the holder under it glows.
+  void changeHolderAtPositionWithOldCardHolder(RummyCard* card);
+  void createAndShowfourteenCardHolderWithPos(RummyCard* card);
+  void highlightTemporaryCardHolderForSingleLine(int target, RummyCard* card);
+  // The glow of a group that just received a card.
+  void highlightCardHolderforSingleLineRummy(int key);
+
+  // ---- Dealing and clearing ----
+  // Deals the round; the queue waits the returned seconds (0.2 when any card was dealt).
+  float distributeHandCards(const Zuver_Ediriz::RummyHandCardsInfoStruct* hand, bool animate);
+  float distributeCard(const Card* card, PlayerSprite* seat, bool animate);
+  float distributeCardToMyPlayer(const Card* card, int index, int count, bool animate);
+  void createNewHoldersAfterCardDistribute();
+  void hideStartGameButton();
+  void createCardsHolderBG();
+  void removeCardsBG();
+  engine::Node* getCardsBG() { return getChildByTag(kHandBackgroundTag); }
+  void clearMyHandCards();
+  void clearCardHolder();
+  void clearMyStuffFromGame();
+  void dropMyHandCards();
+  void stopAllActionsOnHandCards();
+
+  // ---- Sorting ----
+  void showSortButton(bool show);
+  // The plain sort: hearts last, one group per suit (the layout follows on the next redraw).
+  void sortHandCardsInUIState();
+  // The grouped sort: groups by their types, invalid groups' cards regrouped by suit at the end.
+  void sortHandCardsInUIStateWithGrouping();
+  // The sort button's action.
+  void sortButtonPressed(engine::Ref* sender);
+  // The sort button's action 0.5 s from now (after a deal).
+  void sortHandCardsAfterDistribution();
 
  protected:
   explicit GamePlayLayer(RummyViewController* controllerArg);
@@ -589,6 +692,27 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // The countdown's whole seconds now, and its text.
   int countdownNow(std::string& text) const;
   // -- hand -- helpers
+  bool handGroupingOn() const;
+  bool handTwoLane() const;
+  float handLaneMargin() const;
+  void placeHandCard(RummyCard* card, int i, const engine::Vec2& position, int zOrder);
+  // The keys of the hand in order, and the sizes of its groups in key order.
+  std::vector<int> handGroupSizes();
+  void drawHolder(int holderIndex, float start, float end, int key, const std::vector<RummyCard*>& cards,
+                  const std::string& word, const std::string& type);
+  void showLifeNotice(const std::string& message);
+  void restartGroupingCountdown();
+  void refreshAfterGroupChange();
+  void showHandPoints(int points);
+  void rebuildGroupTypes(bool twentyOne);
+  // The holders' spans (x: left edge, y: right edge) in key order from 0.
+  void storeSpans(const std::vector<engine::Vec2>& spans);
+  void paintHolder(int key, const std::string& strip, const std::string& left, const std::string& right);
+  std::vector<RummyCard*> withoutLaneWildCards(const std::vector<RummyCard*>& cards) const;
+  void checkHandSizeAfterPick();
+  // Deals my cards of the record; true when any was dealt.
+  bool dealMyCards(const Zuver_Ediriz::RummyHandCardsInfoStruct& hand, bool animate);
+  void regroupMovedCard(RummyCard* moved, int from, int to, int keyAtTarget);
 
   // ---- Members, in declared order (unique_ptr: owned by the layer) ----
   std::unique_ptr<Zuver_Ediriz::TableAddCashMsgStruct> addCashMessage;
@@ -651,4 +775,6 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // -- declaration -- state
   // -- round end -- state
   // -- hand -- state
+  engine::Size handAreaSize;          // the strip the hand lies on (the layer's width when unset)
+  bool holdersRatedByScript = false;  // the last holder pass rated a group through the script
 };
