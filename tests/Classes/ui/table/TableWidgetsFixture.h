@@ -20,6 +20,9 @@ class WidgetsApplication : public TableLayerApplication {
     trace.push_back("removePopupDialogsIfAny");
     TableLayerApplication::removePopupDialogsIfAny();
   }
+  void sendReportIssueString(const std::string& issue, const std::string& playerId) override {
+    trace.push_back("report [" + issue + "] " + playerId);
+  }
   std::vector<std::string> events;
 };
 
