@@ -436,7 +436,7 @@ TABLE_WIDGETS_SIZES = {
     "transparentbg.png": (400, 260),
     "newheader.png": (320, 48),
     "newpopupbg1.png": (400, 260),
-    "cross.png": (48, 48),
+    "cross.png": (48, 48), "crosspressed.png": (48, 48),
     "qn_standup_btn.png": (160, 56),
     "activityindicator.png": (48, 48),
     "report_issue_reason.png": (200, 40),
