@@ -444,13 +444,23 @@ TABLE_WIDGETS_SIZES = {
     "Report_Issue_Submit_Btn.png": (160, 56),
     "Report_Issue_text_box.png": (200, 80),
     "qd_bg-with-line.png": (400, 260),
+    "pool_auto_profile_bg.png": (200, 250), "auto_profile_text_bg.png": (200, 64),
+    "auto_bg_shadow.png": (200, 250), "auto_bg_verticle_glow.png": (10, 60),
+    "play-again.png": (160, 56), "exit1.png": (160, 56),
 }
+# The scorecard's shadow lies over the player's card: a faint veil, not a block.
+TABLE_WIDGETS_COLOURS = {"auto_bg_shadow.png": (0, 0, 0, 50), "auto_bg_verticle_glow.png": (250, 240, 120, 255)}
+_colour_before_table_widgets = colour_for
 _size_before_table_widgets = size_for
 _read_names_before_table_widgets = read_names
 
 
 def size_for(name):  # noqa: F811 - the table overlays' sizes first
     return TABLE_WIDGETS_SIZES.get(name) or _size_before_table_widgets(name)
+
+
+def colour_for(name):  # noqa: F811 - the table overlays' colours first
+    return TABLE_WIDGETS_COLOURS.get(name) or _colour_before_table_widgets(name)
 
 
 def read_names():  # noqa: F811 - the table overlays' pictures join the list
