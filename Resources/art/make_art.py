@@ -447,6 +447,7 @@ TABLE_WIDGETS_SIZES = {
     "pool_auto_profile_bg.png": (200, 250), "auto_profile_text_bg.png": (200, 64),
     "auto_bg_shadow.png": (200, 250), "auto_bg_verticle_glow.png": (10, 60),
     "play-again.png": (160, 56), "exit1.png": (160, 56),
+    "card_block.png": (70, 130), "done_button.png": (40, 30),
 }
 # The scorecard's shadow lies over the player's card: a faint veil, not a block.
 TABLE_WIDGETS_COLOURS = {"auto_bg_shadow.png": (0, 0, 0, 50), "auto_bg_verticle_glow.png": (250, 240, 120, 255)}
