@@ -520,5 +520,49 @@ def main():
         write(out_dir, n, picture.png())
 
 
+# The table's overlays: the declaration box, the player popups, the report list, the gift store and the
+# pool split scorecard, at the sizes they are drawn (their names join the picture list here).
+TABLE_WIDGETS_SIZES = {
+    "transparentbg_new.png": (400, 260),
+    "qd_blackBar.png": (320, 48),
+    "qd_yellow_btn.png": (200, 56),
+    "qd_blueBox.png": (160, 80), "qd_blueBox_small.png": (48, 32),
+    "qd_redBox.png": (160, 80), "qd_redBox_small.png": (48, 32),
+    "transparentbg.png": (400, 260),
+    "newheader.png": (320, 48),
+    "newpopupbg1.png": (400, 260),
+    "cross.png": (48, 48), "crosspressed.png": (48, 48),
+    "qn_standup_btn.png": (160, 56),
+    "activityindicator.png": (48, 48),
+    "report_issue_reason.png": (200, 40),
+    "popup_base.png": (400, 260),
+    "Report_Issue_Submit_Btn.png": (160, 56),
+    "Report_Issue_text_box.png": (200, 80),
+    "qd_bg-with-line.png": (400, 260),
+    "pool_auto_profile_bg.png": (200, 250), "auto_profile_text_bg.png": (200, 64),
+    "auto_bg_shadow.png": (200, 250), "auto_bg_verticle_glow.png": (10, 60),
+    "play-again.png": (160, 56), "exit1.png": (160, 56),
+    "card_block.png": (70, 130), "done_button.png": (40, 30),
+}
+# The scorecard's shadow lies over the player's card: a faint veil, not a block.
+TABLE_WIDGETS_COLOURS = {"auto_bg_shadow.png": (0, 0, 0, 50), "auto_bg_verticle_glow.png": (250, 240, 120, 255)}
+_colour_before_table_widgets = colour_for
+_size_before_table_widgets = size_for
+_read_names_before_table_widgets = read_names
+
+
+def size_for(name):  # noqa: F811 - the table overlays' sizes first
+    return TABLE_WIDGETS_SIZES.get(name) or _size_before_table_widgets(name)
+
+
+def colour_for(name):  # noqa: F811 - the table overlays' colours first
+    return TABLE_WIDGETS_COLOURS.get(name) or _colour_before_table_widgets(name)
+
+
+def read_names():  # noqa: F811 - the table overlays' pictures join the list
+    names = _read_names_before_table_widgets()
+    return names + [n for n in TABLE_WIDGETS_SIZES if n not in names]
+
+
 if __name__ == "__main__":
     main()

@@ -1,0 +1,184 @@
+// The gift store over the table: its category column, the grid of gifts, the
+// purchase confirmation and closing, on the engine's virtual clock.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Classes/app/CPPGiftStoreItemSuccess.h"
+#include "Classes/ui/table/GiftBuyLayer.h"
+#include "Classes/ui/table/GiftCatagories.h"
+#include "Classes/ui/table/GiftLayer.h"
+#include "Classes/ui/table/GiftLayerTableView.h"
+#include "Classes/ui/table/GiftStoreRules.h"
+#include "engine/core/RefPtr.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/Classes/ui/table/TableWidgetsFixture.h"
+#include "xmpp/records/VirtualGiftStore.h"
+
+namespace table_screen {
+namespace {
+
+using namespace table_widgets;
+
+TEST(GiftStoreRulesTest, RowsPricesAndTabs) {
+  const struct { int gifts; int rows; int last; } grids[] = {{0, 0, 0}, {1, 1, 1}, {3, 1, 3}, {7, 3, 1}, {9, 3, 3}};
+  for (const auto& c : grids) {
+    EXPECT_EQ(giftRowCount(c.gifts), c.rows) << c.gifts;
+    if (c.rows) {
+      EXPECT_EQ(giftsInRow(c.rows - 1, c.gifts), c.last) << c.gifts;
+    }
+    EXPECT_EQ(giftsInRow(c.rows, c.gifts), 0) << c.gifts;
+  }
+  const struct { const char* text; long long value; } prices[] = {
+      {"250", 250}, {"12abc", 12}, {"abc", 0}, {"", 0}, {" 7", 7}, {"-5", -5}};
+  for (const auto& c : prices) EXPECT_EQ(giftCostValue(c.text), c.value) << c.text;
+  // Three tabs: the first on top, a tab-high strip empty under the third.
+  EXPECT_FLOAT_EQ(giftTabBottom(0, 3, 50), 150);
+  EXPECT_FLOAT_EQ(giftTabBottom(2, 3, 50), 50);
+}
+
+TEST(GiftStoreRulesTest, TapOrDrag) {
+  // Moves of one touch that began at (100, 100); then whether it is a tap.
+  const struct { std::vector<std::pair<float, float>> moves; bool tap; } cases[] = {
+      {{}, true},
+      {{{101, 102}}, true},
+      {{{101, 102}, {103, 101}}, true},          // one or two small moves
+      {{{101, 102}, {102, 103}, {103, 104}}, true},  // many small moves stay a tap
+      {{{100, 120}, {100, 160}, {100, 220}}, false},  // a long vertical drag
+      {{{130, 100}}, false},
+      {{{100, 95}}, false},
+  };
+  for (const auto& c : cases) {
+    GiftTouchTracker tracker;
+    tracker.begin(100, 100);
+    for (const auto& [x, y] : c.moves) tracker.move(x, y);
+    EXPECT_EQ(tracker.isTap(), c.tap) << c.moves.size();
+  }
+}
+
+class GiftLayerTest : public TableWidgetsFixture {
+ protected:
+  void giveStore() {
+    auto item = std::make_unique<CPPGiftStoreItemSuccess>();
+    item->store = std::make_unique<VirtualGiftStore>();
+    VirtualGiftCategory flowers{"Flowers", {}};
+    for (int i = 0; i < 7; ++i) flowers.giftitem.push_back({"Rose " + std::to_string(i), "25" + std::to_string(i), "1"});
+    item->store->category = {flowers, {"Drinks", {{"Tea", "10", "2"}, {"Coffee", "12x", "3"}}}, {"Empty", {}}};
+    app->OnGetGiftStoreItemsSuccess(item.release());
+  }
+  GiftLayer* open() {
+    show(snapshot());
+    GiftLayer* store = GiftLayer::createGiftLayer();
+    store->buyGiftCallBack([this](bool forAll, const VirtualGift& gift) {
+      bought.push_back(std::string(forAll ? "all " : "one ") + gift.name);
+    });
+    layer()->addChild(store, GiftLayer::kTag, GiftLayer::kTag);
+    advance(0.1);
+    return store;
+  }
+  static engine::Node* tab(GiftLayer* store, int tag) {
+    auto* column = dynamic_cast<engine::ui::ScrollView*>(store->getChildByTag(GiftLayer::kCategoryListTag));
+    return column ? column->getInnerContainer()->getChildByTag(tag) : nullptr;
+  }
+  static GiftLayerTableView* grid(GiftLayer* store) {
+    return dynamic_cast<GiftLayerTableView*>(store->getChildByTag(GiftLayer::kGridTag));
+  }
+  // The slot (1 to 3) of the grid's row, or null.
+  static engine::Node* slot(GiftLayer* store, int row, int tag) {
+    GiftLayerTableView* view = grid(store);
+    if (!view) return nullptr;
+    for (engine::Node* cell : view->getTableView()->getContainer()->getChildren()) {
+      auto* tableCell = dynamic_cast<engine::extension::TableViewCell*>(cell);
+      if (tableCell && tableCell->getIdx() == row) return tableCell->getChildByTag(tag);
+    }
+    return nullptr;
+  }
+  static engine::Node* buyButton(GiftLayer* store, int tag) {
+    engine::Node* confirmation = store->getChildByTag(GiftLayer::kBuyLayerTag);
+    engine::Node* dialog = confirmation ? confirmation->getChildByTag(GiftBuyLayer::kDialogTag) : nullptr;
+    if (!dialog) return nullptr;
+    for (engine::Node* part : dialog->getChildren()) {
+      if (auto* menu = dynamic_cast<engine::Menu*>(part->getChildByTag(tag))) return menu->getChildren()[0];
+    }
+    return nullptr;
+  }
+  std::vector<std::string> bought;
+};
+
+TEST_F(GiftLayerTest, CategoriesStandTopDownAndTheGridHoldsThreePerRow) {
+  giveStore();
+  GiftLayer* store = open();
+  ASSERT_NE(tab(store, 1), nullptr);
+  const float tabHeight = tab(store, 1)->getContentSize().height;
+  EXPECT_FLOAT_EQ(tab(store, 1)->getPositionY(), 3 * tabHeight);
+  EXPECT_FLOAT_EQ(tab(store, 3)->getPositionY(), tabHeight);
+  EXPECT_EQ(store->getCurrentTab(), 1);
+  ASSERT_NE(grid(store), nullptr);
+  EXPECT_EQ(grid(store)->numberOfCellsInTableView(nullptr), 3);
+  EXPECT_NE(slot(store, 2, 1), nullptr);
+  EXPECT_EQ(slot(store, 2, 2), nullptr);
+  screenshot("gift_store");
+
+  GiftLayerTableView* first = grid(store);
+  ASSERT_TRUE(driver->tap(tab(store, 1)));  // the current tab again keeps its grid
+  EXPECT_EQ(grid(store), first);
+  ASSERT_TRUE(driver->tap(tab(store, 2)));
+  EXPECT_EQ(store->getCurrentTab(), 2);
+  EXPECT_EQ(grid(store)->numberOfCellsInTableView(nullptr), 1);
+  store->showScrollView(3);
+  EXPECT_EQ(grid(store)->numberOfCellsInTableView(nullptr), 0);  // an empty category, an empty grid
+}
+
+TEST_F(GiftLayerTest, PurchaseAnswersTheCallbackAndClosesTheStoreAfterATenth) {
+  giveStore();
+  GiftLayer* store = open();
+  engine::RefPtr<GiftLayer> hold(store);
+  ASSERT_TRUE(driver->tap(slot(store, 0, 2)));
+  ASSERT_NE(store->getChildByTag(GiftLayer::kBuyLayerTag), nullptr);
+  ASSERT_NE(buyButton(store, GiftBuyLayer::kForAllTag), nullptr);
+  EXPECT_FLOAT_EQ(buyButton(store, GiftBuyLayer::kForAllTag)->getContentSize().width,
+                  buyButton(store, GiftBuyLayer::kPurchaseTag)->getContentSize().width);
+  screenshot("gift_store_confirmation");
+  ASSERT_TRUE(driver->tap(buyButton(store, GiftBuyLayer::kForAllTag)));
+  EXPECT_EQ(bought, std::vector<std::string>{"all Rose 1"});
+  EXPECT_EQ(store->getChildByTag(GiftLayer::kBuyLayerTag), nullptr);
+  EXPECT_EQ(store->getParent(), layer());
+  advance(0.15);
+  EXPECT_EQ(store->getParent(), nullptr);
+}
+
+TEST_F(GiftLayerTest, BackClosesTheConfirmationFirstAndATapOutsideOnlyIt) {
+  giveStore();
+  GiftLayer* store = open();
+  engine::RefPtr<GiftLayer> hold(store);
+  ASSERT_TRUE(driver->tap(slot(store, 0, 1)));
+  tapTable({3, 3});
+  advance(0.1);
+  EXPECT_EQ(store->getChildByTag(GiftLayer::kBuyLayerTag), nullptr);
+  EXPECT_EQ(store->getParent(), layer());
+  ASSERT_TRUE(driver->tap(slot(store, 0, 3)));
+  ASSERT_TRUE(driver->tap(buyButton(store, GiftBuyLayer::kPurchaseTag)));
+  EXPECT_EQ(bought, std::vector<std::string>{"one Rose 2"});
+  advance(0.15);
+
+  GiftLayer* again = open();
+  engine::RefPtr<GiftLayer> holdAgain(again);
+  ASSERT_TRUE(driver->tap(slot(again, 0, 1)));
+  driver->pressBack();
+  EXPECT_EQ(again->getChildByTag(GiftLayer::kBuyLayerTag), nullptr);
+  EXPECT_EQ(again->getParent(), layer());
+  driver->pressBack();
+  EXPECT_EQ(again->getParent(), nullptr);
+}
+
+TEST_F(GiftLayerTest, WithoutStoreDataTheStoreCloses) {
+  GiftLayer* store = open();
+  engine::RefPtr<GiftLayer> hold(store);
+  advance(0.1);
+  EXPECT_EQ(store->getParent(), nullptr);
+}
+
+}  // namespace
+}  // namespace table_screen
