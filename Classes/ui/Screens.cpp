@@ -22,6 +22,7 @@
 #include "Classes/ui/social/FloatingButton.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
+#include "Classes/ui/table/AutoSplitWinnerLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/web/MinimizableWebviewLayer.h"
 #include "Classes/ui/web/WebActionDispatcher.h"
@@ -264,4 +265,8 @@ engine::Scene* TableScreensMaker::createTableScene(RummyViewController* controll
 
 engine::Node* TableScreensMaker::createWebViewLayer(const std::string& address, const std::string& title) {
   return web::WebArea::createWebViewLayer(address, title);
+}
+
+engine::Node* TableScreensMaker::createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) {
+  return AutoSplitWinnerLayer::createAutoSplitWinnerLayer(&result);
 }

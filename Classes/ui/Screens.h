@@ -67,4 +67,5 @@ class TableScreensMaker : public TableScreens {
  public:
   engine::Scene* createTableScene(RummyViewController* controller) override;
   engine::Node* createWebViewLayer(const std::string& address, const std::string& title) override;
+  engine::Node* createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) override;
 };

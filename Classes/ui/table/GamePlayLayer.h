@@ -653,7 +653,8 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // True while table cards may be made: a controller whose game is not being reset.
   bool tableCardsAllowed() const;
   // A table card sprite (scale 0.8, joker mark allowed) added at z, tag and position; null without its frame.
-  CardSprite* addTableCard(const Card& card, int z, int tag, const engine::Vec2& position);
+  CardSprite* addTableCard(const Card& card, int z, int tag, const engine::Vec2& position,
+                           bool valueHighlight = true);
   void removeAllChildrenTagged(int tag);
   // The table's wild cards, borrowed for as long as they stay unchanged.
   table_cards::WildCards tableWildCards() const;

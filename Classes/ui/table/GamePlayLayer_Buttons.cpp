@@ -5,6 +5,8 @@
 // the declaration hides and shows. The decisions are in TableButtonRules.h.
 #include "GamePlayLayer.h"
 
+#include "PlayerInformationViewLayer.h"
+
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayerWithCards.h"
@@ -523,7 +525,12 @@ void GamePlayLayer::hideObjectsOnGamePlayLayer() {
 // The chat-action reply belongs to the player-information dialog (child
 // 1400), whose classes have not joined the table screen yet; the record
 // stays the caller's.
-void GamePlayLayer::onGameChatSetAction(GameChatActionStruct* /*action*/) {}
+// A block or unblock reply reaches the open player popup, which checks it names its player.
+void GamePlayLayer::onGameChatSetAction(GameChatActionStruct* action) {
+  if (auto* dialog = dynamic_cast<PlayerInformationViewLayer*>(getChildByTag(kPlayerInfoDialogTag))) {
+    dialog->onGameChatSetAction(action);
+  }
+}
 
 engine::Node* GamePlayLayer::getTournamentRanking() { return getChildByTag(kTournamentRankingTag); }
 

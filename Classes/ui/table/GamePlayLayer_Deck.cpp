@@ -5,6 +5,8 @@
 // deck card 1014, the face-up card 1150 and the wild card 1012.
 #include "GamePlayLayer.h"
 
+#include "RummyCard.h"
+
 #include "Classes/app/PickCardType.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardUtils.h"
@@ -71,8 +73,11 @@ CardSprite* GamePlayLayer::tableCardSprite(int tag) const {
 
 bool GamePlayLayer::tableCardsAllowed() const { return controller && !controller->isGameReset(); }
 
-CardSprite* GamePlayLayer::addTableCard(const Card& card, int z, int tag, const engine::Vec2& position) {
-  CardSprite* sprite = CardSprite::create(&card, true, controller, controller ? controller->getWildCard() : nullptr);
+// Every card on the table is a touchable card widget (a deck or face-up card
+// is picked by touching it); the 21-card value highlight only where asked.
+CardSprite* GamePlayLayer::addTableCard(const Card& card, int z, int tag, const engine::Vec2& position,
+                                        bool valueHighlight) {
+  CardSprite* sprite = RummyCard::create(&card, controller, valueHighlight, false, false);
   if (!sprite) return nullptr;
   sprite->setPosition(position);
   sprite->setScale(kTableCardScale);
@@ -121,7 +126,7 @@ void GamePlayLayer::settempDeckCard(std::unique_ptr<Card> card) { tempDeckCard =
 void GamePlayLayer::setFaceupCard(const Card* card) {
   hideFaceupCard();
   if (!card || !tableCardsAllowed()) return;
-  addTableCard(*card, kTableCardZ, kFaceupCardTag, faceupPosition);
+  addTableCard(*card, kTableCardZ, kFaceupCardTag, faceupPosition, false);
 }
 
 const Card* GamePlayLayer::getfaceupCard() const {

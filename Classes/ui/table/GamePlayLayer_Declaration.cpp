@@ -10,6 +10,7 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/table/CardSprite.h"
+#include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/DeclareRules.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/table/WildCardRules.h"
@@ -17,6 +18,8 @@
 #include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteFrame.h"
+#include "engine/gfx/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "velmo/GameHelper.h"
 
@@ -210,6 +213,15 @@ void GamePlayLayer::showDeclareYourCardsDialogBox() {
   if (!getChildByTag(kBackMenuTag)) createMenuLayer();
   hideTableCentreMsg();
   hideTimeDelayLabel();
+  DeclarationDialogBox* box = DeclarationDialogBox::createDeclarationDialogBox(controller);
+  if (!box) return;
+  box->setShowOtherPlayerStartedDeclaration(!isMine(controller->getDeclarerPlayer()));
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  engine::SpriteFrame* seat = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("playing_player_bg.png");
+  const float raise = seat ? 0.4f * seat->getOriginalSize().height : 0.0f;
+  box->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  box->setPosition(visible.width / 2, 0.6f * visible.height + raise);
+  addChild(box, kDeclarationDialogTag, kDeclarationDialogTag);
 }
 
 void GamePlayLayer::hideDeclareYourCardsDialogBox() { showTimerBox(true); }
@@ -244,7 +256,11 @@ std::string GamePlayLayer::getDeclarationPointsOfPlayer() const {
 
 // The declaration box takes the points through its own operation; without
 // a box on the layer there is nobody to tell.
-void GamePlayLayer::modifyDeclarationPointsOfPlayerOnDeclarationBox(const std::string&) {}
+void GamePlayLayer::modifyDeclarationPointsOfPlayerOnDeclarationBox(const std::string& points) {
+  if (auto* box = dynamic_cast<DeclarationDialogBox*>(getChildByTag(kDeclarationDialogTag))) {
+    box->modifyPlayerDeclarationPoints(points);
+  }
+}
 
 // ---- The plain declare and reset buttons ----
 

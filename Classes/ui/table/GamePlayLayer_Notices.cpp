@@ -2,6 +2,8 @@
 // operations that go with player changes.
 #include "GamePlayLayer.h"
 
+#include "PlayerInformationViewLayer.h"
+
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayer.h"
@@ -93,4 +95,9 @@ void GamePlayLayer::sitOnTableAtEmptyIndex() {
 // not joined the table screen yet: until their classes are here, a fresh
 // avatar or player record has no seat widget or dialog to go to.
 void GamePlayLayer::updateWithDownloadedAvatar(const std::string& /*playerId*/) {}
-void GamePlayLayer::updatePlayerInfo(Zuver_Ediriz::GamePlayerInfoStruct* /*info*/) {}
+// A profile reply fills the open player popup, which checks it names its player.
+void GamePlayLayer::updatePlayerInfo(Zuver_Ediriz::GamePlayerInfoStruct* info) {
+  if (auto* dialog = dynamic_cast<PlayerInformationViewLayer*>(getChildByTag(kPlayerInfoDialogTag))) {
+    dialog->updatePlayerInfoLayer(info);
+  }
+}

@@ -78,7 +78,7 @@ engine::Vec2 GamePlayLayer::handLandingPoint(bool raised) {
 
 // The hand takes the card when its widget is on the layer; until then the
 // card leaves the table and nothing more shows it.
-void GamePlayLayer::handTakesCard(const Card& card) {}
+void GamePlayLayer::handTakesCard(const Card& card) { addCardSpriteForCard(&card); }
 
 void GamePlayLayer::clearMyHandFromTable() {
   selectedCardIndices.clear();
@@ -374,7 +374,7 @@ engine::Vec2 GamePlayLayer::positionForPlayer(RummyPlayer* player) {
 
 // The whole hand is laid out again by the hand's own redraw (first and last
 // index -1), which joins with the hand's widgets; the table has nothing to redo.
-void GamePlayLayer::redrawHandCards() {}
+void GamePlayLayer::redrawHandCards() { redrawHandCards(-1, -1); }
 
 void GamePlayLayer::checkMyHandCards(const std::vector<Card>& cards) {
   GameHelper::logCrash(kHandCheckKey, "ANIMATE_PLAYER_TURN_RECEIVED 5");

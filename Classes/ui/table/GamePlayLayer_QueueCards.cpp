@@ -4,6 +4,8 @@
 // frees it after the case.
 #include "GamePlayLayer.h"
 
+#include "RummyCard.h"
+
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
@@ -175,9 +177,9 @@ void GamePlayLayer::playDeal(const RummyAnimations& event, bool live) {
   controller->setRoundCount(round);
   showGameInfoLines();
   hideTournamentRanking();
-  // The hand of cards lays the dealt cards out and sorts them when it joins
-  // (its layout time becomes the wait); the table's own part waits nothing.
-  holdQueueFor(0);
+  const float dealing = distributeHandCards(hand, live);
+  if (live || doesCardsHaveNotGroupingSet()) sortHandCardsAfterDistribution();
+  holdQueueFor(dealing);
   GameHelper::logCrash("ANIMATE_HAND_CARDS", "ANIMATE_HAND_CARDS2");
   GameHelper::logCrash("ANIMATE_HAND_CARDS", "ANIMATE_HAND_CARDS3");
 }
@@ -202,6 +204,7 @@ void GamePlayLayer::prepareTableForDeal() {
     ring->removeTemporaryObjectsFormTable();
     ring->clearPlayersHands();
   }
+  clearMyHandCards();
 }
 
 void GamePlayLayer::layDealtTableCards(const Zuver_Ediriz::RummyHandCardsInfoStruct& hand) {
@@ -262,7 +265,7 @@ void GamePlayLayer::deliverMyPick(const CPPPickCardReceived& pick) {
   controller->setDeckCardReceived();
   if (!pick.cardfromtable && temporary && !temporary->getActionByTag(1001) && !isMovingCard(temporary) &&
       !tableAlert() && !alreadyThrowing) {
-    // The hand takes the card (addCardSpriteForCard) once it joins.
+    addCardSpriteForCard(tempDeckCard.get());
     tempDeckCard.reset();
     removeItemsWithTemporaryItemTag();
     removeItemsWithTemporaryTag();
@@ -291,9 +294,11 @@ void GamePlayLayer::showPickedFaceOnTemporaryCard(engine::Node* temporary, const
   sprite->addSmallJokerIfWildCard(picked.getvalue(), picked.getbaseVal(), controller, getWildCard());
 }
 
-// A card widget moving across the table (RummyCard::isMoving): with no card
-// widgets yet, one runs an action.
-bool GamePlayLayer::isMovingCard(engine::Node* card) const { return card && card->getNumberOfRunningActions() > 0; }
+// A card widget carried by a finger or moving across the table.
+bool GamePlayLayer::isMovingCard(engine::Node* card) const {
+  if (const auto* widget = dynamic_cast<const RummyCard*>(card)) return widget->isMoving();
+  return card && card->getNumberOfRunningActions() > 0;
+}
 
 // ---- Code 11: a throw reaches the face-up place ----
 

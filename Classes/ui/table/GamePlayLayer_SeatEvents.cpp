@@ -9,6 +9,8 @@
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "GiftLayer.h"
+#include "PlayerInformationViewLayer.h"
 #include "PlayerSprite.h"
 #include "RummyTableSprite.h"
 #include "SeatEventRules.h"
@@ -91,7 +93,22 @@ void GamePlayLayer::removeChatBubble(engine::Ref* sender) {
 // The gift store is not part of this table screen yet: opening it closes the
 // layer's menus and pop-ups, and the store's purchase callback is
 // onGiftItemChosen.
-void GamePlayLayer::showGiftLayer(RummyPlayer* /*player*/) { removeAllGamePlayMenuItemLayer(); }
+void GamePlayLayer::showGiftLayer(RummyPlayer* player) {
+  removeAllGamePlayMenuItemLayer();
+  if (!player) return;
+  GiftLayer* store = GiftLayer::createGiftLayer();
+  if (!store) return;
+  // The purchase acts only on the player the store was opened for, found on
+  // the ring again when the gift is chosen (the seat may have changed hands).
+  const std::string playerId = player->getPlayerId();
+  store->buyGiftCallBack([this, playerId](bool forAll, const VirtualGift& gift) {
+    RummyTableSprite* ring = getTableSprite();
+    PlayerSprite* seat = ring ? ring->getPlayerSpriteForPlayerId(playerId) : nullptr;
+    if (seat && seat->getRummyPlayer()) onGiftItemChosen(seat->getRummyPlayer(), forAll, gift);
+  });
+  store->setTag(kGiftLayerTag);
+  addChild(store, kGiftLayerTag);
+}
 
 void GamePlayLayer::onGiftItemChosen(RummyPlayer* player, bool forEveryone, const VirtualGift& item) {
   RummyApplication* app = application();
@@ -120,5 +137,9 @@ void GamePlayLayer::openPlayerInfoDialog(RummyPlayer* player) {
   RummyApplication* app = application();
   if (!player || !app || !controller) return;
   // The dialog fills itself from the answer (the player-information events).
+  if (PlayerInformationViewLayer* dialog = PlayerInformationViewLayer::createPlayerInformationView()) {
+    dialog->setInnerPlayerInfoDialog(true, new RummyPlayer(player));
+    addChild(dialog, kPlayerInfoDialogTag, kPlayerInfoDialogTag);
+  }
   app->GetPlayerInfo(controller->getTableId(), player->getPlayerId());
 }
