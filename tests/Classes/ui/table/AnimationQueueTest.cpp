@@ -163,7 +163,7 @@ TEST_F(AnimationQueueTest, TheDealRewritesTheTableIdAndTheControllersFacts) {
     bool started;
   };
   for (const Case& c : {Case{ANIMATE_HAND_CARDS, true, true}, Case{ANIMATE_HAND_CARDS_RESTORED, false, false}}) {
-    advance(0.1);  // past the previous deal's time
+    advance(1.0);  // past the previous deal's time (the hand's dealing)
     controller()->setOtherPlayerTurn();
     auto hand = std::make_unique<Zuver_Ediriz::RummyHandCardsInfoStruct>();
     hand->table_jid = "12345@rummy.test";
@@ -196,7 +196,7 @@ TEST_F(AnimationQueueTest, OnlyALiveTwentyOneCardDealStartsTheValueCardGlow) {
   ASSERT_EQ(controller()->getTableType(), 5);
   for (bool rebuilt : {true, false}) {
     app->clear();
-    advance(0.1);
+    advance(1.0);  // past the previous deal's time (the hand's dealing)
     auto hand = std::make_unique<Zuver_Ediriz::RummyHandCardsInfoStruct>();
     hand->isRebuilt = rebuilt;
     raise(rebuilt ? ANIMATE_HAND_CARDS_RESTORED : ANIMATE_HAND_CARDS, makeTableEventItem(std::move(hand)));

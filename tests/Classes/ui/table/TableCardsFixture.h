@@ -82,6 +82,8 @@ class HandLayer : public GamePlayLayer {
     selectedCardIndices.clear();
     if (index >= 0) selectedCardIndices.push_back(index);
   }
+  // The hand above stands in for the hand of card widgets: nothing of it is laid out again.
+  void redrawHandCards(int, int) override {}
 
   std::vector<std::unique_ptr<HandCard>> hand;
   std::vector<Card> landed;  // cards that landed in the hand, in order
