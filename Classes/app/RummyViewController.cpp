@@ -39,8 +39,9 @@ std::unique_ptr<RummyAnimations> RummyViewController::removeAnimationArrayFirstE
   return first;
 }
 
-void RummyViewController::raise(int event, std::shared_ptr<void> item) {
+void RummyViewController::raise(int event, std::shared_ptr<void> item, bool flag) {
   auto animation = std::make_unique<RummyAnimations>(static_cast<RummyAnimationEvent>(event), std::move(item));
+  animation->setEanFlag(flag);
   if (RummyApplication* app = RummyApplication::getDelegate()) {
     app->updateUIOnNetworkEvent(std::move(animation));
   } else {

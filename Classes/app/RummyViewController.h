@@ -308,7 +308,9 @@ class RummyViewController : public CallBackHandler {
   void chooseSceneAndReplay(RummyGame* game);
   void replayHandAndTurn(RummyGame& game);
   void replayResultAndNotices(RummyGame& game);
-  void raise(int event, std::shared_ptr<void> item);
+  // The flag marks a snapshot's code-1 event that carries the stored get-chips
+  // record (Zuver_Ediriz::AddCashStruct) rather than a seat update.
+  void raise(int event, std::shared_ptr<void> item, bool flag = false);
 
   std::map<std::string, std::string> m_dfpMap;
   std::string m_watcherMsg;

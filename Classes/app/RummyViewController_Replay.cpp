@@ -243,8 +243,9 @@ void RummyViewController::replayResultAndNotices(RummyGame& game) {
   }
   if (Zuver_Ediriz::AddCashStruct* chips = game.getUpdateSeatChipsData()) {
     crumb("setRummyGame 20");
-    // The model keeps its record; the event borrows it without freeing it.
-    raise(ANIMATE_TABLE_UPDATE_RECEIVED, std::shared_ptr<void>(chips, [](void*) {}));
+    // The model keeps its record; the event borrows it without freeing it,
+    // flagged as the stored get-chips record (a live code 1 carries a seat update).
+    raise(ANIMATE_TABLE_UPDATE_RECEIVED, std::shared_ptr<void>(chips, [](void*) {}), true);
     crumb("setRummyGame 21");
   }
 }

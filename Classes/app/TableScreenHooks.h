@@ -57,8 +57,9 @@ class TablePlayLayer {
 
   // ---- Animations and clean-ups ----
   virtual void animatePickCardFromDeck() {}
-  virtual void animatePickCardFromTable() {}
-  virtual void movePickedCardFromDeckToHand() {}
+  // Both return the animation's length in seconds.
+  virtual float animatePickCardFromTable() { return 0; }
+  virtual float movePickedCardFromDeckToHand() { return 0; }
   virtual void redrawHandCards() {}
   virtual void stopAnimatingPlayers() {}
   virtual void removeTempObjectsFromTable() {}

@@ -19,6 +19,7 @@
 #include "Classes/ui/social/DailyBonusLayer.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
+#include "Classes/ui/table/RummyGameScene.h"
 #include "engine/core/Scene.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
 
@@ -70,7 +71,9 @@ void uninstallLogin() { loginPort().reset(); }
 
 Screens* Screens::install(RummyApplication* app) {
   static Screens screens;
+  static TableScreensMaker tableScreens;
   if (app) app->setScreens(&screens);
+  if (app) app->setTableScreens(&tableScreens);
   // -- dialogs' hooks: what the application answers (read at each call, so a
   // replaced application object is the one asked) --
   {
@@ -111,6 +114,7 @@ Screens* Screens::install(RummyApplication* app) {
 
 void Screens::uninstall(RummyApplication* app) {
   if (app) app->setScreens(nullptr);
+  if (app) app->setTableScreens(nullptr);
   if (app) uninstallLogin();
 }
 
@@ -211,3 +215,9 @@ engine::Node* Screens::createChipsWinLosePopUp(const std::string& message, const
 engine::Node* Screens::createRedeemCouponCodeLayer() { return RedeemCouponCodeLayer::create(); }
 
 engine::Node* Screens::createCouponCodeResponseLayer() { return CouponCodeResponseLayer::create(); }
+
+// ---- The table screens (ui/table) ----
+
+engine::Scene* TableScreensMaker::createTableScene(RummyViewController* controller) {
+  return RummyGameScene::createScene(controller);
+}

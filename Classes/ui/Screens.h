@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Classes/app/AppScreens.h"
+#include "Classes/app/TableScreenHooks.h"
 
 class RummyApplication;
 
@@ -57,4 +58,12 @@ class Screens : public AppScreens, public AppStoreScreens {
                                         const std::vector<CPPPromotionalGame*>& games) override;
   engine::Node* createRedeemCouponCodeLayer() override;
   engine::Node* createCouponCodeResponseLayer() override;
+};
+
+// The table screens' makers (ui/table), handed to the application beside
+// Screens (RummyApplication::setTableScreens) by Screens::install and taken
+// back by Screens::uninstall. Makers of screens not built yet give null.
+class TableScreensMaker : public TableScreens {
+ public:
+  engine::Scene* createTableScene(RummyViewController* controller) override;
 };

@@ -197,7 +197,21 @@ LOBBY_SIZES = {
 }
 
 
+# The table screen's table picture and card marks at the sizes they are drawn.
+TABLE_SIZES = {
+    "Quan-drelo-Game_Table.png": (760, 380),
+    "jocker.png": (24, 24),
+    "Joker_New.png": (24, 24),
+    "card_base_highlight.png": (88, 120),
+    "request_number_holder.png": (30, 30),
+    "request_button.png": (120, 44),
+    "newbluebtnbg.png": (160, 56),
+}
+
+
 def size_for(name):
+    if name in TABLE_SIZES:
+        return TABLE_SIZES[name]
     if name in SPLASH_SIZES:
         return SPLASH_SIZES[name]
     if name in LOGIN_SIZES:

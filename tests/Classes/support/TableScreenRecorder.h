@@ -56,8 +56,14 @@ class RecordingPlayLayer : public engine::Layer, public TablePlayLayer {
 
   void updateGame(float elapsed) override { add("updateGame " + std::to_string(static_cast<int>(elapsed))); }
   void animatePickCardFromDeck() override { add("animatePickCardFromDeck"); }
-  void animatePickCardFromTable() override { add("animatePickCardFromTable"); }
-  void movePickedCardFromDeckToHand() override { add("movePickedCardFromDeckToHand"); }
+  float animatePickCardFromTable() override {
+    add("animatePickCardFromTable");
+    return 0;
+  }
+  float movePickedCardFromDeckToHand() override {
+    add("movePickedCardFromDeckToHand");
+    return 0;
+  }
   void redrawHandCards() override { add("redrawHandCards"); }
   void stopAnimatingPlayers() override { add("stopAnimatingPlayers"); }
   void removeTempObjectsFromTable() override { add("removeTempObjectsFromTable"); }

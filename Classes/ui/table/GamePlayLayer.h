@@ -1,0 +1,568 @@
+#pragma once
+// GamePlayLayer: the game layer of the table screen, child 789145 of the
+// table scene (RummyGameScene). It holds the table picture, the seat ring
+// (child 1003), the deck and the cards on the table, the player's hand, the
+// table's buttons and every pop-up of a running table, and it plays the
+// controller's UI events one at a time (the event queue).
+//
+// Main thread only. The layer never talks to the server: it reads the table
+// controller and calls it for the player's actions. The controller is
+// borrowed (the application owns it), fixed at construction; a new
+// controller gets a new game layer.
+//
+// One header, one source file per area of behaviour:
+//   GamePlayLayer.cpp              construction, hook-up, layout, reset, destruction
+//   GamePlayLayer_Touches.cpp      the table's touches, the back key, the video overlay
+//   GamePlayLayer_Queue*.cpp       the UI event queue: pacing, dispatch, card-flow cases
+//   GamePlayLayer_DeclareEvents.cpp  declaration and result events
+//   GamePlayLayer_TableEvents.cpp  seat and table-extra events
+//   GamePlayLayer_SeatEvents.cpp   chat bubbles, gifts and player information on seats
+//   GamePlayLayer_Buttons/Notices/Report/InfoLines/Tournament.cpp  the table's buttons and lines
+//   GamePlayLayer_Deck/Picks/Declaration/RoundEnd.cpp  the cards on the table and the round's end
+//
+// Ownership: children belong to the node tree and are only referenced by the
+// sprite members below; the records marked "owned" are the layer's and are
+// freed with it. Payloads of UI events belong to their event record
+// (freed through their own type with it): an operation given a payload
+// borrows it for the call and copies what it keeps.
+//
+// Shared header: each area has three marked places, "// -- <area> --" in
+// the public part (the operations other areas call), "// -- <area> --
+// helpers" in the protected part and "// -- <area> -- state" for its
+// members; an area adds its declarations only inside its own places.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/app/TableScreenHooks.h"
+#include "Classes/ui/table/RummyTableSprite.h"
+#include "Classes/model/Card.h"
+#include "Classes/model/CardSuit.h"
+#include "Classes/model/CardValue.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Types.h"
+#include "engine/ui/EditBoxDelegate.h"
+
+class CardSprite;
+struct GiftInfo;
+class PlayerSprite;
+class RummyAnimations;
+class RummyCard;
+class RummyPlayer;
+class RummyTableSprite;
+class RummyViewController;
+struct CPPDeclareSuccess;
+struct CPPDeclaringSuccess;
+struct CPPGiftReceived;
+struct CPPPickCardReceived;
+struct CPPSelectDesiredSeatSuccess;
+struct CPPTableCardReceived;
+struct CPPThrowCard;
+struct CPPTournamentInfoStruct;
+struct CPPTurnReceived;
+struct GameChatActionStruct;
+namespace engine {
+class Event;
+class EventListener;
+class EventListenerTouchOneByOne;
+class MenuItem;
+class Ref;
+class Touch;
+namespace ui {
+class EditBox;
+}  // namespace ui
+}  // namespace engine
+namespace Zuver_Ediriz {
+struct AddCashStruct;
+struct BackOnTableStruct;
+struct GameMessageStruct;
+struct GamePlayerInfoStruct;
+struct InvalidDeclareResult;
+struct PlayerDeclareStruct;
+struct PlayerTableInfo;
+struct PoolRummyPointsStruct;
+struct RummyHandCardsInfoStruct;
+struct RummyResultStruct;
+struct SeatInfoStruct;
+struct TableAddCashMsgStruct;
+struct TableNotificationStruct;
+struct TableUpdateStruct;
+}  // namespace Zuver_Ediriz
+
+class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine::ui::EditBoxDelegate {
+ public:
+  // Tags of the layer's children that more than one area looks up.
+  static constexpr int kTag = 789145;
+  static constexpr int kInvitationsButtonTag = 11;
+  static constexpr int kVideoOverlayTag = 71;
+  static constexpr int kVideoOverlayZOrder = 2000;
+  static constexpr int kTableIdLabelTag = 79;
+  static constexpr int kBackgroundTag = 1002;
+  static constexpr int kTableSpriteTag = 1003;
+  static constexpr int kGetChipsButtonTag = 1004;
+  static constexpr int kHandBackgroundTag = 1006;
+  static constexpr int kStartGameButtonTag = 1010;
+  static constexpr int kWildCardTag = 1012;
+  static constexpr int kWildCardStripTag = 1013;
+  static constexpr int kDeckCardTag = 1014;
+  static constexpr int kDeclareDeckTag = 1015;
+  static constexpr int kTapToPlayTag = 1020;
+  static constexpr int kRearrangeButtonTag = 1022;
+  static constexpr int kGroupingButtonTag = 1023;
+  static constexpr int kFaceupCardTag = 1150;
+  static constexpr int kTimeDelayLabelTag = 1200;
+  static constexpr int kInfoLinesTag = 1240;
+  static constexpr int kDeclareMessageTag = 1256;
+  static constexpr int kTournamentStatsButtonTag = 1300;
+  static constexpr int kSettingsButtonTag = 1301;
+  static constexpr int kSortButtonTag = 1302;
+  static constexpr int kChatButtonTag = 1303;
+  static constexpr int kInfoButtonTag = 1304;
+  static constexpr int kBackButtonTag = 1305;
+  static constexpr int kMessagesButtonTag = 1308;
+  static constexpr int kLadderTimeLeftTag = 1362;
+  static constexpr int kTemporaryItemTag = 1383;
+  static constexpr int kTemporaryTag = 1384;
+  static constexpr int kPickHintArrowTag = 1385;
+  static constexpr int kPickHintPictureTag = 1386;
+  static constexpr int kSlidingLeaderBoardTag = 1392;
+  static constexpr int kTableSettingsTag = 1393;
+  static constexpr int kPlayerInfoDialogTag = 1400;
+  static constexpr int kTournamentRankingTag = 1403;
+  static constexpr int kReportButtonTag = 1404;
+  static constexpr int kReportItemTag = 1405;
+  static constexpr int kFriendsListTag = 1415;
+  static constexpr int kGiftLayerTag = 1417;
+  static constexpr int kSoundOptionsTag = 1427;
+  static constexpr int kInvitationsListTag = 1428;
+  static constexpr int kBackMenuTag = 1950;
+  static constexpr int kInformationPageTag = 2006;
+  static constexpr int kMessagesListTag = 2300;
+  static constexpr int kApplicationDialogTag = 3211;
+  static constexpr int kTableAlertTag = 3212;
+  static constexpr int kDeclarationDialogTag = 3214;
+  static constexpr int kChipsPerPointBoxTag = 10091;
+  static constexpr int kWebPageTag = 9999999;
+
+  // -- shell --
+  // A layer for the controller (borrowed), autoreleased; null when it cannot
+  // be initialised. Builds no child: the hook-up does when the layer enters.
+  static GamePlayLayer* createLayer(RummyViewController* controller);
+  ~GamePlayLayer() override;
+  bool init() override;
+  // Hook-up, then the back-key listener (the back key does nothing here).
+  void onEnter() override;
+  // Tells the application that no tournament runs.
+  void onExit() override;
+
+  // Builds the whole table for the layer's controller; the argument goes
+  // only to setRummyTable. Safe to call again: it starts with a reset and
+  // leaves one event-queue timer.
+  virtual void setRummyViewController(RummyViewController* controller);
+  void initializeGamePlayObjects();
+  void setRummyTable(RummyViewController* controller);
+  // Child 1003, or null.
+  RummyTableSprite* getTableSprite() override;
+  RummyViewController* getParentViewController() const { return controller; }
+  void setBackground();
+  void removeBackground();
+  void showTableId();
+  void hideTableidLabel();
+  void addEvent();
+  void resetGameLayer();
+  void showTransparentLayerForVideo();
+  void handlingTouchesForVideo();
+  engine::Vec2 convertLocationToLocalPoint(const engine::Vec2& point) const;
+  virtual void createMenuLayer();
+  void removeBackMenuLayer();
+  void hideMenuLayer();
+  bool isShowingBackMenu() const;
+  void hideValue(engine::Node* node);
+  void showValue(engine::Node* node);
+  bool isShowingChatController() const { return false; }
+  void stopShowingOffers() {}
+  void playerGivenUpDeclaring() {}
+  void hideSoundSettings() {}
+  virtual void requestButtonPressed(engine::Ref* sender) {}
+  void showInformationForRummyPlayer(RummyPlayer* player);
+  void removeChatLayer();
+  // The tutorial layer's hooks; nothing here.
+  void processTutorialGame() override {}
+  virtual void indicateWildCard() {}
+  virtual void indicateJoker() {}
+  virtual void openWildCardAndJokerDialog() {}
+  virtual void indicateSortButton() {}
+  virtual void sortDialog() {}
+  virtual void manualSortDialog() {}
+  virtual void manualSortTest() {}
+  virtual void basicIndicationEndDialog() {}
+  virtual void tutDoneButtonPressed() {}
+  // The table-id label's text: the id cut before its first "@", " - ", the round.
+  static std::string tableIdText(const std::string& tableId, int round);
+  // Names of the layer's timers.
+  static constexpr const char* kUpdateGameKey = "updateGame";
+
+  // -- queue --
+  // The pacing gate: plays at most one event, when the controller's next
+  // event time has passed and the seat ring exists. The argument is ignored.
+  void updateGame(float elapsed) override;
+  // Plays the front event of the controller's queue, then removes and frees
+  // it; true when an event was taken (also one without a case).
+  virtual bool applyAnimatedMoves();
+
+  // -- declare events --
+
+  // -- table events --
+
+  // -- seat events --
+  // A chat message over its sender's seat; false when no seat could take it.
+  bool showChatBubble(Zuver_Ediriz::GameMessageStruct* message);
+  void removeChatBubble(engine::Ref* sender);
+  void showGiftLayer(RummyPlayer* player);
+  void openPlayerInfoDialog(RummyPlayer* player);
+
+  // -- buttons --
+  void addSettingButton();
+  void showBackButton();
+  void showInfoButton(bool show);
+  void showMessageButton(bool show);
+  void showChatButton(bool show);
+  void updateStartGameButtonState();
+  void showStartGameButton();
+  void startGameCB(engine::Ref* sender);
+  void updateTableSettingStatus(bool enabled);
+  bool getSettingLayerStatus() const { return settingLayerStatus; }
+  void setSettingLayerStatus(bool open) { settingLayerStatus = open; }
+  virtual void chatButtonPressed();
+  virtual void backButtonPressed(engine::Ref* sender);
+  virtual void slideTableSettings(engine::Ref* sender);
+  virtual void getChipsBtnPressed(engine::Ref* sender);
+  virtual void openMessageLayer(engine::Ref* sender);
+  void showSlidingTableSettings();
+  void removeTableSettingLayer();
+  void removeAllGamePlayMenuItemLayer();
+  void updateAddCashButton(bool enabled, int opacity);
+  void showTableStateInfo() override;
+  virtual void showStateInfoWithString(const std::string& text);
+  void showTableCentreMsg(const std::string& text);
+  void hideTableCentreMsg();
+  void showSettingIndication();
+  void hideSettingIndication();
+  void startTableSettingIndicator();
+  void showAddCashIndication(const std::string& text);
+  void hideAddCashIndication();
+  void checkAndCallAddCashPopUp();
+  void showAlert(const std::string& title, const std::string& text) override;
+  void showokpopup(const std::string& title, const std::string& text, float unused);
+  void showTableShufflePopUp(const std::string& title, const std::string& text);
+  void addFundsBtnPressed();
+  void openWebView(const std::string& address, const std::string& title, const std::string& suffix);
+  void sendUserEvent(const std::string& name);
+  void hideButtonsOnGamePlayScene();
+  void showHideButtons();
+  void DisplayHideItems();
+  void showRummyTable();
+  void onGameChatSetAction(GameChatActionStruct* action);
+  engine::Node* getTournamentRanking();
+  void showIAmBackLayer();
+  void hideIAmBackLayer();
+  void removeVisibleNotifications();
+  void updateGamePlayIncomingMessageButton();
+  void refreshIncomingMessageListView();
+
+  // -- notices --
+  void showJoinNotficationForPlayer(RummyPlayer* player);
+  void showWatchingNotficationForPlayer(RummyPlayer* player);
+  void showDroppedNotficationForPlayer(RummyPlayer* player);
+  void showLeaveNotficationForPlayer(RummyPlayer* player);
+  void showAwayNotficationForPlayer(RummyPlayer* player);
+  void stopAnimatingPlayers() override;
+  void updateStateOfPlayersTo(int playerState) override;
+  void updateWithDownloadedAvatar(const std::string& playerId);
+  void updatePlayerInfo(Zuver_Ediriz::GamePlayerInfoStruct* info);
+  void sitOnTableAtEmptyIndex();
+  bool areCardsDistributedSuccesFully() const { return cardsDistributedSuccessfully; }
+
+  // -- report --
+  void showReportAProblemButton();
+  virtual void showReportAProblemButtonPressed();
+  virtual void reportIssueBtnPressed();
+  std::vector<std::string> getPlayersIdsOnTable() const;
+  engine::Node* getReportIssueWebLayer();
+  void pushInreportIssueVector(const std::string& playerId);
+  void reportIssueSubmitBtnEnable(bool enabled);
+  void closeSubmitViewBtnPressed();
+  void keyboardNotificationOccurs(const std::string& text, float height, float duration) {}
+  void editBoxEditingDidBegin(engine::ui::EditBox* editBox) override {}
+  void editBoxEditingDidEnd(engine::ui::EditBox* editBox) override {}
+  void editBoxTextChanged(engine::ui::EditBox* editBox, const std::string& text) override {}
+  void editBoxReturn(engine::ui::EditBox* editBox) override {}
+
+  // -- info lines --
+  void showGameInfoLines();
+  void hideGameInfoLines();
+  void doCPPLogicCalculation();
+  void showChipsPerPointLabel();
+  void updateCppBoxValues();
+  void createTimeLeftForLadderTournamentTable();
+  void showMsgToWatcherUserInMTT();
+  void updatePoolTimeDelay();
+
+  // -- tournament --
+  void showTournamentStatsButton(bool show);
+  void showTournamentRankingWithMessageForTime(const std::string& message, double seconds);
+  void hideTournamentRanking();
+  void updateTournamentStatisticsView(const std::string& text);
+  void updateRoundInfoInTournamentStatisticsView(const std::string& text);
+  void updateTimeoutStringInTournamentRanking(const std::string& text);
+  virtual void showSlidingLeaderBoard(bool show);
+  virtual void showTournamentSlidingLeaderBoard();
+  void showSlidingLeaderBoardLayer();
+  void removeSlidingLeaderBoardLayer();
+  void setSlideLeaderBoadVisiblity(bool visible) { slidingLeaderBoardVisible = visible; }
+  bool isSlideLeaderBoadVisible() const { return slidingLeaderBoardVisible; }
+  void OnGetLeaderboardFriendInfoSuccess(Zuver_Ediriz::PlayerTableInfo* info);
+  void refreshLeaderboard();
+  void showPreviousHandInfoBtnPressed() override;
+  void OnGetPreviousHandInfoError(const std::string& text) override;
+  void showLeaderBoardInfoBtnPressed() override;
+  void OnGetLeaderBoardInfoError(const std::string& text) override;
+  virtual void infoButtonPressed(engine::Ref* sender);
+
+  // -- deck --
+  // The deck card (child 1014) for the card, or none for null; the card stays the caller's.
+  void setDeckCard(const Card* card);
+  void hideDeckCard();
+  void addTemporaryDeckCard();
+  void showTemporaryCardOnCardDeckToPick();
+  // Child 1384 (scaled back to 1.0), or null.
+  engine::Node* getTemporaryCard();
+  // Takes the card (null clears it).
+  void settempDeckCard(std::unique_ptr<Card> card);
+  const Card* gettempDeckCard() const override { return tempDeckCard.get(); }
+  // The face-up card (child 1150), or none for null; the card stays the caller's.
+  void setFaceupCard(const Card* card);
+  void setFaceupCard(const Card& card) override { setFaceupCard(&card); }
+  const Card* getfaceupCard() const override;
+  void hideFaceupCard();
+  // The cut wild card (child 1012); the card stays the caller's.
+  void setWildCard(const Card* card);
+  void ShowWildCards();
+  void removeWcardScrollView();
+  void hideWildCard();
+  void removeWildCard();
+  // The card of the wild-card sprite, or null.
+  const Card* getWildCard() const;
+  // Keep their own copies; the argument stays the caller's.
+  void setUpperWildCard(const Card* card);
+  void setLowerWildCard(const Card* card);
+  void setOtherWildCards(const Card* card);
+  const Card* getUpperWildCard() const { return upperWildCard.get(); }
+  const Card* getLowerWildCard() const { return lowerWildCard.get(); }
+  bool isWildCard(int value, int code) const override;
+  bool isValueCard(int value, int code, int suit) const override;
+  bool isJokerPickable() const { return jokerPickableText == "true"; }
+  void showCanNotPickJokerAlert();
+  void showPickWildCardConfirmationAlert();
+  void showClickHereToPickAnimationNote();
+  void hideClickHereToPickAnimationNote();
+  void removeItemsWithTemporaryTag();
+  void removeItemsWithTemporaryItemTag();
+  void removeTemporaryObjectsFromGameLayer();
+  void removeTempObjectsFromTable() override;
+  engine::Node* getDeclarationDialogBox() override { return getChildByTag(kDeclarationDialogTag); }
+  engine::Node* getSortButton() { return getChildByTag(kSortButtonTag); }
+
+  // -- picks --
+  // Each animation returns its length in seconds (the queue waits that long).
+  float animatePickCardFromTable() override;
+  void animatePickCardFromDeck() override;
+  float movePickedCardFromDeckToHand() override;
+  float animatePlayerThrowCard(const std::string& playerId, CardValue value, CardSuit suit, bool showFaceup);
+  float animateOtherPlayerPickCard(const std::string& playerId, bool fromFaceup);
+  float animatePlayerDroppedCards(RummyPlayer* player);
+  float animateMySelectedCardToTable();
+  void showTapToPlayWithSelectedCard();
+  void hideTapToPlay();
+  engine::Vec2 positionForPlayer(RummyPlayer* player);
+  void redrawHandCards() override;
+  // Compares my hand on screen with the server's list of it.
+  void checkMyHandCards(const std::vector<Card>& cards);
+  // Sum of value x code over my hand's cards.
+  int getHandCardHash();
+
+  // -- declaration --
+  void declaringWithCardThrowFromIndex(int index, bool confirm, const std::string& groupKey) override;
+  // The tap on the declare deck (the number plays no part).
+  void showDeclareAlert(float unused, int index, const std::string& groupKey);
+  // The confirmation step.
+  void showDeclareAlert(int index, const std::string& groupKey) override;
+  void showDeclareCardDeck();
+  void hideDeclareCardDeck();
+  std::map<int, std::vector<Card>> getCardsGroupsForDeclaration() const override;
+  void showDeclareYourCardsDialogBox();
+  void hideDeclareYourCardsDialogBox();
+  void showTimerBox(bool visible);
+  void hideItemsForDeclare();
+  void showDeclareMsg(const std::string& text) override;
+  std::string getDeclarationPointsOfPlayer() const;
+  void modifyDeclarationPointsOfPlayerOnDeclarationBox(const std::string& points);
+
+  // -- round end --
+  // Borrows the result for the call.
+  void handleResultsReceived(Zuver_Ediriz::RummyResultStruct* result);
+  void updateUserRank(Zuver_Ediriz::RummyResultStruct* result);
+  void showTimeDelayLabelAndStartUpdate() override;
+  void setDelayInStartingNewRound() override;
+  void updateTimeDelayLabel();
+  void hideTimeDelayLabel();
+  void showReplayBtn();
+  void showCloseButton();
+
+  // -- hand --
+
+ protected:
+  explicit GamePlayLayer(RummyViewController* controllerArg);
+
+  // -- shell -- helpers
+  // The steps the hook-up runs 0.5 s after it.
+  void runDelayedHookUpSteps();
+  // The knock-out and tournament steps of the hook-up (a controller is set).
+  void hookUpTournamentParts();
+  // A key listener that swallows the back key.
+  void registerBackKey();
+  bool onTableTouchBegan(engine::Touch* touch, engine::Event* event);
+  void onTableTouchEnded(engine::Touch* touch, engine::Event* event);
+
+  // -- queue -- helpers
+  // The card-flow cases; each frees nothing (the event record owns its payload).
+  void playTurn(const RummyAnimations& event, bool live);
+  void playDealStarting();
+  void playDeal(const RummyAnimations& event, bool live);
+  void playPick(const RummyAnimations& event);
+  void playThrowEcho(const RummyAnimations& event);
+  void playThrowAccepted(const RummyAnimations& event);
+  // Plays one event of a code this layer has a case for.
+  void dispatchEvent(const RummyAnimations& event);
+  // The hand hash compared with the server's; a mismatch resyncs the table.
+  void checkHandHash(int hash, const std::string& serverHash);
+  // Whether the player id is mine (bare address equality).
+  bool isMine(const std::string& playerId) const;
+  // now + seconds as the controller's next event time.
+  void holdQueueFor(double seconds);
+  // Sum of value x code over my hand's card sprites that hold a card.
+  int handCardHash();
+  void startMyTurn(bool live);
+  void prepareTableForDeal();
+  void layDealtTableCards(const Zuver_Ediriz::RummyHandCardsInfoStruct& hand);
+  void deliverMyPick(const CPPPickCardReceived& pick);
+  void showPickedFaceOnTemporaryCard(engine::Node* temporary, const Card& picked);
+  bool isMovingCard(engine::Node* card) const;
+  void removeHandCardSprite(const Card& card);
+
+  // -- declare events -- helpers
+  void playDeclaringStarted(const RummyAnimations& event);
+  void playDeclaringAccepted(const RummyAnimations& event);
+  void playDeclared(const RummyAnimations& event);
+  void playDeclareAccepted(const RummyAnimations& event);
+  void playInvalidDeclaration(const RummyAnimations& event);
+  void playResults(const RummyAnimations& event);
+  void playCatchUpDeclaration();
+  // The hash and count checks of my hand when a declaration starts.
+  void checkHandAtDeclaration(const std::string& serverHash);
+  std::string fittedDeclarerName(const std::string& name) const;
+  void restoreTableAfterInvalidDeclaration();
+
+  // -- table events -- helpers
+  void playTableUpdate(const RummyAnimations& event);
+  void playTableEvent(const RummyAnimations& event);
+  // The update's last steps: holds, showHolders, statistics, start button.
+  void finishTableUpdate(float wait);
+  void playSeatJoin(Zuver_Ediriz::SeatInfoStruct& seat);
+  void playSeatWatch(const Zuver_Ediriz::SeatInfoStruct& seat, int myIndexBefore);
+  // Returns the drop animation's seconds (0 without a player at the seat).
+  float playSeatDrop(const Zuver_Ediriz::SeatInfoStruct& seat);
+  void playGetChips(const Zuver_Ediriz::AddCashStruct& texts);
+  void playSeatAway(const Zuver_Ediriz::SeatInfoStruct& seat);
+  void playAdvertisement(const RummyAnimations& event);
+  void playGiftBought(const RummyAnimations& event);
+  void playGiftReceived(const RummyAnimations& event);
+  void playSeatSelected(const RummyAnimations& event);
+  void playTournamentInfo(const RummyAnimations& event);
+  void showChipsPerPointValue(const std::string& value);
+  void playMoneyUpdate();
+  void playPlayerBack(const RummyAnimations& event);
+  void playAddCashMessage(const RummyAnimations& event);
+  void playTableNotification(const RummyAnimations& event);
+
+  // -- buttons -- helpers
+  // -- notices -- helpers
+  // -- report -- helpers
+  // -- info lines -- helpers
+  // -- tournament -- helpers
+  // -- deck -- helpers
+  // -- picks -- helpers
+  // -- declaration -- helpers
+  // -- round end -- helpers
+  // -- hand -- helpers
+
+  // ---- Members, in declared order (unique_ptr: owned by the layer) ----
+  std::unique_ptr<Zuver_Ediriz::TableAddCashMsgStruct> addCashMessage;
+  bool slidingLeaderBoardVisible = false;
+  bool settingLayerStatus = false;
+  engine::Size layoutSize;
+  engine::MenuItem* messageButtonItem = nullptr;
+  engine::Vec2 tableCentre;
+  engine::Vec2 deckPosition;
+  std::unique_ptr<Card> tempDeckCard;
+  std::unique_ptr<Card> upperWildCard;
+  std::unique_ptr<Card> lowerWildCard;
+  RummyCard* deckCardSprite = nullptr;
+  CardSprite* wildCardSprite = nullptr;
+  engine::Vec2 faceupPosition;
+  RummyCard* faceupCardSprite = nullptr;
+  engine::Vec2 declareDeckPosition;
+  engine::Node* declareDeckSprite = nullptr;
+  bool startGameButtonShown = false;
+  std::vector<std::string> pickAnimationPictures;
+  std::vector<RummyCard*> handCardSprites;
+  engine::EventListenerTouchOneByOne* reportIssueTouchListener = nullptr;
+  engine::Size settingButtonSize;
+  engine::MenuItem* sortButtonItem = nullptr;
+  std::vector<int> selectedCardIndices;
+  RummyViewController* controller = nullptr;  // borrowed, fixed at construction
+  std::string declaringPlayerName;
+  std::string jokerPickableText;
+  std::unique_ptr<Card> otherWildCard;
+  std::map<int, std::string> reportCheckBoxPlayers;
+  std::unique_ptr<std::vector<std::string>> reportIssuePlayers;
+  engine::EventListenerTouchOneByOne* videoTouchListener = nullptr;  // retained while held
+  std::string reportIssueText;
+  std::vector<std::string> groupTypeNames;
+  std::map<int, engine::Vec2> holderPositions;
+  bool cardsDistributedSuccessfully = false;
+  bool cardHoldersPlacedSuccessfully = true;
+  bool holderDrawingFlag = false;
+  int moveTestCounter = 0;
+  int declarationPoints = -1;
+
+  // -- shell -- state
+  engine::EventListenerTouchOneByOne* tableTouchListener = nullptr;  // the dispatcher holds it
+  engine::EventListener* backKeyListener = nullptr;                   // the dispatcher holds it
+  // -- queue -- state
+  // -- declare events -- state
+  // -- table events -- state
+  // -- seat events -- state
+  // -- buttons -- state
+  // -- notices -- state
+  // -- report -- state
+  // -- info lines -- state
+  // -- tournament -- state
+  // -- deck -- state
+  // -- picks -- state
+  // -- declaration -- state
+  // -- round end -- state
+  // -- hand -- state
+};

@@ -1,0 +1,223 @@
+#pragma once
+// The fixture of the table screen's scenario tests: the table model's event
+// harness (a recording application, a snapshot with me at seat 1 and another
+// player at seat 2) on the engine's virtual clock, with the placeholder art
+// on the search path and the real screens installed, so showing the table
+// builds the real table scene and game layer. advance() moves the session's
+// clock and the engine's together; screenshot() writes what the running
+// scene shows into the build's screenshots/table/ folder (a blank picture fails).
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <system_error>
+#include <tuple>
+
+#include "Classes/app/GameSoundManager.h"
+#include "Classes/ui/Screens.h"
+#include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/RummyGameScene.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TestDriver.h"
+#include "engine/core/UserDefault.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "tests/Classes/support/TableHarness.h"
+#include "xmpp/records/UtcClock.h"
+#include "xmpp/session/CFriend.h"
+
+namespace table_screen {
+
+// The recording application, with the table screen's notices and pop-ups
+// written into its trace too.
+class TableLayerApplication : public table_test::RecordingApplication {
+ public:
+  void showTopAnimatedNotificationWithMessage(const std::string& text) override { trace.push_back("top: " + text); }
+  void startHandsValueCardBaseGlowTimer() override { trace.push_back("glow timer"); }
+  void showGetChipsAlertWithMessage(const std::string& text, int source) override {
+    trace.push_back("get chips: " + text);
+  }
+  void showAddCashPopupOnTable(const std::string& b1, const std::string& switchTableId, const std::string& unused,
+                               const std::string& title, const std::string& b2, const std::string& b3) override {
+    trace.push_back("add cash: " + b1 + "|" + switchTableId + "|" + unused + "|" + title + "|" + b2 + "|" + b3);
+  }
+};
+
+// One card of the probe's hand.
+class ProbeHandCard : public TableHandCard {
+ public:
+  explicit ProbeHandCard(int code) : card_(code) {}
+  Card getCard() const override { return card_; }
+  int getHolderKey() const override { return 0; }
+
+ private:
+  Card card_;
+};
+
+// The seat ring with my seat taken (a plain node stands for my seat widget).
+class ProbeRing : public RummyTableSprite {
+ public:
+  static ProbeRing* create() {
+    auto* ring = new ProbeRing();
+    if (!ring->initWithFile("Quan-drelo-Game_Table.png")) {
+      delete ring;
+      return nullptr;
+    }
+    ring->autorelease();
+    ring->mySeat_ = engine::Node::create();
+    ring->addChild(ring->mySeat_);
+    return ring;
+  }
+  engine::Node* getMyPlayerObject() override { return seated ? mySeat_ : nullptr; }
+  bool seated = true;
+
+ private:
+  engine::Node* mySeat_ = nullptr;
+};
+
+// The game layer with a hand of card codes (the hand's widgets join later)
+// and its touch handlers within reach.
+class ProbeLayer : public GamePlayLayer {
+ public:
+  static ProbeLayer* create(RummyViewController* controller) {
+    auto* layer = new ProbeLayer(controller);
+    layer->init();
+    layer->autorelease();
+    return layer;
+  }
+  int getRummyCardCount() const override { return static_cast<int>(hand.size()); }
+  TableHandCard* getCardSpriteAtIndex(int index) override {
+    return index >= 0 && index < static_cast<int>(hand.size()) ? &hand[index] : nullptr;
+  }
+  void removeCardSpriteAtIndex(int index) override {
+    if (index >= 0 && index < static_cast<int>(hand.size())) hand.erase(hand.begin() + index);
+  }
+  void setHand(const std::vector<int>& codes) {
+    hand.clear();
+    for (int code : codes) hand.emplace_back(code);
+  }
+  bool touchBegan(engine::Touch* touch) { return onTableTouchBegan(touch, nullptr); }
+  // Puts a ring with my seat in place of the hook-up's one.
+  ProbeRing* seatMe() {
+    removeChildByTag(kTableSpriteTag, true);
+    ProbeRing* ring = ProbeRing::create();
+    addChild(ring, kTableSpriteTag, kTableSpriteTag);
+    return ring;
+  }
+  std::vector<ProbeHandCard> hand;
+
+ protected:
+  using GamePlayLayer::GamePlayLayer;
+};
+
+class TableScreenFixture : public table_test::TableFixture {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/table-layer-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = std::string(pattern) + "/";
+    driver = std::make_unique<engine::TestDriver>();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setWritablePath(folder_);
+    files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
+    engine::UserDefault::getInstance()->reloadForTesting();
+    for (const char* sheet : {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"}) {
+      ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
+    }
+    TableFixture::SetUp();
+    auto recording = std::make_unique<TableLayerApplication>();
+    recording->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+    app = std::move(recording);
+    Screens::install(app.get());
+  }
+
+  void TearDown() override {
+    Screens::uninstall(app.get());
+    TableFixture::TearDown();
+    driver.reset();
+    GameSoundManager::resetForTesting();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    engine::FileUtils::getInstance()->resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  // Shows the table of the snapshot and lets the new scene run and replay it.
+  void show(std::unique_ptr<Zuver_Ediriz::TableInfoStruct> info) {
+    open(std::move(info));
+    advance(0.1);
+  }
+
+  // Moves the session's clock and the engine's together, in engine ticks.
+  void advance(double seconds) {
+    const double step = 1.0 / 60;
+    double left = seconds;
+    while (left > 1e-9) {
+      const double dt = left < step ? left : step;
+      left -= dt;
+      clocks.advance(dt);
+      driver->tick(dt);
+    }
+  }
+
+  // Shows the table with a probe game layer in place of the scene's own.
+  ProbeLayer* showProbe(std::unique_ptr<Zuver_Ediriz::TableInfoStruct> info) {
+    show(std::move(info));
+    scene()->deleteGamePlayLayer();
+    ProbeLayer* probe = ProbeLayer::create(app->getTableController());
+    scene()->addChild(probe, 0, GamePlayLayer::kTag);
+    advance(0.1);
+    return probe;
+  }
+  RummyViewController* controller() const { return app->getTableController(); }
+  // Appends a UI event as the model does (the controller then lets the layer play).
+  void raise(RummyAnimationEvent code, TableEventItem item = nullptr, bool flag = false) {
+    auto event = std::make_unique<RummyAnimations>(code, std::move(item));
+    event->setEanFlag(flag);
+    controller()->updateUIOnNetworkEvent(std::move(event));
+  }
+  std::size_t queued() const {
+    auto* queue = app->getTableController()->getanimationArray();
+    return queue ? queue->size() : 0;
+  }
+  double now() const { return UtcClock::Now(); }
+
+  RummyGameScene* scene() const {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running || running->getChildrenCount() < 2) return nullptr;
+    return dynamic_cast<RummyGameScene*>(running->getChildren()[1]);
+  }
+  GamePlayLayer* layer() const { return scene() ? scene()->getGamePlayLayer() : nullptr; }
+
+  void screenshot(const std::string& name) {
+    engine::SoftwareRenderer renderer(960, 640);
+    ASSERT_TRUE(engine::renderRunningScene(renderer)) << name;
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 0; y < 640 && colours.size() < 2; y += 7) {
+      for (int x = 0; x < 960 && colours.size() < 2; x += 7) {
+        const engine::Color4B c = renderer.getPixel(x, y);
+        colours.insert({c.r, c.g, c.b});
+      }
+    }
+    EXPECT_GE(colours.size(), 2u) << name << " is blank";
+    const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/table";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(renderer.saveToPNG(folder + "/" + name + ".png")) << name;
+  }
+
+  std::string folder_;
+  std::unique_ptr<engine::TestDriver> driver;
+};
+
+}  // namespace table_screen

@@ -1,0 +1,176 @@
+// A round at a table with the real table screen showing, over the real
+// network stack: the Prosody set-up of tools/peers over TLS with the scripted
+// game service (the application round's scenario). The table's snapshot
+// opens the table scene with its game layer and seat ring; the deal, the
+// turns, my pick, my throw and its echo reach the screen as UI events, which
+// the game layer plays one at a time until the controller's queue is empty.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "Classes/app/PickCardType.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/app/RummyViewController.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/ui/Screens.h"
+#include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/RummyGameScene.h"
+#include "EngineSandbox.h"
+#include "MainThread.h"
+#include "OnlineMainApp.h"
+#include "ServerSetup.h"
+#include "TestTls.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "xmpp/records/UtcClock.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+
+namespace {
+
+const char kUser[] = "appround";
+const char kToken[] = "vtok-appround-e2e";
+const char kTable[] = "tablea@game.rummy.test";
+
+class ServerEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    server.Start("table-screen-e2e-server", {std::string(kUser) + ":" + kToken}, RUMMY_TABLE_SCREEN_SCENARIO);
+  }
+  void TearDown() override { server.Stop(); }
+  rummy_test::ServerSetup server;
+};
+
+ServerEnvironment* g_environment = nullptr;
+
+const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
+
+class TableScreenRoundE2ETest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!g_environment || !g_environment->server.started())
+      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    ASSERT_TRUE(sandbox_.Open("table-screen-e2e"));
+    rummy_test::TrustRoots(Env().ca);
+    engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
+    for (const char* sheet : {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"}) {
+      ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
+    }
+    session_ = std::make_unique<rummy_test::OnlineMainApp>();
+    session_->SetConfig(rummy_test::MainAppConfig(Env()));
+    app_ = std::make_unique<RummyApplication>();
+    Screens::install(app_.get());
+    app_->registerWithSession(session_.get());
+    session_->StartApp();
+    engine::UserDefault* plain = engine::UserDefault::getInstance();
+    plain->setStringForKey("LoginKey", "VelmoLogin");
+    plain->setStringForKey("", kUser);
+    plain->setStringForKey("0",
+                           std::to_string(static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970()) + 3600));
+    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
+    session_->DoLoginMainApp();
+    ASSERT_TRUE(rummy_test::TickUntil([&] { return session_->GetJabber()->IsLoggedIn() && app_->getMineInfo(); }));
+  }
+  void TearDown() override {
+    if (app_) app_->setRummyGame(nullptr);
+    for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
+    if (app_) Screens::uninstall(app_.get());
+    app_.reset();
+    session_.reset();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    sandbox_.Close();
+  }
+
+  GamePlayLayer* layer() const {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || scene->getChildrenCount() < 2) return nullptr;
+    auto* table = dynamic_cast<RummyGameScene*>(scene->getChildren()[1]);
+    return table ? table->getGamePlayLayer() : nullptr;
+  }
+  // The game layer has played every UI event queued for it.
+  bool played() {
+    return rummy_test::TickUntil([&] {
+      RummyViewController* controller = app_->getTableController();
+      return controller && controller->getanimationArray() && controller->getanimationArray()->empty();
+    });
+  }
+  bool answered() {
+    return rummy_test::TickUntil([&] { return app_->getRummyGame()->getPendingKind() == 0; });
+  }
+  void screenshot(const std::string& name) {
+    engine::SoftwareRenderer renderer(960, 640);
+    ASSERT_TRUE(engine::renderRunningScene(renderer)) << name;
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 0; y < 640 && colours.size() < 2; y += 7) {
+      for (int x = 0; x < 960 && colours.size() < 2; x += 7) {
+        const engine::Color4B c = renderer.getPixel(x, y);
+        colours.insert({c.r, c.g, c.b});
+      }
+    }
+    EXPECT_GE(colours.size(), 2u) << name << " is blank";
+    const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/table";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(renderer.saveToPNG(folder + "/" + name + ".png")) << name;
+  }
+
+  rummy_test::EngineSandbox sandbox_;
+  std::unique_ptr<rummy_test::OnlineMainApp> session_;
+  std::unique_ptr<RummyApplication> app_;
+};
+
+TEST_F(TableScreenRoundE2ETest, TheTableScreenPlaysTheDealTurnsPickAndThrow) {
+  app_->joinTable(false, kTable, "3", "lobby");
+  ASSERT_TRUE(rummy_test::TickUntil([&] {
+    RummyGame* game = app_->getRummyGame();
+    return game && game->myPlayer() && game->myPlayer()->getCardCount() == 13 &&
+           game->getGameState() == RummyGame::GAME_STATE_MY_PICK;
+  }));
+  RummyGame* game = app_->getRummyGame();
+  ASSERT_TRUE(rummy_test::TickUntil([&] { return layer() != nullptr && layer()->getTableSprite() != nullptr; }));
+  RummyViewController* controller = app_->getTableController();
+  // The deal and my turn played: the pick state the turn's case sets.
+  ASSERT_TRUE(played());
+  EXPECT_TRUE(controller->isPickState());
+  EXPECT_NE(controller->getWildCard(), nullptr);
+  screenshot("round_my_turn");
+
+  // My pick from the deck reaches the screen as the deck card received.
+  app_->sendCardPick(kTable, "", PICK_DECK_CARD);
+  ASSERT_TRUE(answered());
+  ASSERT_TRUE(rummy_test::TickUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
+  ASSERT_TRUE(played());
+  EXPECT_TRUE(controller->isDeckCardReceviedState());
+
+  // My throw, its acceptance, the other player's turn, pick and throw, then mine again.
+  app_->sendCardThrow(kTable, "8", "");
+  ASSERT_TRUE(answered());
+  ASSERT_TRUE(rummy_test::TickUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  ASSERT_TRUE(played());
+  EXPECT_TRUE(controller->isPickState());
+  screenshot("round_after_throw");
+
+  app_->leaveTable(kTable);
+  ASSERT_TRUE(answered());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  g_environment = new ServerEnvironment();
+  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
+  return RUN_ALL_TESTS();
+}
