@@ -154,6 +154,8 @@ def joker():
 
 
 def colour_for(name):
+    if name in SEAT_COLOURS:
+        return SEAT_COLOURS[name]
     base = name.lower().rsplit("/", 1)[-1]
     # Pictures whose name says their colour keep it, so dialogs built on them read as they should.
     if "transparent" in base:
@@ -218,6 +220,8 @@ def size_for(name):
         return LOGIN_SIZES[name]
     if name in LOBBY_SIZES:
         return LOBBY_SIZES[name]
+    if name in SEAT_SIZES:
+        return SEAT_SIZES[name]
     n = name.lower()
     base = n.rsplit("/", 1)[-1]
     if "portrait" in n and ("bg" in n or "background" in n):
@@ -255,6 +259,34 @@ def placeholder(name):
         faint = tuple(v + (255 - v) // 5 if v < 200 else v - 30 for v in c[:3]) + (255,)
         p.text(label, border + 2, h - border - 9, 1, faint)
     return p
+
+
+# The table screen's seat ring: the seats, their marks and the turn timer,
+# at the sizes they are drawn ("Qd_Timer Holder.png" is named here only: the list keeps no spaces).
+SEAT_SIZES = {
+    "player_background.png": (100, 110),
+    "playing_player_bg.png": (190, 86),
+    "playerhandsprite.png": (70, 44),
+    "player_background_glow.png": (112, 122),
+    "playing_player_glow_bg.png": (202, 98),
+    "player_crown.png": (40, 28),
+    "player_gift.png": (36, 36),
+    "ir_awayIcon.png": (30, 30),
+    "pool_winner_points_placeholder.png": (80, 24),
+    "pool_looser_points_placeholder.png": (80, 24),
+    "sit_here.png": (100, 110),
+    "sit_arrow.png": (30, 30),
+    "spinner.png": (34, 34),
+    "Qd_Timer Holder.png": (200, 100),
+    "Qd_Timer.png": (90, 80),
+    "green.png": (60, 60),
+    "red.png": (60, 60),
+}
+# The turn glows are see-through, so the seat under them still reads.
+SEAT_COLOURS = {
+    "player_background_glow.png": (255, 214, 90, 110),
+    "playing_player_glow_bg.png": (255, 214, 90, 110),
+}
 
 
 def splash_frame(i):
@@ -340,6 +372,7 @@ def main():
                 {"qd_logo_%d.png" % i: splash_frame(i) for i in range(1, 60)})
 
     names = [n for n in read_names() if not n.endswith(".plist")]
+    names += [n for n in SEAT_SIZES if n not in names]
     sheets = ["Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"]
     groups = {s: {} for s in sheets}
     for n in names:

@@ -222,6 +222,9 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void removeChatBubble(engine::Ref* sender);
   void showGiftLayer(RummyPlayer* player);
   void openPlayerInfoDialog(RummyPlayer* player);
+  // The gift store's purchase callback: the item for the player, or for every
+  // player at the table; refused while I only watch or lack the chips.
+  void onGiftItemChosen(RummyPlayer* player, bool forEveryone, const struct VirtualGift& item);
 
   // -- buttons --
   void addSettingButton();
