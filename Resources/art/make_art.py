@@ -211,6 +211,23 @@ TABLE_SIZES = {
 }
 
 
+# The table screen's corner buttons, strips, hints and tournament boxes at the sizes they are drawn.
+TABLE_HUD_SIZES = {
+    "back.png": (64, 64), "back_pressed.png": (64, 64),
+    "info_button.png": (64, 64), "info_button_pressed.png": (64, 64),
+    "setting.png": (64, 64), "setting_pressed.png": (64, 64),
+    "chat.png": (64, 64), "chat_pressed.png": (64, 64),
+    "get_chips.png": (64, 64), "get_chips_pressed.png": (64, 64),
+    "new_message_game.png": (56, 56),
+    "leader_board.png": (64, 64), "leader_board_pressed.png": (64, 64),
+    "qn_support_btn.png": (64, 64),
+    "start_game.png": (200, 64), "start_game_pressed.png": (200, 64),
+    "table_strip.png": (480, 44), "blue_table_strip.png": (480, 44),
+    "strip.png": (300, 44), "yellowStrip.png": (260, 64), "yellowStrip_new.png": (200, 48),
+    "mtt_chips_rect.png": (96, 150), "ir_tournament_timer_bg.png": (96, 52),
+}
+
+
 def size_for(name):
     if name in TABLE_SIZES:
         return TABLE_SIZES[name]
@@ -222,6 +239,9 @@ def size_for(name):
         return LOBBY_SIZES[name]
     if name in SEAT_SIZES:
         return SEAT_SIZES[name]
+
+    if name in TABLE_HUD_SIZES:
+        return TABLE_HUD_SIZES[name]
     n = name.lower()
     base = n.rsplit("/", 1)[-1]
     if "portrait" in n and ("bg" in n or "background" in n):

@@ -274,6 +274,13 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void removeVisibleNotifications();
   void updateGamePlayIncomingMessageButton();
   void refreshIncomingMessageListView();
+  // Operations the table flow does not call: the get-chips button (1004),
+  // the I-am-back request, the message button's sound, and hiding the cards
+  // on the table.
+  void showGetChipsButton();
+  void iAmBackButtonPressed();
+  void msgNotificationButtonPressed(engine::Ref* sender);
+  void hideObjectsOnGamePlayLayer();
 
   // -- notices --
   void showJoinNotficationForPlayer(RummyPlayer* player);
@@ -297,6 +304,17 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void pushInreportIssueVector(const std::string& playerId);
   void reportIssueSubmitBtnEnable(bool enabled);
   void closeSubmitViewBtnPressed();
+  std::vector<std::string>* getReportIssuePlayerVector() { return reportIssuePlayers.get(); }
+  // The in-table report flow's overlay (75) with the reason kept for sending.
+  void showReportIssueView(const std::string& reason);
+  bool isSubmitIssueViewShowing() const;
+  // Sends the typed report (or `text` when not empty) with the kept reason,
+  // then closes the flow; nothing without a current table or an overlay.
+  void sendIssueBtnPressed(const std::string& text);
+  void sendEmail(const std::string& text, const std::string& reason);
+  void closeReportIssueOverLayLayer();
+  void moveViewUp(float keyboardHeight, float duration);
+  void moveViewDown(float unusedHeight, float unusedDuration);
   void keyboardNotificationOccurs(const std::string& text, float height, float duration) {}
   void editBoxEditingDidBegin(engine::ui::EditBox* editBox) override {}
   void editBoxEditingDidEnd(engine::ui::EditBox* editBox) override {}
@@ -333,6 +351,9 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void showLeaderBoardInfoBtnPressed() override;
   void OnGetLeaderBoardInfoError(const std::string& text) override;
   virtual void infoButtonPressed(engine::Ref* sender);
+  void tournamentStatsBtnPressed(engine::Ref* sender);
+  void hideSlidingLeaderBoardLayer();
+  void showPreviousHandInfoBtn() {}
 
   // -- deck --
   // The deck card (child 1014) for the card, or none for null; the card stays the caller's.
@@ -504,6 +525,9 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // -- notices -- helpers
   // -- report -- helpers
   // -- info lines -- helpers
+  // The chips-per-point countdown's 1.0 s tick; the argument is not used.
+  void updateMTTTimer(float elapsed);
+  void startMttTimer();
   // -- tournament -- helpers
   // -- deck -- helpers
   // -- picks -- helpers
@@ -561,7 +585,11 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // -- buttons -- state
   // -- notices -- state
   // -- report -- state
+  std::string reportIssueReason;  // the reason given to showReportIssueView
   // -- info lines -- state
+  // Seconds left on the chips-per-point countdown (kept here, not read back
+  // from the label, so that 100 minutes and more count down too).
+  long long cppSecondsLeft = 0;
   // -- tournament -- state
   // -- deck -- state
   // -- picks -- state

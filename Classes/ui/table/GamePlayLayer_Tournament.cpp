@@ -1,21 +1,165 @@
-// Tournament status, rankings and the sliding leaderboards on the table.
-// Minimal bodies until the behaviour joins.
+// Tournament status on the table: the leaderboard button, the ranking
+// panel's opening, refreshing and timed close, the sliding leaderboards and
+// their replies, and the information page behind the info button. The
+// texts are in TournamentInfoRules.h.
+//
+// The ranking panel, the sliding leaderboards and the information page are
+// screens of their own that have not joined the table screen yet: their
+// children (1403, 1392, 2006) are looked up and removed, hidden or shown
+// like any node; what only their classes can do waits for them.
 #include "GamePlayLayer.h"
 
-void GamePlayLayer::showTournamentStatsButton(bool show) {}
-void GamePlayLayer::showTournamentRankingWithMessageForTime(const std::string& message, double seconds) {}
-void GamePlayLayer::hideTournamentRanking() {}
-void GamePlayLayer::updateTournamentStatisticsView(const std::string& text) {}
-void GamePlayLayer::updateRoundInfoInTournamentStatisticsView(const std::string& text) {}
-void GamePlayLayer::updateTimeoutStringInTournamentRanking(const std::string& text) {}
-void GamePlayLayer::showSlidingLeaderBoard(bool show) {}
-void GamePlayLayer::showTournamentSlidingLeaderBoard() {}
-void GamePlayLayer::showSlidingLeaderBoardLayer() {}
-void GamePlayLayer::removeSlidingLeaderBoardLayer() {}
-void GamePlayLayer::OnGetLeaderboardFriendInfoSuccess(Zuver_Ediriz::PlayerTableInfo* info) {}
+#include "Classes/app/RummyApplication.h"
+#include "Classes/app/RummyViewController.h"
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/table/TableHudWidgets.h"
+#include "Classes/ui/table/TableInfoRules.h"
+#include "Classes/ui/table/TournamentInfoRules.h"
+#include "engine/core/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/gfx/Label.h"
+#include "engine/ui/MenuItem.h"
+#include "velmo/GameHelper.h"
+#include "xmpp/records/MttLeaderBoardInfoStruct.h"
+
+using table_hud::app;
+
+namespace {
+
+constexpr const char* kCrumbKey = "GamePlayLayer";
+constexpr int kCppRankTag = 10094;
+
+bool isKnockout(const RummyViewController& c) { return c.isMTTTournamentTable() && c.isMTTKnockoutTable(); }
+
+}  // namespace
+
+// ---- Leaderboard button and ranking panel ----
+
+void GamePlayLayer::showTournamentStatsButton(bool show) {
+  if (!show) {
+    removeChildByTag(kTournamentStatsButtonTag);
+    return;
+  }
+  if (getChildByTag(kTournamentStatsButtonTag)) return;
+  engine::MenuItem* item =
+      table_hud::addMenuButton(*this, "leader_board.png", "leader_board_pressed.png", kTournamentStatsButtonTag,
+                               kTournamentStatsButtonTag, {0, 0}, [this](engine::Ref* s) { tournamentStatsBtnPressed(s); });
+  engine::MenuItem* report = table_hud::menuItemOf(*this, kReportButtonTag);
+  item->setScale(report && report->getTag() == kReportItemTag ? report->getScale() : 0.85f);
+  item->setAnchorPoint(engine::Vec2(0, 0));
+  const float settingsX = getChildByTag(kSettingsButtonTag) ? getChildByTag(kSettingsButtonTag)->getPosition().x : 0;
+  const float height = engine::Director::getInstance()->getWinSize().height;
+  item->setPosition(settingsX - (1.5f * settingButtonSize.width + 8), height - settingButtonSize.height - 8);
+}
+
+void GamePlayLayer::tournamentStatsBtnPressed(engine::Ref* sender) {
+  removeAllGamePlayMenuItemLayer();
+  table_hud::playButtonSound();
+  if (getTournamentRanking() || !controller) return;
+  showTournamentRankingWithMessageForTime(
+      table_hud::rankingMessage(controller->getPointValue(), controller->isLadderTournament()), 0);
+}
+
+// An open panel keeps its messages (its own setters are its class's); a new
+// one, and with it its timed close, waits for the panel's maker.
+void GamePlayLayer::showTournamentRankingWithMessageForTime(const std::string& message, double seconds) {
+  if (getTournamentRanking()) return;
+  removeAllGamePlayMenuItemLayer();
+}
+
+void GamePlayLayer::hideTournamentRanking() {
+  GameHelper::logCrash(kCrumbKey, "Crash Check 27");
+  removeChildByTag(kTournamentRankingTag);
+  GameHelper::logCrash(kCrumbKey, "Crash Check 28");
+}
+
+// The panel's info lines, rows and countdown label are set through its own
+// class; without it there is nothing to refresh.
+void GamePlayLayer::updateTournamentStatisticsView(const std::string& /*text*/) {}
+void GamePlayLayer::updateRoundInfoInTournamentStatisticsView(const std::string& /*text*/) {}
+void GamePlayLayer::updateTimeoutStringInTournamentRanking(const std::string& /*text*/) {}
+
+// ---- Sliding leaderboards ----
+
+void GamePlayLayer::showSlidingLeaderBoard(bool /*show*/) {
+  GameHelper::logCrash(kCrumbKey, "show Sliding LeaderBoard 1");
+  if (controller && isKnockout(*controller)) {
+    showTournamentSlidingLeaderBoard();
+    GameHelper::logCrash(kCrumbKey, "show Sliding LeaderBoard 2");
+    return;
+  }
+  removeChildByTag(kSlidingLeaderBoardTag);
+  slidingLeaderBoardVisible = false;
+  GameHelper::logCrash(kCrumbKey, "show Sliding LeaderBoard 3");
+}
+
+void GamePlayLayer::showTournamentSlidingLeaderBoard() { removeChildByTag(kSlidingLeaderBoardTag); }
+
+void GamePlayLayer::showSlidingLeaderBoardLayer() {
+  if (engine::Node* board = getChildByTag(kSlidingLeaderBoardTag)) {
+    board->setVisible(true);
+  } else {
+    showSlidingLeaderBoard(true);
+  }
+}
+
+void GamePlayLayer::removeSlidingLeaderBoardLayer() { removeChildByTag(kSlidingLeaderBoardTag); }
+
+void GamePlayLayer::hideSlidingLeaderBoardLayer() {
+  if (engine::Node* board = getChildByTag(kSlidingLeaderBoardTag)) board->setVisible(false);
+}
+
+// Replies for the panels: each belongs to its panel's class, and is dropped
+// while that panel is not here.
+void GamePlayLayer::OnGetLeaderboardFriendInfoSuccess(Zuver_Ediriz::PlayerTableInfo* /*info*/) {}
 void GamePlayLayer::refreshLeaderboard() {}
 void GamePlayLayer::showPreviousHandInfoBtnPressed() {}
-void GamePlayLayer::OnGetPreviousHandInfoError(const std::string& text) {}
-void GamePlayLayer::showLeaderBoardInfoBtnPressed() {}
-void GamePlayLayer::OnGetLeaderBoardInfoError(const std::string& text) {}
-void GamePlayLayer::infoButtonPressed(engine::Ref* sender) {}
+void GamePlayLayer::OnGetPreviousHandInfoError(const std::string& /*text*/) {}
+void GamePlayLayer::OnGetLeaderBoardInfoError(const std::string& /*text*/) {}
+
+// My rank and the number of players come with the tournament leaderboard of
+// a knock-out table; they go into the controller and the chips-per-point
+// box's rank label whether or not the leaderboard panel is up to take the rows.
+void GamePlayLayer::showLeaderBoardInfoBtnPressed() {
+  if (!controller || !isKnockout(*controller)) return;
+  const Zuver_Ediriz::MttLeaderBoardInfoStruct* board = controller->getLeaderBoardInfo();
+  if (!board || board->players.empty()) return;
+  controller->setCurrentUserRank(board->players.front().rank);
+  controller->setTotalUsers(board->total_users);
+  engine::Node* box = getChildByTag(kChipsPerPointBoxTag);
+  if (auto* rank = box ? dynamic_cast<engine::Label*>(box->getChildByTag(kCppRankTag)) : nullptr) {
+    rank->setString(controller->getCurrentUserRank() + "/" + controller->getTotalUsers());
+  }
+}
+
+// ---- Information page ----
+
+// The page itself (InformationViewLayer) has not joined the table screen:
+// its title, description and rules text are shown in the application's
+// message dialog in the meantime.
+void GamePlayLayer::infoButtonPressed(engine::Ref* /*sender*/) {
+  removeAllGamePlayMenuItemLayer();
+  table_hud::playButtonSound();
+  if (!controller) return;
+  const RummyViewController& c = *controller;
+  const std::string deck = table_hud::deckPhrase(c.gettableState(), c.getdeckCount());
+  const bool chips = c.isTournamentTable() || c.isLadderTournament();
+  const table_hud::InfoPageKind kind = table_hud::infoPageKind(c.isPoolTable(), chips);
+  std::string value;
+  if (kind == table_hud::InfoPageKind::kPool) {
+    sendUserEvent("Play_Now_Info_");
+    value = table_hud::spacedPoolType(app() ? app()->getPoolType() : "");
+  } else if (kind == table_hud::InfoPageKind::kChips) {
+    value = GameHelper::getChipsInFormattedForm(table_hud::wholeNumber(std::to_string(c.getPointValue())));
+  } else {
+    sendUserEvent("Table_Rummy_Info_");
+    value = table_hud::moneyText(std::to_string(c.getPointValue()));
+  }
+  std::string description = table_hud::infoPageDescription(kind, value, deck);
+  if (c.isTournamentTable() || c.isPoolTable()) {
+    description += "\n Buy-in value : " + table_hud::moneyText(c.getTournamentBuyInAmt()) +
+                   "\n Win amount : " + table_hud::moneyText(c.getTournamentWinAmt());
+  }
+  PopUpDialog::createAndShowPopUpDialog("Information", description + "\n" + table_hud::infoPageRulesText(),
+                                        kInformationPageTag);
+}
