@@ -264,6 +264,23 @@ def size_for(name):
     return 96, 96
 
 
+# The table's cards area: the pick hint, the declare deck and the tap-to-play strip at the sizes they are drawn.
+TABLE_CARDS_SIZES = {
+    "pick_card_hint.png": (120, 36),
+    "pick_card_hint_arrow.png": (40, 28),
+    "tap_to_declare.png": (96, 120),
+    "tap_to_play.png": (160, 40),
+    "right_arrow_card.png": (40, 90),
+    "Button_bg.png": (140, 48),
+    "qd_replay_close_btn.png": (48, 48),
+}
+_size_before_table_cards = size_for
+
+
+def size_for(name):  # noqa: F811 - the table cards' sizes first
+    return TABLE_CARDS_SIZES.get(name) or _size_before_table_cards(name)
+
+
 def placeholder(name):
     w, h = size_for(name)
     c = colour_for(name)

@@ -46,6 +46,10 @@
 #include "engine/ui/EditBoxDelegate.h"
 
 class CardSprite;
+namespace table_cards {
+struct WildCards;
+enum class DeclareUndo;
+}  // namespace table_cards
 struct GiftInfo;
 class PlayerSprite;
 class RummyAnimations;
@@ -373,7 +377,9 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void hideFaceupCard();
   // The cut wild card (child 1012); the card stays the caller's.
   void setWildCard(const Card* card);
+  // Opens the wild-card strip (the 21-card strip on 21-card tables).
   void ShowWildCards();
+  void ShowWildCards_MultiLineCardsRummy();
   void removeWcardScrollView();
   void hideWildCard();
   void removeWildCard();
@@ -433,6 +439,12 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void showDeclareMsg(const std::string& text) override;
   std::string getDeclarationPointsOfPlayer() const;
   void modifyDeclarationPointsOfPlayerOnDeclarationBox(const std::string& points);
+  // Two plain buttons no table flow shows: "Declare" at the centre, whose
+  // touch end shows "Reset", whose touch end redraws the group holders empty.
+  void showDeclareBtn();
+  void showResetBtn();
+  void DeclareBtnCB(engine::Ref* sender, int touchEvent);
+  void resetBtnCB(engine::Ref* sender, int touchEvent);
 
   // -- round end --
   // Borrows the result for the call.
@@ -443,7 +455,10 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void updateTimeDelayLabel();
   void hideTimeDelayLabel();
   void showReplayBtn();
+  // The replay button's handler: acts on the touch's end (a Widget::TouchEventType).
+  void showReplayBtnPressed(engine::Ref* sender, int touchEvent);
   void showCloseButton();
+  void closeButtonPressed(engine::Ref* sender);
 
   // -- hand --
 
@@ -530,9 +545,49 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void startMttTimer();
   // -- tournament -- helpers
   // -- deck -- helpers
+  // The card sprite of the table card tagged `tag` (deck, face-up, wild, flying), or null.
+  CardSprite* tableCardSprite(int tag) const;
+  // True while table cards may be made: a controller whose game is not being reset.
+  bool tableCardsAllowed() const;
+  // A table card sprite (scale 0.8, joker mark allowed) added at z, tag and position; null without its frame.
+  CardSprite* addTableCard(const Card& card, int z, int tag, const engine::Vec2& position);
+  void removeAllChildrenTagged(int tag);
+  // The table's wild cards, borrowed for as long as they stay unchanged.
+  table_cards::WildCards tableWildCards() const;
+  // The strip with its closing button; `closingPictures`: each picture closes it too.
+  void openWildCardStrip(const std::string& closePicture, bool closingPictures);
   // -- picks -- helpers
+  // My hand's cards on screen, in hand order; the index of a card (value and suit) in it, or -1.
+  std::vector<Card> handCardsOnScreen();
+  int handIndexOfCard(const Card& card);
+  // Where a card picked into my hand lands (`raised`: half a face-up card higher on 21-card tables).
+  engine::Vec2 handLandingPoint(bool raised);
+  // My hand takes a card that landed in it (the hand widget's part; nothing while my hand has no widgets).
+  virtual void handTakesCard(const Card& card);
+  // Takes my hand's cards and selection off the table.
+  void clearMyHandFromTable();
+  // The end step of the deck card's move into my hand.
+  void landDeckCardInHand();
+  // Shows the next waiting picture on the flying deck card while my pick is in flight.
+  void cycleDeckPickPicture(size_t frame);
+  // The moving node of my throw or of another player's, or null when nothing moves.
+  engine::Node* startMyThrow(const Card& thrown);
+  engine::Node* startOtherThrow(const Card& thrown, RummyPlayer* player, bool showFaceup);
   // -- declaration -- helpers
+  // Puts back a drag onto the declare deck that declares nothing.
+  void undoDeclareDrag(table_cards::DeclareUndo undo);
+  // Removes the card thrown to declare from the table; its wire text, or "" when there is none.
+  std::string takeDeclaredCardOffTable(int index);
+  // The answer "Yes": the declaration with the card at that position.
+  void declareWithCard(int index, const std::string& groupKey);
+  // A "group_btn.png" button 1.5 x 1.3 the size of its label, at that place.
+  void addPlainButton(const std::string& text, const engine::Vec2& position,
+                      const std::function<void(engine::Ref*, int)>& handler);
   // -- round end -- helpers
+  // Adds each result line's win/loss to its seated player's chips.
+  void creditResultChips(const Zuver_Ediriz::RummyResultStruct& result, RummyTableSprite& ring);
+  // The countdown's whole seconds now, and its text.
+  int countdownNow(std::string& text) const;
   // -- hand -- helpers
 
   // ---- Members, in declared order (unique_ptr: owned by the layer) ----
