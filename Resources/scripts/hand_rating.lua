@@ -2,72 +2,136 @@
 Hand-strength script: rates a whole hand by the best grouping it allows.
 
 Called by the table screen through the native script bridge, on the main
-thread, each time the player throws a card (and so fast enough for every card
-move: a 21-card hand rates in well under 2 ms). All scripts share one Lua
-state, so everything here is local except the globals the bridge calls:
+thread, each time the player throws a card, so its worst case matters more
+than its mean: the search below is bounded (see "Search") and
+bench/scripts/bench_hand_rating measures the slowest hands it meets. All
+scripts share one Lua state, so everything here is local except the globals
+the bridge calls:
 
   checkForBestHandTest(wild, hand) -> result table
   get_version()                    -> this script's version text
   init(params)                     -> nothing
 
 Arguments:
-  wild   the wild card's code as an integer; -1 (or 0, the printed joker, or
-         anything that is not a face-card code) means no wild value.
-  hand   the hand's card codes as decimal text joined by "," ("1,14,0,52").
-         Empty items are skipped; an item that is not a code 0..52 is left
-         out and named in the result's "error". A hand that three decks
-         cannot give (more than 22 cards, or a card more than three times)
-         is not searched: it rates at the cap (80 / 120) with an "error".
+  wild   the table's wild card code, an integer (text is read as well):
+         1..52 gives the wild value; -1, 0 (a printed joker as wild card) and
+         anything else give none, as the rules script reads its "wild".
+  hand   the hand's card codes as decimal text joined by "," ("1,14,0,52"),
+         without the card being thrown. Empty items are skipped; an item that
+         is not a code 0..52 written in digits alone ("x", "53", "-1", "-0",
+         "3.5") is left out and named in the result's "error". A hand that
+         three decks cannot give (more than 22 cards, a face card more than
+         three times, or more than six printed jokers, two in each deck) is
+         not searched: it rates at the cap (80 / 120) with an "error". An
+         empty hand rates 0 (the table itself answers 0 for it without asking).
 Result table:
-  [4]            the hand strength: the fewest points the hand can be left
-                 with, as an integer (0 is a hand ready to declare)
+  [4]             the hand strength: the fewest points the table would show
+                  for the hand over every grouping of it, as an integer
   "hand_strength" the same number
-  "version"      get_version()
-  "error"        present only when the hand text was not all good
+  "version"       get_version()
+  "error"         present only when the hand text was not all good
 
 Card codes: 0 printed joker; 1..52 = value + (suit - 1) * 13 (value 1 ace ..
-13 king; suits club, diamond, heart, spade). Points: ace, king, queen, jack 10;
-number cards their value; jokers and wild cards 0.
+13 king; suits club, diamond, heart, spade). Points are those of the rules
+script's count_points: ace, king, queen, jack 10; number cards their value;
+printed jokers and cards of the wild value 0; on 21-card hands the upper and
+lower wild cards 0 as well (the table takes them out before counting).
 
-Which game: a hand of more than 14 cards is a 21-card hand (three decks),
-otherwise a 13-card hand. The hand passed leaves out the card being thrown.
+Which game: a hand of more than 14 cards is a 21-card hand, otherwise a
+13-card hand.
 
-Jokers and wild cards: the printed joker and every card of the wild card's
-value. On 21-card hands also the upper and lower wild cards: the wild card's
-suit, one value above and one below (above a king is the ace, below an ace the
-king). A wild card may also stand at its own place in a pure sequence (and in
-a tunnela), or substitute for any card elsewhere.
+Wild cards, taken as the table takes them: the printed joker and every card
+of the wild value (any suit). On 21-card hands also the upper and lower wild
+cards, which the table receives from the server and this script derives from
+the wild card: the same suit, one value above and one below (above a king the
+ace, below an ace the king), each one exact card (not its whole value). A
+wild card may stand at its own place in a pure sequence (and be one of a
+tunnela or a zivezi), or substitute for any card elsewhere.
 
-Melds: pure sequence (3 to 13 consecutive cards of one suit, no substitute,
-ace low A-2-3 or high Q-K-A, no wrap K-A-2); impure sequence (the same with
-substitutes); set (3 or 4 cards of one value, distinct suits, substitutes
-allowed); 21-card only: tunnela (three identical cards) and zivezi (a pair of
-identical cards).
+Groups are the rules script's words (rummy_brain_variation_new.lua): pure and
+impure sequences of 3..13 cards, sets of 3 or 4, joker groups (wild cards
+only), and on 21-card hands tunnelas (three identical cards) and zivezis (two
+identical cards). The strength is the smallest, over every way of grouping
+the whole hand, of the points the table shows for that grouping:
 
-13-card points, capped at 80 (the usual rules):
-  - with a pure sequence and a second sequence (pure or impure): the points of
-    the cards in no meld;
-  - with a pure sequence but no second sequence: all cards except those of
-    pure sequences;
-  - without a pure sequence: all cards.
-21-card points, capped at 120, the smallest of:
-  - 0 with three tunnelas, eight zivezis, or eight jokers / wild cards;
-  - with at least three pure sequences or tunnelas: the points of the cards in
-    no meld (zivezis do not count as melds here);
-  - all cards except those of pure sequences and tunnelas;
-  - with six or seven zivezis: all cards except those of the zivezis.
+13-card hand (capped at 80):
+  - the first life is a pure sequence; the second life another sequence, pure
+    or impure, of at least 4 cards, or of any length when the first life has
+    at least 4 cards. With both lives: the points of the cards in no pure or
+    impure sequence, set or joker group. Without them: 80. So a grouping
+    counts only with a pure sequence, a second sequence, and a sequence of at
+    least 4 cards among them.
+21-card hand (capped at 120), with D zivezis, T tunnelas and P pure
+sequences in the grouping:
+  - 0 with D >= 8, T >= 3, or a joker group of 8 or more wild cards;
+  - D < 6: 120 when P + T < 3, else the points of the cards in zivezis and in
+    no group at all (pure, impure, set, tunnela and joker groups are free);
+  - D >= 6: the points of every card outside the zivezis; when D is exactly
+    6 and P + T exactly 3, the smaller of that and the points of the six
+    zivezis. (A table whose new-zivezi rule is on shows 2 for D >= 6; the
+    script does not know that rule and rates as if it were off.)
+
+Hands on which the strength sent with a throw and the points the hand shows
+agree (the best grouping, then what the table counts for it; the tests in
+tests/Resources/scripts rate these and check every grouping of random hands
+against the table's count, group by group through the rules script):
+
+  wild hand, best grouping                                 table shows
+  -1   AC 2C 3C | 5D 6D JK | 9S 9H 9D | KC KD KH | 7S           80
+       (the second life has 3 cards while the first has 3: no lives)
+  -1   AC 2C 3C | 5D 6D JK JK | 9S 9H 9D | KC KD KH              0
+  -1   AC 2C 3C 4C | 5D 6D JK | 9S 9H 9D | KC KD 7S             27
+  -1   AC 2C 3C | 4D 5D 6D | 7H 7S 7C | 9S TS JS | 5H           80
+  -1   AC 2C 3C | 4D 5D 6D | 7S 8S 9S TS | 7H 7C 5H             19
+  18   2D 3D 4D | 9C 5S JC 5H | 8S 8D 8C | 4H 6H KH             20
+       (wild fives: 5S and 5H stand in for 10C and QC)
+  -1   21 cards: AC 2C 3C | 4D 5D 6D | 2S 2H 2D | 4S 4H 4C |
+       6S 6H 6C | 8S 8H 8C | TS TH TD (P + T = 2)                120
+  -1   21 cards: AC 2C 3C | 4D 5D 6D | 7H 8H 9H | KS KD KC |
+       QS QH QD | 5S 6S 7S 8S 9S | 4H                             4
+  -1   21 cards: six zivezis 2C 2C .. 7D 7D | nine other cards  86
+
+Search: the fewest points over all groupings with the rule's lives met, by a
+memoised depth-first search that always places the hand's lowest remaining
+card (in a sequence growing from it, a set, a tunnela, or left unmatched),
+with branch and bound against the best grouping found so far. Wild cards
+that could stand at their own place in a pure sequence or a tunnela are
+decided when the search reaches them: until then a sequence may borrow a
+substitute against them (the balance must be even at the end), which keeps
+one search per hand instead of one for each split of the wild cards (the
+balance must not be below 0 at the end). A substitute is never put where a
+natural card at hand that could not join a pure meld would do as well.
 ]]
 
 local floor, min, abs = math.floor, math.min, math.abs
+local bit = require("bit")   -- LuaJIT's bit operations
+local band, bor, bxor, lshift, rshift = bit.band, bit.bor, bit.bxor, bit.lshift, bit.rshift
 local tonumber, type, tostring, pairs, ipairs = tonumber, type, tostring, pairs, ipairs
 local concat = table.concat
+
+-- LuaJIT: the search's many branches compile into many traces. With the
+-- default limits (1000 traces, 512 KB of machine code) the trace cache fills
+-- after some hundreds of hands and is flushed, and the hands rated while it
+-- fills again run up to twenty times slower; larger limits keep the cache.
+-- The state is shared, so this raises the limits for every script: it only
+-- lets more compiled code be kept.
+if type(jit) == "table" and type(jit.opt) == "table" and type(jit.opt.start) == "function" then
+  pcall(jit.opt.start, "maxtrace=4000", "maxmcode=4096")
+end
+
+-- The memo tables are emptied in place after each rating rather than made
+-- anew, so rating a hand leaves little garbage behind (LuaJIT's
+-- table.clear; plain new tables elsewhere).
+local has_clear, clear = pcall(require, "table.clear")
+if not has_clear then clear = nil end
 
 local VERSION = "handstrength1"
 local CAP_13, CAP_21 = 80, 120
 local INF = 1e9
--- Three decks: at most three copies of a card, and a 21-card hand with the
--- card just picked. These bounds also keep the search's memo keys exact.
-local MAX_CARDS, MAX_COPIES = 22, 3
+-- Three decks: at most three copies of a face card, two printed jokers a
+-- deck, and a 21-card hand with the card just picked. These bounds also keep
+-- the search's memo keys exact.
+local MAX_CARDS, MAX_COPIES, MAX_PRINTED = 22, 3, 6
 
 local function rank_of(c) return (c - 1) % 13 + 1 end
 
@@ -75,6 +139,16 @@ local function card_points(c)
   local r = rank_of(c)
   if r == 1 or r >= 10 then return 10 end
   return r
+end
+
+-- A card code written in digits alone (spaces around allowed), 0..52; nil
+-- otherwise ("-0" and "-1" are not codes). The rules script reads codes the
+-- same way.
+local function parse_code(item)
+  local digits = item:match("^%s*(%d+)%s*$")
+  local n = digits and tonumber(digits)
+  if n and n <= 52 then return n end
+  return nil
 end
 
 -- Parses the hand text into a list of codes; items that are not codes go to
@@ -86,9 +160,8 @@ local function parse_hand(hand)
     return codes, bad
   end
   for item in (hand .. ","):gmatch("([^,]*),") do
-    local digits = item:match("^%s*(%d+)%s*$")
-    local n = digits and tonumber(digits)
-    if n and n <= 52 then
+    local n = parse_code(item)
+    if n then
       codes[#codes + 1] = n
     elseif item:match("%S") then
       bad[#bad + 1] = item
@@ -97,86 +170,210 @@ local function parse_hand(hand)
   return codes, bad
 end
 
+-- The wild value's code 1..52 from the argument, or nil (-1, 0, -0, text
+-- that is not a code, a number that is not a whole one).
+local function wild_code(wild)
+  local n
+  if type(wild) == "number" then
+    n = wild
+  elseif type(wild) == "string" then
+    n = parse_code(wild)
+  end
+  if n and n == floor(n) and n >= 1 and n <= 52 then return n end
+  return nil
+end
+
 -- Search over one hand ----------------------------------------------------
--- The hand's distinct non-joker codes, ascending, are entries k = 1..m:
--- code[k], cnt[k] copies not yet placed, pts[k] their points, weight[k] =
--- 4^(k-1) (cnt[k] <= 3, so the counts pack into one exact number, enc).
--- The search always places the lowest remaining card first, so every meld is
--- found from its lowest card. jokers: substitutes not yet used. p counts pure
--- sequences (and tunnelas), s sequences of any kind, both capped at what the
--- rule needs; the memo key packs counts, jokers, p and s into one number.
--- Branch and bound: a search looks only for results below its budget and
--- answers min(true value, budget); `exact` keeps values found below the
--- budget, `atleast` the budgets that were not beaten.
--- One rating runs at a time (main thread), so the state is plain upvalues.
+-- The hand's distinct codes, ascending, are entries k = 1..m: code[k],
+-- cnt[k] copies not yet placed, pts[k] their points, weight[k] = 4^(k-1)
+-- (cnt[k] <= 3, so the counts pack into one exact number, enc). defer[k]
+-- marks a wild card kept as a natural until the search reaches it; wl counts
+-- such copies not yet placed. bal is the substitutes in hand minus those
+-- used; it may go below 0 while wl covers it, and must be 0 or more at the
+-- end. The search places the lowest remaining card first, so every meld is
+-- found from its lowest card. flags packs what the rule asks for so far:
+-- 13-card pure (0..1) + 2 * sequences (0..2) + 6 * long (0..1); 21-card the
+-- pure sequences and tunnelas (0..3). The memo key packs counts, balance and
+-- flags into one number. Branch and bound: a search looks only for results
+-- below its budget and answers min(true value, budget); `exact` keeps values
+-- found below the budget, `atleast` the budgets that were not beaten. One
+-- rating runs at a time (main thread), so the state is plain upvalues.
 
-local code, cnt, pts, weight, index_of = {}, {}, {}, {}, {}
-local m, enc, jokers, scale = 0, 0, 0, 1
+local code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
+local m, enc, bal, wl, left, scale = 0, 0, 0, 0, 0, 1
 local exact, atleast = {}, {}
-local variant, full, need_p, need_s = false, false, 0, 0
+local variant = false
+local DONE_13, DONE_21 = 1 + 2 * 2 + 6, 3
 
-local solve -- forward
+local solve, expand, solve_exact -- forward
+
+local function done(flags) return flags == (variant and DONE_21 or DONE_13) end
+
+-- Flags after closing a sequence (pure: no substitute; long: 4 cards or more).
+local function after_sequence(flags, pure, long)
+  if variant then
+    if pure and flags < 3 then return flags + 1 end
+    return flags
+  end
+  local p, s, l = flags % 2, floor(flags / 2) % 3, floor(flags / 6)
+  if pure then p = 1 end
+  if s < 2 then s = s + 1 end
+  if long then l = 1 end
+  return p + 2 * s + 6 * l
+end
+
+-- Whether the natural cards left can no longer fall short of what the rule
+-- asks: then a natural that no pure meld wants is as good as a substitute,
+-- wherever it goes (13-card: a lone natural with substitutes is a sequence,
+-- and giving its place to a substitute could cost one).
+local function swaps_free(flags)
+  return variant or flags >= 2 * 2 + 6
+end
+
+-- The cards at hand by suit as bit masks of their values (bit v for value
+-- v, and bit 14 too for an ace, which also stands above the king): held[1]
+-- the values held at least once, held[2] twice, held[3] three times; index
+-- 0..3 is the suit. Kept by take and give, so that the question "could this
+-- card still join a pure meld" costs a few bit operations.
+local held = { [1] = { 0, 0, 0, 0 }, [2] = { 0, 0, 0, 0 }, [3] = { 0, 0, 0, 0 } }
+local held1, held2, held3 = held[1], held[2], held[3]
+local suit_of, bits_of = {}, {}   -- by entry: suit 1..4, value bits
+local VALUES = 0x3FFE             -- bits 1..13
+local POP = {}                    -- POP[x]: the number of bits set in x < 2^14
+for x = 0, 0x3FFF do POP[x] = x == 0 and 0 or POP[band(x, x - 1)] + 1 end
+
+-- The value bits of a suit that lie in three consecutive values at hand
+-- (ace low or high), folded so that an ace shows as bit 1.
+local function run_bits(s)
+  local h = held1[s]
+  local runs = band(h, band(rshift(h, 1), rshift(h, 2)))
+  local cover = bor(runs, lshift(runs, 1), lshift(runs, 2))
+  return band(bor(cover, band(rshift(cover, 13), 2)), VALUES)
+end
+
+-- Whether the rule still asks for a pure sequence (13-card) or for more pure
+-- sequences and tunnelas (21-card). Once it does not, a pure sequence is
+-- worth no more than an impure one, so no natural card needs keeping for one
+-- and a wild card does as well as a substitute as at its own place.
+local function pure_needed(flags)
+  if variant then return flags < 3 end
+  return flags % 2 == 0
+end
 
 -- Whether entry o could still be part of a pure sequence (three consecutive
 -- cards of its suit at hand, ace low or high) or of a tunnela.
 local function pure_possible(o)
   if variant and cnt[o] >= 3 then return true end
-  local c = code[o]
-  local q = rank_of(c)
-  local base = c - q
-  for i = 1, q == 1 and 2 or 1 do
-    local v = i == 2 and 14 or q
-    local run = 0
-    for rr = v - 2, v + 2 do
-      local e = rr >= 1 and rr <= 14 and index_of[base + (rr == 14 and 1 or rr)]
-      if e and cnt[e] > 0 then
-        run = run + 1
-        if run >= 3 then return true end
-      else
-        run = 0
-      end
-    end
-  end
-  return false
+  return band(run_bits(suit_of[o]), bits_of[o]) ~= 0
 end
 
-local function take(k, n) cnt[k] = cnt[k] - n; enc = enc - n * weight[k] end
-local function give(k, n) cnt[k] = cnt[k] + n; enc = enc + n * weight[k] end
+local function set_count(k, n)
+  local before = cnt[k]
+  cnt[k] = n
+  if (before >= 1) ~= (n >= 1) then
+    local s = suit_of[k]
+    held1[s] = bxor(held1[s], bits_of[k])
+  end
+  if (before >= 2) ~= (n >= 2) then
+    local s = suit_of[k]
+    held2[s] = bxor(held2[s], bits_of[k])
+  end
+  if (before >= 3) ~= (n >= 3) then
+    local s = suit_of[k]
+    held3[s] = bxor(held3[s], bits_of[k])
+  end
+end
+
+local function take(k, n)
+  set_count(k, cnt[k] - n); enc = enc - n * weight[k]
+  if defer[k] then wl = wl - n else left = left - n end
+end
+local function give(k, n)
+  set_count(k, cnt[k] + n); enc = enc + n * weight[k]
+  if defer[k] then wl = wl + n else left = left + n end
+end
+
+-- Closes a sequence of `cards` cards of which `j` are substitutes and goes on
+-- with the rest of the hand.
+local function close(k, cards, j, flags, best)
+  if j > bal + wl then return best end
+  bal = bal - j
+  best = solve(k, after_sequence(flags, j == 0, cards >= 4), best)
+  bal = bal + j
+  return best
+end
+
+-- Sequences the search need not build, because splitting them loses nothing.
+-- Its sequences start and end with a natural card from 5 cards on, so a
+-- longer one splits into two sequences of 3 cards or more that each hold a
+-- natural (pure when it was pure): the split has the same points, no fewer
+-- pure sequences or sequences, and keeps a 4-card piece when it had 7 cards
+-- or more. So sequences have at most 5 cards, or 6 while a 13-card hand
+-- still needs its 4-card sequence.
+local function longest(flags)
+  if not variant and flags < 6 then return 6 end
+  return 5
+end
+
+-- Likewise a run of substitutes inside a sequence: with p cards before it,
+-- g substitutes and s after it, the two sides padded to 3 cards on their own
+-- need max(0, 3 - p) + max(0, 3 - s) <= 2 + 2 substitutes; once that is no
+-- more than g, the split does as well. Allowed: up to 3 after one card, 2
+-- after two, 1 after three or more (13-card while the 4-card sequence is
+-- still needed: only past 4 cards, where the piece before keeps 4 cards).
+local function widest_gap(cards, flags)
+  if not variant and flags < 6 and cards < 4 then return 99 end
+  if cards >= 3 then return 1 end
+  return 4 - cards
+end
 
 -- Grows a sequence from card k along its suit (`base` is the suit's code
 -- offset): dir +1 walks up from the card's value; dir -1 walks down from the
--- king with the card, an ace, on top (Q-K-A). `len` cards so far, the last
--- one natural, `used` substitutes inside. Returns the smaller of `best` and
--- the best result of every sequence that starts like this.
-local function extend(k, base, rank, dir, len, used, p, s, best)
-  local pad = len < 3 and 3 - len or 0
+-- king with the card, an ace, on top (Q-K-A). `len` naturals so far, the
+-- last one natural, `used` substitutes inside; `wild` tells that a wild card
+-- stands at its own place in it, which is worth it only in a pure sequence
+-- (in any other it does as well as a substitute, which the search tries).
+-- Returns the smaller of `best` and the best result of every sequence that
+-- starts like this.
+local function extend(k, base, rank, dir, len, used, wild, flags, best)
+  local cards = len + used
+  local pad = cards < 3 and 3 - cards or 0
   local next_o = rank >= 1 and rank <= 13 and index_of[base + rank]
-  if pad > 0 and next_o and cnt[next_o] > 0 and not pure_possible(next_o) then
+  local free, keep = swaps_free(flags), pure_needed(flags)
+  if pad > 0 and free and next_o and cnt[next_o] > 0 and not defer[next_o]
+     and not (keep and pure_possible(next_o)) then
     pad = 99   -- the next natural does better than a substitute (tried below)
   end
-  if used + pad <= jokers and (dir > 0 or len > 1) then
-    local j = used + pad
-    local np = (j == 0 and p < need_p) and p + 1 or p
-    local ns = s < need_s and s + 1 or s
-    jokers = jokers - j
-    best = solve(k, np, ns, best)
-    jokers = jokers + j
+  if dir > 0 or len > 1 then
+    if pad < 99 and not (wild and used + pad > 0) then
+      best = close(k, cards + pad, used + pad, flags, best)
+    end
+    -- 13-card: a sequence padded to 4 cards can be the long one.
+    if not variant and not wild and flags < 6 and cards + pad < 4 and best > 0 then
+      best = close(k, 4, used + 4 - cards, flags, best)
+    end
   end
-  local gap = 0
-  while best > 0 and used + gap <= jokers and len + gap < 13 do
+  local gap, max_gap, max_cards = 0, widest_gap(cards, flags), longest(flags)
+  while best > 0 and used + gap <= bal + wl and cards + gap < max_cards and gap <= max_gap do
     local r = rank + gap * dir
     if r < 1 or r > 13 then break end
     local o = index_of[base + r]
     if o and cnt[o] > 0 then
-      take(o, 1)
-      best = extend(k, base, r + dir, dir, len + gap + 1, used + gap, p, s, best)
-      give(o, 1)
+      if not defer[o] then
+        take(o, 1)
+        best = extend(k, base, r + dir, dir, len + 1, used + gap, wild, flags, best)
+        give(o, 1)
+        -- A substitute in place of a natural at hand is only worth it when
+        -- that natural could still join a pure meld (or the rule still needs
+        -- every sequence it can get); otherwise the natural does as well.
+        if free and not (keep and pure_possible(o)) then break end
+      elseif used + gap == 0 then
+        take(o, 1)
+        best = extend(k, base, r + dir, dir, len + 1, 0, true, flags, best)
+        give(o, 1)
+      end
     end
-    if not full then break end   -- pure only: no gaps
-    -- A substitute in place of a natural at hand is only worth it when that
-    -- natural could still join a pure meld; otherwise the natural does at
-    -- least as well here (and the search tries it).
-    if o and cnt[o] > 0 and not pure_possible(o) then break end
+    if wild then break end   -- a pure sequence has no substitute inside
     gap = gap + 1
   end
   return best
@@ -184,27 +381,31 @@ end
 
 -- Whether the card `step` codes above card k is at hand, not chosen for
 -- the set, and of no use to a pure meld.
-local function spare_natural(k, step, chosen)
+local function spare_natural(k, step, chosen, flags)
   if chosen then return false end
   local o = index_of[code[k] + step]
-  return o ~= nil and cnt[o] > 0 and not pure_possible(o)
+  return o ~= nil and cnt[o] > 0 and not defer[o] and not (pure_needed(flags) and pure_possible(o))
 end
 
 -- One set: card k (already taken) with the cards a, b, c (entry or false)
 -- and substitutes up to three cards.
-local function one_set(k, a, b, c, p, s, best)
+local function one_set(k, a, b, c, flags, best)
   local size = 1 + (a and 1 or 0) + (b and 1 or 0) + (c and 1 or 0)
   local j = size < 3 and 3 - size or 0
-  if size < 2 or j > jokers then return best end
-  if j > 0 and (spare_natural(k, 13, a) or spare_natural(k, 26, b) or spare_natural(k, 39, c)) then
+  if size < 2 then return best end
+  if j > 0 and swaps_free(flags) and
+     (spare_natural(k, 13, a, flags) or spare_natural(k, 26, b, flags) or
+      spare_natural(k, 39, c, flags)) then
     return best   -- a natural left out would do better than the substitute
   end
   if a then take(a, 1) end
   if b then take(b, 1) end
   if c then take(c, 1) end
-  jokers = jokers - j
-  best = solve(k, p, s, best)
-  jokers = jokers + j
+  if j <= bal + wl then
+    bal = bal - j
+    best = solve(k, flags, best)
+    bal = bal + j
+  end
   if a then give(a, 1) end
   if b then give(b, 1) end
   if c then give(c, 1) end
@@ -213,7 +414,7 @@ end
 
 -- Sets of card k with one card of each chosen higher suit. A lone card with
 -- two substitutes is left to the sequences, which do at least as well.
-local function try_sets(k, p, s, best)
+local function try_sets(k, flags, best)
   local c = code[k]
   local e1, e2, e3 = index_of[c + 13], index_of[c + 26], index_of[c + 39]
   local o1 = e1 and cnt[e1] > 0 and e1
@@ -223,7 +424,7 @@ local function try_sets(k, p, s, best)
     for ib = 0, o2 and 1 or 0 do
       for ic = 0, o3 and 1 or 0 do
         if best > 0 then
-          best = one_set(k, ia == 1 and o1, ib == 1 and o2, ic == 1 and o3, p, s, best)
+          best = one_set(k, ia == 1 and o1, ib == 1 and o2, ic == 1 and o3, flags, best)
         end
       end
     end
@@ -231,33 +432,92 @@ local function try_sets(k, p, s, best)
   return best
 end
 
--- At most how many more pure melds the cards from entry `from` on can make:
--- each takes three cards that could still join one.
-local function pure_room(from)
+-- At most how many more pure melds the cards at hand can make: each takes
+-- three cards that could still join one.
+local function pure_room()
   local n = 0
-  for k = from, m do
-    if cnt[k] > 0 and pure_possible(k) then n = n + cnt[k] end
+  for s = 1, 4 do
+    local cover = run_bits(s)
+    if variant then cover = band(bor(cover, held3[s]), VALUES) end
+    n = n + POP[band(cover, held1[s])] + POP[band(cover, held2[s])] + POP[band(cover, held3[s])]
   end
   return floor(n / 3)
 end
 
 -- min(fewest points left by the cards not yet placed, budget); INF when the
--- rule's requirement (need_p, need_s) cannot be met. Entries below `from`
--- are empty.
-solve = function(from, p, s, budget)
+-- rule's requirement cannot be met. Entries below `from` are empty.
+local converted = {}
+
+-- solve with every wild card not yet placed turned into a substitute.
+local function solve_converted(from, flags, budget)
+  local n = 0
+  for e = from, m do
+    local c = cnt[e]
+    converted[e] = 0
+    if defer[e] and c > 0 then
+      converted[e] = c
+      take(e, c)
+      n = n + c
+    end
+  end
+  bal = bal + n
+  local best = solve(from, flags, budget)
+  bal = bal - n
+  for e = from, m do
+    if converted[e] > 0 then give(e, converted[e]) end
+  end
+  return best
+end
+
+solve = function(from, flags, budget)
+  if wl > 0 and not pure_needed(flags) then return solve_converted(from, flags, budget) end
   local k = from
   while k <= m and cnt[k] == 0 do k = k + 1 end
   if k > m then
-    local v = (p >= need_p and s >= need_s) and 0 or INF
+    local v = (bal >= 0 and done(flags)) and 0 or INF
     return v < budget and v or budget
   end
-  local key = enc + scale * (jokers + 32 * (p * 4 + s))
+  -- No meld takes more than three substitutes a natural card (a lone card
+  -- padded to four), so more than that many in hand count as that many.
+  local held_bal = min(bal, 3 * left)
+  local key = enc + scale * (held_bal + 32 + 64 * flags)
   local known = exact[key]
   if known then return known < budget and known or budget end
   known = atleast[key]
-  if known and known >= budget then return budget end
+  if known then
+    if known >= budget then return budget end
+    -- Asked again with a higher budget: find the exact value this time, so
+    -- that these cards are not searched a third time.
+    local value = solve_exact(k, key, flags)
+    return value < budget and value or budget
+  end
+  -- More substitutes never leave more points: what is known of the same
+  -- cards with one or two substitutes more bounds this from below, and
+  -- with one or two fewer from above (a 0 there is a 0 here).
+  for more = 1, 2 do
+    if held_bal + more > 3 * left then break end
+    local other = key + more * scale
+    known = exact[other] or atleast[other]
+    if known and known >= budget then
+      atleast[key] = budget
+      return budget
+    end
+  end
+  for fewer = 1, 2 do
+    if exact[key - fewer * scale] == 0 then
+      exact[key] = 0
+      return 0
+    end
+  end
 
-  if p < need_p and pure_room(k) < need_p - p then
+  return expand(k, key, flags, budget)
+end
+
+-- Searches the placements of card k (the lowest left; the memo key of the
+-- cards left is `key`) and records the result.
+expand = function(k, key, flags, budget)
+  local need_pure = variant and 3 - flags or 1 - flags % 2
+  if need_pure > 0 and pure_room() < need_pure then
     atleast[key] = INF
     return budget
   end
@@ -266,41 +526,34 @@ solve = function(from, p, s, budget)
   local best = budget
   local c = code[k]
   local r = rank_of(c)
-  best = extend(k, c - r, r + 1, 1, 1, 0, p, s, best)
-  if r == 1 and best > 0 then best = extend(k, c - r, 13, -1, 1, 0, p, s, best) end
-  if variant and cnt[k] >= 2 and best > 0 then  -- tunnela
+  if defer[k] then                                -- a wild card as substitute
+    bal = bal + 1
+    best = solve(k, flags, best)
+    bal = bal - 1
+  end
+  local wild = defer[k]
+  if best > 0 then best = extend(k, c - r, r + 1, 1, 1, 0, wild, flags, best) end
+  if r == 1 and best > 0 then best = extend(k, c - r, 13, -1, 1, 0, wild, flags, best) end
+  if variant and cnt[k] >= 2 and best > 0 then    -- tunnela
     take(k, 2)
-    best = solve(k, p < need_p and p + 1 or p, s, best)
+    best = solve(k, flags < 3 and flags + 1 or flags, best)
     give(k, 2)
   end
-  if full and best > 0 then best = try_sets(k, p, s, best) end
-  local cost = pts[k]                            -- left unmatched
-  if cost < best then best = cost + solve(k, p, s, best - cost) end
+  if not defer[k] then
+    if best > 0 then best = try_sets(k, flags, best) end
+    local cost = pts[k]                          -- left unmatched
+    if cost < best then best = cost + solve(k, flags, best - cost) end
+  end
   give(k, 1)
 
   if best < budget then exact[key] = best else atleast[key] = budget end
   return best
 end
 
--- Fresh search state over `hand` (code -> copies, printed jokers left out):
--- `all_melds` false keeps only pure sequences and tunnelas; np, ns: the pure
--- and sequence counts the rule asks for before melds count.
-local function prepare(hand, is_wild, is_variant, all_melds, np, ns)
-  code, cnt, pts, weight, index_of = {}, {}, {}, {}, {}
-  m, enc, jokers, exact, atleast = 0, 0, 0, {}, {}
-  variant, full, need_p, need_s = is_variant, all_melds, np, ns
-  for c = 1, 52 do
-    local n = hand[c]
-    if n then
-      m = m + 1
-      code[m], cnt[m], weight[m] = c, n, 4 ^ (m - 1)
-      pts[m] = is_wild[c] and 0 or card_points(c)
-      index_of[c] = m
-      enc = enc + n * weight[m]
-    end
-  end
-  scale = 4 ^ m
+solve_exact = function(k, key, flags)
+  return expand(k, key, flags, INF)
 end
+
 
 -- The values a card may take in a sequence: an ace is 1 or 14.
 local function near(r1, r2)
@@ -317,7 +570,7 @@ end
 -- A wild card matters as a natural only beside cards of its suit (pure
 -- sequences) or with two more copies of itself (tunnela); otherwise it is
 -- always at least as good as a substitute.
-local function natural_use(hand, c, variant)
+local function natural_use(hand, c)
   if variant and hand[c] >= 3 then return true end
   local base, r = c - rank_of(c), rank_of(c)
   for q = 1, 13 do
@@ -326,53 +579,109 @@ local function natural_use(hand, c, variant)
   return false
 end
 
--- Best points using every kind of meld with the requirement met, over each
--- split of the useful wild cards between substitutes and naturals.
-local function best_with_all_melds(hand, printed, is_wild, variant, np, ns, budget)
-  prepare(hand, is_wild, variant, true, np, ns)
-  jokers = printed
-  local choices = {}
-  for k = 1, m do
-    if is_wild[code[k]] then
-      if natural_use(hand, code[k], variant) then
-        choices[#choices + 1] = k
-      else
-        jokers = jokers + cnt[k]
-        take(k, cnt[k])
-      end
+-- The hand with its suits renamed so that the suit with the fewest cards
+-- comes first: the rules do not tell suits apart, and the search, which
+-- places the lowest code first, then settles the few lone cards (and the
+-- substitutes they take) before it spreads the crowded suit.
+local function suits_by_size(hand, is_wild)
+  local size = { 0, 0, 0, 0 }
+  for c, n in pairs(hand) do
+    local s = floor((c - 1) / 13) + 1
+    size[s] = size[s] + n
+  end
+  local order = { 1, 2, 3, 4 }
+  table.sort(order, function(a, b)
+    if size[a] ~= size[b] then return size[a] < size[b] end
+    return a < b
+  end)
+  local new_hand, new_wild = {}, {}
+  for to, from in ipairs(order) do
+    for r = 1, 13 do
+      local c, nc = r + 13 * (from - 1), r + 13 * (to - 1)
+      new_hand[nc], new_wild[nc] = hand[c], is_wild[c]
     end
   end
-  local best = budget
-  local function split(i)
-    if i > #choices then
-      best = solve(1, 0, 0, best)
-      return
-    end
-    local k = choices[i]
-    local n = cnt[k]
-    for t = 0, n do
-      if best == 0 then return end
-      take(k, t); jokers = jokers + t
-      split(i + 1)
-      give(k, t); jokers = jokers - t
+  return new_hand, new_wild
+end
+
+-- Fewest points of `hand` (code -> copies, printed jokers left out) with the
+-- rule's lives met, or `budget` when that cannot be beaten.
+local function best_grouping(hand, printed, is_wild, budget)
+  hand, is_wild = suits_by_size(hand, is_wild)
+  code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
+  suit_of, bits_of = {}, {}
+  for level = 1, 3 do
+    for s = 1, 4 do held[level][s] = 0 end
+  end
+  m, enc, bal, wl, left = 0, 0, printed, 0, 0
+  for c = 1, 52 do
+    local n = hand[c]
+    if n and is_wild[c] and not natural_use(hand, c) then
+      bal = bal + n
+    elseif n then
+      m = m + 1
+      local r = rank_of(c)
+      code[m], cnt[m], weight[m] = c, 0, 4 ^ (m - 1)
+      suit_of[m], bits_of[m] = floor((c - 1) / 13) + 1, r == 1 and bor(2, lshift(1, 14)) or lshift(1, r)
+      set_count(m, n)
+      pts[m] = is_wild[c] and 0 or card_points(c)
+      defer[m] = is_wild[c] or false
+      if defer[m] then wl = wl + n else left = left + n end
+      index_of[c] = m
+      enc = enc + n * weight[m]
     end
   end
-  split(1)
+  scale = 4 ^ m
+  local best = solve(1, 0, budget)
+  if clear then
+    clear(exact)
+    clear(atleast)
+  else
+    exact, atleast = {}, {}
+  end
   return best
 end
 
--- Best points keeping only pure sequences (and tunnelas), with at least np
--- of them (INF when the hand cannot make them), or the budget when it cannot
--- be beaten. Wild cards stay naturals.
-local function best_with_pure_melds(hand, is_wild, variant, np, budget)
-  prepare(hand, is_wild, variant, false, np, 0)
-  return solve(1, 0, 0, budget)
+-- Whether `hand` (code -> copies) holds `need` disjoint pure melds (three
+-- consecutive cards of a suit, ace low or high, or on 21-card hands three
+-- identical cards); longer melds contain such three, so these suffice.
+local function has_pure_melds(hand, need, from)
+  if need <= 0 then return true end
+  from = from or 1
+  local c = from
+  while c <= 52 and not (hand[c] and hand[c] > 0) do c = c + 1 end
+  if c > 52 then return false end
+  local r = rank_of(c)
+  local runs = {}
+  if r <= 11 then runs[1] = { c, c + 1, c + 2 } end
+  if r == 1 then runs[#runs + 1] = { c, c + 11, c + 12 } end   -- Q K A
+  for _, run in ipairs(runs) do
+    local ok = true
+    for i = 2, 3 do ok = ok and (hand[run[i]] or 0) > 0 end
+    if ok then
+      for _, x in ipairs(run) do hand[x] = hand[x] - 1 end
+      local found = has_pure_melds(hand, need - 1, c)
+      for _, x in ipairs(run) do hand[x] = hand[x] + 1 end
+      if found then return true end
+    end
+  end
+  if variant and hand[c] >= 3 then
+    hand[c] = hand[c] - 3
+    local found = has_pure_melds(hand, need - 1, c)
+    hand[c] = hand[c] + 3
+    if found then return true end
+  end
+  local n = hand[c]
+  hand[c] = 0                                    -- no pure meld from card c
+  local found = has_pure_melds(hand, need, c + 1)
+  hand[c] = n
+  return found
 end
 
-local function wild_set(wild, variant)
+local function wild_set(wild)
   local is_wild = {}
-  local w = tonumber(wild)
-  if not (w and w == floor(w) and w >= 1 and w <= 52) then return is_wild end
+  local w = wild_code(wild)
+  if not w then return is_wild end
   local r = rank_of(w)
   for s = 0, 3 do is_wild[r + s * 13] = true end
   if variant then
@@ -383,46 +692,71 @@ local function wild_set(wild, variant)
   return is_wild
 end
 
--- The hand's fewest points under its game's rules (header comment), and an
--- error text when the hand cannot be dealt from three decks.
+-- The zivezi rules of a 21-card hand: the best of D >= 6 groupings (every
+-- card outside six or seven zivezis; or with exactly six zivezis and three
+-- pure melds in the rest, the zivezis' own points), or `best`.
+local function zivezi_rules(hand, is_wild, total, best)
+  local pair_codes, pair_points = {}, 0
+  for c = 1, 52 do
+    if hand[c] and hand[c] >= 2 then
+      pair_codes[#pair_codes + 1] = c
+      if not is_wild[c] then pair_points = pair_points + 2 * card_points(c) end
+    end
+  end
+  local n = #pair_codes
+  if n >= 8 then return 0 end
+  if n < 6 then return best end
+  best = min(best, total - pair_points)
+  -- Six of the (six or seven) pairs as zivezis, the rest holding three pure
+  -- melds: leave out one pair when there are seven.
+  for skip = n == 7 and 1 or 0, n == 7 and 7 or 0 do
+    local points = 0
+    for i, c in ipairs(pair_codes) do
+      if i ~= skip then
+        hand[c] = hand[c] - 2
+        if not is_wild[c] then points = points + 2 * card_points(c) end
+      end
+    end
+    if points < best and has_pure_melds(hand, 3) then best = points end
+    for i, c in ipairs(pair_codes) do
+      if i ~= skip then hand[c] = hand[c] + 2 end
+    end
+  end
+  return best
+end
+
+-- The hand's strength under its game's rules (header comment), and an error
+-- text when the hand cannot be dealt from three decks.
 local function rate(codes, wild)
-  local variant = #codes > 14
-  local best = variant and CAP_21 or CAP_13
-  if #codes > MAX_CARDS then return best, "more than 22 cards" end
-  local is_wild = wild_set(wild, variant)
+  variant = #codes > 14
+  local cap = variant and CAP_21 or CAP_13
+  if #codes == 0 then return 0 end
+  if #codes > MAX_CARDS then return cap, "more than 22 cards" end
+  local is_wild = wild_set(wild)
   local hand, printed, wilds, total = {}, 0, 0, 0
   for _, c in ipairs(codes) do
     if c == 0 then
       printed = printed + 1
+      if printed > MAX_PRINTED then return cap, "more than six printed jokers" end
     else
       hand[c] = (hand[c] or 0) + 1
-      if hand[c] > MAX_COPIES then return best, "more than three copies of card " .. c end
+      if hand[c] > MAX_COPIES then return cap, "more than three copies of card " .. c end
       if not is_wild[c] then total = total + card_points(c) end
     end
     if c == 0 or is_wild[c] then wilds = wilds + 1 end
   end
 
+  local best = cap
   if variant then
-    local pairs_n, triples, pair_points = 0, 0, 0
-    for c, n in pairs(hand) do
-      pairs_n = pairs_n + floor(n / 2)
-      triples = triples + floor(n / 3)
-      if not is_wild[c] then pair_points = pair_points + floor(n / 2) * 2 * card_points(c) end
+    local triples = 0
+    for _, n in pairs(hand) do
+      if n >= 3 then triples = triples + 1 end
     end
-    if triples >= 3 or pairs_n >= 8 or wilds >= 8 then return 0 end
-    if pairs_n >= 6 then best = min(best, total - pair_points) end
+    if triples >= 3 or wilds >= 8 then return 0 end
+    best = zivezi_rules(hand, is_wild, total, best)
+    if best == 0 or not has_pure_melds(hand, 3) then return best end
   end
-
-  -- The other melds count only once the hand has its lives: 13-card, a pure
-  -- sequence and a second sequence; 21-card, three pure sequences or tunnelas.
-  local np, ns = 1, 2
-  if variant then np, ns = 3, 0 end
-  best = best_with_pure_melds(hand, is_wild, variant, 0, best)
-  if best > 0 and best_with_pure_melds(hand, is_wild, variant, np, INF) < INF then
-    best = best_with_all_melds(hand, printed, is_wild, variant, np, ns, best)
-  end
-  exact, atleast = {}, {}
-  return best
+  return best_grouping(hand, printed, is_wild, best)
 end
 
 -- Functions called by the bridge -------------------------------------------

@@ -20,8 +20,12 @@ Arguments as the bridge passes them:
                       give the group's order. A plain list under "cards" is
                       read too.
 Card codes: 0 printed joker; 1..52 = value + (suit - 1) * 13, value 1 ace ..
-13 king, suits club, diamond, heart, spade. A code outside 0..52, or text
-that is not a whole number, makes the group "invalid" and counts nothing.
+13 king, suits club, diamond, heart, spade. A code is decimal digits alone:
+a code outside 0..52, or text that is not digits ("x", "3.5", "-1", and "-0"
+too), makes the group "invalid" and counts nothing; as wild, upper or lower
+such text means no wild card, like "0" for wild and "-1" for the others.
+A group may hold any number of printed jokers; the hand-strength script
+takes hands of at most six (two in each of three decks).
 
 Group words (lower case; the hand code upper-cases them):
   "pure"     3 to 13 cards of one suit in consecutive values, no substitute.
@@ -60,13 +64,17 @@ local tostring, sort = tostring, table.sort
 
 local JOKER = 0
 
--- Whole number 0..52 from a number or decimal text; nil otherwise.
+-- A card code 0..52 from decimal text written in digits alone (spaces
+-- around allowed) or from a whole number; nil otherwise. A sign is never part
+-- of a code: "-0" and the number -0 are no codes, like "-1" (the
+-- hand-strength script reads its hand the same way).
 local function parse_code(v)
   local n
   if type(v) == "number" then
+    if v == 0 and 1 / v < 0 then return nil end
     n = v
   elseif type(v) == "string" then
-    local digits = v:match("^%s*(%-?%d+)%s*$")
+    local digits = v:match("^%s*(%d+)%s*$")
     n = digits and tonumber(digits)
   end
   if n and n == floor(n) and n >= 0 and n <= 52 then return n end

@@ -1,12 +1,29 @@
 // Hand rating through Lua: "checkForBestHandTest" of the shipped
-// "hand_rating.lua" on random 13-card (two decks) and 21-card (three decks)
-// hands, called as the table screen calls it (wild code as an integer, the
-// hand as codes joined by ","). The table of random hands is fixed by a seed,
-// so runs compare; each iteration rates the next hand of the table.
+// "hand_rating.lua", called as the table screen calls it (wild code as an
+// integer, the hand as codes joined by ","), on the main thread at every
+// throw, so its slowest hands matter as much as its mean.
+//
+//  - BM_RateThirteenCardHand, BM_RateTwentyOneCardHand: the mean over a
+//    fixed table of random hands (13 cards from two decks, 21 from three).
+//  - BM_SlowestOfRandomDeals/13 and /21: one pass over 20,000 seeded random
+//    deals after 1,000 others; each deal is timed as the fastest of three
+//    calls (so a scheduler hiccup does not count as the script's time);
+//    prints the slowest deal, and as cold_slowest_us the slowest single call
+//    among the first 1,000 hands of the fresh state.
+//  - BM_HardestFoundHand/13 and /21: a hill climb on the time itself from
+//    hands built to be hard (one suit nearly complete, six or seven wild
+//    cards, the rest near the suit), keeping every change of one card or of
+//    the wild card that does not make the hand faster; prints the slowest
+//    hand it met.
+// Counters: slowest_us, and slowest_per_limit, the slowest time over the
+// limit the table can spend (2 ms for 21 cards, 0.2 ms for 13): below 1 is
+// within it. The label names the slowest hand ("wild W: codes").
+// Measured figures come from a Release build.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,67 +33,252 @@
 namespace {
 
 struct Deal {
-  int wild;
-  std::string hand;
+  int wild = -1;
+  std::vector<int> cards;
 };
 
-// `count` hands of `size` cards from `decks` decks with two printed jokers each.
-std::vector<Deal> RandomDeals(int size, int decks, int count, unsigned seed) {
-  std::mt19937 rng(seed);
+std::string HandText(const std::vector<int>& cards) {
+  std::string text;
+  for (size_t i = 0; i < cards.size(); ++i) text += (i > 0 ? "," : "") + std::to_string(cards[i]);
+  return text;
+}
+
+std::string Describe(const Deal& deal) { return "wild " + std::to_string(deal.wild) + ": " + HandText(deal.cards); }
+
+// Every card of `decks` decks, two printed jokers each.
+std::vector<int> Decks(int decks) {
   std::vector<int> deck;
   for (int d = 0; d < decks; ++d) {
     for (int code = 1; code <= 52; ++code) deck.push_back(code);
     deck.push_back(0);
     deck.push_back(0);
   }
-  std::vector<Deal> deals;
+  return deck;
+}
+
+// `count` hands of `size` cards, the wild card drawn from 1..52.
+std::vector<Deal> RandomDeals(int size, int decks, int count, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::vector<int> deck = Decks(decks);
   std::uniform_int_distribution<int> wild(1, 52);
+  std::vector<Deal> deals;
   for (int i = 0; i < count; ++i) {
     std::shuffle(deck.begin(), deck.end(), rng);
-    Deal deal{wild(rng), ""};
-    for (int c = 0; c < size; ++c) {
-      if (c > 0) deal.hand += ",";
-      deal.hand += std::to_string(deck[c]);
-    }
-    deals.push_back(deal);
+    deals.push_back(Deal{wild(rng), std::vector<int>(deck.begin(), deck.begin() + size)});
   }
   return deals;
 }
 
+// The shipped script in a fresh Lua state; rates deals and times them.
+class Rater {
+ public:
+  Rater() : L_(luaL_newstate()) {
+    luaL_openlibs(L_);
+    const std::string path = RUMMY_RESOURCES_DIR "/scripts/hand_rating.lua";
+    if (luaL_dofile(L_, path.c_str()) != 0) error_ = lua_tostring(L_, -1);
+    lua_settop(L_, 0);
+  }
+  ~Rater() { lua_close(L_); }
+  Rater(const Rater&) = delete;
+  Rater& operator=(const Rater&) = delete;
+
+  const std::string& error() const { return error_; }
+
+  // The strength, or -1 when the call failed (error() says why).
+  long long rate(int wild, const std::string& hand) {
+    lua_getfield(L_, LUA_GLOBALSINDEX, "checkForBestHandTest");
+    lua_pushinteger(L_, wild);
+    lua_pushstring(L_, hand.c_str());
+    if (lua_pcall(L_, 2, 1, 0) != 0) {
+      error_ = lua_tostring(L_, -1);
+      lua_settop(L_, 0);
+      return -1;
+    }
+    lua_rawgeti(L_, -1, 4);
+    long long strength = lua_tointeger(L_, -1);
+    lua_settop(L_, 0);
+    return strength;
+  }
+
+  // The fastest of `calls` calls, in microseconds.
+  double time(const Deal& deal, int calls) {
+    const std::string hand = HandText(deal.cards);
+    double best = 1e18;
+    for (int i = 0; i < calls; ++i) {
+      auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(rate(deal.wild, hand));
+      std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+      best = std::min(best, spent.count());
+    }
+    return best;
+  }
+
+ private:
+  lua_State* L_;
+  std::string error_;
+};
+
+void Report(benchmark::State& state, const Deal& slowest, double slowestUs, double limitUs) {
+  state.counters["slowest_us"] = slowestUs;
+  state.counters["slowest_per_limit"] = slowestUs / limitUs;
+  state.SetLabel(Describe(slowest));
+}
+
+double LimitUs(int size) { return size > 14 ? 2000.0 : 200.0; }
+
 void RateHands(benchmark::State& state, int size, int decks) {
-  lua_State* L = luaL_newstate();
-  luaL_openlibs(L);
-  const std::string path = RUMMY_RESOURCES_DIR "/scripts/hand_rating.lua";
-  if (luaL_dofile(L, path.c_str()) != 0) {
-    state.SkipWithError(lua_tostring(L, -1));
-    lua_close(L);
+  Rater rater;
+  if (!rater.error().empty()) {
+    state.SkipWithError(rater.error().c_str());
     return;
   }
-  const std::vector<Deal> deals = RandomDeals(size, decks, 512, 20240601u + size);
+  const std::vector<Deal> deals = RandomDeals(size, decks, 512, 20240601u + static_cast<unsigned>(size));
+  std::vector<std::string> hands;
+  for (const Deal& deal : deals) hands.push_back(HandText(deal.cards));
   size_t next = 0;
   long long strengthSum = 0;
   for (auto _ : state) {
-    const Deal& deal = deals[next];
+    strengthSum += rater.rate(deals[next].wild, hands[next]);
     next = (next + 1) % deals.size();
-    lua_getfield(L, LUA_GLOBALSINDEX, "checkForBestHandTest");
-    lua_pushinteger(L, deal.wild);
-    lua_pushstring(L, deal.hand.c_str());
-    if (lua_pcall(L, 2, 1, 0) != 0) {
-      state.SkipWithError(lua_tostring(L, -1));
-      break;
-    }
-    lua_rawgeti(L, -1, 4);
-    strengthSum += lua_tointeger(L, -1);
-    lua_pop(L, 2);
   }
   benchmark::DoNotOptimize(strengthSum);
-  lua_close(L);
 }
 
 void BM_RateThirteenCardHand(benchmark::State& state) { RateHands(state, 13, 2); }
 void BM_RateTwentyOneCardHand(benchmark::State& state) { RateHands(state, 21, 3); }
 
+void BM_SlowestOfRandomDeals(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  Rater rater;
+  if (!rater.error().empty()) {
+    state.SkipWithError(rater.error().c_str());
+    return;
+  }
+  const int decks = size > 14 ? 3 : 2;
+  const std::vector<Deal> deals = RandomDeals(size, decks, 20000, 20261227u + static_cast<unsigned>(size));
+  // The first hands rated in a fresh state also pay for compiling the
+  // script's traces: their slowest is reported apart (cold_slowest_us), and
+  // the timed pass follows 1,000 other deals, as at a table that has been
+  // playing a while.
+  double coldUs = 0;
+  for (const Deal& deal : RandomDeals(size, decks, 1000, 7u + static_cast<unsigned>(size))) {
+    coldUs = std::max(coldUs, rater.time(deal, 1));
+  }
+  Deal slowest;
+  double slowestUs = 0;
+  double totalUs = 0;
+  for (auto _ : state) {
+    for (const Deal& deal : deals) {
+      double us = rater.time(deal, 3);
+      totalUs += us;
+      if (us > slowestUs) {
+        slowestUs = us;
+        slowest = deal;
+      }
+    }
+  }
+  state.counters["deals"] = static_cast<double>(deals.size());
+  state.counters["cold_slowest_us"] = coldUs;
+  state.counters["mean_us"] = totalUs / static_cast<double>(deals.size());
+  Report(state, slowest, slowestUs, LimitUs(size));
+}
+
+// A hand built to be hard: most of one suit (some cards twice on 21-card
+// hands), six or seven wild cards (printed jokers, cards of the wild value,
+// on 21-card hands the upper and lower wild cards), the rest of the suit's
+// neighbours.
+Deal HardStart(int size, std::mt19937& rng) {
+  const int suit = static_cast<int>(rng() % 4);
+  const int wildRank = 1 + static_cast<int>(rng() % 13);
+  const int wildSuit = static_cast<int>(rng() % 4);
+  Deal deal;
+  deal.wild = wildRank + 13 * wildSuit;
+  std::vector<int> copies(53, 0);
+  auto add = [&](int code) {
+    int limit = code == 0 ? 6 : (size > 14 ? 3 : 2);
+    if (static_cast<int>(deal.cards.size()) >= size || copies[code] >= limit) return;
+    ++copies[code];
+    deal.cards.push_back(code);
+  };
+  const int wilds = 6 + static_cast<int>(rng() % 2);
+  for (int i = 0; i < wilds; ++i) {
+    switch (rng() % 3) {
+      case 0: add(0); break;
+      case 1: add(wildRank + 13 * static_cast<int>(rng() % 4)); break;
+      default: {
+        int near = (wildRank + (rng() % 2 == 0 ? 0 : 11)) % 13 + 1;  // one above or below
+        add(size > 14 ? near + 13 * wildSuit : wildRank + 13 * static_cast<int>(rng() % 4));
+      }
+    }
+  }
+  for (int rank = 1; rank <= 13 && static_cast<int>(deal.cards.size()) < size; ++rank) {
+    if (rng() % 8 != 0) add(rank + 13 * suit);
+  }
+  while (static_cast<int>(deal.cards.size()) < size) {
+    int rank = 1 + static_cast<int>(rng() % 13);
+    int s = rng() % 3 == 0 ? static_cast<int>(rng() % 4) : suit;
+    add(rank + 13 * s);
+  }
+  return deal;
+}
+
+// One card changed (to any code that the decks still have), or the wild card.
+Deal Mutate(const Deal& from, int size, std::mt19937& rng) {
+  Deal deal = from;
+  if (rng() % 6 == 0) {
+    deal.wild = 1 + static_cast<int>(rng() % 52);
+    return deal;
+  }
+  const int limit = size > 14 ? 3 : 2;
+  for (int tries = 0; tries < 20; ++tries) {
+    int code = static_cast<int>(rng() % 53);
+    int have = static_cast<int>(std::count(deal.cards.begin(), deal.cards.end(), code));
+    if (have >= (code == 0 ? 6 : limit)) continue;
+    deal.cards[rng() % deal.cards.size()] = code;
+    return deal;
+  }
+  return deal;
+}
+
+void BM_HardestFoundHand(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  Rater rater;
+  if (!rater.error().empty()) {
+    state.SkipWithError(rater.error().c_str());
+    return;
+  }
+  std::mt19937 rng(7u + static_cast<unsigned>(size));
+  Deal slowest;
+  double slowestUs = 0;
+  int evaluations = 0;
+  for (auto _ : state) {
+    for (int climb = 0; climb < 12; ++climb) {
+      Deal current = HardStart(size, rng);
+      double currentUs = rater.time(current, 3);
+      for (int step = 0; step < 400; ++step) {
+        Deal next = Mutate(current, size, rng);
+        double us = rater.time(next, 3);
+        ++evaluations;
+        if (us >= currentUs) {
+          current = next;
+          currentUs = us;
+        }
+      }
+      // Timed again, so that one lucky measurement does not stand.
+      double again = rater.time(current, 5);
+      if (again > slowestUs) {
+        slowestUs = again;
+        slowest = current;
+      }
+    }
+  }
+  state.counters["hands_tried"] = evaluations;
+  Report(state, slowest, slowestUs, LimitUs(size));
+}
+
 BENCHMARK(BM_RateThirteenCardHand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RateTwentyOneCardHand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlowestOfRandomDeals)->Arg(13)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HardestFoundHand)->Arg(13)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

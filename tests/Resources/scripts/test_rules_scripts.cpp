@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <set>
 
 #include <lua.hpp>
@@ -98,6 +99,7 @@ TEST_F(RulesScripts, ValidateMeldClassifiesThirteenCardGroups) {
       {"0", "5S 6S JK", "impure"},                // no wild value: only the joker
       {"0", "5S 6S 5H", "invalid"},
       {"-1", "5S 6S 5H", "invalid"},
+      {"-0", "5S 6S 5H", "invalid"},              // "-0" is no code: no wild value
       {"x", "5S 6S 5H", "invalid"},
   };
   for (const MeldCase& c : cases) {
@@ -107,7 +109,7 @@ TEST_F(RulesScripts, ValidateMeldClassifiesThirteenCardGroups) {
 
 TEST_F(RulesScripts, ValidateMeldRejectsCodesOutsideTheDeck) {
   const std::vector<std::vector<std::string>> groups = {
-      {"2", "3", "53"}, {"2", "3", "-1"}, {"2", "x", "4"}, {"2", "3.5", "4"}, {"2", "", "4"}};
+      {"2", "3", "53"}, {"2", "3", "-1"}, {"2", "-0", "4"}, {"2", "x", "4"}, {"2", "3.5", "4"}, {"2", "", "4"}};
   for (const auto& g : groups) {
     Reply r = scripts_->callString("validate_meld", {Arg::Text("18"), Arg::Cards(g)});
     EXPECT_EQ(r.text, "invalid") << g[1] << " " << g[2];
@@ -173,6 +175,8 @@ TEST_F(RulesScripts, VariationValidateMeldClassifiesTwentyOneCardGroups) {
         << c.upper << "/" << c.lower << ": " << c.cards;
   }
   EXPECT_EQ(variation("0", "-1", "-1", CardCodes("3C 7H 5C")), "invalid");
+  EXPECT_EQ(variation("20", "-0", "-0", CardCodes("3C JK 5C")), "impure");   // "-0": no upper, lower
+  EXPECT_EQ(variation("20", "-0", "-0", CardCodes("3C 8D 5C")), "invalid");
   EXPECT_EQ(variation("20", "21", "19", {"2", "99", "4"}), "invalid");
 }
 
@@ -210,22 +214,34 @@ struct HandCase {
 };
 
 TEST_F(RulesScripts, BestHandRatesThirteenCardHands) {
+  // The table's rule: a pure sequence as first life and a second sequence of
+  // at least 4 cards (any length when the first life has 4); without both
+  // lives the hand shows 80. Rows marked "was" held the earlier rule, which
+  // took any second sequence and counted sets and sequences without lives.
   const HandCase cases[] = {
-      {-1, "AC 2C 3C 4D 5D 6D 7H 7S 7C 9S TS JS QS", 0, "all melded"},
-      {-1, "AC 2C 3C 4D 5D 6D 7H 7S 7C 9S TS JS 5H", 5, "one five left"},
-      {-1, "QC KC AC 4D 5D 6D 7H 7S 7C 9S TS JS 5H", 5, "ace high"},
-      {-1, "KC AC 2C 4D 5D 6D 7H 7S 7C 9S TS JS 5H", 27, "no wrap: K A 2 left"},
-      {-1, "2C 3C 4C 7D 8D JK 9S 9H 9D 5S 6H KC QC", 26,
+      {-1, "AC 2C 3C 4D 5D 6D 7H 7S 7C 9S TS JS QS", 0, "all melded, 9S-QS the 4-card life"},
+      {-1, "AC 2C 3C 4D 5D 6D 7H 7S 7C 9S TS JS 5H", 80,
+       "every sequence has 3 cards: no second life (was 5)"},
+      {-1, "AC 2C 3C 4D 5D 6D 7H 7S 7C 8S 9S TS 5H", 19, "7S leaves the set for the 4-card life"},
+      {-1, "AC 2C 3C 5D 6D JK 9S 9H 9D KC KD KH 7S", 80, "a 3-card second life (was 7)"},
+      {-1, "AC 2C 3C 5D 6D JK JK 9S 9H 9D KC KD KH", 0, "two jokers make the second life 4 cards"},
+      {-1, "AC 2C 3C 4C 5D 6D JK 9S 9H 9D KC KD 7S", 27, "a 4-card first life takes a 3-card second"},
+      {-1, "QC KC AC 4D 5D 6D 7H 7S 7C 9S TS JS QS", 0, "ace high"},
+      {-1, "KC AC 2C 4D 5D 6D 7H 7S 7C 8S 9S TS JS", 22, "no wrap: K A 2 left"},
+      {-1, "2C 3C 4C 5C 7D 8D JK 9S 9H 9D 6H KC QC", 21,
        "the joker completes Q K, not 7 8 (best grouping, not the first)"},
-      {-1, "2C 3C 4C 7D 7H 7S 2D 2H 2S 3D 3H 5S 6D", 44,
-       "one pure sequence and no second: sets count"},
-      {-1, "2C 4C 6C 2D 4D 6D 2H 4H 6H 3S 5S 7S 9S", 60, "no pure sequence: every card"},
+      {-1, "2C 3C 4C 7D 7H 7S 2D 2H 2S 3D 3H 5S 6D", 80, "one pure sequence and no second (was 44)"},
+      {-1, "2C 4C 6C 2D 4D 6D 2H 4H 6H 3S 5S 7S 9S", 80, "no pure sequence (was 60)"},
       {-1, "AC 3C 5C 7D 9D JD KH 2H 4H 6S 8S TS QS", 80, "94 points capped at 80"},
-      {18, "4H 5H 6H 9C 5S JC 8S 8D 8C 2D 3D 4D KH", 10, "wild fives: natural and substitute"},
-      {-1, "4H 5H 6H 9C 5S JC 8S 8D 8C 2D 3D 4D KH", 34, "the same without wild cards"},
-      {0, "4H 5H 6H 9C 5S JC 8S 8D 8C 2D 3D 4D KH", 34, "a printed joker as wild: no wild value"},
-      {-1, "JK JK AC 2C 3C 5H 9S 9H 9D KC KD KH 4H", 0, "4H 5H and a joker, one joker spare"},
-      {-1, "JK JK AC 2C 3C 5H 9S 9H 9D KC KD KH 4S", 4, "two jokers carry 5H or 4S, not both"},
+      {18, "4H 5H 6H 9C 5S JC 8S 8D 8C 2D 3D 4D KH", 20,
+       "wild fives: 2D-4D pure, 5S and 5H carry 9C-QC; 4H 6H KH left (was 10)"},
+      {18, "4H 5H 6H 7H 9C 5S JC 8S 8D 8C 2D 3D 4D", 0, "wild fives: 5H natural, 5S substitute"},
+      {-1, "4H 5H 6H 7H 9C 5S JC 8S 8D 8C 2D 3D 4D", 24, "the same without wild cards: 9C 5S JC left"},
+      {0, "4H 5H 6H 7H 9C 5S JC 8S 8D 8C 2D 3D 4D", 24, "a printed joker as wild: no wild value"},
+      {-1, "JK JK AC 2C 3C 5H 9S 9H 9D KC KD KH 4H", 0, "4H 5H and the jokers: the 4-card life"},
+      {-1, "JK JK AC 2C 3C 5H 9S 9H 9D KC KD KH 4S", 80,
+       "two jokers carry 5H or 4S into 3 cards only (was 4)"},
+      {-1, "JK JK AC 2C 3C 4C 9S 9H 9D KC KD 5H 4S", 19, "the jokers take KC into the second life"},
   };
   for (const HandCase& c : cases) {
     EXPECT_EQ(strength(c.wild, c.hand), c.strength) << c.why << ": " << c.hand;
@@ -237,10 +253,16 @@ TEST_F(RulesScripts, BestHandRatesTwentyOneCardHands) {
       {-1, "AC 2C 3C 4D 5D 6D 7H 8H 9H KS KD KC QS QH QD 5S 6S 7S 8S 9S TS", 0, "all melded"},
       {-1, "AC 2C 3C 4D 5D 6D 7H 8H 9H KS KD KC QS QH QD 5S 6S 7S 8S 9S 4H", 4, "4H left"},
       {-1, "AC 2C 3C 4D 5D 6D KS KH KC JS JH JC 9S 9H 9C 7S 7H 7C 5S 5H 5C", 120,
-       "two pure sequences only: 123 capped at 120"},
+       "two pure sequences only"},
+      {-1, "AC 2C 3C 4D 5D 6D 2S 2H 2D 4S 4H 4C 6S 6H 6C 8S 8H 8C TS TH TD", 120,
+       "two pure sequences only: a flat 120, not the 86 outside them"},
+      {-1, "AC 2C 3C 4D 5D 6D 7H 8H 9H 2S 2H 2D 4S 4H 4C 6S 6H 6C 8S 8D 8C", 0,
+       "three pure sequences: the sets count nothing"},
       {-1, "AC 2C 3C 4D 5D 6D 9S 9S 9S KS KH KC JS JH JC 7S 7H 7C 5S 5H 5C", 0,
        "a tunnela is the third pure meld"},
       {-1, "5S 5S 5S 9H 9H 9H KD KD KD 2C 4C 6C 8C TC QC 2D 4D 6D 8D TD QD", 0, "three tunnelas"},
+      {-1, "AS AS AS 2C 3C 4C 5D 6D 7D 9H 9H KC KD KH QS QH QD 8S 8C 4H 7H", 45,
+       "a tunnela of aces is the third pure meld; the pair 9H 9H counts"},
       {-1, "2C 2C 3D 3D 4H 4H 5S 5S 6C 6C 7D 7D 8H 8H 9S 9S TC TC JD QH KS", 0, "eight zivezis"},
       {-1, "2C 2C 3D 3D 4H 4H 5S 5S 6C 6C 7D 7D 9S JS KH 9H JD KC QS 8H TD", 86,
        "six zivezis: every other card counts"},
@@ -257,9 +279,11 @@ TEST_F(RulesScripts, BestHandRatesTwentyOneCardHands) {
 }
 
 TEST_F(RulesScripts, BestHandAnswersWhatTheHandCodeAndThrowRead) {
-  Table t = rate(-1, HandText("AC 2C 3C 4D 5D 6D 7H 7S 7C 9S TS JS 5H"));
-  EXPECT_EQ(t["4"], TableValue(5LL));
-  EXPECT_EQ(t["hand_strength"], TableValue(5LL));
+  // 7S leaves its set for 7S-TS, the 4-card life; 7H 7C 5H are left (the
+  // hand held 9S TS JS, a 3-card life, before the second life needed 4).
+  Table t = rate(-1, HandText("AC 2C 3C 4D 5D 6D 7H 7S 7C 8S 9S TS 5H"));
+  EXPECT_EQ(t["4"], TableValue(19LL));
+  EXPECT_EQ(t["hand_strength"], TableValue(19LL));
   EXPECT_EQ(t["version"], TableValue(std::string("handstrength1")));
   EXPECT_EQ(t.count("error"), 0u);
 
@@ -267,22 +291,86 @@ TEST_F(RulesScripts, BestHandAnswersWhatTheHandCodeAndThrowRead) {
   EXPECT_FALSE(v.isError);
   EXPECT_EQ(v.text, "handstrength1");
 
-  // Items that are not card codes are left out and named.
-  Table bad = rate(-1, "1,2,3,x,53,, 14 ,15,16");
+  // Items that are not card codes are left out and named ("-0" is no code,
+  // as in the rules script). The hand held 1,2,3 and 14,15,16 before the
+  // second life needed 4 cards; 4 makes it whole again.
+  Table bad = rate(-1, "1,2,3,4,x,53,, 14 ,15,16,-0");
   EXPECT_EQ(bad["4"], TableValue(0LL));
   ASSERT_EQ(bad.count("error"), 1u);
-  EXPECT_NE(std::get<std::string>(bad["error"]).find("x 53"), std::string::npos);
+  EXPECT_NE(std::get<std::string>(bad["error"]).find("x 53 -0"), std::string::npos);
   EXPECT_EQ(rate(-1, "")["4"], TableValue(0LL));
+  // The wild value read from text as the rules script reads "wild": "-0" is none.
+  const std::string fives = HandText("4H 5H 6H 7H 9C 5S JC 8S 8D 8C 2D 3D 4D");
+  auto strengthWithWildText = [&](const char* wild) {
+    Reply r = scripts_->callTable("checkForBestHandTest", {Arg::Text(wild), Arg::Text(fives)});
+    return r.table["4"];
+  };
+  EXPECT_EQ(strengthWithWildText("18"), TableValue(0LL));
+  EXPECT_EQ(strengthWithWildText("-0"), TableValue(24LL));
+  EXPECT_EQ(strengthWithWildText("0"), TableValue(24LL));
 
   // Hands that three decks cannot give are not searched: they rate at the cap.
   Table copies = rate(-1, "5,5,5,5,1,2,3,14,15,16,27,28,29");
   EXPECT_EQ(copies["4"], TableValue(80LL));
   EXPECT_EQ(copies.count("error"), 1u);
+  Table jokers = rate(-1, "0,0,0,0,0,0,0,1,2,3,4,5,6");
+  EXPECT_EQ(jokers["4"], TableValue(80LL));
+  EXPECT_EQ(jokers.count("error"), 1u);
+  EXPECT_EQ(rate(-1, "0,0,0,0,0,0,1,2,3,4,5,6,7")["4"], TableValue(0LL));
   std::string many = "1";
   for (int i = 2; i <= 23; ++i) many += "," + std::to_string(i);
   Table tooMany = rate(-1, many);
   EXPECT_EQ(tooMany["4"], TableValue(120LL));
   EXPECT_EQ(tooMany.count("error"), 1u);
+}
+
+// ---- the strength against the table's own count -------------------------------
+
+// "table_points_reference.lua" tries every grouping of a hand (21-card hands:
+// groups of up to 5 cards, which lose nothing), rates each group with the
+// rules script's words and points and counts the hand as the table does.
+// The strength sent with a throw must be the least of those counts.
+TEST_F(RulesScripts, BestHandIsTheLeastPointsTheTableShowsForAnyGrouping) {
+  lua_State* L = scripts_->state();
+  const std::string reference = RUMMY_SOURCE_ROOT "/tests/Resources/scripts/table_points_reference.lua";
+  ASSERT_EQ(luaL_dofile(L, reference.c_str()), 0) << lua_tostring(L, -1);
+  std::mt19937 rng(20261227u);
+  struct Kind {
+    int size, decks, hands;
+  };
+  for (const Kind& kind : {Kind{13, 2, 24}, Kind{21, 3, 6}}) {
+    for (int i = 0; i < kind.hands; ++i) {
+      // Every other 13-card hand from a small deck (two suits, ace to seven)
+      // so that melds and wild cards crowd it; every other hand takes its
+      // wild value from a card it holds. (Crowded 21-card hands have too
+      // many groupings for the oracle.)
+      const bool crowded = kind.size == 13 && i % 2 == 1;
+      std::vector<int> deck;
+      for (int d = 0; d < kind.decks; ++d) {
+        for (int code = 1; code <= 52; ++code) {
+          if (!crowded || (code <= 26 && (code - 1) % 13 < 7)) deck.push_back(code);
+        }
+        deck.insert(deck.end(), {0, 0});
+      }
+      std::shuffle(deck.begin(), deck.end(), rng);
+      deck.resize(static_cast<size_t>(kind.size));
+      const int wild = i % 2 == 1 ? deck[rng() % deck.size()] : static_cast<int>(rng() % 53);
+      std::string hand;
+      lua_getfield(L, LUA_GLOBALSINDEX, "ref_rate");
+      lua_pushinteger(L, wild);
+      lua_createtable(L, kind.size, 0);
+      for (int c = 0; c < kind.size; ++c) {
+        hand += (c > 0 ? "," : "") + std::to_string(deck[c]);
+        lua_pushinteger(L, deck[c]);
+        lua_rawseti(L, -2, c + 1);
+      }
+      ASSERT_EQ(lua_pcall(L, 2, 1, 0), 0) << lua_tostring(L, -1);
+      const long long table = lua_tointeger(L, -1);
+      lua_pop(L, 1);
+      EXPECT_EQ(rate(wild, hand)["4"], TableValue(table)) << "wild " << wild << ": " << hand;
+    }
+  }
+  EXPECT_EQ(lua_gettop(L), 0);
 }
 
 // ---- the shared script state -------------------------------------------------
