@@ -6,6 +6,7 @@
 #include "Classes/ui/common/NotificationLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/InviteFeatureLayer.h"
+#include "Classes/ui/lobby/LobbyScreens.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/RummyFriendListLayer.h"
 #include "Classes/ui/login/ApplicationLoginPort.h"
@@ -109,10 +110,12 @@ Screens* Screens::install(RummyApplication* app) {
     return entries;
   });
   installLogin(app);
+  LobbyScreens::install(app);  // the lobby's choosers and hooks
   return &screens;
 }
 
 void Screens::uninstall(RummyApplication* app) {
+  LobbyScreens::uninstall(app);
   if (app) app->setScreens(nullptr);
   if (app) app->setTableScreens(nullptr);
   if (app) uninstallLogin();

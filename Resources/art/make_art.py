@@ -394,6 +394,74 @@ def read_names():
     return names
 
 
+# ---- The lobby's game buttons, the points-table chooser and the pickers ----
+# Pictures these screens name beyond the shared list, and the sizes they are
+# drawn at (the size rules would take many of them for panels).
+LOBBY_SCREEN_NAMES = [
+    "boder-2.png", "TableSelection/usercounter 2.png", "btn_bgprivate.png",
+] + ["btn_%s%s.png" % (part, group) for part in ("text", "image")
+     for group in ("public", "TwentyOneCards", "pool", "private", "tournament", "mtt", "missions")]
+LOBBY_SCREEN_SIZES = {
+    "chips-bg.png": (220, 56), "plus.png": (40, 40), "cancel.png": (48, 48),
+    "TableSelection/13Cardsdisable.png": (150, 52), "TableSelection/21Cardsdisable.png": (150, 52),
+    "TableSelection/13cardselected.png": (150, 52), "TableSelection/21cardselected.png": (150, 52),
+    "TableSelection/2playerdisable.png": (120, 44), "TableSelection/6playerdisable.png": (120, 44),
+    "TableSelection/2player-selected.png": (120, 44), "TableSelection/6player-selected.png": (120, 44),
+    "TableSelection/recommendtag.png": (96, 30), "TableSelection/most-playedTag.png": (96, 30),
+    "TableSelection/recommendedtag2.png": (140, 36), "TableSelection/mostplayed.png": (140, 36),
+    "TableSelection/classicmodetoggle.png": (140, 48), "TableSelection/advancemodetoggle.png": (140, 48),
+    "TableSelection/usercounter.png": (24, 24), "TableSelection/usercounter 2.png": (24, 24),
+    "TableSelection/arrow.png": (36, 36), "TableSelection/plusnew.png": (56, 56), "TableSelection/minusnew.png": (56, 56),
+    "TableSelection/dragcircle.png": (40, 40), "TableSelection/dragcircle_landscape.png": (30, 30),
+    "TableSelection/line.png": (4, 24), "TableSelection/entrybase.png": (200, 30),
+    "TableSelection/box1.png": (600, 380), "TableSelection/box_landscape.png": (600, 340),
+    "TableSelection/PLaynowcta.png": (160, 48), "TableSelection/kycCTA_1.png": (160, 48),
+    "TableSelection/playnowcta2.png": (320, 72), "TableSelection/addcashbtn.png": (320, 72),
+    "TableSelection/verify_kyc.png": (320, 72), "TableSelection/verify_profile.png": (320, 72),
+    "TableSelection/emptybar_9Patch.png": (48, 16), "TableSelection/filler_9Patch.png": (48, 16),
+    "btn_bg.png": (200, 280), "btn_bgpool.png": (200, 280), "btn_bgprivate.png": (200, 280), "shadow_less_blank.png": (200, 280),
+    "btn_glow1.png": (16, 90), "btn_glow2.png": (16, 90), "info-icon-lobby.png": (40, 40),
+    "mtt_timer_bg.png": (200, 34), "boder-1.png": (110, 110), "boder-2.png": (110, 110), "rewards.png": (96, 96),
+    "Bt-2.png": (80, 80), "notification-circle.png": (30, 30), "notification_bigger_circle.png": (40, 30),
+    "left-arrow.png": (40, 60), "left-arrow-scale.png": (40, 60), "Right-arrow.png": (40, 60),
+    "Right-arrow-scale.png": (40, 60), "PoolTable_join_now_btn.png": (280, 70), "information_btn.png": (56, 56),
+    "poolTable_radio_btn_base.png": (32, 32), "poolTable_radio_btn_fill.png": (20, 20),
+    "poolTable_slider_scroller.png": (36, 36), "PoolTable_slider_base.png": (48, 16), "poolTable_slider_fill.png": (48, 16),
+    "tap_1_normal.png": (36, 36), "tap_1_pressed.png": (36, 36), "sliderbg.png": (48, 10), "filler_slider.png": (48, 10),
+    "newbluebtnbg.png": (48, 48), "newheader.png": (320, 48), "info_leaderboard.png": (56, 56),
+    "info_leaderboard_pressed.png": (56, 56), "tutorial-arrow-click-here.png": (60, 90),
+    "transparentImage.png": (24, 30), "header_bg.png": (640, 200), "header_bg_top.png": (640, 40),
+    "footer_bg.png": (640, 120), "footer_bg_top.png": (640, 40),
+    "vipCall_popup_head.png": (400, 50), "vipCall_popup_bg.png": (400, 300), "vipCall_btn1.png": (110, 110),
+    "Bt-5.png": (80, 80), "vipCall_popup_btn_green.png": (48, 48), "vipCall_popup_btn_blue.png": (48, 48),
+}
+# The game buttons' touch area lies over the button's pictures: it stays clear.
+LOBBY_SCREEN_CLEAR = {"shadow_less_blank.png"}
+for _group in ("public", "TwentyOneCards", "pool", "private", "tournament", "mtt", "missions"):
+    LOBBY_SCREEN_SIZES["btn_text%s.png" % _group] = (200, 56)
+    LOBBY_SCREEN_SIZES["btn_image%s.png" % _group] = (150, 150)
+
+_shared_names = read_names
+_shared_size_for = size_for
+
+
+def read_names():
+    names = _shared_names()
+    return names + [n for n in LOBBY_SCREEN_NAMES if n not in names]
+
+
+def size_for(name):
+    return LOBBY_SCREEN_SIZES.get(name) or _shared_size_for(name)
+
+
+_shared_colour_for = colour_for
+
+
+def colour_for(name):
+    return (0, 0, 0, 0) if name in LOBBY_SCREEN_CLEAR else _shared_colour_for(name)
+# ---- end of the lobby's game buttons, chooser and pickers ----
+
+
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else HERE
     cards = {}

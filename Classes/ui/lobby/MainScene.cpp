@@ -9,14 +9,22 @@
 #include "LobbyLayout.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Touch.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
+#include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ScrollView.h"
+#include "velmo/DeviceHelper.h"
+#include "xmpp/records/GameStuffStruct.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +78,7 @@ MainScene* MainScene::create() {
 
 bool MainScene::init() {
   backKeyPressed_ = false;
+  tapLimit_ = 7;
   engine::UserDefault* store = engine::UserDefault::getInstance();
   store->setStringForKey("DISPLAY_POPUP_NAME", "");
   store->setStringForKey("DISPLAY_POPUP_CODE", "");
@@ -79,31 +88,94 @@ bool MainScene::init() {
   engine::SecureStore::getInstance()->setStringForKey("OTP", "");
   engine::SecureStore::getInstance()->flush();
   visibleSize_ = ScreenContext::visibleSize();
-  return Layer::init();
+  if (!Layer::init()) return false;
+  cancelledTouches_ = 0;
+  notificationCount_ = nullptr;
+  guidedGameKind_.clear();
+  return true;
 }
 
 // ---- Entering and leaving ----
 
 void MainScene::onEnter() {
   visibleSize_ = ScreenContext::visibleSize();
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (app) app->setVariableForShowVideo(false);
   Layer::onEnter();
-  enteredInPortrait_ = ScreenContext::isPortrait(visibleSize_);
+  enteredInPortrait_ = app ? !app->isLandscape() : ScreenContext::isPortrait(visibleSize_);
   addBackground();
   createMainScene();
-  dispatcher()->dispatchCustomEvent(appcore::kShowMainSceneEvent, this);
+  const bool accepted = engine::UserDefault::getInstance()->getBoolForKey("importantConfirmation", false);
+  const bool announce = LobbyLayout::announcesLobby(app && app->isgooglePlayStoreBuild(), accepted);
+  if (announce) {
+    dispatcher()->dispatchCustomEvent(appcore::kShowMainSceneEvent, this);
+  } else {
+    showConfirmationPopup();
+  }
+  if (app && !app->getUnreadNotificationCount().empty()) showUnreadNotificationBtn(app->getUnreadNotificationCount());
+  if (app && app->getVariabletoShowPreviouslyPlayedTableLayer()) {
+    app->setVariabletoShowPreviouslyPlayedTableLayer(false);
+    const JoinHooks& joins = app->getJoinHooks();
+    if (joins.showPreviouslyPlayedTables && app->getReplayPreviouslyPlayedTablesInfoStruct()) {
+      joins.showPreviouslyPlayedTables(*app->getReplayPreviouslyPlayedTablesInfoStruct());
+    }
+  }
 
   auto* keys = engine::EventListenerKeyboard::create();
   keys->onKeyPressed = [this](engine::KeyCode key, engine::Event* event) { onKeyPressedAndroid(key, event); };
   keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
   dispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 
+  if (announce) showSessionState();
   refreshPlayerAvatar();
   showPlayerMoney();
+  showAddFundsBtn();
+  const Zuver_Ediriz::GameStuffStruct* stuff = app ? app->getGameStuff() : nullptr;
+  if (stuff) {
+    const std::size_t pages = std::min(stuff->image_url.size(), stuff->action_url_deeplink.size());
+    for (std::size_t i = 0; i < pages; ++i) app->downloadImage(stuff->image_url[i], stuff->action_url_deeplink[i]);
+    if (app->getInviteFeatureInfoStruct()) {
+      if (engine::Node* invite = getChildByTag(kInviteButtonTag)) invite->setVisible(true);
+    }
+    showVipBtn(stuff->vipbtnimageurl, stuff->vipbtn);
+  }
+  if (app) app->setPlaySettingsOpenSound(true);
+}
+
+void MainScene::onEnterTransitionDidFinish() {
+  Layer::onEnterTransitionDidFinish();
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (!app) return;
+  updateOrientation();
+  if (app->getWelcomePopUpRecieved()) app->setLayerState(appcore::kSubLayerWelcomePopup);
+  app->OnLayerStateChange();
+}
+
+void MainScene::updateOrientation() {
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (!app || app->get_check_for_mtt()) return;
+  const std::string stored = engine::UserDefault::getInstance()->getStringForKey("userOrientation", "");
+  const bool landscape = app->isLandscape();
+  if ((!landscape && stored == "portrait") || (landscape && stored == "landscape")) return;
+  app->toOrientation(true, false, app->androidFocusChnaged());
+  if (!app->isTableLandscape()) app->resetVariableForGamePlay(true);
+}
+
+void MainScene::showSessionState() {
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (!app) return;
+  const RummyApplication::LobbySeams& seams = app->getLobbySeams();
+  // Without the client's state only an open session is known for sure.
+  if (!seams.jabberState && !app->isLoggedIn()) return;
+  const int state = seams.jabberState ? seams.jabberState() : 3;
+  app->showMessageDialog(LobbyLayout::sessionText(state, velmo::DeviceHelper::getInstance()->IsNetworkAvailable()));
 }
 
 void MainScene::onExit() {
   if (getNumberOfRunningActions() > 0) stopAllActions();
   removeChildByTag(kPromotionalGamesTag, true);
+  if (notificationCount_) notificationCount_->removeFromParentAndCleanup(true);
+  notificationCount_ = nullptr;
   dispatcher()->removeEventListenersForTarget(this, true);
   Layer::onExit();
 }
@@ -122,15 +194,37 @@ void MainScene::addBackground() {
 // ---- Layout ----
 
 void MainScene::createMainScene() {
+  const bool portrait = ScreenContext::isPortrait(visibleSize_);
+  const RummyApplication* app = RummyApplication::getDelegate();
   addSideButtons();
+  const Zuver_Ediriz::GameStuffStruct* stuff = app ? app->getGameStuff() : nullptr;
+  if (stuff && stuff->enableRewardsBtn == "true") createRewardsButton();
   addHiddenMessageButtons();
   addGameScrollView();
-  if (ScreenContext::isPortrait(visibleSize_)) addScrollArrows();
+  if (portrait) {
+    addScrollArrows();
+    createTopHeader();
+    createBottomFooter();
+  }
+  createButtonScrollView(false);
   showMyaccountBtn();
+  if (portrait) addTouchRecorder();
   addProfileButton();
-  const RummyApplication* app = RummyApplication::getDelegate();
-  showBonus(app && app->isShowBonus());
+  refreshPlayerAvatar();
   refreshRequestLayer();
+  showBonus(app && app->isShowBonus());
+}
+
+// Portrait: where the last touch on the lobby began (the game buttons take
+// only taps that began inside their scroll view).
+void MainScene::addTouchRecorder() {
+  auto* listener = engine::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+    lastTouch_ = touch->getLocation();
+    return true;
+  };
+  dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void MainScene::addSideButtons() {
@@ -144,6 +238,7 @@ void MainScene::addSideButtons() {
   engine::ui::Button* invite = pictureButton(kInvitePicture);
   if (invite) {
     invite->setScale9Enabled(true);
+    invite->setContentSize(invite->getNormalTextureSize());
     invite->setAnchorPoint(engine::Vec2(1, 0.5f));
     invite->setPosition(engine::Vec2(menu->getPositionX() - menuSize.width / 2 - 20, menu->getPositionY()));
     invite->setVisible(false);
@@ -267,6 +362,8 @@ void MainScene::onKeyPressedAndroid(engine::KeyCode key, engine::Event*) {
 
 void MainScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
   if (key != engine::KeyCode::KEY_BACK || !backKeyPressed_) return;
+  const RummyApplication* app = RummyApplication::getDelegate();
+  if (app && app->isInteractiveTutorialStarted()) return;
   if (getChildByTag(kTournamentDialogTag)) {
     removeChildByTag(kTournamentDialogTag, true);
     return;

@@ -9,9 +9,12 @@
 // kLobby). Every widget is built when the lobby enters the scene, never when
 // it is made; each time it enters it dispatches the custom event
 // "ShowMainScene" with the lobby as user data (the application's session
-// start listens for it). The application's services that the game buttons,
-// the header's buttons and the side panels need join later: their areas stay
-// empty, and a lobby without a player name or money shows empty labels.
+// start listens for it) and shows the session's state, except on the store
+// build before the important notice was accepted, which shows the notice
+// instead. The game buttons come from the application's button order
+// (MainScene_Buttons.cpp); a tap opens the chooser of its kind
+// (MainScene_Actions.cpp); the footer's buttons and the promotion pages are in
+// MainScene_Footer.cpp and MainScene_Promotions.cpp.
 //
 // Child tags: 15 menu button, 141 invite button (hidden), 117 / 118 messages
 // button and icon, 119 / 120 game-requests button and icon (all hidden), 101
@@ -26,17 +29,25 @@
 // The application's money, friends and invitation services reach the lobby
 // through AppSocialScreen (MainScene_Social.cpp).
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Classes/app/AppScreens.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Layer.h"
+#include "engine/ui/Widget.h"
+#include "xmpp/records/ButtonOrderStruct.h"
 
 namespace engine {
 class Event;
 class Ref;
+class Label;
 class Scene;
+class Sprite;
 }  // namespace engine
 
-class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScreen {
+class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScreen, public AppStoreSceneLayer {
  public:
   static constexpr int kMyAccountButtonTag = 11;
   static constexpr int kMenuButtonTag = 15;
@@ -65,6 +76,30 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   static constexpr int kFreeChipsButtonTag = 121;
   static constexpr int kCountLabelTag = 140;
   static constexpr int kRequestListTag = 1428;
+  static constexpr int kAddFundsButtonTag = 24;
+  static constexpr int kVipPopupTag = 12;
+  static constexpr int kVipButtonTag = 13;
+  static constexpr int kRewardsButtonTag = 14;
+  static constexpr int kRewardsBorderTag = 17;
+  static constexpr int kPointsChooserTag = 107;
+  static constexpr int kPrivateDialogTag = 111;
+  static constexpr int kTwentyOneTutorialTag = 144;
+  static constexpr int kHeaderBandTag = 203;
+  static constexpr int kHeaderStripTag = 204;
+  static constexpr int kFooterBandTag = 205;
+  static constexpr int kFooterStripTag = 206;
+  static constexpr int kPromotionViewTag = 207;
+  static constexpr int kPromotionRightTag = 28;
+  static constexpr int kPromotionLeftTag = 29;
+  static constexpr int kPromotionPagingTag = 30;
+  static constexpr int kTimerBarTag = 208;
+  static constexpr int kTimerLabelTag = 209;
+  static constexpr int kInfoItemTag = 31;
+  static constexpr int kNotificationsButtonTag = 1429;
+  static constexpr int kNotificationsBadgeTag = 1430;
+  static constexpr int kConfirmationNoticeTag = 2121;
+  static constexpr int kGameDialogZOrder = 50;
+  static constexpr const char* kTwentyOneCardsName = "TwentyOneCards";
   // The sub-layer code the forced-update layer records.
   static constexpr int kForceUpdateSubLayer = 17;
 
@@ -78,6 +113,13 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   void onEnter() override;
   // Stops the lobby's actions and removes its listeners and promotional games view.
   void onExit() override;
+  // Restores the stored orientation, records the welcome popup's sub-layer
+  // (32) when its data arrived, and asks the application to reopen the
+  // recorded secondary screen.
+  void onEnterTransitionDidFinish() override;
+  // The stored "userOrientation" unless the window already has it (never
+  // while a multi-table tournament check is set).
+  void updateOrientation();
 
   // ---- ScreenLayer ----
   appcore::SceneLayerKind screenKind() const override { return appcore::SceneLayerKind::kLobby; }
@@ -100,8 +142,92 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   // The forced-update layer (child 26), or null.
   engine::Node* getForceUpdateLayer() const;
 
+  // ---- AppStoreSceneLayer ----
+  // The notifications badge's count (MainScene_Footer.cpp).
+  void modifyUnreadMsgCount(const std::string& count) override;
+  // The add-funds "+" pressed (the application's add-funds road): as a tap.
+  void addFundsBtnPressed() override;
+
   // Builds the lobby's widgets (called when the lobby enters the scene).
   void createMainScene();
+  // The session text of the client's state through the loading dialog.
+  void showSessionState();
+
+  // ---- Game buttons (MainScene_Buttons.cpp) ----
+  // Rebuilds every game button from the application's button order.
+  void createButtonScrollView(bool unused);
+  // One button of the picture group, or null without its background picture.
+  engine::Node* drawButton(const std::string& kind, const std::string& group, const std::string& pageAddress,
+                           const std::string& brightness, const std::string& pageTitle);
+  // The start timer of a button whose end time is above 0 (seconds since 1970).
+  void createTimer(engine::Node* button, double endTime, int unused);
+  void updateTime(engine::Label* label, double endTime);
+  void runActionOnBaseSprite(engine::Node* base, const std::string& firstGlow, const std::string& secondGlow,
+                             const std::string& group);
+  // Test-only: the buttons come from the source instead of the application (empty: the application).
+  static void setButtonOrderSourceForTesting(std::function<std::vector<Zuver_Ediriz::ButtonOrderStruct>()> source);
+  // Records a button picture that failed (group + name).
+  void notifyServerForImg(const std::string& group, const std::string& name);
+
+  // ---- Game button actions (MainScene_Actions.cpp) ----
+  void PlayActionButtonCB(engine::Ref* sender, engine::ui::Widget::TouchEventType type, const std::string& kind,
+                          const std::string& pageAddress, const std::string& pageTitle);
+  void quandreloNowCB(engine::Ref* sender);
+  void play21CardRummyNowCB(engine::Ref* sender);
+  void joinTournamentTableCB(engine::Ref* sender);
+  void joinTournamentTableWithLevel(int level);
+  void createAPrivateTableCB(engine::Ref* sender);
+  void JoinRummyTableWithId(const std::string& tableId);
+  int getCancelledTouchCount() const { return cancelledTouches_; }
+  const std::string& getGuidedGameKind() const { return guidedGameKind_; }
+  void setGuidedGameKindForTesting(const std::string& kind) { guidedGameKind_ = kind; }
+
+  // ---- Tutorial entry (MainScene_Tutorial.cpp) ----
+  // The offers (tags 7001 and 7000): "Let's Start" enters guided mode,
+  // "Skip", the cross and the back key leave the tutorial.
+  void start13CardTutorial();
+  void start21CardTutorial();
+  // Guided mode: the overlay 1017 dims the lobby but its game buttons and
+  // points at the 13-card (first unnamed) or the 21-card button.
+  void userStarted13CardTutorial();
+  void userStartedTutorial();
+  // Dim every game button but the guided one; only the z-order is read.
+  void draw13CardButton(const std::string& unused, const std::string& unusedToo, int zOrder);
+  void draw21CardButton(const std::string& unused, const std::string& unusedToo, int zOrder);
+  void openTwentyOneCardsTutorialLayer();
+  bool getPickAndThrowCardLayer() const;
+  bool getDeclarationCardLayer() const;
+
+  // ---- Header (MainScene_Header.cpp) ----
+  void showAddFundsBtn();
+  void addFundsBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void myAccountBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void MyInfoBackgroundCB(engine::Ref* sender);
+  // The VIP-call button (tag 13), once, when the flag is set; the footer's
+  // buttons make room for it. The picture address is not used.
+  void showVipBtn(const std::string& pictureAddress, bool shown);
+  // The VIP-call popup (VipLayer, tag 12) on an ended touch.
+  void openVipCallLayer(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  // The server's answer to an open VIP-call popup (none open: dropped).
+  void updateMsgOnVipLayer(const std::string& text) override;
+  void removeVipLayer();
+
+  // ---- Footer (MainScene_Footer.cpp) ----
+  void showUnreadNotificationBtn(const std::string& count);
+  void openNotificationPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void createRewardsButton();
+  void RewardsButtonCB(engine::Ref* sender);
+  void infoButtonPressed(engine::Ref* sender);
+  // Forwards to RummyApplication::sendUserJourneyEvent.
+  void sendUserJourneyEvent(const std::string& event);
+
+  // ---- Promotions and the important notice (MainScene_Promotions.cpp) ----
+  void showPromotionBtn(engine::Sprite* banner, const std::string& pageAddress, int index);
+  void allPromotionalSpriteDownloaded(int count);
+  void PromotionBtnPressed(engine::Ref* sender);
+  std::string getPromotionalUrl() const;
+  std::string getPromotionalHeader() const;
+  void showConfirmationPopup();
   // Leaves the guided tutorial: the game buttons take touches again and the overlay goes.
   void removeTutorialLayer();
   // The exit question "Are you sure you want to exit?" (tag 3211): "Yes" ends the app.
@@ -125,11 +251,32 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   // The header (MainScene_Header.cpp).
   void showPlayerMoney();
   void showMyaccountBtn();
+  void createTopHeader();
+  void createBottomFooter();
+  void addTouchRecorder();
   void onKeyPressedAndroid(engine::KeyCode key, engine::Event* event);
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
+  void fillButtonsLandscape();
+  void fillButtonsPortrait();
+  void pointAtChooserTutorialTile();
+  void createPromotionPageView(engine::Sprite* banner, int index);
+  void enterGuidedMode(bool twentyOne);
+  void dimOtherButtons(bool twentyOne, int zOrder);
+  void dimButtons(bool twentyOne, int zOrder);
+  static engine::Node* findBelow(engine::Node* root, const std::string& name);
+  void placePromotions();
 
   bool backKeyPressed_ = false;
   bool enteredInPortrait_ = false;
   float headerHeight_ = 0;
   engine::Size visibleSize_;
+  engine::Vec2 lastTouch_;
+  int cancelledTouches_ = 0;
+  int tapLimit_ = 7;
+  int tournamentSliderLevel_ = 0;
+  engine::Label* notificationCount_ = nullptr;  // inside the badge 1430; the tree owns it
+  std::vector<std::string> promotionAddresses_;
+  std::vector<std::string> promotionTitles_;
+  std::string lastPromotionName_;
+  std::string guidedGameKind_;
 };

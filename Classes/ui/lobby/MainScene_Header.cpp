@@ -7,8 +7,13 @@
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/TextFormats.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyLayout.h"
+#include "LobbyWidgets_internal.h"
+#include "VipLayer.h"
+#include "velmo/GameHelper.h"
+#include "xmpp/records/AddFundDataStruct.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Scale9Sprite.h"
 #include "engine/gfx/Sprite.h"
@@ -42,7 +47,9 @@ std::string playerName() {
 
 std::string playerMoney() {
   const RummyApplication* app = RummyApplication::getDelegate();
-  return app ? app->getMyMoney() : std::string();
+  std::string money = app ? app->getMyMoney() : std::string();
+  RummyApplication::insertCurrencySymbol(money);
+  return money;
 }
 
 }  // namespace
@@ -61,6 +68,7 @@ void MainScene::addProfileButton() {
   profile->setOpacity(0);
   profile->setAnchorPoint(engine::Vec2(0, 0.5f));
   profile->addChild(avatar, 0, kAvatarTag);
+  profile->addClickEventListener([this](engine::Ref* sender) { MyInfoBackgroundCB(sender); });
   if (portrait) {
     engine::Node* account = getChildByTag(kMyAccountButtonTag);
     profile->setPosition(engine::Vec2(avatarSize.width / 3, account ? account->getPositionY() : visibleSize_.height));
@@ -121,10 +129,15 @@ void MainScene::showPlayerMoney() {
   engine::Scale9Sprite* box = engine::Scale9Sprite::create(kMoneyBoxPicture);
   if (!box) return;
   box->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-  // No header strip in this layout: the box sits 20 below the top, shrunk to 0.9.
-  const engine::Size natural = box->getContentSize();
-  box->setPreferredSize(engine::Size(0.9f * natural.width, 0.9f * natural.height));
-  box->setPosition(visibleSize_.width / 2, visibleSize_.height - 20);
+  engine::Node* strip = getChildByTag(kHeaderStripTag);
+  if (ScreenContext::isPortrait(visibleSize_) && strip) {
+    box->setPosition(visibleSize_.width / 2, strip->getPositionY() + box->getContentSize().height / 2);
+  } else {
+    // Without the header strip the box sits 20 below the top, shrunk to 0.9.
+    const engine::Size natural = box->getContentSize();
+    box->setPreferredSize(engine::Size(0.9f * natural.width, 0.9f * natural.height));
+    box->setPosition(visibleSize_.width / 2, visibleSize_.height - 20);
+  }
   addChild(box, 1, kMoneyBoxTag);
   engine::Label* money = engine::Label::createWithSystemFont(playerMoney(), kNameFont, ScreenContext::larger());
   if (!money) return;
@@ -140,6 +153,9 @@ void MainScene::showMyaccountBtn() {
   engine::ui::Button* account = engine::ui::Button::create(picture, picture);
   if (!account || account->getNormalTextureSize().width <= 0) return;
   account->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+  account->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    myAccountBtnPressed(sender, type);
+  });
   const engine::Size size = account->getContentSize();
   if (!portrait) {
     account->setScale(0.8f);
@@ -150,4 +166,154 @@ void MainScene::showMyaccountBtn() {
     account->setPosition(engine::Vec2(visibleSize_.width - size.width / divisor, visibleSize_.height - headerHeight_ / 2));
   }
   addChild(account, 1, kMyAccountButtonTag);
+}
+
+// ---- The header band (portrait) ----
+
+void MainScene::createTopHeader() {
+  engine::Node* up = getChildByTag(kScrollUpTag);
+  engine::Node* arrow = up && !up->getChildren().empty() ? up->getChildren().front() : nullptr;
+  if (!arrow) return;
+  const float edge = arrow->getPositionY() + arrow->getContentSize().height / 2;
+  headerHeight_ = visibleSize_.height - edge;
+  if (engine::Scale9Sprite* band = engine::Scale9Sprite::create("header_bg.png")) {
+    band->setContentSize(engine::Size(visibleSize_.width / 1.01f, headerHeight_));
+    band->setPosition(visibleSize_.width / 2, edge + headerHeight_ / 2);
+    addChild(band, 0, kHeaderBandTag);
+    if (engine::Scale9Sprite* strip = engine::Scale9Sprite::create("header_bg_top.png")) {
+      engine::Sprite* unit = engine::Sprite::create("transparentImage.png");
+      const float height = 1.7f * (unit ? unit->getContentSize().height : 10);
+      strip->setContentSize(engine::Size(visibleSize_.width / 1.04f, height));
+      strip->setPosition(visibleSize_.width / 2, band->getPositionY() - headerHeight_ / 2 + height / 2.7f);
+      addChild(strip, 0, kHeaderStripTag);
+    }
+  }
+}
+
+// ---- Add funds, my account and the profile page ----
+
+void MainScene::showAddFundsBtn() {
+  GameHelper::logCrash("MainScene", "showAddFundsBtn 1");
+  const RummyApplication* app = RummyApplication::getDelegate();
+  auto* box = dynamic_cast<engine::Scale9Sprite*>(getChildByTag(kMoneyBoxTag));
+  if (!app || !box || !LobbyLayout::addFundsButtonShown(app->getAddFundBtnStatus())) return;
+  auto* money = dynamic_cast<engine::Label*>(box->getChildByTag(kMoneyLabelTag));
+  if (money && money->getString().size() >= 11 && ScreenContext::isPortrait(visibleSize_)) {
+    if (engine::Sprite* natural = engine::Sprite::create(kMoneyBoxPicture)) {
+      box->setContentSize(engine::Size(1.15f * natural->getContentSize().width, box->getContentSize().height));
+    }
+  }
+  box->removeChildByTag(kAddFundsButtonTag, true);
+  engine::ui::Button* plus = engine::ui::Button::create("plus.png");
+  if (!plus || plus->getNormalTextureSize().width <= 0) return;
+  plus->setScale(0.8f * plus->getScaleX(), 0.7f * plus->getScaleY());
+  plus->setAnchorPoint(engine::Vec2(0, 0.5f));
+  plus->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    addFundsBtnPressed(sender, type);
+  });
+  if (money) {
+    GameHelper::logCrash("MainScene", "showAddFundsBtn 13");
+    money->setPositionY(box->getContentSize().height / 2);
+  }
+  plus->setPosition(engine::Vec2(box->getContentSize().width - plus->getContentSize().width, box->getContentSize().height / 2));
+  box->addChild(plus, 1, kAddFundsButtonTag);
+}
+
+void MainScene::addFundsBtnPressed() { addFundsBtnPressed(nullptr, engine::ui::Widget::TouchEventType::ENDED); }
+
+void MainScene::addFundsBtnPressed(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+  if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+  sendUserJourneyEvent("Lobby_Add_Money");
+  const RummyApplication* app = RummyApplication::getDelegate();
+  const Zuver_Ediriz::AddFundDataStruct* record = app ? app->getAddFundsRelatedInfo() : nullptr;
+  switch (LobbyLayout::addFundsAction(record != nullptr, record ? record->add_funds_status : "")) {
+    case LobbyLayout::AddFunds::kOpenPage:
+      lobby::internal::openPage(lobby::internal::urlOf("addFunds"), lobby::internal::urlOf("addFundsHeader"), 4, true);
+      break;
+    case LobbyLayout::AddFunds::kShowMessage:
+      PopUpDialog::createAndShowPopUpDialog("Quandrelo", record->add_funds_message, kExitDialogTag);
+      break;
+    case LobbyLayout::AddFunds::kNothing:
+      break;
+  }
+}
+
+void MainScene::myAccountBtnPressed(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+  if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+  sendUserJourneyEvent("Lobby_My_Account");
+  lobby::internal::openPage(lobby::internal::urlOf("myAccountUrl"), lobby::internal::urlOf("myAccountHeader"), 7, true);
+}
+
+void MainScene::MyInfoBackgroundCB(engine::Ref*) {
+  sendUserJourneyEvent("Lobby_Profile");
+  lobby::internal::openPage(lobby::internal::urlOf("playerProfile"), lobby::internal::urlOf("playerProfileHeader"), 3,
+                            true);
+}
+
+// ---- The VIP call ----
+
+void MainScene::showVipBtn(const std::string&, bool shown) {
+  const bool portrait = ScreenContext::isPortrait(visibleSize_);
+  if (getChildByTag(kVipButtonTag) || (portrait && !getChildByTag(kHeaderStripTag)) || !shown) return;
+  engine::Node* rewards = getChildByTag(kRewardsButtonTag);
+  engine::Node* menu = getChildByTag(kMenuButtonTag);
+  engine::Node* notifications = getChildByTag(kNotificationsButtonTag);
+  engine::Node* invite = getChildByTag(kInviteButtonTag);
+  if (!rewards && !menu) return;
+  if (rewards) GameHelper::logCrash("Main SCENE", "SHOW  VIP BTN 1");
+  engine::ui::Button* vip = lobby::internal::pictureButton(portrait ? "Bt-5.png" : "vipCall_btn1.png");
+  if (!vip) return;
+  vip->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    openVipCallLayer(sender, type);
+  });
+  const float width = vip->getContentSize().width;
+  const float height = vip->getContentSize().height;
+  auto after = [](engine::Node* node, engine::Node* left, float factor) {
+    if (node && left) node->setPositionX(left->getPositionX() + factor * left->getContentSize().width);
+  };
+  if (!portrait) {
+    // Nine-slice keeps the picture's own size (a nine-slice button is otherwise sized to nothing).
+    vip->setScale9Enabled(true);
+    vip->setContentSize(vip->getNormalTextureSize());
+    vip->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+    vip->setScale(0.65f);
+    engine::Node* below = rewards ? rewards : notifications;
+    if (below) {
+      vip->setPosition(engine::Vec2(below->getPositionX(), below->getPositionY() + height * (rewards ? 1.0f : 1.3f)));
+    }
+  } else {
+    vip->setPosition(engine::Vec2(rewards ? 0.9f * width + 20 : 1.45f * width + 40, menu ? menu->getPositionY() : 0));
+    engine::Node* previous = vip;
+    if (rewards) {
+      after(rewards, vip, 1.4f);
+      if (engine::Node* border = getChildByTag(kRewardsBorderTag)) border->setPosition(rewards->getPosition());
+      previous = rewards;
+    }
+    after(notifications, previous, 1.4f);
+    after(invite, notifications ? notifications : previous, 1.9f);
+    after(menu, invite, 0.9f);
+    for (int tag : {kRewardsBorderTag, kRewardsButtonTag, kNotificationsButtonTag, kInviteButtonTag, kMenuButtonTag}) {
+      if (engine::Node* node = getChildByTag(tag)) node->setScale(0.9f);
+    }
+    vip->setScale(0.9f);
+  }
+  addChild(vip, 1, kVipButtonTag);
+}
+
+void MainScene::openVipCallLayer(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+  if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+  if (VipLayer* popup = VipLayer::createVipLayer()) {
+    popup->setPosition(0, 0);
+    addChild(popup, 1, kVipPopupTag);
+  }
+}
+
+void MainScene::updateMsgOnVipLayer(const std::string& text) {
+  if (auto* popup = dynamic_cast<VipLayer*>(getChildByTag(kVipPopupTag))) popup->updateMessage(text);
+}
+
+void MainScene::removeVipLayer() {
+  if (auto* popup = dynamic_cast<VipLayer*>(getChildByTag(kVipPopupTag))) {
+    popup->noButtonPressed(nullptr, engine::ui::Widget::TouchEventType::ENDED);
+  }
 }

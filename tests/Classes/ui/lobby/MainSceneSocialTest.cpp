@@ -61,10 +61,11 @@ TEST_F(MainSceneSocialTest, AMoneyPushRedrawsTheBalanceInBothOrientations) {
     runLobby();
     ASSERT_NE(lobby(), nullptr);
     const std::string before = labelText("23/21");
-    EXPECT_EQ(before, app_->getMyMoney());
+    // The balance shows in the money display form.
+    EXPECT_EQ(before, RummyApplication::getMoneyInFormat(app_->getMyMoney()));
     app_->OnPlayerUpdateMoneyReceived(moneyPush(upright ? "99900" : "125050", false));
     ASSERT_FALSE(app_->getMyMoney().empty());
-    EXPECT_EQ(labelText("23/21"), app_->getMyMoney());
+    EXPECT_EQ(labelText("23/21"), RummyApplication::getMoneyInFormat(app_->getMyMoney()));
     EXPECT_NE(labelText("23/21"), before);
     EXPECT_EQ(labelText("102/20"), "Ravi Kumar");
     screenshot("lobby/social", "money" + suffix(upright));
@@ -120,8 +121,8 @@ TEST_F(MainSceneSocialTest, AForcedUpdatePushShowsOneUpdateLayer) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getLocalZOrder(), MainScene::kForceUpdateZOrder);
     EXPECT_EQ(app_->getLayerState(), MainScene::kForceUpdateSubLayer);
-    // The forced update stops the push: the balance is not touched.
-    EXPECT_EQ(labelText("23/21"), "");
+    // The forced update stops the push: the balance is not touched (none: "₹0").
+    EXPECT_EQ(labelText("23/21"), "\u20b90");
     screenshot("lobby/social", "forced_update" + suffix(upright));
   }
 }
@@ -144,7 +145,7 @@ TEST_F(MainSceneSocialTest, TheOwnEntryOfAFriendsPushRefreshesTheHeader) {
   push.friends = &entries;
   app_->UpdateFriendsList(&push);
   EXPECT_EQ(labelText("102/20"), "Asha Rao");
-  EXPECT_EQ(labelText("23/21"), "75.25");
+  EXPECT_EQ(labelText("23/21"), "\u20b975.25");
   engine::Node* clip = driver_->findByTagPath("102/22/110", lobby());
   ASSERT_NE(clip, nullptr);
   EXPECT_NE(clip->getName(), "before the push");

@@ -97,7 +97,9 @@ TEST_F(MainSceneTest, TheHeaderShowsThePlayersNameAndMoney) {
   app_->setMyMoney("1250.50");
   runLobby();
   EXPECT_EQ(labelText("102/20"), "Ravi Kumar");
-  EXPECT_EQ(labelText("23/21"), "1250.50");
+  // The money display form; the host groups the digits.
+  EXPECT_EQ(labelText("23/21"), RummyApplication::getMoneyInFormat("1250.50"));
+  EXPECT_EQ(labelText("23/21").substr(0, 3), "\u20b9");
   EXPECT_NE(driver_->findByTagPath("102/22/110/109", lobby()), nullptr);
   for (int tag : {MainScene::kMenuButtonTag, MainScene::kGameScrollViewTag, MainScene::kMyAccountButtonTag}) {
     ASSERT_NE(child(tag), nullptr) << tag;
@@ -128,7 +130,7 @@ TEST_F(MainSceneTest, ALongNameIsCutToFitAndMissingFactsLeaveEmptyLabels) {
   app_->setMyMoney("");
   runLobby();
   EXPECT_EQ(labelText("102/20"), "");
-  EXPECT_EQ(labelText("23/21"), "");
+  EXPECT_EQ(labelText("23/21"), "\u20b90");
 }
 
 TEST_F(MainSceneTest, TheBackKeyAsksBeforeExiting) {

@@ -1,0 +1,134 @@
+#include "LobbyScreens.h"
+
+#include <algorithm>
+
+#include "Classes/app/RummyApplication.h"
+#include "xmpp/records/GameStuffStruct.h"
+#include "CreatePoolTable.h"
+#include "MainScene.h"
+#include "TableSelectionLayer.h"
+
+namespace {
+
+LobbyScreens& instance() {
+  static LobbyScreens screens;
+  return screens;
+}
+
+TableSelectionLayer* pointsChooser() {
+  RummyApplication* app = RummyApplication::getDelegate();
+  return app ? dynamic_cast<TableSelectionLayer*>(app->getMoneyRummyPointsTableInfoLayer()) : nullptr;
+}
+
+CreatePoolTable* poolChooser() {
+  RummyApplication* app = RummyApplication::getDelegate();
+  return app ? dynamic_cast<CreatePoolTable*>(app->getPoolTableInfoLayer()) : nullptr;
+}
+
+void fillJoinHooks(RummyApplication& app) {
+  JoinHooks hooks = app.getJoinHooks();
+  if (!hooks.isPointsChooserShowing) hooks.isPointsChooserShowing = [] { return pointsChooser() != nullptr; };
+  if (!hooks.pointsChooserConfirmation) {
+    hooks.pointsChooserConfirmation = [](const std::string& heading, const std::string& msg, const std::string& level,
+                                         const std::string& point) {
+      if (TableSelectionLayer* chooser = pointsChooser()) chooser->tableJoinConfirmationRecieved(heading, msg, level, point);
+    };
+  }
+  if (!hooks.isPoolChooserShowing) hooks.isPoolChooserShowing = [] { return poolChooser() != nullptr; };
+  if (!hooks.poolChooserConfirmation) {
+    hooks.poolChooserConfirmation = [](const std::string& heading, const std::string& msg, const std::string& point,
+                                       const std::string& level) {
+      if (CreatePoolTable* picker = poolChooser()) picker->onConfirmationRecieved(heading, msg, point, level);
+    };
+  }
+  if (!hooks.addFundsOnLobby) {
+    hooks.addFundsOnLobby = [] {
+      RummyApplication* current = RummyApplication::getDelegate();
+      if (auto* lobby = current ? dynamic_cast<MainScene*>(current->getMainScene()) : nullptr) {
+        lobby->addFundsBtnPressed();
+      }
+    };
+  }
+  app.setJoinHooks(std::move(hooks));
+}
+
+MainScene* runningLobby() {
+  RummyApplication* app = RummyApplication::getDelegate();
+  return app ? dynamic_cast<MainScene*>(app->getMainScene()) : nullptr;
+}
+
+void fillPictureHooks(RummyApplication& app) {
+  PictureHooks hooks = app.getPictureHooks();
+  if (!hooks.updateButtonsOfMainScene) {
+    hooks.updateButtonsOfMainScene = [] {
+      if (MainScene* lobby = runningLobby()) lobby->createButtonScrollView(false);
+    };
+  }
+  if (!hooks.isLobbyRunning) hooks.isLobbyRunning = [] { return runningLobby() != nullptr; };
+  if (!hooks.promotionPictureCount) {
+    hooks.promotionPictureCount = [] {
+      RummyApplication* current = RummyApplication::getDelegate();
+      const Zuver_Ediriz::GameStuffStruct* stuff = current ? current->getGameStuff() : nullptr;
+      return stuff ? static_cast<int>(std::min(stuff->image_url.size(), stuff->action_url_deeplink.size())) : 0;
+    };
+  }
+  if (!hooks.showPromotionBtn) {
+    hooks.showPromotionBtn = [](engine::Sprite* sprite, const std::string& action, int index) {
+      if (MainScene* lobby = runningLobby()) lobby->showPromotionBtn(sprite, action, index);
+    };
+  }
+  if (!hooks.allPromotionalSpriteDownloaded) {
+    hooks.allPromotionalSpriteDownloaded = [](int count) {
+      if (MainScene* lobby = runningLobby()) lobby->allPromotionalSpriteDownloaded(count);
+    };
+  }
+  app.setPictureHooks(std::move(hooks));
+}
+
+}  // namespace
+
+void LobbyScreens::install(RummyApplication* app) {
+  if (!app) return;
+  LobbyScreens& screens = instance();
+  if (app->getTableScreens() != &screens) {
+    screens.inner_ = app->getTableScreens();
+    app->setTableScreens(&screens);
+  }
+  fillJoinHooks(*app);
+  fillPictureHooks(*app);
+}
+
+void LobbyScreens::uninstall(RummyApplication* app) {
+  LobbyScreens& screens = instance();
+  if (app && app->getTableScreens() == &screens) app->setTableScreens(screens.inner_);
+  screens.inner_ = nullptr;
+}
+
+engine::Scene* LobbyScreens::createTableScene(RummyViewController* controller) {
+  return inner_ ? inner_->createTableScene(controller) : nullptr;
+}
+
+engine::Scene* LobbyScreens::createTutorialTableScene(RummyViewController* controller) {
+  return inner_ ? inner_->createTutorialTableScene(controller) : nullptr;
+}
+
+engine::Node* LobbyScreens::createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result,
+                                                          const Card& wildCard, RummyViewController* controller) {
+  return inner_ ? inner_->createInvalidDeclarationLayer(result, wildCard, controller) : nullptr;
+}
+
+engine::Node* LobbyScreens::createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) {
+  return inner_ ? inner_->createAutoSplitWinnerLayer(result) : nullptr;
+}
+
+engine::Node* LobbyScreens::createTournamentWinLoseLayer(const std::string& text) {
+  return inner_ ? inner_->createTournamentWinLoseLayer(text) : nullptr;
+}
+
+engine::Node* LobbyScreens::createTableSelectionLayer(const std::string& tableType, bool flag) {
+  return TableSelectionLayer::createTableSelectionLayer(tableType, flag);
+}
+
+engine::Node* LobbyScreens::createWebViewLayer(const std::string& address, const std::string& title) {
+  return inner_ ? inner_->createWebViewLayer(address, title) : nullptr;
+}
