@@ -1414,6 +1414,8 @@ class RummyApplication : private engine::Application,
   // -- chat screens declarations --
 
   // -- login extras declarations --
+  // The login seams as set, so that a screen may fill an empty one and set them back.
+  const LoginHooks& getLoginHooks() const { return m_loginHooks; }
 
   // -- life cycle declarations --
   // The chat message store, made at launch (null before).

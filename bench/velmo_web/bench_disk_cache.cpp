@@ -15,7 +15,13 @@
 // the ratio of the sums over all rounds. A third side, for reference, reads
 // each file into a new buffer of its own that is kept, as a hit's bytes are
 // kept by the memory cache: "vs_owned_read" is the hit over that read, the
-// cost of the cache itself without the cost of owning the bytes.
+// cost of the cache itself without the cost of owning the bytes. A fourth
+// side is the disk cache's own read of the same file (WebManagerDiskCache::
+// readFile, its bytes kept): "cache_read_ratio" over the plain read. After
+// each round the parts of a hit beside the read are timed on their own:
+// "memory_hit_ns" (the same request answered from the memory cache),
+// "network_check_ns" (the host's network answer every request asks for)
+// and "request_ns" (the request made, its key and url, released).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -33,9 +39,11 @@
 #include <vector>
 
 #include "velmo/MD5.h"
+#include "velmo/DeviceHelper.h"
 #include "velmo/VRequest.h"
 #include "velmo/VResponse.h"
 #include "velmo/WebManager.h"
+#include "velmo/WebManagerDiskCache.h"
 #include "engine/core/FileUtils.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
@@ -138,25 +146,48 @@ double threadNanos() {
 }
 
 // One side of a round: every key once.
-enum class Side { kHit, kPlainRead, kOwnedRead };
+enum class Side { kHit, kPlainRead, kOwnedRead, kCacheRead };
+constexpr Side kSides[] = {Side::kHit, Side::kPlainRead, Side::kOwnedRead, Side::kCacheRead};
+constexpr int kSideCount = 4;
+
+// The parts of a hit beside the read, timed after each round (the keys are
+// then in the memory cache): a memory hit (request, url, network check,
+// lookup, response, callback), the network check alone, and the request
+// alone (made, its cache key and url worked out, released).
+enum class Part { kMemoryHit, kNetworkCheck, kRequest };
+constexpr int kPartCount = 3;
+
+// Runs `step` for every key and answers the time per key; `best` keeps the lowest.
+template <typename Step>
+double timeBest(double& best, bool first, Step step) {
+  const double start = threadNanos();
+  for (int i = 0; i < kKeys; ++i) step(i);
+  const double nanos = (threadNanos() - start) / kKeys;
+  if (first || nanos < best) best = nanos;
+  return nanos;
+}
 
 void BM_DiskCacheHitRounds(benchmark::State& state) {
   CacheFolder folder;
   std::vector<unsigned char> buffer(kBytes);
   std::vector<std::shared_ptr<std::vector<unsigned char>>> owned;  // kept, as the memory cache keeps hits
-  constexpr Side kSides[] = {Side::kHit, Side::kPlainRead, Side::kOwnedRead};
-  double best[3] = {}, sum[3] = {};
+  // The disk cache on its own, reading the same content files; its bytes kept too.
+  velmo::WebManagerDiskCache disk("unused.data", "bench");
+  std::vector<std::unique_ptr<velmo::WebManagerDiskCache::Bytes>> read;
+  std::vector<std::string> names;
+  for (int i = 0; i < kKeys; ++i) names.push_back(velmo::WebManagerDiskCache::encodeFilename(folder.key(i)));
+  double best[kSideCount] = {}, sum[kSideCount] = {}, part[kPartCount] = {};
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
     velmo::WebManager::destroyInstanceForTesting();  // empties the memory cache
     velmo::WebManager::getInstance();                 // start-up (records file) untimed
     owned.clear();
+    read.clear();
     state.ResumeTiming();
-    for (int turn = 0; turn < 3; ++turn) {
-      const int index = (turn + round) % 3;  // which side goes first takes turns
-      const double start = threadNanos();
-      for (int i = 0; i < kKeys; ++i) {
+    for (int turn = 0; turn < kSideCount; ++turn) {
+      const int index = (turn + round) % kSideCount;  // which side goes first takes turns
+      sum[index] += timeBest(best[index], round == 0, [&](int i) {
         switch (kSides[index]) {
           case Side::kHit:
             benchmark::DoNotOptimize(cacheHit(folder.key(i)));
@@ -168,21 +199,37 @@ void BM_DiskCacheHitRounds(benchmark::State& state) {
             owned.push_back(std::make_shared<std::vector<unsigned char>>(kBytes));
             benchmark::DoNotOptimize(directRead(folder.path(i), *owned.back()));
             break;
+          case Side::kCacheRead:
+            read.push_back(disk.readFile(names[i]));
+            if (!read.back()) std::abort();
+            break;
         }
-      }
-      const double nanos = (threadNanos() - start) / kKeys;
-      if (round == 0 || nanos < best[index]) best[index] = nanos;
-      sum[index] += nanos;
+      });
     }
+    timeBest(part[0], round == 0, [&](int i) { benchmark::DoNotOptimize(cacheHit(folder.key(i))); });
+    timeBest(part[1], round == 0,
+             [](int) { benchmark::DoNotOptimize(velmo::DeviceHelper::getInstance()->IsNetworkAvailable()); });
+    timeBest(part[2], round == 0, [&](int i) {
+      auto request = std::make_unique<velmo::VRequest>(
+          folder.key(i), [](velmo::VResponse*) {}, "", false, 86400, false);
+      benchmark::DoNotOptimize(request->getHashedUrl());
+      velmo::DeviceHelper::formatUrl(request->url);
+    });
     ++round;
   }
   if (best[1] > 0) state.counters["ratio"] = best[0] / best[1];
   if (sum[1] > 0) state.counters["mean_ratio"] = sum[0] / sum[1];
   if (best[2] > 0) state.counters["vs_owned_read"] = best[0] / best[2];
+  if (best[1] > 0) state.counters["cache_read_ratio"] = best[3] / best[1];
   state.counters["hit_ns"] = best[0];
   state.counters["read_ns"] = best[1];
   state.counters["owned_read_ns"] = best[2];
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kKeys * static_cast<int64_t>(kBytes) * 3);
+  state.counters["cache_read_ns"] = best[3];
+  state.counters["memory_hit_ns"] = part[0];
+  state.counters["network_check_ns"] = part[1];
+  state.counters["request_ns"] = part[2];
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kKeys * static_cast<int64_t>(kBytes) *
+                         kSideCount);
 }
 BENCHMARK(BM_DiskCacheHitRounds)->Iterations(60)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,16 @@
 #include "ApplicationLoginPort.h"
 
 #include "Classes/app/AppLoginScreen.h"
+#include "Classes/app/BuiltInSettings.h"
+#include "Classes/app/LoginDecisions.h"
 #include "Classes/app/RummyApplication.h"
 #include "LoginChecks.h"
 #include "LoginController.h"
+#include "LoginPages.h"
 #include "LoginScene.h"
 #include "LoginScreenHooks.h"
 #include "LoginScreenPort.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/DeviceHelper.h"
@@ -36,6 +40,7 @@ void ApplicationLoginPort::install() {
     if (LoginScreenPort* screen = loginScreen()) screen->continueRequestAfterCaptcha(layer, kind);
   });
   installScreenHooks();
+  installApplicationHooks();
 }
 
 std::string ApplicationLoginPort::loginDomain() {
@@ -69,11 +74,7 @@ void ApplicationLoginPort::installScreenHooks() {
     LoginController::getInstance()->submitNumberPanel(loginDomain(), number, email);
   };
   hooks.submitFacebookNumber = [this](const std::string& number) {
-    loginweb::FacebookLogin login;
-    login.identifier = number;
-    login.facebookAccountId = setting(kFacebookAccountIdKey);
-    login.facebookToken = engine::SecureStore::getInstance()->getStringForKey(kFacebookTokenKey, "");
-    LoginController::getInstance()->sendFacebookLogin(loginDomain(), login);
+    LoginController::getInstance()->sendFacebookLogin(loginDomain(), facebookLogin(number));
   };
   hooks.submitSignUp = [this](const LoginScreenHooks::SignUpForm& form) {
     loginweb::NewAccount account;
@@ -89,6 +90,17 @@ void ApplicationLoginPort::installScreenHooks() {
     LoginController::getInstance()->sendEmailDetailsToServer(loginDomain(), loginScreen() != nullptr, identifier,
                                                              chosen.id);
   };
+  hooks.linkFacebook = [this](const std::string& identifier, const std::string& code, const std::string& userId) {
+    loginweb::FacebookLink link;
+    link.phoneNo = identifier;
+    link.code = code;
+    link.facebookAccountId = setting(kFacebookAccountIdKey);
+    link.chosenUserId = userId;
+    LoginController::getInstance()->submitFacebookLink(loginDomain(), link);
+  };
+  hooks.submitFacebookOtp = [this](const std::string& identifier, const std::string& code) {
+    LoginController::getInstance()->sendFacebookOtpLogin(loginDomain(), facebookLogin(identifier), code);
+  };
   hooks.applyReferral = [this](const std::string& code) {
     LoginController::getInstance()->sendReferral(loginDomain(), code);
   };
@@ -103,6 +115,31 @@ void ApplicationLoginPort::installScreenHooks() {
     if (loginweb::isValidEmailAddress(entry)) account.emailId = entry;
     LoginController::getInstance()->submitNewAccount(loginDomain(), account, "display_name");
   };
+}
+
+// The signed-in Facebook account: its id in the plain settings, its token in the protected store.
+loginweb::FacebookLogin ApplicationLoginPort::facebookLogin(const std::string& identifier) const {
+  loginweb::FacebookLogin login;
+  login.identifier = identifier;
+  login.facebookAccountId = setting(kFacebookAccountIdKey);
+  login.facebookToken = engine::SecureStore::getInstance()->getStringForKey(kFacebookTokenKey, "");
+  return login;
+}
+
+// The application's Facebook sign-in reports success to the running login
+// screen; a hook filled by someone else is kept.
+void ApplicationLoginPort::installApplicationHooks() {
+  LoginHooks hooks = app_.getLoginHooks();
+  RummyApplication* app = &app_;  // the hooks live in the application itself
+  if (!hooks.isLoginSceneShown) hooks.isLoginSceneShown = [app] { return app->getSignUp_SignIn_view() != nullptr; };
+  if (!hooks.sendLoginDetailsForFacebookAccount) {
+    hooks.sendLoginDetailsForFacebookAccount = [app] {
+      if (auto* screen = dynamic_cast<LoginScene*>(app->getSignUp_SignIn_view())) {
+        screen->sendLoginDetailsForFacebookAccount();
+      }
+    };
+  }
+  app_.setLoginHooks(std::move(hooks));
 }
 
 LoginScreenPort* ApplicationLoginPort::loginScreen() {
@@ -146,11 +183,17 @@ void ApplicationLoginPort::setLayerTypeForAutoRqst(const std::string& layer, con
   app_.setLayerTypeForAutoRqst(layer, kind);
 }
 void ApplicationLoginPort::processAutoRqst() { app_.processAutoRqst(); }
-// The signed query of the web actions is not part of this build: the
-// captcha page is opened as the server named it.
-std::string ApplicationLoginPort::urlWithSecuritySalt(const std::string& address, const std::string&,
-                                                      const std::string&) {
-  return address;
+// The captcha page signed for the stored user id with the page-signing salt
+// of the built-in settings ("[web] page_salt"); without that setting the
+// page is opened as the server named it.
+std::string ApplicationLoginPort::urlWithSecuritySalt(const std::string& address, const std::string& latitude,
+                                                      const std::string& longitude) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::string salt = loginweb::pageSigningSalt(
+      files->getStringFromFile(files->fullPathForFilename(appcore::kBuiltInSettingsFile)));
+  if (salt.empty()) return address;
+  return LoginController::getInstance()->signedPageAddress(address, latitude, longitude, salt,
+                                                           setting(appcore::kAccountUserIdKey));
 }
 void ApplicationLoginPort::doVelmoLogin(const std::string& userId, const std::string& token,
                                         const std::string& expiry) {

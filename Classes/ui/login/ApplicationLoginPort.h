@@ -13,6 +13,7 @@
 #include <string>
 
 #include "LoginAppPort.h"
+#include "LoginRequestBodies.h"
 
 class LoginScene;
 class RummyApplication;
@@ -75,6 +76,8 @@ class ApplicationLoginPort : public LoginAppPort {
 
  private:
   void installScreenHooks();
+  void installApplicationHooks();
+  loginweb::FacebookLogin facebookLogin(const std::string& identifier) const;
 
   RummyApplication& app_;
   bool referralApplied_ = false;

@@ -1,8 +1,10 @@
 #include "DevServerSwitch.h"
 
+#include "Classes/app/LoginDecisions.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LoginScene.h"
+#include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/Button.h"
@@ -36,6 +38,7 @@ DevServerSwitch* DevServerSwitch::create(LoginScene* screen, const Servers& serv
   }
   node->screen_ = screen;
   node->servers_ = servers;
+  node->servers_.developmentWeb.resize(5);  // one per development preset, even when fewer were given
   node->build();
   node->autorelease();
   return node;
@@ -71,10 +74,10 @@ void DevServerSwitch::build() {
   }
   buttons[6]->setPosition(engine::Vec2(buttons[5]->getPositionX(), rowY + 1.1f * rowHeight));
   buttons[7]->setPosition(engine::Vec2(buttons[4]->getPositionX(), rowY + 1.1f * rowHeight));
-  for (engine::ui::Button* b : buttons) b->setColor(b->getTag() == 7 ? kChosen : kGrey);
-  chosen_ = 7;
+  paintPresets(7);
   host_ = servers_.developmentA;
   if (screen_) screen_->setDomain(servers_.developmentWeb[0]);
+  createServerAndPortEditBox();
 }
 
 void DevServerSwitch::choose(int tag) {
@@ -92,14 +95,26 @@ void DevServerSwitch::choose(int tag) {
     store->setStringForKey("loginport", port_);
     if (screen_) screen_->setDomain(preset.web);
     if (preset.storesDomain) store->setStringForKey("logindomain", preset.web);
-    for (engine::Node* child : getChildren()) child->setColor(child->getTag() == tag ? kChosen : kGrey);
-    chosen_ = tag;
+    paintPresets(tag);
     if (preset.logsOut) {
+      // The tokens live in the protected store: emptying only the plain copy would keep the login.
       for (const char* key : {"Velmo_access_token_key", "", "0", "FB_AccessTokenKey", "FB_AccountIdKey"}) {
-        store->setStringForKey(key, "");
+        if (appcore::isSecretLoginKey(key)) {
+          engine::SecureStore::getInstance()->setStringForKey(key, "");
+        } else {
+          store->setStringForKey(key, "");
+        }
       }
+      engine::SecureStore::getInstance()->flush();
       if (app) app->dologout();
     }
     return;
   }
+}
+
+void DevServerSwitch::paintPresets(int chosenTag) {
+  for (const Preset& preset : presets(servers_)) {
+    if (engine::Node* button = getChildByTag(preset.tag)) button->setColor(preset.tag == chosenTag ? kChosen : kGrey);
+  }
+  chosen_ = chosenTag;
 }

@@ -4,6 +4,7 @@
 
 #include "LoginAppPort.h"
 #include "LoginChecks.h"
+#include "LoginPages.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -167,6 +168,25 @@ bool LoginController::isValidMobileNumber(const std::string& text) {
 bool LoginController::isNumber(char c) { return loginweb::isNumber(c); }
 
 std::string LoginController::getUserLoginInfo() const { return loginweb::deviceFields(environment().deviceFacts()); }
+
+std::string LoginController::signedPageAddress(const std::string& address, const std::string& latitude,
+                                               const std::string& longitude, const std::string& salt,
+                                               const std::string& userId) const {
+  const Environment& env = environment();
+  const loginweb::DeviceFacts device = env.deviceFacts();
+  loginweb::PageSigningFacts facts;
+  facts.userId = userId;
+  facts.timeToken = loginweb::timestamp(env.nowMicroseconds());
+  facts.uniqueId = device.uniqueId;
+  facts.androidId = device.androidId;
+  facts.installReply = env.installReply();
+  facts.appVersion = device.appVersion;
+  facts.macAddress = device.macAddress;
+  facts.advertisingId = device.advertisingId;
+  facts.platform = GameHelper::getPlatform();
+  facts.systemVersion = GameHelper::getSystemVersion();
+  return loginweb::signedPageAddress(address, facts, salt, latitude, longitude);
+}
 
 bool LoginController::getHelpBtnVisibilityStatus() const {
   return handlers_ && handlers_->getHelpBtnVisibilityStatus();

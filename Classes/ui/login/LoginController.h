@@ -100,6 +100,12 @@ class LoginController {
   void sendForgotPassword(const std::string& domain, const std::string& email);
   void sendReferral(const std::string& domain, const std::string& code);
 
+  // A page of the game's web server signed for the user id with the salt
+  // (loginweb::signedPageAddress) from this device's facts and the clock.
+  std::string signedPageAddress(const std::string& address, const std::string& latitude,
+                                const std::string& longitude, const std::string& salt,
+                                const std::string& userId) const;
+
   // ---- Checks and fields ----
   static bool isValidEmailAddress(const std::string& text);
   static bool isValidMobileNo(const std::string& text);

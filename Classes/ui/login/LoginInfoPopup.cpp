@@ -196,6 +196,11 @@ engine::extension::TableViewCell* LoginInfoPopup::tableCellAtIndex(engine::exten
     picture->setPosition(x + 0.5f * picture->getBoundingBox().size.width, cellSize_.height / 2);
     cell->addChild(picture);
     x += 1.2f * picture->getBoundingBox().size.width;
+    // The account's own picture replaces the placeholder when it arrives.
+    GameHelper::logCrash("otplayer", "table cell at index");
+    if (RummyApplication* app = RummyApplication::getDelegate()) {
+      app->downloadImageAndChangeTextureOnComplete(row.image, picture);
+    }
   }
   engine::Label* label = engine::Label::createWithSystemFont(row.text, "helvetica.ttf", ScreenContext::regular());
   label->setTextColor(engine::Color4B::WHITE);

@@ -3,6 +3,8 @@
 // sign-up view's field, terms line and CONTINUE are in LoginScene_SignUp.cpp.
 #include "LoginScene.h"
 
+#include "DevServerSwitch.h"
+
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/Orientation.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -87,6 +89,7 @@ void LoginScene::onEnter() {
 
   addBackground();
   addLogo();
+  addPageButtons();
   createFacebookButton();
   createNewSignUpView();
   if (loginState() == 0) showLoginSceneSection(true);
@@ -220,6 +223,7 @@ void LoginScene::showLoginSceneSection(bool show) {
     for (int tag : {kClearButtonTag, kErrorStripTag}) {
       if (engine::Node* node = bg->getChildByTag(tag)) node->setVisible(false);
     }
+    showHelpButtonByServer();
     return;
   }
   if (!facebookButtonAllowed_) {
@@ -242,6 +246,7 @@ void LoginScene::showLoginSceneSection(bool show) {
       engine::Vec2(columnX_, underline->getPositionY() - underline->getContentSize().height - gap));
   emailEditErrorStripPosition();
   layoutTermsRow(false);
+  showHelpButtonByServer();
 }
 
 // ---- The back key and the edit boxes ----
@@ -269,6 +274,10 @@ void LoginScene::editBoxEditingDidBegin(engine::ui::EditBox* editBox) {
 
 void LoginScene::editBoxEditingDidEnd(engine::ui::EditBox* editBox) {
   editing_ = false;
+  // The server switch's boxes: the finished text is the coming login's host or port.
+  if (auto* chooser = dynamic_cast<DevServerSwitch*>(getChildByTag(kDevServerSwitchTag))) {
+    if (editBox) chooser->takeBoxText(editBox, editBox->getText());
+  }
   if (editBox == activeEditBox_) activeEditBox_ = nullptr;
 }
 

@@ -65,6 +65,13 @@ class LoginScene : public engine::Layer,
   static constexpr int kExitDialogTag = 3211;
   static constexpr int kPasswordPanelTag = 3000;
   static constexpr int kDevServerSwitchTag = 2200;
+  // The certificate row and the help button on the background.
+  static constexpr int kSeparatorTag = 118;
+  static constexpr int kCertifiedLabelTag = 119;
+  static constexpr int kMakerLogoTag = 120;
+  static constexpr int kPoweredLabelTag = 121;
+  static constexpr int kRngButtonTag = 122;
+  static constexpr int kHelpButtonTag = 132;
   // The build was made with the developer option (the server switch shows).
   static bool isDeveloperBuild();
 
@@ -108,6 +115,14 @@ class LoginScene : public engine::Layer,
   // "Processing", the journey event "Continue_Facebook" and
   // RummyApplication::doFBLogin.
   void facebookLoginBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  // The Facebook sign-in succeeded while this screen runs: with the OTP
+  // panel open its Facebook link goes (OtpLayer::loginViaFb), else the
+  // screen's own Facebook login (LoginScreenHooks::submitFacebookNumber, no
+  // identifier).
+  void sendLoginDetailsForFacebookAccount();
+  // The Facebook login with the typed code for the identifier
+  // (LoginScreenHooks::submitFacebookOtp).
+  void sendLoginDetailsWithOtp(const std::string& code, const std::string& identifier);
   // CONTINUE enabled (blue, label opacity 255) or disabled (grey, 150).
   void changeLoginBtnStatus(bool enabled);
   // The field's text, or "" without it.
@@ -115,6 +130,18 @@ class LoginScene : public engine::Layer,
   // The root address of every login web request.
   std::string getDomain() const override { return loginDomain_; }
   void setDomain(const std::string& domain) { loginDomain_ = domain; }
+
+  // ---- Web pages (LoginScene_Pages.cpp) ----
+  // An http or https page opened for the player (the system's browser in
+  // this build) over the loading dialog's removal; anything else is refused.
+  void openWebView(const std::string& address, const std::string& title);
+  // A reply's page (the captcha): kept as the pending address and opened.
+  void openWebViewLayer(const std::string& address);
+  // The help desk and the RNG certificate, on a released touch.
+  void helpButtonPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void rngButtonSelector(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  // The title of the page last opened.
+  const std::string& pageTitle() const { return pageTitle_; }
 
   // ---- Submission (LoginScene_Submit.cpp) ----
   // Classifies the field's text as "number" or "email" into kind, sets the
@@ -212,11 +239,15 @@ class LoginScene : public engine::Layer,
   static std::size_t maxNumberLength(const std::string& text);
   bool checkFieldForSubmission(engine::Node* bg);
   void addDevServerSwitch();
+  void addPageButtons();
+  // The help button (132) shown while the help check said so.
+  void showHelpButtonByServer();
 
   std::string loginDomain_;
   std::string submissionName_;
   std::string linkMessage_;
   std::string facebookEmailKey_;
+  std::string pageTitle_;
   std::string pendingWebAddress_;
   std::string errorText_ = "Please enter a valid number";
   bool portrait_ = false;

@@ -38,7 +38,7 @@ void LoginScenePort::setServer() { screen_.setServer(); }
 void LoginScenePort::showFacebookButton() { screen_.showFacebookButton(); }
 void LoginScenePort::hideFacebookButton() { screen_.hideFacebookButton(); }
 void LoginScenePort::showLoginSceneSection(bool show) { screen_.showLoginSceneSection(show); }
-void LoginScenePort::openWebViewLayer(const std::string& address) { screen_.setPendingWebAddress(address); }
+void LoginScenePort::openWebViewLayer(const std::string& address) { screen_.openWebViewLayer(address); }
 void LoginScenePort::setLinkMessage(const std::string& message) { screen_.setLinkMessage(message); }
 void LoginScenePort::setFacebookEmailText(const std::string& key) { screen_.setFacebookEmailText(key); }
 

@@ -4,7 +4,9 @@
 #include "DevServerSwitch.h"
 #include "DisplayNameLayer.h"
 #include "ForgotPasswordLayer.h"
+#include "LoginResume.h"
 #include "LoginScenePort.h"
+#include "LoginScreenHooks.h"
 #include "NumberLoginLayer.h"
 #include "OtpLayer.h"
 #include "engine/core/UserDefault.h"
@@ -32,31 +34,65 @@ void LoginScene::setServer() {
   store->setStringForKey("loginport", chooser->port().empty() ? "5222" : chooser->port());
 }
 
-// The pair names the step whose request was interrupted; layer and kind are
-// compared exactly. A layer "otp" reaches only the OTP panel; any other
-// layer with "login" resumes the sign-up view's submission (also when the
-// e-mail and password panel recorded it).
+// The pair names the step whose request was interrupted (loginweb::resumeStepFor,
+// layer and kind compared exactly). A layer "otp" reaches only the OTP panel
+// and the display-name panel; any other layer with "login" resumes the
+// sign-up view's submission, or the e-mail and password panel's when that
+// panel recorded it.
 void LoginScene::conitnueRqstAfterCaptcha(const std::string& layer, const std::string& kind) {
   const auto ended = engine::ui::Widget::TouchEventType::ENDED;
-  if (layer == "otp") {
-    auto* otp = dynamic_cast<OtpLayer*>(getChildByTag(kOtpPanelTag));
-    auto* name = dynamic_cast<DisplayNameLayer*>(getChildByTag(DisplayNameLayer::kPanelTag));
-    if (!otp && name && kind == "display_name") name->submitDisplayNameLayerBtnPressed(nullptr, ended);
-    if (!otp) return;
-    if (kind == "login") otp->loginBtnPressed(nullptr, ended);
-    if (kind == "resendotp") otp->resendOtpPressed();
-    return;
-  }
+  auto* otp = dynamic_cast<OtpLayer*>(getChildByTag(kOtpPanelTag));
+  auto* name = dynamic_cast<DisplayNameLayer*>(getChildByTag(DisplayNameLayer::kPanelTag));
   auto* number = dynamic_cast<NumberLoginLayer*>(getChildByTag(NumberLoginLayer::kPanelTag));
-  if (number && (kind == "newaccount" || kind == "fbloginOtp")) {
-    number->submitNumberLoginBtnPressed(nullptr, ended, kind);
+  switch (loginweb::resumeStepFor(layer, kind, otp != nullptr, name != nullptr, number != nullptr)) {
+    case loginweb::ResumeStep::kNothing:
+      return;
+    case loginweb::ResumeStep::kOtpLogin:
+      otp->loginBtnPressed(nullptr, ended);
+      return;
+    case loginweb::ResumeStep::kOtpResend:
+      otp->resendOtpPressed();
+      return;
+    case loginweb::ResumeStep::kOtpNewAccount:
+      otp->submitOtpBtnPressed();
+      return;
+    case loginweb::ResumeStep::kOtpLinkAccount:
+      otp->resumeLinkAccount();
+      return;
+    case loginweb::ResumeStep::kOtpFacebookLink:
+      otp->loginViaFb();
+      return;
+    case loginweb::ResumeStep::kOtpFacebookWithCode:
+      otp->loginViaFbWithOtp();
+      return;
+    case loginweb::ResumeStep::kDisplayName:
+      name->submitDisplayNameLayerBtnPressed(nullptr, ended);
+      return;
+    case loginweb::ResumeStep::kNumberPanel:
+      number->submitNumberLoginBtnPressed(nullptr, ended, kind);
+      return;
+    case loginweb::ResumeStep::kLoginSubmission:
+      if (auto* password = dynamic_cast<ForgotPasswordLayer*>(getChildByTag(kPasswordPanelTag))) {
+        password->submitForgotPasswordLayerBtnPressed(nullptr, ended);
+      } else {
+        submitLoginSceneBtnPressed(nullptr, ended, kind);
+      }
+      return;
+  }
+}
+
+// ---- Facebook ----
+
+void LoginScene::sendLoginDetailsForFacebookAccount() {
+  if (auto* otp = dynamic_cast<OtpLayer*>(getChildByTag(kOtpPanelTag))) {
+    otp->loginViaFb();
     return;
   }
-  if (kind != "login") return;
-  auto* password = dynamic_cast<ForgotPasswordLayer*>(getChildByTag(kPasswordPanelTag));
-  if (password) {
-    password->submitForgotPasswordLayerBtnPressed(nullptr, ended);
-    return;
-  }
-  submitLoginSceneBtnPressed(nullptr, ended, kind);
+  const LoginScreenHooks& hooks = LoginScreenHooks::get();
+  if (hooks.submitFacebookNumber) hooks.submitFacebookNumber("");
+}
+
+void LoginScene::sendLoginDetailsWithOtp(const std::string& code, const std::string& identifier) {
+  const LoginScreenHooks& hooks = LoginScreenHooks::get();
+  if (hooks.submitFacebookOtp) hooks.submitFacebookOtp(identifier, code);
 }

@@ -272,4 +272,3 @@ void LoginScene::tNcAcceptCheckBoxPressed(bool selected) {
 }
 
 // The terms page opens in the in-app web view once the web views join.
-void LoginScene::termsAndConditionLabelPressed(engine::Ref*) { sendJourneyEvent("New_UI_TandC"); }

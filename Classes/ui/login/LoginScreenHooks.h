@@ -28,7 +28,8 @@ struct LoginScreenHooks {
   // SUBMIT of the mobile-number panel: the number and the login screen's
   // e-mail address (empty when none was typed).
   std::function<void(const std::string& number, const std::string& email)> submitNumber;
-  // The same panel after a Facebook sign-in: the number for the Facebook account.
+  // The same panel after a Facebook sign-in: the number for the Facebook
+  // account; the login screen's own Facebook login sends it empty.
   std::function<void(const std::string& number)> submitFacebookNumber;
   // CONTINUE of the display-name panel.
   std::function<void(const std::string& name, const std::string& referral)> submitDisplayName;
@@ -50,6 +51,15 @@ struct LoginScreenHooks {
   // "Link my account" of the OTP panel's account list: the identifier and
   // the chosen account row.
   std::function<void(const std::string& identifier, const Zuver_Ediriz::EmailIDStruct& account)> linkAccount;
+
+  // The Facebook link after the Facebook sign-in from the account list: the
+  // identifier the code went to, the typed code and the chosen row's user id
+  // (the signed-in Facebook account's id is the protocol's to read).
+  std::function<void(const std::string& identifier, const std::string& code, const std::string& chosenUserId)>
+      linkFacebook;
+  // The Facebook login that waited for the number: the identifier and the
+  // typed code, sent with the stored Facebook token and account id.
+  std::function<void(const std::string& identifier, const std::string& code)> submitFacebookOtp;
 
   static LoginScreenHooks& get() {
     static LoginScreenHooks hooks;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "Classes/app/LoginDecisions.h"
 #include "Classes/app/Orientation.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -385,6 +386,11 @@ void OtpLayer::loginBtnPressed(engine::Ref*, engine::ui::Widget::TouchEventType 
     return;
   }
   GameHelper::LogGoogleAnalyticsEvents("AppInstall_OTP", "1");
+  // A Facebook token kept with the number: the code completes that Facebook login.
+  if (!secure()->getStringForKey(appcore::kFacebookTokenWithPhoneKey, "").empty()) {
+    loginViaFbWithOtp();
+    return;
+  }
   if (app()) app()->showMessageDialogForOtp("Processing...");
   if (LoginScreenHooks::get().submitOtp) LoginScreenHooks::get().submitOtp(phoneNo_, code);
 }

@@ -91,6 +91,19 @@ class OtpLayer : public engine::Layer,
   // "Link my account" of the account list with the chosen row.
   void linkAccountBtnPressed(const std::string& identifier, const Zuver_Ediriz::EmailIDStruct& chosen);
   void submitOtpBtnPressed();
+  // The row chosen in the account list when its confirm was last pressed
+  // (four empty texts before); a resumed link uses it again, and without
+  // a chosen row there is nothing to resume.
+  const Zuver_Ediriz::EmailIDStruct& selectedAccount() const { return selectedAccount_; }
+  void resumeLinkAccount() {
+    if (!selectedAccount_.text.empty()) linkAccountBtnPressed(phoneNo_, selectedAccount_);
+  }
+  // After the Facebook sign-in of a chosen Facebook row: links that account
+  // to the identifier with the typed code (LoginScreenHooks::linkFacebook).
+  void loginViaFb();
+  // A Facebook login held back until the number was confirmed: on a running
+  // login screen, sends it with the typed code (LoginScene::sendLoginDetailsWithOtp).
+  void loginViaFbWithOtp();
   // The server's answer on the form's referral code.
   void showReferralResult(bool accepted);
 
@@ -136,4 +149,5 @@ class OtpLayer : public engine::Layer,
   engine::Size boxSize_;
   engine::Node* underline_ = nullptr;  // borrowed: a child of the panel
   std::string otpErrorText_;
+  Zuver_Ediriz::EmailIDStruct selectedAccount_;
 };

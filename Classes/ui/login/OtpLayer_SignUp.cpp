@@ -84,6 +84,7 @@ void OtpLayer::showReferralResult(bool accepted) {
 // link request follows the sign-in), the new-account row opens the sign-up
 // form, an e-mail account is linked to the identifier.
 void OtpLayer::linkAccountBtnPressed(const std::string& identifier, const Zuver_Ediriz::EmailIDStruct& chosen) {
+  selectedAccount_ = chosen;
   auto* list = dynamic_cast<LoginInfoPopup*>(getChildByTag(LoginInfoPopup::kDimTag));
   if (list && LoginInfoPopup::isFacebookChoice(list->rows(), chosen.text)) {
     if (app()) app()->doFBLogin();

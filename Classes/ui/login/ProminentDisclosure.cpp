@@ -13,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "velmo/AnalyticsHandler.h"
+#include "velmo/InstallTracker.h"
 
 namespace {
 
@@ -180,7 +182,11 @@ void ProminentDisclosure::yesButtonPressed(engine::Ref*, engine::ui::Widget::Tou
   if (type == engine::ui::Widget::TouchEventType::ENDED) accept();
 }
 
+// The install notice goes to the install tracker as the session's own
+// notice does (CJabber::InstallNotify posts exactly this to the main
+// thread); the disclosure is answered before any session exists.
 void ProminentDisclosure::accept() {
+  velmo::AnalyticsHandler::notifyServer(velmo::InstallTracker::INSTALL, std::string());
   engine::UserDefault::getInstance()->setBoolForKey(kAcceptedKey, true);
   engine::UserDefault::getInstance()->flush();
   removeFromParentAndCleanup(true);

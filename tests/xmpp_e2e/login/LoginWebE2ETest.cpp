@@ -7,7 +7,9 @@
 //
 // Road: a number without a session id records ("login", "login") and asks
 // for one; the session id resumes the submission; "otp" opens the OTP panel;
-// the code is submitted; the triple logs in.
+// the code is submitted; the triple logs in. The Facebook account link
+// (login_facebook.json) takes the same road from the OTP panel: without a
+// session id it waits for one, then the link logs in.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/login/ApplicationLoginPort.h"
 #include "Classes/ui/login/LoginController.h"
+#include "Classes/ui/login/LoginScreenHooks.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
@@ -34,6 +37,7 @@
 #include "engine/net/HttpClient.h"
 #include "tests/Classes/ui/login/LoginReplyHandlersTestPorts.h"
 #include "tests/velmo/HttpPeer.h"
+#include "velmo/MD5.h"
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
@@ -58,7 +62,8 @@ ServerEnvironment* g_environment = nullptr;
 
 // The login screen as the scene's layer: it records what the handlers ask of
 // it and, like the real screen, presses its continue button again when a
-// pending ("login", "login") is resumed.
+// pending ("login", "login") is resumed, and the OTP panel's Facebook link
+// (with the code and the chosen row it holds) for ("otp", "fblogin").
 class WebLoginScreen : public engine::Layer, public ScreenLayer, public AppLoginScreen, public RecordingLoginScreen {
  public:
   WebLoginScreen(LoginCallLog& log, std::string domain) : RecordingLoginScreen(log), domain_(std::move(domain)) {}
@@ -66,6 +71,7 @@ class WebLoginScreen : public engine::Layer, public ScreenLayer, public AppLogin
   void continueRequestAfterCaptcha(const std::string& layer, const std::string& kind) override {
     RecordingLoginScreen::continueRequestAfterCaptcha(layer, kind);
     if (layer == "login" && kind == "login") LoginController::getInstance()->submitLogin(domain_, entry, "");
+    if (layer == "otp" && kind == "fblogin") LoginScreenHooks::get().linkFacebook(entry, code, chosenUserId);
   }
   // AppLoginScreen
   void showOtpLayer(const std::string&, const std::string&, const std::string&, const std::string&,
@@ -76,6 +82,9 @@ class WebLoginScreen : public engine::Layer, public ScreenLayer, public AppLogin
   void setLoginText(const std::string&) override {}
   void updateLoginEditBoxFocus() override {}
   std::string getDomain() const override { return domain_; }
+
+  std::string code;          // the OTP panel's typed code
+  std::string chosenUserId;  // the account list's chosen row
 
  private:
   std::string domain_;
@@ -92,6 +101,8 @@ class RecordingApp : public RummyApplication {
 
 class LoginWebE2ETest : public ::testing::Test {
  protected:
+  explicit LoginWebE2ETest(const char* scenario = "login.json")
+      : peer_(std::string(RUMMY_SOURCE_ROOT) + "/tools/peers/http/scenarios/" + scenario) {}
   void SetUp() override {
     if (!g_environment || !g_environment->server.started())
       GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
@@ -162,7 +173,7 @@ class LoginWebE2ETest : public ::testing::Test {
     return false;
   }
 
-  velmo_test::HttpPeer peer_{std::string(RUMMY_SOURCE_ROOT) + "/tools/peers/http/scenarios/login.json"};
+  velmo_test::HttpPeer peer_;
   rummy_test::EngineSandbox sandbox_;
   std::unique_ptr<rummy_test::OnlineMainApp> session_;
   std::unique_ptr<RecordingApp> app_;
@@ -247,6 +258,60 @@ TEST_F(LoginWebE2ETest, AnExpiredSessionAsksForANewOneAndResumes) {
   EXPECT_EQ(records[0].form.at("sessionid"), "stale");  // answered "sessionexpired"
   EXPECT_EQ(records[1].form.at("gettoken"), "1");
   EXPECT_EQ(records[2].form.at("sessionid"), "sess-login-e2e");
+}
+
+class LoginFacebookE2ETest : public LoginWebE2ETest {
+ protected:
+  LoginFacebookE2ETest() : LoginWebE2ETest("login_facebook.json") {}
+  // "Link my account" on a Facebook row, then the Facebook sign-in of the
+  // account fb-e2e-77: the OTP panel's link with the code it holds.
+  void linkFacebookAccount(const std::string& chosenUserId) {
+    engine::UserDefault::getInstance()->setStringForKey("FB_AccountIdKey", "fb-e2e-77");
+    screen_->entry = kNumber;
+    screen_->code = "654321";
+    screen_->chosenUserId = chosenUserId;
+    ASSERT_TRUE(LoginScreenHooks::get().linkFacebook);
+    LoginScreenHooks::get().linkFacebook(kNumber, "654321", chosenUserId);
+  }
+};
+
+TEST_F(LoginFacebookE2ETest, TheFacebookLinkWaitsForASessionIdThenLogsIn) {
+  linkFacebookAccount("u-velmo8");
+  ASSERT_TRUE(rummy_test::TickUntil([&] { return app_->loggedIn > 0; }))
+      << ::testing::PrintToString(log_.lines) << " received: " << received();
+  EXPECT_TRUE(log_.has("continue otp/fblogin"));
+  EXPECT_EQ(lobbies_, 1);
+  EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key", ""), kToken);
+
+  const auto records = peer_.records("/mobileLogin.php");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].form.at("gettoken"), "1");
+  const auto& link = records[1].form;
+  EXPECT_EQ(link.at("mobilenumber"), kNumber);
+  EXPECT_EQ(link.at("fb_id"), "fb-e2e-77");  // the signed-in Facebook account
+  EXPECT_EQ(link.at("fbid"), "u-velmo8");    // the chosen row
+  EXPECT_EQ(link.at("shortcode"), "654321");
+  EXPECT_EQ(link.at("sessionid"), "sess-fb-e2e");
+  EXPECT_EQ(link.count("retrycount"), 0u);
+  // Signed over the number, the time stamp and the session id.
+  EXPECT_EQ(link.at("encryptedkey"), velmo::md5(std::string(kNumber) + link.at("currenttimestamp") + "sess-fb-e2e"));
+  // The install response goes twice: the body names it twice, in order.
+  const std::string& body = records[1].body;
+  const std::size_t first = body.find("&response_str=");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(body.find("&response_str=", first + 1), std::string::npos);
+  EXPECT_LT(body.find("&fb_id="), body.find("&fbid="));
+}
+
+TEST_F(LoginFacebookE2ETest, ALinkAnsweredWithAFailureStatusLogsNothingIn) {
+  app_->setSessionId("sess-fb-e2e");
+  linkFacebookAccount("u-refused");
+  ASSERT_TRUE(rummy_test::TickUntil([&] { return peer_.records("/mobileLogin.php").size() == 1; })) << received();
+  const double until = CMainApp::GetUTCTimeIntervalSince1970() + 1.0;
+  rummy_test::TickUntil([&] { return CMainApp::GetUTCTimeIntervalSince1970() > until; });
+  EXPECT_EQ(app_->loggedIn, 0);
+  EXPECT_EQ(lobbies_, 0);
+  EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key", ""), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/LoginScreenHooks.h"
+#include "engine/plugin/FacebookAgent.h"
 #include "engine/ui/EditBox.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
@@ -22,8 +23,13 @@ class LoginPanelsHarness : public ScreenHarness {
     // The desktop host answers the device questions (the network is there).
     host::HostBridge::getInstance().clear();
     desktop_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
+    // The Facebook sign-in answers a second later, as a phone's does, so a
+    // test sees the screen before the answer (advance to get it).
+    plugin::FacebookAgent::getInstance()->resetForTesting();
+    plugin::FacebookAgent::getInstance()->script().set("login", plugin::Outcome::success(kFacebookSignInSeconds));
     recordHooks();
   }
+  static constexpr float kFacebookSignInSeconds = 1.0f;
   // The submissions are recorded in `sent` (again after a new Screens::install,
   // which hands the hooks to the login web protocol).
   void recordHooks() {
@@ -36,9 +42,20 @@ class LoginPanelsHarness : public ScreenHarness {
     hooks.resendOtp = [this](const std::string& id) { sent.push_back("resend:" + id); };
     hooks.submitPassword = [this](const std::string& email, const std::string&) { sent.push_back("password:" + email); };
     hooks.forgotPassword = [this](const std::string& email) { sent.push_back("forgot:" + email); };
+    hooks.linkFacebook = [this](const std::string& id, const std::string& code, const std::string& userId) {
+      sent.push_back("fblink:" + id + ":" + code + ":" + userId);
+    };
+    hooks.submitFacebookOtp = [this](const std::string& id, const std::string& code) {
+      sent.push_back("fbotp:" + id + ":" + code);
+    };
+    hooks.submitFacebookNumber = [this](const std::string& number) { sent.push_back("fb:" + number); };
+    hooks.linkAccount = [this](const std::string& id, const Zuver_Ediriz::EmailIDStruct& chosen) {
+      sent.push_back("link:" + id + ":" + chosen.id);
+    };
   }
   void TearDown() override {
     LoginScreenHooks::get() = LoginScreenHooks();
+    plugin::FacebookAgent::getInstance()->resetForTesting();
     setOrientation(false);
     ScreenHarness::TearDown();
     desktop_.reset();

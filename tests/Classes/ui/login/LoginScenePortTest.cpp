@@ -106,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResumeCase{"signup_login", "login", "login", false, "number:9876543210"},
                       ResumeCase{"otp_login", "otp", "login", true, "otp:9123456789:123456"},
                       ResumeCase{"otp_resend", "otp", "resendotp", true, "resend:9123456789"},
+                      ResumeCase{"otp_facebook_link", "otp", "fblogin", true, "fblink:9123456789:123456:"},
+                      ResumeCase{"otp_facebook_with_code", "otp", "fbloginOtp", true, "fbotp:9123456789:123456"},
+                      ResumeCase{"otp_email_link_without_a_chosen_row", "otp", "emaildetails", true, ""},
                       ResumeCase{"otp_without_panel", "otp", "login", false, ""},
+                      ResumeCase{"facebook_link_without_otp_panel", "otp", "fblogin", false, ""},
                       ResumeCase{"newaccount_without_number_panel", "login", "newaccount", false, ""},
                       ResumeCase{"case_matters", "Login", "Login", false, ""}),
     [](const auto& p) { return std::string(p.param.name); });

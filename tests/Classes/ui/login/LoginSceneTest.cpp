@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/plugin/FacebookAgent.h"
+
 #include <string>
 
 #include "Classes/app/LoginDecisions.h"
@@ -175,6 +177,9 @@ TEST_F(LoginSceneTest, TheFacebookButtonStartsTheFacebookSignIn) {
   EXPECT_LT(part(LoginScene::kFieldTag)->getPositionY(), part(LoginScene::kOrLabelTag)->getPositionY());
   screenshot("login", "login_facebook");
 
+  // The sign-in answers a second later: the screen is seen before the answer.
+  plugin::FacebookAgent::getInstance()->resetForTesting();
+  plugin::FacebookAgent::getInstance()->script().set("login", plugin::Outcome::success(1.0f));
   driver_->tap(facebook);
   EXPECT_EQ(app_->facebookLogins, 1);
   EXPECT_EQ(app_->journeyEvents, std::vector<std::string>{"Continue_Facebook"});
@@ -184,6 +189,12 @@ TEST_F(LoginSceneTest, TheFacebookButtonStartsTheFacebookSignIn) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getMessage(), "Processing");
   screenshot("login", "login_facebook_processing");
+  // The sign-in's success sends the screen's Facebook login under "Processing...".
+  driver_->advance(1.1f);
+  dialog = dynamic_cast<LoadingDialog*>(child(3001));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getMessage(), "Processing...");
+  plugin::FacebookAgent::getInstance()->resetForTesting();
 }
 
 TEST_F(LoginSceneTest, TheBackKeyAsksBeforeExiting) {

@@ -1,9 +1,11 @@
 // The permission disclosure over the login screen: "Allow" remembers the
-// answer, "Deny" asks again and only a confirmed deny quits, the back key
+// answer and sends the install notice (the host's install notifier is
+// called), "Deny" asks again and only a confirmed deny quits, the back key
 // acts as "Deny", and the "Safe and Secure" panel closes on its own.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Classes/ui/common/PopUpDialog.h"
@@ -11,6 +13,9 @@
 #include "Classes/ui/login/ProminentDisclosureSafeAndSecureLayer.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
+#include "host/HostClasses.h"
 #include "tests/Classes/support/ScreenHarness.h"
 
 namespace {
@@ -18,6 +23,21 @@ namespace {
 class ProminentDisclosureTest : public ScreenHarness {
  protected:
   static constexpr int kDisclosureTag = 77;
+
+  void SetUp() override {
+    ScreenHarness::SetUp();
+    host::HostBridge::getInstance().clear();
+    desktop_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
+  }
+  void TearDown() override {
+    ScreenHarness::TearDown();
+    desktop_.reset();
+    host::HostBridge::getInstance().clear();
+  }
+  // The install notices the host's notifier received.
+  std::size_t installNotices() const {
+    return desktop_->calls(host::classes::kInstallReferrer, "notifyInstall").size();
+  }
 
   // Shows the disclosure as the application does: on the login screen at z-order 50.
   ProminentDisclosure* show() {
@@ -28,6 +48,7 @@ class ProminentDisclosureTest : public ScreenHarness {
   }
   ProminentDisclosure* disclosure() const { return dynamic_cast<ProminentDisclosure*>(child(kDisclosureTag)); }
   PopUpDialog* question() const { return dynamic_cast<PopUpDialog*>(child(ProminentDisclosure::kConfirmationTag)); }
+  std::unique_ptr<host::DesktopHost> desktop_;
   bool accepted() const {
     return engine::UserDefault::getInstance()->getBoolForKey(ProminentDisclosure::kAcceptedKey, false);
   }
@@ -41,8 +62,10 @@ TEST_F(ProminentDisclosureTest, AllowRemembersTheAnswerAndCloses) {
   EXPECT_EQ(explanation->getString(),
             "Quandrelo, India's most trusted rummy platform needs access to your device information.");
   screenshot("login", "disclosure");
+  EXPECT_EQ(installNotices(), 0u);
   driver_->tap(panelPart(ProminentDisclosure::kAllowButtonTag));
   EXPECT_TRUE(accepted());
+  EXPECT_EQ(installNotices(), 1u);
   EXPECT_EQ(disclosure(), nullptr);
 }
 
@@ -70,6 +93,7 @@ TEST_P(DenyTest, DenyAsksAgainBeforeQuitting) {
   }
   EXPECT_EQ(question(), nullptr);
   EXPECT_EQ(accepted(), c.accepted);
+  EXPECT_EQ(installNotices(), c.accepted ? 1u : 0u);  // "No" accepts exactly as "Allow" does
   EXPECT_EQ(engine::Director::getInstance()->isEndRequested(), c.quits);
   EXPECT_EQ(disclosure() != nullptr, c.stays);
 }
