@@ -104,9 +104,18 @@ std::string TextFormat::getPureErrorMsg(const std::string& message, const std::s
   return rest.empty() ? fallback : rest;
 }
 
+// Only the game's own scheme at the very start makes a deep link (schemes
+// compare without regard to ASCII case); the scheme inside a foreign page's
+// query, or another app's intent address, is just text of that page.
 bool TextFormat::isDeepLinkUrl(const std::string& address) {
-  return address.find("intent://") != std::string::npos ||
-         address.find("fennolixquandrelo://") != std::string::npos;
+  static const std::string kOwnScheme = "fennolixquandrelo://";
+  if (address.size() < kOwnScheme.size()) return false;
+  for (std::size_t i = 0; i < kOwnScheme.size(); ++i) {
+    char c = address[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != kOwnScheme[i]) return false;
+  }
+  return true;
 }
 
 std::vector<std::string> TextFormat::getQueryDataVectorFromDeepLinkUrl(const std::string& address) {

@@ -39,8 +39,8 @@ class TextFormat {
   // fallback when nothing is left.
   static std::string getPureErrorMsg(const std::string& message, const std::string& fallback);
 
-  // True when the address contains "intent://" or the app's own scheme
-  // "fennolixquandrelo://" anywhere (case-sensitive).
+  // True when the address starts with the app's own scheme
+  // "fennolixquandrelo://" (the scheme in any ASCII case).
   static bool isDeepLinkUrl(const std::string& address);
   // The host activity's "getQueryDataVectorFromDeepLinkUrl" answer split at
   // single blanks (two blanks in a row give an empty item; one trailing blank

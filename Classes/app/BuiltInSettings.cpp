@@ -70,6 +70,10 @@ BuiltInSettings parseBuiltInSettings(const std::string& text) {
   settings.guestTokenPrefix = reader.get_value("tracking", "guest_token_prefix", "");
   settings.analyticsHost = reader.get_value("analytics", "host", "");
   settings.analyticsKeysCipher = reader.get_value("analytics", "keys_cipher", "");
+  settings.webPageSalt = reader.get_value("web", "page_salt", "");
+  settings.webPromoSalt = reader.get_value("web", "promo_salt", "");
+  settings.webFinishUrl = reader.get_value("web", "finish_url", "");
+  settings.webDownloadFolder = reader.get_value("web", "download_folder", "QD_Downloads");
   return settings;
 }
 

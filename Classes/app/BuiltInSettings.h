@@ -59,6 +59,15 @@ struct BuiltInSettings {
   // keys_cipher: the letter key of the analytics key file.
   std::string analyticsHost;
   std::string analyticsKeysCipher;
+
+  // [web] page_salt (10 characters) signs the game's page addresses,
+  // promo_salt (14 letters and digits) the promotion links: secrets shared
+  // with the web server. finish_url: the address pages open to say they are
+  // done (never loaded). download_folder: the shared download folder's name.
+  std::string webPageSalt;
+  std::string webPromoSalt;
+  std::string webFinishUrl;
+  std::string webDownloadFolder;
 };
 
 // The settings in the text of the file (sections, "name = value" lines).

@@ -1410,6 +1410,43 @@ class RummyApplication : private engine::Application,
   const PictureHooks& getPictureHooks() const { return m_pictureHooks; }
 
   // -- web declarations --
+  // The web view layers' shared state (Classes/ui/web): the finished pages'
+  // list that every layer shares, the "a layer is alive" flag (set when a
+  // layer initialises, cleared when one leaves the scene), the page held for
+  // portrait, the minimisable flag of the next table page, the header colours
+  // (red, green, blue, alpha as decimal texts, then "BLACK" or another name
+  // for white titles) and the table's pending deposit amount.
+  struct WebViewHeaderInfo {
+    std::string red = "10", green = "61", blue = "124", alpha = "255", textColour = "WHITE";
+  };
+  struct WebViewData {
+    std::string address;
+    std::string title;
+  };
+  std::vector<std::string>& getWebPageHistory() { return m_webPageHistory; }
+  bool isWebLayerAlive() const { return m_webLayerAlive; }
+  void setWebLayerAlive(bool alive) { m_webLayerAlive = alive; }
+  const WebViewData* getPendingWebViewData() const { return m_pendingWebViewData.get(); }
+  void setPendingWebViewData(const std::string& address, const std::string& title) {
+    m_pendingWebViewData = std::make_unique<WebViewData>(WebViewData{address, title});
+  }
+  void clearPendingWebViewData() { m_pendingWebViewData.reset(); }
+  bool getWebviewMinimizable() const { return m_webviewMinimizable; }
+  void setWebviewMinimizable(bool minimizable) { m_webviewMinimizable = minimizable; }
+  const WebViewHeaderInfo& getWebviewHeaderInfo() const { return m_webviewHeaderInfo; }
+  void setWebviewHeaderInfo(const WebViewHeaderInfo& info) { m_webviewHeaderInfo = info; }
+  void setTablePendingDepositValue(const std::string& value) { m_tablePendingDepositValue = value; }
+  std::string& tablePendingDepositValue() { return m_tablePendingDepositValue; }
+  std::string& lobbyPendingDepositValue() { return m_pendingDepositValue; }
+  // The server's deep-link push and the dialogs' links reach the web actions
+  // through this runner (set by the web side; without one nothing runs).
+  void setWebDeepLinkRunner(std::function<void(const std::string& link)> run) { m_webDeepLinkRunner = std::move(run); }
+  void processDeepLink(std::string link) override {
+    if (m_webDeepLinkRunner) m_webDeepLinkRunner(link);
+  }
+  // Copies of the seams and hooks, so that the web side fills only the empty ones.
+  StoreSeams getStoreSeamsForWeb() const { return m_storeSeams; }
+  JoinHooks getJoinHooksForWeb() const { return m_joinHooks; }
 
   // -- chat screens declarations --
 
@@ -2220,6 +2257,13 @@ class RummyApplication : private engine::Application,
   LobbySeams m_lobbySeams;
 
   // -- web state --
+  std::vector<std::string> m_webPageHistory;
+  bool m_webLayerAlive = false;
+  std::unique_ptr<WebViewData> m_pendingWebViewData;
+  bool m_webviewMinimizable = false;
+  WebViewHeaderInfo m_webviewHeaderInfo;
+  std::string m_tablePendingDepositValue;
+  std::function<void(const std::string&)> m_webDeepLinkRunner;
 
   // -- chat screens state --
 

@@ -21,6 +21,13 @@
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
+
+#include "Classes/ui/social/BuyChipsDialog.h"
+#include "Classes/ui/social/FloatingButton.h"
+#include "Classes/ui/web/MinimizableWebviewLayer.h"
+#include "Classes/ui/web/WebActionDispatcher.h"
+#include "Classes/ui/web/WebArea.h"
+#include "Classes/ui/web/WebPageCallbacks.h"
 #include "engine/core/Scene.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
 
@@ -111,6 +118,36 @@ Screens* Screens::install(RummyApplication* app) {
   });
   installLogin(app);
   LobbyScreens::install(app);  // the lobby's choosers and hooks
+
+  web::WebArea::install(app);  // the web actions, pages and downloads
+  // -- the minimisable add-cash page and the table's floating button reach each other --
+  {
+    web::WebViewHooks hooks = web::webViewHooks();
+    auto floating = [](engine::Node* table) {
+      return table ? dynamic_cast<FloatingButton*>(table->getChildByTag(FloatingButton::kTag)) : nullptr;
+    };
+    if (!hooks.floatingButtonMinimized) hooks.floatingButtonMinimized = [floating](engine::Node* table) {
+      if (FloatingButton* button = floating(table)) button->setWebviewMinimized(true);
+    };
+    if (!hooks.floatingButtonClosed) hooks.floatingButtonClosed = [floating](engine::Node* table) {
+      if (FloatingButton* button = floating(table)) button->setWebviewClosed();
+    };
+    web::setWebViewHooks(std::move(hooks));
+    FloatingButton::Hooks button = FloatingButton::hooks();
+    if (!button.restorePage) button.restorePage = [](engine::Node* page) {
+      if (auto* minimised = dynamic_cast<MinimizableWebviewLayer*>(page)) minimised->setToNormalPosition();
+    };
+    if (!button.openPage) button.openPage = [](const std::string& address, const std::string& title) {
+      web::WebArea::openWeb(address, title, "0", "0");
+    };
+    FloatingButton::setHooks(std::move(button));
+    // The buy-chips dialog's advertisement taps run as web actions.
+    BuyChipsDialog::Hooks chips;
+    chips.advertisementTapped = [](const std::string& action) {
+      if (web::actionPort()) web::performEventOnAdvertismentClick(action, web::kBuyChipsDialog, *web::actionPort());
+    };
+    BuyChipsDialog::setHooks(std::move(chips));
+  }
   return &screens;
 }
 
@@ -119,6 +156,7 @@ void Screens::uninstall(RummyApplication* app) {
   if (app) app->setScreens(nullptr);
   if (app) app->setTableScreens(nullptr);
   if (app) uninstallLogin();
+  if (app) web::WebArea::uninstall(app);
 }
 
 engine::Scene* Screens::createLobbyScene() { return MainScene::createScene(); }

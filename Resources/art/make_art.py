@@ -228,9 +228,21 @@ TABLE_HUD_SIZES = {
 }
 
 
+# The web view layers' header pictures (WebViewLayer and its minimisable variants) at the sizes they are drawn.
+WEB_SIZES = {
+    "CloseBtn.png": (48, 48),
+    "Minimizeicon.png": (48, 48),
+    "back_button.png": (56, 48),
+    "activityindicator_new.png": (64, 64),
+}
+
+
 def size_for(name):
     if name in TABLE_SIZES:
         return TABLE_SIZES[name]
+
+    if name in WEB_SIZES:
+        return WEB_SIZES[name]
     if name in SPLASH_SIZES:
         return SPLASH_SIZES[name]
     if name in LOGIN_SIZES:

@@ -79,11 +79,14 @@ TEST(TextFormatTest, PureErrorMsg) {
 }
 
 TEST(TextFormatTest, DeepLinkRecognition) {
-  EXPECT_TRUE(TextFormat::isDeepLinkUrl("intent://table/12#Intent;end"));
+  // Only the own scheme at the start counts; elsewhere it is a foreign page's text.
+  EXPECT_FALSE(TextFormat::isDeepLinkUrl("intent://table/12#Intent;end"));
   EXPECT_TRUE(TextFormat::isDeepLinkUrl("fennolixquandrelo://open?screen=lobby"));
-  EXPECT_TRUE(TextFormat::isDeepLinkUrl("https://x.test/?next=fennolixquandrelo://a"));
-  EXPECT_FALSE(TextFormat::isDeepLinkUrl("FENNOLIXQUANDRELO://open"));
-  EXPECT_FALSE(TextFormat::isDeepLinkUrl("Intent://table"));
+  EXPECT_FALSE(TextFormat::isDeepLinkUrl("https://x.test/?next=fennolixquandrelo://a"));
+  EXPECT_FALSE(TextFormat::isDeepLinkUrl("https://x.test/?go=intent://table"));
+  EXPECT_FALSE(TextFormat::isDeepLinkUrl(" fennolixquandrelo://open"));
+  EXPECT_TRUE(TextFormat::isDeepLinkUrl("FENNOLIXQUANDRELO://open"));
+  EXPECT_FALSE(TextFormat::isDeepLinkUrl("fennolixquandrelo:/open"));
   EXPECT_FALSE(TextFormat::isDeepLinkUrl("https://x.test/"));
   EXPECT_FALSE(TextFormat::isDeepLinkUrl(""));
 }

@@ -1,12 +1,9 @@
 #include "DialogLinks.h"
 
-#include <cstring>
-
+#include "velmo/TextFormat.h"
 #include "velmo/UrlPlaceholders.h"
 
 namespace {
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -17,14 +14,7 @@ int hexValue(char c) {
 
 }  // namespace
 
-bool DialogLinks::isOwnDeepLink(const std::string& address) {
-  const std::size_t length = std::strlen(kOwnScheme);
-  if (address.size() < length) return false;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (lowerAscii(address[i]) != kOwnScheme[i]) return false;
-  }
-  return true;
-}
+bool DialogLinks::isOwnDeepLink(const std::string& address) { return velmo::TextFormat::isDeepLinkUrl(address); }
 
 bool DialogLinks::mayOpenInApp(const std::string& address) { return velmo::UrlPlaceholders::isVelmoUrl(address); }
 

@@ -1,0 +1,397 @@
+#include "WebArea.h"
+
+#include <chrono>
+#include <memory>
+
+#include "ApplicationWebActions.h"
+#include "Classes/app/RummyApplication.h"
+#include "FileDownloads.h"
+#include "MinimizableWebviewLayer.h"
+#include "WebActionDispatcher.h"
+#include "WebAddresses.h"
+#include "WebPageCallbacks.h"
+#include "WebRoutes.h"
+#include "WebSettings.h"
+#include "WebViewLayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/UserDefault.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ui/WebView.h"
+#include "velmo/DeviceHelper.h"
+#include "velmo/GameHelper.h"
+#include "velmo/InstallTracker.h"
+#include "velmo/LocationRetriever.h"
+#include "velmo/TextFormat.h"
+#include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/records/MTTNotificationStruct.h"
+
+namespace web {
+
+namespace {
+
+RummyApplication* app() { return RummyApplication::getDelegate(); }
+
+std::function<std::int64_t()>& clock() {
+  static std::function<std::int64_t()> now;
+  return now;
+}
+
+std::int64_t nowMs() {
+  if (clock()) return clock()();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::unique_ptr<ApplicationWebActions>& port() {
+  static std::unique_ptr<ApplicationWebActions> held;
+  return held;
+}
+
+std::unique_ptr<FileDownloads>& downloads() {
+  static std::unique_ptr<FileDownloads> held;
+  return held;
+}
+
+engine::Node* tableSceneNode(RummyApplication& application) {
+  const WebViewHooks& hooks = webViewHooks();
+  if (hooks.tableScene) return hooks.tableScene();
+  return application.getGamePlayLayer() ? application.getSceneLayer() : nullptr;
+}
+
+// A help-desk layer of the share of the screen, anchored at the corner and place given.
+void openHelpDesk(engine::Node* parent, float share, engine::Vec2 anchor, engine::Vec2 place, const std::string& url) {
+  MinimizableWebviewLayer_login* layer = MinimizableWebviewLayer_login::createWebView();
+  if (!layer || !parent) return;
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  layer->setContentSizeOfWebView(engine::Size(share * visible.width, share * visible.height));
+  layer->setContentSize(engine::Size(share * visible.width, share * visible.height));
+  layer->setIgnoreAnchorPointForPosition(false);
+  layer->setAnchorPoint(anchor);
+  layer->setPosition(place);
+  layer->setTag(WebViewLayer::kLoginLayerTag);
+  parent->addChild(layer, 99999);
+  layer->setURLToWebView(url);
+}
+
+void openOnTable(RummyApplication& application, bool minimizable, const std::string& address,
+                 const std::string& title) {
+  engine::Node* table = tableSceneNode(application);
+  if (!table) return;
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  WebViewLayer* layer = nullptr;
+  if (minimizable) {
+    MinimizableWebviewLayer* small = MinimizableWebviewLayer::createWebView();
+    if (!small) return;
+    small->setContentSizeOfWebView(engine::Size(0.75f * visible.width, 0.75f * visible.height));
+    small->setContentSize(engine::Size(0.75f * visible.width, 0.75f * visible.height));
+    small->setIgnoreAnchorPointForPosition(false);
+    small->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    small->setPosition(visible.width / 2, visible.height);
+    small->setTag(WebViewLayer::kMinimizableLayerTag);
+    table->addChild(small, 99999);
+    small->SetViewForProfileAndFunds(engine::Size(0, 0), false, true);
+    small->showMinimizeButton();
+    layer = small;
+  } else {
+    layer = WebViewLayer::createWebView();
+    if (!layer) return;
+    table->addChild(layer, 99999);
+    layer->SetViewForProfileAndFunds(engine::Size(0, 0), false, true);
+  }
+  if (!title.empty()) layer->setTitleToWebView(title);
+  layer->setURLToWebView(address);
+  application.removeMessageDialog();
+}
+
+// The lobby's or login screen's own page; without its hook, a plain web view on the screen.
+void openOnScreen(RummyApplication& application, const std::string& address, const std::string& title) {
+  const WebViewHooks& hooks = webViewHooks();
+  if (hooks.openScreenWebView) {
+    hooks.openScreenWebView(address, title);
+    return;
+  }
+  engine::Node* screen = application.getSceneLayer();
+  WebViewLayer* layer = screen ? WebViewLayer::createWebView() : nullptr;
+  if (!layer) return;
+  screen->addChild(layer, 99999);
+  layer->SetViewForProfileAndFunds(engine::Size(0, 0), false, true);
+  if (!title.empty()) layer->setTitleToWebView(title);
+  layer->setURLToWebView(address);
+  application.removeMessageDialog();
+}
+
+SigningFacts signingFacts(RummyApplication& application) {
+  velmo::DeviceHelper* device = velmo::DeviceHelper::getInstance();
+  SigningFacts facts;
+  facts.userId = engine::UserDefault::getInstance()->getStringForKey("", "");
+  facts.pageSalt = webSettings().pageSalt;
+  facts.timeMs = nowMs();
+  facts.uniqueId = device->getUniqueIdentifier(false, nullptr);
+  facts.androidId = device->getAndroidId();
+  facts.installReply = velmo::InstallTracker::getInstance()->getResponseString();
+  facts.appVersion = velmo::DeviceHelper::getAppVersion();
+  facts.macAddress = device->getMacAdd();
+  facts.advertisingId = device->getAdvertisingId();
+  facts.platform = GameHelper::getPlatform();
+  facts.systemVersion = GameHelper::getSystemVersion();
+  facts.upiApps = application.getInstalledUpiList();
+  facts.minimizable = application.getWebviewMinimizable();
+  if (const Zuver_Ediriz::GameStuffStruct* stuff = application.getGameStuff()) {
+    facts.configurationHeld = true;
+    facts.showUpdatePopup = stuff->show_update_popup;
+    facts.showMissionPopup = stuff->show_mission_popup;
+  }
+  return facts;
+}
+
+}  // namespace
+
+void WebArea::openWeb(const std::string& address, const std::string& title, const std::string& latitude,
+                      const std::string& longitude) {
+  RummyApplication* application = app();
+  if (!application) return;
+  const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+  const WebViewHooks& hooks = webViewHooks();
+  OpenWebRequest request;
+  request.screen = application->getSceneLayerKind();
+  request.tableLayerShowing = tableSceneNode(*application) != nullptr;
+  request.storedOrientation = engine::UserDefault::getInstance()->getStringForKey("userOrientation", "");
+  request.frameWide = frame.width > frame.height;
+  request.windowLandscape = application->isLandscape();
+  request.address = address;
+  request.minimizable = application->getWebviewMinimizable();
+  request.configurationHeld = application->getGameStuff() != nullptr;
+  request.lobbyShowsWebView = hooks.screenShowsWebView ? hooks.screenShowsWebView() : getRunninWebView() != nullptr;
+  const OpenWebPlan plan = planOpenWeb(request);
+  if (plan.showLoading) application->showMessageDialog("Processing...");
+  if (plan.markWebPageOpen) {
+    application->setWebPageOpen(true);
+    if (hooks.setWebPageOrientation) hooks.setWebPageOrientation(plan.orientationFlag);
+  }
+  application->setWebviewMinimizable(plan.minimizableAfter);
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  const float w = visible.width;
+  const float h = visible.height;
+  switch (plan.route) {
+    case WebRoute::kNothing:
+      break;
+    case WebRoute::kLobbyPage:
+    case WebRoute::kLoginPage:
+      openOnScreen(*application, address, title);
+      break;
+    case WebRoute::kForcedPopup:
+      if (plan.closeRunningFirst) closeRunningWebView();
+      openHelpDesk(application->getSceneLayer(), 0.78f, engine::Vec2(0, 0),
+                   engine::Vec2((w - 0.78f * w) / 2, (h - 0.78f * h) / 1.4f), address);
+      break;
+    case WebRoute::kLoginHelpPage:
+      openHelpDesk(application->getSceneLayer(), 0.8f, engine::Vec2(1, 1),
+                   engine::Vec2(0.8f * w / 2 + w / 2, 0.8f * h / 2 + h / 2), address);
+      break;
+    case WebRoute::kHoldForPortrait:
+      setWebViewData(address, title);
+      if (plan.openHeldNow) openOnScreen(*application, address, title);
+      break;
+    case WebRoute::kTablePlain:
+    case WebRoute::kTableMinimizable:
+      openOnTable(*application, plan.route == WebRoute::kTableMinimizable, address, title);
+      break;
+  }
+  (void)latitude;
+  (void)longitude;
+}
+
+void WebArea::setWebViewData(const std::string& address, const std::string& title) {
+  RummyApplication* application = app();
+  if (!application) return;
+  application->setPendingWebViewData(address, title);
+  application->toOrientation(true, true, "portrait");
+}
+
+std::string WebArea::setURLWithDeeplink(const std::string& address) {
+  if ((isFinishUrl(address) || velmo::TextFormat::isDeepLinkUrl(address)) && actionPort() &&
+      isDeepLinkOrFinishUrlString(address, *actionPort())) {
+    return "";
+  }
+  return address + (address.find('?') == std::string::npos ? "?orientation=" : "&orientation=") + "portrait";
+}
+
+void WebArea::processWebViewWithData(const std::string& address, const std::string& title, int,
+                                     const std::string& suffix, bool sign) {
+  RummyApplication* application = app();
+  if (!application) return;
+  application->showMessageDialog("Processing...");
+  if (setURLWithDeeplink(address).empty()) return;
+  const std::string page = sign ? geturlWithSecuritySalt(address, "0", "0") : address;
+  openWeb(page + suffix, title, "0", "0");
+}
+
+void WebArea::OpenPromotionUrl(const std::string& address, const std::string& title) {
+  openWeb(address, title, "0", "0");
+}
+
+void WebArea::processWebViewOpenLink(const std::string& address) {
+  velmo::LocationRetriever::getInstance()->getLocation(
+      [address](bool granted, const std::string& latitude, const std::string& longitude) {
+        if (!granted) {
+          if (actionPort()) {
+            actionPort()->removeMessageDialog();
+            actionPort()->locationRefused();
+          }
+          return;
+        }
+        if (address.empty()) return;
+        std::string page = address;
+        if (page.find("::") != std::string::npos) {
+          formatSpecialUrl(page, latitude, longitude);
+        } else {
+          page = geturlWithSecuritySalt(page, latitude, longitude);
+        }
+        openWeb(page, "", latitude, longitude);
+      },
+      true);
+}
+
+void WebArea::openWebOutside(const std::string& address) {
+  std::string page = address;
+  velmo::DeviceHelper::formatUrl(page);
+  GameHelper::openUrl(page);
+}
+
+bool WebArea::isNetworkAvailableOnWebview() {
+  if (!getRunninWebView()) return true;
+  if (!velmo::DeviceHelper::getInstance()->IsNetworkAvailable()) {
+    if (RummyApplication* application = app()) application->showSystemAlert("Network Issue", "Check your phone network");
+  }
+  return false;
+}
+
+std::string WebArea::geturlWithSecuritySalt(const std::string& address, const std::string& latitude,
+                                            const std::string& longitude) {
+  RummyApplication* application = app();
+  if (!application) return address;
+  PendingDeposits deposits{application->tablePendingDepositValue(), application->lobbyPendingDepositValue()};
+  const std::string page = signPageAddress(address, latitude, longitude, signingFacts(*application), deposits);
+  application->tablePendingDepositValue() = deposits.table;
+  application->lobbyPendingDepositValue() = deposits.lobby;
+  return page;
+}
+
+std::string WebArea::getPromotionalSalt(const std::string& address) {
+  return signPromotionLink(address, engine::UserDefault::getInstance()->getStringForKey("", ""),
+                           webSettings().promoSalt, GameHelper::getPlatform());
+}
+
+void WebArea::formatSpecialUrl(std::string& address, const std::string& latitude, const std::string& longitude) {
+  RummyApplication* application = app();
+  DeviceDescription device;
+  device.appVersion = velmo::DeviceHelper::getAppVersion();
+  device.androidId = velmo::DeviceHelper::getInstance()->getAndroidId();
+  device.portrait = application && application->isPortraitMode();
+  device.systemVersion = GameHelper::getSystemVersion();
+  describeDevice(address, latitude, longitude, device);
+}
+
+void WebArea::setClockForTesting(std::function<std::int64_t()> now) { clock() = std::move(now); }
+
+void WebArea::saveDeepLinkReferralCodeString(const std::string& code) {
+  engine::UserDefault::getInstance()->setStringForKey("ReferralCodeKey", code);
+  engine::UserDefault::getInstance()->flush();
+}
+
+std::string WebArea::getDeepLinkReferralCodeString() {
+  return engine::UserDefault::getInstance()->getStringForKey("ReferralCodeKey", "");
+}
+
+void WebArea::processDeepLinkReferralCode() {
+  if (!getDeepLinkReferralCodeString().empty()) engine::UserDefault::getInstance()->setStringForKey("ReferralCodeKey", "");
+}
+
+void WebArea::requestFileDownloadFromUrl(const std::string& address, const std::string& fileName) {
+  if (downloads()) downloads()->requestFileDownloadFromUrl(address, fileName);
+}
+
+}  // namespace web
+
+namespace web {
+
+namespace {
+
+FileDownloads::Port downloadPort() {
+  FileDownloads::Port port;
+  port.networkAvailable = [] { return velmo::DeviceHelper::getInstance()->IsNetworkAvailable(); };
+  port.downloadFolder = [] { return GameHelper::createAndGetDownloadDirectoryPathWithName(webSettings().downloadFolder); };
+  port.get = [](const std::string& address, std::function<void(bool, const std::string&)> done) {
+    std::shared_ptr<engine::network::HttpRequest> request = engine::network::HttpRequest::create();
+    request->setUrl(address);
+    request->setRequestType(engine::network::HttpRequest::Type::GET);
+    request->setResponseCallback([done](engine::network::HttpClient*, engine::network::HttpResponse* response) {
+      done(response && response->isSucceed(), response ? response->getResponseDataString() : std::string());
+    });
+    engine::network::HttpClient::getInstance()->send(request);
+  };
+  port.evaluateInPage = [](const std::string& script) {
+    WebViewLayer* running = getRunninWebView();
+    if (engine::experimental::ui::WebView* view = running ? running->webView() : nullptr) view->evaluateJS(script);
+  };
+  port.notify = [](const std::string& message) {
+    RummyApplication* application = app();
+    if (!application) return;
+    auto* notice = new Zuver_Ediriz::MTTNotificationStruct();
+    notice->header = message;
+    notice->type = "mtt_notification";
+    notice->timeout = 5.0;
+    application->showMTTNotification(notice, false);
+  };
+  return port;
+}
+
+// Fills the application's empty seams and hooks with the web side's operations.
+void fillApplicationSeams(RummyApplication& application) {
+  LifeCycleHooks life = application.getLifeCycleHooks();
+  if (!life.processDeepLinkURL) life.processDeepLinkURL = [] {
+    if (actionPort()) processDeepLinkURL(*actionPort());
+  };
+  application.setLifeCycleHooks(std::move(life));
+  JoinHooks joins = application.getJoinHooksForWeb();
+  if (!joins.processDeepLinkReferralCode) joins.processDeepLinkReferralCode = &WebArea::processDeepLinkReferralCode;
+  application.setJoinHooks(std::move(joins));
+  RummyApplication::StoreSeams seams = application.getStoreSeamsForWeb();
+  if (!seams.openWeb) seams.openWeb = &WebArea::openWeb;
+  if (!seams.openWebOutside) seams.openWebOutside = &WebArea::openWebOutside;
+  if (!seams.getPromotionalSalt) seams.getPromotionalSalt = &WebArea::getPromotionalSalt;
+  if (!seams.getRunninWebView) seams.getRunninWebView = []() -> engine::Node* { return getRunninWebView(); };
+  if (!seams.closeWebView) seams.closeWebView = [](engine::Node* layer) {
+    if (auto* web = dynamic_cast<WebViewLayer*>(layer)) web->closeItemPressed(nullptr);
+  };
+  application.setStoreSeams(std::move(seams));
+  application.setWebDeepLinkRunner([](const std::string& link) {
+    if (actionPort()) processDeepLink(link, *actionPort());
+  });
+}
+
+}  // namespace
+
+void WebArea::install(RummyApplication* application) {
+  uninstall(nullptr);
+  if (!application) return;
+  port() = std::make_unique<ApplicationWebActions>();
+  downloads() = std::make_unique<FileDownloads>(downloadPort());
+  setActionPort(port().get());
+  fillApplicationSeams(*application);
+  WebViewHooks hooks = webViewHooks();
+  if (!hooks.gamePlayLayer) hooks.gamePlayLayer = [] { return app() ? app()->getGamePlayLayer() : nullptr; };
+  if (!hooks.tableScene) hooks.tableScene = []() -> engine::Node* {
+    return app() && app()->getGamePlayLayer() ? app()->getSceneLayer() : nullptr;
+  };
+  setWebViewHooks(std::move(hooks));
+}
+
+void WebArea::uninstall(RummyApplication* application) {
+  if (application) application->setWebDeepLinkRunner(nullptr);
+  setActionPort(nullptr);
+  port().reset();
+  downloads().reset();
+}
+
+}  // namespace web
