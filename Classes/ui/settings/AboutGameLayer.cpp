@@ -107,7 +107,11 @@ void AboutGameLayer::addTexts(float pw, float ph, bool portrait, float iconX) {
   shown->setPosition(portrait ? engine::Vec2(pw / 2, 0.33f * ph) : engine::Vec2(x, ph / 2));
   content_->addChild(shown, 0, kVersionTag);
   const float vy = shown->getPositionY();
-  const float vh = shown->getContentSize().height;
+  // An empty version has no height; the lines around it keep one line's distance.
+  float vh = shown->getContentSize().height;
+  if (vh <= 0) {
+    if (engine::Label* probe = settings::label("0", settings::kFont, ScreenContext::small())) vh = probe->getContentSize().height;
+  }
 
   if (engine::Label* product = settings::label("Quandrelo", settings::kFont, ScreenContext::large())) {
     product->setAnchorPoint(portrait ? engine::Vec2::ANCHOR_MIDDLE : engine::Vec2::ANCHOR_BOTTOM_LEFT);

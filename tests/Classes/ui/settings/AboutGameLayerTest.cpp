@@ -58,6 +58,10 @@ TEST_F(AboutGameLayerTest, ShowsTheProductTheVersionAndTheAccountInBothOrientati
     ASSERT_NE(icon, nullptr);
     EXPECT_FLOAT_EQ(icon->getBoundingBox().size.width, upright ? 250.f : 100.f);
     EXPECT_FLOAT_EQ(icon->getPositionX(), upright ? shown->panel()->getContentSize().width / 2 : 80.f);
+    // The three lines never overlap, even when the host reports no version.
+    engine::Node* product = shown->content()->getChildByTag(AboutGameLayer::kProductTag);
+    engine::Node* account = shown->content()->getChildByTag(AboutGameLayer::kAccountTag);
+    EXPECT_FALSE(product->getBoundingBox().intersectsRect(account->getBoundingBox()));
     screenshot("settings", "about" + suffix(upright));
     shown->closeDialog();
   }
