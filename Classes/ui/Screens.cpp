@@ -14,6 +14,8 @@
 #include "Classes/ui/login/LoginScreenPort.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/ProminentDisclosure.h"
+#include "Classes/ui/common/ScreenContext.h"
+#include "Classes/ui/settings/SoundOptionLayer.h"
 #include "Classes/ui/social/ChatLayer.h"
 #include "Classes/ui/social/ChipsWinLosePopUp.h"
 #include "Classes/ui/social/CouponCodeResponseLayer.h"
@@ -24,6 +26,7 @@
 
 #include "Classes/ui/social/BuyChipsDialog.h"
 #include "Classes/ui/social/FloatingButton.h"
+#include "Classes/ui/web/ApplicationWebActions.h"
 #include "Classes/ui/web/MinimizableWebviewLayer.h"
 #include "Classes/ui/web/WebActionDispatcher.h"
 #include "Classes/ui/web/WebArea.h"
@@ -40,6 +43,9 @@
 // someone else are kept. One port at a time, for the application last
 // installed; it goes before its application does (uninstall).
 namespace {
+
+// The sound options popup's tag on the lobby.
+constexpr int kLobbySoundOptionsTag = 1427;
 
 std::unique_ptr<ApplicationLoginPort>& loginPort() {
   static std::unique_ptr<ApplicationLoginPort> port;
@@ -120,6 +126,21 @@ Screens* Screens::install(RummyApplication* app) {
   LobbyScreens::install(app);  // the lobby's choosers and hooks
 
   web::WebArea::install(app);  // the web actions, pages and downloads
+  // -- the settings screens: the web actions' sound options on the lobby --
+  {
+    web::WebActionHooks hooks = web::webActionHooks();
+    if (!hooks.showSoundOptions) hooks.showSoundOptions = [] {
+      engine::Node* lobby = ScreenContext::sceneLayer();
+      SoundOptionLayer* popup = lobby ? SoundOptionLayer::createSoundOption() : nullptr;
+      if (!popup) return;
+      // Its overlay lies one screen width right of its origin (the drawer's
+      // place for it); on the lobby it is moved back so it covers the screen.
+      popup->setPosition(-ScreenContext::visibleSize().width, 0);
+      lobby->addChild(popup, 50, kLobbySoundOptionsTag);
+    };
+    web::setWebActionHooks(std::move(hooks));
+  }
+  // -- end of the settings screens --
   // -- the minimisable add-cash page and the table's floating button reach each other --
   {
     web::WebViewHooks hooks = web::webViewHooks();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/app/GameSoundManager.h"
+#include "Classes/ui/web/ApplicationWebActions.h"
 #include "SettingsFixture.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/MenuItemToggle.h"
@@ -122,6 +123,27 @@ TEST_F(SoundOptionLayerTest, ClosesByTheCrossTheBackKeyOrATapOutsideButNotInside
     }
     EXPECT_EQ(popup(), nullptr) << static_cast<int>(way);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The web actions' "turn_sound_off" on the lobby: "Disable All" is stored on
+// and a popup covering the screen shows only the master switch.
+TEST_F(SoundOptionLayerTest, TheWebActionsOpenItOnTheLobbyCoveringTheScreen) {
+  GameSoundManager::getInstance()->updateApplicationSounds();
+  runLobby();
+  web::ApplicationWebActions actions;
+  actions.showSoundOptions(true);
+  driver_->tick();
+  SoundOptionLayer* shown = popup();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(storedKey("game_sound"));
+  EXPECT_EQ(shown->toggle(10104)->getSelectedIndex(), 0u);
+  engine::Node* overlay = shown->getChildByTag(SoundOptionLayer::kOverlayTag);
+  EXPECT_EQ(overlay->convertToWorldSpace(engine::Vec2()), engine::Vec2());
+  screenshot("settings", "sound_options_from_web_action");
 }
 
 }  // namespace
