@@ -61,4 +61,27 @@ std::string sideMenuFootText(const std::string& userId, const std::string& appVe
   return "User ID:" + userId + "\nApp Version: " + appVersion.substr(0, 4);
 }
 
+std::vector<std::string> tableSettingRows(bool twentyOneCards) {
+  std::vector<std::string> rows;
+  if (twentyOneCards) rows = {"Card Layout", "Tier Selection"};
+  for (const char* row : {"Card Grouping", "Sound Settings", "Sound Options"}) rows.emplace_back(row);
+  return rows;
+}
+
+int tableSettingKind(const std::string& row) {
+  if (row == "Card Layout" || row == "Card Grouping" || row == "Sound Settings") return 2;
+  if (row == "Tier Selection" || row == "Sound Options") return 1;
+  return 0;
+}
+
+float tableSettingRowHeight(const std::string& row, float panelHeight, float rowHeight, bool allSoundOff) {
+  if (row == "Tier Selection") return 210;
+  if (row == "Sound Options" && !allSoundOff) return 0.7f * panelHeight;
+  return rowHeight;
+}
+
+float tableSoundRowY(int index, float boxHeight, bool portrait) {
+  return boxHeight - (portrait ? 0.f : 70.f) - 90.f * static_cast<float>(index);
+}
+
 }  // namespace settings

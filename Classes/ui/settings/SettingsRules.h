@@ -55,4 +55,15 @@ std::vector<std::string> sideMenuRows(bool telegram, bool chat);
 bool sideMenuFootFits(float screenHeight, float rowHeight, int rowCount);
 std::string sideMenuFootText(const std::string& userId, const std::string& appVersion);
 
+// The rows of the in-table settings panel, in order; the card layout rows
+// only on 21-card tables.
+std::vector<std::string> tableSettingRows(bool twentyOneCards);
+// 2 a section title, 1 a content row, 0 no row of the panel.
+int tableSettingKind(const std::string& row);
+// A row's height: 210 the card layout choice, the sound box 0.7 of the panel
+// (one ordinary row while all sound is off), every other row `rowHeight`.
+float tableSettingRowHeight(const std::string& row, float panelHeight, float rowHeight, bool allSoundOff);
+// The bottom of the sound box's row `index` (0 "Disable All") in a box `boxHeight` high.
+float tableSoundRowY(int index, float boxHeight, bool portrait);
+
 }  // namespace settings

@@ -5,6 +5,7 @@
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SettingsWidgets.h"
+#include "SoundSwitches.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/gfx/Label.h"
@@ -17,33 +18,6 @@
 #include "engine/ui/MenuItemToggle.h"
 
 namespace {
-
-using settings::SoundSwitch;
-
-bool stored(SoundSwitch which) {
-  GameSoundManager* sound = GameSoundManager::getInstance();
-  switch (which) {
-    case SoundSwitch::kDisableAll: return sound->getDisableAll();
-    case SoundSwitch::kEffects: return sound->getEffectsSound();
-    case SoundSwitch::kPlayerTurn: return sound->getPlayerTurnSound();
-    case SoundSwitch::kTimeOver: return sound->getTimeOverNoftification();
-    case SoundSwitch::kVibrate: return sound->getVibrate();
-    case SoundSwitch::kGameRequest: return sound->getGameRequestSound();
-  }
-  return false;
-}
-
-void store(SoundSwitch which, bool value) {
-  GameSoundManager* sound = GameSoundManager::getInstance();
-  switch (which) {
-    case SoundSwitch::kDisableAll: sound->setDisableAll(value); break;
-    case SoundSwitch::kEffects: sound->setEffectsSound(value); break;
-    case SoundSwitch::kPlayerTurn: sound->setPlayerTurnSound(value); break;
-    case SoundSwitch::kTimeOver: sound->setTimeOverNoftification(value); break;
-    case SoundSwitch::kVibrate: sound->setVibrate(value); break;
-    case SoundSwitch::kGameRequest: sound->setGameRequestSound(value); break;
-  }
-}
 
 float cancelHeight() {
   engine::Sprite* cancel = engine::Sprite::create("cancel.png");
@@ -134,12 +108,12 @@ void SoundOptionLayer::addRow(engine::Node* panel, const settings::SoundRow& spe
     text->setPosition(text->getContentSize().width / 2 + 20, rowSize_.height / 2);
     line->addChild(text);
   }
-  const SoundSwitch which = spec.which;
+  const settings::SoundSwitch which = spec.which;
   auto* toggle = engine::MenuItemToggle::createWithCallback(
       [this, which](engine::Ref* sender) { flip(which, sender); }, engine::MenuItemImage::create("on.png", "on.png"),
       engine::MenuItemImage::create("off.png", "off.png"));
   toggle->setTag(spec.tag);
-  toggle->setSelectedIndex(settings::toggleIndex(stored(which)));
+  toggle->setSelectedIndex(settings::toggleIndex(settings::storedSwitch(which)));
   engine::Menu* menu = settings::menuOf(toggle);
   menu->setPosition(rowSize_.width - toggle->getContentSize().width / 2 - 20, rowSize_.height / 2);
   menu->setScale(layout_.portrait ? 1.2f : 0.9f);
@@ -174,19 +148,19 @@ void SoundOptionLayer::updateInterfaceForDisableAll() {
   }
 }
 
-void SoundOptionLayer::flip(SoundSwitch which, engine::Ref* sender) {
-  const bool value = !stored(which);
-  store(which, value);
-  if (which == SoundSwitch::kDisableAll) updateInterfaceForDisableAll();
+void SoundOptionLayer::flip(settings::SoundSwitch which, engine::Ref* sender) {
+  const bool value = !settings::storedSwitch(which);
+  settings::storeSwitch(which, value);
+  if (which == settings::SoundSwitch::kDisableAll) updateInterfaceForDisableAll();
   if (auto* shown = dynamic_cast<engine::MenuItemToggle*>(sender)) shown->setSelectedIndex(settings::toggleIndex(value));
 }
 
-void SoundOptionLayer::disable_all(engine::Ref* sender) { flip(SoundSwitch::kDisableAll, sender); }
-void SoundOptionLayer::effects_Sound(engine::Ref* sender) { flip(SoundSwitch::kEffects, sender); }
-void SoundOptionLayer::player_Turn_Sound(engine::Ref* sender) { flip(SoundSwitch::kPlayerTurn, sender); }
-void SoundOptionLayer::time_Over_notification(engine::Ref* sender) { flip(SoundSwitch::kTimeOver, sender); }
-void SoundOptionLayer::vibrate_Device(engine::Ref* sender) { flip(SoundSwitch::kVibrate, sender); }
-void SoundOptionLayer::game_Request_Sound(engine::Ref* sender) { flip(SoundSwitch::kGameRequest, sender); }
+void SoundOptionLayer::disable_all(engine::Ref* sender) { flip(settings::SoundSwitch::kDisableAll, sender); }
+void SoundOptionLayer::effects_Sound(engine::Ref* sender) { flip(settings::SoundSwitch::kEffects, sender); }
+void SoundOptionLayer::player_Turn_Sound(engine::Ref* sender) { flip(settings::SoundSwitch::kPlayerTurn, sender); }
+void SoundOptionLayer::time_Over_notification(engine::Ref* sender) { flip(settings::SoundSwitch::kTimeOver, sender); }
+void SoundOptionLayer::vibrate_Device(engine::Ref* sender) { flip(settings::SoundSwitch::kVibrate, sender); }
+void SoundOptionLayer::game_Request_Sound(engine::Ref* sender) { flip(settings::SoundSwitch::kGameRequest, sender); }
 
 void SoundOptionLayer::backButton(engine::Ref*) { closeDialog(); }
 void SoundOptionLayer::removeDialog(float) { closeDialog(); }
