@@ -15,6 +15,7 @@
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/ProminentDisclosure.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "Classes/ui/settings/SettingLayer.h"
 #include "Classes/ui/settings/SoundOptionLayer.h"
 #include "Classes/ui/social/ChatLayer.h"
 #include "Classes/ui/social/ChipsWinLosePopUp.h"
@@ -138,7 +139,41 @@ Screens* Screens::install(RummyApplication* app) {
       popup->setPosition(-ScreenContext::visibleSize().width, 0);
       lobby->addChild(popup, 50, kLobbySoundOptionsTag);
     };
+    // The web actions' "open settings" and a lobby rebuild (sub-layers 6 to 9)
+    // open the side menu on the lobby; its channel row opens the channel.
+    auto openMenu = [](engine::Node* lobby) -> SettingLayer* {
+      if (!lobby) return nullptr;
+      if (auto* open = dynamic_cast<SettingLayer*>(lobby->getChildByTag(SettingLayer::kTag))) return open;
+      SettingLayer* menu = SettingLayer::createSettingLayer();
+      if (!menu) return nullptr;
+      menu->setPosition(ScreenContext::visibleSize().width, 0);
+      lobby->addChild(menu, 50, SettingLayer::kTag);
+      return menu;
+    };
+    if (!hooks.openSettings) hooks.openSettings = [openMenu] {
+      if (RummyApplication* current = RummyApplication::getDelegate()) current->setLayerState(6);
+      openMenu(ScreenContext::sceneLayer());
+    };
     web::setWebActionHooks(std::move(hooks));
+    SettingLayer::Hooks menuHooks;
+    menuHooks.openTelegram = [] {
+      if (web::webActionHooks().openTelegram) web::webActionHooks().openTelegram();
+    };
+    SettingLayer::setHooks(std::move(menuHooks));
+    if (app) {
+      LifeCycleHooks life = app->getLifeCycleHooks();
+      auto earlier = life.reopenSubLayer;
+      life.reopenSubLayer = [earlier, openMenu](SubLayer code, engine::Node* layer) {
+        static const char* const kSections[] = {"User Manual", "Settings", "About"};
+        if (code < 6 || code > 9) {
+          if (earlier) earlier(code, layer);
+          return;
+        }
+        SettingLayer* menu = openMenu(layer);
+        if (menu && code > 6) menu->menu_btnPressed(kSections[code - 7]);
+      };
+      app->setLifeCycleHooks(std::move(life));
+    }
   }
   // -- end of the settings screens --
   // -- the minimisable add-cash page and the table's floating button reach each other --

@@ -124,3 +124,29 @@ TEST_F(SettingLayerTest, SectionRowsRecordTheSubLayerAndOpenTheDrawer) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a lobby rebuild the application reopens what was recorded: 6 the
+// menu, 7 to 9 the menu on its drawer section.
+TEST_F(SettingLayerTest, ALobbyRebuildReopensTheMenuOnItsSection) {
+  std::vector<std::string> sections;
+  runLobby();
+  const struct { int code; const char* section; } cases[] = {{6, ""}, {8, "Settings"}, {9, "About"}};
+  for (const auto& c : cases) {
+    SettingLayer::Hooks hooks = {};
+    hooks.createDrawer = [&sections](const std::string& section) -> engine::Node* {
+      sections.push_back(section);
+      return nullptr;
+    };
+    SettingLayer::setHooks(hooks);
+    sections.clear();
+    ASSERT_TRUE(app_->getLifeCycleHooks().reopenSubLayer);
+    app_->getLifeCycleHooks().reopenSubLayer(c.code, sceneLayer());
+    ASSERT_NE(menu(), nullptr) << c.code;
+    EXPECT_EQ(sections, c.code == 6 ? std::vector<std::string>{} : std::vector<std::string>{c.section});
+    menu()->removeFromParentAndCleanup(true);
+  }
+}
+
+}  // namespace
