@@ -96,8 +96,16 @@ TEST_F(SettingLayerTest, LogoutAsksFirstAndOnlyConfirmLogsOut) {
   EXPECT_EQ(app_->journeyEvents, (std::vector<std::string>{"Lobby_Settings_Logout"}));
   ASSERT_NE(child(3211), nullptr);
   screenshot("settings", "side_menu_logout");
+  // "Cancel" (the second button) leaves the menu open and the player logged in.
+  ASSERT_TRUE(driver_->tap(driver_->findByTagPath("10100/10101/2100/2102", child(3211))));
   EXPECT_EQ(app_->logouts, 0);
   EXPECT_EQ(menu(), shown);
+  EXPECT_TRUE(storedOpen());
+  tapRow(shown, 3);
+  ASSERT_TRUE(driver_->tap(driver_->findByTagPath("10100/10101/2100/2101", child(3211))));
+  EXPECT_EQ(app_->logouts, 1);
+  EXPECT_FALSE(storedOpen());
+  EXPECT_EQ(app_->journeyEvents.back(), "Lobby_Settings_Logout_Confirm");
 }
 
 TEST_F(SettingLayerTest, SectionRowsRecordTheSubLayerAndOpenTheDrawer) {
