@@ -87,4 +87,24 @@ TEST(SettingsRulesTest, TheFootLineNeedsMoreThanTwoRowsLeft) {
   EXPECT_EQ(settings::sideMenuFootText("p1@example.com", "3.2.15"), "User ID:p1@example.com\nApp Version: 3.2.");
 }
 
+TEST(SettingsRulesTest, TableSettingRowsTheirKindsAndHeights) {
+  using Rows = std::vector<std::string>;
+  EXPECT_EQ(settings::tableSettingRows(false), (Rows{"Card Grouping", "Sound Settings", "Sound Options"}));
+  EXPECT_EQ(settings::tableSettingRows(true),
+            (Rows{"Card Layout", "Tier Selection", "Card Grouping", "Sound Settings", "Sound Options"}));
+  const struct { const char* row; int kind; bool soundOff; float height; } cases[] = {
+      {"Card Layout", 2, false, 80},    {"Tier Selection", 1, false, 210}, {"Card Grouping", 2, false, 80},
+      {"Sound Settings", 2, false, 80}, {"Sound Options", 1, false, 448},  {"Sound Options", 1, true, 80},
+      {"Chat", 0, false, 80},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(settings::tableSettingKind(c.row), c.kind) << c.row;
+    EXPECT_FLOAT_EQ(settings::tableSettingRowHeight(c.row, 640, 80, c.soundOff), c.height) << c.row;
+  }
+  // Sound rows in the box: the first one's bottom 70 below the top (at the top in portrait), then 90 apart.
+  const struct { int index; bool portrait; float y; } rows[] = {{0, false, 378}, {1, false, 288}, {4, false, 18},
+                                                                {0, true, 448}, {2, true, 268}};
+  for (const auto& r : rows) EXPECT_FLOAT_EQ(settings::tableSoundRowY(r.index, 448, r.portrait), r.y) << r.index;
+}
+
 }  // namespace
