@@ -32,7 +32,7 @@ set(RUMMY_ROOM_ALLOW_rummy_app rummy_model rummy_xmpp_session rummy_xmpp_session
 # Every screen room: the application, the shared widgets, the records.
 set(RUMMY_ROOM_ALLOW_ui rummy_app rummy_ui_common rummy_xmpp_records velmo)
 # The screens' aggregate: every screen room, for the makers the application asks for.
-set(RUMMY_ROOM_ALLOW_rummy_ui rummy_ui_common rummy_ui_lobby rummy_ui_login rummy_ui_social rummy_ui_table rummy_ui_web rummy_app rummy_xmpp_records velmo)
+set(RUMMY_ROOM_ALLOW_rummy_ui rummy_ui_common rummy_ui_lobby rummy_ui_login rummy_ui_settings rummy_ui_social rummy_ui_table rummy_ui_web rummy_app rummy_xmpp_records velmo)
 
 # The allow-list of a room; screen rooms (rummy_ui_*) share one.
 function(rummy_room_allowed name out)

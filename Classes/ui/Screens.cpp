@@ -5,6 +5,7 @@
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/NotificationLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/InviteFeatureLayer.h"
 #include "Classes/ui/lobby/LobbyScreens.h"
 #include "Classes/ui/lobby/MainScene.h"
@@ -14,6 +15,8 @@
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/LoginScreenPort.h"
 #include "Classes/ui/login/ProminentDisclosure.h"
+#include "Classes/ui/settings/SettingLayer.h"
+#include "Classes/ui/settings/SoundOptionLayer.h"
 #include "Classes/ui/social/BuyChipsDialog.h"
 #include "Classes/ui/social/ChatLayer.h"
 #include "Classes/ui/social/ChipsWinLosePopUp.h"
@@ -24,6 +27,7 @@
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
+#include "Classes/ui/web/ApplicationWebActions.h"
 #include "Classes/ui/web/MinimizableWebviewLayer.h"
 #include "Classes/ui/web/WebActionDispatcher.h"
 #include "Classes/ui/web/WebArea.h"
@@ -40,6 +44,9 @@
 // someone else are kept. One port at a time, for the application last
 // installed; it goes before its application does (uninstall).
 namespace {
+
+// The sound options popup's tag on the lobby.
+constexpr int kLobbySoundOptionsTag = 1427;
 
 std::unique_ptr<ApplicationLoginPort>& loginPort() {
   static std::unique_ptr<ApplicationLoginPort> port;
@@ -118,6 +125,55 @@ Screens* Screens::install(RummyApplication* app) {
   });
   installLogin(app);
   web::WebArea::install(app);  // the web actions, pages and downloads
+  // -- the settings screens: the web actions' sound options on the lobby --
+  {
+    web::WebActionHooks hooks = web::webActionHooks();
+    if (!hooks.showSoundOptions) hooks.showSoundOptions = [] {
+      engine::Node* lobby = ScreenContext::sceneLayer();
+      SoundOptionLayer* popup = lobby ? SoundOptionLayer::createSoundOption() : nullptr;
+      if (!popup) return;
+      // Its overlay lies one screen width right of its origin (the drawer's
+      // place for it); on the lobby it is moved back so it covers the screen.
+      popup->setPosition(-ScreenContext::visibleSize().width, 0);
+      lobby->addChild(popup, 50, kLobbySoundOptionsTag);
+    };
+    // The web actions' "open settings" and a lobby rebuild (sub-layers 6 to 9)
+    // open the side menu on the lobby; its channel row opens the channel.
+    auto openMenu = [](engine::Node* lobby) -> SettingLayer* {
+      if (!lobby) return nullptr;
+      if (auto* open = dynamic_cast<SettingLayer*>(lobby->getChildByTag(SettingLayer::kTag))) return open;
+      SettingLayer* menu = SettingLayer::createSettingLayer();
+      if (!menu) return nullptr;
+      menu->setPosition(ScreenContext::visibleSize().width, 0);
+      lobby->addChild(menu, 50, SettingLayer::kTag);
+      return menu;
+    };
+    if (!hooks.openSettings) hooks.openSettings = [openMenu] {
+      if (RummyApplication* current = RummyApplication::getDelegate()) current->setLayerState(6);
+      openMenu(ScreenContext::sceneLayer());
+    };
+    web::setWebActionHooks(std::move(hooks));
+    SettingLayer::Hooks menuHooks;
+    menuHooks.openTelegram = [] {
+      if (web::webActionHooks().openTelegram) web::webActionHooks().openTelegram();
+    };
+    SettingLayer::setHooks(std::move(menuHooks));
+    if (app) {
+      LifeCycleHooks life = app->getLifeCycleHooks();
+      auto earlier = life.reopenSubLayer;
+      life.reopenSubLayer = [earlier, openMenu](SubLayer code, engine::Node* layer) {
+        static const char* const kSections[] = {"User Manual", "Settings", "About"};
+        if (code < 6 || code > 9) {
+          if (earlier) earlier(code, layer);
+          return;
+        }
+        SettingLayer* menu = openMenu(layer);
+        if (menu && code > 6) menu->menu_btnPressed(kSections[code - 7]);
+      };
+      app->setLifeCycleHooks(std::move(life));
+    }
+  }
+  // -- end of the settings screens --
   // -- the minimisable add-cash page and the table's floating button reach each other --
   {
     web::WebViewHooks hooks = web::webViewHooks();

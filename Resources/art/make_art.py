@@ -488,6 +488,18 @@ def colour_for(name):
     return (0, 0, 0, 0) if name in LOBBY_SCREEN_CLEAR else _shared_colour_for(name)
 # ---- end of the lobby's game buttons, chooser and pickers ----
 
+# ---- The settings screens (sound options, about dialog) ----
+# Their switches and icon at the sizes they are drawn.
+SETTINGS_SCREEN_SIZES = {
+    "on.png": (72, 34), "off.png": (72, 34), "rummyicon.png": (96, 96), "qd_popup_btn_new.png": (60, 40),
+}
+_settings_size_for = size_for
+
+
+def size_for(name):  # noqa: F811 - the settings screens' sizes first
+    return SETTINGS_SCREEN_SIZES.get(name) or _settings_size_for(name)
+# ---- end of the settings screens ----
+
 
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else HERE

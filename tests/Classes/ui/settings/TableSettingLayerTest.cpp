@@ -1,0 +1,114 @@
+// The in-table settings panel on its own (no table controller): its rows,
+// sliding in and out on the virtual clock, touches left of it, the card
+// grouping switch and the sound switches.
+#include "Classes/ui/settings/TableSettingLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/app/GameSoundManager.h"
+#include "SettingsFixture.h"
+#include "engine/core/UserDefault.h"
+#include "engine/ui/MenuItemToggle.h"
+
+namespace {
+
+class GroupingApplication : public ScreenRecordingApplication {
+ public:
+  bool isGroupingEnabledOnTable() const override { return grouping; }
+  void setGroupingEnabledForUser(bool on, bool tellServer) override { grouping = on; }
+  void syncRummyTable(const std::string& message) override { notices.push_back(message); }
+  void startSendCardsGroupingTimer() override { ++groupingTimers; }
+  bool grouping = false;
+  std::vector<std::string> notices;
+  int groupingTimers = 0;
+};
+
+class TableSettingLayerTest : public SettingsFixture {
+ protected:
+  void SetUp() override {
+    SettingsFixture::SetUp();
+    Screens::uninstall(app_.get());
+    app_ = std::make_unique<GroupingApplication>();
+    Screens::install(app_.get());
+    GameSoundManager::getInstance()->updateApplicationSounds();
+  }
+  GroupingApplication* app() const { return static_cast<GroupingApplication*>(app_.get()); }
+  TableSettingLayer* open() {
+    runPlainScene();
+    TableSettingLayer* panel = TableSettingLayer::createTableSettingLayer();
+    panel->setPosition(engine::Director::getInstance()->getVisibleSize().width, 0);
+    sceneLayer()->addChild(panel, TableSettingLayer::kTag, TableSettingLayer::kTag);
+    panel->slideSettingLayer();
+    driver_->advance(0.4);
+    return panel;
+  }
+  engine::Node* cellBackground(TableSettingLayer* panel, int index) const {
+    engine::extension::TableViewCell* cell = panel->table()->cellAtIndex(index);
+    return cell ? cell->getChildByTag(TableSettingLayer::kBackgroundTag) : nullptr;
+  }
+};
+
+TEST_F(TableSettingLayerTest, WithoutATwentyOneCardTableItListsGroupingAndSound) {
+  TableSettingLayer* panel = open();
+  EXPECT_EQ(panel->rows(), (std::vector<std::string>{"Card Grouping", "Sound Settings", "Sound Options"}));
+  const float height = engine::Director::getInstance()->getVisibleSize().height;
+  EXPECT_FLOAT_EQ(panel->tableCellSizeForIndex(panel->table(), 0).height, 80);
+  EXPECT_FLOAT_EQ(panel->tableCellSizeForIndex(panel->table(), 2).height, 0.7f * height);
+  EXPECT_EQ(app()->journeyEvents, (std::vector<std::string>{"21_game_play_settings_button"}));
+  screenshot("settings", "table_settings_landscape");
+}
+
+TEST_F(TableSettingLayerTest, SlidesInAndOutAndATouchLeftOfItClosesItOnlyWhileOpen) {
+  TableSettingLayer* panel = open();
+  const float width = engine::Director::getInstance()->getVisibleSize().width;
+  EXPECT_FLOAT_EQ(panel->getPositionX(), 0.62f * width);
+  EXPECT_TRUE(panel->getTableSettingOpenStatus());
+  driver_->tap(engine::Vec2(20, 300));  // left of the panel
+  EXPECT_FALSE(panel->getTableSettingOpenStatus());
+  driver_->advance(0.15);
+  EXPECT_GT(panel->getPositionX(), 0.62f * width);
+  EXPECT_LT(panel->getPositionX(), width);
+  driver_->advance(0.2);
+  EXPECT_FLOAT_EQ(panel->getPositionX(), width);
+  driver_->tap(engine::Vec2(20, 300));  // out of view: not taken
+  EXPECT_FALSE(panel->getTableSettingOpenStatus());
+  panel->slideSettingLayer();
+  driver_->advance(0.4);
+  EXPECT_FLOAT_EQ(panel->getPositionX(), 0.62f * width);
+}
+
+TEST_F(TableSettingLayerTest, TheGroupingRowSwitchesGroupingAndShowsTheTableAgain) {
+  TableSettingLayer* panel = open();
+  engine::Node* row = cellBackground(panel, 0);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->getChildByTag(TableSettingLayer::kGroupingTag), nullptr);
+  driver_->tap(row->convertToWorldSpace(engine::Vec2(row->getContentSize().width / 2, row->getContentSize().height / 2)));
+  EXPECT_TRUE(app()->grouping);
+  EXPECT_EQ(app()->groupingTimers, 1);
+  driver_->tap(row->convertToWorldSpace(engine::Vec2(row->getContentSize().width / 2, row->getContentSize().height / 2)));
+  EXPECT_FALSE(app()->grouping);
+  EXPECT_EQ(app()->notices, (std::vector<std::string>{"Grouping Enabled", "Grouping Disabled"}));
+}
+
+TEST_F(TableSettingLayerTest, DisableAllShrinksTheSoundBoxToOneRow) {
+  TableSettingLayer* panel = open();
+  engine::Node* box = cellBackground(panel, 2)->getChildByTag(TableSettingLayer::kSoundBoxTag);
+  ASSERT_NE(box, nullptr);
+  engine::Node* master = box->getChildByTag(10104)->getChildByTag(10104)->getChildByTag(10104);
+  ASSERT_NE(master, nullptr);
+  ASSERT_TRUE(driver_->tap(master));
+  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("game_sound", false));
+  EXPECT_FLOAT_EQ(panel->tableCellSizeForIndex(panel->table(), 2).height, 80);
+  box = cellBackground(panel, 2)->getChildByTag(TableSettingLayer::kSoundBoxTag);
+  EXPECT_TRUE(box->getChildByTag(10104)->isVisible());
+  for (int tag : {10106, 10107, 10108, 10109}) EXPECT_FALSE(box->getChildByTag(tag)->isVisible()) << tag;
+  auto* shown = dynamic_cast<engine::MenuItemToggle*>(box->getChildByTag(10104)->getChildByTag(10104)->getChildByTag(10104));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getSelectedIndex(), 0u);
+  screenshot("settings", "table_settings_sound_off");
+}
+
+}  // namespace
