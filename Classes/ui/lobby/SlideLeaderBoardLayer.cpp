@@ -8,6 +8,7 @@
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
 #include "Classes/ui/lobby/PreviousHandRows.h"
+#include "Classes/ui/lobby/SlidingPanelParts.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -84,9 +85,8 @@ void SlideLeaderBoardLayer::build() {
   addChild(table_, 1);
   showLeaderBoardControllerbutton(true);
   acceptTouches();
-  auto* keys = engine::EventListenerKeyboard::create();
-  keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
-  dispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+  sliding_panel::acceptBackKey(
+      this, [this] { return !collapsed_; }, [this] { slideLeaderBoardView(tabItem()); });
 }
 
 void SlideLeaderBoardLayer::addHeader() {
@@ -108,52 +108,25 @@ void SlideLeaderBoardLayer::showLeaderBoardControllerbutton(bool show) {
     removeChildByTag(kTabMenuTag);
     return;
   }
-  if (getChildByTag(kTabMenuTag)) return;
-  engine::Sprite* normal = picture("ldrbrd_scrd_btn.png");
-  engine::Sprite* pressed = picture("ldrbrd_scrd_btn_pressed.png");
-  if (!normal || !pressed) return;
-  engine::MenuItemSprite* item =
-      engine::MenuItemSprite::create(normal, pressed, [this](engine::Ref* s) { slideLeaderBoardView(s); });
-  item->setTag(kTabItemTag);
-  engine::Menu* menu = engine::Menu::createWithItem(item);
+  engine::Sprite* probe = picture("ldrbrd_scrd_btn.png");
+  const engine::Size tab = probe ? probe->getContentSize() : engine::Size();
   const RummyViewController* table = app() ? app()->getTableController() : nullptr;
   const float share = table && table->isItMultiLineCardsRummy() ? 0.72f : 0.70f;
   const float safeRight = app() ? app()->getSafeArea().rightInset : 0.0f;
-  const engine::Size tab = item->getContentSize();
-  menu->setPosition(-0.5f * tab.width - safeRight, share * ScreenContext::visibleSize().height - 0.5f * tab.height);
-  addChild(menu, kTabMenuTag, kTabMenuTag);
+  sliding_panel::addTab(this, "ldrbrd_scrd_btn.png", "ldrbrd_scrd_btn_pressed.png",
+                        engine::Vec2(-0.5f * tab.width - safeRight,
+                                     share * ScreenContext::visibleSize().height - 0.5f * tab.height),
+                        [this](engine::Ref* s) { slideLeaderBoardView(s); });
 }
 
-engine::MenuItem* SlideLeaderBoardLayer::tabItem() const {
-  engine::Node* menu = getChildByTag(kTabMenuTag);
-  return menu ? dynamic_cast<engine::MenuItem*>(menu->getChildByTag(kTabItemTag)) : nullptr;
-}
+engine::MenuItem* SlideLeaderBoardLayer::tabItem() const { return sliding_panel::tabItem(this); }
 
 // Touches inside the panel stop there; outside, an open panel closes and
 // takes the touch, a collapsed one lets the table have it.
 void SlideLeaderBoardLayer::acceptTouches() {
   engine::Node* target = getChildByTag(kBackgroundTag);
-  if (!target) target = this;
-  auto* touches = engine::EventListenerTouchOneByOne::create();
-  touches->setSwallowTouches(true);
-  touches->onTouchBegan = [this, target](engine::Touch* touch, engine::Event*) {
-    const engine::Vec2 at = target->convertToNodeSpace(touch->getLocation());
-    const engine::Size size = target->getContentSize();
-    if (at.x >= 0 && at.y >= 0 && at.x <= size.width && at.y <= size.height) {
-      ENGINE_LOG_INFO("sprite began... x = %f, y = %f", at.x, at.y);
-      return true;
-    }
-    if (collapsed_) return false;
-    slideLeaderBoardView(tabItem());
-    return true;
-  };
-  dispatcher()->addEventListenerWithSceneGraphPriority(touches, target);
-}
-
-void SlideLeaderBoardLayer::onKeyReleased(engine::KeyCode key, engine::Event* event) {
-  if (key != engine::KeyCode::KEY_BACK || collapsed_) return;
-  slideLeaderBoardView(tabItem());
-  event->stopPropagation();
+  sliding_panel::acceptTouches(
+      target ? target : this, [this] { return !collapsed_; }, [this] { slideLeaderBoardView(tabItem()); });
 }
 
 void SlideLeaderBoardLayer::pushBackLeaderBoard() {
@@ -170,11 +143,10 @@ void SlideLeaderBoardLayer::slideLeaderBoardView(engine::Ref* /*sender*/) {
     result_.reset();
     refreshView();
     if (RummyApplication* application = app()) application->getAndShowPreviousHandInfo();
-    runAction(engine::MoveBy::create(kSlideSeconds, engine::Vec2(-panel_.width, 0)));
   } else {
-    runAction(engine::MoveBy::create(kSlideSeconds, engine::Vec2(panel_.width, 0)));
     result_.reset();
   }
+  sliding_panel::slide(this, panel_.width, opening);
   collapsed_ = !collapsed_;
 }
 
@@ -189,22 +161,7 @@ void SlideLeaderBoardLayer::refreshView() {
 // A spinner is added on every call, as the table's reopening does.
 void SlideLeaderBoardLayer::showWaiting() {
   if (table_) table_->setVisible(false);
-  if (engine::Sprite* spinner = picture("activityindicator.png")) {
-    spinner->setFlippedX(true);
-    spinner->setScale(0.7f);
-    spinner->setPosition(0.5f * panel_.width, 0.5f * panel_.height + spinner->getContentSize().height);
-    spinner->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(0.2f), engine::RotateBy::create(0.0f, 36.0f))));
-    addChild(spinner, kSpinnerTag, kSpinnerTag);
-  }
-  if (!getChildByTag(kWaitingLabelTag)) {
-    if (engine::Label* waiting = label("Getting Info...", kFont, ScreenContext::small())) {
-      waiting->setDimensions(0.8f * panel_.width, 0);
-      waiting->setAlignment(engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
-      waiting->setPosition(0.5f * panel_.width, 0.5f * panel_.height);
-      addChild(waiting, kWaitingLabelTag, kWaitingLabelTag);
-    }
-  }
+  sliding_panel::showWaiting(this, panel_);
 }
 
 void SlideLeaderBoardLayer::showRows() {
@@ -213,18 +170,14 @@ void SlideLeaderBoardLayer::showRows() {
   table_->reloadData();
 }
 
-void SlideLeaderBoardLayer::removeOneSpinner() { removeChildByTag(kSpinnerTag); }
-
 void SlideLeaderBoardLayer::setPreviousHandInfoData(const Zuver_Ediriz::RummyResultStruct& result) {
   result_ = std::make_unique<Zuver_Ediriz::RummyResultStruct>(result);
-  removeChildByTag(kWaitingLabelTag);
-  removeOneSpinner();
+  sliding_panel::clearWaiting(this);
   showRows();
 }
 
 void SlideLeaderBoardLayer::OnGetPreviousHandInfoError(const std::string& text) {
-  removeOneSpinner();
-  if (auto* waiting = dynamic_cast<engine::Label*>(getChildByTag(kWaitingLabelTag))) waiting->setString(text);
+  sliding_panel::showError(this, text);
 }
 
 ssize_t SlideLeaderBoardLayer::numberOfCellsInTableView(engine::extension::TableView* /*table*/) {

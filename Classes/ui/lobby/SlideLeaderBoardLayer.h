@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/EventKeyboard.h"
+#include "Classes/ui/lobby/SlidingPanelParts.h"
 #include "engine/core/Layer.h"
 #include "engine/ui/extension/TableView.h"
 
@@ -41,12 +41,11 @@ class SlideLeaderBoardLayer : public engine::Layer,
   static constexpr int kBackgroundTag = 100;
   static constexpr int kHeaderTag = 544;
   static constexpr int kTitleTag = 546;
-  static constexpr int kTabMenuTag = 1312;
-  static constexpr int kTabItemTag = 1310;
-  static constexpr int kSpinnerTag = 2004;
-  static constexpr int kWaitingLabelTag = 2005;
+  static constexpr int kTabMenuTag = sliding_panel::kTabMenuTag;
+  static constexpr int kTabItemTag = sliding_panel::kTabItemTag;
+  static constexpr int kSpinnerTag = sliding_panel::kSpinnerTag;
+  static constexpr int kWaitingLabelTag = sliding_panel::kWaitingLabelTag;
   static constexpr int kHeaderHeight = 70;
-  static constexpr float kSlideSeconds = 0.5f;
 
   // Autoreleased, or null.
   static SlideLeaderBoardLayer* createLeaderBoard();
@@ -84,10 +83,8 @@ class SlideLeaderBoardLayer : public engine::Layer,
   void build();
   void addHeader();
   void acceptTouches();
-  void onKeyReleased(engine::KeyCode key, engine::Event* event);
   void showWaiting();
   void showRows();
-  void removeOneSpinner();
   engine::MenuItem* tabItem() const;
   // The face-down card picture's size, which the rows are measured by.
   static engine::Size cardSize();
