@@ -473,6 +473,19 @@ def colour_for(name):
     return (0, 0, 0, 0) if name in LOBBY_SCREEN_CLEAR else _shared_colour_for(name)
 # ---- end of the lobby's game buttons, chooser and pickers ----
 
+# ---- The lobby and table panels (previous hand, standings, ranking, past hands) ----
+# Sizes these panels draw their pictures at (the column lines are thin rules).
+PANEL_SCREEN_SIZES = {
+    "PastHands_line.png": (3, 48), "PastHands_Arrow_btn.png": (40, 40), "PastHands_btn.png": (80, 40),
+    "qd_replay-btnwith-text.png": (120, 44), "Checkit.png": (110, 44),
+}
+_lobby_size_for = size_for
+
+
+def size_for(name):
+    return PANEL_SCREEN_SIZES.get(name) or _lobby_size_for(name)
+# ---- end of the lobby and table panels ----
+
 
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else HERE
