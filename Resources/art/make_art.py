@@ -500,6 +500,19 @@ def size_for(name):  # noqa: F811 - the settings screens' sizes first
     return SETTINGS_SCREEN_SIZES.get(name) or _settings_size_for(name)
 # ---- end of the settings screens ----
 
+# ---- The lobby and table panels (previous hand, standings, ranking, past hands) ----
+# Sizes these panels draw their pictures at (the column lines are thin rules).
+PANEL_SCREEN_SIZES = {
+    "PastHands_line.png": (3, 48), "PastHands_Arrow_btn.png": (40, 40), "PastHands_btn.png": (80, 40),
+    "qd_replay-btnwith-text.png": (120, 44), "Checkit.png": (110, 44),
+}
+_lobby_size_for = size_for
+
+
+def size_for(name):
+    return PANEL_SCREEN_SIZES.get(name) or _lobby_size_for(name)
+# ---- end of the lobby and table panels ----
+
 
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else HERE

@@ -1,0 +1,140 @@
+// The tournament standings panel of a knock-out table: which ranks are top
+// ranks and their medals, and, on the virtual clock, the panel sliding in,
+// waiting, showing the player's own standing and the other players, an
+// error hiding the own standing, and sliding out.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Classes/model/RummyGame.h"
+#include "Classes/ui/lobby/TournamentSlideLeaderBoardLayer.h"
+#include "Classes/ui/lobby/TournamentStandings.h"
+#include "engine/gfx/Label.h"
+#include "engine/ui/extension/TableViewCell.h"
+#include "tests/Classes/support/ScreenHarness.h"
+#include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/records/MttLeaderBoardInfoStruct.h"
+#include "xmpp/records/TableInfoStruct.h"
+
+namespace {
+
+TEST(TournamentStandingsRulesTest, TopRanksAndMedals) {
+  Zuver_Ediriz::GameStuffStruct config;
+  config.goldMedal = "https://host/gold.png";
+  config.silverMedal = "https://host/silver.png";
+  config.bronzeMedal = "https://host/bronze.png";
+  struct Case {
+    std::string rank;
+    bool top;
+    std::string background, medal;
+  };
+  const Case cases[] = {
+      {"1", true, "topPlayerBG.png", "https://host/gold.png"},
+      {"2", true, "topPlayerBG.png", "https://host/silver.png"},
+      {"3", true, "topPlayerBG.png", "https://host/bronze.png"},
+      {"01", false, "otherPlayerBG.png", ""},
+      {"1 ", false, "otherPlayerBG.png", ""},
+      {"4", false, "otherPlayerBG.png", ""},
+      {"", false, "otherPlayerBG.png", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tournament_standings::isTopRank(c.rank), c.top) << c.rank;
+    EXPECT_EQ(tournament_standings::rowBackground(c.rank), c.background) << c.rank;
+    EXPECT_EQ(tournament_standings::medalAddress(c.rank, &config), c.medal) << c.rank;
+  }
+  EXPECT_EQ(tournament_standings::medalAddress("1", nullptr), "");
+}
+
+std::string textOf(engine::Node* node) {
+  auto* label = dynamic_cast<engine::Label*>(node);
+  return label ? label->getString() : std::string("<none>");
+}
+
+class TournamentStandingsTest : public ScreenHarness {
+ protected:
+  void SetUp() override {
+    ScreenHarness::SetUp();
+    TournamentHooks hooks;
+    hooks.getAndShowLeaderBoardInfo = [this] { ++standingsRequests; };
+    app_->setTournamentHooks(std::move(hooks));
+    Zuver_Ediriz::TableInfoStruct snapshot;
+    snapshot.maxplayers = "6";
+    app_->setRummyGame(std::make_unique<RummyGame>(&snapshot, TableServices{}));
+    runPlainScene();
+  }
+  static engine::Size visible() { return engine::Director::getInstance()->getVisibleSize(); }
+  static Zuver_Ediriz::MttPlayerInfoStruct entry(const char* rank, const char* name, const char* chips) {
+    Zuver_Ediriz::MttPlayerInfoStruct e;
+    e.rank = rank;
+    e.name = name;
+    e.chips = chips;
+    return e;
+  }
+  int standingsRequests = 0;
+};
+
+TEST_F(TournamentStandingsTest, SlidesInWaitsShowsStandingsAndSlidesOut) {
+  auto* panel = TournamentSlideLeaderBoardLayer::createLeaderBoard();
+  panel->setAnchorPoint(engine::Vec2(0, 0));
+  panel->setPosition(visible().width, 0);
+  sceneLayer()->addChild(panel, 1392, 1392);
+  driver_->tick();
+  EXPECT_FLOAT_EQ(panel->getPanelSize().width, static_cast<float>(static_cast<int>(0.8f * visible().width)));
+  engine::Node* tab = driver_->findByTagPath("1312/1310", panel);
+  ASSERT_NE(tab, nullptr);
+  ASSERT_TRUE(driver_->tap(tab));
+  EXPECT_FALSE(panel->isCollapsed());
+  EXPECT_EQ(standingsRequests, 1);
+  EXPECT_EQ(textOf(panel->getChildByTag(sliding_panel::kWaitingLabelTag)), "Getting Info...");
+  driver_->advance(0.6);
+  EXPECT_NEAR(panel->getPosition().x, visible().width - panel->getPanelSize().width, 0.5);
+  screenshot("table", "tournament_standings_waiting");
+
+  Zuver_Ediriz::MttLeaderBoardInfoStruct record;
+  record.players = {entry("7", "Me", "2400"), entry("1", "Ravi", "9000"), entry("2", "Asha", "8000"),
+                    entry("12", "Meera", "300")};
+  panel->setLeaderBoardInfoData(record);
+  driver_->tick();
+  EXPECT_EQ(panel->getChildByTag(sliding_panel::kWaitingLabelTag), nullptr);
+  engine::Node* own = panel->getChildByTag(TournamentSlideLeaderBoardLayer::kOwnBarTag);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(textOf(own->getChildByTag(TournamentSlideLeaderBoardLayer::kOwnRankTag)), "7");
+  EXPECT_EQ(textOf(own->getChildByTag(TournamentSlideLeaderBoardLayer::kOwnNameTag)), "Me");
+  EXPECT_EQ(textOf(own->getChildByTag(TournamentSlideLeaderBoardLayer::kOwnPointsTag)), "2400");
+  EXPECT_FALSE(own->getChildByTag(TournamentSlideLeaderBoardLayer::kOwnMedalTag)->isVisible());
+  // The own entry is never a row: three rows for the three others.
+  EXPECT_EQ(panel->numberOfCellsInTableView(panel->getTable()), 3);
+  struct Row {
+    int index;
+    std::string name;
+    bool rankShown;
+  };
+  for (const Row& row : {Row{0, "Ravi", false}, Row{1, "Asha", false}, Row{2, "Meera", true}}) {
+    engine::Node* cell = panel->getTable()->cellAtIndex(row.index);
+    ASSERT_NE(cell, nullptr) << row.index;
+    engine::Node* background = cell->getChildByTag(TournamentSlideLeaderBoardLayer::kRowBackgroundTag);
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(textOf(background->getChildByTag(TournamentSlideLeaderBoardLayer::kOwnNameTag)), row.name);
+    EXPECT_EQ(background->getChildByTag(TournamentSlideLeaderBoardLayer::kOwnRankTag)->isVisible(), row.rankShown);
+  }
+  screenshot("table", "tournament_standings");
+
+  driver_->pressBack();
+  EXPECT_TRUE(panel->isCollapsed());
+  driver_->advance(0.6);
+  EXPECT_NEAR(panel->getPosition().x, visible().width, 0.5);
+
+  ASSERT_TRUE(driver_->tap(tab));
+  EXPECT_EQ(standingsRequests, 2);
+  driver_->advance(0.6);
+  panel->OnGetLeaderBoardInfoError("Error occured while retrieving leaderboard");
+  EXPECT_FALSE(own->isVisible());
+  EXPECT_EQ(textOf(panel->getChildByTag(sliding_panel::kWaitingLabelTag)), "Error occured while retrieving leaderboard");
+  screenshot("table", "tournament_standings_error");
+  driver_->tap(engine::Vec2(10, 10));
+  EXPECT_TRUE(panel->isCollapsed());
+}
+
+}  // namespace
