@@ -18,6 +18,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
 #include "velmo/GameHelper.h"
+#include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/TableAddCashMsgStruct.h"
 
 namespace {
@@ -121,6 +122,12 @@ void GamePlayLayer::setRummyViewController(RummyViewController* controllerArg) {
 void GamePlayLayer::hookUpTournamentParts() {
   if (isKnockoutTable(*controller)) {
     crumb("setRummyViewController-3");
+    RummyApplication* a = app();
+    if (const Zuver_Ediriz::GameStuffStruct* stuff = a ? a->getGameStuff() : nullptr) {
+      for (const std::string* medal : {&stuff->goldMedal, &stuff->silverMedal, &stuff->bronzeMedal}) {
+        a->getSpriteForMedals(*medal);
+      }
+    }
     doCPPLogicCalculation();
     showChipsPerPointLabel();
     RummyPlayerWithCards* mine = controller->getMyPlayer();

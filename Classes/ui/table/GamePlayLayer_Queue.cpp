@@ -21,11 +21,12 @@ bool GamePlayLayer::applyAnimatedMoves() {
   RummyViewController::AnimationQueue* queue = controller->getanimationArray();
   if (!queue || queue->empty() || !queue->front()) return false;
   // The front event stays in the queue while its case runs.
-  const RummyAnimations& event = *queue->front();
-  dispatchEvent(event);
-  // The case may have replaced the controller's queue (a resync): take the
-  // front of whatever queue there is now, as the controller's own call does.
-  controller->removeAnimationArrayFirstElem();
+  const RummyAnimations* played = queue->front().get();
+  dispatchEvent(*played);
+  // Only the played event leaves: when the case made the controller start a
+  // new queue (a table given again), that queue's first event is not dropped.
+  RummyViewController::AnimationQueue* after = controller->getanimationArray();
+  if (after == queue && !after->empty() && after->front().get() == played) controller->removeAnimationArrayFirstElem();
   return true;
 }
 

@@ -186,6 +186,24 @@ TEST_F(AnimationQueueTest, TheDealRewritesTheTableIdAndTheControllersFacts) {
   EXPECT_TRUE(app->lines("glow").empty());
 }
 
+// A live deal on the 21-card game starts the value-card glow; the same deal
+// from a snapshot does not.
+TEST_F(AnimationQueueTest, OnlyALiveTwentyOneCardDealStartsTheValueCardGlow) {
+  auto info = snapshot();
+  info->type = "TwentyOneCards";
+  probe = showProbe(std::move(info));
+  advance(5);
+  ASSERT_EQ(controller()->getTableType(), 5);
+  for (bool rebuilt : {true, false}) {
+    app->clear();
+    advance(0.1);
+    auto hand = std::make_unique<Zuver_Ediriz::RummyHandCardsInfoStruct>();
+    hand->isRebuilt = rebuilt;
+    raise(rebuilt ? ANIMATE_HAND_CARDS_RESTORED : ANIMATE_HAND_CARDS, makeTableEventItem(std::move(hand)));
+    EXPECT_EQ(app->lines("glow").size(), rebuilt ? 0u : 1u) << rebuilt;
+  }
+}
+
 TEST_F(AnimationQueueTest, MyPickIsDeliveredAsTheDeckCardReceived) {
   controller()->setMyTurn();
   auto pick = std::make_unique<CPPPickCardReceived>();

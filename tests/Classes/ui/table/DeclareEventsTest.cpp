@@ -79,6 +79,21 @@ TEST_F(DeclareEventsTest, ADeclarationStartChecksMyHandsCountAndHash) {
   }
 }
 
+// On the 21-card game the full hand is 21 cards: 20 ask again, 21 do not.
+TEST_F(DeclareEventsTest, OnTheTwentyOneCardGameTheFullHandIsTwentyOne) {
+  auto info = snapshot();
+  info->type = "TwentyOneCards";
+  probe = showProbe(std::move(info));
+  advance(5);
+  ASSERT_EQ(controller()->getTableType(), 5);
+  for (int cards : {20, 21}) {
+    app->clear();
+    probe->setHand(clubsUpTo(cards));
+    raise(ANIMATE_DECLARING_SUCCESS, declaring(table_test::kOther, "", 0));
+    EXPECT_EQ(app->lines("refetch").size(), cards == 20 ? 1u : 0u) << cards;
+  }
+}
+
 TEST_F(DeclareEventsTest, ResultsWithoutPayloadResetTheTableState) {
   controller()->setDeclared();
   raise(ANIMATE_RESULTS_RECEIVED);

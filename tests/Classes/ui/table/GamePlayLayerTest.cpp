@@ -63,6 +63,20 @@ TEST_F(GamePlayLayerTest, HookingUpTwiceLeavesOneTimerAndAFreshTable) {
   EXPECT_EQ(queued(), 0u);
 }
 
+// Half a second after the hook-up the add-cash button comes (when the table
+// offers it); on the tutorial table it never does.
+TEST_F(GamePlayLayerTest, TheAddCashButtonComesHalfASecondAfterTheHookUp) {
+  controller()->setAddCashBtnStatus(true);
+  probe->setRummyViewController(controller());
+  advance(0.4);
+  EXPECT_EQ(scene()->getChildByTag(RummyGameScene::kAddCashButtonTag), nullptr);
+  advance(0.2);
+  ASSERT_NE(scene()->getChildByTag(RummyGameScene::kAddCashButtonTag), nullptr);
+  EXPECT_EQ(scene()->getChildByTag(RummyGameScene::kAddCashButtonTag)->getLocalZOrder(),
+            RummyGameScene::kAddCashButtonTag);
+  screenshot("add_cash_button");
+}
+
 TEST_F(GamePlayLayerTest, TheCardPlacesOfAThirteenCardTable) {
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   probe->initializeGamePlayObjects();
