@@ -58,6 +58,38 @@ engine::ProgressTimer* gaugeRing(engine::Node* base, int tag, float percent) {
   return ring;
 }
 
+// Both panels take the size of the "Turn Time" label over its gauge.
+engine::Size timerPanelSize() {
+  engine::Label* label = timerLabel("Turn Time");
+  engine::Sprite* base = gaugeBase();
+  if (!label || !base) return {};
+  const engine::Size text = label->getBoundingBox().size;
+  return {text.width + 16, base->getBoundingBox().size.height + text.height + 24};
+}
+
+struct PanelParts {
+  const char* title;
+  int labelTag;
+  int gaugeTag;
+  int ringTag;
+};
+
+// One timer panel: its title at the top and its gauge, the ring at `percent`.
+engine::Scale9Sprite* timerPanel(const PanelParts& parts, const engine::Size& size, float percent) {
+  engine::Scale9Sprite* panel = engine::Scale9Sprite::create(kPanelPicture);
+  engine::Label* label = timerLabel(parts.title);
+  engine::Sprite* base = gaugeBase();
+  if (!panel || !label || !base) return nullptr;
+  panel->setContentSize(size);
+  panel->setAnchorPoint({0, 0});
+  label->setPosition(size.width * 0.5f, size.height - 8);
+  panel->addChild(label, 0, parts.labelTag);
+  base->setPosition(size.width * 0.5f, 8);
+  panel->addChild(base, 0, parts.gaugeTag);
+  gaugeRing(base, parts.ringTag, percent);
+  return panel;
+}
+
 }  // namespace
 
 void RummyTableSprite::animatePlayerByTurn(CPPTurnReceived* turn) {
@@ -109,43 +141,25 @@ void RummyTableSprite::startAnimatingTurnTimer(const engine::Vec2& /*unused*/, d
   const float remaining = turn_timer::remainingTurnTime(a);
   if (controller_->isTutorialTable()) remainingExtraTime_ = controller_->getBonusTimeForTutorial();
 
+  const engine::Size size = timerPanelSize();
   engine::Scale9Sprite* holder = engine::Scale9Sprite::create(kHolderPicture);
-  engine::Sprite* turnBase = gaugeBase();
-  engine::Label* turnLabel = timerLabel("Turn Time");
-  engine::Scale9Sprite* turnPanel = engine::Scale9Sprite::create(kPanelPicture);
-  engine::Scale9Sprite* extraPanel = engine::Scale9Sprite::create(kPanelPicture);
-  engine::Label* extraLabel = timerLabel("Extra Time");
-  engine::Sprite* extraBase = gaugeBase();
-  if (!holder || !turnBase || !turnLabel || !turnPanel || !extraPanel || !extraLabel || !extraBase) return;
-
-  const engine::Size labelBox = turnLabel->getBoundingBox().size;
-  const engine::Size panelSize(labelBox.width + 16, turnBase->getBoundingBox().size.height + labelBox.height + 24);
+  engine::Scale9Sprite* turnPanel = timerPanel({"Turn Time", kTurnLabelTag, kTurnGaugeTag, kTurnRingTag}, size,
+                                               turn_timer::turnGaugePercent(remaining, start, end));
+  engine::Scale9Sprite* extraPanel = timerPanel({"Extra Time", kExtraLabelTag, kExtraGaugeTag, kExtraRingTag}, size,
+                                                turn_timer::extraGaugePercent(remainingExtraTime_));
+  if (!holder || !turnPanel || !extraPanel) return;
+  extraTimeScale_ = turn_timer::kExtraTimeScale;
   holder->setAnchorPoint({0.5f, 0.5f});
-  for (engine::Scale9Sprite* panel : {turnPanel, extraPanel}) {
-    panel->setContentSize(panelSize);
-    panel->setAnchorPoint({0, 0});
-  }
   turnPanel->setPosition(8, 9.6f);
-  extraPanel->setPosition(turnPanel->getPositionX() + panelSize.width + 8, 9.6f);
+  extraPanel->setPosition(turnPanel->getPositionX() + size.width + 8, 9.6f);
   holder->addChild(turnPanel, 0, kTurnPanelTag);
   holder->addChild(extraPanel, 0, kExtraPanelTag);
   if (controller_->isLadderTournament()) {
     extraPanel->setVisible(false);
-    holder->setContentSize({panelSize.width + 16, panelSize.height + 16});
+    holder->setContentSize({size.width + 16, size.height + 16});
   } else {
-    holder->setContentSize({2 * panelSize.width + 24, panelSize.height + 16});
+    holder->setContentSize({2 * size.width + 24, size.height + 16});
   }
-  extraLabel->setPosition(panelSize.width * 0.5f, panelSize.height - 8);
-  turnLabel->setPosition(panelSize.width * 0.5f, panelSize.height - 8);
-  extraPanel->addChild(extraLabel, 0, kExtraLabelTag);
-  turnPanel->addChild(turnLabel, 0, kTurnLabelTag);
-  turnBase->setPosition(panelSize.width * 0.5f, 8);
-  extraBase->setPosition(panelSize.width * 0.5f, 8);
-  turnPanel->addChild(turnBase, 0, kTurnGaugeTag);
-  extraPanel->addChild(extraBase, 0, kExtraGaugeTag);
-  extraTimeScale_ = turn_timer::kExtraTimeScale;
-  gaugeRing(turnBase, kTurnRingTag, turn_timer::turnGaugePercent(remaining, start, end));
-  gaugeRing(extraBase, kExtraRingTag, turn_timer::extraGaugePercent(remainingExtraTime_));
 
   // Above the middle of the window, in the ring's coordinates.
   engine::Vec2 place = convertToNodeSpace(screenCentre_);

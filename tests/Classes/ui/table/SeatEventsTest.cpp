@@ -4,17 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/app/CPPGiftStoreItemSuccess.h"
+
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/LayerColor.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
+#include "velmo/VResponse.h"
+#include "xmpp/records/CPPGiftReceived.h"
 #include "xmpp/records/GameMessageStruct.h"
+#include "xmpp/records/GiftInfo.h"
 #include "xmpp/records/PoolRummyPointsStruct.h"
 #include "xmpp/records/VirtualGift.h"
+#include "xmpp/records/VirtualGiftStore.h"
 
 namespace table_screen {
 namespace {
@@ -144,6 +154,63 @@ TEST_F(SeatEvents, ADropFliesThirteenCardsToTheMiddle) {
   RummyPlayer stranger;
   ring()->animatePlayerDroppedCards(&stranger);
   EXPECT_EQ(ring()->getChildrenCount(), before);
+}
+
+// The gift pictures of a store of eight gifts, four to a row of 96 x 96 cells.
+void loadGiftPictures(RummyApplication* application, const std::string& folder) {
+  auto item = std::make_unique<CPPGiftStoreItemSuccess>();
+  item->hash = "h1";
+  item->store = std::make_unique<VirtualGiftStore>();
+  item->store->count = "4";
+  item->store->url = "http://127.0.0.1:9/gifts.png";
+  item->store->category.resize(1);
+  for (int i = 0; i < 8; ++i) item->store->category[0].giftitem.push_back({"gift", "10", std::to_string(i)});
+  application->OnGetGiftStoreItemsSuccess(item.release());
+  std::vector<uint8_t> rgba(384 * 192 * 4, 220);
+  engine::Image image;
+  image.initWithRawData(rgba.data(), 384, 192);
+  image.saveToFile(folder + "gifts.png");
+  std::ifstream in(folder + "gifts.png", std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+  const velmo::VResponse sheet("https://cdn.test/gifts.png?h1", new std::vector<unsigned char>(bytes), 200, false, 1,
+                               velmo::VResponse::NETWORK, "", false);
+  application->loadVirutalGiftItemImages(&sheet, false);
+}
+
+TEST_F(SeatEvents, GiftsFlyFromSeatToSeatAndStay) {
+  showTable("Public");
+  loadGiftPictures(app.get(), folder_);
+  const std::size_t before = ring()->getChildrenCount();
+  CPPGiftReceived gift{address(2), address(5), "3"};
+  ring()->animateGift(&gift);
+  ASSERT_EQ(ring()->getChildrenCount(), before + 1);
+  engine::Node* flying = ring()->getChildren().back();
+  EXPECT_NEAR(flying->getBoundingBox().size.width, 55, 0.01);
+  EXPECT_EQ(flying->getPosition().x, seat(2)->getPosition().x);
+  advance(0.25);
+  screenshot("seat_gift_flying");
+  advance(0.3);
+  EXPECT_EQ(ring()->getChildrenCount(), before) << "the picture lands and goes";
+  EXPECT_NE(seat(5)->getChildByTag(PlayerSprite::kGiftTag), nullptr);
+  EXPECT_EQ(seat(5)->getRummyPlayer()->getGiftIndex(), 3);
+
+  // A gift to oneself shows at once.
+  CPPGiftReceived own{address(3), address(3), "1"};
+  ring()->animateGift(&own);
+  advance(1.0 / 60);
+  EXPECT_NE(seat(3)->getChildByTag(PlayerSprite::kGiftTag), nullptr);
+  EXPECT_EQ(ring()->getChildrenCount(), before);
+
+  // Gifts I bought fly to every seated receiver at once; the wait is a flight and 0.2 s.
+  GiftInfo bought;
+  bought.index = "2";
+  bought.friend_id = {address(2), "nobody@rummy.test", address(3), address(5)};
+  EXPECT_FLOAT_EQ(ring()->animatePurchasedGiftFromInfo(&bought), 0.7f);
+  EXPECT_EQ(ring()->getChildrenCount(), before + 3);
+  // A gift whose picture does not exist flies nowhere.
+  CPPGiftReceived unknown{address(2), address(5), "99"};
+  ring()->animateGift(&unknown);
+  EXPECT_EQ(ring()->getChildrenCount(), before + 3);
 }
 
 TEST_F(SeatEvents, BuyingAGiftChecksMySeatAndMyChips) {

@@ -174,6 +174,26 @@ TEST_F(SeatRing, TappingAnEmptySeatSitsMeThereAtOnce) {
   EXPECT_TRUE(app->lines("SelectDesiredSeat").empty());
 }
 
+TEST_F(SeatRing, SittingDownAsTheThirdPlayerDuringAGameWaitsForTheNextRound) {
+  showRing("Public", 6, 0, {2, 3}, "waiting_player_to_pickcard");
+  ASSERT_TRUE(app->getTableController()->isGameRunning());
+  app->setMyMoney("500");
+  app->clear();
+  tapSeat(5);
+  EXPECT_EQ(app->lines("top: Please wait for next round.").size(), 1u);
+  // Seated, the next event waits for nothing: a redraw returns 0.
+  EXPECT_EQ(ring()->redrawTableSprite(), 0);
+}
+
+TEST_F(SeatRing, ARedrawWhileWatchingHoldsTheNextEventHalfASecond) {
+  showRing("Public", 6, 0, {2, 3}, "waiting_player_to_join");
+  RummyViewController* controller = app->getTableController();
+  ASSERT_FALSE(controller->isPickState() || controller->isPickGoingOnState());
+  EXPECT_FLOAT_EQ(ring()->redrawTableSprite(), 0.5f);
+  controller->setMyTurn();  // the pick state: no wait
+  EXPECT_FLOAT_EQ(ring()->redrawTableSprite(), 0.0f);
+}
+
 TEST_F(SeatRing, TooLittleMoneyOrAPoolTableSendsNoSeatRequest) {
   struct Case {
     const char* type;
@@ -188,6 +208,10 @@ TEST_F(SeatRing, TooLittleMoneyOrAPoolTableSendsNoSeatRequest) {
     tapSeat(5);
     EXPECT_TRUE(app->lines("SelectDesiredSeat").empty()) << c.type << " " << c.money;
     EXPECT_EQ(app->getTableController()->getmyIndex(), 0) << c.type;
+    // Too little money asks me to get chips; a pool seat takes no tap at all.
+    EXPECT_EQ(app->lines("get chips: You don't have sufficient chips to play. Get chips now?").size(),
+              std::string(c.type) == "Public" ? 1u : 0u)
+        << c.type;
   }
 }
 

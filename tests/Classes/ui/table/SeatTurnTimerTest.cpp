@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/core/UserDefault.h"
-#include "engine/gfx/Label.h"
 #include "engine/ui/ProgressTimer.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
 #include "xmpp/records/CPPTurnReceived.h"
@@ -43,6 +41,7 @@ class SeatTurnTimer : public TableScreenFixture {
     // Past the ring's own first turn display (0.5 s after it was made), on a whole second.
     advance(1.9);
     engine::SimpleAudioEngine::getInstance()->clearCallsForTesting();
+    app->clear();
   }
 
   RummyTableSprite* ring() const { return layer() ? layer()->getTableSprite() : nullptr; }
@@ -77,19 +76,8 @@ class SeatTurnTimer : public TableScreenFixture {
     }
     return count;
   }
-  // Whether any label under the running scene reads the text.
-  bool showsText(const std::string& text) const {
-    std::function<bool(engine::Node*)> find = [&](engine::Node* node) {
-      auto* label = dynamic_cast<engine::Label*>(node);
-      if (label && label->getString() == text) return true;
-      for (engine::Node* child : node->getChildren()) {
-        if (find(child)) return true;
-      }
-      return false;
-    };
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene && find(scene);
-  }
+  // The top notice was asked for.
+  bool noticed(const std::string& text) const { return !app->lines("top: " + text).empty(); }
 };
 
 TEST_F(SeatTurnTimer, MyTurnFillsTheGaugesAndTicksFromItsMiddle) {
@@ -114,10 +102,12 @@ TEST_F(SeatTurnTimer, MyTurnFillsTheGaugesAndTicksFromItsMiddle) {
   // The count reaches the extra time on its 31st tick; the extra ring then runs.
   advance(30.5 - 16.1);
   EXPECT_NEAR(extraRing()->getPercentage(), 50.0 / 3, 0.01);
-  EXPECT_FALSE(showsText("Bonus Time Started"));
-  advance(1.0);
-  EXPECT_TRUE(showsText("Bonus Time Started"));
-  advance(15.0);
+  EXPECT_FALSE(noticed("Bonus Time Started"));
+  // The engine's once-a-second timer fires on the first frame at or past
+  // each second, so 31 counts end within the 32nd second.
+  advance(2.0);
+  EXPECT_TRUE(noticed("Bonus Time Started"));
+  advance(14.0);
   EXPECT_NEAR(extraRing()->getPercentage(), 50.0 / 3 + 15.0 / 45 * 50, 1.0);
   screenshot("turn_timer_extra_time");
 
@@ -170,7 +160,7 @@ TEST_F(SeatTurnTimer, AnotherPlayersTurnIsQuiet) {
   advance(32);
   EXPECT_EQ(effects("rummytick"), 0u);
   EXPECT_EQ(effects("rummymyturnsound"), 0u);
-  EXPECT_FALSE(showsText("Bonus Time Started"));
+  EXPECT_FALSE(noticed("Bonus Time Started"));
   screenshot("turn_timer_other");
   // A turn for a player without a seat keeps the times but draws nothing.
   startTurn("nobody@rummy.test", 30, 0);
