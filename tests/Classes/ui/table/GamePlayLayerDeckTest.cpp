@@ -78,7 +78,9 @@ TEST_F(GamePlayLayerDeckTest, ThirteenCardStripOpensFromTheWildCardAndClosesOnAT
   EXPECT_FALSE(layer->isWildCard(6, code(6, 3)));
   screenshot("wild_card");
 
-  layer->ShowWildCards();
+  // A tap on the wild card opens the strip.
+  ASSERT_GE(wild->getChildrenCount(), 2);
+  driver->tap(wild->getChildren()[0]);
   auto* strip = dynamic_cast<engine::ui::ScrollView*>(layer->getChildByTag(GamePlayLayer::kWildCardStripTag));
   ASSERT_NE(strip, nullptr);
   EXPECT_FALSE(wild->isVisible());
@@ -199,6 +201,19 @@ TEST_F(GamePlayLayerDeckTest, PickAlertsRefuseTheJokerAndConfirmAWildCardPick) {
   EXPECT_EQ(layer->getfaceupCard(), nullptr);
   ASSERT_EQ(layer->landed.size(), 1u);
   EXPECT_EQ(layer->landed[0].getbaseVal(), code(4, 1));
+}
+
+// The table shown from a snapshot: the event queue's replay lays out the cards of this area.
+TEST_F(GamePlayLayerDeckTest, ReplayedTableShowsItsFaceupAndWildCards) {
+  show(snapshot());
+  advance(5);
+  GamePlayLayer* table = layer();
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->getfaceupCard(), nullptr);
+  EXPECT_EQ(table->getfaceupCard()->getbaseVal(), 40);
+  ASSERT_NE(table->getWildCard(), nullptr);
+  EXPECT_EQ(table->getWildCard()->getbaseVal(), 27);
+  screenshot("replayed_table_cards");
 }
 
 }  // namespace

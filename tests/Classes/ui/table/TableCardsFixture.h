@@ -95,7 +95,7 @@ class TableCardsFixture : public TableScreenFixture {
  protected:
   RummyViewController* controller() const { return app->getTableController(); }
 
-  // Shows the table and puts a hand layer in place of its game layer.
+  // Shows the table and puts a hand layer in place of its game layer, with no UI event waiting.
   HandLayer* showWithHand(std::unique_ptr<Zuver_Ediriz::TableInfoStruct> info) {
     show(std::move(info));
     RummyGameScene* table = scene();
@@ -104,6 +104,8 @@ class TableCardsFixture : public TableScreenFixture {
     HandLayer* hand = HandLayer::create(controller());
     table->addChild(hand, 0, GamePlayLayer::kTag);
     advance(0.1);
+    // The snapshot's replayed UI events are dropped: each test starts from a quiet table.
+    if (auto* queue = controller()->getanimationArray()) queue->clear();
     return hand;
   }
 
