@@ -113,6 +113,11 @@ void BackMenuLayer::onExit() {
   engine::LayerColor::onExit();
 }
 
+void BackMenuLayer::cleanup() {
+  dispatcher()->removeEventListenersForTarget(this, true);
+  engine::LayerColor::cleanup();
+}
+
 engine::Node* BackMenuLayer::getSpriteWithText(const std::string& text, const std::string& picture, int state) {
   engine::Label* measure = engine::Label::createWithTTF("Back to lobby", "helvetica.ttf", regularFont());
   const float width = (measure ? measure->getContentSize().width : 120.0f) + 50;

@@ -52,6 +52,9 @@ class BackMenuLayer : public engine::LayerColor {
   bool init() override;
   void onEnter() override;
   void onExit() override;
+  // Removal drops the listeners of the layer and its menu at once, not when
+  // the autorelease pool frees them, so a table built again keeps one of each.
+  void cleanup() override;
 
   virtual void constructBackMenu();
   virtual void showExitMenu();

@@ -6,6 +6,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "Classes/ui/table/ResultScrolling.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -200,13 +201,19 @@ void RummyGameScene::hideDeclarationStatusLayer() {
 
 void RummyGameScene::hideDeclarationStatusWebview() {}
 
-// The result boards join with the result screens; the scene already clears
-// the status screen and the add-cash button for them.
+// The result board replaces any earlier one; pool tables have a board of their own, not built yet.
 void RummyGameScene::createAndShowResult(const Zuver_Ediriz::RummyResultStruct& result) {
   hideDeclarationStatusLayer();
   if (result.players.empty()) return;
   createAddCashButton(false, false);
   if (GamePlayLayer* layer = getGamePlayLayer()) layer->hideAddCashIndication();
+  if (controller && controller->isPoolTable()) return;
+  while (getChildByTag(kResultBoardTag)) removeChildByTag(kResultBoardTag, true);
+  if (ResultScrolling* board = ResultScrolling::createLayer(controller, &result)) addChild(board, 0, kResultBoardTag);
+}
+
+void RummyGameScene::updateStandupButtonOnResultScrollingLayer() {
+  if (auto* board = dynamic_cast<ResultScrolling*>(getChildByTag(kResultBoardTag))) board->updateStandupBtn();
 }
 
 void RummyGameScene::hideResultLayer() {
