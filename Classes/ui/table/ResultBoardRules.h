@@ -38,13 +38,6 @@ int secondsLeft(double deadline, double now);
 inline bool countdownOver(int seconds) { return seconds < 0; }
 std::string countdownText(int seconds, bool tournament);
 
-// How a row reads its table: chips on tournament and ladder tables, money elsewhere.
-struct RowFacts {
-  bool pool = false;
-  bool chips = false;  // tournament or ladder tournament
-  bool multiLine = false;  // 21-card table
-};
-
 std::string pointsText(const Zuver_Ediriz::PlayerResultStruct& player, bool pool);
 // The won or lost line from the signed amount; a zero amount is won only by the declarer.
 std::string wonLostText(double amount, bool chips, bool declarer);

@@ -77,6 +77,8 @@ class ResultScrolling : public engine::Layer,
   ResultMenuLayer* getMenuLayer() const { return menuLayer; }
   engine::Label* getCountdownLabel() const { return countdownLabel; }
   const engine::Size& getRowSize() const { return rowSize; }
+  // A nine-slice picture from the sprite sheets, else from its file, else empty.
+  static engine::Scale9Sprite* ninePatch(const std::string& name);
 
   // Rows view.
   engine::Size tableCellSizeForIndex(engine::extension::TableView* table, ssize_t idx) override;
@@ -93,8 +95,6 @@ class ResultScrolling : public engine::Layer,
   float addTextLines(engine::Node& background, const Zuver_Ediriz::PlayerResultStruct& player, int index, float x0);
   void addCardsStrip(engine::Node& background, const Zuver_Ediriz::PlayerResultStruct& player, float x, float top);
   bool standUpShown() const;
-  // A nine-slice picture from the sprite sheets, else from its file, else empty.
-  static engine::Scale9Sprite* ninePatch(const std::string& name);
 
   ResultMenuLayer* menuLayer = nullptr;     // child 1950, made when the board enters
   RummyViewController* controller = nullptr;  // borrowed; may be null

@@ -190,14 +190,97 @@ int valueOf(const std::string& text) {
   return static_cast<int>(value);
 }
 
+// The measures every plate of a row shares.
+struct PlateRun {
+  const Zuver_Ediriz::PlayerResultStruct& player;
+  const CardLook& look;
+  float s;       // the width of a card as drawn
+  float y;       // the card area's top
+  float labelY;  // the group labels' top
+  bool winner;
+  bool multiLine;
+};
+
+// The plain plate of the valid groups at (10, 5); returns its width.
+float addValidPlate(engine::Node& container, const PlateRun& run, const std::vector<int>& groups) {
+  engine::Scale9Sprite* valid = ResultScrolling::ninePatch("9titleimage.png");
+  valid->setAnchorPoint(engine::Vec2(0, 0));
+  valid->setPosition(engine::Vec2(10, 5));
+  float start = 10;
+  bool first = true;
+  for (int i : groups) {
+    const Zuver_Ediriz::RummyHouseStruct& group = run.player.houses[i];
+    if (group.cards.empty()) continue;
+    for (std::size_t k = 0; k < group.cards.size(); ++k) {
+      addCard(*valid, group.cards[k], run.look, engine::Vec2(start + 0.85f * run.s * k, run.y - 5));
+    }
+    engine::Label* label = plateLabel(*valid, table_results::groupLabel(group, run.winner),
+                                      engine::Vec2(first ? 0 : start, run.labelY));
+    const float n = static_cast<float>(group.cards.size());
+    start = std::max(start + n * 0.85f * run.s + 0.45f * run.s, start + label->getContentSize().width + 20);
+    first = false;
+  }
+  valid->setPreferredSize(engine::Size(start, run.y + 10));
+  container.addChild(valid);
+  return start;
+}
+
+// The red plate of the invalid groups at x; returns its width.
+float addRedPlate(engine::Node& container, const PlateRun& run, const table_results::Plates& plates, float at) {
+  const Zuver_Ediriz::PlayerResultStruct& player = run.player;
+  engine::Scale9Sprite* red = ResultScrolling::ninePatch("9btnred.png");
+  red->setAnchorPoint(engine::Vec2(0, 0));
+  red->setPosition(engine::Vec2(at, 5));
+  float x = 10;
+  float widestLabel = 0;
+  bool labelled = false;
+  const bool dealShow = player.reason == table_results::kDealShow;
+  for (int i : plates.invalid) {
+    const Zuver_Ediriz::RummyHouseStruct& group = player.houses[i];
+    if (group.cards.empty()) continue;
+    const float groupStart = x;
+    for (std::size_t k = 0; k < group.cards.size(); ++k) {
+      addCard(*red, group.cards[k], run.look, engine::Vec2(groupStart + 0.85f * run.s * k, run.y - 5));
+    }
+    const std::size_t n = group.cards.size();
+    const float end = groupStart + 0.85f * run.s * static_cast<float>(n);
+    if (plates.wholeHandInvalid) {
+      if (!labelled) {
+        engine::Label* label = plateLabel(*red, table_results::wholeHandInvalidLabel(player, run.multiLine),
+                                          engine::Vec2(10, run.labelY));
+        widestLabel = std::max(widestLabel, label->getContentSize().width);
+        labelled = true;
+      }
+      x = end;
+      continue;
+    }
+    engine::Label* label =
+        plateLabel(*red, table_results::groupLabel(group, run.winner), engine::Vec2(groupStart, run.labelY));
+    widestLabel = std::max(widestLabel, label->getContentSize().width);
+    if (!player.reason.empty() && !dealShow && !labelled) {
+      engine::Label* reason = plateLabel(*red, player.reason,
+                                         engine::Vec2(groupStart, run.labelY - label->getContentSize().height - 5));
+      widestLabel = std::max(widestLabel, reason->getContentSize().width);
+    }
+    labelled = true;
+    if (player.reason.empty()) {
+      x = std::max(end + 0.55f * run.s, groupStart + label->getContentSize().width + 10);
+    } else {
+      x = end + (n == 1 ? 1.25f : n == 2 ? 0.85f : 0.55f) * run.s;
+    }
+  }
+  const float width = std::max(x + 10, widestLabel + 20);
+  red->setPreferredSize(engine::Size(width, run.y + 10));
+  container.addChild(red);
+  return width;
+}
+
 }  // namespace
 
 void ResultScrolling::addCardsStrip(engine::Node& background, const Zuver_Ediriz::PlayerResultStruct& player, float xs,
                                     float y) {
   const bool multiLine = controller && controller->getTableType() == table_results::kMultiLineTableType;
   const engine::Size back = table_hud::picture(CardUtils::getCardName(CARD_VALUE_BACK, CARD_SUIT_NONE))->getContentSize();
-  const float s = kCardScale * back.width;
-  const float labelY = y - 1.05f * kCardScale * back.height;
   CardLook look;
   if (!result->wildcard.empty()) {
     look.wildValue = valueOf(result->wildcard);
@@ -208,8 +291,8 @@ void ResultScrolling::addCardsStrip(engine::Node& background, const Zuver_Ediriz
   look.recordWildValue = valueOf(std::to_string(result->wildcard_value));
   look.upper = result->upperwildcard;
   look.lower = result->lowerwildcard;
-  const double amount = std::strtod(player.winloss.c_str(), nullptr);
-  const bool winner = amount >= 0;
+  const PlateRun run{player, look, kCardScale * back.width, y, y - 1.05f * kCardScale * back.height,
+                     std::strtod(player.winloss.c_str(), nullptr) >= 0, multiLine};
   const table_results::Plates plates = table_results::splitGroups(player, multiLine);
 
   auto* strip = engine::extension::ScrollView::create(engine::Size(rowSize.width - xs - 10, y));
@@ -220,78 +303,12 @@ void ResultScrolling::addCardsStrip(engine::Node& background, const Zuver_Ediriz
   strip->setPosition(engine::Vec2(xs, 5));
   background.addChild(strip, 1);
   float used = 0;
-
   float redX = 10;
   if (!plates.valid.empty()) {
-    engine::Scale9Sprite* valid = ninePatch("9titleimage.png");
-    valid->setAnchorPoint(engine::Vec2(0, 0));
-    valid->setPosition(engine::Vec2(10, 5));
-    float start = 10;
-    bool first = true;
-    for (int i : plates.valid) {
-      const Zuver_Ediriz::RummyHouseStruct& group = player.houses[i];
-      if (group.cards.empty()) continue;
-      for (std::size_t k = 0; k < group.cards.size(); ++k) {
-        addCard(*valid, group.cards[k], look, engine::Vec2(start + 0.85f * s * k, y - 5));
-      }
-      engine::Label* label =
-          plateLabel(*valid, table_results::groupLabel(group, winner), engine::Vec2(first ? 0 : start, labelY));
-      const float n = static_cast<float>(group.cards.size());
-      start = std::max(start + n * 0.85f * s + 0.45f * s, start + label->getContentSize().width + 20);
-      first = false;
-    }
-    valid->setPreferredSize(engine::Size(start, y + 10));
-    strip->getContainer()->addChild(valid);
-    redX = 10 + start;
-    used += start + 20;
+    const float width = addValidPlate(*strip->getContainer(), run, plates.valid);
+    redX += width;
+    used += width + 20;
   }
-  if (plates.invalid.empty()) {
-    strip->setContentSize(engine::Size(std::max(used, 1.0f), y));
-    return;
-  }
-  engine::Scale9Sprite* red = ninePatch("9btnred.png");
-  red->setAnchorPoint(engine::Vec2(0, 0));
-  red->setPosition(engine::Vec2(redX, 5));
-  float x = 10;
-  float widestLabel = 0;
-  bool labelled = false;
-  const bool dealShow = player.reason == table_results::kDealShow;
-  for (int i : plates.invalid) {
-    const Zuver_Ediriz::RummyHouseStruct& group = player.houses[i];
-    if (group.cards.empty()) continue;
-    const float groupStart = x;
-    for (std::size_t k = 0; k < group.cards.size(); ++k) {
-      addCard(*red, group.cards[k], look, engine::Vec2(groupStart + 0.85f * s * k, y - 5));
-    }
-    const float end = groupStart + 0.85f * s * static_cast<float>(group.cards.size());
-    if (plates.wholeHandInvalid) {
-      if (!labelled) {
-        engine::Label* label =
-            plateLabel(*red, table_results::wholeHandInvalidLabel(player, multiLine), engine::Vec2(10, labelY));
-        widestLabel = std::max(widestLabel, label->getContentSize().width);
-        labelled = true;
-      }
-      x = end;
-      continue;
-    }
-    engine::Label* label = plateLabel(*red, table_results::groupLabel(group, winner), engine::Vec2(groupStart, labelY));
-    widestLabel = std::max(widestLabel, label->getContentSize().width);
-    if (!player.reason.empty() && !dealShow && !labelled) {
-      engine::Label* reason = plateLabel(*red, player.reason,
-                                         engine::Vec2(groupStart, labelY - label->getContentSize().height - 5));
-      widestLabel = std::max(widestLabel, reason->getContentSize().width);
-    }
-    labelled = true;
-    const std::size_t n = group.cards.size();
-    if (player.reason.empty()) {
-      x = std::max(end + 0.55f * s, groupStart + label->getContentSize().width + 10);
-    } else {
-      x = end + (n == 1 ? 1.25f : n == 2 ? 0.85f : 0.55f) * s;
-    }
-  }
-  const float redWidth = std::max(x + 10, widestLabel + 20);
-  red->setPreferredSize(engine::Size(redWidth, y + 10));
-  strip->getContainer()->addChild(red);
-  used += redWidth + 20;
-  strip->setContentSize(engine::Size(used, y));
+  if (!plates.invalid.empty()) used += addRedPlate(*strip->getContainer(), run, plates, redX) + 20;
+  strip->setContentSize(engine::Size(std::max(used, 1.0f), y));
 }
