@@ -4,6 +4,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/BackMenuRules.h"
+#include "Classes/ui/table/RummyDeclarationStatusLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/table/TableHudWidgets.h"
 #include "engine/core/Actions.h"
@@ -106,8 +107,9 @@ void ResultMenuLayer::updateBackToLobbyButton() {
   if (!resultMode) return;
   engine::MenuItemSprite* back = menuItem(kBackToGameTag);
   if (!back) return;
-  back->setNormalImage(getSpriteWithText("Back to game", kButtonPicture, 0));
-  back->setSelectedImage(getSpriteWithText("Back to game", kButtonPicture, 1));
+  const char* text = dynamic_cast<RummyDeclarationStatusLayer*>(getParent()) ? "Exit Game" : "Back to game";
+  back->setNormalImage(getSpriteWithText(text, kButtonPicture, 0));
+  back->setSelectedImage(getSpriteWithText(text, kButtonPicture, 1));
 }
 
 void ResultMenuLayer::changeStabdupNexRoundImage() {
@@ -186,6 +188,11 @@ void ResultMenuLayer::onStandUpNextRoundButtonPressed(engine::Ref*) {
 }
 
 void ResultMenuLayer::handelTabtoUpNextRound() {
+  // On the declaration status screen its own toggle does the work.
+  if (auto* status = dynamic_cast<RummyDeclarationStatusLayer*>(getParent())) {
+    status->toggleMenuButton();
+    return;
+  }
   // The board's toggle reads the flag before it changes.
   updateStandupBtnOnResultScrollingLayer();
   playButtonSound();

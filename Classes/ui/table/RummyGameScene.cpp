@@ -7,6 +7,7 @@
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/table/ResultScrolling.h"
+#include "Classes/ui/table/RummyDeclarationStatusLayer.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -183,8 +184,20 @@ bool RummyGameScene::isShowingDeclareLayer() const { return getChildByTag(kDecla
 // ---- Declaration status and results ----
 
 // The status screen joins with the result screens; until then none is made.
+// The status screen, once; its advertisement page is not shown yet.
 void RummyGameScene::createRummyDeclarationStatusLayer(const std::string& url) {
   if (getChildByTag(kDeclarationStatusTag)) return;
+  RummyDeclarationStatusLayer* status = RummyDeclarationStatusLayer::createRummyDeclarationStatusLayer(controller);
+  if (!status) return;
+  addChild(status, 0, kDeclarationStatusTag);
+  createAddCashButton(true, false);
+  if (GamePlayLayer* layer = getGamePlayLayer()) layer->hideAddCashIndication();
+}
+
+void RummyGameScene::refreshPlayerInformations() {
+  if (auto* status = dynamic_cast<RummyDeclarationStatusLayer*>(getChildByTag(kDeclarationStatusTag))) {
+    status->addTableContent();
+  }
 }
 
 void RummyGameScene::openDeclarationStatusWebView(const std::string& url) {
@@ -199,7 +212,11 @@ void RummyGameScene::hideDeclarationStatusLayer() {
   crumb("-RummyGameScene-", "hide DeclarationStatusLayer 2");
 }
 
-void RummyGameScene::hideDeclarationStatusWebview() {}
+void RummyGameScene::hideDeclarationStatusWebview() {
+  if (auto* status = dynamic_cast<RummyDeclarationStatusLayer*>(getChildByTag(kDeclarationStatusTag))) {
+    status->handleWebViewVisiblity(true);
+  }
+}
 
 // The result board replaces any earlier one; pool tables have a board of their own, not built yet.
 void RummyGameScene::createAndShowResult(const Zuver_Ediriz::RummyResultStruct& result) {

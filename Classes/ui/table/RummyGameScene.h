@@ -74,7 +74,7 @@ class RummyGameScene : public engine::Layer, public TableGameScene, public Scree
   void hideDeclarationStatusWebview() override;
   void createAndShowResult(const Zuver_Ediriz::RummyResultStruct& result) override;
   void hideResultLayer() override;
-  void refreshPlayerInformations() override {}
+  void refreshPlayerInformations() override;
   void updateStandupButtonOnResultScrollingLayer() override;
 
   // ---- Add-cash button ----
