@@ -196,7 +196,7 @@ void RummyDeclarationStatusLayer::updateTime(float) {
   header->addChild(timeLabel, 50);
 }
 
-// There is no web view on this screen yet: nothing to show or hide.
+// The advertisement page (child 53), when there is one.
 void RummyDeclarationStatusLayer::handleWebViewVisiblity(bool visible) {
   if (engine::Node* page = getChildByTag(kWebViewTag)) page->setVisible(visible);
 }
