@@ -19,6 +19,7 @@
 #include "Classes/ui/social/DailyBonusLayer.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
+#include "Classes/ui/table/InvalidDeclarationLayerNew.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "engine/core/Scene.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
@@ -220,4 +221,9 @@ engine::Node* Screens::createCouponCodeResponseLayer() { return CouponCodeRespon
 
 engine::Scene* TableScreensMaker::createTableScene(RummyViewController* controller) {
   return RummyGameScene::createScene(controller);
+}
+
+engine::Node* TableScreensMaker::createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result,
+                                                               const Card& wildCard, RummyViewController* controller) {
+  return InvalidDeclarationLayerNew::createLayer(&result, &wildCard, controller);
 }

@@ -66,4 +66,6 @@ class Screens : public AppScreens, public AppStoreScreens {
 class TableScreensMaker : public TableScreens {
  public:
   engine::Scene* createTableScene(RummyViewController* controller) override;
+  engine::Node* createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result, const Card& wildCard,
+                                              RummyViewController* controller) override;
 };

@@ -330,10 +330,17 @@ SEAT_COLOURS = {
 RESULT_SCREEN_SIZES = {
     "bkmenubtnbg_android.png": (200, 44),
     "bkmenubtnbg_android_disabled.png": (200, 44),
+    "ir_id_valid_tag.png": (60, 24), "ir_id_invalid_tag.png": (60, 24),
+    "ir_id_valid_tag_pointer.png": (14, 10), "ir_id_invalid_tag_pointer.png": (14, 10),
+    "ir_id_error_bar.png": (300, 40), "ir_id_wildCard_bg.png": (90, 110),
+    "check.png": (36, 36), "uncheck.png": (36, 36),
 }
 RESULT_SCREEN_COLOURS = {
     "bkmenubtnbg_android.png": (40, 120, 72, 255),
     "bkmenubtnbg_android_disabled.png": (110, 110, 110, 255),
+    "ir_id_valid_tag.png": (230, 230, 230, 255), "ir_id_valid_tag_pointer.png": (230, 230, 230, 255),
+    "ir_id_invalid_tag.png": (190, 40, 40, 255), "ir_id_invalid_tag_pointer.png": (190, 40, 40, 255),
+    "ir_id_error_bar.png": (250, 210, 80, 255),
 }
 _size_before_result_screens = size_for
 _colour_before_result_screens = colour_for
