@@ -204,6 +204,14 @@ void BackMenuLayer::showExitMenu() {
   engine::Node* menu = getChildByTag(kMenuTag);
   if (!menu) return;
   updateStandUpNextRoundButton();
+  // A redrawn face may take two lines: the column is stacked again from the faces it shows now.
+  std::vector<float> heights;
+  for (engine::Node* item : menu->getChildren()) heights.push_back(item->getContentSize().height * item->getScaleY());
+  const table_menu::MenuColumn column = table_menu::menuColumn(getContentSize().height, heights);
+  for (std::size_t i = 0; i < column.tops.size(); ++i) {
+    engine::Node* item = menu->getChildren()[i];
+    item->setPosition(engine::Vec2(item->getPositionX(), column.tops[i]));
+  }
   for (engine::Node* item : menu->getChildren()) item->stopAllActions();
   menu->stopAllActions();
   setVisible(true);
