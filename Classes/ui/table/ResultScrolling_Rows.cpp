@@ -83,7 +83,9 @@ void ResultScrolling::fillRow(engine::Node& background, int index) {
   const float inset = app()->getSafeArea().leftInset;
   const float x0 = inset > 0 ? inset + 5 : 10;
   const float top = addTextLines(background, player, index, x0);
-  engine::Sprite* avatar = app()->getSpriteForInvitableFriend(player.image_path);
+  // Without an address there is nothing to fetch: the placeholder stands alone.
+  engine::Sprite* avatar = player.image_path.empty() ? table_hud::picture("player_male.png")
+                                                     : app()->getSpriteForInvitableFriend(player.image_path);
   if (avatar) {
     const engine::Size size = avatar->getContentSize();
     if (size.width > 0 && size.height > 0) {
