@@ -26,6 +26,7 @@
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
+#include "Classes/ui/table/InvalidDeclarationLayerNew.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/web/ApplicationWebActions.h"
 #include "Classes/ui/web/MinimizableWebviewLayer.h"
@@ -325,4 +326,9 @@ engine::Node* TableScreensMaker::createWebViewLayer(const std::string& address, 
 
 engine::Node* TableScreensMaker::createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) {
   return AutoSplitWinnerLayer::createAutoSplitWinnerLayer(&result);
+}
+
+engine::Node* TableScreensMaker::createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result,
+                                                               const Card& wildCard, RummyViewController* controller) {
+  return InvalidDeclarationLayerNew::createLayer(&result, &wildCard, controller);
 }

@@ -68,4 +68,6 @@ class TableScreensMaker : public TableScreens {
   engine::Scene* createTableScene(RummyViewController* controller) override;
   engine::Node* createWebViewLayer(const std::string& address, const std::string& title) override;
   engine::Node* createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) override;
+  engine::Node* createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result, const Card& wildCard,
+                                              RummyViewController* controller) override;
 };

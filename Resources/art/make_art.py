@@ -353,6 +353,34 @@ SEAT_COLOURS = {
 }
 
 
+# The in-table menu and the result screens: the menu's wide buttons at the size they are drawn.
+RESULT_SCREEN_SIZES = {
+    "bkmenubtnbg_android.png": (200, 44),
+    "bkmenubtnbg_android_disabled.png": (200, 44),
+    "ir_id_valid_tag.png": (60, 24), "ir_id_invalid_tag.png": (60, 24),
+    "ir_id_valid_tag_pointer.png": (14, 10), "ir_id_invalid_tag_pointer.png": (14, 10),
+    "ir_id_error_bar.png": (300, 40), "ir_id_wildCard_bg.png": (90, 110),
+    "check.png": (36, 36), "uncheck.png": (36, 36),
+}
+RESULT_SCREEN_COLOURS = {
+    "bkmenubtnbg_android.png": (40, 120, 72, 255),
+    "bkmenubtnbg_android_disabled.png": (110, 110, 110, 255),
+    "ir_id_valid_tag.png": (230, 230, 230, 255), "ir_id_valid_tag_pointer.png": (230, 230, 230, 255),
+    "ir_id_invalid_tag.png": (190, 40, 40, 255), "ir_id_invalid_tag_pointer.png": (190, 40, 40, 255),
+    "ir_id_error_bar.png": (250, 210, 80, 255),
+}
+_size_before_result_screens = size_for
+_colour_before_result_screens = colour_for
+
+
+def size_for(name):  # noqa: F811 - the result screens' sizes first
+    return RESULT_SCREEN_SIZES.get(name) or _size_before_result_screens(name)
+
+
+def colour_for(name):  # noqa: F811 - the result screens' colours first
+    return RESULT_SCREEN_COLOURS.get(name) or _colour_before_result_screens(name)
+
+
 def splash_frame(i):
     p = Picture(160, 160, (0, 0, 0, 0))
     p.shape(80, 80, 70, lambda dx, dy: dx * dx + dy * dy < 1, (20, 120, 60, 255))
@@ -530,6 +558,7 @@ def main():
 
     names = [n for n in read_names() if not n.endswith(".plist")]
     names += [n for n in SEAT_SIZES if n not in names]
+    names += [n for n in RESULT_SCREEN_SIZES if n not in names]
     sheets = ["Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"]
     groups = {s: {} for s in sheets}
     for n in names:

@@ -8,6 +8,7 @@
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
@@ -266,14 +267,23 @@ void GamePlayLayer::hideTableidLabel() {
 
 // ---- Back menu and small operations ----
 
-// The back menu joins with its class; until then there is none to add.
-void GamePlayLayer::createMenuLayer() {}
+// The in-table menu, made once and hidden until the back button opens it.
+void GamePlayLayer::createMenuLayer() {
+  if (getChildByTag(kBackMenuTag)) return;
+  if (BackMenuLayer* menu = BackMenuLayer::createLayer(controller)) {
+    menu->setPosition(engine::Vec2(0, 0));
+    addChild(menu, kBackMenuTag, kBackMenuTag);
+  }
+}
 
 void GamePlayLayer::removeBackMenuLayer() {
   if (controller && controller->getTableType() == kMultiLineTableType) removeChildByTag(kBackMenuTag, true);
 }
 
-void GamePlayLayer::hideMenuLayer() {}
+void GamePlayLayer::hideMenuLayer() {
+  if (!isShowingBackMenu()) return;
+  if (auto* menu = dynamic_cast<BackMenuLayer*>(getChildByTag(kBackMenuTag))) menu->hideOpenedMenu();
+}
 
 bool GamePlayLayer::isShowingBackMenu() const {
   const engine::Node* menu = getChildByTag(kBackMenuTag);

@@ -6,6 +6,8 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "Classes/ui/table/ResultScrolling.h"
+#include "Classes/ui/table/RummyDeclarationStatusLayer.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -182,8 +184,20 @@ bool RummyGameScene::isShowingDeclareLayer() const { return getChildByTag(kDecla
 // ---- Declaration status and results ----
 
 // The status screen joins with the result screens; until then none is made.
+// The status screen, once; its advertisement page is not shown yet.
 void RummyGameScene::createRummyDeclarationStatusLayer(const std::string& url) {
   if (getChildByTag(kDeclarationStatusTag)) return;
+  RummyDeclarationStatusLayer* status = RummyDeclarationStatusLayer::createRummyDeclarationStatusLayer(controller);
+  if (!status) return;
+  addChild(status, 0, kDeclarationStatusTag);
+  createAddCashButton(true, false);
+  if (GamePlayLayer* layer = getGamePlayLayer()) layer->hideAddCashIndication();
+}
+
+void RummyGameScene::refreshPlayerInformations() {
+  if (auto* status = dynamic_cast<RummyDeclarationStatusLayer*>(getChildByTag(kDeclarationStatusTag))) {
+    status->addTableContent();
+  }
 }
 
 void RummyGameScene::openDeclarationStatusWebView(const std::string& url) {
@@ -198,15 +212,25 @@ void RummyGameScene::hideDeclarationStatusLayer() {
   crumb("-RummyGameScene-", "hide DeclarationStatusLayer 2");
 }
 
-void RummyGameScene::hideDeclarationStatusWebview() {}
+void RummyGameScene::hideDeclarationStatusWebview() {
+  if (auto* status = dynamic_cast<RummyDeclarationStatusLayer*>(getChildByTag(kDeclarationStatusTag))) {
+    status->handleWebViewVisiblity(true);
+  }
+}
 
-// The result boards join with the result screens; the scene already clears
-// the status screen and the add-cash button for them.
+// The result board replaces any earlier one; pool tables have a board of their own, not built yet.
 void RummyGameScene::createAndShowResult(const Zuver_Ediriz::RummyResultStruct& result) {
   hideDeclarationStatusLayer();
   if (result.players.empty()) return;
   createAddCashButton(false, false);
   if (GamePlayLayer* layer = getGamePlayLayer()) layer->hideAddCashIndication();
+  if (controller && controller->isPoolTable()) return;
+  while (getChildByTag(kResultBoardTag)) removeChildByTag(kResultBoardTag, true);
+  if (ResultScrolling* board = ResultScrolling::createLayer(controller, &result)) addChild(board, 0, kResultBoardTag);
+}
+
+void RummyGameScene::updateStandupButtonOnResultScrollingLayer() {
+  if (auto* board = dynamic_cast<ResultScrolling*>(getChildByTag(kResultBoardTag))) board->updateStandupBtn();
 }
 
 void RummyGameScene::hideResultLayer() {

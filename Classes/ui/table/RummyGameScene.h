@@ -74,8 +74,8 @@ class RummyGameScene : public engine::Layer, public TableGameScene, public Scree
   void hideDeclarationStatusWebview() override;
   void createAndShowResult(const Zuver_Ediriz::RummyResultStruct& result) override;
   void hideResultLayer() override;
-  void refreshPlayerInformations() override {}
-  void updateStandupButtonOnResultScrollingLayer() override {}
+  void refreshPlayerInformations() override;
+  void updateStandupButtonOnResultScrollingLayer() override;
 
   // ---- Add-cash button ----
   void createAddCashButton(bool show, bool force);
