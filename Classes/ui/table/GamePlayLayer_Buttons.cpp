@@ -5,6 +5,7 @@
 // the declaration hides and shows. The decisions are in TableButtonRules.h.
 #include "GamePlayLayer.h"
 
+#include "BackMenuLayer.h"
 #include "PlayerInformationViewLayer.h"
 
 #include "Classes/app/RummyApplication.h"
@@ -241,8 +242,12 @@ void GamePlayLayer::backButtonPressed(engine::Ref* sender) {
   }
   playButtonSound();
   if (tap == table_hud::BackTap::kSoundOnly) return;
-  // An open back menu handles the tap itself; otherwise it is made.
-  if (!getChildByTag(kBackMenuTag)) createMenuLayer();
+  // The back menu takes the tap (it opens itself); without one it is made.
+  if (auto* menu = dynamic_cast<BackMenuLayer*>(getChildByTag(kBackMenuTag))) {
+    menu->onBackPressed();
+  } else {
+    createMenuLayer();
+  }
   updateAddCashButton(false, 127);
 }
 

@@ -107,7 +107,9 @@ TEST_F(TableButtonsTest, BackTapOfAWatcherLeavesAtOnce) {
   EXPECT_EQ(hud_->calls, (std::vector<std::string>{std::string("leaveTable ") + table_test::kTable,
                                                     "hideRummyTable 0 ''"}));
   EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kGiftLayerTag), nullptr);
-  EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kBackMenuTag), nullptr);
+  // The back menu made at hook-up is not opened for a watcher.
+  engine::Node* menu = layer()->getChildByTag(GamePlayLayer::kBackMenuTag);
+  EXPECT_TRUE(menu == nullptr || !menu->isVisible());
 }
 
 TEST_F(TableButtonsTest, ChatAndChipShopTaps) {
