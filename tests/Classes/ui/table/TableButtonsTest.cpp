@@ -112,6 +112,17 @@ TEST_F(TableButtonsTest, BackTapOfAWatcherLeavesAtOnce) {
   EXPECT_TRUE(menu == nullptr || !menu->isVisible());
 }
 
+TEST_F(TableButtonsTest, BackTapOfASeatedPlayerOpensTheBackMenu) {
+  show(snapshot());
+  engine::Node* menu = layer()->getChildByTag(GamePlayLayer::kBackMenuTag);
+  ASSERT_NE(menu, nullptr);  // made at hook-up, closed
+  EXPECT_FALSE(menu->isVisible());
+  ASSERT_TRUE(driver->tap(itemOf(GamePlayLayer::kBackButtonTag)));
+  advance(0.6);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_TRUE(hud_->calls.empty());  // nobody leaves
+}
+
 TEST_F(TableButtonsTest, ChatAndChipShopTaps) {
   show(snapshot());
   layer()->chatButtonPressed();
