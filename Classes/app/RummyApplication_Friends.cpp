@@ -221,7 +221,9 @@ engine::Sprite* RummyApplication::placeholderSprite(const std::string& address, 
     sprite->release();
   };
   auto* request = new velmo::VRequest(address, done, "ImageWithTag" + address, false, kAvatarTtlSeconds, false);
-  velmo::WebManager::getInstance()->getWebPage(request);
+  // A request that cannot start (no address, no network, in the background)
+  // is dropped unanswered: the download's reference goes with it.
+  if (velmo::WebManager::getInstance()->getWebPage(request) < 0) sprite->release();
   return sprite;
 }
 

@@ -60,6 +60,16 @@ TEST_F(FriendsAvatarTest, APlaceholderTakesItsPictureUnlessInTheBackgroundOrNotA
   app_->setApplicationRunningInBackground(false);
 }
 
+TEST_F(FriendsAvatarTest, AFetchThatCannotStartKeepsNoReferenceToThePlaceholder) {
+  // No address: the request is dropped unanswered, so nothing may hold the sprite for it.
+  engine::Sprite* sprite = app_->getSpriteForInvitableFriend("");
+  ASSERT_NE(sprite, nullptr);
+  sprite->retain();  // as the screen that shows it
+  driver_->tick();   // the creation's reference goes with the pool
+  EXPECT_EQ(sprite->getReferenceCount(), 1u);
+  sprite->release();
+}
+
 TEST_F(FriendsAvatarTest, ATablePlayersAvatarIsTheDefaultWithoutAPictureAddress) {
   engine::Sprite* none = app_->getSpriteForId("someone");
   ASSERT_NE(none, nullptr);

@@ -174,9 +174,11 @@ TEST_F(GiftLayerTest, BackClosesTheConfirmationFirstAndATapOutsideOnlyIt) {
 }
 
 TEST_F(GiftLayerTest, WithoutStoreDataTheStoreCloses) {
-  GiftLayer* store = open();
-  engine::RefPtr<GiftLayer> hold(store);
-  advance(0.1);
+  show(snapshot());
+  // Held from the start: the store takes itself down within the first frames.
+  engine::RefPtr<GiftLayer> store(GiftLayer::createGiftLayer());
+  layer()->addChild(store.get(), GiftLayer::kTag, GiftLayer::kTag);
+  advance(0.2);
   EXPECT_EQ(store->getParent(), nullptr);
 }
 
