@@ -99,25 +99,25 @@ engine::Node* SoundOptionLayer::buildHeader(engine::Node* panel, const engine::S
   return header;
 }
 
-void SoundOptionLayer::addRow(engine::Node* panel, const settings::SoundRow& spec, float y, bool last) {
+void SoundOptionLayer::addRow(engine::Node* panel, const settings::SoundRow& row, float y, bool last) {
   const float pw = panel->getContentSize().width;
   engine::LayerColor* line = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), rowSize_.width, rowSize_.height);
   line->setPosition(pw / 2 - rowSize_.width / 2, y);
-  panel->addChild(line, 2, spec.tag);
-  if (engine::Label* text = settings::label(spec.text, settings::kFont, ScreenContext::large())) {
+  panel->addChild(line, 2, row.tag);
+  if (engine::Label* text = settings::label(row.text, settings::kFont, ScreenContext::large())) {
     text->setPosition(text->getContentSize().width / 2 + 20, rowSize_.height / 2);
     line->addChild(text);
   }
-  const settings::SoundSwitch which = spec.which;
+  const settings::SoundSwitch which = row.which;
   auto* toggle = engine::MenuItemToggle::createWithCallback(
       [this, which](engine::Ref* sender) { flip(which, sender); }, engine::MenuItemImage::create("on.png", "on.png"),
       engine::MenuItemImage::create("off.png", "off.png"));
-  toggle->setTag(spec.tag);
+  toggle->setTag(row.tag);
   toggle->setSelectedIndex(settings::toggleIndex(settings::storedSwitch(which)));
   engine::Menu* menu = settings::menuOf(toggle);
   menu->setPosition(rowSize_.width - toggle->getContentSize().width / 2 - 20, rowSize_.height / 2);
   menu->setScale(layout_.portrait ? 1.2f : 0.9f);
-  line->addChild(menu, 1, spec.tag);
+  line->addChild(menu, 1, row.tag);
   if (!last) {
     const engine::Size rule(0.99f * pw, 3);
     engine::LayerColor* separator = engine::LayerColor::create(engine::Color4B(0, 37, 71, 255), rule.width, rule.height);

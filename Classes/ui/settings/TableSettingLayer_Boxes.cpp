@@ -62,17 +62,17 @@ void TableSettingLayer::addSoundBox(engine::Node* background) {
   background->addChild(box, 0, kSoundBoxTag);
   const auto& rows = settings::soundRows();
   for (size_t i = 0; i < rows.size(); ++i) {
-    const settings::SoundRow& spec = rows[i];
+    const settings::SoundRow& row = rows[i];
     const float width = (i == 0 || !portrait ? 0.75f : 0.97f) * size.width;
     engine::LayerColor* line = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), width, 70);
     line->setPosition(size.width / 2 - width / 2, settings::tableSoundRowY(static_cast<int>(i), size.height, portrait));
     line->setVisible(i == 0 || !off);
-    box->addChild(line, 1, spec.tag);
-    if (engine::Label* title = settings::label(spec.text, settings::kFont, ScreenContext::small())) {
+    box->addChild(line, 1, row.tag);
+    if (engine::Label* title = settings::label(row.text, settings::kFont, ScreenContext::small())) {
       title->setPosition(title->getContentSize().width / 3, 35);
       line->addChild(title);
     }
-    const settings::SoundSwitch which = spec.which;
+    const settings::SoundSwitch which = row.which;
     auto* on = engine::MenuItemImage::create("on.png", "on.png");
     auto* offItem = engine::MenuItemImage::create("off.png", "off.png");
     on->setScale(0.8f);
@@ -90,12 +90,12 @@ void TableSettingLayer::addSoundBox(engine::Node* background) {
           }
         },
         on, offItem);
-    toggle->setTag(spec.tag);
+    toggle->setTag(row.tag);
     toggle->setSelectedIndex(settings::toggleIndex(settings::storedSwitch(which)));
     engine::Menu* menu = settings::menuOf(toggle);
     menu->setPosition(width - toggle->getContentSize().width / 3, 35);
     menu->setScale(portrait ? 1.2f : 0.9f);
-    line->addChild(menu, 1, spec.tag);
+    line->addChild(menu, 1, row.tag);
     engine::LayerColor* separator = engine::LayerColor::create(engine::Color4B(0, 37, 71, 255), 0.99f * size.width, 3);
     separator->setPosition(width / 2 - 0.99f * size.width / 2, -6);
     separator->setVisible(!(i == 0 && off));
