@@ -31,15 +31,17 @@ set(RUMMY_ROOM_ALLOW_rummy_model rummy_xmpp_records velmo)
 set(RUMMY_ROOM_ALLOW_rummy_app rummy_model rummy_xmpp_session rummy_xmpp_session_api rummy_xmpp_records velmo)
 # Every screen room: the application, the shared widgets, the records.
 set(RUMMY_ROOM_ALLOW_ui rummy_app rummy_ui_common rummy_xmpp_records velmo)
+# The tutorial table is the table screen specialised: its room may also link the table's.
+set(RUMMY_ROOM_ALLOW_rummy_ui_tutorial ${RUMMY_ROOM_ALLOW_ui} rummy_ui_table)
 # The screens' aggregate: every screen room, for the makers the application asks for.
-set(RUMMY_ROOM_ALLOW_rummy_ui rummy_ui_common rummy_ui_lobby rummy_ui_login rummy_ui_settings rummy_ui_social rummy_ui_table rummy_ui_web rummy_app rummy_xmpp_records velmo)
+set(RUMMY_ROOM_ALLOW_rummy_ui rummy_ui_common rummy_ui_lobby rummy_ui_login rummy_ui_settings rummy_ui_social rummy_ui_table rummy_ui_tutorial rummy_ui_web rummy_app rummy_xmpp_records velmo)
 
-# The allow-list of a room; screen rooms (rummy_ui_*) share one.
+# The allow-list of a room; screen rooms (rummy_ui_*) share one unless named above.
 function(rummy_room_allowed name out)
-  if(name MATCHES "^rummy_ui_")
-    set(${out} "${RUMMY_ROOM_ALLOW_ui}" PARENT_SCOPE)
-  elseif(DEFINED RUMMY_ROOM_ALLOW_${name})
+  if(DEFINED RUMMY_ROOM_ALLOW_${name})
     set(${out} "${RUMMY_ROOM_ALLOW_${name}}" PARENT_SCOPE)
+  elseif(name MATCHES "^rummy_ui_")
+    set(${out} "${RUMMY_ROOM_ALLOW_ui}" PARENT_SCOPE)
   else()
     message(FATAL_ERROR "Room ${name} has no rule in cmake/RummyRooms.cmake; add one beside its neighbours.")
   endif()

@@ -1450,6 +1450,14 @@ class RummyApplication : private engine::Application,
 
   // -- chat screens declarations --
 
+  // -- tutorial declarations --
+
+  // -- help declarations --
+
+  // -- settings screens declarations --
+
+  // -- results declarations --
+
   // -- login extras declarations --
   // The login seams as set, so that a screen may fill an empty one and set them back.
   const LoginHooks& getLoginHooks() const { return m_loginHooks; }
@@ -2267,5 +2275,9 @@ class RummyApplication : private engine::Application,
 
   // -- chat screens state --
 
+  // -- tutorial state --
+  // -- help state --
+  // -- settings screens state --
+  // -- results state --
   // -- login extras state --
 };
