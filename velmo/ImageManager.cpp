@@ -91,7 +91,7 @@ bool ImageManager::serveFromDisk(const std::string& key, const Callback& callbac
     return false;
   }
   const std::string path = WebManagerDiskCache::getBaseFilePath() + name;
-  std::unique_ptr<Bytes> bytes = disk_.readFile(name);
+  std::shared_ptr<Bytes> bytes = disk_.readFile(name);
   if (!bytes) {
     log(Log::LOG_ERROR, "Could NOT read image file : " + path);
     log(Log::LOG_ERROR, "Invalid disk cache entry detected! Rogue URL : " + shown(key));

@@ -25,8 +25,23 @@ bool startsWithIgnoreCase(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && UrlPlaceholders::equalsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
-bool endsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+// Whether `host` (lower case) is "<something>.<domain>", the domain compared
+// without regard to case.
+bool endsWithLowered(const std::string& host, std::size_t from, const std::string& domain) {
+  for (std::size_t i = 0; i < domain.size(); ++i) {
+    if (host[from + i] != lowerAscii(domain[i])) return false;
+  }
+  return true;
+}
+
+bool isDomain(const std::string& host, const std::string& domain) {
+  return host.size() == domain.size() && endsWithLowered(host, 0, domain);
+}
+
+bool endsWithSubdomainOf(const std::string& host, const std::string& domain) {
+  if (domain.empty() || host.size() < domain.size() + 1) return false;
+  const std::size_t dot = host.size() - domain.size() - 1;
+  return host[dot] == '.' && endsWithLowered(host, dot + 1, domain);
 }
 
 // The value the device reports for one placeholder.
@@ -114,14 +129,14 @@ std::string UrlPlaceholders::hostOf(const std::string& url) {
 bool UrlPlaceholders::isVelmoUrl(std::string url) {
   const std::string host = toLowerAscii(hostOf(url));
   if (host.empty()) return false;
-  const OwnHosts hosts = ownHosts();
-  for (const std::string& domain : hosts.makerDomains) {
-    const std::string lower = toLowerAscii(domain);
-    if (lower.empty()) continue;
-    if (host == lower || endsWith(host, "." + lower)) return true;
+  // Compared under the lock rather than on a copy of the hosts: every request
+  // of the web manager asks this.
+  std::lock_guard<std::mutex> guard(s_settingsLock);
+  for (const std::string& domain : s_ownHosts.makerDomains) {
+    if (domain.empty()) continue;
+    if (isDomain(host, domain) || endsWithSubdomainOf(host, domain)) return true;
   }
-  const std::string web = toLowerAscii(hosts.productWebDomain);
-  return !web.empty() && endsWith(host, "." + web);
+  return endsWithSubdomainOf(host, s_ownHosts.productWebDomain);
 }
 
 void UrlPlaceholders::formatUrl(std::string& url) {

@@ -120,13 +120,13 @@ int WebManagerDiskCache::openForReading(const std::string& name) const {
   return fd;
 }
 
-std::unique_ptr<WebManagerDiskCache::Bytes> WebManagerDiskCache::readFile(const std::string& name) const {
+std::shared_ptr<WebManagerDiskCache::Bytes> WebManagerDiskCache::readFile(const std::string& name) const {
   const int fd = openForReading(name);
   if (fd < 0) return nullptr;
-  std::unique_ptr<Bytes> bytes;
+  std::shared_ptr<Bytes> bytes;
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0) {
-    bytes = std::make_unique<Bytes>(static_cast<std::size_t>(info.st_size));
+    bytes = std::make_shared<Bytes>(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
     while (got < bytes->size()) {
       const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);

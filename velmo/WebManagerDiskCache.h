@@ -66,9 +66,10 @@ class WebManagerDiskCache {
   static bool isStorableKey(const std::string& key);
 
   // Whole files of the cache folder. readFile answers null when the file
-  // cannot be opened or read (one open, fstat and read of the whole file);
-  // writeFile whether it was written whole.
-  std::unique_ptr<Bytes> readFile(const std::string& name) const;
+  // cannot be opened or read (one open, fstat and read of the whole file;
+  // shared, as the memory cache keeps what it read, with the bytes' holder
+  // made in one allocation); writeFile whether it was written whole.
+  std::shared_ptr<Bytes> readFile(const std::string& name) const;
   bool writeFile(const std::string& name, const Bytes& bytes) const;
   bool deleteFile(const std::string& name) const;
   // The cache folder, ending in a separator (see "Folder" above).

@@ -9,8 +9,11 @@
 //    deals after 1,000 others; each deal is timed as the fastest of five
 //    calls (a new deal's first calls may also compile new traces, which
 //    LuaJIT does once for a path: that cost is in cold_slowest_us);
-//    prints the slowest deal, and as cold_slowest_us the slowest single call
-//    among the first 1,000 hands of the fresh state.
+//    the 200 slowest deals of that pass are timed again as the fastest of 25
+//    calls (five calls can all be slowed by the machine), and the slowest of
+//    them is printed (first_pass_slowest_us is the pass's own slowest); as
+//    cold_slowest_us, the slowest single call among the first 1,000 hands of
+//    the fresh state.
 //  - BM_HardestFoundHand/13 and /21: a hill climb on the time itself from
 //    hands built to be hard (one suit nearly complete, six or seven wild
 //    cards, the rest near the suit), keeping every change of one card or of
@@ -29,6 +32,7 @@
 #include <ctime>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <lua.hpp>
@@ -157,6 +161,9 @@ void RateHands(benchmark::State& state, int size, int decks) {
 void BM_RateThirteenCardHand(benchmark::State& state) { RateHands(state, 13, 2); }
 void BM_RateTwentyOneCardHand(benchmark::State& state) { RateHands(state, 21, 3); }
 
+constexpr size_t kRecheckedDeals = 200;
+constexpr int kRecheckCalls = 25;
+
 void BM_SlowestOfRandomDeals(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   Rater rater;
@@ -174,21 +181,35 @@ void BM_SlowestOfRandomDeals(benchmark::State& state) {
   for (const Deal& deal : RandomDeals(size, decks, 1000, 7u + static_cast<unsigned>(size))) {
     coldUs = std::max(coldUs, rater.time(deal, 1));
   }
-  Deal slowest;
-  double slowestUs = 0;
+  std::vector<std::pair<double, size_t>> times;  // (fastest of five, deal index)
   double totalUs = 0;
   for (auto _ : state) {
-    for (const Deal& deal : deals) {
-      double us = rater.time(deal, 5);
+    for (size_t i = 0; i < deals.size(); ++i) {
+      const double us = rater.time(deals[i], 5);
       totalUs += us;
-      if (us > slowestUs) {
-        slowestUs = us;
-        slowest = deal;
-      }
+      times.emplace_back(us, i);
+    }
+  }
+  // A deal whose five calls were all slowed by the machine (another build on
+  // the core's twin, a collection step of the script) stands out of a pass of
+  // 20,000 by chance: the slowest deals of the pass are timed again, each as
+  // the fastest of many calls, and the slowest of those is the figure.
+  const size_t recheck = std::min<size_t>(kRecheckedDeals, times.size());
+  std::partial_sort(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(recheck), times.end(),
+                    [](const auto& a, const auto& b) { return a.first > b.first; });
+  Deal slowest;
+  double slowestUs = 0;
+  for (size_t k = 0; k < recheck; ++k) {
+    const Deal& deal = deals[times[k].second];
+    const double us = rater.time(deal, kRecheckCalls);
+    if (us > slowestUs) {
+      slowestUs = us;
+      slowest = deal;
     }
   }
   state.counters["deals"] = static_cast<double>(deals.size());
   state.counters["cold_slowest_us"] = coldUs;
+  state.counters["first_pass_slowest_us"] = recheck > 0 ? times[0].first : 0;
   state.counters["mean_us"] = totalUs / static_cast<double>(deals.size());
   Report(state, slowest, slowestUs, LimitUs(size));
 }
@@ -275,7 +296,7 @@ void BM_HardestFoundHand(benchmark::State& state) {
         }
       }
       // Timed again, so that one lucky measurement does not stand.
-      double again = rater.time(current, 5);
+      double again = rater.time(current, kRecheckCalls);
       if (again > slowestUs) {
         slowestUs = again;
         slowest = current;

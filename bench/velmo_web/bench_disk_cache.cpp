@@ -173,7 +173,7 @@ void BM_DiskCacheHitRounds(benchmark::State& state) {
   std::vector<std::shared_ptr<std::vector<unsigned char>>> owned;  // kept, as the memory cache keeps hits
   // The disk cache on its own, reading the same content files; its bytes kept too.
   velmo::WebManagerDiskCache disk("unused.data", "bench");
-  std::vector<std::unique_ptr<velmo::WebManagerDiskCache::Bytes>> read;
+  std::vector<std::shared_ptr<velmo::WebManagerDiskCache::Bytes>> read;
   std::vector<std::string> names;
   for (int i = 0; i < kKeys; ++i) names.push_back(velmo::WebManagerDiskCache::encodeFilename(folder.key(i)));
   double best[kSideCount] = {}, sum[kSideCount] = {}, part[kPartCount] = {};

@@ -36,8 +36,11 @@ HostBridge& HostBridge::getInstance() {
   return bridge;
 }
 
-std::string HostBridge::key(const std::string& className, const std::string& method) {
-  return className + '.' + method;
+std::string HostBridge::key(std::string_view className, std::string_view method) {
+  std::string joined;
+  joined.reserve(className.size() + 1 + method.size());
+  joined.append(className).append(1, '.').append(method);
+  return joined;
 }
 
 bool HostBridge::registerMethod(const std::string& className, const std::string& method,
@@ -49,7 +52,7 @@ bool HostBridge::registerMethod(const std::string& className, const std::string&
     return false;
   }
   std::lock_guard<std::mutex> lock(mutex_);
-  methods_[key(className, method)][signature] = Entry{*parsed, std::move(impl)};
+  methods_[key(className, method)][signature] = std::make_shared<const Entry>(Entry{*parsed, std::move(impl)});
   return true;
 }
 
@@ -66,6 +69,7 @@ void HostBridge::clear() {
   std::lock_guard<std::mutex> lock(mutex_);
   methods_.clear();
   log_.clear();
+  oldest_ = 0;
 }
 
 bool HostBridge::hasMethod(const std::string& className, const std::string& method,
@@ -75,57 +79,72 @@ bool HostBridge::hasMethod(const std::string& className, const std::string& meth
   return it != methods_.end() && it->second.count(signature) != 0;
 }
 
-CallResult HostBridge::call(const std::string& className, const std::string& method,
-                            const std::string& signature, const Args& args) {
-  Entry entry;
+CallResult HostBridge::call(std::string_view className, std::string_view method, std::string_view signature,
+                            const Args& args) {
+  std::shared_ptr<const Entry> entry;
   std::string problem;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = methods_.find(key(className, method));
+    lookupKey_.assign(className).append(1, '.').append(method);
+    auto it = methods_.find(lookupKey_);
     if (it != methods_.end()) {
       auto sigIt = it->second.find(signature);
       if (sigIt == it->second.end()) {
-        problem = "HostBridge: no " + key(className, method) + " with signature " + signature +
+        problem = "HostBridge: no " + lookupKey_ + " with signature " + std::string(signature) +
                   " (registered: " + it->second.begin()->first + ")";
-      } else if (!argsMatch(sigIt->second.parsed, args)) {
-        problem = "HostBridge: arguments " + describeArgs(args) + " do not fit " +
-                  key(className, method) + signature;
+      } else if (!argsMatch(sigIt->second->parsed, args)) {
+        problem = "HostBridge: arguments " + describeArgs(args) + " do not fit " + lookupKey_ +
+                  std::string(signature);
       } else {
         entry = sigIt->second;
       }
     }
   }
-  const bool found = static_cast<bool>(entry.impl);
-  record(HostCall{className, method, signature, args, found});
+  const bool found = entry && entry->impl;
+  record(className, method, signature, args, found);
   if (!found) {
     if (!problem.empty()) log(LogLevel::kWarning, problem);
     return CallResult{};
   }
-  Value result = entry.impl(args);
-  if (result.kind() != entry.parsed.result) {
+  Value result = entry->impl(args);
+  if (result.kind() != entry->parsed.result) {
     log(LogLevel::kError, "HostBridge: " + key(className, method) + " answered a " +
-                              kindName(result.kind()) + " for " + signature);
-    result = defaultOf(entry.parsed.result);
+                              kindName(result.kind()) + " for " + std::string(signature));
+    result = defaultOf(entry->parsed.result);
   }
   return CallResult{CallStatus::kOk, std::move(result)};
 }
 
-void HostBridge::record(HostCall call) {
+void HostBridge::record(std::string_view className, std::string_view method, std::string_view signature,
+                        const Args& args, bool found) {
   std::lock_guard<std::mutex> lock(mutex_);
-  log_.push_back(std::move(call));
-  while (log_.size() > kCallLogLimit) log_.pop_front();
+  if (log_.size() < kCallLogLimit) {
+    log_.push_back(HostCall{std::string(className), std::string(method), std::string(signature), args, found});
+    return;
+  }
+  HostCall& entry = log_[oldest_];  // assigning keeps the strings' storage
+  entry.className.assign(className);
+  entry.method.assign(method);
+  entry.signature.assign(signature);
+  entry.args = args;
+  entry.found = found;
+  oldest_ = (oldest_ + 1) % log_.size();
 }
 
 std::vector<HostCall> HostBridge::callLog() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return {log_.begin(), log_.end()};
+  std::vector<HostCall> out;
+  out.reserve(log_.size());
+  for (std::size_t i = 0; i < log_.size(); ++i) out.push_back(log_[(oldest_ + i) % log_.size()]);
+  return out;
 }
 
 std::vector<HostCall> HostBridge::callsTo(const std::string& className,
                                           const std::string& method) const {
   std::lock_guard<std::mutex> lock(mutex_);
   std::vector<HostCall> out;
-  for (const auto& c : log_) {
+  for (std::size_t i = 0; i < log_.size(); ++i) {
+    const HostCall& c = log_[(oldest_ + i) % log_.size()];
     if (c.found && c.className == className && c.method == method) out.push_back(c);
   }
   return out;
@@ -134,6 +153,7 @@ std::vector<HostCall> HostBridge::callsTo(const std::string& className,
 void HostBridge::clearCallLog() {
   std::lock_guard<std::mutex> lock(mutex_);
   log_.clear();
+  oldest_ = 0;
 }
 
 }  // namespace host

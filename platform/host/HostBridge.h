@@ -11,11 +11,12 @@
 // may call the bridge again.
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/JniSignature.h"
@@ -69,8 +70,10 @@ class HostBridge {
   // Calls the method. kNoSuchMethod when it is not registered, when the
   // signature differs from the registered one, or when the arguments do not
   // fit the signature (the last two are logged as warnings).
-  CallResult call(const std::string& className, const std::string& method,
-                  const std::string& signature, const Args& args = {});
+  // A call in steady use allocates nothing of its own: the lookup key and the
+  // log entry it overwrites keep their storage.
+  CallResult call(std::string_view className, std::string_view method, std::string_view signature,
+                  const Args& args = {});
 
   // Every call made, oldest first (the last kCallLogLimit calls).
   std::vector<HostCall> callLog() const;
@@ -85,13 +88,18 @@ class HostBridge {
     JniSignature parsed;
     MethodImpl impl;
   };
-  static std::string key(const std::string& className, const std::string& method);
-  void record(HostCall call);
+  static std::string key(std::string_view className, std::string_view method);
+  // Appends to the log; once full, the oldest entry is overwritten in place.
+  void record(std::string_view className, std::string_view method, std::string_view signature, const Args& args,
+              bool found);
 
   mutable std::mutex mutex_;
-  // (class, method) -> signature -> entry.
-  std::map<std::string, std::map<std::string, Entry>> methods_;
-  std::deque<HostCall> log_;
+  // (class, method) -> signature -> entry; shared so that a call holds its
+  // entry outside the lock without copying it.
+  std::map<std::string, std::map<std::string, std::shared_ptr<const Entry>, std::less<>>, std::less<>> methods_;
+  std::string lookupKey_;       // "class.method" of the call being looked up (under the lock)
+  std::vector<HostCall> log_;   // a ring of at most kCallLogLimit calls
+  std::size_t oldest_ = 0;      // where the ring starts once it is full
 };
 
 }  // namespace host

@@ -86,6 +86,30 @@ TEST_F(HostBridgeTest, MissingMethodOrClassIsNoSuchMethod) {
   EXPECT_FALSE(log[0].found);
 }
 
+// The log is a ring: once full, each call overwrites the oldest entry, and
+// the log still reads oldest first.
+TEST_F(HostBridgeTest, FullCallLogKeepsTheLatestCallsOldestFirst) {
+  bridge_.registerMethod("a/B", "m", "(I)V", [](const Args&) { return Value(); });
+  const int extra = 4;  // the kept calls run from 4: "gone" (even) first, "m" (odd) last
+  const int total = static_cast<int>(HostBridge::kCallLogLimit) + extra;
+  for (int i = 0; i < total; ++i) bridge_.call("a/B", i % 2 ? "m" : "gone", "(I)V", {Value(int32_t{i})});
+  const auto log = bridge_.callLog();
+  ASSERT_EQ(log.size(), HostBridge::kCallLogLimit);
+  EXPECT_EQ(log.front().args, Args{Value(int32_t{extra})});
+  EXPECT_EQ(log.back().args, Args{Value(int32_t{total - 1})});
+  EXPECT_EQ(log.front().method, "gone");
+  EXPECT_FALSE(log.front().found);
+  EXPECT_EQ(log.back().method, "m");
+  const auto answered = bridge_.callsTo("a/B", "m");
+  ASSERT_EQ(answered.size(), HostBridge::kCallLogLimit / 2);
+  EXPECT_EQ(answered.front().args, Args{Value(int32_t{extra + 1})});
+  EXPECT_EQ(answered.back().args, Args{Value(int32_t{total - 1})});
+  bridge_.clearCallLog();
+  bridge_.call("a/B", "m", "(I)V", {Value(int32_t{7})});
+  ASSERT_EQ(bridge_.callLog().size(), 1u);
+  EXPECT_EQ(bridge_.callLog()[0].args, Args{Value(int32_t{7})});
+}
+
 TEST_F(HostBridgeTest, WrongSignatureOrArgumentsIsNoSuchMethodAndLogged) {
   int called = 0;
   bridge_.registerMethod("a/B", "m", "(Ljava/lang/String;)V", [&](const Args&) {
