@@ -43,7 +43,9 @@
 #include "Classes/model/CardValue.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Types.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBoxDelegate.h"
+#include "engine/ui/Widget.h"
 
 class CardSprite;
 namespace table_cards {
@@ -317,6 +319,18 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void sendIssueBtnPressed(const std::string& text);
   void sendEmail(const std::string& text, const std::string& reason);
   void closeReportIssueOverLayLayer();
+  // The in-table flow's steps: the submit button (view 72 holding button 73,
+  // disabled until a seat is ticked), a seat's tick box, the text panel (74)
+  // and its text box (76), the overlay's touches, the list of reasons whose
+  // rows send the report, and taking the seats' marks away.
+  void showReportIssueSubmitBtn();
+  void reportIssueSubmitBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType event);
+  void checkBoxPressed(engine::Ref* sender, engine::ui::CheckBox::EventType event);
+  void showEditBoxForReportIssue();
+  void handleTouchOnReportIssueLayer();
+  void makeDropDownMenu(const std::vector<std::string>& reasons);
+  void issueStringButtonCB(engine::Ref* sender, engine::ui::Widget::TouchEventType event);
+  void deleteSpritesAddedForReportToIssue();
   void moveViewUp(float keyboardHeight, float duration);
   void moveViewDown(float unusedHeight, float unusedDuration);
   void keyboardNotificationOccurs(const std::string& text, float height, float duration) {}
