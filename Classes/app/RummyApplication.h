@@ -1369,6 +1369,11 @@ class RummyApplication : private engine::Application,
   // (RummyApplication_Launch.cpp, RummyApplication_Scenes.cpp,
   // RummyApplication_PauseResume.cpp, RummyApplication_Screen.cpp)
   // -- table play declarations --
+  // The final knock-out table's leaderboard request (RummyApplication_PlayerInfo.cpp):
+  // `arrived` runs on the main thread with the board when the server answers
+  // with one; failures and missing replies call nothing.
+  virtual void requestKnockOutRank(const std::string& eventId, const std::string& tableId,
+                                   std::function<void(const Zuver_Ediriz::MttLeaderBoardInfoStruct& board)> arrived);
 
   // -- lobby screens declarations --
   // What the lobby (MainScene) and its choosers use of areas built beside

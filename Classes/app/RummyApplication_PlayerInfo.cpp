@@ -107,6 +107,18 @@ void RummyApplication::getLeaderBoardInfo(const std::string& eventId, const std:
       });
 }
 
+void RummyApplication::requestKnockOutRank(
+    const std::string& eventId, const std::string& tableId,
+    std::function<void(const Zuver_Ediriz::MttLeaderBoardInfoStruct& board)> arrived) {
+  using Task = Zuver_Ediriz::MTTLeaderBoardNotifierTask;
+  const std::string service = request_road::gameService();
+  request_road::sendFor<Task>(
+      *this, [service, eventId, tableId](Task& task) { task.sendLeaderInfoToServer(service, eventId, tableId); },
+      [arrived = std::move(arrived)](bool ok, std::unique_ptr<Zuver_Ediriz::MttLeaderBoardInfoStruct> record) {
+        if (ok && record && arrived) arrived(*record);
+      });
+}
+
 void RummyApplication::OnGetLeaderBoardInfoSuccess(Zuver_Ediriz::MttLeaderBoardInfoStruct* board) {
   std::unique_ptr<Zuver_Ediriz::MttLeaderBoardInfoStruct> owned(board);
   // Any table id: the board belongs to the tournament, not to one table.

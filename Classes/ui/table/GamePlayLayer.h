@@ -648,6 +648,9 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void playSeatSelected(const RummyAnimations& event);
   void playTournamentInfo(const RummyAnimations& event);
   void showChipsPerPointValue(const std::string& value);
+  // The final knock-out table's rank: asks the leaderboard, then shows
+  // "rank/total" in the chips-per-point box while this screen still exists.
+  void requestKnockOutRank();
   void playMoneyUpdate();
   void playPlayerBack(const RummyAnimations& event);
   void playAddCashMessage(const RummyAnimations& event);
@@ -775,6 +778,8 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // -- queue -- state
   // -- declare events -- state
   // -- table events -- state
+  // Expires with the screen: a late reply touches nothing that is gone.
+  std::shared_ptr<int> liveness = std::make_shared<int>(0);
   // -- seat events -- state
   // -- buttons -- state
   // -- notices -- state

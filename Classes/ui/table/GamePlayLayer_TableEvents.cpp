@@ -25,6 +25,7 @@
 #include "xmpp/records/GameChatActionStruct.h"
 #include "xmpp/records/GiftInfo.h"
 #include "xmpp/records/MttCppInfoStruct.h"
+#include "xmpp/records/MttLeaderBoardInfoStruct.h"
 #include "xmpp/records/TableAddCashMsgStruct.h"
 #include "xmpp/records/TableNotificationStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
@@ -297,6 +298,7 @@ void GamePlayLayer::playSeatSelected(const RummyAnimations& event) {
 }
 
 void GamePlayLayer::playTournamentInfo(const RummyAnimations& event) {
+  if (controller->getFinalTableStatus()) requestKnockOutRank();
   auto* info = event.getItemAs<CPPTournamentInfoStruct>();
   if (!info) return;
   const bool knockout = controller->isMTTTournamentTable() && controller->isMTTKnockoutTable();
@@ -313,6 +315,22 @@ void GamePlayLayer::playTournamentInfo(const RummyAnimations& event) {
   } else if (app()) {
     app()->showTopAnimatedNotificationWithMessage(info->message);
   }
+}
+
+void GamePlayLayer::requestKnockOutRank() {
+  RummyApplication* a = app();
+  if (!a || !controller) return;
+  std::weak_ptr<int> alive = liveness;
+  a->requestKnockOutRank(controller->m_getEventId(), controller->getTableId(),
+                         [this, alive](const Zuver_Ediriz::MttLeaderBoardInfoStruct& board) {
+                           if (alive.expired() || !controller) return;
+                           if (!board.players.empty()) controller->setCurrentUserRank(board.players.front().rank);
+                           controller->setTotalUsers(board.total_users);
+                           engine::Node* box = getChildByTag(kChipsPerPointBoxTag);
+                           if (auto* label = dynamic_cast<engine::Label*>(box ? box->getChildByTag(10094) : nullptr)) {
+                             label->setString(controller->getCurrentUserRank() + "/" + controller->getTotalUsers());
+                           }
+                         });
 }
 
 // The knock-out box's value label (10092 in 10091) and the kept

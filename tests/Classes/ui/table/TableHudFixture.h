@@ -4,12 +4,14 @@
 // the chat screen, the chip shop), and a web-view maker that records the
 // pages the table opens.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/app/RummyViewController.h"
 #include "engine/core/Node.h"
+#include "xmpp/records/MttLeaderBoardInfoStruct.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
 
 namespace table_screen {
@@ -32,9 +34,19 @@ class HudApplication : public table_test::RecordingApplication {
     calls.push_back("report '" + issue + "' '" + reason + "'");
   }
 
+  struct RankRequest {
+    std::string eventId, tableId;
+    std::function<void(const Zuver_Ediriz::MttLeaderBoardInfoStruct&)> arrived;
+  };
+  void requestKnockOutRank(const std::string& eventId, const std::string& tableId,
+                           std::function<void(const Zuver_Ediriz::MttLeaderBoardInfoStruct&)> arrived) override {
+    rankRequests.push_back({eventId, tableId, std::move(arrived)});
+  }
+
   std::vector<std::string> events;
   std::vector<std::string> notices;
   std::vector<std::string> calls;
+  std::vector<RankRequest> rankRequests;
 };
 
 // The installed table makers, with web pages recorded: each page is a plain

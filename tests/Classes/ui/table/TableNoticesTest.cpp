@@ -11,6 +11,7 @@
 #include "tests/Classes/ui/table/TableHudFixture.h"
 #include "xmpp/records/CppListStruct.h"
 #include "xmpp/records/MttCppInfoStruct.h"
+#include "xmpp/records/MttLeaderBoardInfoStruct.h"
 
 namespace table_screen {
 namespace {
@@ -152,6 +153,46 @@ TEST_F(TableNoticesTest, ChipsPerPointBoxCountsDownAndMovesOn) {
   EXPECT_EQ(labelText(box->getChildByTag(10090)), "(15:00)");
   advance(1.0);
   EXPECT_EQ(labelText(box->getChildByTag(10090)), "(14:59)");
+}
+
+// The final knock-out table asks for its rank at each tournament push; the
+// answer shows "rank/total" in the box, and one that comes after the screen
+// is gone touches nothing.
+TEST_F(TableNoticesTest, FinalKnockOutTableShowsTheRankTheLeaderboardGives) {
+  auto info = snapshot();
+  info->type = "MTTTournament";
+  info->mtt_type = "Knockout_public";
+  info->is_final_table = true;
+  info->event_id = "ev7";
+  info->cpp_info->init_cpp_mtt = 10;
+  info->cpp_info->init_mtt_time = 1000;
+  info->cpp_info->cpp_config = {step(0, 300, 10, 5)};
+  show(std::move(info));
+  ASSERT_NE(layer()->getChildByTag(GamePlayLayer::kChipsPerPointBoxTag), nullptr);
+  hud_->rankRequests.clear();
+  raise(RummyAnimationEvent::ANIMATE_TOURNAMENT_INFO_RECEIVED);
+  advance(5.0);  // after the events the table was showing
+  ASSERT_EQ(hud_->rankRequests.size(), 1u);
+  EXPECT_EQ(hud_->rankRequests[0].eventId, "ev7");
+  EXPECT_EQ(hud_->rankRequests[0].tableId, table_test::kTable);
+  Zuver_Ediriz::MttLeaderBoardInfoStruct board;
+  board.players.resize(2);
+  board.players[0].rank = "3";
+  board.total_users = "120";
+  hud_->rankRequests[0].arrived(board);
+  engine::Node* box = layer()->getChildByTag(GamePlayLayer::kChipsPerPointBoxTag);
+  EXPECT_EQ(labelText(box->getChildByTag(10094)), "3/120");
+  EXPECT_EQ(controller()->getCurrentUserRank(), "3");
+  EXPECT_EQ(controller()->getTotalUsers(), "120");
+
+  raise(RummyAnimationEvent::ANIMATE_TOURNAMENT_INFO_RECEIVED);
+  advance(5.0);
+  ASSERT_EQ(hud_->rankRequests.size(), 2u);
+  auto late = hud_->rankRequests[1].arrived;
+  scene()->deleteGamePlayLayer();
+  board.players[0].rank = "9";
+  late(board);  // the screen is gone
+  EXPECT_EQ(controller()->getCurrentUserRank(), "3");
 }
 
 TEST_F(TableNoticesTest, ChipsPerPointCountdownRunsPastAHundredMinutes) {
