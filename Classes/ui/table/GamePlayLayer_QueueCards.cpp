@@ -179,6 +179,10 @@ void GamePlayLayer::playDeal(const RummyAnimations& event, bool live) {
   hideTournamentRanking();
   const float dealing = distributeHandCards(hand, live);
   if (live || doesCardsHaveNotGroupingSet()) sortHandCardsAfterDistribution();
+  // My turn can be played before its deal (both were pushed before the table
+  // was on the screen): the deal cleared the deck card offered to me, so it
+  // is offered again, or I could not pick.
+  if (controller->isPickState() && !getChildByTag(kTemporaryTag)) showTemporaryCardOnCardDeckToPick();
   holdQueueFor(dealing);
   GameHelper::logCrash("ANIMATE_HAND_CARDS", "ANIMATE_HAND_CARDS2");
   GameHelper::logCrash("ANIMATE_HAND_CARDS", "ANIMATE_HAND_CARDS3");

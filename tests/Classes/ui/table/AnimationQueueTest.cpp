@@ -186,6 +186,24 @@ TEST_F(AnimationQueueTest, TheDealRewritesTheTableIdAndTheControllersFacts) {
   EXPECT_TRUE(app->lines("glow").empty());
 }
 
+// Pushed before the table was on the screen, my turn can be played before
+// its deal: the deal must leave me the deck card to pick.
+TEST_F(AnimationQueueTest, MyTurnPlayedBeforeItsDealKeepsTheDeckCardOffered) {
+  raise(ANIMATE_PLAYER_TURN_RECEIVED, turnOf(table_test::kMe));
+  advance(1.0);
+  ASSERT_TRUE(controller()->isPickState());
+  ASSERT_NE(probe->getChildByTag(GamePlayLayer::kTemporaryTag), nullptr);
+  auto hand = std::make_unique<Zuver_Ediriz::RummyHandCardsInfoStruct>();
+  hand->table_jid = table_test::kTable;
+  hand->roundno = "2";
+  hand->deckcount = "41";
+  for (const std::string& card : table_test::clubs()) hand->hand_cards.emplace_back(card, -1);
+  raise(ANIMATE_HAND_CARDS, makeTableEventItem(std::move(hand)));
+  advance(1.0);
+  EXPECT_TRUE(controller()->isPickState());
+  EXPECT_NE(probe->getChildByTag(GamePlayLayer::kTemporaryTag), nullptr) << "nothing left to pick from";
+}
+
 // A live deal on the 21-card game starts the value-card glow; the same deal
 // from a snapshot does not.
 TEST_F(AnimationQueueTest, OnlyALiveTwentyOneCardDealStartsTheValueCardGlow) {

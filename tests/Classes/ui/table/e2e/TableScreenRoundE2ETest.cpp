@@ -10,17 +10,21 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "Classes/app/PickCardType.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
@@ -31,6 +35,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
+#include "engine/core/TestDriver.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/render/Screenshot.h"
@@ -164,6 +169,91 @@ TEST_F(TableScreenRoundE2ETest, TheTableScreenPlaysTheDealTurnsPickAndThrow) {
 
   app_->leaveTable(kTable);
   ASSERT_TRUE(answered());
+}
+
+// The same round, played only through the screen: the offered deck card
+// dragged into the hand, a card dragged onto the face-up card, and the deck
+// card taken again, with the engine's finger (the test driver). The engine
+// runs on the driver's clock, a frame per step of the wait.
+class TableScreenTouchE2ETest : public TableScreenRoundE2ETest {
+ protected:
+  bool playUntil(const std::function<bool()>& done, int seconds = 20) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      driver_->tick(1.0 / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  bool playedAll() {
+    return playUntil([&] {
+      RummyViewController* controller = app_->getTableController();
+      return controller && controller->getanimationArray() && controller->getanimationArray()->empty();
+    });
+  }
+  engine::Vec2 worldOf(engine::Node* node) const {
+    return node->convertToWorldSpace(engine::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+  }
+  // My hand's card of that value and suit (the left part of a card is the part not covered by the next).
+  RummyCard* inHand(const Card& wanted) const {
+    for (int i = 0; i < layer()->getRummyCardCount(); ++i) {
+      RummyCard* card = layer()->getRummyCardAtIndex(i);
+      if (card && card->getCard().getvalue() == wanted.getvalue() && card->getCard().getsuit() == wanted.getsuit()) {
+        return card;
+      }
+    }
+    return nullptr;
+  }
+  // Drags the deck card offered on my turn onto the middle of my hand.
+  void pickFromDeckByDragging() {
+    engine::Node* deck = nullptr;
+    ASSERT_TRUE(playUntil([&] { return (deck = layer()->getChildByTag(GamePlayLayer::kTemporaryTag)) != nullptr; }));
+    RummyCard* middle = layer()->getRummyCardAtIndex(layer()->getRummyCardCount() / 2);
+    ASSERT_NE(middle, nullptr);
+    driver_->drag(worldOf(deck), middle->convertToWorldSpace(engine::Vec2(20, 60)), 8);
+  }
+
+  std::unique_ptr<engine::TestDriver> driver_ = std::make_unique<engine::TestDriver>();
+};
+
+TEST_F(TableScreenTouchE2ETest, PicksAndThrowsAreMadeByDragging) {
+  app_->joinTable(false, kTable, "3", "lobby");
+  ASSERT_TRUE(playUntil([&] { return layer() != nullptr && layer()->getTableSprite() != nullptr; }));
+  RummyGame* game = app_->getRummyGame();
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  ASSERT_TRUE(playedAll());
+  ASSERT_TRUE(playUntil([&] { return layer()->getRummyCardCount() == 13; }));
+
+  pickFromDeckByDragging();
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
+  ASSERT_TRUE(playUntil([&] { return layer()->getRummyCardCount() == 14; }));
+  const Card picked(44);
+  EXPECT_NE(inHand(picked), nullptr) << "the deck's card joined my hand";
+
+  screenshot("round_by_touch_picked");
+
+  // The eight of clubs dragged onto the face-up card: the throw the server expects.
+  const Card eight(8);
+  RummyCard* card = inHand(eight);
+  engine::Node* faceup = layer()->getChildByTag(GamePlayLayer::kFaceupCardTag);
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(faceup, nullptr);
+  driver_->drag(card->convertToWorldSpace(engine::Vec2(20, 40)), worldOf(faceup), 8);
+  // The other player's turn, pick and throw come as pushes; then my turn again.
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  ASSERT_TRUE(playedAll());
+  EXPECT_EQ(layer()->getRummyCardCount(), 13);
+  EXPECT_EQ(inHand(eight), nullptr);
+  EXPECT_EQ(game->myPlayer()->getCardCount(), 13);
+  screenshot("round_by_touch_after_throw");
+
+  pickFromDeckByDragging();
+  ASSERT_TRUE(playUntil([&] { return layer()->getRummyCardCount() == 14; }));
+  EXPECT_EQ(game->getGameState(), RummyGame::GAME_STATE_MY_THROW);
+
+  app_->leaveTable(kTable);
+  ASSERT_TRUE(playUntil([&] { return app_->getRummyGame() == nullptr || app_->getRummyGame()->getPendingKind() == 0; }));
 }
 
 }  // namespace
