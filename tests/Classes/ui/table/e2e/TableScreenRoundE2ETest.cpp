@@ -52,11 +52,22 @@ const char kTable[] = "tablea@game.rummy.test";
 
 class ServerEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override {
+  void SetUp() override { start(); }
+  void TearDown() override { server.Stop(); }
+  // The scenario answers requests in turn, so every test after the first
+  // gets a fresh server that plays it from its start.
+  void freshForNextTest() {
+    if (tests_++ == 0) return;
+    server.Stop();
+    start();
+  }
+  rummy_test::ServerSetup server;
+
+ private:
+  void start() {
     server.Start("table-screen-e2e-server", {std::string(kUser) + ":" + kToken}, RUMMY_TABLE_SCREEN_SCENARIO);
   }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
+  int tests_ = 0;
 };
 
 ServerEnvironment* g_environment = nullptr;
@@ -66,6 +77,7 @@ const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
 class TableScreenRoundE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (g_environment) g_environment->freshForNextTest();
     if (!g_environment || !g_environment->server.started())
       GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
     ASSERT_TRUE(sandbox_.Open("table-screen-e2e"));
