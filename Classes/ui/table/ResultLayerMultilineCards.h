@@ -93,6 +93,7 @@ class ResultLayerMultilineCards : public engine::Layer,
   ResultMenuLayer* getMenuLayer() const { return menuLayer; }
   engine::Label* getCountdownLabel() const { return countdownLabel; }
   engine::Node* getInfoBox() const { return getChildByTag(kInfoBoxTag); }
+  engine::extension::TableView* getRowsView() const { return rowsView; }
 
   engine::Size tableCellSizeForIndex(engine::extension::TableView* table, ssize_t idx) override;
   engine::extension::TableViewCell* tableCellAtIndex(engine::extension::TableView* table, ssize_t idx) override;
