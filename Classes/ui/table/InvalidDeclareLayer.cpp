@@ -9,6 +9,7 @@
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/table/InvalidDeclareTableRules.h"
+#include "Classes/ui/table/ResultBoardParts.h"
 #include "Classes/ui/table/ResultScrolling.h"
 #include "Classes/ui/table/TableHudWidgets.h"
 #include "engine/core/Director.h"
@@ -120,15 +121,11 @@ void InvalidDeclareLayer::showDualScrollingView() {
   const float line = table_hud::textLabel(probe, kFont, table_hud::fontRegular(), kWhite)->getContentSize().height;
   const float card = table_hud::picture(CardUtils::getCardName(CARD_VALUE_ACE, CARD_SUIT_CLUB))->getContentSize().height;
   cellSize = engine::Size(width, 1.2f * crossHeight() + 10 + line + 30 + card + 20 + line + 20 + line + 20);
-  tableView = engine::extension::TableView::create(this, cellSize);
-  tableView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-  tableView->setVerticalFillOrder(engine::extension::TableView::VerticalFillOrder::TOP_DOWN);
-  tableView->setPosition(engine::Vec2((visible.width - cellSize.width) / 2, (visible.height - cellSize.height) / 2));
-  tableView->setDelegate(this);
+  const engine::Vec2 at((visible.width - cellSize.width) / 2, (visible.height - cellSize.height) / 2);
   auto* white = engine::LayerColor::create({255, 255, 255, 255}, cellSize.width, cellSize.height);
-  white->setPosition(tableView->getPosition());
+  white->setPosition(at);
   addChild(white, 0);
-  addChild(tableView, 1);
+  tableView = result_boards::addRowsView(*this, this, this, cellSize, at);
   auto* touches = engine::EventListenerTouchOneByOne::create();
   touches->setSwallowTouches(true);
   touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
@@ -143,12 +140,7 @@ engine::Size InvalidDeclareLayer::tableCellSizeForIndex(engine::extension::Table
 
 engine::extension::TableViewCell* InvalidDeclareLayer::tableCellAtIndex(engine::extension::TableView* table,
                                                                         ssize_t idx) {
-  engine::extension::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
-  if (cell) {
-    cell->removeAllChildrenWithCleanup(true);
-  } else {
-    cell = engine::extension::TableViewCell::create();
-  }
+  engine::extension::TableViewCell* cell = result_boards::emptiedCell(table);
   if (!result || idx < 0 || idx >= static_cast<ssize_t>(result->players.size())) return cell;
   const Zuver_Ediriz::PlayerResultStruct& player = result->players[static_cast<std::size_t>(idx)];
   const float w = cellSize.width, h = cellSize.height;

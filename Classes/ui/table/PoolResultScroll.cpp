@@ -7,6 +7,7 @@
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/table/PoolResultRules.h"
+#include "Classes/ui/table/ResultBoardParts.h"
 #include "Classes/ui/table/ResultBoardRules.h"
 #include "Classes/ui/table/ResultMenuLayer.h"
 #include "Classes/ui/table/ResultScrolling.h"
@@ -94,10 +95,7 @@ void PoolResultScroll::cleanup() {
 
 bool PoolResultScroll::init() {
   if (!engine::Layer::init()) return false;
-  engine::LayerGradient* background = engine::LayerGradient::create(
-      engine::Color4B(1, 168, 0, 255), engine::Color4B(0, 95, 1, 255), engine::Vec2(-1, 1));
-  background->setPosition(engine::Vec2(0, 0));
-  addChild(background);
+  result_boards::addGradient(*this);
   return true;
 }
 
@@ -107,10 +105,7 @@ void PoolResultScroll::onEnter() {
   buildHeaders(F);
   auto* touches = engine::EventListenerTouchOneByOne::create();
   touches->setSwallowTouches(true);
-  touches->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    const engine::Size size = getContentSize();
-    return engine::Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(touch->getLocation()));
-  };
+  touches->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return result_boards::inside(*this, touch); };
   dispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
   createMenuLayer();
   showDualScrollingView();
@@ -156,22 +151,13 @@ void PoolResultScroll::buildHeaders(float F) {
 }
 
 void PoolResultScroll::onExit() {
-  // Only a controller that is still the application's own takes the countdown back.
-  if (controller && app() && app()->getTableController() == controller) {
-    controller->setRummyResultStruct(nullptr);
-    controller->setdialogTimeoutTime(newRoundDeadline);
-    controller->showTimeDelayLabelAndStartUpdate();
-  }
+  result_boards::giveCountdownBack(controller, newRoundDeadline);
   unscheduleAllCallbacks();
   engine::Layer::onExit();
 }
 
 void PoolResultScroll::createMenuLayer() {
-  if (getChildByTag(kMenuLayerTag)) return;
-  menuLayer = ResultMenuLayer::createResultMenuLayer(controller, true);
-  if (!menuLayer) return;
-  menuLayer->setPosition(engine::Vec2(0, 0));
-  addChild(menuLayer, kMenuLayerTag, kMenuLayerTag);
+  if (ResultMenuLayer* made = result_boards::addResultMenu(*this, controller)) menuLayer = made;
 }
 
 void PoolResultScroll::onKeyReleased(engine::KeyCode key, engine::Event* event) {
@@ -205,14 +191,7 @@ void PoolResultScroll::newRoundTimeLabelUpdate(float) {
     return;
   }
   const std::string text = pool_results::countdownText(left);
-  if (!countdownLabel) {
-    countdownLabel = table_hud::textLabel(text, "helvetica.ttf", table_hud::fontRegular(), kWhite);
-    countdownLabel->setPosition(
-        engine::Vec2(bottomBar->getContentSize().width / 2, bottomBar->getContentSize().height / 2));
-    bottomBar->addChild(countdownLabel, 1);
-  } else {
-    countdownLabel->setString(text);
-  }
+  result_boards::showCountdown(countdownLabel, *bottomBar, text);
   if (UtcClock::Now() >= resetDeadline && menuLayer) menuLayer->disableStandUpNextRoundButton();
 }
 
@@ -227,13 +206,8 @@ void PoolResultScroll::updateResultTable(const Zuver_Ediriz::PlayerDeclareStruct
 void PoolResultScroll::showDualScrollingView() {
   const float used = topMargin + topHeader->getContentSize().height + secondHeader->getContentSize().height +
                      bottomBar->getContentSize().height;
-  rowsView = engine::extension::TableView::create(this, engine::Size(visibleSize.width, visibleSize.height - used));
-  rowsView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-  rowsView->setVerticalFillOrder(engine::extension::TableView::VerticalFillOrder::TOP_DOWN);
-  rowsView->setPosition(engine::Vec2(0, bottomBar->getContentSize().height));
-  rowsView->setDelegate(this);
-  addChild(rowsView);
-  rowsView->reloadData();
+  rowsView = result_boards::addRowsView(*this, this, this, engine::Size(visibleSize.width, visibleSize.height - used),
+                                        engine::Vec2(0, bottomBar->getContentSize().height));
 }
 
 ssize_t PoolResultScroll::numberOfCellsInTableView(engine::extension::TableView*) {
@@ -244,12 +218,7 @@ engine::Size PoolResultScroll::tableCellSizeForIndex(engine::extension::TableVie
 
 engine::extension::TableViewCell* PoolResultScroll::tableCellAtIndex(engine::extension::TableView* table,
                                                                      ssize_t idx) {
-  engine::extension::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
-  if (cell) {
-    cell->removeAllChildrenWithCleanup(true);
-  } else {
-    cell = engine::extension::TableViewCell::create();
-  }
+  engine::extension::TableViewCell* cell = result_boards::emptiedCell(table);
   if (!result || idx < 0 || idx >= static_cast<ssize_t>(result->players.size())) return cell;
   const Zuver_Ediriz::PlayerResultStruct player = result->players[static_cast<std::size_t>(idx)];
   engine::Scale9Sprite* background = sized("pool_player_info_placeholder.png", engine::Size(rowSize.width, rowSize.height - 1));

@@ -9,6 +9,7 @@
 #include "Classes/model/CardUtils.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/table/PoolResultRules.h"
+#include "Classes/ui/table/ResultBoardParts.h"
 #include "Classes/ui/table/ResultBoardRules.h"
 #include "Classes/ui/table/ResultMenuLayer.h"
 #include "Classes/ui/table/ResultScrolling.h"
@@ -30,6 +31,7 @@
 #include "xmpp/records/RummyResultStruct.h"
 #include "xmpp/records/UtcClock.h"
 
+using result_boards::inside;
 using table_hud::app;
 
 namespace {
@@ -43,11 +45,6 @@ engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->
 
 void journey(const std::string& name) {
   if (RummyApplication* a = app()) a->sendUserJourneyEvent(name);
-}
-
-bool inside(engine::Node& node, engine::Touch* touch) {
-  const engine::Size size = node.getContentSize();
-  return engine::Rect(0, 0, size.width, size.height).containsPoint(node.convertToNodeSpace(touch->getLocation()));
 }
 
 }  // namespace
@@ -82,10 +79,7 @@ void ResultLayerMultilineCards::cleanup() {
 
 bool ResultLayerMultilineCards::init() {
   if (!engine::Layer::init()) return false;
-  engine::LayerGradient* background = engine::LayerGradient::create(
-      engine::Color4B(1, 168, 0, 255), engine::Color4B(0, 95, 1, 255), engine::Vec2(-1, 1));
-  background->setPosition(engine::Vec2(0, 0));
-  addChild(background);
+  result_boards::addGradient(*this);
   return true;
 }
 
@@ -292,11 +286,7 @@ void ResultLayerMultilineCards::createSeparatorAtPosition(engine::Node& parent, 
 }
 
 void ResultLayerMultilineCards::createMenuLayer() {
-  if (getChildByTag(kMenuLayerTag)) return;
-  menuLayer = ResultMenuLayer::createResultMenuLayer(controller, true);
-  if (!menuLayer) return;
-  menuLayer->setPosition(engine::Vec2(0, 0));
-  addChild(menuLayer, kMenuLayerTag, kMenuLayerTag);
+  if (ResultMenuLayer* made = result_boards::addResultMenu(*this, controller)) menuLayer = made;
 }
 
 void ResultLayerMultilineCards::onKeyReleased(engine::KeyCode key, engine::Event* event) {
@@ -327,24 +317,12 @@ void ResultLayerMultilineCards::newRoundTimeLabelUpdate(float) {
     return;
   }
   const std::string text = pool_results::countdownText(left);
-  if (!countdownLabel) {
-    countdownLabel = table_hud::textLabel(text, "helvetica.ttf", table_hud::fontRegular(), kWhite);
-    countdownLabel->setPosition(
-        engine::Vec2(bottomBar->getContentSize().width / 2, bottomBar->getContentSize().height / 2));
-    bottomBar->addChild(countdownLabel, 1);
-  } else {
-    countdownLabel->setString(text);
-  }
+  result_boards::showCountdown(countdownLabel, *bottomBar, text);
   if (UtcClock::Now() >= resetDeadline && menuLayer) menuLayer->disableStandUpNextRoundButton();
 }
 
 void ResultLayerMultilineCards::onExit() {
-  // Only a controller that is still the application's own takes the countdown back.
-  if (controller && app() && app()->getTableController() == controller) {
-    controller->setRummyResultStruct(nullptr);
-    controller->setdialogTimeoutTime(newRoundDeadline);
-    controller->showTimeDelayLabelAndStartUpdate();
-  }
+  result_boards::giveCountdownBack(controller, newRoundDeadline);
   unscheduleAllCallbacks();
   engine::Layer::onExit();
 }

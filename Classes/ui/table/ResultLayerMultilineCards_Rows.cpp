@@ -6,6 +6,7 @@
 #include "Classes/model/Card.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/table/ResultLayerMultilineCards.h"
+#include "Classes/ui/table/ResultBoardParts.h"
 #include "Classes/ui/table/ResultScrolling.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/table/TableHudWidgets.h"
@@ -50,13 +51,7 @@ std::string ResultLayerMultilineCards::getRakeAdjustedMoney(int index) const {
 void ResultLayerMultilineCards::showDualScrollingView() {
   const float top = topBar->getContentSize().height, bottom = bottomBar->getContentSize().height;
   const engine::Size size(visibleSize.width, visibleSize.height - 2 * (top + bottom) - 5);
-  rowsView = engine::extension::TableView::create(this, size);
-  rowsView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-  rowsView->setVerticalFillOrder(engine::extension::TableView::VerticalFillOrder::TOP_DOWN);
-  rowsView->setPosition(engine::Vec2(0, bottom));
-  rowsView->setDelegate(this);
-  addChild(rowsView);
-  rowsView->reloadData();
+  rowsView = result_boards::addRowsView(*this, this, this, size, engine::Vec2(0, bottom));
 }
 
 ssize_t ResultLayerMultilineCards::numberOfCellsInTableView(engine::extension::TableView*) {
@@ -76,12 +71,7 @@ void ResultLayerMultilineCards::scrollViewDidScroll(engine::extension::ScrollVie
 
 engine::extension::TableViewCell* ResultLayerMultilineCards::tableCellAtIndex(engine::extension::TableView* table,
                                                                               ssize_t idx) {
-  engine::extension::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
-  if (cell) {
-    cell->removeAllChildrenWithCleanup(true);
-  } else {
-    cell = engine::extension::TableViewCell::create();
-  }
+  engine::extension::TableViewCell* cell = result_boards::emptiedCell(table);
   if (!result || idx < 0 || idx >= static_cast<ssize_t>(result->players.size())) return cell;
   if (result->players[static_cast<std::size_t>(idx)].multiline.index.empty()) return cell;
   auto* background = ResultScrolling::ninePatch("9cellbg.png");
