@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "Classes/model/CardUtils.h"
 #include "xmpp/records/RummyResultStruct.h"
 
 namespace multiline_results {
@@ -166,6 +167,14 @@ std::string rulesText(const std::vector<std::string>& pieces) {
     text += "\n\n" + std::string(kBullet) + first + "\n" + second;
   }
   return text + "\n";
+}
+
+bool isJokerInResult(int code, int wild, int upper, int lower) {
+  CardValue value, wildValue;
+  CardSuit suit, wildSuit;
+  CardUtils::ConvertCardBaseValueToInfo(code, value, suit);
+  CardUtils::ConvertCardBaseValueToInfo(wild, wildValue, wildSuit);
+  return value == wildValue || (upper != -1 && code == upper) || (lower != -1 && code == lower);
 }
 
 std::string shortName(const std::string& name) {

@@ -49,6 +49,10 @@ std::string rulesText(const std::vector<std::string>& pieces);
 // A name of 9 or more characters shows as its first 6 and "...".
 std::string shortName(const std::string& name);
 
+// A joker of the round: the cut wild card's value, or exactly the upper or
+// the lower wild card (a wild card of -1 is none).
+bool isJokerInResult(int code, int wild, int upper, int lower);
+
 // A text's leading number (sign, digits and, when `real`, a fraction); 0
 // when it has none. Whole numbers saturate at the int range.
 double leadingNumber(const std::string& text, bool real);

@@ -135,6 +135,7 @@ void NewPlayerInformationViewLayer::acceptTouchesOnPopUp() {
     engine::Node* background = getChildByTag(kBackgroundTag);
     if (background && background->getBoundingBox().containsPoint(convertTouchToNodeSpace(touch))) return;
     // Removed after the touch's dispatch: the listener belongs to the popup.
+    unschedule("schedulerToRemoveDialogue");
     scheduleOnce([this](float) { close(); }, 0, "closePopup");
   };
   dispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
@@ -378,6 +379,11 @@ void NewPlayerInformationViewLayer::unblockButton(engine::Ref*) {
 }
 
 void NewPlayerInformationViewLayer::backButton(engine::Ref*) { close(); }
+
+void NewPlayerInformationViewLayer::schedulerToRemoveDialogue(float) {
+  unschedule("schedulerToRemoveDialogue");
+  close();
+}
 
 void NewPlayerInformationViewLayer::close() {
   engine::RefPtr<NewPlayerInformationViewLayer> hold(this);

@@ -91,6 +91,8 @@ class NewPlayerInformationViewLayer : public engine::Layer {
   void showPlayerAchievementImage();
   void showFirstAchievementInfo(const std::string& text);
   void showSecondAchievementInfo(const std::string& text);
+  // A timer callback that stops itself and closes the popup; nothing schedules it.
+  void schedulerToRemoveDialogue(float elapsed);
   // A picture for achievement `index` of list 1 or 2 arrived (the bytes of the reply).
   void onAchievementPicture(int list, std::size_t index, const std::vector<unsigned char>& bytes);
 

@@ -144,6 +144,16 @@ TEST(MultiLineResultRulesTest, RulesTextFromTheConfiguration) {
   EXPECT_EQ(builtIn.rfind("\n" + bullet + "Minimum two runs", 0), 0u);
 }
 
+TEST(MultiLineResultRulesTest, JokersOfTheRound) {
+  // Wild card 20 (seven of diamonds), upper 21, lower 19.
+  const struct { int code, upper, lower; bool joker; } cases[] = {
+      {20, 21, 19, true},  {7, 21, 19, true},  {46, 21, 19, true},  // every seven
+      {21, 21, 19, true},  {19, 21, 19, true}, {22, 21, 19, false},
+      {21, -1, -1, false}, {-1, -1, 19, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isJokerInResult(c.code, 20, c.upper, c.lower), c.joker) << c.code;
+}
+
 TEST(MultiLineResultRulesTest, LongNamesAreShortened) {
   const struct { const char* in; const char* out; } cases[] = {
       {"abcdefgh", "abcdefgh"}, {"abcdefghi", "abcdef..."}, {"", ""},
