@@ -618,5 +618,35 @@ def read_names():  # noqa: F811 - the table overlays' pictures join the list
     return names + [n for n in TABLE_WIDGETS_SIZES if n not in names]
 
 
+# ---- The round's result boards (pool board, 21-card point summary), the player profile popup and the
+# older invalid declaration table: the pictures they draw at their own size (lines, badges, buttons). ----
+RESULT_BOARDS_SIZES = {
+    "pool_vertical_line.png": (2, 40), "pool_vertical_line_new.png": (2, 40), "line-point-rummy.png": (2, 40),
+    "pool_close_btn.png": (48, 48), "info_Point_Summary.png": (44, 44), "infoBoxPromt_PointSummary.png": (420, 300),
+    "rummy_22result_playernumber_1.png": (34, 26), "rummy_22result_card_count.png": (18, 18),
+    "dwnarrps.png": (64, 64), "downarrow.png": (36, 36),
+    "downjoker_pointSummary.png": (60, 24), "cutjoker_pointSummary.png": (60, 24), "upper_pointSummary.png": (60, 24),
+    "newchat.png": (110, 44), "newchat_pressed.png": (110, 44), "newblock.png": (110, 44),
+    "newblock_pressed.png": (110, 44), "newunblock.png": (110, 44), "newunblock_pressed.png": (110, 44),
+    "friendsbar.png": (200, 36), "loading.png": (64, 64),
+}
+RESULT_BOARDS_COLOURS = {
+    "pool_vertical_line.png": (40, 40, 40, 255), "pool_vertical_line_new.png": (230, 230, 230, 255),
+    "line-point-rummy.png": (40, 40, 40, 255), "rummy_22result_card_count.png": (200, 30, 30, 255),
+    "rummy_22result_playernumber_1.png": (30, 90, 170, 255), "infoBoxPromt_PointSummary.png": (250, 250, 235, 255),
+}
+_size_before_result_boards = size_for
+_colour_before_result_boards = colour_for
+
+
+def size_for(name):  # noqa: F811 - the result boards' sizes first
+    return RESULT_BOARDS_SIZES.get(name) or _size_before_result_boards(name)
+
+
+def colour_for(name):  # noqa: F811 - the result boards' colours first
+    return RESULT_BOARDS_COLOURS.get(name) or _colour_before_result_boards(name)
+# ---- end of the result boards, the profile popup and the invalid declaration table ----
+
+
 if __name__ == "__main__":
     main()

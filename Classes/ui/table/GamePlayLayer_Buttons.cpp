@@ -6,6 +6,7 @@
 #include "GamePlayLayer.h"
 
 #include "BackMenuLayer.h"
+#include "NewPlayerInformationViewLayer.h"
 #include "PlayerInformationViewLayer.h"
 
 #include "Classes/app/RummyApplication.h"
@@ -533,6 +534,9 @@ void GamePlayLayer::hideObjectsOnGamePlayLayer() {
 // A block or unblock reply reaches the open player popup, which checks it names its player.
 void GamePlayLayer::onGameChatSetAction(GameChatActionStruct* action) {
   if (auto* dialog = dynamic_cast<PlayerInformationViewLayer*>(getChildByTag(kPlayerInfoDialogTag))) {
+    dialog->onGameChatSetAction(action);
+  }
+  if (auto* dialog = dynamic_cast<NewPlayerInformationViewLayer*>(getChildByTag(kPlayerInfoDialogTag))) {
     dialog->onGameChatSetAction(action);
   }
 }

@@ -2,6 +2,7 @@
 // operations that go with player changes.
 #include "GamePlayLayer.h"
 
+#include "NewPlayerInformationViewLayer.h"
 #include "PlayerInformationViewLayer.h"
 
 #include "Classes/app/RummyApplication.h"
@@ -98,6 +99,9 @@ void GamePlayLayer::updateWithDownloadedAvatar(const std::string& /*playerId*/) 
 // A profile reply fills the open player popup, which checks it names its player.
 void GamePlayLayer::updatePlayerInfo(Zuver_Ediriz::GamePlayerInfoStruct* info) {
   if (auto* dialog = dynamic_cast<PlayerInformationViewLayer*>(getChildByTag(kPlayerInfoDialogTag))) {
+    dialog->updatePlayerInfoLayer(info);
+  }
+  if (auto* dialog = dynamic_cast<NewPlayerInformationViewLayer*>(getChildByTag(kPlayerInfoDialogTag))) {
     dialog->updatePlayerInfoLayer(info);
   }
 }

@@ -10,6 +10,7 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "GiftLayer.h"
+#include "NewPlayerInformationViewLayer.h"
 #include "PlayerInformationViewLayer.h"
 #include "PlayerSprite.h"
 #include "RummyTableSprite.h"
@@ -137,7 +138,12 @@ void GamePlayLayer::openPlayerInfoDialog(RummyPlayer* player) {
   RummyApplication* app = application();
   if (!player || !app || !controller) return;
   // The dialog fills itself from the answer (the player-information events).
-  if (PlayerInformationViewLayer* dialog = PlayerInformationViewLayer::createPlayerInformationView()) {
+  if (!app->willShowOldProfile()) {
+    if (NewPlayerInformationViewLayer* dialog = NewPlayerInformationViewLayer::createPlayerInformationView()) {
+      dialog->setInnerPlayerInfoDialog(true, new RummyPlayer(player));
+      addChild(dialog, kPlayerInfoDialogTag, kPlayerInfoDialogTag);
+    }
+  } else if (PlayerInformationViewLayer* dialog = PlayerInformationViewLayer::createPlayerInformationView()) {
     dialog->setInnerPlayerInfoDialog(true, new RummyPlayer(player));
     addChild(dialog, kPlayerInfoDialogTag, kPlayerInfoDialogTag);
   }

@@ -8,6 +8,7 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/ResultBoardRules.h"
+#include "Classes/ui/table/ResultLayerMultilineCards.h"
 #include "Classes/ui/table/ResultMenuLayer.h"
 #include "Classes/ui/table/TableHudWidgets.h"
 #include "engine/core/Director.h"
@@ -165,13 +166,18 @@ void ResultScrolling::addPointSummaryButton(engine::Node& bar) {
   if (!controller || controller->getTableType() != table_results::kMultiLineTableType) return;
   engine::Scale9Sprite* normal = ninePatch("Point-summary.png");
   engine::Scale9Sprite* selected = ninePatch("Point-summary.png");
-  engine::MenuItemSprite* item = engine::MenuItemSprite::create(normal, selected, [](engine::Ref*) {
+  engine::MenuItemSprite* item = engine::MenuItemSprite::create(normal, selected, [this](engine::Ref*) {
     if (app() && app()->isInteractiveTutorialStarted()) {
       PopUpDialog::createAndShowPopUpDialog(
           "21 Card Rummy Interactive Tutorial",
           "You can learn more about the points associated to your value cards and those of your opponents by "
           "checking the point summary button.",
           3211);
+      return;
+    }
+    if (ResultLayerMultilineCards* summary = ResultLayerMultilineCards::createLayer(controller, result.get())) {
+      if (app()) app()->sendUserJourneyEvent("21_Card_Rummy_Result_Point_Summary");
+      addChild(summary, 1960);
     }
   });
   item->setAnchorPoint(engine::Vec2(0, 0.5f));

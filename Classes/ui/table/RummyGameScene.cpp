@@ -6,6 +6,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "Classes/ui/table/PoolResultScroll.h"
 #include "Classes/ui/table/ResultScrolling.h"
 #include "Classes/ui/table/RummyDeclarationStatusLayer.h"
 #include "engine/core/Actions.h"
@@ -218,14 +219,17 @@ void RummyGameScene::hideDeclarationStatusWebview() {
   }
 }
 
-// The result board replaces any earlier one; pool tables have a board of their own, not built yet.
+// The result board replaces any earlier one; pool tables have a board of their own.
 void RummyGameScene::createAndShowResult(const Zuver_Ediriz::RummyResultStruct& result) {
   hideDeclarationStatusLayer();
   if (result.players.empty()) return;
   createAddCashButton(false, false);
   if (GamePlayLayer* layer = getGamePlayLayer()) layer->hideAddCashIndication();
-  if (controller && controller->isPoolTable()) return;
   while (getChildByTag(kResultBoardTag)) removeChildByTag(kResultBoardTag, true);
+  if (controller && controller->isPoolTable()) {
+    if (PoolResultScroll* board = PoolResultScroll::createLayer(controller, &result)) addChild(board, 0, kResultBoardTag);
+    return;
+  }
   if (ResultScrolling* board = ResultScrolling::createLayer(controller, &result)) addChild(board, 0, kResultBoardTag);
 }
 
