@@ -30,6 +30,19 @@ namespace {
 // The UI event the tutorial raises after a deal, for its screens.
 constexpr RummyAnimationEvent kTutorialDealt = static_cast<RummyAnimationEvent>(28);
 
+// Codes the tutorial applies exactly as a live table does.
+constexpr IncomingNetworkEventForGame kAsOnALiveTable[] = {
+    START_GAME_SUCCESS, START_GAME_ERROR,   TABLE_LEAVE_RECEIVED, LEAVE_TABLE_ERROR, DROP_CARDS_SUCCESS,
+    DROP_CARDS_ERROR,   PLAYER_INFO_SUCCESS, PLAYER_INFO_ERROR,    BUY_GIFT_ERROR,
+};
+
+bool appliedAsOnALiveTable(int code) {
+  for (IncomingNetworkEventForGame shared : kAsOnALiveTable) {
+    if (shared == code) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool RummyTutorialGame::applyIncomingNetworkEvent() {
@@ -50,6 +63,10 @@ bool RummyTutorialGame::applyIncomingNetworkEvent() {
 void RummyTutorialGame::applyTutorialEvent(IncomingNetworkEvent& event) {
   const int code = event.getEvent();
   if (code < 1 || code > GIFT_RECEIVED) return;  // contact cards and the live table's extras
+  if (appliedAsOnALiveTable(code)) {
+    applyIncomingEvent(event);
+    return;
+  }
   if (!applySeatAndTurnCodes(event) && !applyCardCodes(event)) applyDeclareCodes(event);
 }
 
@@ -59,35 +76,17 @@ bool RummyTutorialGame::applySeatAndTurnCodes(IncomingNetworkEvent& event) {
     case SELECT_DESIRED_SEAT_ERROR: refuse("An error has occured while selecting seat."); break;
     case TABLE_UPDATE_RECEIVED: applySeatUpdate(event); break;
     case PLAYER_TURN_RECEIVED: applyTurn(event); break;
-    case START_GAME_SUCCESS: clearPending(); break;
-    case START_GAME_ERROR: refuse("An error has occured while starting table."); break;
     case HAND_CARDS_RECEIVED: applyDeal(event); break;
-    case TABLE_LEAVE_RECEIVED: {
-      const auto* update = event.getItemAs<Zuver_Ediriz::TableUpdateStruct>();
-      if (update) {
-        const std::string address =
-            (update->seat && !update->seat->player.empty()) ? update->seat->player : update->leave;
-        playerLeaveTableWithPlayer(getPlayerForJabberIdFromAll(address));
-      }
-      addRummyAnimationEvent(ANIMATE_TABLE_LEAVE_RECEIVED, event.takeItem());
-      break;
-    }
     case LEAVE_TABLE_SUCCESS:
       clearPending();
       iLeaveTheTable();
       setStandupNextRound(false);
       break;
-    case LEAVE_TABLE_ERROR: clearPending(); break;
     case STAND_UP_SUCCESS:
       clearPending();
       iStandUpFromTable();
       break;
     case STAND_UP_ERROR: clearPending(); break;
-    case DROP_CARDS_SUCCESS:
-      clearPending();
-      if (RummyPlayerWithCards* me = myPlayer()) me->removeAllCardsFromHand();
-      break;
-    case DROP_CARDS_ERROR: refuse("An error has occured while droping."); break;
     default: return false;
   }
   return true;
@@ -204,19 +203,10 @@ bool RummyTutorialGame::applyDeclareCodes(IncomingNetworkEvent& event) {
       setGameState(GAME_STATE_RESULT);
       addRummyAnimationEvent(ANIMATE_RESULTS_RECEIVED, event.takeItem());
       break;
-    case PLAYER_INFO_SUCCESS:
-      clearPending();
-      addRummyAnimationEvent(ANIMATE_PLAYER_INFO_SUCCESS, event.takeItem());
-      break;
-    case PLAYER_INFO_ERROR:
-      clearPending();
-      addRummyAnimationEvent(ANIMATE_PLAYER_INFO_ERROR, event.takeItem());
-      break;
     case SHOW_AD:
       // Taken off without a UI event: the result event would carry an ad
       // record where the screens read a result.
       break;
-    case BUY_GIFT_ERROR: clearPending(); break;
     case BUY_GIFT_SUCCESS: applyGiftBought(event); break;
     case GIFT_RECEIVED: {
       const auto* gift = event.getItemAs<CPPGiftReceived>();
