@@ -5,6 +5,7 @@
 // turns it into an incoming event once the test lets the main thread run.
 
 #include <functional>
+#include <memory>
 
 #include "Classes/model/RummyTutorialGame.h"
 #include "tests/Classes/support/TableHarness.h"
@@ -55,8 +56,9 @@ class ScriptRelay : public RummyTutorialGameRelay {
     std::string line = "deal wild " + hand->wildcard + " floor " + hand->floorcard + " [";
     for (const auto& card : hand->hand_cards) line += card.card + " ";
     line.back() = ']';
-    auto* held = hand.release();
-    add(line, [held] { return makeEvent(HAND_CARDS_RECEIVED, makeTableEventItem(held)); });
+    // Held until the job runs; freed with the job when it never does.
+    auto held = std::make_shared<std::unique_ptr<Zuver_Ediriz::RummyHandCardsInfoStruct>>(std::move(hand));
+    add(line, [held] { return makeEvent(HAND_CARDS_RECEIVED, makeTableEventItem(held->release())); });
   }
   void OnGetPlayerInfoSuccess(std::unique_ptr<Zuver_Ediriz::GamePlayerInfoStruct> info) override {
     add("info " + info->player + " " + info->money + " " + info->blockStatus, [] { return nullptr; });
@@ -138,8 +140,8 @@ class ScriptRelay : public RummyTutorialGameRelay {
   }
   void OnRummyResultReceived(std::unique_ptr<Zuver_Ediriz::RummyResultStruct> result) override {
     lastResult = std::make_unique<Zuver_Ediriz::RummyResultStruct>(result.get());
-    auto* held = result.release();
-    add("result", [held] { return makeEvent(RUMMY_RESULT_RECEIVED, makeTableEventItem(held)); });
+    auto held = std::make_shared<std::unique_ptr<Zuver_Ediriz::RummyResultStruct>>(std::move(result));
+    add("result", [held] { return makeEvent(RUMMY_RESULT_RECEIVED, makeTableEventItem(held->release())); });
   }
   std::string getTutorialBotAddress() const override { return kBot; }
   double now() const override { return 5000; }
