@@ -173,4 +173,22 @@ class TableScreens {
   virtual engine::Node* createWebViewLayer(const std::string& address, const std::string& title) {
     return nullptr;
   }
+
+  // ---- The table's own panels (the table screen adds them) ----
+  // SlideLeaderBoardLayer::createLeaderBoard: the previous hand's panel.
+  virtual engine::Node* createSlideLeaderBoardLayer() { return nullptr; }
+  // TournamentSlideLeaderBoardLayer::createLeaderBoard: a knock-out tournament's standings.
+  virtual engine::Node* createTournamentSlideLeaderBoardLayer() { return nullptr; }
+  // TournamentRanking::createLeaderBoard(controller, message), its first
+  // information line set to the title unless that is empty. The controller
+  // is borrowed for the panel's life.
+  virtual engine::Node* createTournamentRanking(RummyViewController* controller, const std::string& message,
+                                                const std::string& title) {
+    return nullptr;
+  }
+  // TableSettingLayer::createTableSettingLayer.
+  virtual engine::Node* createTableSettingLayer() { return nullptr; }
+  // TableSettingLayer::slideSettingLayer on a panel made above (in when it
+  // is out, out when it is in); nothing for any other node.
+  virtual void slideTableSettingLayer(engine::Node* panel) {}
 };
