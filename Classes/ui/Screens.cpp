@@ -171,6 +171,7 @@ Screens* Screens::install(RummyApplication* app) {
   static TableScreensMaker tableScreens;
   if (app) app->setScreens(&screens);
   if (app) app->setTableScreens(&tableScreens);
+  TableScreens::setPanelMakers(&tableScreens);  // the table's own panels, behind any wrapper
   // -- dialogs' hooks: what the application answers (read at each call, so a
   // replaced application object is the one asked) --
   {
@@ -332,6 +333,7 @@ void Screens::uninstall(RummyApplication* app) {
   LobbyScreens::uninstall(app);
   if (app) app->setScreens(nullptr);
   if (app) app->setTableScreens(nullptr);
+  if (app) TableScreens::setPanelMakers(nullptr);
   if (app) uninstallLogin();
   if (app) web::WebArea::uninstall(app);
 }
@@ -462,11 +464,12 @@ engine::Node* TableScreensMaker::createTournamentSlideLeaderBoardLayer() {
   return TournamentSlideLeaderBoardLayer::createLeaderBoard();
 }
 
-engine::Node* TableScreensMaker::createTournamentRanking(RummyViewController* controller, const std::string& message,
-                                                         const std::string& title) {
-  TournamentRanking* panel = TournamentRanking::createLeaderBoard(controller, message);
-  if (panel && !title.empty()) panel->setInfoMessage1(title);
-  return panel;
+engine::Node* TableScreensMaker::createTournamentRanking(RummyViewController* controller, const std::string& message) {
+  return TournamentRanking::createLeaderBoard(controller, message);
+}
+
+void TableScreensMaker::setTournamentRankingTitle(engine::Node* panel, const std::string& title) {
+  if (auto* ranking = dynamic_cast<TournamentRanking*>(panel)) ranking->setInfoMessage1(title);
 }
 
 engine::Node* TableScreensMaker::createTableSettingLayer() { return TableSettingLayer::createTableSettingLayer(); }

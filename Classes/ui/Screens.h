@@ -73,8 +73,8 @@ class TableScreensMaker : public TableScreens {
   // -- the table's own panels (lobby and settings rooms) --
   engine::Node* createSlideLeaderBoardLayer() override;
   engine::Node* createTournamentSlideLeaderBoardLayer() override;
-  engine::Node* createTournamentRanking(RummyViewController* controller, const std::string& message,
-                                        const std::string& title) override;
+  engine::Node* createTournamentRanking(RummyViewController* controller, const std::string& message) override;
+  void setTournamentRankingTitle(engine::Node* panel, const std::string& title) override;
   engine::Node* createTableSettingLayer() override;
   void slideTableSettingLayer(engine::Node* panel) override;
   // -- end of the table's own panels --

@@ -37,15 +37,16 @@ TableScreens* makers() {
   return a ? a->getTableScreens() : nullptr;
 }
 
-// The ranking panel from the table screens' maker, titled unless the title
-// is empty; a positive time closes it after that long.
+// The ranking panel from the table screens' maker, titled once it is in
+// the scene unless the title is empty; a positive time closes it after that long.
 void openTournamentRanking(GamePlayLayer& table, RummyViewController* controller, const std::string& message,
                            double seconds, const std::string& title) {
   if (table.getTournamentRanking()) return;
   table.removeAllGamePlayMenuItemLayer();
-  engine::Node* panel = makers() ? makers()->createTournamentRanking(controller, message, title) : nullptr;
+  engine::Node* panel = makers() ? makers()->createTournamentRanking(controller, message) : nullptr;
   if (!panel) return;
   table.addChild(panel, GamePlayLayer::kTournamentRankingTag, GamePlayLayer::kTournamentRankingTag);
+  if (!title.empty()) makers()->setTournamentRankingTitle(panel, title);
   if (seconds <= 0) return;
   GamePlayLayer* self = &table;
   table.runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(seconds)),
