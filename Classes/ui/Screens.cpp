@@ -2,6 +2,7 @@
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/ui/common/CommonViewLayer.h"
 #include "Classes/ui/common/ForcePopupLayer.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/NotificationLayer.h"
@@ -143,6 +144,11 @@ void installDrawer(RummyApplication* app) {
   };
   hooks.supportMailBody = [] { return web::WebShares::getSupportEmailMessageBody(); };
   CommonSettingLayer::setHooks(std::move(hooks));
+  // The login screens' common background opens the certificate and help pages.
+  CommonViewLayer::Hooks login;
+  login.openRngCertificateWebView = [] { web::WebPages::openRngCertificateWebView(); };
+  login.openHelpBtnWebView = [] { web::WebPages::openHelpBtnWebView(); };
+  CommonViewLayer::setHooks(std::move(login));
   if (!app) return;
   PictureHooks pictures = app->getPictureHooks();
   if (!pictures.isSettingsOpen) pictures.isSettingsOpen = [] { return openDrawer() != nullptr; };
