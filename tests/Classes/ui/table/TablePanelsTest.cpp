@@ -10,6 +10,7 @@
 #include "Classes/ui/lobby/TournamentSlideLeaderBoardLayer.h"
 #include "Classes/ui/settings/TableSettingLayer.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/extension/TableView.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
 
 namespace table_screen {
@@ -96,6 +97,47 @@ TEST_F(TablePanelsTest, TheLeaderboardButtonOpensTheRankingAndATimedOneClosesByI
   EXPECT_NE(layer()->getChildByTag(GamePlayLayer::kTournamentRankingTag), nullptr);
   advance(0.3);
   EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kTournamentRankingTag), nullptr);
+}
+
+}  // namespace
+}  // namespace table_screen
+
+namespace table_screen {
+namespace {
+
+// The card layout row of a 21-card table's settings panel: a fresh start
+// shows two tiers; choosing one tier keeps it, marks it watched and asks the
+// table to reopen the panel once it is shown again.
+TEST_F(TablePanelsTest, OnATwentyOneCardTableTheOtherLayoutIsKeptAndMarkedWatched) {
+  EXPECT_EQ(app->getTierType(), "double_tier");
+  auto info = snapshot();
+  info->type = "TwentyOneCards";
+  show(std::move(info));
+  ASSERT_EQ(controller()->getTableType(), 5);
+  engine::MenuItem* item = settingsItem(layer());
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(driver->tap(item));
+  advance(0.4);
+  auto* panel = dynamic_cast<TableSettingLayer*>(layer()->getChildByTag(GamePlayLayer::kTableSettingsTag));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->rows().at(1), "Tier Selection");
+  engine::extension::TableViewCell* cell = panel->table()->cellAtIndex(1);
+  ASSERT_NE(cell, nullptr);
+  // The row's box holds one menu of the four pictures; the faded single tier is the last.
+  engine::Node* box = cell->getChildByTag(TableSettingLayer::kBackgroundTag)->getChildren().at(0);
+  engine::Node* menu = nullptr;
+  for (engine::Node* c : box->getChildren()) {
+    if (c->getChildrenCount() == 4) menu = c;
+  }
+  ASSERT_NE(menu, nullptr);
+  engine::Node* single = menu->getChildren().at(3);
+  ASSERT_TRUE(single->isVisible());
+  screenshot("panel_table_settings_tiers");
+  ASSERT_TRUE(driver->tap(single));
+  EXPECT_EQ(app->getTierType(), "single_tier");
+  EXPECT_TRUE(app->getTierWatchedStatus());
+  EXPECT_TRUE(app->getTutorialWatchedStatus());
+  EXPECT_TRUE(app->getRummyGame()->getTierData());
 }
 
 }  // namespace
