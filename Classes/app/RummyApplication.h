@@ -1503,6 +1503,22 @@ class RummyApplication : private engine::Application,
   // -- help declarations --
 
   // -- settings screens declarations --
+  // The card layout of 21-card tables ("single_tier" or "double_tier") and
+  // its flags, in memory for the process (RummyApplication_Settings.cpp).
+  void setTierType(const std::string& tier) { m_tierType = tier; }
+  void setTierWatchedStatus(bool watched) { m_tierWatchedStatus = watched; }
+  void setTutorialWatchedStatus(bool watched) { m_tutorialWatchedStatus = watched; }
+  void setTierSelectionPopupShowing(bool showing) { m_tierSelectionPopupShowing = showing; }
+  bool isTierSelectionPopupShowing() const { return m_tierSelectionPopupShowing; }
+  // Reports the layout for the current table ("rummy:iq:tierselection");
+  // nothing without a table controller. The reply changes nothing.
+  virtual void sendTierSelectionInfoToServer(const std::string& tier);
+  // The bare address of the player's own contact record; empty without one.
+  std::string getOwnAccountId() const;
+  // The session's activity-notification flag (false without a session); the
+  // setter also stores "player_notification_activity" and flushes the store.
+  bool isActivityNotificationEnabled() const;
+  void setActivityNotificationEnabled(bool on);
 
   // -- results declarations --
 
@@ -2143,7 +2159,7 @@ class RummyApplication : private engine::Application,
   bool m_showingVideoBtn = false;
   bool m_tutorialWatchedStatus = false;
   bool m_tierWatchedStatus = false;
-  std::string m_tierType;
+  std::string m_tierType = "double_tier";
   bool m_locationPopUpEnabledPublicTable = false;
   bool m_locationPopUpEnabledTournament = false;
   bool m_locationPopUpEnabledPool = false;
@@ -2330,6 +2346,7 @@ class RummyApplication : private engine::Application,
   std::shared_ptr<class RummyTutorialGameRelay> m_tutorialRelay;
   // -- help state --
   // -- settings screens state --
+  bool m_tierSelectionPopupShowing = false;
   // -- results state --
   // -- login extras state --
 };

@@ -173,4 +173,42 @@ class TableScreens {
   virtual engine::Node* createWebViewLayer(const std::string& address, const std::string& title) {
     return nullptr;
   }
+
+  // ---- The table's own panels (the table screen adds them) ----
+  // Asked of whichever makers are installed; a maker that does not make
+  // them itself (a wrapper in front of others) hands the request to the
+  // panel makers the screens' room set (setPanelMakers), or gives null.
+  static void setPanelMakers(TableScreens* makers) { panelMakers() = makers; }
+  // SlideLeaderBoardLayer::createLeaderBoard: the previous hand's panel.
+  virtual engine::Node* createSlideLeaderBoardLayer() {
+    return forward() ? forward()->createSlideLeaderBoardLayer() : nullptr;
+  }
+  // TournamentSlideLeaderBoardLayer::createLeaderBoard: a knock-out tournament's standings.
+  virtual engine::Node* createTournamentSlideLeaderBoardLayer() {
+    return forward() ? forward()->createTournamentSlideLeaderBoardLayer() : nullptr;
+  }
+  // TournamentRanking::createLeaderBoard(controller, message); the
+  // controller is borrowed for the panel's life.
+  virtual engine::Node* createTournamentRanking(RummyViewController* controller, const std::string& message) {
+    return forward() ? forward()->createTournamentRanking(controller, message) : nullptr;
+  }
+  // TournamentRanking::setInfoMessage1 (its title) on a panel made above
+  // once it is in the scene; nothing for any other node or an empty title.
+  virtual void setTournamentRankingTitle(engine::Node* panel, const std::string& title) {
+    if (forward()) forward()->setTournamentRankingTitle(panel, title);
+  }
+  // TableSettingLayer::createTableSettingLayer.
+  virtual engine::Node* createTableSettingLayer() { return forward() ? forward()->createTableSettingLayer() : nullptr; }
+  // TableSettingLayer::slideSettingLayer on a panel made above (in when it
+  // is out, out when it is in); nothing for any other node.
+  virtual void slideTableSettingLayer(engine::Node* panel) {
+    if (forward()) forward()->slideTableSettingLayer(panel);
+  }
+
+ private:
+  static TableScreens*& panelMakers() {
+    static TableScreens* makers = nullptr;
+    return makers;
+  }
+  TableScreens* forward() const { return panelMakers() != this ? panelMakers() : nullptr; }
 };

@@ -1,6 +1,8 @@
 #include "Screens.h"
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/app/RummyViewController.h"
+#include "Classes/ui/common/CommonViewLayer.h"
 #include "Classes/ui/common/ForcePopupLayer.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/NotificationLayer.h"
@@ -10,13 +12,19 @@
 #include "Classes/ui/lobby/LobbyScreens.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/RummyFriendListLayer.h"
+#include "Classes/ui/lobby/SlideLeaderBoardLayer.h"
+#include "Classes/ui/lobby/TournamentRanking.h"
+#include "Classes/ui/lobby/TournamentSlideLeaderBoardLayer.h"
 #include "Classes/ui/login/ApplicationLoginPort.h"
 #include "Classes/ui/login/LoginController.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/LoginScreenPort.h"
 #include "Classes/ui/login/ProminentDisclosure.h"
+#include "Classes/ui/settings/CommonSettingLayer.h"
 #include "Classes/ui/settings/SettingLayer.h"
+#include "Classes/ui/settings/SettingsWidgets.h"
 #include "Classes/ui/settings/SoundOptionLayer.h"
+#include "Classes/ui/settings/TableSettingLayer.h"
 #include "Classes/ui/social/BuyChipsDialog.h"
 #include "Classes/ui/social/ChatLayer.h"
 #include "Classes/ui/social/ChipsWinLosePopUp.h"
@@ -26,6 +34,7 @@
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
+#include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/InvalidDeclarationLayerNew.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/web/ApplicationWebActions.h"
@@ -33,7 +42,12 @@
 #include "Classes/ui/web/WebActionDispatcher.h"
 #include "Classes/ui/web/WebArea.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
+#include "Classes/ui/web/WebPages.h"
+#include "Classes/ui/web/WebSettings.h"
+#include "Classes/ui/web/WebShares.h"
 #include "engine/core/Scene.h"
+#include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/records/SettingBannerStruct.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
 
 #include <memory>
@@ -85,11 +99,85 @@ void uninstallLogin() { loginPort().reset(); }
 }  // namespace
 // ---- end of the login screens ----
 
+// ---- The settings drawer ----
+// Its pages, signing and mail come from the web side; the application's
+// banner downloads reach the drawer that is open at that moment.
+namespace {
+
+CommonSettingLayer* openDrawer() {
+  engine::Node* lobby = ScreenContext::sceneLayer();
+  engine::Node* menu = lobby ? lobby->getChildByTag(SettingLayer::kTag) : nullptr;
+  return menu ? dynamic_cast<CommonSettingLayer*>(menu->getChildByTag(CommonSettingLayer::kTag)) : nullptr;
+}
+
+std::string drawerPage(CommonSettingLayer::Page page) {
+  using Page = CommonSettingLayer::Page;
+  RummyApplication* current = RummyApplication::getDelegate();
+  const Zuver_Ediriz::GameStuffStruct* stuff = current ? current->getGameStuff() : nullptr;
+  const web::WebSettings& settings = web::webSettings();
+  switch (page) {
+    case Page::kSupport: return web::fixedPageAddress(web::FixedPage::kQueryAndSupport, stuff, settings);
+    case Page::kPrivacyAndLegal: return web::fixedPageAddress(web::FixedPage::kPrivacyAndLegal, stuff, settings);
+    case Page::kLearnRummy: return web::fixedPageAddress(web::FixedPage::kLearnRummyTutorial, stuff, settings);
+    case Page::kFraudPrevention: return web::fixedPageAddress(web::FixedPage::kFraudPrevention, stuff, settings);
+    case Page::kDeckShuffle: return web::fixedPageAddress(web::FixedPage::kDeckShuffle, stuff, settings);
+    case Page::kProductSite: return settings.productSite;
+  }
+  return "";
+}
+
+void installDrawer(RummyApplication* app) {
+  CommonSettingLayer::Hooks hooks;
+  hooks.pageAddress = drawerPage;
+  hooks.openPage = [](const std::string& address, const std::string& title) {
+    web::WebArea::processWebViewWithData(address, title, 1, "", false);
+  };
+  hooks.openWebOutside = [](const std::string& address) { web::WebArea::openWebOutside(address); };
+  hooks.signAddress = [](const std::string& address) { return web::WebArea::geturlWithSecuritySalt(address, "0", "0"); };
+  hooks.isSendingEmailAllowed = [] {
+    RummyApplication* current = RummyApplication::getDelegate();
+    return web::isSendingEmailAllowed(current ? current->getGameStuff() : nullptr);
+  };
+  hooks.helpHeading = [] {
+    RummyApplication* current = RummyApplication::getDelegate();
+    return web::messageHeadingForHelpAndSupport(current ? current->getGameStuff() : nullptr);
+  };
+  hooks.supportMailBody = [] { return web::WebShares::getSupportEmailMessageBody(); };
+  CommonSettingLayer::setHooks(std::move(hooks));
+  // The login screens' common background opens the certificate and help pages.
+  CommonViewLayer::Hooks login;
+  login.openRngCertificateWebView = [] { web::WebPages::openRngCertificateWebView(); };
+  login.openHelpBtnWebView = [] { web::WebPages::openHelpBtnWebView(); };
+  CommonViewLayer::setHooks(std::move(login));
+  if (!app) return;
+  PictureHooks pictures = app->getPictureHooks();
+  if (!pictures.isSettingsOpen) pictures.isSettingsOpen = [] { return openDrawer() != nullptr; };
+  if (!pictures.settingsBannerCount) pictures.settingsBannerCount = [] {
+    RummyApplication* current = RummyApplication::getDelegate();
+    const Zuver_Ediriz::SettingBannerStruct* banners = current ? current->getBannerData() : nullptr;
+    if (!banners) return -1;
+    const bool upright = current->isPortraitMode();
+    return static_cast<int>(upright ? banners->image_url_portrait.size() : banners->image_url_landscape.size());
+  };
+  if (!pictures.showSettingsBanner) pictures.showSettingsBanner = [](engine::Sprite* sprite, const std::string& link,
+                                                                     int index) {
+    if (CommonSettingLayer* drawer = openDrawer()) drawer->showPromotionBtn(sprite, link, index);
+  };
+  if (!pictures.allSettingsBannersDownloaded) pictures.allSettingsBannersDownloaded = [](int count) {
+    if (CommonSettingLayer* drawer = openDrawer()) drawer->allPromotionalSpriteDownloaded(count);
+  };
+  app->setPictureHooks(std::move(pictures));
+}
+
+}  // namespace
+// ---- end of the settings drawer ----
+
 Screens* Screens::install(RummyApplication* app) {
   static Screens screens;
   static TableScreensMaker tableScreens;
   if (app) app->setScreens(&screens);
   if (app) app->setTableScreens(&tableScreens);
+  TableScreens::setPanelMakers(&tableScreens);  // the table's own panels, behind any wrapper
   // -- dialogs' hooks: what the application answers (read at each call, so a
   // replaced application object is the one asked) --
   {
@@ -158,7 +246,46 @@ Screens* Screens::install(RummyApplication* app) {
     menuHooks.openTelegram = [] {
       if (web::webActionHooks().openTelegram) web::webActionHooks().openTelegram();
     };
+    menuHooks.createDrawer = [](const std::string& section) -> engine::Node* {
+      return CommonSettingLayer::createCommonSettingLayer(section);
+    };
     SettingLayer::setHooks(std::move(menuHooks));
+    installDrawer(app);
+    // The settings screens' account line and the card layout choice of the
+    // dialogs read and write the application.
+    settings::setOwnAccountIdSource([] {
+      RummyApplication* current = RummyApplication::getDelegate();
+      return current ? current->getOwnAccountId() : std::string();
+    });
+    DialogHooks dialogs = PopUpDialog::hooks();
+    dialogs.setTierType = [](const std::string& layout) {
+      if (RummyApplication* current = RummyApplication::getDelegate()) current->setTierType(layout);
+    };
+    dialogs.sendTierSelectionInfoToServer = [](const std::string& layout) {
+      if (RummyApplication* current = RummyApplication::getDelegate()) current->sendTierSelectionInfoToServer(layout);
+    };
+    dialogs.setTutorialWatchedStatus = [](bool watched) {
+      if (RummyApplication* current = RummyApplication::getDelegate()) current->setTutorialWatchedStatus(watched);
+    };
+    dialogs.setTierWatchedStatus = [](bool watched) {
+      if (RummyApplication* current = RummyApplication::getDelegate()) current->setTierWatchedStatus(watched);
+    };
+    PopUpDialog::setHooks(std::move(dialogs));
+    // The table's settings panel tucks the table's add-cash button away while
+    // open and gives the table its buttons back once it has slid shut.
+    TableSettingLayer::Hooks panelHooks;
+    panelHooks.tableButtons = [](bool restore) {
+      RummyApplication* current = RummyApplication::getDelegate();
+      RummyViewController* controller = current ? current->getTableController() : nullptr;
+      auto* scene = dynamic_cast<RummyGameScene*>(controller ? controller->getGameScene() : nullptr);
+      GamePlayLayer* table = scene ? scene->getGamePlayLayer() : nullptr;
+      if (!table) return;
+      scene->createAddCashButton(restore, false);
+      table->setSettingLayerStatus(!restore);
+      if (restore) table->updateTableSettingStatus(true);
+      if (!restore) table->hideAddCashIndication();
+    };
+    TableSettingLayer::setHooks(std::move(panelHooks));
     if (app) {
       LifeCycleHooks life = app->getLifeCycleHooks();
       auto earlier = life.reopenSubLayer;
@@ -212,6 +339,7 @@ void Screens::uninstall(RummyApplication* app) {
   LobbyScreens::uninstall(app);
   if (app) app->setScreens(nullptr);
   if (app) app->setTableScreens(nullptr);
+  if (app) TableScreens::setPanelMakers(nullptr);
   if (app) uninstallLogin();
   if (app) web::WebArea::uninstall(app);
 }
@@ -332,3 +460,27 @@ engine::Node* TableScreensMaker::createInvalidDeclarationLayer(const Zuver_Ediri
                                                                const Card& wildCard, RummyViewController* controller) {
   return InvalidDeclarationLayerNew::createLayer(&result, &wildCard, controller);
 }
+
+// -- the table's own panels: the leaderboards and the ranking (ui/lobby) and
+// the settings panel (ui/settings), which the table room cannot link --
+
+engine::Node* TableScreensMaker::createSlideLeaderBoardLayer() { return SlideLeaderBoardLayer::createLeaderBoard(); }
+
+engine::Node* TableScreensMaker::createTournamentSlideLeaderBoardLayer() {
+  return TournamentSlideLeaderBoardLayer::createLeaderBoard();
+}
+
+engine::Node* TableScreensMaker::createTournamentRanking(RummyViewController* controller, const std::string& message) {
+  return TournamentRanking::createLeaderBoard(controller, message);
+}
+
+void TableScreensMaker::setTournamentRankingTitle(engine::Node* panel, const std::string& title) {
+  if (auto* ranking = dynamic_cast<TournamentRanking*>(panel)) ranking->setInfoMessage1(title);
+}
+
+engine::Node* TableScreensMaker::createTableSettingLayer() { return TableSettingLayer::createTableSettingLayer(); }
+
+void TableScreensMaker::slideTableSettingLayer(engine::Node* panel) {
+  if (auto* settings = dynamic_cast<TableSettingLayer*>(panel)) settings->slideSettingLayer();
+}
+// -- end of the table's own panels --

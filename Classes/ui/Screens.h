@@ -70,4 +70,12 @@ class TableScreensMaker : public TableScreens {
   engine::Node* createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) override;
   engine::Node* createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result, const Card& wildCard,
                                               RummyViewController* controller) override;
+  // -- the table's own panels (lobby and settings rooms) --
+  engine::Node* createSlideLeaderBoardLayer() override;
+  engine::Node* createTournamentSlideLeaderBoardLayer() override;
+  engine::Node* createTournamentRanking(RummyViewController* controller, const std::string& message) override;
+  void setTournamentRankingTitle(engine::Node* panel, const std::string& title) override;
+  engine::Node* createTableSettingLayer() override;
+  void slideTableSettingLayer(engine::Node* panel) override;
+  // -- end of the table's own panels --
 };

@@ -528,6 +528,20 @@ def size_for(name):  # noqa: F811 - the settings screens' sizes first
     return SETTINGS_SCREEN_SIZES.get(name) or _settings_size_for(name)
 # ---- end of the settings screens ----
 
+# ---- The settings drawer and the login screens' common background ----
+# Their badges and the built-in advertisement picture at the sizes they are
+# drawn (the other pictures they name are in picture-names.txt).
+DRAWER_SCREEN_SIZES = {
+    "available.png": (60, 40), "Latest_Version.png": (110, 40), "gameVersion_Update.png": (120, 44),
+    "QDLogin/defaultAdBannar.png": (384, 128),
+}
+_drawer_size_for = size_for
+
+
+def size_for(name):  # noqa: F811 - the drawer's sizes first
+    return DRAWER_SCREEN_SIZES.get(name) or _drawer_size_for(name)
+# ---- end of the settings drawer and the login screens' common background ----
+
 # ---- The lobby and table panels (previous hand, standings, ranking, past hands) ----
 # Sizes these panels draw their pictures at (the column lines are thin rules).
 PANEL_SCREEN_SIZES = {

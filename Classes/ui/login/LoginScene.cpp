@@ -7,6 +7,7 @@
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/Orientation.h"
+#include "Classes/ui/common/CommonViewLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LoginLayout.h"
@@ -90,6 +91,13 @@ void LoginScene::onEnter() {
   addBackground();
   addLogo();
   addPageButtons();
+  // The common background adds what the background lacks of the logo, the
+  // banners, the certificate row and the help button when it enters.
+  if (engine::Node* bg = background()) {
+    if (CommonViewLayer* common = CommonViewLayer::createCommonViewLayer()) {
+      bg->addChild(common, bg->getLocalZOrder() - 1, CommonViewLayer::kTag);
+    }
+  }
   createFacebookButton();
   createNewSignUpView();
   if (loginState() == 0) showLoginSceneSection(true);

@@ -84,4 +84,49 @@ float tableSoundRowY(int index, float boxHeight, bool portrait) {
   return boxHeight - (portrait ? 0.f : 70.f) - 90.f * static_cast<float>(index);
 }
 
+std::vector<std::string> drawerRows(const std::string& section, const DrawerFlags& flags) {
+  std::vector<std::string> rows;
+  if (section == "User Manual") {
+    rows = {"Quandrelo Rules", "Learn Rummy", "Quandrelo FAQ", "Safe & Secure Platform", "How do we protect the game?",
+            "How do we shuffle the deck?"};
+  } else if (section == "Settings") {
+    if (flags.configuration && flags.cardGrouping) rows = {"Game Options", "Card Grouping"};
+    if (flags.portraitToggle) rows.push_back("Enable Portrait");
+    if (flags.configuration && flags.soundOptions) rows.push_back("Sound Options");
+    if (flags.configuration && flags.activityNotifications) rows.push_back("Activity Notification Messages");
+  } else if (section == "About") {
+    rows = {"Game Update"};
+    if (flags.versionRow) rows.push_back("Version");
+    rows.insert(rows.end(), {"Help & Support", "Privacy & Legal"});
+    if (flags.storeBuild) rows.push_back("Responsible Gaming");
+  }
+  return rows;
+}
+
+int drawerSectionKind(const std::string& row) {
+  static const char* const kHeaders[] = {"Quandrelo Rules", "Safe & Secure Platform", "Game Options", "Account",
+                                         "Help", "ABOUT", "User Interface Options"};
+  for (const char* header : kHeaders) {
+    if (row == header) return 2;
+  }
+  return row == "USER MANUAL" || row == "SETTINGS" ? 1 : 0;
+}
+
+bool drawerToggleRow(const std::string& row) {
+  return row == "Enable Portrait" || row == "Card Grouping" || row == "Activity Notification Messages";
+}
+
+float bannerAreaHeight(const engine::Size& visible, int deviceType) {
+  float height = deviceType == 2 ? 150.f : 125.f;
+  if (visible.height > visible.width) height = deviceType == 2 ? 200.f : 0.13f * visible.height;
+  return height * 1.1f;
+}
+
+std::string drawerBackEvent(const std::string& section) {
+  if (section == "User Manual") return "BackButton_UserManual_Menu";
+  if (section == "Settings") return "BackButton_Settings_Menu";
+  if (section == "About") return "BackButton_About_Menu";
+  return "";
+}
+
 }  // namespace settings

@@ -66,4 +66,27 @@ float tableSettingRowHeight(const std::string& row, float panelHeight, float row
 // The bottom of the sound box's row `index` (0 "Disable All") in a box `boxHeight` high.
 float tableSoundRowY(int index, float boxHeight, bool portrait);
 
+// The settings drawer's rows for a section. The Settings section's rows
+// follow the configuration's row flags (all false without a configuration)
+// and the stored "OrientationToggleButtonVisibility"; About adds "Version"
+// after "Game Update" while the update row is expanded.
+struct DrawerFlags {
+  bool configuration = false;  // a game configuration record is held
+  bool cardGrouping = false;
+  bool soundOptions = false;
+  bool activityNotifications = false;
+  bool portraitToggle = false;  // "OrientationToggleButtonVisibility"
+  bool storeBuild = false;
+  bool versionRow = false;
+};
+std::vector<std::string> drawerRows(const std::string& section, const DrawerFlags& flags);
+// 2 a header row of the drawer's lists (and of the older lists), 1 the side
+// menu's titles, 0 any other text.
+int drawerSectionKind(const std::string& row);
+bool drawerToggleRow(const std::string& row);
+// The banner strip's height for the visible size and device type.
+float bannerAreaHeight(const engine::Size& visible, int deviceType);
+// The journey event of a drawer's back action, "" for an unknown section.
+std::string drawerBackEvent(const std::string& section);
+
 }  // namespace settings

@@ -7,6 +7,7 @@
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SettingsRules.h"
 #include "SettingsWidgets.h"
@@ -215,14 +216,19 @@ void TableSettingLayer::card_grouping(TableViewCell* cell) {
 
 // The other layout was tapped: the table is shown again with it and this
 // panel reopens there (the table's hook keeps the choice and reports it).
+// The choice is kept and reported last, after the table was asked to show
+// itself again and the rows were reloaded.
 void TableSettingLayer::chooseTier(const std::string& tier) {
   engine::UserDefault::getInstance()->flush();
   if (hooksHeld().tierChosen) hooksHeld().tierChosen(tier);
-  if (RummyApplication* current = app()) {
-    current->syncRummyTable(tier == "double_tier" ? "Double tier selected" : "single tier selected");
-  }
+  RummyApplication* current = app();
+  if (current && current->getRummyGame()) current->getRummyGame()->updateTierData(true);
+  if (current) current->syncRummyTable(tier == "double_tier" ? "Double tier selected" : "single tier selected");
   if (tableView) tableView->reloadData();
-  if (RummyApplication* current = app()) {
-    current->sendUserJourneyEvent("21_game_play_settings_button_card_layout_" + tier);
-  }
+  if (!current) return;
+  current->sendUserJourneyEvent("21_game_play_settings_button_card_layout_" + tier);
+  current->setTierType(tier);
+  current->setTierWatchedStatus(true);
+  current->setTutorialWatchedStatus(true);
+  current->sendTierSelectionInfoToServer(tier);
 }

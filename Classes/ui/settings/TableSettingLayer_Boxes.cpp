@@ -22,6 +22,7 @@ void TableSettingLayer::addTierBox(engine::Node* background) {
   box->setPosition(background->getContentSize().width / 2, background->getContentSize().height / 2);
   background->addChild(box);
   RummyApplication* app = RummyApplication::getDelegate();
+  if (app) app->setTierSelectionPopupShowing(false);
   const bool doubleTier = !app || app->getTierType() == "double_tier";
   struct Choice { const char* picture; bool left; bool shown; std::function<void()> action; };
   const Choice choices[] = {

@@ -257,6 +257,11 @@ void GamePlayLayer::slideTableSettings(engine::Ref* sender) {
   removeAllGamePlayMenuItemLayer();
   sendUserEvent("Table_Settings_");
   playButtonSound();
+  if (engine::Node* panel = getChildByTag(kTableSettingsTag)) {
+    TableScreens* makers = app() ? app()->getTableScreens() : nullptr;
+    if (makers) makers->slideTableSettingLayer(panel);
+    return;
+  }
   showSlidingTableSettings();
 }
 
@@ -276,15 +281,25 @@ void GamePlayLayer::getChipsBtnPressed(engine::Ref* sender) {
 
 // ---- Panels and overlays ----
 
-// The panel's maker has not joined the screens yet: an existing panel is put
-// back at its resting place; without one the settings item is enabled again
-// at once, since no panel will ever slide shut to enable it.
+// The panel comes from the table screens' maker (TableScreens). It stands
+// just right of the screen and slides in from there. Without a maker the
+// settings item is enabled again at once, since no panel will ever slide
+// shut to enable it.
 void GamePlayLayer::showSlidingTableSettings() {
-  if (engine::Node* panel = getChildByTag(kTableSettingsTag)) {
+  TableScreens* makers = app() ? app()->getTableScreens() : nullptr;
+  engine::Node* panel = getChildByTag(kTableSettingsTag);
+  if (panel) {
     panel->setPosition(visibleSize().width, 0);
+  } else if (makers && (panel = makers->createTableSettingLayer()) != nullptr) {
+    panel->setAnchorPoint(engine::Vec2(0, 0));
+    panel->setPosition(visibleSize().width, 0);
+    addChild(panel, kTableSettingsTag, kTableSettingsTag);
+  }
+  if (!panel || !makers) {
+    updateTableSettingStatus(true);
     return;
   }
-  updateTableSettingStatus(true);
+  makers->slideTableSettingLayer(panel);
 }
 
 void GamePlayLayer::removeTableSettingLayer() {

@@ -3,10 +3,11 @@
 // their replies, and the information page behind the info button. The
 // texts are in TournamentInfoRules.h.
 //
-// The ranking panel, the sliding leaderboards and the information page are
-// screens of their own that have not joined the table screen yet: their
-// children (1403, 1392, 2006) are looked up and removed, hidden or shown
-// like any node; what only their classes can do waits for them.
+// The ranking panel and the sliding leaderboards (1403, 1392) come from the
+// table screens' makers (TableScreens); the information page (2006) has not
+// joined the table screen yet. Past making them, the panels are looked up
+// and removed, hidden or shown like any node; what only their classes can
+// do waits for them.
 #include "GamePlayLayer.h"
 
 #include "Classes/app/RummyApplication.h"
@@ -30,6 +31,38 @@ constexpr const char* kCrumbKey = "GamePlayLayer";
 constexpr int kCppRankTag = 10094;
 
 bool isKnockout(const RummyViewController& c) { return c.isMTTTournamentTable() && c.isMTTKnockoutTable(); }
+
+TableScreens* makers() {
+  RummyApplication* a = app();
+  return a ? a->getTableScreens() : nullptr;
+}
+
+// The ranking panel from the table screens' maker, titled once it is in
+// the scene unless the title is empty; a positive time closes it after that long.
+void openTournamentRanking(GamePlayLayer& table, RummyViewController* controller, const std::string& message,
+                           double seconds, const std::string& title) {
+  if (table.getTournamentRanking()) return;
+  table.removeAllGamePlayMenuItemLayer();
+  engine::Node* panel = makers() ? makers()->createTournamentRanking(controller, message) : nullptr;
+  if (!panel) return;
+  table.addChild(panel, GamePlayLayer::kTournamentRankingTag, GamePlayLayer::kTournamentRankingTag);
+  if (!title.empty()) makers()->setTournamentRankingTitle(panel, title);
+  if (seconds <= 0) return;
+  GamePlayLayer* self = &table;
+  table.runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(seconds)),
+                                           engine::CallFunc::create([self] { self->hideTournamentRanking(); }),
+                                           nullptr));
+}
+
+// A sliding panel from the table screens' maker, just off the right edge
+// with its tab showing; it replaces any earlier one.
+void addSlidingLeaderBoard(GamePlayLayer& table, engine::Node* board) {
+  table.removeChildByTag(GamePlayLayer::kSlidingLeaderBoardTag);
+  if (!board) return;
+  board->setAnchorPoint(engine::Vec2(0, 0));
+  board->setPosition(engine::Director::getInstance()->getVisibleSize().width, 0);
+  table.addChild(board, GamePlayLayer::kSlidingLeaderBoardTag, GamePlayLayer::kSlidingLeaderBoardTag);
+}
 
 }  // namespace
 
@@ -56,15 +89,14 @@ void GamePlayLayer::tournamentStatsBtnPressed(engine::Ref* sender) {
   removeAllGamePlayMenuItemLayer();
   table_hud::playButtonSound();
   if (getTournamentRanking() || !controller) return;
-  showTournamentRankingWithMessageForTime(
-      table_hud::rankingMessage(controller->getPointValue(), controller->isLadderTournament()), 0);
+  openTournamentRanking(*this, controller,
+                        table_hud::rankingMessage(controller->getPointValue(), controller->isLadderTournament()), 0,
+                        table_hud::rankingRoundLine(controller->getRoundCount()));
 }
 
-// An open panel keeps its messages (its own setters are its class's); a new
-// one, and with it its timed close, waits for the panel's maker.
+// An open panel keeps its messages (its own setters are its class's).
 void GamePlayLayer::showTournamentRankingWithMessageForTime(const std::string& message, double seconds) {
-  if (getTournamentRanking()) return;
-  removeAllGamePlayMenuItemLayer();
+  openTournamentRanking(*this, controller, message, seconds, "");
 }
 
 void GamePlayLayer::hideTournamentRanking() {
@@ -88,12 +120,14 @@ void GamePlayLayer::showSlidingLeaderBoard(bool /*show*/) {
     GameHelper::logCrash(kCrumbKey, "show Sliding LeaderBoard 2");
     return;
   }
-  removeChildByTag(kSlidingLeaderBoardTag);
+  addSlidingLeaderBoard(*this, makers() ? makers()->createSlideLeaderBoardLayer() : nullptr);
   slidingLeaderBoardVisible = false;
   GameHelper::logCrash(kCrumbKey, "show Sliding LeaderBoard 3");
 }
 
-void GamePlayLayer::showTournamentSlidingLeaderBoard() { removeChildByTag(kSlidingLeaderBoardTag); }
+void GamePlayLayer::showTournamentSlidingLeaderBoard() {
+  addSlidingLeaderBoard(*this, makers() ? makers()->createTournamentSlideLeaderBoardLayer() : nullptr);
+}
 
 void GamePlayLayer::showSlidingLeaderBoardLayer() {
   if (engine::Node* board = getChildByTag(kSlidingLeaderBoardTag)) {

@@ -107,4 +107,37 @@ TEST(SettingsRulesTest, TableSettingRowsTheirKindsAndHeights) {
   for (const auto& r : rows) EXPECT_FLOAT_EQ(settings::tableSoundRowY(r.index, 448, r.portrait), r.y) << r.index;
 }
 
+// The drawer's Settings rows follow each configuration flag on its own; none
+// of them without a configuration, whatever the record would say.
+TEST(SettingsRulesTest, TheDrawersSettingsRowsFollowTheirFlags) {
+  using settings::DrawerFlags;
+  const struct { DrawerFlags flags; std::vector<std::string> rows; } cases[] = {
+      {{false, true, true, true, false, false, false}, {}},
+      {{false, true, true, true, true, false, false}, {"Enable Portrait"}},
+      {{true, true, false, false, false, false, false}, {"Game Options", "Card Grouping"}},
+      {{true, false, true, true, false, false, false}, {"Sound Options", "Activity Notification Messages"}},
+      {{true, true, true, true, true, false, false},
+       {"Game Options", "Card Grouping", "Enable Portrait", "Sound Options", "Activity Notification Messages"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(settings::drawerRows("Settings", c.flags), c.rows);
+  EXPECT_TRUE(settings::drawerRows("Elsewhere", cases[4].flags).empty());
+}
+
+TEST(SettingsRulesTest, TheDrawersRowKindsAndBannerHeights) {
+  const struct { const char* row; int kind; bool toggle; } rows[] = {
+      {"Quandrelo Rules", 2, false}, {"Game Options", 2, false}, {"SETTINGS", 1, false},
+      {"Card Grouping", 0, true},    {"Enable Portrait", 0, true}, {"Help & Support", 0, false},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(settings::drawerSectionKind(r.row), r.kind) << r.row;
+    EXPECT_EQ(settings::drawerToggleRow(r.row), r.toggle) << r.row;
+  }
+  const struct { float w, h; int device; float height; } strips[] = {
+      {960, 640, 0, 137.5f}, {960, 640, 2, 165.f}, {640, 1000, 0, 143.f}, {640, 960, 2, 220.f},
+  };
+  for (const auto& c : strips) {
+    EXPECT_FLOAT_EQ(settings::bannerAreaHeight(engine::Size(c.w, c.h), c.device), c.height) << c.w << "x" << c.h;
+  }
+}
+
 }  // namespace

@@ -47,10 +47,12 @@ TEST_F(GamePlayLayerTest, HookingUpTwiceLeavesOneTimerAndAFreshTable) {
   probe->setRummyViewController(controller());
   const std::size_t listeners = dispatcher->getListenerCount();
   probe->setRummyViewController(controller());
+  driver->tick();  // a replaced sliding panel's menus let go of their listeners when it is freed
   EXPECT_EQ(dispatcher->getListenerCount(), listeners);
   // Leaving and entering again (which hooks up again) keeps it so.
   probe->onExit();
   probe->onEnter();
+  driver->tick();
   EXPECT_EQ(dispatcher->getListenerCount(), listeners);
   EXPECT_TRUE(probe->isScheduled(GamePlayLayer::kUpdateGameKey));
   EXPECT_EQ(childrenWithTag(probe, GamePlayLayer::kBackgroundTag), 1);

@@ -84,12 +84,13 @@ TEST_F(TableButtonsTest, SettingsTapClosesOverlaysAndLeavesTheButtonUsable) {
   EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kPlayerInfoDialogTag), nullptr);
   EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kInformationPageTag), nullptr);
   EXPECT_EQ(scene()->getChildByTag(2205), nullptr);
-  ASSERT_EQ(hud_->events.size(), 1u);
+  ASSERT_FALSE(hud_->events.empty());
   EXPECT_EQ(hud_->events[0], app->addTableTypeAndChipsToEventName("Table_Settings_"));
-  // No panel slid out to enable the item again later, so it is enabled now.
+  // The panel slides out; the item waits for it to slide shut (TablePanelsTest).
   auto* item = dynamic_cast<engine::MenuItem*>(itemOf(GamePlayLayer::kSettingsButtonTag));
   ASSERT_NE(item, nullptr);
-  EXPECT_TRUE(item->isEnabled());
+  EXPECT_FALSE(item->isEnabled());
+  EXPECT_NE(layer()->getChildByTag(GamePlayLayer::kTableSettingsTag), nullptr);
 }
 
 TEST_F(TableButtonsTest, BackTapOfAWatcherLeavesAtOnce) {
