@@ -1507,7 +1507,7 @@ class RummyApplication : private engine::Application,
   // its flags, in memory for the process (RummyApplication_Settings.cpp).
   void setTierType(const std::string& tier) { m_tierType = tier; }
   void setTierWatchedStatus(bool watched) { m_tierWatchedStatus = watched; }
-  void setTutorialWatchedStatus(bool watched) { m_tutorialWatchedStatus = watched; }
+  // setTutorialWatchedStatus: with the tutorial tables above.
   void setTierSelectionPopupShowing(bool showing) { m_tierSelectionPopupShowing = showing; }
   bool isTierSelectionPopupShowing() const { return m_tierSelectionPopupShowing; }
   // Reports the layout for the current table ("rummy:iq:tierselection");
