@@ -1,0 +1,172 @@
+// The offline tutorial table through its screens on the virtual clock: the
+// welcome and the seat, the deal note, the guided steps with Next, Skip and
+// Done, the bot's turn, the pick, throw and declare prompts, the result and
+// the way back to the lobby.
+#include "tests/Classes/ui/tutorial/TutorialTableFixture.h"
+
+#include "Classes/ui/table/RummyTableSprite.h"
+#include "Classes/ui/table/SitSprite.h"
+#include "engine/core/UserDefault.h"
+
+#include <algorithm>
+
+namespace tutorial_screen {
+namespace {
+
+using T = TutorialGamePlayLayer;
+
+// The dealt hand: the sequences of the declaration with the seven of clubs
+// to throw; the floor card is the Jack of diamonds and the three of spades
+// comes from the deck.
+const std::vector<int> kDealt13 = {7, 10, 11, 12, 13, 28, 29, 30, 17, 18, 19, 0, 23};
+
+class TutorialTable : public TutorialTableFixture {
+ protected:
+  // Taps the free seat 1 and confirms it as the tutorial model does.
+  void sit() {
+    RummyTableSprite* ring = layer()->getTableSprite();
+    ASSERT_NE(ring, nullptr);
+    auto seats = ring->getPlayerSpritesMap();
+    ASSERT_TRUE(seats.count(1) && dynamic_cast<SitSprite*>(seats[1].get())) << "seat 1 is not free";
+    driver->tap(seats[1].get());
+    advance(0.1);
+    seatConfirmed();
+    advance(0.1);
+  }
+  // Sits, closes the deal note and deals: the guided steps begin.
+  void sitAndDeal() {
+    sit();
+    tapDialogButton();
+    deal(kDealt13, "24", "27");
+    advance(3.0);
+  }
+};
+
+TEST_F(TutorialTable, WelcomeArrowSeatAndDealNote) {
+  showTutorial(false);
+  ASSERT_NE(dynamic_cast<RummyTutorialGameScene*>(scene()), nullptr);
+  ASSERT_NE(tutorial(), nullptr);
+  EXPECT_EQ(dialogText(), "Welcome to our interactive tutorial. \n On the Quandrelo table, tap Sit Here.");
+  engine::Node* overlay = tutorial()->getInstructionBackground();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_NE(overlay->getChildByTag(T::kSitArrowTag), nullptr);
+  EXPECT_NE(overlay->getChildByTag(T::kSitTextTag), nullptr);
+  shot("13_welcome");
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  shot("13_sit_here_arrow");
+  sit();
+  EXPECT_EQ(app->lines("SelectDesiredSeat"), std::vector<std::string>{"SelectDesiredSeat 1"});
+  EXPECT_EQ(tutorial()->getInstructionBackground(), nullptr);
+  EXPECT_EQ(dialogText(), "Each player will get 13 cards. Use navigation menu on the right to continue further.");
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(T::kCardsDistributedKey, true));
+  shot("13_deal_note");
+  tapDialogButton();
+  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(T::kCardsDistributedKey, false));
+  ASSERT_NE(menuItem(T::kNextTag), nullptr);
+  EXPECT_TRUE(menuItem(T::kNextTag)->isVisible());
+  EXPECT_TRUE(menuItem(T::kSkipTag)->isVisible());
+  EXPECT_FALSE(menuItem(T::kDoneTag)->isVisible());
+}
+
+// Steps 1 to 7 with Next: Next at the sort step and at the manual test runs
+// them again; the sort button and the move of the six end them.
+TEST_F(TutorialTable, GuidedStepsWithNextSortAndTheManualMove) {
+  showTutorial(false);
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  sitAndDeal();
+  ASSERT_EQ(handCodes().size(), 13u);
+  shot("13_step0_menu");
+  engine::Node* wild = tutorial()->getChildByTag(GamePlayLayer::kWildCardTag);
+  ASSERT_NE(wild, nullptr);
+
+  tapMenuItem(T::kNextTag);
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 1);
+  EXPECT_TRUE(glows(wild));
+  EXPECT_FALSE(pointedAt(wild));  // glow only
+  ASSERT_NE(tutorial()->getInstructionBackground(), nullptr);
+  EXPECT_NE(tutorial()->getInstructionBackground()->getChildByTag(T::kWildTextTag), nullptr);
+  shot("13_step1_wild_card");
+
+  tapMenuItem(T::kNextTag);
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 2);
+  EXPECT_FALSE(glows(wild));
+  EXPECT_TRUE(glows(tutorial()->getJokerCardSprite()));
+  EXPECT_NE(tutorial()->getInstructionBackground()->getChildByTag(T::kJokerArrowTag), nullptr);
+  shot("13_step2_joker");
+
+  tapMenuItem(T::kNextTag);
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 3);
+  EXPECT_FALSE(glows(tutorial()->getJokerCardSprite()));
+  EXPECT_EQ(tutorial()->getInstructionBackground()->getChildByTag(T::kJokerArrowTag), nullptr);
+  EXPECT_EQ(dialogText(), "These both cards are joker. These can be used for any card in the sequence. No two wild "
+                          "cards or jokers can be used in the same sequence.");
+  shot("13_step3_both_jokers");
+  tapDialogButton();
+
+  tapMenuItem(T::kNextTag);
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 4);
+  EXPECT_EQ(dialogText(), "This is sort button. Click sort to arrange your cards properly before you move ahead.");
+  engine::Node* sort = tutorial()->getChildByTag(GamePlayLayer::kSortButtonTag);
+  ASSERT_NE(sort, nullptr);
+  EXPECT_GT(sort->getLocalZOrder(), T::kInstructionOverlayTag);  // lifted above the overlay
+  shot("13_step4_sort_button");
+  tapDialogButton();
+  // Next before sorting runs the sort step again.
+  tapMenuItem(T::kNextTag);
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 4);
+  EXPECT_EQ(dialogText(), "This is sort button. Click sort to arrange your cards properly before you move ahead.");
+  tapDialogButton();
+  driver->tap(sort->getChildren()[0]);
+  advance(0.1);
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 5);
+  EXPECT_EQ(sort->getLocalZOrder(), GamePlayLayer::kSortButtonTag);
+  EXPECT_EQ(dialogText(), "You can also sort or manage your cards manually by placing your finger over the cards and "
+                          "then dragging and dropping it.");
+  shot("13_step5_manual_sorting");
+  tapDialogButton();
+
+  tapMenuItem(T::kNextTag);
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 6);
+  EXPECT_EQ(dialogText(), "Now try to place 6 of Diamond after 5 of diamond.");
+  EXPECT_EQ(handCodes().back(), 19);  // moved to the thirteenth place
+  EXPECT_TRUE(pointedAt(tutorial()->getSixOfDiamond()));
+  shot("13_step6_manual_test");
+  tapDialogButton();
+  // Next again shows the test once more and moves nothing.
+  const std::vector<int> before = handCodes();
+  tapMenuItem(T::kNextTag);
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 6);
+  EXPECT_EQ(handCodes(), before);
+  tapDialogButton();
+  // The player drags the six right after the five.
+  std::vector<int> hand = handCodes();
+  const int five = static_cast<int>(std::find(hand.begin(), hand.end(), 18) - hand.begin());
+  engine::Node* six = tutorial()->getSixOfDiamond();
+  // The carried card lands in the slot under the finger, counted with the
+  // card lifted out of the hand: two slots on is the place after the five.
+  engine::Node* fiveCard = dynamic_cast<engine::Node*>(layer()->getCardSpriteAtIndex(five + 2));
+  ASSERT_NE(fiveCard, nullptr);
+  const engine::Vec2 from = six->getParent()->convertToWorldSpace(six->getPosition());
+  const engine::Vec2 to =
+      fiveCard->getParent()->convertToWorldSpace(fiveCard->getPosition());
+  driver->drag(from, to, 10);
+  advance(0.5);
+  hand = handCodes();
+  const auto at18 = std::find(hand.begin(), hand.end(), 18);
+  ASSERT_NE(at18 + 1, hand.end());
+  EXPECT_EQ(*(at18 + 1), 19) << testing::PrintToString(hand);
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 7);
+  EXPECT_FALSE(menuItem(T::kNextTag)->isVisible());
+  EXPECT_TRUE(menuItem(T::kDoneTag)->isVisible());
+  EXPECT_EQ(dialogText(),
+            "Now Learn Rummy by playing with QD. We will instruct you wherever you go wrong. \n All the best.");
+  shot("13_step7_end_of_basics");
+  // Closing the end-of-basics dialog raises the rope and starts the bot's turn.
+  tapDialogButton();
+  advance(1.1);
+  EXPECT_EQ(tutorial()->getInstructionBackground(), nullptr);
+  EXPECT_GE(tutorial()->getChildByTag(T::kRopeTag)->getPositionY(), engine::Director::getInstance()->getVisibleSize().height - 1);
+}
+
+}  // namespace
+}  // namespace tutorial_screen
