@@ -33,6 +33,11 @@ class TutorialTable : public TutorialTableFixture {
     seatConfirmed();
     advance(0.1);
   }
+  // A point inside the hand card at the index, in world coordinates.
+  engine::Vec2 onCard(int index) const {
+    auto* card = dynamic_cast<engine::Node*>(layer()->getCardSpriteAtIndex(index));
+    return card ? card->convertToWorldSpace(engine::Vec2(20, 40)) : engine::Vec2();
+  }
   // Sits, closes the deal note and deals: the guided steps begin.
   void sitAndDeal() {
     sit();
@@ -166,6 +171,163 @@ TEST_F(TutorialTable, GuidedStepsWithNextSortAndTheManualMove) {
   advance(1.1);
   EXPECT_EQ(tutorial()->getInstructionBackground(), nullptr);
   EXPECT_GE(tutorial()->getChildByTag(T::kRopeTag)->getPositionY(), engine::Director::getInstance()->getVisibleSize().height - 1);
+}
+
+// Skip at step 2 goes back to step 0 and takes the joker's glow off; Skip at
+// step 4 counts as the sort, shows the manual-sorting dialog and still
+// starts the play once the rope has risen.
+TEST_F(TutorialTable, SkipAtTheJokerAndAtTheSortButton) {
+  struct Case {
+    int nexts;
+    int stepAfterSkip;
+    const char* dialogAfterSkip;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {2, 0, "", "13_skip_at_step2"},
+      {4, 5,
+       "You can also sort or manage your cards manually by placing your finger over the cards and then dragging and "
+       "dropping it.",
+       "13_skip_at_step4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nexts);
+    showTutorial(false);
+    tapDialogButton(PopUpDialog::kNegativeButtonTag);
+    sitAndDeal();
+    for (int i = 0; i < c.nexts; ++i) {
+      tapMenuItem(T::kNextTag);
+      if (dialog()) tapDialogButton();
+    }
+    ASSERT_EQ(tutorial()->getCurrentInstruction(), c.nexts);
+    tapMenuItem(T::kSkipTag);
+    EXPECT_TRUE(tutorial()->isSkippedForTesting());
+    EXPECT_EQ(tutorial()->getCurrentInstruction(), c.stepAfterSkip);
+    EXPECT_FALSE(glows(tutorial()->getJokerCardSprite()));
+    EXPECT_EQ(dialogText(), c.dialogAfterSkip);
+    EXPECT_TRUE(tutorial()->getChildByTag(GamePlayLayer::kSortButtonTag)->isVisible());
+    shot(c.picture);
+    if (dialog()) tapDialogButton();
+    advance(1.1);  // the rope rises, then the play starts
+    EXPECT_EQ(tutorial()->getInstructionBackground(), nullptr);
+    EXPECT_EQ(tutorial()->getChildByTag(T::kHighlightOverlayTag), nullptr);
+    EXPECT_GE(tutorial()->getChildByTag(T::kRopeTag)->getPositionY(),
+              engine::Director::getInstance()->getVisibleSize().height - 1);
+  }
+}
+
+// After the basics: the bot's turn, the floor pick, the throw of the seven
+// of clubs, the deck pick and the prompt to declare with the three of spades.
+TEST_F(TutorialTable, FreePlayPromptsEveryMove) {
+  showTutorial(false);
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  sitAndDeal();
+  tapMenuItem(T::kSkipTag);
+  if (dialog()) tapDialogButton();
+  advance(1.1);
+
+  turnOf(kBot);
+  advance(0.1);
+  EXPECT_EQ(stateInfo(), "QD is playing it's turn.");
+  engine::Node* wild = tutorial()->getChildByTag(GamePlayLayer::kWildCardTag);
+  ASSERT_NE(wild, nullptr);
+  // Every turn puts the information buttons on the joker and the wild card.
+  EXPECT_NE(tutorial()->getJokerCardSprite()->getChildByTag(T::kInfoButtonOnCardTag), nullptr);
+  EXPECT_NE(wild->getChildByTag(T::kInfoButtonOnCardTag), nullptr);
+  shot("13_bot_turn");
+  advance(1.0);
+
+  turnOf(table_test::kMe);
+  advance(0.1);
+  engine::Node* floor = tutorial()->getChildByTag(GamePlayLayer::kFaceupCardTag);
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(stateInfo(), "Please pick the floor card");
+  EXPECT_TRUE(pointedAt(floor));
+  shot("13_pick_floor_card");
+  // The floor pick: the table screen's face-up card takes no drag yet, so
+  // the pick lands in the hand as the finger's drop would put it there.
+  const Card floorCard(24);
+  controller()->setCardPicked(PICK_FACEUP_CARD);
+  layer()->addCardSpriteForCard(&floorCard);
+  advance(0.6);
+  EXPECT_EQ(handCodes().size(), 14u);
+  raise(static_cast<RummyAnimationEvent>(9));  // the tutorial model: the pick is in the hand
+  advance(0.1);
+  EXPECT_EQ(stateInfo(), "Great! Now throw 7 of clubs.");
+  EXPECT_TRUE(pointedAt(tutorial()->getSevenOfClub()));
+  shot("13_throw_seven_of_clubs");
+  // The throw (the table model is fed here, so the hand leaves the screen
+  // as the model's echo of the throw would take it).
+  const Card sevenOfClubs(7);
+  layer()->removeCardSpriteForCard(&sevenOfClubs);
+  controller()->setOtherPlayerTurn();
+  throwConfirmed("7");
+  advance(2.0);
+
+  // The next turn: the deck, then the declaration.
+  turnOf(table_test::kMe);
+  advance(0.1);
+  EXPECT_EQ(stateInfo(), "Please pick a card from deck");
+  engine::Node* deck = tutorial()->getChildByTag(GamePlayLayer::kTemporaryTag);
+  ASSERT_NE(deck, nullptr);
+  EXPECT_TRUE(pointedAt(deck));
+  shot("13_pick_from_deck");
+  advance(1.0);
+  picked(table_test::kMe, "42", false);
+  advance(1.0);
+  EXPECT_EQ(handCodes().size(), 14u);
+  EXPECT_EQ(stateInfo(), "Great! Now declare your cards..Using 3 of spade.");
+  EXPECT_TRUE(pointedAt(tutorial()->getThreeOfSpade()));
+  EXPECT_TRUE(pointedAt(tutorial()->getChildByTag(GamePlayLayer::kDeclareDeckTag)));
+  shot("13_declare_with_three_of_spades");
+}
+
+// The result records the tutorial as complete; the table update that turns
+// my seat to watching offers Exit (follow-up 0) and Play Now (5 here, 9 on
+// the 21-card table); a new seat confirmation takes them away again.
+TEST_F(TutorialTable, ResultThenExitOrPlayNow) {
+  struct Case {
+    bool twentyOne;
+    int button;
+    const char* leave;
+    const char* picture;
+  };
+  const Case cases[] = {{false, T::kExitButtonTag, "leave 0 ", "13_after_tutorial"},
+                        {false, T::kPlayNowButtonTag, "leave 5 ", nullptr},
+                        {true, T::kPlayNowButtonTag, "leave 9 ", "21_after_tutorial"},
+                        {true, T::kExitButtonTag, "leave 0 ", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leave);
+    engine::UserDefault::getInstance()->setBoolForKey(T::kTutorialCompleteKey, false);
+    showTutorial(c.twentyOne);
+    tapDialogButton(PopUpDialog::kNegativeButtonTag);
+    sit();
+    tapDialogButton();
+    raise(ANIMATE_RESULTS_RECEIVED, makeTableEventItem(new Zuver_Ediriz::RummyResultStruct()));
+    advance(0.1);
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(T::kTutorialCompleteKey, false));
+    EXPECT_TRUE(tutorial()->getResultComes());
+    EXPECT_EQ(stateInfo(), "Click sit here to join table and start tutorial...");
+    advance(2.0);
+    watching(table_test::kMe, 1);
+    advance(0.1);
+    engine::Node* exitButton = tutorial()->getChildByTag(T::kExitButtonTag);
+    engine::Node* playNow = tutorial()->getChildByTag(T::kPlayNowButtonTag);
+    ASSERT_NE(exitButton, nullptr);
+    ASSERT_NE(playNow, nullptr);
+    if (c.picture) shot(c.picture);
+    app->clear();
+    driver->tap(tutorial()->getChildByTag(c.button)->getChildren()[0]);
+    advance(0.1);
+    EXPECT_EQ(app->lines("leave"), std::vector<std::string>{c.leave});
+    // Sitting again takes the buttons away and shows the deal note again.
+    advance(2.0);
+    seatConfirmed();
+    advance(0.1);
+    EXPECT_EQ(tutorial()->getChildByTag(T::kExitButtonTag), nullptr);
+    EXPECT_EQ(tutorial()->getChildByTag(T::kPlayNowButtonTag), nullptr);
+    EXPECT_NE(dialogText().find("Each player will get"), std::string::npos);
+  }
 }
 
 }  // namespace
