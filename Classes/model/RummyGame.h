@@ -329,6 +329,31 @@ class RummyGame {
   static std::unique_ptr<Card> cardFromCodeText(const std::string& text);
   // Adds a card picked by the user (group key for a new card; 21-card tables put it first).
   void addPickedCardToMyHand(std::unique_ptr<Card> card);
+  // For a table model that answers its own requests (the offline tutorial
+  // table): its queues, services and the facts its answers set.
+  std::deque<std::unique_ptr<IncomingNetworkEvent>>& incomingQueue() { return m_incoming; }
+  std::deque<std::unique_ptr<OutgoingNetworkEvent>>& outgoingQueue() { return m_outgoing; }
+  const TableServices& services() const { return m_services; }
+  void setPendingKind(int kind) { m_pendingKind = kind; }
+  void setGameState(int state) { m_gameState = state; }
+  void setTurnFacts(int moveCount, int seat, double start, double end) {
+    m_moveCount = moveCount;
+    m_turnSeat = seat;
+    m_turnStartTime = start;
+    m_turnEndTime = end;
+  }
+  void setDealFacts(std::unique_ptr<Card> wild, std::unique_ptr<Card> upper, std::unique_ptr<Card> lower,
+                    std::unique_ptr<Card> other, int deckCount, double pointValue, int roundCount) {
+    m_wildCard = std::move(wild);
+    m_upperWildCard = std::move(upper);
+    m_lowerWildCard = std::move(lower);
+    m_otherWildCard = std::move(other);
+    m_deckCount = deckCount;
+    m_pointValue = pointValue;
+    m_roundCount = roundCount;
+  }
+  void clearFaceUpCard() { m_faceUpCard.reset(); }
+  std::unique_ptr<RummyPlayerWithCards> takeTempPlayer() { return std::move(m_tempPlayer); }
 
  private:
   void initFromSnapshot(Zuver_Ediriz::TableInfoStruct* snapshot);
