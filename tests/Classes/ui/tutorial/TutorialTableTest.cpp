@@ -9,6 +9,7 @@
 #include "engine/core/UserDefault.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tutorial_screen {
 namespace {
@@ -19,6 +20,7 @@ using T = TutorialGamePlayLayer;
 // to throw; the floor card is the Jack of diamonds and the three of spades
 // comes from the deck.
 const std::vector<int> kDealt13 = {7, 10, 11, 12, 13, 28, 29, 30, 17, 18, 19, 0, 23};
+const std::vector<int> kDealt21 = {7, 18, 19, 20, 21, 22, 23, 25, 29, 30, 31, 47, 48, 49, 50, 0, 8, 10, 11, 12, 13};
 
 class TutorialTable : public TutorialTableFixture {
  protected:
@@ -39,10 +41,10 @@ class TutorialTable : public TutorialTableFixture {
     return card ? card->convertToWorldSpace(engine::Vec2(20, 40)) : engine::Vec2();
   }
   // Sits, closes the deal note and deals: the guided steps begin.
-  void sitAndDeal() {
+  void sitAndDeal(bool twentyOne = false) {
     sit();
     tapDialogButton();
-    deal(kDealt13, "24", "27");
+    deal(twentyOne ? kDealt21 : kDealt13, "24", "27");
     advance(3.0);
   }
 };
@@ -192,8 +194,10 @@ TEST_F(TutorialTable, SkipAtTheJokerAndAtTheSortButton) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nexts);
+    // The second table is handed to the shown scene and its layer (no new
+    // welcome: the layer does not enter the stage again).
     showTutorial(false);
-    tapDialogButton(PopUpDialog::kNegativeButtonTag);
+    if (dialog()) tapDialogButton(PopUpDialog::kNegativeButtonTag);
     sitAndDeal();
     for (int i = 0; i < c.nexts; ++i) {
       tapMenuItem(T::kNextTag);
@@ -300,7 +304,7 @@ TEST_F(TutorialTable, ResultThenExitOrPlayNow) {
     SCOPED_TRACE(c.leave);
     engine::UserDefault::getInstance()->setBoolForKey(T::kTutorialCompleteKey, false);
     showTutorial(c.twentyOne);
-    tapDialogButton(PopUpDialog::kNegativeButtonTag);
+    if (dialog()) tapDialogButton(PopUpDialog::kNegativeButtonTag);
     sit();
     tapDialogButton();
     raise(ANIMATE_RESULTS_RECEIVED, makeTableEventItem(new Zuver_Ediriz::RummyResultStruct()));
@@ -328,6 +332,110 @@ TEST_F(TutorialTable, ResultThenExitOrPlayNow) {
     EXPECT_EQ(tutorial()->getChildByTag(T::kPlayNowButtonTag), nullptr);
     EXPECT_NE(dialogText().find("Each player will get"), std::string::npos);
   }
+}
+
+// The 21-card form: its own menu beside the table (no rope, no Done), the
+// dark highlight that points at Next, plain explanations, and Skip that
+// starts the play on the next frame.
+TEST_F(TutorialTable, TwentyOneCardStepsAndSkip) {
+  showTutorial(true);
+  EXPECT_EQ(dialogText(), "Welcome to our interactive tutorial. \n On the Quandrelo table, tap Sit Here.");
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  ASSERT_NE(tutorial()->getInstructionBackground(), nullptr);
+  EXPECT_NE(tutorial()->getInstructionBackground()->getChildByTag(T::kSitArrowTag), nullptr);
+  shot("21_sit_here_arrow");
+  sit();
+  EXPECT_EQ(dialogText(), "Each player will get 21 cards. Use navigation menu on the right to continue further.");
+  tapDialogButton();
+  deal(kDealt21, "24", "27");
+  advance(3.0);
+  ASSERT_EQ(handCodes().size(), 21u);
+  EXPECT_EQ(tutorial()->getChildByTag(T::kRopeTag), nullptr);
+  ASSERT_NE(menuItem(T::kNextTag), nullptr);
+  EXPECT_EQ(menuItem(T::kDoneTag), nullptr);
+  EXPECT_NE(tutorial()->getChildByTag(T::kHighlightOverlayTag), nullptr);
+  shot("21_step0_highlight_next");
+
+  tapMenuItem(T::kNextTag);
+  EXPECT_EQ(tutorial()->getChildByTag(T::kHighlightOverlayTag), nullptr);
+  EXPECT_TRUE(glows(tutorial()->getChildByTag(GamePlayLayer::kWildCardTag)));
+  tapMenuItem(T::kNextTag);
+  EXPECT_TRUE(glows(tutorial()->getJokerCardSprite()));
+  shot("21_step2_joker");
+  tapMenuItem(T::kNextTag);
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 3);
+  // Closing the step-3 dialog swaps the white overlay for the dark highlight.
+  tapDialogButton();
+  EXPECT_EQ(tutorial()->getInstructionBackground(), nullptr);
+  EXPECT_NE(tutorial()->getChildByTag(T::kHighlightOverlayTag), nullptr);
+  shot("21_step3_closed");
+  // An explanation on this table is a plain message.
+  tutorial()->chatButtonPressed();
+  advance(0.1);
+  EXPECT_EQ(dialogText(), "This is chat button. You can chat with the players on table.");
+  EXPECT_EQ(findTagged(dialog(), PopUpDialog::kPositiveButtonTag), nullptr);
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+
+  tapMenuItem(T::kSkipTag);
+  EXPECT_FALSE(menuItem(T::kNextTag)->isVisible());
+  EXPECT_FALSE(menuItem(T::kSkipTag)->isVisible());
+  if (dialog()) tapDialogButton();
+  advance(0.1);
+  EXPECT_EQ(tutorial()->getInstructionBackground(), nullptr);
+  EXPECT_EQ(tutorial()->getChildByTag(T::kHighlightOverlayTag), nullptr);
+  shot("21_after_skip");
+}
+
+// The table's buttons explain themselves; the back button and the back key
+// ask whether to leave, and only "Yes" leaves.
+TEST_F(TutorialTable, ButtonsExplainAndBackAsksFirst) {
+  showTutorial(false);
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  struct Case {
+    std::function<void()> press;
+    const char* text;
+  };
+  TutorialGamePlayLayer* t = tutorial();
+  const Case cases[] = {
+      {[t] { t->infoButtonPressed(nullptr); }, "This is info button which shows game information."},
+      {[t] { t->requestButtonPressed(nullptr); },
+       "This is request button. You can accept request of your friends and play."},
+      {[t] { t->slideTableSettings(nullptr); },
+       "This button is for Table settings. During game play, use this to customise the sound settings."},
+      {[t] { t->showSoundSettings(nullptr); }, "Control sound effects during game using sound settings."},
+      {[t] { t->openMessageLayer(nullptr); }, "Quickly check and reply incoming message of friends."},
+      {[t] { t->showReportAProblemButtonPressed(); },
+       "If you think someone is cheating ,You can report those players after clicking on this Button."},
+  };
+  for (const Case& c : cases) {
+    c.press();
+    advance(0.1);
+    EXPECT_EQ(dialogText(), c.text);
+    if (findTagged(dialog(), PopUpDialog::kPositiveButtonTag)) {
+      tapDialogButton();
+    } else {
+      tapDialogButton(PopUpDialog::kNegativeButtonTag);
+    }
+  }
+  // The score-card button stands in for the leaderboard and explains itself.
+  engine::Node* scoreCard = t->getChildByTag(T::kScoreCardMenuTag);
+  ASSERT_NE(scoreCard, nullptr);
+  driver->tap(scoreCard->getChildByTag(T::kScoreCardItemTag));
+  advance(0.1);
+  EXPECT_EQ(dialogText(), "This will give you history of your past hands in the table.");
+  tapDialogButton();
+
+  app->clear();
+  driver->pressBack();
+  advance(0.1);
+  EXPECT_NE(dialogText().find("Exit tutorial now?"), std::string::npos);
+  shot("13_back_asks");
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);  // "No"
+  EXPECT_TRUE(app->lines("leave").empty());
+  t->backButtonPressed(nullptr);
+  advance(0.1);
+  tapDialogButton();  // "Yes"
+  EXPECT_EQ(app->lines("leave"), std::vector<std::string>{"leave 0 "});
 }
 
 }  // namespace
