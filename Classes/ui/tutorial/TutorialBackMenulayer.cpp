@@ -74,8 +74,9 @@ void TutorialBackMenulayer::constructBackMenu() {
   const float h = 0.6f * getBoundingBox().size.height / 3;
   const engine::Vec2 at = menu->getPosition();
   close->setPosition(engine::Vec2(at.x - itemWidth(close), at.y - 2 * h));
-  exit->setPosition(
-      engine::Vec2(at.x + menu->getContentSize().width + itemWidth(exit), close->getPosition().y - 3 * h));
+  // One row under Close: three rows down (0.6 of the height) would put Exit
+  // Tutorial below the bottom edge of a 640-high screen, out of reach.
+  exit->setPosition(engine::Vec2(at.x + menu->getContentSize().width + itemWidth(exit), close->getPosition().y - h));
   updateBackToLobbyButton();
 }
 
