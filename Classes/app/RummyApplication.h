@@ -1451,6 +1451,49 @@ class RummyApplication : private engine::Application,
   // -- chat screens declarations --
 
   // -- tutorial declarations --
+  // The offline tutorial tables (RummyApplication_Tutorial.cpp): a table
+  // snapshot made in memory becomes a RummyTutorialGame, shown through the
+  // same controller and screens as a live table; its answers come back
+  // through the session's table relay.
+  // Start the 13-card and the 21-card tutorial table.
+  virtual void showInteractiveTutorialGame();
+  virtual void show21InteractiveTutorialGame();
+  // Makes the tutorial table from the snapshot (owned) and shows it.
+  virtual void startTutorialGame(Zuver_Ediriz::TableInfoStruct* snapshot);
+  // The controller (made once) gets the game; the loading dialog stays.
+  virtual void showRummyTutorialTable(RummyGame* game);
+  // A current game whose table id is the tutorial table's.
+  virtual bool isTutorialTable() const;
+  // The tutorial screen's instructions closed: the bot's scripted turn.
+  virtual void tutorialBotFirstTurn();
+  // Back to the lobby, then the tutorial offer (ASK_FOR_TUTORIAL).
+  virtual void hideInteractiveTutorialGame();
+  // The cohort switches of the tutorials offered.
+  virtual bool isInterativeTutorialEnabled() const;
+  virtual bool isVideoTutorialEnabled() const;
+  // The showtutorial push: the offer, whatever its payload (freed unread).
+  void onShowTutorialViewListenerResponseReceived(std::string* unused) override;
+  // The offer dialog on the content layer (tag 1317, z-order 50), made by the
+  // screens' maker below; nothing without a content layer or a maker.
+  virtual void showAskForInteractiveTutorialLayerWithEventTypeAndDialogType(const std::string& eventType,
+                                                                            const std::string& dialogType);
+  engine::Node* getAskForInteractiveTutorialLayer() const;
+  virtual void hideAskForInteractiveTutorialLayer();
+  // The card-layout choice was seen (kept in memory only).
+  void setTutorialWatchedStatus(bool watched) { m_tutorialWatchedStatus = watched; }
+  // The offer dialog's maker, installed by the tutorial screens' room: a new
+  // dialog (autoreleased, not attached) with its dialog type and then its
+  // event type set, or null; and the test that a node is one (empty: the tag decides).
+  struct TutorialOfferMaker {
+    std::function<engine::Node*(const std::string& dialogType, const std::string& eventType)> create;
+    std::function<bool(const engine::Node*)> isOffer;
+  };
+  void setTutorialOfferMaker(TutorialOfferMaker maker) { m_tutorialOfferMaker = std::move(maker); }
+  static constexpr int kAskForTutorialTag = 1317;
+  // The tutorial snapshot of either variant (the caller owns it).
+  static std::unique_ptr<Zuver_Ediriz::TableInfoStruct> makeTutorialSnapshot(bool twentyOneCards);
+  // Fills the empty lobby and table seams that name the tutorial with these operations.
+  void fillTutorialSeamsWithOwnOperations();
 
   // -- help declarations --
 
@@ -2276,6 +2319,10 @@ class RummyApplication : private engine::Application,
   // -- chat screens state --
 
   // -- tutorial state --
+  TutorialOfferMaker m_tutorialOfferMaker;
+  // The road of the tutorial table's answers (made with the first tutorial
+  // table; shared, so its type stays private to RummyApplication_Tutorial.cpp).
+  std::shared_ptr<class RummyTutorialGameRelay> m_tutorialRelay;
   // -- help state --
   // -- settings screens state --
   // -- results state --

@@ -205,6 +205,7 @@ void RummyApplication::wirePlatform() {
   setServerContentHosts(hosts);
   fillHooksWithOwnOperations();
   fillServiceSeamsWithOwnOperations();
+  fillTutorialSeamsWithOwnOperations();
   // A table request whose reply never came is released after its time-out.
   engine::Director::getInstance()->getScheduler()->schedule(
       [this](float) {

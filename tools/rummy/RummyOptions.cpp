@@ -18,6 +18,21 @@ bool parseSeconds(const char* text, double* seconds) {
     return true;
 }
 
+// "HOST" or "HOST:PORT" (port 1 to 65535).
+bool parseServer(const char* text, std::string* host, int* port) {
+    const std::string value(text);
+    const std::size_t colon = value.rfind(':');
+    *host = value.substr(0, colon);
+    if (host->empty()) return false;
+    if (colon == std::string::npos) return true;
+    const std::string digits = value.substr(colon + 1);
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int number = std::atoi(digits.c_str());
+    if (number < 1 || number > 65535) return false;
+    *port = number;
+    return true;
+}
+
 }  // namespace
 
 RummyOptions parseRummyOptions(int argc, char** argv) {
@@ -40,6 +55,12 @@ RummyOptions parseRummyOptions(int argc, char** argv) {
                 return options;
             }
             options.screenshot = argv[++i];
+        } else if (std::strcmp(arg, "--server") == 0) {
+            if (i + 1 >= argc || !parseServer(argv[i + 1], &options.serverHost, &options.serverPort)) {
+                options.error = "--server needs HOST or HOST:PORT";
+                return options;
+            }
+            ++i;
         } else {
             options.error = std::string("unknown option: ") + arg;
             return options;
@@ -49,7 +70,9 @@ RummyOptions parseRummyOptions(int argc, char** argv) {
 }
 
 const char* rummyUsage() {
-    return "usage: rummy [--headless] [--seconds N] [--screenshot FILE] [--help]\n"
+    return "usage: rummy [--server HOST[:PORT]] [--headless] [--seconds N] [--screenshot FILE] [--help]\n"
+           "  --server HOST[:PORT]  log in to that XMPP server (port 5222 by default); without it\n"
+           "                     the app plays the offline tutorial table, which needs no server\n"
            "  --headless         no window; with --seconds, runs N seconds of virtual time at once\n"
            "  --seconds N        stop after N seconds and print the scene tree\n"
            "  --screenshot FILE  when the run ends, write what the screen shows to FILE (PNG)\n"

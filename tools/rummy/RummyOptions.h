@@ -12,6 +12,9 @@ struct RummyOptions {
     bool help = false;
     // When set, the screen is written there as PNG once the run ends.
     std::string screenshot;
+    // The XMPP server to log in to; empty: the offline tutorial table.
+    std::string serverHost;
+    int serverPort = 5222;
     // Set when the command line does not parse; says what is wrong.
     std::string error;
 };

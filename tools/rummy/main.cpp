@@ -1,13 +1,14 @@
 // The desktop app: the game's application with its screens, on the engine
 // loop until asked to stop, in a window when a display is there, headless
 // otherwise. The host's surface entry launches the application: the splash,
-// then the login screen or the lobby.
+// then, given a server, the login screen or the lobby; without one, the
+// offline tutorial table.
 #include <csignal>
 #include <cstdio>
 #include <string>
 
-#include "Classes/app/RummyApplication.h"
 #include "Classes/ui/Screens.h"
+#include "DesktopApplication.h"
 #include "RummyOptions.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onStopSignal);
 
     // The one application object, with the screens it makes its scenes and dialogs through.
-    RummyApplication app;
+    rummy_tool::DesktopApplication app(options.serverHost, options.serverPort);
     Screens::install(&app);
     engine::HostLifecycle::install();
     const int status =
