@@ -5,7 +5,6 @@
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
-#include "Classes/model/RummyGame.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
@@ -253,6 +252,5 @@ void TutorialGamePlayLayer::hideInstructionsAndStartGame() {
 void TutorialGamePlayLayer::tutDoneButtonPressed() { hideInstructionsAndStartGame(); }
 
 void TutorialGamePlayLayer::startBotFirstTurn() {
-  RummyApplication* a = RummyApplication::getDelegate();
-  if (RummyGame* game = a ? a->getRummyGame() : nullptr) game->tutorialBotFirstTurn();
+  if (RummyApplication* a = RummyApplication::getDelegate()) a->tutorialBotFirstTurn();
 }
