@@ -37,6 +37,7 @@
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/InvalidDeclarationLayerNew.h"
 #include "Classes/ui/table/RummyGameScene.h"
+#include "Classes/ui/tutorial/RummyTutorialGameScene.h"
 #include "Classes/ui/web/ApplicationWebActions.h"
 #include "Classes/ui/web/MinimizableWebviewLayer.h"
 #include "Classes/ui/web/WebActionDispatcher.h"
@@ -447,6 +448,12 @@ engine::Node* Screens::createCouponCodeResponseLayer() { return CouponCodeRespon
 engine::Scene* TableScreensMaker::createTableScene(RummyViewController* controller) {
   return RummyGameScene::createScene(controller);
 }
+
+// ---- The tutorial table (ui/tutorial): the offline table's own scene ----
+engine::Scene* TableScreensMaker::createTutorialTableScene(RummyViewController* controller) {
+  return RummyTutorialGameScene::createtutorialScene(controller);
+}
+// ---- end of the tutorial table ----
 
 engine::Node* TableScreensMaker::createWebViewLayer(const std::string& address, const std::string& title) {
   return web::WebArea::createWebViewLayer(address, title);

@@ -66,6 +66,7 @@ class Screens : public AppScreens, public AppStoreScreens {
 class TableScreensMaker : public TableScreens {
  public:
   engine::Scene* createTableScene(RummyViewController* controller) override;
+  engine::Scene* createTutorialTableScene(RummyViewController* controller) override;
   engine::Node* createWebViewLayer(const std::string& address, const std::string& title) override;
   engine::Node* createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) override;
   engine::Node* createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result, const Card& wildCard,

@@ -661,6 +661,45 @@ def colour_for(name):  # noqa: F811 - the result boards' colours first
     return RESULT_BOARDS_COLOURS.get(name) or _colour_before_result_boards(name)
 # ---- end of the result boards, the profile popup and the invalid declaration table ----
 
+# ---- The tutorial table (welcome arrow, instruction menu, step pictures, prompts, Exit and Play Now) ----
+# The sizes they are drawn at; the glows are see-through so the card under them still reads.
+TUTORIAL_TABLE_SIZES = {
+    "sit_tut_arrow.png": (80, 40), "tutorial_sit_here.png": (200, 40),
+    "arrow_Sit_Here.png": (90, 45), "sit_here_text.png": (200, 40),
+    "rope.png": (16, 260), "next.png": (100, 40), "next_pressed.png": (100, 40),
+    "skip.png": (100, 40), "skip_pressed.png": (100, 40), "done_button_pressed.png": (40, 30),
+    "nextBtn.png": (220, 90), "skipBtn.png": (220, 90),
+    "this_is_wild_card.png": (220, 40), "this_is_wild_card_arrow.png": (50, 50),
+    "this_is_joker.png": (180, 40), "this_is_joker_arrow.png": (50, 50),
+    "sort_cards_text.png": (200, 40), "sort_arrow.png": (50, 50),
+    "tutorial_glow.png": (100, 140), "info_learn_rummy.png": (32, 32),
+    "table_notification.png": (440, 44), "ExitBtn.png": (160, 56), "PlayNowBtn.png": (160, 56),
+    "close_menu.png": (200, 56), "close_menu_pressed.png": (200, 56),
+    "exit_tutorial.png": (200, 56), "exit_tutorial_pressed.png": (200, 56),
+    "purple_glow.png": (100, 140), "green_glow.png": (100, 140),
+}
+TUTORIAL_TABLE_COLOURS = {
+    "tutorial_glow.png": (255, 230, 80, 90), "purple_glow.png": (170, 80, 220, 90),
+    "green_glow.png": (60, 200, 90, 90),
+}
+_size_before_tutorial_table = size_for
+_colour_before_tutorial_table = colour_for
+_read_names_before_tutorial_table = read_names
+
+
+def size_for(name):  # noqa: F811 - the tutorial table's sizes first
+    return TUTORIAL_TABLE_SIZES.get(name) or _size_before_tutorial_table(name)
+
+
+def colour_for(name):  # noqa: F811 - the tutorial table's colours first
+    return TUTORIAL_TABLE_COLOURS.get(name) or _colour_before_tutorial_table(name)
+
+
+def read_names():  # noqa: F811 - the tutorial table's pictures join the list
+    names = _read_names_before_tutorial_table()
+    return names + [n for n in TUTORIAL_TABLE_SIZES if n not in names]
+# ---- end of the tutorial table ----
+
 
 if __name__ == "__main__":
     main()

@@ -319,5 +319,7 @@ void GamePlayLayer::resetGameLayer() {
   faceupCardSprite = nullptr;
   declareDeckSprite = nullptr;
   selectedCardIndices.clear();
+  handCardSprites.clear();  // the removed children were the hand's cards
+  sortButtonItem = nullptr;
   crumb("reset GameLayer 2");
 }

@@ -575,7 +575,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // The grouped sort: groups by their types, invalid groups' cards regrouped by suit at the end.
   void sortHandCardsInUIStateWithGrouping();
   // The sort button's action.
-  void sortButtonPressed(engine::Ref* sender);
+  virtual void sortButtonPressed(engine::Ref* sender);
   // The sort button's action 0.5 s from now (after a deal).
   void sortHandCardsAfterDistribution();
 
@@ -601,7 +601,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void playThrowEcho(const RummyAnimations& event);
   void playThrowAccepted(const RummyAnimations& event);
   // Plays one event of a code this layer has a case for.
-  void dispatchEvent(const RummyAnimations& event);
+  virtual void dispatchEvent(const RummyAnimations& event);
   // The hand hash compared with the server's; a mismatch resyncs the table.
   void checkHandHash(int hash, const std::string& serverHash);
   // Whether the player id is mine (bare address equality).

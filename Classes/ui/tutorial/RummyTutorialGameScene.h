@@ -1,0 +1,26 @@
+#pragma once
+// RummyTutorialGameScene: the scene layer of the offline tutorial table. It
+// is the table scene with three differences: its game layer is a
+// TutorialGamePlayLayer, declaring opens the tutorial's arranging screen,
+// and there is no game-request button.
+//
+// Main thread only. The controller is borrowed, as in RummyGameScene.
+
+#include "Classes/ui/table/RummyGameScene.h"
+
+class RummyTutorialGameScene : public RummyGameScene {
+ public:
+  // An engine scene holding a new tutorial scene for the controller
+  // (borrowed); null when the scene layer cannot be initialised.
+  static engine::Scene* createtutorialScene(RummyViewController* controller);
+
+  appcore::SceneLayerKind screenKind() const override { return appcore::SceneLayerKind::kTutorialTableScene; }
+  bool isTutorialScene() const override { return true; }
+
+  void showDeclareLayer() override;
+  void setRummyViewController(RummyViewController* controller) override;
+  void showRequestButton(int count, bool tableDestroyed) override {}
+
+ protected:
+  RummyTutorialGameScene() = default;
+};
