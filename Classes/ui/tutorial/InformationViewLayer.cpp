@@ -88,6 +88,7 @@ void InformationViewLayer::build() {
     areaHeight -= 1.3f * height;
   }
   scroll_ = engine::ui::ScrollView::create();
+  scroll_->setName("scroll");
   scroll_->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
   scroll_->setContentSize(engine::Size(bodySize.width, areaHeight));
   scroll_->setPosition(engine::Vec2(5, 10));
@@ -120,6 +121,7 @@ void InformationViewLayer::fillWithRules(float areaHeight, float textWidth) {
     if (!rule) continue;
     const char* headFont = rule->head == "I AM BACK" ? help::kFont : help::kBoldFont;
     engine::Label* head = help::label(rule->head, headFont, help::small(), kWhite, 0.9f * textWidth);
+    head->setName(rule->head);
     engine::Label* text = help::label(RummyApplication::convertRulesVectorToString(rule->line), help::kFont, help::small(),
                                       kWhite, 0.9f * textWidth);
     total += 10 + head->getContentSize().height + 10 + text->getContentSize().height + 10;

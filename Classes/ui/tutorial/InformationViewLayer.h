@@ -11,7 +11,8 @@
 // text. Dispatches the custom event "ShowInformationViewLayer" with itself as
 // user data once built.
 //
-// Node tags: 10102 the body, 10103 the close menu (hidden), 10104 the scroll view.
+// Node tags: 10102 the body, 10103 the close menu (hidden), 10104 the scroll view
+// (named "scroll"). Names: "title", "subtitle", "text" and each paragraph's head.
 
 #include <string>
 #include <vector>
