@@ -9,10 +9,6 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class Node;
-}
-
 // The fixed pages whose addresses the help screens open.
 enum class HelpPage {
   kVideoTutorial,
@@ -36,8 +32,6 @@ struct HelpHooks {
   std::function<void()> updateOrientation;    // MainScene::updateOrientation
   // Records in the lobby whether the screen is now not in landscape.
   std::function<void(bool notLandscape)> setLobbyNotLandscape;
-  // The animated declaration help (autoreleased, not attached), or null.
-  std::function<engine::Node*()> createDeclarationHelp;
 
   static const HelpHooks& get();
   static void set(HelpHooks hooks);

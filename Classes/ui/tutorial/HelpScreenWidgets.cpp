@@ -1,5 +1,7 @@
 #include "HelpScreenWidgets.h"
 
+#include <utility>
+
 #include "engine/core/ActionComposite.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
@@ -14,6 +16,7 @@
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "velmo/GameHelper.h"
 
 namespace help {
 
@@ -78,6 +81,29 @@ engine::Action* blink() {
   auto* once = engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
       engine::Hide::create(), engine::DelayTime::create(0.1f), engine::Show::create(), engine::DelayTime::create(0.1f)});
   return engine::Repeat::create(once, 5);
+}
+
+engine::FiniteTimeAction* crumbStep(const char* key, const char* before, const char* after, std::function<void()> body) {
+  return engine::CallFunc::create([key, before, after, body = std::move(body)] {
+    GameHelper::logCrash(key, before);
+    body();
+    GameHelper::logCrash(key, after);
+  });
+}
+
+engine::FiniteTimeAction* sequence(std::vector<engine::FiniteTimeAction*> actions) {
+  return engine::Sequence::create(actions);
+}
+
+void tapCircle(engine::Node* parent, const engine::Vec2& point, float stepSeconds, const char* key, const char* before,
+               const char* after) {
+  engine::Sprite* circle = picture("circle.png");
+  circle->setPosition(point);
+  circle->setScale(0.6f);
+  parent->addChild(circle, 100, 100);
+  circle->runAction(sequence({engine::ScaleTo::create(stepSeconds, 1.0f), engine::ScaleTo::create(stepSeconds, 0.4f),
+                              engine::ScaleTo::create(stepSeconds, 1.0f),
+                              crumbStep(key, before, after, [circle] { circle->removeFromParentAndCleanup(true); })}));
 }
 
 }  // namespace help

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Types.h"
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Action;
+class FiniteTimeAction;
 class Label;
 class Menu;
 class MenuItemSprite;
@@ -45,6 +47,15 @@ void swallowTouches(engine::Node* target);
 void onBackKey(engine::Node* target, const std::function<void()>& back);
 // One blink action of 1.0 s with 5 blinks.
 engine::Action* blink();
+// A script step of the animated helps: runs `body` between two crash
+// breadcrumbs with the key.
+engine::FiniteTimeAction* crumbStep(const char* key, const char* before, const char* after, std::function<void()> body);
+engine::FiniteTimeAction* sequence(std::vector<engine::FiniteTimeAction*> actions);
+// The tap circle: "circle.png" at the point (z-order and tag 100) from scale
+// 0.6 to 1.0, 0.4 and 1.0, each step `stepSeconds`, then removed (between
+// the two breadcrumbs).
+void tapCircle(engine::Node* parent, const engine::Vec2& point, float stepSeconds, const char* key, const char* before,
+               const char* after);
 
 }  // namespace help
 

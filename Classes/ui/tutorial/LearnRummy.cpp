@@ -6,6 +6,7 @@
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "DeclarationHelpLayer.h"
 #include "HelpHooks.h"
 #include "HelpScreenWidgets.h"
 #include "LearnRummyRules.h"
@@ -322,9 +323,7 @@ void LearnRummy::HowToThrowCard() {
 
 void LearnRummy::HowToDeclareCards() {
   openLessonLater("Lobby_Rules_Interface_Options_Declare_Card", [this] {
-    const HelpHooks& hooks = HelpHooks::get();
-    engine::Node* lesson = hooks.createDeclarationHelp ? hooks.createDeclarationHelp() : nullptr;
-    if (lesson) addChild(lesson, 100, learn::kDeclarationTag);
+    if (auto* lesson = DeclarationHelpLayer::createDeclarationHelpLayer()) addChild(lesson, 100, learn::kDeclarationTag);
   });
 }
 

@@ -26,16 +26,11 @@ namespace {
 constexpr const char* kCrumbKey = "PickAndThrowCardHelpLayer";
 constexpr const char* kEndTimer = "PickAndThrowCardHelpLayer.end";
 
-// Runs a script step between its two crash breadcrumbs.
-engine::CallFunc* step(const char* before, const char* after, std::function<void()> body) {
-  return engine::CallFunc::create([before, after, body = std::move(body)] {
-    GameHelper::logCrash(kCrumbKey, before);
-    body();
-    GameHelper::logCrash(kCrumbKey, after);
-  });
+engine::FiniteTimeAction* step(const char* before, const char* after, std::function<void()> body) {
+  return help::crumbStep(kCrumbKey, before, after, std::move(body));
 }
 
-engine::Sequence* sequence(std::vector<engine::FiniteTimeAction*> actions) { return engine::Sequence::create(actions); }
+using help::sequence;
 
 const char* noteFor(AnimType type) {
   switch (type) {
@@ -245,13 +240,7 @@ void PickAndThrowCardHelpLayer::showFingerSprite() {
 }
 
 void PickAndThrowCardHelpLayer::showTapAnimationAtPoint(const engine::Vec2& point) {
-  engine::Sprite* circle = help::picture("circle.png");
-  circle->setPosition(point);
-  circle->setScale(0.6f);
-  addChild(circle, kCircleTag, kCircleTag);
-  circle->runAction(sequence({engine::ScaleTo::create(0.5f, 1.0f), engine::ScaleTo::create(0.5f, 0.4f),
-                              engine::ScaleTo::create(0.5f, 1.0f),
-                              step("Crash Check 1", "Crash Check 2", [circle] { circle->removeFromParentAndCleanup(true); })}));
+  help::tapCircle(this, point, 0.5f, kCrumbKey, "Crash Check 1", "Crash Check 2");
 }
 
 void PickAndThrowCardHelpLayer::start_Animation() {

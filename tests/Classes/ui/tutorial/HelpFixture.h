@@ -12,6 +12,7 @@
 #include "Classes/ui/tutorial/HelpHooks.h"
 #include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
+#include "engine/gfx/SpriteFrameCache.h"
 #include "tests/Classes/support/ScreenHarness.h"
 #include "xmpp/records/GameStuffStruct.h"
 
@@ -39,6 +40,10 @@ class HelpFixture : public ScreenHarness {
     app_.reset();
     app_ = std::make_unique<HelpRecordingApplication>();
     Screens::install(app_.get());
+    // The sheets the running app has loaded by the time these screens open.
+    for (const char* sheet : {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"}) {
+      ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
+    }
     savedHooks_ = HelpHooks::get();
     HelpHooks hooks = savedHooks_;
     hooks.pageAddress = [](HelpPage page) { return "https://pages.example/" + std::to_string(static_cast<int>(page)); };

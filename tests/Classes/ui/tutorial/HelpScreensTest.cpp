@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Classes/model/CardUtils.h"
+#include "Classes/ui/table/NewCardBlockSprite.h"
+#include "Classes/ui/tutorial/DeclarationHelpLayer.h"
 #include "Classes/ui/tutorial/GameRulesLayer.h"
 #include "Classes/ui/tutorial/InformationViewLayer.h"
 #include "Classes/ui/tutorial/LearnRummy.h"
@@ -400,6 +402,88 @@ TEST_F(LearnMenuTest, TheBackKeyClosesTheMenuAndTheLobbyRestoresItsOrientation) 
   EXPECT_EQ(menu(), nullptr);
   EXPECT_EQ(app_->getLayerState(), 0);
   EXPECT_EQ(orientationUpdates_, before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The animated declaration help ----
+
+class DeclarationHelpTest : public HelpFixture {
+ protected:
+  DeclarationHelpLayer* help() const { return dynamic_cast<DeclarationHelpLayer*>(child(584)); }
+  std::string note() const {
+    engine::Node* shown = help() ? help()->getChildByTag(DeclarationHelpLayer::kNoteTag) : nullptr;
+    return shown && !shown->getChildren().empty() ? shown->getChildren().front()->getName() : "";
+  }
+  std::vector<int> blockSizes() const {
+    std::vector<int> sizes;
+    for (NewCardBlockSprite* block : help()->blocks()) sizes.push_back(block->getCardsCount());
+    return sizes;
+  }
+};
+
+TEST_F(DeclarationHelpTest, GroupsTheHandDeclaresShowsTheWrongGroupAndEnds) {
+  runPlainScene();
+  sceneLayer()->addChild(DeclarationHelpLayer::createDeclarationHelpLayer(), 60, 584);
+  driver_->tick();
+  ASSERT_NE(help(), nullptr);
+  EXPECT_EQ(help()->handCardCount(), 13);
+  EXPECT_EQ(note(), "Showing grouping of cards...");
+  screenshot("tutorial", "declaration_start");
+  std::vector<std::string> notes;
+  bool declaredOnce = false;
+  bool resetShown = false;
+  bool shotGroups = false;
+  for (int i = 0; i < 2000 && help(); ++i) {
+    driver_->advance(0.1);
+    if (!help()) break;
+    if (notes.empty() || notes.back() != note()) notes.push_back(note());
+    if (help()->handCardCount() == 0 && help()->getChildByTag(DeclarationHelpLayer::kDeclareTag) && !declaredOnce) {
+      declaredOnce = true;
+      EXPECT_EQ(blockSizes(), (std::vector<int>{4, 3, 3, 3}));
+    }
+    if (declaredOnce && !shotGroups && help()->getAnimationType() == DEC_ANIM_WRONG_GROUP) {
+      shotGroups = true;
+      EXPECT_EQ(blockSizes(), (std::vector<int>{4, 3, 3, 3})) << "the screen is not rebuilt";
+      screenshot("tutorial", "declaration_grouped");
+    }
+    if (!resetShown && help()->getChildByTag(DeclarationHelpLayer::kResetTag)) {
+      resetShown = true;
+      screenshot("tutorial", "declaration_reset");
+    }
+  }
+  EXPECT_EQ(help(), nullptr) << "the help closed at its end";
+  EXPECT_TRUE(declaredOnce);
+  EXPECT_TRUE(resetShown);
+  const std::vector<std::string> expected = {"Select cards and tap on block", "Tap declare button after grouping.",
+                                             "In case if you put wrong cards together...", "Tap on invalid block...",
+                                             "Tap on reset button.", "Animation ended. Please go back."};
+  std::size_t at = 0;
+  for (const std::string& seen : notes) {
+    if (at < expected.size() && seen == expected[at]) ++at;
+  }
+  EXPECT_EQ(at, expected.size()) << "the notes came in order";
+}
+
+TEST_F(DeclarationHelpTest, TheBackKeyClosesAtOnceAndNoTouchReachesTheScreenBelow) {
+  runPlainScene();
+  int reached = 0;
+  auto* below = engine::EventListenerTouchOneByOne::create();
+  below->onTouchBegan = [&reached](engine::Touch*, engine::Event*) { return ++reached > 0; };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(below, 1);
+  sceneLayer()->addChild(DeclarationHelpLayer::createDeclarationHelpLayer(), 60, 584);
+  driver_->tick();
+  driver_->advance(5.0);
+  driver_->tap(engine::Vec2(300, 300));
+  EXPECT_EQ(reached, 0);
+  driver_->pressBack();
+  driver_->tick();
+  EXPECT_EQ(help(), nullptr);
+  driver_->advance(30);
+  EXPECT_EQ(orientationUpdates_, 1);
+  engine::Director::getInstance()->getEventDispatcher()->removeEventListener(below);
 }
 
 }  // namespace
