@@ -626,7 +626,6 @@ HELP_SCREEN_SIZES = {
     "htpcongratsbg.png": (600, 400), "htpoptionstrip.png": (190, 40), "newredbtnbg.png": (48, 48),
     "Interactive-tutorial-button.png": (380, 300), "Learn-how-to-play-button.png": (380, 300),
     "Skip-text.png": (180, 56), "table_notification.png": (560, 64), "finger.png": (56, 80), "circle.png": (64, 64),
-    "Quan-drelo-Game_Table.png": (760, 330), "tap_to_declare.png": (90, 120), "jocker.png": (40, 40),
     "TableSelection/icon.png": (20, 20), "TableSelection/circle.png": (14, 14),
     "TableSelection/underline.png": (100, 3), "TableSelection/Rule_Separator.png": (3, 100),
     "TableSelection/valid_text.png": (300, 40), "TableSelection/validtextbase.png": (100, 24),

@@ -1,6 +1,7 @@
 // AskForInteractiveTutorialLayer: building the two variants and the actions.
 #include "AskForInteractiveTutorialLayer.h"
 
+#include <new>
 #include <vector>
 
 #include "AskForInteractiveTutorialRules.h"
@@ -55,12 +56,8 @@ engine::LayerGradient* greenGradient(const engine::Size& size) {
 }  // namespace
 
 AskForInteractiveTutorialLayer* AskForInteractiveTutorialLayer::create() {
-  auto* layer = new AskForInteractiveTutorialLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
+  auto* layer = help::initialised(new (std::nothrow) AskForInteractiveTutorialLayer());
+  if (!layer) return nullptr;
   return layer;
 }
 

@@ -41,13 +41,8 @@ std::string pictureOf(const Card* card) { return CardUtils::getCardName(card->ge
 }  // namespace
 
 DeclarationHelpLayer* DeclarationHelpLayer::createDeclarationHelpLayer() {
-  auto* layer = new (std::nothrow) DeclarationHelpLayer();
+  auto* layer = help::initialised(new (std::nothrow) DeclarationHelpLayer());
   if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
   return layer;
 }
 

@@ -35,15 +35,10 @@ engine::Label* named(engine::Label* label, const std::string& text) {
 }  // namespace
 
 GameRulesLayer* GameRulesLayer::createRulesLayer(const std::string& mode) {
-  auto* layer = new (std::nothrow) GameRulesLayer();
+  auto* layer = help::initialised(new (std::nothrow) GameRulesLayer());
   if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
   layer->mode_ = mode;
   layer->visibleSize_ = ScreenContext::visibleSize();
-  layer->autorelease();
   return layer;
 }
 

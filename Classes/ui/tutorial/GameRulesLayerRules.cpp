@@ -1,20 +1,11 @@
 #include "GameRulesLayerRules.h"
 
+#include "velmo/AnalyticsText.h"
+
 namespace game_rules {
 
 std::vector<std::string> split(const std::string& text, char delimiter) {
-  std::vector<std::string> pieces;
-  std::string::size_type start = 0;
-  while (start < text.size()) {
-    const std::string::size_type end = text.find(delimiter, start);
-    if (end == std::string::npos) {
-      pieces.push_back(text.substr(start));
-      break;
-    }
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return pieces;
+  return velmo::getVectorFromTokenSeperatedString(text, delimiter);
 }
 
 const std::string& rulesTextFor(const std::string& mode, const std::string& thirteen, const std::string& twentyOne) {

@@ -3,9 +3,11 @@
 #include <utility>
 
 namespace {
+// Never destroyed: the helps read it from their destructors, which may run
+// while the engine's tree is torn down at exit.
 HelpHooks& stored() {
-  static HelpHooks hooks;
-  return hooks;
+  static HelpHooks* hooks = new HelpHooks();
+  return *hooks;
 }
 }  // namespace
 

@@ -31,6 +31,19 @@ namespace help {
 constexpr const char* kFont = "helvetica.ttf";
 constexpr const char* kBoldFont = "helvetica-bold.ttf";
 
+// A screen made with new (std::nothrow): initialised and autoreleased, or
+// deleted and null when it could not be set up.
+template <class Screen>
+Screen* initialised(Screen* screen) {
+  if (!screen) return nullptr;
+  if (!screen->init()) {
+    delete screen;
+    return nullptr;
+  }
+  screen->autorelease();
+  return screen;
+}
+
 // The sprite from the loaded sheets, else from the file, else an empty sprite.
 engine::Sprite* picture(const std::string& name);
 // A nine-slice of the picture (sheet, else file), of that size, anchored at its centre.

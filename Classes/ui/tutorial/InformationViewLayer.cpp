@@ -34,14 +34,9 @@ InformationViewLayer::InformationViewLayer(const std::string& title, const std::
 InformationViewLayer* InformationViewLayer::createInformationView(
     const std::string& title, const std::string& subtitle, const std::string& text,
     const std::vector<Zuver_Ediriz::GameRulesStruct*>* rules) {
-  auto* layer = new (std::nothrow) InformationViewLayer(title, subtitle, text, rules);
+  auto* layer = help::initialised(new (std::nothrow) InformationViewLayer(title, subtitle, text, rules));
   if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
   layer->visibleSize_ = ScreenContext::visibleSize();
-  layer->autorelease();
   return layer;
 }
 

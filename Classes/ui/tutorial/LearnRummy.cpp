@@ -53,13 +53,8 @@ std::string gameUrl(const char* key) {
 }  // namespace
 
 LearnRummy* LearnRummy::createLayer() {
-  auto* layer = new (std::nothrow) LearnRummy();
+  auto* layer = help::initialised(new (std::nothrow) LearnRummy());
   if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
   return layer;
 }
 
@@ -336,6 +331,9 @@ void LearnRummy::resetOrientation(float) {
   if (hooks.setLobbyNotLandscape) hooks.setLobbyNotLandscape(!current->isLandscape());
   engine::RefPtr<LearnRummy> hold(this);
   if (openedInPortrait_) {
+    // No lesson opens from here to turn dispatching on again: the lobby
+    // under the removed menu must still take touches.
+    engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
     engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this, false);
     menuTouchListener_ = nullptr;
     if (menuTable_) menuTable_->removeFromParentAndCleanup(true);

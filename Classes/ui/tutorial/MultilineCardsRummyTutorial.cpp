@@ -40,13 +40,8 @@ void announce(Choice choice) {
 }  // namespace
 
 MultilineCardsRummyTutorial* MultilineCardsRummyTutorial::createLayer() {
-  auto* layer = new (std::nothrow) MultilineCardsRummyTutorial();
+  auto* layer = help::initialised(new (std::nothrow) MultilineCardsRummyTutorial());
   if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
   return layer;
 }
 

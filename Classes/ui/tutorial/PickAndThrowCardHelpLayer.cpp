@@ -51,14 +51,9 @@ std::string cardPicture(const Card& card) { return CardUtils::getCardName(card.g
 }  // namespace
 
 PickAndThrowCardHelpLayer* PickAndThrowCardHelpLayer::CreatePickAndThrowCardHelpLayer(AnimType type) {
-  auto* layer = new (std::nothrow) PickAndThrowCardHelpLayer();
+  auto* layer = help::initialised(new (std::nothrow) PickAndThrowCardHelpLayer());
   if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
   layer->animType_ = type;
-  layer->autorelease();
   return layer;
 }
 

@@ -11,6 +11,7 @@
 
 #include "Classes/ui/tutorial/HelpHooks.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "tests/Classes/support/ScreenHarness.h"
@@ -64,6 +65,7 @@ class HelpFixture : public ScreenHarness {
   void TearDown() override {
     if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
     HelpHooks::set(savedHooks_);
+    engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
     orient(false);
     ScreenHarness::TearDown();
   }

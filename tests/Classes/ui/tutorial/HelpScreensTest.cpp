@@ -381,6 +381,7 @@ TEST_F(LearnMenuTest, ALessonChosenInPortraitTurnsToLandscapeAndTheNextMenuOpens
   driver_->advance(0.25);
   EXPECT_EQ(menu(), nullptr) << "removed before the lesson opens";
   EXPECT_EQ(app()->landscapeSwitches, 1);
+  EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled()) << "the lobby beneath takes touches";
   driver_->advance(1.0);
   EXPECT_EQ(countChildren(583), 0);
   EXPECT_EQ(app_->getSelectedLearnItem(), "How to pick a card?");
