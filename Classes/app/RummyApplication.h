@@ -1501,6 +1501,13 @@ class RummyApplication : private engine::Application,
   void fillTutorialSeamsWithOwnOperations();
 
   // -- help declarations --
+  // The learn menu's hold on the orientation while a lesson runs: the chosen
+  // lesson's title and the flag that keeps the screen in landscape (both are
+  // cleared by resetTableOrientationState, with the table's landscape flag).
+  const std::string& getSelectedLearnItem() const { return m_helpTopic; }
+  void setSelectedLearnItem(const std::string& title) { m_helpTopic = title; }
+  bool isKeepLandscape() const { return m_landscapeByHelp; }
+  void setKeepLandscape(bool keep) { m_landscapeByHelp = keep; }
 
   // -- settings screens declarations --
   // The card layout of 21-card tables ("single_tier" or "double_tier") and

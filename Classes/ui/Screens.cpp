@@ -37,6 +37,11 @@
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/InvalidDeclarationLayerNew.h"
 #include "Classes/ui/table/RummyGameScene.h"
+#include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
+#include "Classes/ui/tutorial/GameRulesLayer.h"
+#include "Classes/ui/tutorial/HelpHooks.h"
+#include "Classes/ui/tutorial/InformationViewLayer.h"
+#include "Classes/ui/tutorial/MultilineCardsRummyTutorial.h"
 #include "Classes/ui/tutorial/RummyTutorialGameScene.h"
 #include "Classes/ui/web/ApplicationWebActions.h"
 #include "Classes/ui/web/MinimizableWebviewLayer.h"
@@ -331,6 +336,100 @@ Screens* Screens::install(RummyApplication* app) {
     };
     BuyChipsDialog::setHooks(std::move(chips));
   }
+
+  // -- the tutorial offers and help screens (ui/tutorial): the lobby's
+  // actions and the fixed pages they open, the offer on the table's and the
+  // rebuild's roads, and the lobby's makers of the 21-card chooser, the rules
+  // popup and the information popup; only empty seams are filled --
+  {
+    HelpHooks help;
+    help.pageAddress = [](HelpPage page) -> std::string {
+      const RummyApplication* current = RummyApplication::getDelegate();
+      const Zuver_Ediriz::GameStuffStruct* stuff = current ? current->getGameStuff() : nullptr;
+      switch (page) {
+        case HelpPage::kVideoTutorial:
+          return web::fixedPageAddress(web::FixedPage::kVideoTutorial, stuff, web::webSettings());
+        case HelpPage::kInfo21RummyTutorial:
+          return web::fixedPageAddress(web::FixedPage::kInfo21RummyTutorial, stuff, web::webSettings());
+        case HelpPage::kLearnRummyTutorial:
+          return web::fixedPageAddress(web::FixedPage::kLearnRummyTutorial, stuff, web::webSettings());
+        case HelpPage::kFraudPrevention:
+          return web::fixedPageAddress(web::FixedPage::kFraudPrevention, stuff, web::webSettings());
+        case HelpPage::kDeckShuffle:
+          return web::fixedPageAddress(web::FixedPage::kDeckShuffle, stuff, web::webSettings());
+        case HelpPage::kTwentyOneRules:
+          return web::webSettings().developmentHost + "/quandreloprod/howtoplay21s.php";
+      }
+      return std::string();
+    };
+    auto lobby = [] { return dynamic_cast<MainScene*>(ScreenContext::sceneLayer()); };
+    help.lobbyShown = [lobby] { return lobby() != nullptr; };
+    help.playNow = [lobby] {
+      if (MainScene* scene = lobby()) scene->quandreloNowCB(nullptr);
+    };
+    help.createPrivateTable = [lobby] {
+      if (MainScene* scene = lobby()) scene->createAPrivateTableCB(nullptr);
+    };
+    help.joinTournamentTable = [lobby] {
+      if (MainScene* scene = lobby()) scene->joinTournamentTableCB(nullptr);
+    };
+    help.start21CardTutorial = [lobby] {
+      if (MainScene* scene = lobby()) scene->start21CardTutorial();
+    };
+    help.updateOrientation = [lobby] {
+      if (MainScene* scene = lobby()) scene->updateOrientation();
+    };
+    HelpHooks::set(std::move(help));
+    if (app) {
+      // The application's own opener of the offer (the way back from a tutorial table) makes it here.
+      RummyApplication::TutorialOfferMaker offers;
+      offers.create = [](const std::string& dialogType, const std::string& eventType) -> engine::Node* {
+        AskForInteractiveTutorialLayer* dialog = AskForInteractiveTutorialLayer::create();
+        if (dialog) {
+          dialog->setDialogType(dialogType);
+          dialog->setEventType(eventType);
+        }
+        return dialog;
+      };
+      offers.isOffer = [](const engine::Node* node) {
+        return dynamic_cast<const AskForInteractiveTutorialLayer*>(node) != nullptr;
+      };
+      app->setTutorialOfferMaker(std::move(offers));
+      RummyApplication::TableSeams table = app->getTableSeams();
+      if (!table.showAskForTutorial) {
+        table.showAskForTutorial = [](const std::string& eventType, const std::string& dialogType) {
+          AskForInteractiveTutorialLayer::showOnScene(eventType, dialogType);
+        };
+      }
+      app->setTableSeams(std::move(table));
+      LifeCycleHooks life = app->getLifeCycleHooks();
+      auto earlier = life.reopenSubLayer;
+      life.reopenSubLayer = [earlier](SubLayer code, engine::Node* layer) {
+        if (code != 5) {
+          if (earlier) earlier(code, layer);
+          return;
+        }
+        AskForInteractiveTutorialLayer::showOnScene("playpool", "interactive_tutorial_not_complete");
+      };
+      app->setLifeCycleHooks(std::move(life));
+      RummyApplication::LobbySeams seams = app->getLobbySeams();
+      if (!seams.createTwentyOneTutorialChooser) {
+        seams.createTwentyOneTutorialChooser = []() -> engine::Node* { return MultilineCardsRummyTutorial::createLayer(); };
+      }
+      if (!seams.createGameRulesLayer) {
+        seams.createGameRulesLayer = [](const std::string& gameType) -> engine::Node* {
+          return GameRulesLayer::createRulesLayer(gameType);
+        };
+      }
+      if (!seams.createInformationView) {
+        seams.createInformationView = [](const std::string& title, const std::string& text) -> engine::Node* {
+          return InformationViewLayer::createInformationView(title, "", text, nullptr);
+        };
+      }
+      app->setLobbySeams(std::move(seams));
+    }
+  }
+  // -- end of the tutorial offers and help screens --
 
   LobbyScreens::install(app);  // the lobby's choosers and hooks
   return &screens;

@@ -700,6 +700,33 @@ def read_names():  # noqa: F811 - the tutorial table's pictures join the list
     return names + [n for n in TUTORIAL_TABLE_SIZES if n not in names]
 # ---- end of the tutorial table ----
 
+# ---- The tutorial offers and help screens (offer dialog, 21-card chooser, animated helps, learn menu, rules) ----
+# The tiles, buttons, the mock table and the finger at the sizes they are drawn.
+HELP_SCREEN_SIZES = {
+    "htpbtnbase.png": (300, 330), "htpbtnbase2.png": (560, 330), "htpinttutbtn.png": (200, 150),
+    "htpvideotutbtn.png": (200, 150), "htpvideotutbtnPortrait.png": (300, 220), "video_icon.png": (64, 64),
+    "htpcongratsbg.png": (600, 400), "htpoptionstrip.png": (190, 40), "newredbtnbg.png": (48, 48),
+    "Interactive-tutorial-button.png": (380, 300), "Learn-how-to-play-button.png": (380, 300),
+    "Skip-text.png": (180, 56), "table_notification.png": (560, 64), "finger.png": (56, 80), "circle.png": (64, 64),
+    "TableSelection/icon.png": (20, 20), "TableSelection/circle.png": (14, 14),
+    "TableSelection/underline.png": (100, 3), "TableSelection/Rule_Separator.png": (3, 100),
+    "TableSelection/valid_text.png": (300, 40), "TableSelection/validtextbase.png": (100, 24),
+    "declare_button.png": (180, 60), "declare_button_pressed.png": (180, 60),
+    "reset_button.png": (120, 56), "reset_button_pressed.png": (120, 56),
+}
+_size_before_help_screens = size_for
+_read_names_before_help_screens = read_names
+
+
+def size_for(name):  # noqa: F811 - the help screens' sizes first
+    return HELP_SCREEN_SIZES.get(name) or _size_before_help_screens(name)
+
+
+def read_names():  # noqa: F811 - the help screens' pictures join the list
+    names = _read_names_before_help_screens()
+    return names + [n for n in HELP_SCREEN_SIZES if n not in names]
+# ---- end of the tutorial offers and help screens ----
+
 
 if __name__ == "__main__":
     main()

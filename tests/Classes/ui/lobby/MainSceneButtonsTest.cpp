@@ -154,6 +154,9 @@ TEST_F(MainSceneButtonsTest, LandscapeButtonsFollowTheirIndexAndEachKindActs) {
   tapKind(2);
   EXPECT_EQ(child(MainScene::kPrivateDialogTag), nullptr);
   EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("HasSeenTutorial", false));
+  // The offer covers the lobby; it is put aside here (its closing is tested with it).
+  ASSERT_NE(child(1317), nullptr);
+  child(1317)->removeFromParentAndCleanup(true);
   tapKind(2);
   ASSERT_NE(child(MainScene::kPrivateDialogTag), nullptr);
   EXPECT_EQ(child(MainScene::kPrivateDialogTag)->getLocalZOrder(), 50);
