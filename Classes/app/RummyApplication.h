@@ -1459,6 +1459,8 @@ class RummyApplication : private engine::Application,
   // -- results declarations --
 
   // -- login extras declarations --
+  // The XMPP client's server address for the coming login (no session: nothing).
+  virtual void setXmppServer(const std::string& host, int port);
   // The login seams as set, so that a screen may fill an empty one and set them back.
   const LoginHooks& getLoginHooks() const { return m_loginHooks; }
 

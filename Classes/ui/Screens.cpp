@@ -12,6 +12,7 @@
 #include "Classes/ui/lobby/RummyFriendListLayer.h"
 #include "Classes/ui/login/ApplicationLoginPort.h"
 #include "Classes/ui/login/LoginController.h"
+#include "Classes/ui/login/LoginPageViews.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/LoginScreenPort.h"
 #include "Classes/ui/login/ProminentDisclosure.h"
@@ -33,6 +34,7 @@
 #include "Classes/ui/web/WebActionDispatcher.h"
 #include "Classes/ui/web/WebArea.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
+#include "Classes/ui/web/WebViewLayer.h"
 #include "engine/core/Scene.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
 
@@ -126,6 +128,24 @@ Screens* Screens::install(RummyApplication* app) {
   });
   installLogin(app);
   web::WebArea::install(app);  // the web actions, pages and downloads
+  // -- the login screen's pages open in the in-app web view --
+  {
+    LoginPageViews& views = LoginPageViews::get();
+    if (!views.createPageWithHeader) views.createPageWithHeader = [](const std::string& address, const std::string& title) {
+      return web::WebArea::createWebViewLayer(address, title);
+    };
+    if (!views.openPageLayer) views.openPageLayer = [](engine::Node* parent, int z, int tag,
+                                                       const std::string& address) -> engine::Node* {
+      WebViewLayer* page = parent ? WebViewLayer::create() : nullptr;
+      if (!page) return nullptr;
+      page->setContentSize(ScreenContext::visibleSize());
+      page->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+      parent->addChild(page, z, tag);
+      page->setURLToWebView(address, "0.0", "0.0");
+      return page;
+    };
+  }
+  // -- end of the login screen's pages --
   // -- the settings screens: the web actions' sound options on the lobby --
   {
     web::WebActionHooks hooks = web::webActionHooks();
@@ -213,6 +233,7 @@ void Screens::uninstall(RummyApplication* app) {
   if (app) app->setScreens(nullptr);
   if (app) app->setTableScreens(nullptr);
   if (app) uninstallLogin();
+  if (app) LoginPageViews::get() = LoginPageViews();
   if (app) web::WebArea::uninstall(app);
 }
 
