@@ -22,8 +22,10 @@
 #include "Classes/ui/social/ChatLayer.h"
 #include "Classes/ui/social/ChipsWinLosePopUp.h"
 #include "Classes/ui/social/CouponCodeResponseLayer.h"
+#include "Classes/ui/social/CreatePrivateChatDialog.h"
 #include "Classes/ui/social/DailyBonusLayer.h"
 #include "Classes/ui/social/FloatingButton.h"
+#include "Classes/ui/social/ImagePicker.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
@@ -35,7 +37,9 @@
 #include "Classes/ui/web/WebArea.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
 #include "Classes/ui/web/WebViewLayer.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
 
 #include <memory>
@@ -222,6 +226,33 @@ Screens* Screens::install(RummyApplication* app) {
       if (web::actionPort()) web::performEventOnAdvertismentClick(action, web::kBuyChipsDialog, *web::actionPort());
     };
     BuyChipsDialog::setHooks(std::move(chips));
+  }
+  // -- the private chat dialog's line shows as a bubble on the table screen --
+  {
+    CreatePrivateChatDialog::Hooks chat;
+    chat.showChatBubble = [](const Zuver_Ediriz::GameMessageStruct& line) {
+      engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+      if (!scene || scene->getChildrenCount() < 2) return;
+      auto* table = dynamic_cast<RummyGameScene*>(scene->getChildren()[1]);
+      if (!table || !table->getGamePlayLayer()) return;
+      Zuver_Ediriz::GameMessageStruct shown = line;  // the bubble copies what it shows
+      table->showChatBubble(&shown);
+    };
+    CreatePrivateChatDialog::setHooks(std::move(chat));
+  }
+  // -- end of the private chat dialog --
+  ImagePicker::installHostCallback();  // the host's picked photo reaches the picker on the main thread
+  // -- the lobby button pictures asked for again when they did not all arrive --
+  if (app) {
+    PictureHooks pictures = app->getPictureHooks();
+    if (!pictures.retryButtonDownload) pictures.retryButtonDownload = [] {
+      if (RummyApplication* current = RummyApplication::getDelegate()) current->retryButtonDownload();
+    };
+    app->setPictureHooks(std::move(pictures));
+    // The in-app review push falls back to the lobby's rate action.
+    app->setLobbyRateAction([] {
+      if (auto* lobby = dynamic_cast<MainScene*>(ScreenContext::sceneLayer())) lobby->rateButtonCB(nullptr);
+    });
   }
 
   LobbyScreens::install(app);  // the lobby's choosers and hooks
