@@ -156,11 +156,15 @@ class ChatWindowE2ETest : public ::testing::Test {
     }
     return false;
   }
+  // The stored lines with Bob ("<name> says: <line>"), as their lines.
   std::vector<std::string> storedChats() {
     std::vector<std::unique_ptr<Zuver_Ediriz::GameMessageStruct>> rows;
     app_->getChatSqliteHelper()->GetMessageFromDataBaseForSender(rows, bobAddress_);
     std::vector<std::string> chats;
-    for (const auto& row : rows) chats.push_back(row->chat);
+    for (const auto& row : rows) {
+      const std::string::size_type says = row->text.find(" says: ");
+      chats.push_back(says == std::string::npos ? row->text : row->text.substr(says + 7));
+    }
     return chats;
   }
   void screenshot(const std::string& name) {
