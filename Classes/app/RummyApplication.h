@@ -1449,11 +1449,28 @@ class RummyApplication : private engine::Application,
   void processDeepLink(std::string link) override {
     if (m_webDeepLinkRunner) m_webDeepLinkRunner(link);
   }
+  // The lobby button pictures asked for again from the held button order
+  // (onButtonOrderSuccess with a copy), at most kMaxButtonRetries times;
+  // nothing without a held order.
+  static constexpr int kMaxButtonRetries = 3;
+  void retryButtonDownload();
+  int getButtonRetryCount() const { return m_buttonRetryCount; }
+  // The server's in-app review push: a null one in the background is
+  // ignored; the record is kept (the last one); the platform's review is
+  // asked for, and when it declines, the lobby's rate action runs (set by
+  // the screens; nothing without one or without the lobby).
+  void onShowInAppReviewListenerReceived(Zuver_Ediriz::ShowInAppReviewStruct* review) override;
+  const Zuver_Ediriz::ShowInAppReviewStruct* getInAppReview() const { return m_inAppReview.get(); }
+  // Only asks the platform; its answer.
+  bool openInAppReview();
+  void setLobbyRateAction(std::function<void()> rate) { m_lobbyRateAction = std::move(rate); }
   // Copies of the seams and hooks, so that the web side fills only the empty ones.
   StoreSeams getStoreSeamsForWeb() const { return m_storeSeams; }
   JoinHooks getJoinHooksForWeb() const { return m_joinHooks; }
 
   // -- chat screens declarations --
+  // The own account's user id (the logged-in player's friend record), or empty before login.
+  std::string getMyUserId() const;
 
   // -- tutorial declarations --
   // The offline tutorial tables (RummyApplication_Tutorial.cpp): a table
@@ -1530,6 +1547,8 @@ class RummyApplication : private engine::Application,
   // -- results declarations --
 
   // -- login extras declarations --
+  // The XMPP client's server address for the coming login (no session: nothing).
+  virtual void setXmppServer(const std::string& host, int port);
   // The login seams as set, so that a screen may fill an empty one and set them back.
   const LoginHooks& getLoginHooks() const { return m_loginHooks; }
 
@@ -2336,6 +2355,9 @@ class RummyApplication : private engine::Application,
   LobbySeams m_lobbySeams;
 
   // -- web state --
+  int m_buttonRetryCount = 0;
+  std::shared_ptr<const Zuver_Ediriz::ShowInAppReviewStruct> m_inAppReview;
+  std::function<void()> m_lobbyRateAction;
   std::vector<std::string> m_webPageHistory;
   bool m_webLayerAlive = false;
   std::unique_ptr<WebViewData> m_pendingWebViewData;

@@ -122,7 +122,13 @@ void RummyApplication::sendIssueMessage(const std::string& type, const std::stri
       [table, type, message, platform, version](Zuver_Ediriz::IssueMessageNotifierTask& task) {
         task.sendIssueMessage(table, type, message, platform, version);
       },
-      [](bool, std::unique_ptr<std::string>) {});
+      [this](bool ok, std::unique_ptr<std::string>) {
+        removeMessageDialog();
+        if (m_screens) {
+          m_screens->createAndShowPopUpDialog(appcore::kPopupTitle, ok ? "Sent" : "Some error has occurred",
+                                              appcore::kMessagePopupTag);
+        }
+      });
 }
 
 void RummyApplication::sendReportIssueString(const std::string& issue, const std::string& playerId) {
@@ -133,5 +139,10 @@ void RummyApplication::sendReportIssueString(const std::string& issue, const std
       [issue, table, playerId](Zuver_Ediriz::SendReportIssueMessageNotifierTask& task) {
         task.sendReportIssueMessage(issue, table, playerId);
       },
-      [](bool, std::unique_ptr<std::string>) {});
+      [this](bool ok, std::unique_ptr<std::string>) {
+        if (!m_screens) return;
+        m_screens->createAndShowPopUpDialog(
+            appcore::kPopupTitle, ok ? "Your issue is successfully submitted" : "Some Error has occurred",
+            appcore::kMessagePopupTag);
+      });
 }

@@ -17,6 +17,7 @@
 #include "Classes/ui/lobby/TournamentSlideLeaderBoardLayer.h"
 #include "Classes/ui/login/ApplicationLoginPort.h"
 #include "Classes/ui/login/LoginController.h"
+#include "Classes/ui/login/LoginPageViews.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/LoginScreenPort.h"
 #include "Classes/ui/login/ProminentDisclosure.h"
@@ -29,8 +30,10 @@
 #include "Classes/ui/social/ChatLayer.h"
 #include "Classes/ui/social/ChipsWinLosePopUp.h"
 #include "Classes/ui/social/CouponCodeResponseLayer.h"
+#include "Classes/ui/social/CreatePrivateChatDialog.h"
 #include "Classes/ui/social/DailyBonusLayer.h"
 #include "Classes/ui/social/FloatingButton.h"
+#include "Classes/ui/social/ImagePicker.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
@@ -51,7 +54,10 @@
 #include "Classes/ui/web/WebPages.h"
 #include "Classes/ui/web/WebSettings.h"
 #include "Classes/ui/web/WebShares.h"
+#include "Classes/ui/web/WebViewLayer.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/SettingBannerStruct.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
@@ -220,6 +226,24 @@ Screens* Screens::install(RummyApplication* app) {
   });
   installLogin(app);
   web::WebArea::install(app);  // the web actions, pages and downloads
+  // -- the login screen's pages open in the in-app web view --
+  {
+    LoginPageViews& views = LoginPageViews::get();
+    if (!views.createPageWithHeader) views.createPageWithHeader = [](const std::string& address, const std::string& title) {
+      return web::WebArea::createWebViewLayer(address, title);
+    };
+    if (!views.openPageLayer) views.openPageLayer = [](engine::Node* parent, int z, int tag,
+                                                       const std::string& address) -> engine::Node* {
+      WebViewLayer* page = parent ? WebViewLayer::create() : nullptr;
+      if (!page) return nullptr;
+      page->setContentSize(ScreenContext::visibleSize());
+      page->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+      parent->addChild(page, z, tag);
+      page->setURLToWebView(address, "0.0", "0.0");
+      return page;
+    };
+  }
+  // -- end of the login screen's pages --
   // -- the settings screens: the web actions' sound options on the lobby --
   {
     web::WebActionHooks hooks = web::webActionHooks();
@@ -336,6 +360,33 @@ Screens* Screens::install(RummyApplication* app) {
     };
     BuyChipsDialog::setHooks(std::move(chips));
   }
+  // -- the private chat dialog's line shows as a bubble on the table screen --
+  {
+    CreatePrivateChatDialog::Hooks chat;
+    chat.showChatBubble = [](const Zuver_Ediriz::GameMessageStruct& line) {
+      engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+      if (!scene || scene->getChildrenCount() < 2) return;
+      auto* table = dynamic_cast<RummyGameScene*>(scene->getChildren()[1]);
+      if (!table || !table->getGamePlayLayer()) return;
+      Zuver_Ediriz::GameMessageStruct shown = line;  // the bubble copies what it shows
+      table->showChatBubble(&shown);
+    };
+    CreatePrivateChatDialog::setHooks(std::move(chat));
+  }
+  // -- end of the private chat dialog --
+  ImagePicker::installHostCallback();  // the host's picked photo reaches the picker on the main thread
+  // -- the lobby button pictures asked for again when they did not all arrive --
+  if (app) {
+    PictureHooks pictures = app->getPictureHooks();
+    if (!pictures.retryButtonDownload) pictures.retryButtonDownload = [] {
+      if (RummyApplication* current = RummyApplication::getDelegate()) current->retryButtonDownload();
+    };
+    app->setPictureHooks(std::move(pictures));
+    // The in-app review push falls back to the lobby's rate action.
+    app->setLobbyRateAction([] {
+      if (auto* lobby = dynamic_cast<MainScene*>(ScreenContext::sceneLayer())) lobby->rateButtonCB(nullptr);
+    });
+  }
 
   // -- the tutorial offers and help screens (ui/tutorial): the lobby's
   // actions and the fixed pages they open, the offer on the table's and the
@@ -441,6 +492,7 @@ void Screens::uninstall(RummyApplication* app) {
   if (app) app->setTableScreens(nullptr);
   if (app) TableScreens::setPanelMakers(nullptr);
   if (app) uninstallLogin();
+  if (app) LoginPageViews::get() = LoginPageViews();
   if (app) web::WebArea::uninstall(app);
 }
 

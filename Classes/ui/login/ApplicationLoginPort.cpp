@@ -203,6 +203,7 @@ void ApplicationLoginPort::saveVelmoLoginDetails(const std::string& userId, cons
 }
 void ApplicationLoginPort::showStartingScene() { app_.showStartingScene(); }
 void ApplicationLoginPort::useDefaultXmppServer() { app_.useDefaultXmppServer(); }
+void ApplicationLoginPort::setXmppServer(const std::string& host, int port) { app_.setXmppServer(host, port); }
 void ApplicationLoginPort::resendOtp(const std::string& phoneNumber, const std::string& timer) {
   app_.resendOtp(phoneNumber, timer);
 }

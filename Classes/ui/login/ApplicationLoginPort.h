@@ -56,6 +56,7 @@ class ApplicationLoginPort : public LoginAppPort {
   void showStartingScene() override;
   void clearDeepLinkURL() override {}
   void useDefaultXmppServer() override;
+  void setXmppServer(const std::string& host, int port) override;
   void resendOtp(const std::string& phoneNumber, const std::string& timer) override;
   void removeOtpLayer(const std::string& message) override;
   void removePopupDialogsIfAny() override;

@@ -69,6 +69,8 @@ class LoginAppPort {
   virtual void clearDeepLinkURL() = 0;
   // The XMPP client's server address becomes the production host, port 5222.
   virtual void useDefaultXmppServer() = 0;
+  // The XMPP client's server address becomes (host, port).
+  virtual void setXmppServer(const std::string& host, int port) = 0;
 
   // ---- Other steps of the application ----
   // RummyApplication::resendOtp: restarts the OTP panel's countdown.

@@ -202,3 +202,24 @@ void LoginController::parseJSon(const std::string& json) {
 void LoginController::showPopupDilogWithEditBox(const std::string& message) {
   if (handlers_) handlers_->showPopupDilogWithEditBox(message);
 }
+
+// ---- Server of the coming XMPP login ----
+
+int LoginController::xmppPort(const std::string& text) {
+  constexpr int kStandardPort = 5222;
+  if (text.empty() || text.size() > 5) return kStandardPort;
+  int port = 0;
+  for (char c : text) {
+    if (!isNumber(c)) return kStandardPort;
+    port = port * 10 + (c - '0');
+  }
+  return port >= 1 && port <= 65535 ? port : kStandardPort;
+}
+
+void LoginController::setServer(const std::string& host, const std::string& port) {
+  if (!app_) return;
+  app_->setSetting("loginserver", host);
+  app_->setSetting("loginport", port);
+  app_->flushSettings();
+  app_->setXmppServer(host, xmppPort(port));
+}

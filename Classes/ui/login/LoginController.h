@@ -107,6 +107,14 @@ class LoginController {
                                 const std::string& longitude, const std::string& salt,
                                 const std::string& userId) const;
 
+  // ---- Server of the coming XMPP login ----
+  // Stores host and port under "loginserver" and "loginport", flushes, and
+  // sets the XMPP client's server address to the host and xmppPort(port).
+  void setServer(const std::string& host, const std::string& port);
+  // The port text as a decimal number from 1 to 65535; anything else
+  // (empty, signs, letters, out of range) gives the standard 5222.
+  static int xmppPort(const std::string& text);
+
   // ---- Checks and fields ----
   static bool isValidEmailAddress(const std::string& text);
   static bool isValidMobileNo(const std::string& text);

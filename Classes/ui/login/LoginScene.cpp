@@ -4,6 +4,8 @@
 #include "LoginScene.h"
 
 #include "DevServerSwitch.h"
+#include "LoginAppPort.h"
+#include "LoginController.h"
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/Orientation.h"
@@ -284,7 +286,13 @@ void LoginScene::editBoxEditingDidEnd(engine::ui::EditBox* editBox) {
   editing_ = false;
   // The server switch's boxes: the finished text is the coming login's host or port.
   if (auto* chooser = dynamic_cast<DevServerSwitch*>(getChildByTag(kDevServerSwitchTag))) {
-    if (editBox) chooser->takeBoxText(editBox, editBox->getText());
+    if (editBox && editBox->getParent() == chooser) {
+      chooser->takeBoxText(editBox, editBox->getText());
+      // The coming login goes to the boxes' server at once; SET stores it.
+      if (LoginAppPort* app = LoginController::getAppPort()) {
+        app->setXmppServer(chooser->host(), LoginController::xmppPort(chooser->port()));
+      }
+    }
   }
   if (editBox == activeEditBox_) activeEditBox_ = nullptr;
 }

@@ -132,10 +132,17 @@ class LoginScene : public engine::Layer,
   void setDomain(const std::string& domain) { loginDomain_ = domain; }
 
   // ---- Web pages (LoginScene_Pages.cpp) ----
-  // An http or https page opened for the player (the system's browser in
-  // this build) over the loading dialog's removal; anything else is refused.
+  // The in-app page's tag and places: with its header just above the
+  // background, the full-screen reply page (the captcha) far above it.
+  static constexpr int kPageViewTag = 9999999;
+  static constexpr int kPageZAboveBackground = 11;
+  static constexpr int kPageLayerZ = 500;
+  // An http or https page opened for the player in the in-app web view
+  // (LoginPageViews; else the system's browser) over the loading dialog's
+  // removal; anything else is refused.
   void openWebView(const std::string& address, const std::string& title);
-  // A reply's page (the captcha): kept as the pending address and opened.
+  // A reply's page (the captcha): kept as the pending address and opened in
+  // a full-screen page layer (else as openWebView opens it).
   void openWebViewLayer(const std::string& address);
   // The help desk and the RNG certificate, on a released touch.
   void helpButtonPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);

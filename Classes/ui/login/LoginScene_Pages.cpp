@@ -2,13 +2,15 @@
 // certificate, a reply's captcha page) and the certificate row and help
 // button that lead to two of them.
 //
-// The application offers no in-app web view in this build, so a page opens
-// through the engine's link opener (GameHelper::openUrl, the system's
-// browser); only http and https addresses are opened (loginweb::isOpenablePage).
+// A page opens in the in-app web view that LoginPageViews makes (tag
+// 9999999 on the screen); without one it opens through the engine's link
+// opener (GameHelper::openUrl, the system's browser). Only http and https
+// addresses are opened (loginweb::isOpenablePage).
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "DevServerSwitch.h"
 #include "LoginController.h"
+#include "LoginPageViews.h"
 #include "LoginPages.h"
 #include "LoginScene.h"
 #include "engine/core/UserDefault.h"
@@ -41,15 +43,24 @@ engine::Label* blackLabel(const char* text, float size, const engine::Vec2& anch
 }  // namespace
 
 void LoginScene::openWebView(const std::string& address, const std::string& title) {
-  if (!background() || !loginweb::isOpenablePage(address)) return;
+  engine::Node* bg = background();
+  if (!bg || !loginweb::isOpenablePage(address)) return;
   pageTitle_ = title;
   if (app()) app()->removeMessageDialog();
-  GameHelper::openUrl(address);
+  const LoginPageViews& views = LoginPageViews::get();
+  engine::Node* page = views.createPageWithHeader ? views.createPageWithHeader(address, title) : nullptr;
+  if (!page) {
+    GameHelper::openUrl(address);
+    return;
+  }
+  addChild(page, bg->getLocalZOrder() + kPageZAboveBackground, kPageViewTag);
 }
 
 void LoginScene::openWebViewLayer(const std::string& address) {
   setPendingWebAddress(address);
-  openWebView(address, "");
+  if (!background() || !loginweb::isOpenablePage(address)) return;
+  const LoginPageViews& views = LoginPageViews::get();
+  if (!views.openPageLayer || !views.openPageLayer(this, kPageLayerZ, kPageViewTag, address)) openWebView(address, "");
 }
 
 void LoginScene::termsAndConditionLabelPressed(engine::Ref*) {

@@ -4,12 +4,12 @@
 #include "DevServerSwitch.h"
 #include "DisplayNameLayer.h"
 #include "ForgotPasswordLayer.h"
+#include "LoginController.h"
 #include "LoginResume.h"
 #include "LoginScenePort.h"
 #include "LoginScreenHooks.h"
 #include "NumberLoginLayer.h"
 #include "OtpLayer.h"
-#include "engine/core/UserDefault.h"
 #include "velmo/GameHelper.h"
 
 std::unique_ptr<LoginScreenPort> LoginScene::port() { return std::make_unique<LoginScenePort>(*this); }
@@ -29,9 +29,7 @@ void LoginScene::showLoginErrorStrip(const std::string& text) {
 void LoginScene::setServer() {
   auto* chooser = dynamic_cast<DevServerSwitch*>(getChildByTag(kDevServerSwitchTag));
   if (!chooser || chooser->host().empty()) return;
-  engine::UserDefault* store = engine::UserDefault::getInstance();
-  store->setStringForKey("loginserver", chooser->host());
-  store->setStringForKey("loginport", chooser->port().empty() ? "5222" : chooser->port());
+  LoginController::getInstance()->setServer(chooser->host(), chooser->port().empty() ? "5222" : chooser->port());
 }
 
 // The pair names the step whose request was interrupted (loginweb::resumeStepFor,

@@ -1,10 +1,12 @@
 // The lobby button order push: every package fetched and its end recorded
 // (a time-out also marks the button for a retry), a push with no lobby
 // buttons leaving the shown order alone, a package of an older push not
-// counted against the newer one, and the pool buttons replaced at once.
+// counted against the newer one, the pool buttons replaced at once, and the
+// held order asked for again by a retry.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +123,35 @@ TEST_F(ButtonOrderTest, PoolButtonsAreReplacedAtOnceByEachPush) {
   EXPECT_EQ(pool[0].type, "best");
   // The lobby order is untouched by the pool buttons.
   EXPECT_TRUE(app->getLastButtonOrderReceived().empty());
+}
+
+// The pictures asked for again: nothing without a held order, otherwise
+// every package of the held order fetched again, three times at most.
+TEST_F(ButtonOrderTest, ARetryFetchesTheHeldOrderAgainThreeTimesAtMost) {
+  auto shown = [this] { return std::count(events.begin(), events.end(), "update buttons"); };
+  app->retryButtonDownload();
+  pumpFor(0.2);
+  EXPECT_EQ(shown(), 0);
+  EXPECT_EQ(app->getButtonRetryCount(), 0);
+
+  app->onButtonOrderSuccess(new std::vector<Zuver_Ediriz::ButtonOrderStruct>{button("pool"), button("deals")});
+  ASSERT_TRUE(pump([&] { return shown() == 1; }));
+  for (int retry = 1; retry <= RummyApplication::kMaxButtonRetries + 1; ++retry) {
+    SCOPED_TRACE(retry);
+    const auto before = shown();
+    app->retryButtonDownload();
+    if (retry > RummyApplication::kMaxButtonRetries) {
+      pumpFor(0.3);
+      EXPECT_EQ(shown(), before);
+      break;
+    }
+    // Both packages are asked for again and end (failed) before the order is shown again.
+    ASSERT_TRUE(pump([&] { return shown() == before + 1; }));
+    EXPECT_EQ(app->getLastButtonOrderReceived().size(), 2u);
+    EXPECT_TRUE(app->isCorruptedBtnUrl(button("pool")));
+    EXPECT_TRUE(app->isCorruptedBtnUrl(button("deals")));
+  }
+  EXPECT_EQ(app->getButtonRetryCount(), RummyApplication::kMaxButtonRetries);
 }
 
 }  // namespace

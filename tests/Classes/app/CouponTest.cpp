@@ -123,4 +123,36 @@ TEST_F(CouponTest, TheTimeBonusAndSupportMessagesGoToTheirAddresses) {
   }
 }
 
+TEST_F(CouponTest, TheAnswersToASupportMessageAndAReportAreToldInAPopup) {
+  showScreen(appcore::SceneLayerKind::kLobby);
+  logIn();
+  written();
+  const struct {
+    const char* name;
+    void (*send)(RummyApplication&);
+    const char* type;
+    const char* shown;
+  } rows[] = {
+      {"support message sent", [](RummyApplication& a) { a.sendIssueMessage("bug", "cards froze"); }, "result",
+       "popup Quandrelo|Sent|3211"},
+      {"support message failed", [](RummyApplication& a) { a.sendIssueMessage("bug", "cards froze"); }, "error",
+       "popup Quandrelo|Some error has occurred|3211"},
+      {"report submitted", [](RummyApplication& a) { a.sendReportIssueString("abuse", "bob_42"); }, "result",
+       "popup Quandrelo|Your issue is successfully submitted|3211"},
+      {"report failed", [](RummyApplication& a) { a.sendReportIssueString("abuse", "bob_42"); }, "error",
+       "popup Quandrelo|Some Error has occurred|3211"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    app_->setRummyGame(nullptr);
+    openTable();
+    log_.clear();
+    r.send(*app_);
+    const std::string out = written();
+    session_->Receive("<iq type='" + std::string(r.type) + "' id='" + lastIqId(out) +
+                      "' from='table7@game.rummy.test'/>");
+    EXPECT_EQ(logOf("popup"), Log{r.shown});
+  }
+}
+
 }  // namespace

@@ -12,10 +12,14 @@
 #include <vector>
 
 #include "Classes/ui/login/LoginController.h"
+#include "Classes/ui/login/LoginPageViews.h"
 #include "Classes/ui/login/LoginPages.h"
+#include "Classes/ui/web/WebViewLayer.h"
 #include "Classes/ui/login/LoginScreenPort.h"
 #include "LoginPanelsHarness.h"
 #include "engine/core/UserDefault.h"
+#include "engine/gfx/Label.h"
+#include "engine/ui/WebView.h"
 #include "velmo/AppHooks.h"
 #include "velmo/MD5.h"
 
@@ -102,11 +106,14 @@ class LoginScreenPagesTest : public LoginPanelsHarness {
     ServerContentHosts hosts;
     hosts.webUrl = "https://www.game";
     app_->setServerContentHosts(hosts);
+    // Without an in-app web view the pages open in the system's browser.
+    if (!inApp()) LoginPageViews::get() = LoginPageViews();
   }
   void TearDown() override {
     velmo::AppHooks::install(*saved_);
     LoginPanelsHarness::TearDown();
   }
+  virtual bool inApp() const { return false; }
   std::shared_ptr<const velmo::AppHooks> saved_;
   std::vector<std::string> opened;
 };
@@ -151,6 +158,65 @@ TEST_F(LoginScreenPagesTest, ACaptchaPageOfAnotherSchemeIsNotOpened) {
   EXPECT_TRUE(opened.empty());
   screen()->port()->openWebViewLayer("https://www.game/captcha.php?u=1&layer=otp&type=login");
   EXPECT_EQ(opened, std::vector<std::string>{"https://www.game/captcha.php?u=1&layer=otp&type=login"});
+}
+
+// With the screens installed the pages open in the app's web view on the
+// screen (tag 9999999): with its header and title just above the background,
+// a reply's page full-screen far above it; the browser is not asked.
+engine::Node* findByTag(engine::Node* root, int tag) {
+  if (!root) return nullptr;
+  if (root->getTag() == tag) return root;
+  for (engine::Node* child : root->getChildren()) {
+    if (engine::Node* found = findByTag(child, tag)) return found;
+  }
+  return nullptr;
+}
+
+class LoginInAppPagesTest : public LoginScreenPagesTest {
+ protected:
+  bool inApp() const override { return true; }
+  WebViewLayer* page() const { return dynamic_cast<WebViewLayer*>(screen()->getChildByTag(LoginScene::kPageViewTag)); }
+  // The address the page's web view was asked to load last.
+  static std::string loaded(WebViewLayer* shown) {
+    std::string last;
+    for (const auto& call : shown->webView()->callsForTesting()) {
+      if (call.op == "loadURL") last = call.arg;
+    }
+    return last;
+  }
+};
+
+TEST_F(LoginInAppPagesTest, TheTermsAndTheCaptchaOpenInTheAppsWebView) {
+  runLogin();
+  engine::Node* terms = part(LoginScene::kTermsMenuTag);
+  ASSERT_NE(terms, nullptr);
+  driver_->tap(terms->getChildByTag(LoginScene::kTermsItemTag));
+  WebViewLayer* shown = page();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(shown->getLocalZOrder(),
+            screen()->getChildByTag(LoginScene::kBackgroundTag)->getLocalZOrder() + LoginScene::kPageZAboveBackground);
+  auto* title = dynamic_cast<engine::Label*>(findByTag(shown, WebViewLayer::kTitleTag));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getString(), "Quandrelo Terms And Conditions");
+  ASSERT_NE(shown->webView(), nullptr);
+  EXPECT_EQ(loaded(shown).rfind(screen()->getDomain() + "/tnc.php?os=android&p_n=", 0), 0u) << loaded(shown);
+  driver_->advance(0.5f);
+  shot("login_terms_in_app");
+  shown->backButton();
+  EXPECT_EQ(page(), nullptr);
+
+  screen()->port()->openWebViewLayer("javascript:alert(document.cookie)");
+  EXPECT_EQ(page(), nullptr);
+  screen()->port()->openWebViewLayer("https://www.game/captcha.php?u=1&layer=otp&type=login");
+  shown = page();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getLocalZOrder(), LoginScene::kPageLayerZ);
+  EXPECT_EQ(loaded(shown).rfind("https://www.game/captcha.php?u=1&layer=otp&type=login&p_n=", 0), 0u)
+      << loaded(shown);
+  EXPECT_TRUE(opened.empty());
+  driver_->advance(0.5f);
+  shot("login_captcha_in_app");
 }
 
 }  // namespace

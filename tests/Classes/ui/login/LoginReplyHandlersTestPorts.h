@@ -142,6 +142,9 @@ class RecordingLoginApp : public LoginAppPort {
   void showStartingScene() override { log_.add("showStartingScene"); }
   void clearDeepLinkURL() override { log_.add("clearDeepLinkURL"); }
   void useDefaultXmppServer() override { log_.add("defaultXmppServer"); }
+  void setXmppServer(const std::string& host, int port) override {
+    log_.add("xmppServer " + host + ":" + std::to_string(port));
+  }
   void resendOtp(const std::string& phoneNumber, const std::string& timer) override {
     log_.add("resendOtp " + phoneNumber + "|" + timer);
   }
