@@ -315,7 +315,6 @@ void MoneyRummyTableMoneyInfoLayer::showCloseButton() {
   engine::Node* header = getChildByTag(kPopupTag) ? getChildByTag(kPopupTag)->getChildByTag(kHeaderTag) : nullptr;
   engine::ui::Button* close = header ? engine::ui::Button::create("close_btn.png") : nullptr;
   if (!close) return;
-  close->setScale9Enabled(true);
   close->setAnchorPoint(engine::Vec2(1, 0.5f));
   close->setPosition(engine::Vec2(header->getContentSize().width - 10, header->getContentSize().height / 2));
   if (ScreenContext::isPortrait(visibleSize_)) close->setScale(1.4f);
