@@ -1379,6 +1379,9 @@ class RummyApplication : private engine::Application,
   int getJabberStateForLobby() const;
   void sendInstallNotify();
   std::string getTournamentInfoText() const;
+  // Tells the game server about a Facebook game request the plug-in sent
+  // (the recipients' ids and the request's id); nothing without a client.
+  void sendFacebookInvitation(const std::vector<std::string>& recipientIds, const std::string& requestId);
   // What the lobby (MainScene) and its choosers use of areas built beside
   // them: the in-app web pages, the tutorial screens, the session's state and
   // the makers of other areas' screens. Filled by whoever builds those areas

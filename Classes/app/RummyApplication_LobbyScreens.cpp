@@ -14,3 +14,8 @@ void RummyApplication::sendInstallNotify() {
 }
 
 std::string RummyApplication::getTournamentInfoText() const { return m_session ? m_session->m_tournamentInfo : ""; }
+
+void RummyApplication::sendFacebookInvitation(const std::vector<std::string>& recipientIds,
+                                              const std::string& requestId) {
+  if (CJabber* client = request_road::jabber()) client->SendFacebookInvitation(recipientIds, requestId);
+}
