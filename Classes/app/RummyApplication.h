@@ -1374,7 +1374,8 @@ class RummyApplication : private engine::Application,
   // The session's state for the lobby's seams, read through the application
   // so that no screen reaches the XMPP client (RummyApplication_LobbyScreens.cpp):
   // the client's state (0 none, 1 connecting, 2 logging in, 3 open, 4 closed;
-  // -1 without a client: no login was started, nothing to report), the install notice to the server (nothing without a
+  // -1 without a client or before its first start: no login was started,
+  // nothing to report), the install notice to the server (nothing without a
   // client) and the tournament text of the last money update ("" without a session).
   int getJabberStateForLobby() const;
   void sendInstallNotify();
@@ -1402,7 +1403,7 @@ class RummyApplication : private engine::Application,
     std::function<void()> showInteractiveTutorialGame;
     std::function<void()> show21InteractiveTutorialGame;
     // The XMPP client's state (0 none, 1 connecting, 2 logging in, 3 open,
-    // 4 closed, -1 no client); empty: the lobby shows a session text only
+    // 4 closed, -1 no login started); empty: the lobby shows a session text only
     // while logged in; -1: it shows none.
     std::function<int()> jabberState;
     // Tells the server the app was installed (CJabber::InstallNotify).

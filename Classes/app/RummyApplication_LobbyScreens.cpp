@@ -4,9 +4,12 @@
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 
+// A client that was never started (no login yet) has nothing to report: the
+// lobby's announcement starts the login, whose states follow.
 int RummyApplication::getJabberStateForLobby() const {
   const CJabber* client = request_road::jabber();
-  return client ? client->GetJabberState() : -1;
+  const int state = client ? client->GetJabberState() : CJabber::kStateNone;
+  return state == CJabber::kStateNone ? -1 : state;
 }
 
 void RummyApplication::sendInstallNotify() {

@@ -81,14 +81,16 @@ TEST_F(LobbyApplicationSeamsTest, AHeaderPageOpensInTheLobbysWebView) {
   }
 }
 
-// The session text at entry follows the client's state; without a client none shows.
+// The session text at entry follows the client's state; without a client, or
+// before its first start, none shows (a closed session's text depends on the
+// network, see MainSceneButtonsTest).
 TEST_F(LobbyApplicationSeamsTest, TheLobbyShowsTheClientsState) {
   struct Case {
     int state;
     const char* text;
   };
   for (const Case& c : {Case{CJabber::kStateConnecting, "Connecting..."}, Case{CJabber::kStateLoggingIn, "Logging In..."},
-                        Case{CJabber::kStateOpen, "<none>"},
+                        Case{CJabber::kStateOpen, "<none>"}, Case{CJabber::kStateNone, "<none>"},
                         Case{-1, "<none>"}}) {
     SCOPED_TRACE(c.state);
     if (c.state >= 0) CJabber::createInstance()->SetStateForTesting(c.state);

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/ui/lobby/LobbyFixture.h"
 #include "xmpp/records/RummyPlayerUpdateMoneyStruct.h"
+#include "xmpp/records/TableJoinConfirmStruct.h"
 
 namespace {
 
@@ -199,6 +200,26 @@ TEST_F(MoneyRummyTableMoneyInfoLayerTest, TheGuidedTutorialStartsFromTheFirstLev
   }
   EXPECT_EQ(started, 1);
   app_->setInteractiveTutorialStarted(false);
+}
+
+// A chooser rebuilt while a confirmation was kept shows it again; any answer forgets it.
+TEST_F(MoneyRummyTableMoneyInfoLayerTest, AKeptConfirmationShowsAgainOnEntering) {
+  configure(true);
+  levels();
+  money("100000");
+  Zuver_Ediriz::TableJoinConfirmStruct record;
+  record.heading = "Join table";
+  record.msg = "Join a table of 5 per point?";
+  record.level = "3";
+  app_->onTableConfirmationPopupActive(&record, "5");
+  ASSERT_NE(open(""), nullptr);
+  ASSERT_NE(child(2122), nullptr);
+  EXPECT_EQ(dialogTitle(2122), "Join table");
+  driver_->tap(secondButton(2122));
+  driver_->tick();
+  EXPECT_EQ(app_->getTableConfirmation(), nullptr);
+  EXPECT_TRUE(app()->joins.empty());
+  EXPECT_EQ(app()->journeyEvents.back(), "Points_Rummy_Cancel_Table_5");
 }
 
 }  // namespace
