@@ -1376,6 +1376,18 @@ class RummyApplication : private engine::Application,
                                    std::function<void(const Zuver_Ediriz::MttLeaderBoardInfoStruct& board)> arrived);
 
   // -- lobby screens declarations --
+  // The session's state for the lobby's seams, read through the application
+  // so that no screen reaches the XMPP client (RummyApplication_LobbyScreens.cpp):
+  // the client's state (0 none, 1 connecting, 2 logging in, 3 open, 4 closed;
+  // -1 without a client or before its first start: no login was started,
+  // nothing to report), the install notice to the server (nothing without a
+  // client) and the tournament text of the last money update ("" without a session).
+  int getJabberStateForLobby() const;
+  void sendInstallNotify();
+  std::string getTournamentInfoText() const;
+  // Tells the game server about a Facebook game request the plug-in sent
+  // (the recipients' ids and the request's id); nothing without a client.
+  void sendFacebookInvitation(const std::vector<std::string>& recipientIds, const std::string& requestId);
   // What the lobby (MainScene) and its choosers use of areas built beside
   // them: the in-app web pages, the tutorial screens, the session's state and
   // the makers of other areas' screens. Filled by whoever builds those areas
@@ -1396,7 +1408,8 @@ class RummyApplication : private engine::Application,
     std::function<void()> showInteractiveTutorialGame;
     std::function<void()> show21InteractiveTutorialGame;
     // The XMPP client's state (0 none, 1 connecting, 2 logging in, 3 open,
-    // 4 closed); empty: the lobby shows a session text only while logged in.
+    // 4 closed, -1 no login started); empty: the lobby shows a session text only
+    // while logged in; -1: it shows none.
     std::function<int()> jabberState;
     // Tells the server the app was installed (CJabber::InstallNotify).
     std::function<void()> installNotify;

@@ -482,7 +482,46 @@ Screens* Screens::install(RummyApplication* app) {
   }
   // -- end of the tutorial offers and help screens --
 
-  LobbyScreens::install(app);  // the lobby's choosers and hooks
+  // -- the lobby's seams: its pages through the web area, the session's facts
+  // through the application (read at each call, so a replaced application
+  // object is the one asked); seams filled before are kept --
+  if (app) {
+    RummyApplication::LobbySeams seams = app->getLobbySeams();
+    if (!seams.openPage) {
+      seams.openPage = [](const std::string& address, const std::string& title, int kind, const std::string& extra,
+                          bool signedPage) { web::WebArea::processWebViewWithData(address, title, kind, extra, signedPage); };
+    }
+    if (!seams.openSignedPage) {
+      seams.openSignedPage = [](const std::string& address) {
+        web::WebArea::openWeb(web::WebArea::getPromotionalSalt(address), "", "0", "0");
+      };
+    }
+    if (!seams.signAddress) {
+      seams.signAddress = [](const std::string& address) { return web::WebArea::geturlWithSecuritySalt(address, "0", "0"); };
+    }
+    if (!seams.openKycWebPage) seams.openKycWebPage = [] { web::WebPages::openKycWebPage(); };
+    if (!seams.jabberState) {
+      seams.jabberState = [] {
+        const RummyApplication* current = RummyApplication::getDelegate();
+        return current ? current->getJabberStateForLobby() : -1;
+      };
+    }
+    if (!seams.installNotify) {
+      seams.installNotify = [] {
+        if (RummyApplication* current = RummyApplication::getDelegate()) current->sendInstallNotify();
+      };
+    }
+    if (!seams.tournamentInfoText) {
+      seams.tournamentInfoText = [] {
+        const RummyApplication* current = RummyApplication::getDelegate();
+        return current ? current->getTournamentInfoText() : std::string();
+      };
+    }
+    app->setLobbySeams(std::move(seams));
+  }
+  // -- end of the lobby's seams --
+
+  LobbyScreens::install(app);  // the lobby's choosers and hooks (last)
   return &screens;
 }
 

@@ -29,4 +29,16 @@ ListState listState(bool guest, int shown, const std::string& search, bool faceb
   return state;
 }
 
+std::string bareAddress(const std::string& address) { return address.substr(0, address.find('/')); }
+
+std::vector<std::string> invitees(const std::vector<FriendListEntry>& shown, const std::set<std::string>& ticked) {
+  std::vector<std::string> addresses;
+  for (const FriendListEntry& entry : shown) {
+    if (entry.playsGame() && ticked.count(entry.address)) addresses.push_back(bareAddress(entry.address));
+  }
+  return addresses;
+}
+
+bool gameRequestSent(bool isError, const std::string& requestId) { return !isError && !requestId.empty(); }
+
 }  // namespace friend_list

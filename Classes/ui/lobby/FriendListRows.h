@@ -3,6 +3,7 @@
 // list says above its rows. Main thread; no engine calls.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,14 @@ std::vector<FriendListEntry> shownFriends(const std::vector<FriendListEntry>& ma
 
 // What the list shows for that many shown friends.
 ListState listState(bool guest, int shown, const std::string& search, bool facebookInvite);
+
+// An address without its resource (the part from the first "/").
+std::string bareAddress(const std::string& address);
+// The bare addresses of the shown friends who play and are ticked, in the
+// shown order: a ticked friend the search hides is not invited.
+std::vector<std::string> invitees(const std::vector<FriendListEntry>& shown, const std::set<std::string>& ticked);
+// A game request counts as sent only when the plug-in reported no error and
+// gave the request's id.
+bool gameRequestSent(bool isError, const std::string& requestId);
 
 }  // namespace friend_list

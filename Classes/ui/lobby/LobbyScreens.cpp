@@ -6,6 +6,7 @@
 #include "xmpp/records/GameStuffStruct.h"
 #include "CreatePoolTable.h"
 #include "MainScene.h"
+#include "MoneyRummyTableMoneyInfoLayer.h"
 #include "TableSelectionLayer.h"
 
 namespace {
@@ -20,6 +21,11 @@ TableSelectionLayer* pointsChooser() {
   return app ? dynamic_cast<TableSelectionLayer*>(app->getMoneyRummyPointsTableInfoLayer()) : nullptr;
 }
 
+MoneyRummyTableMoneyInfoLayer* levelChooser() {
+  RummyApplication* app = RummyApplication::getDelegate();
+  return app ? dynamic_cast<MoneyRummyTableMoneyInfoLayer*>(app->getMoneyRummyPointsTableInfoLayer()) : nullptr;
+}
+
 CreatePoolTable* poolChooser() {
   RummyApplication* app = RummyApplication::getDelegate();
   return app ? dynamic_cast<CreatePoolTable*>(app->getPoolTableInfoLayer()) : nullptr;
@@ -27,11 +33,17 @@ CreatePoolTable* poolChooser() {
 
 void fillJoinHooks(RummyApplication& app) {
   JoinHooks hooks = app.getJoinHooks();
-  if (!hooks.isPointsChooserShowing) hooks.isPointsChooserShowing = [] { return pointsChooser() != nullptr; };
+  if (!hooks.isPointsChooserShowing) {
+    hooks.isPointsChooserShowing = [] { return pointsChooser() != nullptr || levelChooser() != nullptr; };
+  }
+  // The answer goes to whichever points chooser holds the tag 107.
   if (!hooks.pointsChooserConfirmation) {
     hooks.pointsChooserConfirmation = [](const std::string& heading, const std::string& msg, const std::string& level,
                                          const std::string& point) {
       if (TableSelectionLayer* chooser = pointsChooser()) chooser->tableJoinConfirmationRecieved(heading, msg, level, point);
+      if (MoneyRummyTableMoneyInfoLayer* chooser = levelChooser()) {
+        chooser->tableJoinConfirmationRecieved(heading, msg, level, point);
+      }
     };
   }
   if (!hooks.isPoolChooserShowing) hooks.isPoolChooserShowing = [] { return poolChooser() != nullptr; };

@@ -168,6 +168,7 @@ void MainScene::showSessionState() {
   // Without the client's state only an open session is known for sure.
   if (!seams.jabberState && !app->isLoggedIn()) return;
   const int state = seams.jabberState ? seams.jabberState() : 3;
+  if (state < 0) return;  // no client yet: no login was started
   app->showMessageDialog(LobbyLayout::sessionText(state, velmo::DeviceHelper::getInstance()->IsNetworkAvailable()));
 }
 

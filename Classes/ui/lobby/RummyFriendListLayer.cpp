@@ -82,6 +82,11 @@ void RummyFriendListLayer::onEnter() {
   addTitleBar();
   initFriendListWithText("");
   addTableView();
+  createTextField();
+  showCloseButton();
+  showInviteButton();
+  showCancelButton();
+  table_->reloadData();  // the message and the buttons for the empty search
   auto* keys = engine::EventListenerKeyboard::create();
   keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
   dispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
@@ -113,11 +118,13 @@ void RummyFriendListLayer::addTitleBar() {
 void RummyFriendListLayer::addTableView() {
   // The search field sits under the title; in invite-to-table mode the
   // Invite and Cancel buttons take a strip at the bottom.
-  const float buttons = facebookInvite_ ? 0 : 60;
+  engine::Node* face = facebookInvite_ ? nullptr : getSpriteWithText("Cancel", "newredbtnbg.png");
+  const float buttons = face ? face->getContentSize().height : 0;
   const float height = static_cast<float>(static_cast<int>(visibleSize_.height - (kTitleHeight + kSearchHeight + 10) - buttons));
   table_ = engine::extension::TableView::create(this, engine::Size(listWidth_, height));
   table_->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
   table_->setVerticalFillOrder(engine::extension::TableView::VerticalFillOrder::TOP_DOWN);
+  table_->setDelegate(this);
   table_->setPosition((visibleSize_.width - listWidth_) / 2, buttons + 20);
   addChild(table_, 1, kTableViewTag);
   table_->reloadData();
@@ -145,7 +152,7 @@ FriendListEntry RummyFriendListLayer::getFriendInfoForIndex(ssize_t index) const
 
 void RummyFriendListLayer::close() {
   dispatcher()->removeEventListenersForTarget(this, true);
-  removeFromParentAndCleanup(true);
+  unselectallandRemoveSelf();
 }
 
 void RummyFriendListLayer::onKeyReleased(engine::KeyCode key, engine::Event* event) {
@@ -174,6 +181,9 @@ void RummyFriendListLayer::showListState(const friend_list::ListState& state) {
     if (!label) return;
     label->setPosition(0.5f * visibleSize_.width, 0.5f * visibleSize_.height);
     addChild(label, 2, kMessageLabelTag);
+  }
+  for (int tag : {kInviteMenuTag, kCancelMenuTag}) {
+    if (engine::Node* menu = getChildByTag(tag)) menu->setVisible(state.buttonsShown);
   }
   if (!label) return;
   label->setString(state.message);
@@ -256,7 +266,7 @@ engine::Node* RummyFriendListLayer::rightHandItem(const FriendListEntry& entry) 
   const RummyApplication* app = RummyApplication::getDelegate();
   if (entry.playsGame()) {
     if (app && app->checkIfPlayerIsInGame(entry.address)) return nullptr;
-    engine::Sprite* check = picture("unchecked.png");
+    engine::Sprite* check = picture(isTicked(entry.address) ? "checked.png" : "unchecked.png");
     if (check) check->setTag(kCheckMarkTag);
     return check;
   }

@@ -155,7 +155,6 @@ class TableSelectionLayer : public engine::Layer {
 
   // Play.
   void joinConfirmed(const std::string& level, const std::string& point);
-  void showRefusal(int refusal, const std::string& level);
 
   // Advanced.
   void createSlider();
