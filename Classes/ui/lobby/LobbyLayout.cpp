@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/ui/common/SessionStateText.h"
+
 std::optional<float> LobbyLayout::scrollDownTarget(float scrolledPercent) {
   const float whole = std::trunc(scrolledPercent);
   if (!(whole <= 99)) return std::nullopt;
@@ -23,17 +25,7 @@ float LobbyLayout::nameWidth(bool portrait, float headerHeight) {
 float LobbyLayout::profileButtonX(float leftInset) { return leftInset > 0 ? 40 : 20; }
 
 std::string LobbyLayout::sessionText(int clientState, bool networkAvailable) {
-  switch (clientState) {
-    case 1:
-      return "Connecting...";
-    case 2:
-      return "Logging In...";
-    case 0:
-    case 4:
-      return networkAvailable ? "Logged Out" : "Waiting for network...";
-    default:
-      return "";
-  }
+  return screen_text::sessionStateText(clientState, networkAvailable);
 }
 
 LobbyLayout::AddFunds LobbyLayout::addFundsAction(bool hasRecord, const std::string& status) {

@@ -6,6 +6,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "Classes/ui/common/SessionStateText.h"
 #include "Classes/ui/table/PoolResultScroll.h"
 #include "Classes/ui/table/ResultScrolling.h"
 #include "Classes/ui/table/RummyDeclarationStatusLayer.h"
@@ -86,13 +87,17 @@ void RummyGameScene::onEnter() {
 
 void RummyGameScene::onExit() { Layer::onExit(); }
 
-// The application tells a logged-in session from one that is not; a session
-// that is not logged in reads as logged out, or as waiting for the network
-// while there is none.
+// The XMPP client's state as the application reports it; without a client
+// (none was made yet) a session that is not logged in reads as logged out,
+// or as waiting for the network while there is none.
 std::string RummyGameScene::sessionStateText() {
   RummyApplication* a = app();
-  if (!a || a->isLoggedIn()) return "";
-  return velmo::DeviceHelper::getInstance()->IsNetworkAvailable() ? "Logged Out" : "Waiting for network...";
+  if (!a) return "";
+  const bool network = velmo::DeviceHelper::getInstance()->IsNetworkAvailable();
+  const int state = a->getJabberStateForLobby();
+  if (state >= 0) return screen_text::sessionStateText(state, network);
+  if (a->isLoggedIn()) return "";
+  return network ? "Logged Out" : "Waiting for network...";
 }
 
 // ---- The game layer ----
