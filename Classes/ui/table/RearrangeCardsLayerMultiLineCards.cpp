@@ -22,8 +22,6 @@
 
 namespace {
 constexpr int kTwentyOneCardsTable = 5;
-constexpr float kListScale = 0.75f;
-constexpr float kMoveTime = 0.35f;
 constexpr const char* kFont = "helvetica.ttf";
 
 RummyApplication* app() { return RummyApplication::getDelegate(); }
