@@ -727,6 +727,50 @@ def read_names():  # noqa: F811 - the help screens' pictures join the list
     return names + [n for n in HELP_SCREEN_SIZES if n not in names]
 # ---- end of the tutorial offers and help screens ----
 
+# ---- The declare screens (13 and 21 cards) and the hand's two-lane holders ----
+# Their buttons, bars, list arrows and the holders' join pieces and info button at the sizes they are drawn.
+DECLARE_SCREEN_SIZES = {
+    "GameLayerBackground.jpg": (960, 640),
+    "9titleimage.png": (320, 80), "9greenpatch.png": (320, 80),
+    "declare_button.png": (180, 60), "declare_button_pressed.png": (180, 60),
+    "reset_button.png": (140, 56),
+    "help_button.png": (56, 56), "help_button_pressed.png": (56, 56),
+    "left_arrow_card.png": (40, 40),
+    "card_block_noStroke.png": (70, 130),
+    "rummy_info_btn.png": (20, 20),
+    "rummy_green_join.png": (16, 90), "rummy_brown_join.png": (16, 90), "rummy_purple_join.png": (16, 90),
+    "rummy_dual_holder.png": (120, 60), "TwentyOneEnhancements/rummy_dual_holder_new.png": (120, 60),
+    "TwentyOneEnhancements/red_grouping_new.png": (120, 60),
+    "qn_grouping_on.png": (64, 64), "qn_grouping_on_pressed.png": (64, 64),
+    "qn_grouping_off.png": (64, 64), "qn_grouping_off_pressed.png": (64, 64),
+}
+# The screen's background is the table's felt; the purple pieces say their colour.
+DECLARE_SCREEN_COLOURS = {
+    "GameLayerBackground.jpg": (24, 92, 56, 255),
+    "9titleimage.png": (30, 44, 70, 255), "9greenpatch.png": (40, 120, 70, 255),
+    "declare_button.png": (236, 196, 52, 255), "declare_button_pressed.png": (200, 160, 40, 255),
+    "rummy_purple_join.png": (128, 60, 170, 255), "rummy_dual_holder.png": (128, 60, 170, 255),
+    "TwentyOneEnhancements/rummy_dual_holder_new.png": (170, 100, 220, 255),
+    "rummy_brown_join.png": (130, 80, 40, 255),
+}
+_colour_before_declare_screens = colour_for
+_size_before_declare_screens = size_for
+_read_names_before_declare_screens = read_names
+
+
+def size_for(name):  # noqa: F811 - the declare screens' sizes first
+    return DECLARE_SCREEN_SIZES.get(name) or _size_before_declare_screens(name)
+
+
+def colour_for(name):  # noqa: F811 - the declare screens' colours first
+    return DECLARE_SCREEN_COLOURS.get(name) or _colour_before_declare_screens(name)
+
+
+def read_names():  # noqa: F811 - the declare screens' pictures join the list
+    names = _read_names_before_declare_screens()
+    return names + [n for n in DECLARE_SCREEN_SIZES if n not in names]
+# ---- end of the declare screens ----
+
 
 if __name__ == "__main__":
     main()

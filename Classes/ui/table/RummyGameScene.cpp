@@ -8,6 +8,8 @@
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/common/SessionStateText.h"
 #include "Classes/ui/table/PoolResultScroll.h"
+#include "Classes/ui/table/RearrangeCardsLayer.h"
+#include "Classes/ui/table/RearrangeCardsLayerMultiLineCards.h"
 #include "Classes/ui/table/ResultScrolling.h"
 #include "Classes/ui/table/RummyDeclarationStatusLayer.h"
 #include "engine/core/Actions.h"
@@ -173,8 +175,19 @@ void RummyGameScene::showDeclareLayer() {
   createAddCashButton(false, false);
   layer->hideAddCashIndication();
   layer->removeAllGamePlayMenuItemLayer();
-  // The declare screens (the 13-card one, and the multi-line one on 21-card
-  // tables) join with the hand of cards; until then no screen is made.
+  // The screen keeps copies of the cards it is given.
+  std::vector<Card> hand = layer->getCardsArray();
+  std::vector<Card*> cards;
+  for (Card& card : hand) cards.push_back(&card);
+  const Card* wild = controller ? controller->getWildCard() : nullptr;
+  RearrangeCardsLayer* screen = nullptr;
+  if (controller && controller->getTableType() == kMultiLineTableType) {
+    screen = RearrangeCardsLayerMultiLineCards::createLayer(controller, cards, wild, layer->getUpperWildCard(),
+                                                            layer->getLowerWildCard());
+  } else {
+    screen = RearrangeCardsLayer::createLayer(controller, cards, wild);
+  }
+  if (screen) addChild(screen, kDeclareScreenTag, kDeclareScreenTag);
 }
 
 void RummyGameScene::hideDeclareLayer() {

@@ -19,6 +19,7 @@
 #include "engine/core/Touch.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
 #include "velmo/LuaManager.h"
+#include "xmpp/records/GroupingCardsStruct.h"
 #include "xmpp/records/RummyHandCardsInfoStruct.h"
 
 namespace table_screen {
@@ -28,6 +29,17 @@ class HandApplication : public TableLayerApplication {
   void startSendCardsGroupingTimer() override {
     trace.push_back("grouping countdown");
     RummyApplication::startSendCardsGroupingTimer();
+  }
+  // The grouping a screen offers the server, one line per offer: "offer: (1 2) (3)".
+  void sendGroupedCardsToServer(std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> groups,
+                                const std::string& tableId) override {
+    std::string line = "offer:";
+    for (const auto& group : groups->group) {
+      std::string text;
+      for (const auto& code : group) text += (text.empty() ? "" : " ") + code;
+      line += " (" + text + ")";
+    }
+    trace.push_back(line);
   }
 };
 
