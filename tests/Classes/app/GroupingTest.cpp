@@ -165,6 +165,7 @@ TEST_F(GroupingTest, TheJokerMarkByTableKindAndLayout) {
     const char* picture;  // none: no mark
     float scale;
   };
+  app->setTierType("single_tier");  // the 21-card table in one row: its own mark
   for (const Row& row : {Row{"Public", true, 1, "jocker.png", 0.9f}, Row{"TwentyOneCards", true, 1, "Joker_New.png", 1.0f},
                          Row{"Public", false, 1, nullptr, 0}, Row{"Public", true, 2, nullptr, 0}}) {
     auto info = snapshot();

@@ -202,6 +202,7 @@ TEST_F(SnapshotReplayTest, TheTwoRowLayoutNeedsA21CardTableAndTheDoubleTier) {
     bool fromLink;
     bool twoRows;
   };
+  app->setTierType("single_tier");  // the layout chosen: one row, unless the tutorial link asks for two
   for (const Row row : {Row{"TwentyOneCards", true, true}, Row{"TwentyOneCards", false, false},
                         Row{"Public", true, false}}) {
     runTableScene();
