@@ -89,6 +89,16 @@ class ResultLayerMultilineCards : public engine::Layer,
   void getTableSpriteWithLines(engine::Node& background, const engine::Vec2& point, int lines, int index);
   void downArrowPressed(engine::Ref* sender, int touchPhase);
 
+  // The small money box of player `index` on `parent`, its bottom-left corner
+  // at `at` (ResultLayerMultilineCards_MoneyBox.cpp); the last argument is not read.
+  engine::Node* getMoneyTable(engine::Node& parent, const engine::Vec2& at, int index, int unused);
+  // Joker marks on card pictures: a card of the record's wild value, or its
+  // upper or lower wild card, gets "jocker.png" (or, on a one-row 21-card
+  // table, "Joker_New.png") when the table shows mini jokers.
+  bool isJokerInResult(int code) const;
+  void ifJokerThenAddJokerImage(engine::Node& card, int code);
+  void addJoker(engine::Node& card);
+
   const multiline_results::Totals& totals() const { return rowTotals; }
   ResultMenuLayer* getMenuLayer() const { return menuLayer; }
   engine::Label* getCountdownLabel() const { return countdownLabel; }

@@ -113,6 +113,39 @@ TEST_F(ResultLayerMultilineCardsTest, RowsShowValueCardsAndTheServersNumbers) {
   screenshot("twenty_one_point_summary");
 }
 
+// The money box a caller may ask for: a player's total and money, green or
+// red by the money's sign; and the joker marks by the record's wild cards.
+TEST_F(ResultLayerMultilineCardsTest, MoneyBoxAndJokerMarks) {
+  showTable("TwentyOneCards", 3);
+  ResultLayerMultilineCards* board = openSummary(summaryRound(12.5));
+  ASSERT_NE(board, nullptr);
+  engine::Node* box = board->getMoneyTable(*board, {20, 20}, 1, 0);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(shows(box, "Points"));
+  EXPECT_TRUE(shows(box, "Money"));
+  EXPECT_TRUE(shows(box, "-62"));
+  engine::Label* money = nullptr;
+  for (engine::Node* child : box->getChildren()) {
+    auto* label = dynamic_cast<engine::Label*>(child);
+    if (label && label->getString() != "-62" && label->getString().find("62") != std::string::npos) money = label;
+  }
+  ASSERT_NE(money, nullptr);
+  EXPECT_GT(money->getTextColor().r, money->getTextColor().g) << "a loss is red";
+  screenshot("twenty_one_money_box");
+
+  // Wild value 20 (the seven of diamonds), upper 21, lower 19.
+  for (const auto& c : {std::pair<int, bool>{20, true}, {7, true}, {21, true}, {19, true}, {22, false}}) {
+    EXPECT_EQ(board->isJokerInResult(c.first), c.second) << c.first;
+  }
+  engine::Node* card = engine::Node::create();
+  card->setContentSize({60, 90});
+  board->ifJokerThenAddJokerImage(*card, 22);
+  EXPECT_EQ(card->getChildrenCount(), 0u) << "not a joker";
+  board->addJoker(*card);
+  ASSERT_EQ(card->getChildrenCount(), 1u);
+  EXPECT_EQ(card->getChildren()[0]->getAnchorPoint(), engine::Vec2(1, 1));
+}
+
 TEST_F(ResultLayerMultilineCardsTest, ArrowOpensThePointsTableAndTheInfoButtonTheRules) {
   showTable("TwentyOneCards", 3);
   ResultLayerMultilineCards* board = openSummary(summaryRound(20));
