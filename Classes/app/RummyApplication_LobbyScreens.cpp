@@ -4,12 +4,10 @@
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 
-// A client that was never started (no login yet) has nothing to report: the
-// lobby's announcement starts the login, whose states follow.
+// The client's state, or -1 when there is no client yet.
 int RummyApplication::getJabberStateForLobby() const {
   const CJabber* client = request_road::jabber();
-  const int state = client ? client->GetJabberState() : CJabber::kStateNone;
-  return state == CJabber::kStateNone ? -1 : state;
+  return client ? client->GetJabberState() : -1;
 }
 
 void RummyApplication::sendInstallNotify() {

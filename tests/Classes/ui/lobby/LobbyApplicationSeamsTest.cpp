@@ -90,8 +90,8 @@ TEST_F(LobbyApplicationSeamsTest, TheLobbyShowsTheClientsState) {
     const char* text;
   };
   for (const Case& c : {Case{CJabber::kStateConnecting, "Connecting..."}, Case{CJabber::kStateLoggingIn, "Logging In..."},
-                        Case{CJabber::kStateOpen, "<none>"}, Case{CJabber::kStateNone, "<none>"},
-                        Case{-1, "<none>"}}) {
+                        Case{CJabber::kStateOpen, "<none>"}, Case{CJabber::kStateNone, "Waiting for network..."},  // this host reports no network
+                        Case{-1, "<none>"}}) {  // -1: no client at all
     SCOPED_TRACE(c.state);
     if (c.state >= 0) CJabber::createInstance()->SetStateForTesting(c.state);
     runLobby();
