@@ -19,12 +19,15 @@
 #include <vector>
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/CreatePrivateTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
+#include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/RummyGameScene.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
@@ -33,6 +36,7 @@
 #include "TestTls.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/UserDefault.h"
@@ -193,6 +197,19 @@ TEST_F(LobbyScreensE2ETest, AStakeTapConfirmedJoinsThroughTheGameService) {
   EXPECT_NE(join.find("<level>1</level>"), std::string::npos) << join;
   EXPECT_NE(join.find("to=\"" + Env().service_domain), std::string::npos) << join;
   EXPECT_EQ(child(TableSelectionLayer::kConfirmationTag), nullptr);
+  // The table's snapshot follows the join: the table is shown.
+  ASSERT_TRUE(rummy_test::TickUntil([&] {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    return app_->getTableController() != nullptr && running && running->getChildrenCount() >= 2 &&
+           dynamic_cast<RummyGameScene*>(running->getChildren()[1]) != nullptr;
+  }));
+  EXPECT_EQ(app_->getRummyGame()->getTableId(), "tablel@game.rummy.test");
+  auto* table = dynamic_cast<RummyGameScene*>(engine::Director::getInstance()->getRunningScene()->getChildren()[1]);
+  // The engine runs on the driver's clock here: a second of frames while the table replays its snapshot.
+  driver_->advance(1.0);
+  ASSERT_NE(table->getGamePlayLayer(), nullptr);
+  EXPECT_NE(table->getGamePlayLayer()->getTableSprite(), nullptr);
+  screenshot("e2e_table_shown");
 }
 
 // The private table dialog's Create Table: the creation request carries the
