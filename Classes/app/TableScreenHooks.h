@@ -17,6 +17,7 @@
 
 #include "Classes/model/Card.h"
 
+class RummyPlayer;
 class RummyViewController;
 namespace engine {
 class Node;
@@ -203,6 +204,11 @@ class TableScreens {
   // is out, out when it is in); nothing for any other node.
   virtual void slideTableSettingLayer(engine::Node* panel) {
     if (forward()) forward()->slideTableSettingLayer(panel);
+  }
+  // CreatePrivateChatDialog::createPrivateChatDialog with its own copy of
+  // `player` set: the one-line private message to a player who is not a friend.
+  virtual engine::Node* createPrivateChatDialog(const RummyPlayer& player) {
+    return forward() ? forward()->createPrivateChatDialog(player) : nullptr;
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/common/CommonViewLayer.h"
 #include "Classes/ui/common/ForcePopupLayer.h"
 #include "Classes/ui/common/LoadingDialog.h"
@@ -676,6 +677,12 @@ void TableScreensMaker::setTournamentRankingTitle(engine::Node* panel, const std
 }
 
 engine::Node* TableScreensMaker::createTableSettingLayer() { return TableSettingLayer::createTableSettingLayer(); }
+
+engine::Node* TableScreensMaker::createPrivateChatDialog(const RummyPlayer& player) {
+  CreatePrivateChatDialog* dialog = CreatePrivateChatDialog::createPrivateChatDialog();
+  if (dialog) dialog->setRummyPlayer(std::make_unique<RummyPlayer>(&player));
+  return dialog;
+}
 
 void TableScreensMaker::slideTableSettingLayer(engine::Node* panel) {
   if (auto* settings = dynamic_cast<TableSettingLayer*>(panel)) settings->slideSettingLayer();

@@ -78,5 +78,6 @@ class TableScreensMaker : public TableScreens {
   void setTournamentRankingTitle(engine::Node* panel, const std::string& title) override;
   engine::Node* createTableSettingLayer() override;
   void slideTableSettingLayer(engine::Node* panel) override;
+  engine::Node* createPrivateChatDialog(const RummyPlayer& player) override;
   // -- end of the table's own panels --
 };

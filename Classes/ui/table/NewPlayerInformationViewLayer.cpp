@@ -360,9 +360,13 @@ void NewPlayerInformationViewLayer::chatButton(engine::Ref*) {
   RummyApplication* a = application();
   if (!player || !a) return;
   engine::RefPtr<NewPlayerInformationViewLayer> hold(this);
-  // A friend's chat opens in the chat screen; this build has no private
-  // message dialog for other players, so for them the popup only closes.
-  if (a->isInFriendStore(player->getPlayerId())) a->showChatLayerFor(player->getPlayerId(), false);
+  // A friend's chat opens in the chat screen; anyone else gets the one-line
+  // private message dialog on the table screen.
+  if (a->isInFriendStore(player->getPlayerId())) {
+    a->showChatLayerFor(player->getPlayerId(), false);
+  } else {
+    table_hud::openPrivateMessageDialog(getParent(), *player);
+  }
   close();
 }
 

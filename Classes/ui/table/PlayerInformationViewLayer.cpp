@@ -9,6 +9,7 @@
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "Classes/ui/table/TableHudWidgets.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -437,9 +438,13 @@ void PlayerInformationViewLayer::messageButtonPressed() {
   RummyApplication* a = application();
   if (!player || !a) return;
   engine::RefPtr<PlayerInformationViewLayer> hold(this);
-  // A friend's chat opens in the chat screen; a private message dialog for
-  // other players is not offered here.
-  if (a->isInFriendStore(player->getPlayerId())) a->showChatLayerFor(player->getPlayerId(), false);
+  // A friend's chat opens in the chat screen; anyone else gets the one-line
+  // private message dialog on the table screen.
+  if (a->isInFriendStore(player->getPlayerId())) {
+    a->showChatLayerFor(player->getPlayerId(), false);
+  } else {
+    table_hud::openPrivateMessageDialog(getParent(), *player);
+  }
   removeFromParentAndCleanup(true);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableScreenHooks.h"
+#include "Classes/ui/table/GamePlayLayer.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/FileUtils.h"
 #include "engine/gfx/Label.h"
@@ -90,6 +92,13 @@ std::string moneyText(const std::string& paise) {
   std::string text = RummyApplication::convertToRupees(paise);
   RummyApplication::insertCurrencySymbol(text);
   return text;
+}
+
+void openPrivateMessageDialog(engine::Node* parent, const RummyPlayer& player) {
+  RummyApplication* a = app();
+  TableScreens* makers = a ? a->getTableScreens() : nullptr;
+  if (!makers || !dynamic_cast<GamePlayLayer*>(parent)) return;
+  if (engine::Node* dialog = makers->createPrivateChatDialog(player)) parent->addChild(dialog, 2000);
 }
 
 }  // namespace table_hud

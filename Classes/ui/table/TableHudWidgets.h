@@ -17,6 +17,8 @@ class MenuItem;
 class Sprite;
 }  // namespace engine
 
+class RummyPlayer;
+
 namespace table_hud {
 
 // The running application object, or null (tests without one).
@@ -46,5 +48,9 @@ float fontVerySmallest();
 float fontRegular();
 // The paise text shown as money (six decimals of paise, rupees, currency).
 std::string moneyText(const std::string& paise);
+// The one-line private message dialog for `player` (its own copy) on the
+// table screen at local order 2000; nothing when `parent` is not the table
+// screen or no maker makes the dialog.
+void openPrivateMessageDialog(engine::Node* parent, const RummyPlayer& player);
 
 }  // namespace table_hud

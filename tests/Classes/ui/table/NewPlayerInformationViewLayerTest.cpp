@@ -15,6 +15,7 @@
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
 #include "tests/Classes/ui/table/TableWidgetsFixture.h"
+#include "Classes/ui/social/CreatePrivateChatDialog.h"
 #include "xmpp/records/GameChatActionStruct.h"
 #include "xmpp/records/GamePlayerInfoStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
@@ -139,6 +140,25 @@ TEST_F(NewPlayerInformationViewLayerTest, MyOwnSeatOffersNoButtons) {
   popup->updatePlayerInfoLayer(&mine);
   for (int tag : {Popup::kChatTag, Popup::kBlockTag, Popup::kUnblockTag}) EXPECT_FALSE(shown(popup, tag)) << tag;
   EXPECT_FALSE(loading(popup)) << "no achievements: nothing to wait for";
+}
+
+// Chat with a player who is not a friend: the one-line private message
+// dialog on the table screen (local order 2000) for a copy of that player.
+TEST_F(NewPlayerInformationViewLayerTest, ChatWithAStrangerOpensThePrivateMessageDialog) {
+  Popup* popup = open(2);
+  ASSERT_NE(popup, nullptr);
+  popup->chatButton(nullptr);
+  advance(0.1);
+  EXPECT_EQ(layer()->getChildByTag(Popup::kTag), nullptr) << "the popup closed";
+  CreatePrivateChatDialog* dialog = nullptr;
+  for (engine::Node* child : layer()->getChildren()) {
+    if (auto* found = dynamic_cast<CreatePrivateChatDialog*>(child)) dialog = found;
+  }
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getLocalZOrder(), 2000);
+  ASSERT_NE(dialog->target(), nullptr);
+  EXPECT_EQ(dialog->target()->getPlayerId(), table_test::kOther);
+  screenshot("profile_private_message");
 }
 
 TEST_F(NewPlayerInformationViewLayerTest, BlockActsOnItsOwnPlayerOnly) {
