@@ -32,6 +32,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "tests/Classes/support/TableHarness.h"
+#include "velmo/VHttpClient.h"
 #include "xmpp/records/UtcClock.h"
 #include "xmpp/session/CFriend.h"
 
@@ -142,6 +143,9 @@ class TableScreenFixture : public table_test::TableFixture {
 
   void TearDown() override {
     Screens::uninstall(app.get());
+    // A picture a screen asked for may have started the network thread: it
+    // stops here, not after the process's statics are gone.
+    velmo::VHttpClient::destroyInstance();
     TableFixture::TearDown();
     driver.reset();
     GameSoundManager::resetForTesting();
