@@ -1,5 +1,6 @@
 #include "RummyTutorialGameScene.h"
 
+#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/tutorial/TutorialGamePlayLayer.h"
 #include "engine/core/Scene.h"
@@ -30,6 +31,11 @@ void RummyTutorialGameScene::setRummyViewController(RummyViewController* control
   if (TutorialGamePlayLayer* layer = TutorialGamePlayLayer::createTutorialLayer(controller)) {
     addChild(layer, 0, kGamePlayLayerTag);
   }
+}
+
+void RummyTutorialGameScene::onEnter() {
+  engine::Layer::onEnter();
+  if (RummyApplication* a = RummyApplication::getDelegate()) a->showInvalidDeclareLayer(this);
 }
 
 void RummyTutorialGameScene::showDeclareLayer() {

@@ -2,7 +2,8 @@
 // RummyTutorialGameScene: the scene layer of the offline tutorial table. It
 // is the table scene with three differences: its game layer is a
 // TutorialGamePlayLayer, declaring opens the tutorial's arranging screen,
-// and there is no game-request button.
+// there is no game-request button, and entering
+// shows no session-state dialog (the table plays offline).
 //
 // Main thread only. The controller is borrowed, as in RummyGameScene.
 
@@ -17,6 +18,8 @@ class RummyTutorialGameScene : public RummyGameScene {
   appcore::SceneLayerKind screenKind() const override { return appcore::SceneLayerKind::kTutorialTableScene; }
   bool isTutorialScene() const override { return true; }
 
+  // The offline tutorial needs no session: no session-state dialog covers it.
+  void onEnter() override;
   void showDeclareLayer() override;
   void setRummyViewController(RummyViewController* controller) override;
   void showRequestButton(int count, bool tableDestroyed) override {}
