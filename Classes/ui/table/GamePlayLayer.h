@@ -614,6 +614,9 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void prepareTableForDeal();
   void layDealtTableCards(const Zuver_Ediriz::RummyHandCardsInfoStruct& hand);
   void deliverMyPick(const CPPPickCardReceived& pick);
+  // My deck card arrived after a stand-in took its place in my hand: the
+  // stand-in gives way to it there; false when no stand-in waits.
+  bool replacePickStandIn(const Card& picked);
   void showPickedFaceOnTemporaryCard(engine::Node* temporary, const Card& picked);
   bool isMovingCard(engine::Node* card) const;
   void removeHandCardSprite(const Card& card);
@@ -792,6 +795,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // -- tournament -- state
   // -- deck -- state
   // -- picks -- state
+  std::unique_ptr<Card> pickStandIn;  // the card my hand holds until my deck card arrives
   // -- declaration -- state
   // -- round end -- state
   // -- hand -- state

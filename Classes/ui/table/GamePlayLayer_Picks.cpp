@@ -152,6 +152,7 @@ void GamePlayLayer::landDeckCardInHand() {
       placeholder = Card(controller->getTableType() == table_cards::kTwentyOneCardsTable ? 10 : 24);
     }
     handTakesCard(placeholder);
+    pickStandIn = std::make_unique<Card>(placeholder);
     removeTemporaryObjectsFromGameLayer();
     tempDeckCard.reset();
     animatePickCardFromDeck();

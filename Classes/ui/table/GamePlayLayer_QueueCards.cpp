@@ -190,6 +190,7 @@ void GamePlayLayer::playDeal(const RummyAnimations& event, bool live) {
 
 void GamePlayLayer::prepareTableForDeal() {
   selectedCardIndices.clear();
+  pickStandIn.reset();
   removeItemsWithTemporaryItemTag();
   removeItemsWithTemporaryTag();
   cardsDistributedSuccessfully = false;
@@ -262,6 +263,11 @@ void GamePlayLayer::playPick(const RummyAnimations& event) {
 
 void GamePlayLayer::deliverMyPick(const CPPPickCardReceived& pick) {
   const Card picked = cardFromText(pick.card);
+  if (!pick.cardfromtable && replacePickStandIn(picked)) {
+    controller->setDeckCardReceived();
+    hideClickHereToPickAnimationNote();
+    return;
+  }
   tempDeckCard = std::make_unique<Card>(picked.getvalue(), picked.getsuit());
   engine::Node* temporary = getChildByTag(kTemporaryTag);
   if (!pick.cardfromtable) showPickedFaceOnTemporaryCard(temporary, picked);
@@ -287,6 +293,20 @@ void GamePlayLayer::deliverMyPick(const CPPPickCardReceived& pick) {
     hideClickHereToPickAnimationNote();
   }
   // Otherwise my pick animation is still running and finishes the move with tempDeckCard.
+}
+
+bool GamePlayLayer::replacePickStandIn(const Card& picked) {
+  if (!pickStandIn) return false;
+  const std::unique_ptr<Card> standIn = std::move(pickStandIn);
+  RummyCard* held = getRummyCardSpriteForCard(standIn.get());
+  if (!held) return false;
+  const int index = held->getIndex();
+  const engine::Vec2 at = held->getPosition();
+  removeCardSpriteAtIndex(index);
+  addCardSpriteForCard(&picked, index, at);
+  tempDeckCard.reset();
+  redrawHandCards(-1, -1);
+  return true;
 }
 
 // The temporary deck card shows the picked card's face, with the joker mark

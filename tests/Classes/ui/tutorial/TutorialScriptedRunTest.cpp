@@ -154,11 +154,9 @@ class TutorialScriptedRun : public TutorialTableFixture {
     advance(1.2);  // the flight into the hand
     EXPECT_TRUE(controller()->isThrowState());
     EXPECT_EQ(handCodes().size(), handSize + 1);
-    // The 13-card hand matches the model's card for card; on the 21-card
-    // table the landing puts its fixed card (10) in place of the model's 24.
-    if (handSize == 13) {
-      EXPECT_EQ(sorted(handCodes()), sorted(modelHand()));
-    }
+    // The hand matches the model's card for card: a stand-in the landing put
+    // in my hand before the card came gives way to it.
+    EXPECT_EQ(sorted(handCodes()), sorted(modelHand()));
     EXPECT_EQ(stateInfo(), "Great! Now declare your cards..Using 3 of spade.");
     shot(prefix + "run_declare_prompt");
 
