@@ -16,6 +16,7 @@
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CFriendStore.h"
+#include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 
 namespace {
@@ -46,6 +47,8 @@ class MessagePopupReplyTest : public ScreenHarness {
     Screens::install(app_.get());
     session_ = std::make_unique<OfflineSession>();
     app_->registerWithSession(session_.get());
+    // The lobby of a logged-in player: no session text covers it.
+    if (CJabber* client = session_->GetJabber()) client->SetStateForTesting(CJabber::kStateOpen);
     store_ = std::make_unique<ChatSqliteHelper>();
   }
   void TearDown() override {
