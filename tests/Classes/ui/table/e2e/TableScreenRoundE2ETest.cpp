@@ -240,6 +240,9 @@ TEST_F(TableScreenTouchE2ETest, PicksAndThrowsAreMadeByDragging) {
   pickFromDeckByDragging();
   ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
   ASSERT_TRUE(playUntil([&] { return layer()->getRummyCardCount() == 14; }));
+  // The screen plays the pick too: a card that landed before its answer was a stand-in until then.
+  ASSERT_TRUE(playedAll());
+  ASSERT_TRUE(playUntil([&] { return app_->getTableController()->isThrowState(); }));
   const Card picked(44);
   EXPECT_NE(inHand(picked), nullptr) << "the deck's card joined my hand";
 
@@ -262,7 +265,9 @@ TEST_F(TableScreenTouchE2ETest, PicksAndThrowsAreMadeByDragging) {
 
   pickFromDeckByDragging();
   ASSERT_TRUE(playUntil([&] { return layer()->getRummyCardCount() == 14; }));
+  ASSERT_TRUE(playedAll());
   EXPECT_EQ(game->getGameState(), RummyGame::GAME_STATE_MY_THROW);
+  EXPECT_NE(inHand(Card(45)), nullptr);
 
   app_->leaveTable(kTable);
   ASSERT_TRUE(playUntil([&] { return app_->getRummyGame() == nullptr || app_->getRummyGame()->getPendingKind() == 0; }));
