@@ -1565,6 +1565,22 @@ class RummyApplication : private engine::Application,
   // The login seams as set, so that a screen may fill an empty one and set them back.
   const LoginHooks& getLoginHooks() const { return m_loginHooks; }
 
+  // -- lobby panels declarations --
+
+  // -- purchase offers declarations --
+
+  // -- hand extras declarations --
+
+  // -- tutorial arranging declarations --
+
+  // -- client journeys declarations --
+
+  // -- client rounds declarations --
+
+  // -- client faults declarations --
+
+  // -- gallery declarations --
+
   // -- life cycle declarations --
   // The chat message store, made at launch (null before).
   ChatSqliteHelper* getChatSqliteHelper() const { return m_chatSqliteHelper.get(); }
@@ -2391,4 +2407,12 @@ class RummyApplication : private engine::Application,
   bool m_tierSelectionPopupShowing = false;
   // -- results state --
   // -- login extras state --
+  // -- lobby panels state --
+  // -- purchase offers state --
+  // -- hand extras state --
+  // -- tutorial arranging state --
+  // -- client journeys state --
+  // -- client rounds state --
+  // -- client faults state --
+  // -- gallery state --
 };
