@@ -107,6 +107,7 @@ struct InvalidDeclareResult;
 struct LeaderInfoStructList;
 struct PlayerDeclareStruct;
 struct PoolRummyPointsStruct;
+class ProductAndOfferInfoStruct;
 struct PushPayload;
 struct RummyHandCardsInfoStruct;
 struct RummyPlayerUpdateMoneyStruct;
@@ -1327,7 +1328,7 @@ class RummyApplication : private engine::Application,
   int getBuyChipsDialogSectionsCount() const;
   virtual void OnPurchaseSuccess();
   void OnPurchaseError(std::string text) override;
-  const void* getProductsAndOffersInfo() const { return nullptr; }
+  const Zuver_Ediriz::ProductAndOfferInfoStruct* getProductsAndOffersInfo() const;
   virtual void showRummyInAppLayer();
   virtual void getChipsForFreePressed() {}
   virtual void getChipsForFreeWatchVideoPressed() {}
@@ -1568,6 +1569,11 @@ class RummyApplication : private engine::Application,
   // -- lobby panels declarations --
 
   // -- purchase offers declarations --
+  // The store's products-and-offers record is the one the XMPP client holds
+  // (its product list with the store's details merged in), or null before it
+  // arrives or without a client. purchaseProduct asks the store to buy one
+  // product through the client (RummyApplication_StoreOffers.cpp).
+  void purchaseProduct(const std::string& productId);
 
   // -- hand extras declarations --
 

@@ -34,6 +34,7 @@
 #include "Classes/ui/social/CreatePrivateChatDialog.h"
 #include "Classes/ui/social/DailyBonusLayer.h"
 #include "Classes/ui/social/FloatingButton.h"
+#include "Classes/ui/social/GuestPicture.h"
 #include "Classes/ui/social/ImagePicker.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
@@ -376,6 +377,7 @@ Screens* Screens::install(RummyApplication* app) {
   }
   // -- end of the private chat dialog --
   ImagePicker::installHostCallback();  // the host's picked photo reaches the picker on the main thread
+  MainScene::setPictureChooser(guest_picture::choose);  // the lobby's photo buttons
   // -- the lobby button pictures asked for again when they did not all arrive --
   if (app) {
     PictureHooks pictures = app->getPictureHooks();

@@ -219,6 +219,15 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   // The server's answer to an open VIP-call popup (none open: dropped).
   void updateMsgOnVipLayer(const std::string& text) override;
   void removeVipLayer();
+  // Guest picture choice: a menu (tag 1431) with the gallery and camera
+  // buttons; each asks the photo chooser the screens set (gallery 2, camera 1).
+  static constexpr int kPictureMenuTag = 1431;
+  static constexpr int kGalleryItemTag = 1;
+  static constexpr int kCameraItemTag = 2;
+  void showChooseMenuButtons();
+  void onGalleryButtonPressed();
+  void onCameraButtonPressed();
+  static void setPictureChooser(std::function<void(int source)> choose);
 
   // ---- Footer (MainScene_Footer.cpp) ----
   void showUnreadNotificationBtn(const std::string& count);

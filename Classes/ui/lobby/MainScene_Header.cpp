@@ -3,7 +3,9 @@
 // pages and the avatar and banner downloads join with the lobby's services.
 #include "MainScene.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/TextFormats.h"
@@ -14,10 +16,13 @@
 #include "VipLayer.h"
 #include "velmo/GameHelper.h"
 #include "xmpp/records/AddFundDataStruct.h"
+#include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Scale9Sprite.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ClippingNode.h"
 
 namespace {
@@ -316,4 +321,41 @@ void MainScene::removeVipLayer() {
   if (auto* popup = dynamic_cast<VipLayer*>(getChildByTag(kVipPopupTag))) {
     popup->noButtonPressed(nullptr, engine::ui::Widget::TouchEventType::ENDED);
   }
+}
+
+// ---- Guest picture choice ----
+
+namespace {
+
+std::function<void(int)>& pictureChooser() {
+  static std::function<void(int)> choose;
+  return choose;
+}
+
+}  // namespace
+
+void MainScene::setPictureChooser(std::function<void(int source)> choose) { pictureChooser() = std::move(choose); }
+
+void MainScene::showChooseMenuButtons() {
+  engine::Sprite* gallery = lobby::internal::picture("gallery_button.png");
+  engine::Sprite* camera = lobby::internal::picture("camera_button.png");
+  if (!gallery || !camera) return;
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  auto* galleryItem = engine::MenuItemSprite::create(gallery, nullptr, [this](engine::Ref*) { onGalleryButtonPressed(); });
+  auto* cameraItem = engine::MenuItemSprite::create(camera, nullptr, [this](engine::Ref*) { onCameraButtonPressed(); });
+  galleryItem->setPosition(visible.width / 2 - galleryItem->getContentSize().width, visible.height / 2);
+  cameraItem->setPosition(visible.width / 2 + cameraItem->getContentSize().width, visible.height / 2);
+  galleryItem->setTag(kGalleryItemTag);
+  cameraItem->setTag(kCameraItemTag);
+  engine::Menu* menu = engine::Menu::create(galleryItem, cameraItem);
+  menu->setPosition(0, 0);
+  addChild(menu, 1, kPictureMenuTag);
+}
+
+void MainScene::onGalleryButtonPressed() {
+  if (pictureChooser()) pictureChooser()(2);
+}
+
+void MainScene::onCameraButtonPressed() {
+  if (pictureChooser()) pictureChooser()(1);
 }

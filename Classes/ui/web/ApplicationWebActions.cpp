@@ -15,6 +15,7 @@
 #include "velmo/GameHelper.h"
 #include "velmo/LocationRetriever.h"
 #include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/records/ProductAndOfferInfoStruct.h"
 
 namespace web {
 
@@ -47,9 +48,17 @@ bool ApplicationWebActions::configurationHeld() { return app() && app()->getGame
 bool ApplicationWebActions::inviteFeatureEnabled() {
   return configurationHeld() && app()->getGameStuff()->invite_feature_info.enabled;
 }
-// The products-and-offers record is not kept by this build: the store actions wait.
-bool ApplicationWebActions::productsHeld() { return false; }
-std::vector<Product> ApplicationWebActions::products() { return {}; }
+bool ApplicationWebActions::productsHeld() { return app() && app()->getProductsAndOffersInfo(); }
+// Copies, in the server's order: the record may be replaced while a popup waits.
+std::vector<Product> ApplicationWebActions::products() {
+  const Zuver_Ediriz::ProductAndOfferInfoStruct* held = app() ? app()->getProductsAndOffersInfo() : nullptr;
+  std::vector<Product> list;
+  if (!held) return list;
+  for (const Zuver_Ediriz::ProductInfoStruct* product : held->products) {
+    if (product) list.push_back({product->productid, product->description, product->price, product->title});
+  }
+  return list;
+}
 std::string ApplicationWebActions::storedUserId() {
   return engine::UserDefault::getInstance()->getStringForKey("", "");
 }
@@ -138,8 +147,9 @@ void ApplicationWebActions::showPopup(const ActionPopup& popup) {
 void ApplicationWebActions::showMessagePopup(const std::string& title, const std::string& message) {
   if (AppScreens* screens = app() ? app()->getScreens() : nullptr) screens->createAndShowPopUpDialog(title, message, 3211);
 }
-// Purchases go through the store adapter, which this build does not hold: nothing is bought.
-void ApplicationWebActions::purchaseProduct(const std::string&) {}
+void ApplicationWebActions::purchaseProduct(const std::string& productId) {
+  if (app()) app()->purchaseProduct(productId);
+}
 
 void ApplicationWebActions::showVideoTutorial(const std::string& header) {
   engine::Node* lobby = ScreenContext::sceneLayer();

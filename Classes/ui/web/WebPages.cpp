@@ -1,8 +1,18 @@
 #include "WebPages.h"
 
+#include <memory>
+#include <string>
+
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginDecisions.h"
+#include "Classes/ui/common/ScreenContext.h"
 #include "WebArea.h"
+#include "engine/core/Director.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerCustom.h"
+#include "engine/core/Node.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/GameHelper.h"
 #include "xmpp/records/GameStuffStruct.h"
@@ -48,7 +58,53 @@ std::string builtIn(FixedPage page, const WebSettings& s) {
 
 RummyApplication* app() { return RummyApplication::getDelegate(); }
 
+constexpr const char* kLoginPagePath = "/fennolixquandrelo/login/index.html";
+constexpr const char* kLoginPageTitle = "Devo Rized Login";
+constexpr int kPageZOrder = 50;
+
 }  // namespace
+
+std::string webLoginPageAddress(const std::string& webUrl) {
+  std::string host = webUrl;
+  for (const char* scheme : {"https://", "http://"}) {
+    if (host.compare(0, std::char_traits<char>::length(scheme), scheme) == 0) {
+      host.erase(0, std::char_traits<char>::length(scheme));
+      break;
+    }
+  }
+  while (!host.empty() && host.back() == '/') host.pop_back();
+  return host.empty() ? std::string() : "https://" + host + kLoginPagePath;
+}
+
+engine::Node* WebPages::showLoginPage(engine::Node* lobby) {
+  const std::string address = webLoginPageAddress(webSettings().webUrl);
+  engine::Node* layer = lobby && !address.empty() ? WebArea::createWebViewLayer(address, kLoginPageTitle) : nullptr;
+  // Above the lobby's buttons, with the lobby's other pages (z-order 50).
+  if (layer) lobby->addChild(layer, kPageZOrder);
+  return layer;
+}
+
+void WebPages::ShowWebLoginPage() {
+  engine::Director* director = engine::Director::getInstance();
+  RummyApplication* application = app();
+  if (!application || !director->getRunningScene()) return;
+  if (application->getSceneLayerKind() == appcore::SceneLayerKind::kLobby) {
+    showLoginPage(ScreenContext::sceneLayer());
+    return;
+  }
+  engine::EventDispatcher* events = director->getEventDispatcher();
+  // The page goes on the lobby that has just entered (the running scene's
+  // layer then), not on the scene that was running when it was asked for.
+  auto once = std::make_shared<engine::EventListenerCustom*>(nullptr);
+  *once = events->addCustomEventListener(appcore::kShowMainSceneEvent, [once](engine::EventCustom*) {
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(*once);
+    RummyApplication* current = app();
+    if (current && current->getSceneLayerKind() == appcore::SceneLayerKind::kLobby) {
+      showLoginPage(ScreenContext::sceneLayer());
+    }
+  });
+  application->StartMainScene();
+}
 
 std::string fixedPageAddress(FixedPage page, const Zuver_Ediriz::GameStuffStruct* configuration,
                              const WebSettings& settings) {

@@ -14,6 +14,9 @@
 namespace Zuver_Ediriz {
 struct GameStuffStruct;
 }
+namespace engine {
+class Node;
+}
 
 namespace web {
 
@@ -39,8 +42,19 @@ bool isSendingEmailAllowed(const Zuver_Ediriz::GameStuffStruct* configuration);
 // The login help page for the stored "loginserver" and "loginport" (without "?os=").
 std::string loginHelpPage(const std::string& loginServer, const std::string& loginPort, const WebSettings& settings);
 
+// The cash game's web login page: the game's web host (the "[content]
+// web_url" setting) with its login path, always over HTTPS; "" without a host.
+std::string webLoginPageAddress(const std::string& webUrl);
+
 class WebPages {
  public:
+  // The web login page over the lobby: at once when the lobby shows, else
+  // the lobby is started and the page opens when it has entered the scene
+  // (a listener of "ShowMainScene" that goes after that one event; the other
+  // listeners of the event stay). Nothing without a running scene.
+  static void ShowWebLoginPage();
+  // A web view layer on `lobby` with the login page and its title; null when none was made.
+  static engine::Node* showLoginPage(engine::Node* lobby);
   static void openHelpBtnWebView();
   static void openRngCertificateWebView();
   static void openKycWebPage();

@@ -28,6 +28,7 @@ WebSettings fromBuiltIn(const appcore::BuiltInSettings& builtIn) {
   settings.telegramUrl = builtIn.webTelegramUrl;
   settings.developmentLoginServer1 = builtIn.webDevelopmentLoginServer1;
   settings.developmentLoginServer2 = builtIn.webDevelopmentLoginServer2;
+  settings.webUrl = builtIn.webUrl;
   return settings;
 }
 

@@ -19,6 +19,7 @@ struct WebSettings {
   std::string videoTutorialUrl, fraudPreventionUrl, deckShuffleUrl;
   std::string productSite, developmentHost, helpDeskUrl, telegramUrl;
   std::string developmentLoginServer1, developmentLoginServer2;
+  std::string webUrl;  // [content] web_url: the game's web host (the web login page's)
 };
 
 // The settings in the text of the file; missing names keep their defaults.

@@ -44,6 +44,13 @@ TEST(WebActionDispatcherTest, OneRowPerKey) {
       {{{"play_tournament", "-1"}}, {"joinTournament"}},
       {{{"play_tournament", "true"}}, {"joinTournament"}},
       {{{"play_tournament", ""}}, {"joinTournament"}},
+      // A purchase offer needs no lobby; an id no product has, or no id, shows nothing.
+      {{{"open_sku", "p2"}}, {"showPopup(Big  pack,Lots\n\nPrice: 10,Purchase,Cancel)"}},
+      {{{"open_sku", "p2"}}, {"showPopup(Big  pack,Lots\n\nPrice: 10,Purchase,Cancel)"}, false},
+      {{{"open_sku", "p9"}}, {}},
+      {{{"open_sku", ""}}, {}, true, false},
+      {{{"open_sku", "p2"}, {"tutorial", "video"}}, {"showPopup(Big  pack,Lots\n\nPrice: 10,Purchase,Cancel)"}},
+      {{{"play_tournament", "3"}, {"open_sku", "p2"}}, {"joinTournamentWithLevel(3)"}},
       {{{"tutorial", "video"}, {"webview_header", "Learn"}}, {"showVideoTutorial(Learn)"}},
       {{{"tutorial", "interactive"}}, {"startInteractiveTutorial(13)"}},
       {{{"tutorial", "interactive_21Card"}}, {"startInteractiveTutorial(21)"}},
@@ -64,6 +71,7 @@ TEST(WebActionDispatcherTest, OneRowPerKey) {
       {{{"open_other_app", "true"}}, {}},
       {{{"open_leaderboard", ""}}, {"showLeaderboard"}},
       {{{"open_offer_wall", ""}}, {}},
+      {{{"open_offer_wall", "p2"}, {"rate_now", ""}}, {}},
       {{{"turn_sound_off", ""}}, {"showSoundOptions(off)"}},
       {{{"turn_sound_on", ""}}, {}, false},
       {{{"turn_sound_on", ""}}, {"showSoundOptions(on)"}},
@@ -118,6 +126,7 @@ TEST(WebActionDispatcherTest, OneRowPerKey) {
     RecordingWebPort port;
     port.lobby = row.lobby;
     port.promoUrl = "https://p.test/?open_webview_inside=https://w.test/other";
+    port.productList = {{"p1", "Few", "5", "Small"}, {"p2", "Lots", "10", "Big (Devede Zovaz) pack"}};
     const std::string first = row.values.begin()->first;
     EXPECT_EQ(dispatch(row.values, port), row.result) << first;
     EXPECT_EQ(port.calls, row.calls) << first;

@@ -1,0 +1,117 @@
+// The lobby's guest picture choice through the desktop host: the gallery and
+// camera buttons open the host's gallery and camera, and the path the host
+// sends back becomes the stored avatar picture (the gallery's also goes out
+// in the vCard). Screenshots go to screenshots/social/.
+
+#include "Classes/ui/social/GuestPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/social/ImagePicker.h"
+#include "SocialFixture.h"
+#include "engine/core/UserDefault.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
+#include "host/HostClasses.h"
+
+namespace {
+
+class GuestPictureApplication : public SocialRecordingApplication {
+ public:
+  void setVcard(const std::string& name, const std::string& picturePath) override {
+    vcards.push_back(name + "|" + picturePath);
+  }
+  std::vector<std::string> vcards;
+};
+
+class GuestPictureTest : public SocialFixture {
+ protected:
+  void SetUp() override {
+    SocialFixture::SetUp();
+    Screens::uninstall(app_.get());
+    app_ = std::make_unique<GuestPictureApplication>();
+    Screens::install(app_.get());
+    host::HostBridge::getInstance().clear();
+    desktop_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
+    stored()->setStringForKey("guest_name", "Guest 7");
+  }
+  void TearDown() override {
+    ImagePicker::getInstance()->setCallBack(nullptr);
+    desktop_.reset();
+    host::HostBridge::getInstance().clear();
+    SocialFixture::TearDown();
+  }
+  GuestPictureApplication* guestApp() const { return static_cast<GuestPictureApplication*>(app_.get()); }
+  static engine::UserDefault* stored() { return engine::UserDefault::getInstance(); }
+  static std::string avatar() { return stored()->getStringForKey("GuestAvatarImageKey", "<none>"); }
+  size_t asked(const char* method) const { return desktop_->calls(host::classes::kActivity, method).size(); }
+  engine::Node* item(int tag) const {
+    engine::Node* menu = child(MainScene::kPictureMenuTag);
+    return menu ? menu->getChildByTag(tag) : nullptr;
+  }
+  // The host answers from its own thread; the path reaches the lobby's receiver on the next tick.
+  void hostAnswered() {
+    ASSERT_TRUE(desktop_->waitIdleForTesting());
+    driver_->tick();
+  }
+
+  std::unique_ptr<host::DesktopHost> desktop_;
+};
+
+TEST_F(GuestPictureTest, TheLobbyButtonsOpenTheHostAndStoreThePicture) {
+  runLobby();
+  auto* lobby = dynamic_cast<MainScene*>(sceneLayer());
+  ASSERT_NE(lobby, nullptr);
+  lobby->showChooseMenuButtons();
+  driver_->tick();
+  ASSERT_NE(item(MainScene::kGalleryItemTag), nullptr);
+  ASSERT_NE(item(MainScene::kCameraItemTag), nullptr);
+  screenshot("social", "guest_picture_choice");
+
+  desktop_->setPickedPhoto(folder_ + "gallery.jpg");
+  ASSERT_TRUE(driver_->tap(item(MainScene::kGalleryItemTag)));
+  EXPECT_EQ(asked("openGallery"), 1u);
+  EXPECT_EQ(asked("takePicture"), 0u);
+  hostAnswered();
+  EXPECT_EQ(avatar(), folder_ + "gallery.jpg");
+  EXPECT_EQ(guestApp()->vcards, std::vector<std::string>{"Guest 7|" + folder_ + "gallery.jpg"});
+
+  desktop_->setPickedPhoto(folder_ + "camera.jpg");
+  ASSERT_TRUE(driver_->tap(item(MainScene::kCameraItemTag)));
+  EXPECT_EQ(asked("takePicture"), 1u);
+  hostAnswered();
+  EXPECT_EQ(avatar(), folder_ + "camera.jpg");
+  EXPECT_EQ(guestApp()->vcards.size(), 1u) << "a camera picture publishes no vCard";
+}
+
+TEST_F(GuestPictureTest, WhatEachReceiverDoesWithThePath) {
+  struct Row {
+    bool gallery;
+    const char* path;  // null: the host sent no text
+    std::string avatar;
+    std::vector<std::string> vcards;
+  };
+  const Row rows[] = {
+      {true, "/p/a.jpg", "/p/a.jpg", {"Guest 7|/p/a.jpg"}},
+      {true, "", "<none>", {"Guest 7|"}},
+      {true, nullptr, "<none>", {}},
+      {false, "/p/b.jpg", "/p/b.jpg", {}},
+      {false, "", "<none>", {}},
+      {false, nullptr, "<none>", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.gallery ? "gallery " : "camera ") + (row.path ? row.path : "<null>"));
+    stored()->setStringForKey("GuestAvatarImageKey", "<none>");
+    guestApp()->vcards.clear();
+    (row.gallery ? guest_picture::galleryPicked : guest_picture::cameraPicked)(row.path);
+    EXPECT_EQ(avatar(), row.avatar);
+    EXPECT_EQ(guestApp()->vcards, row.vcards);
+  }
+}
+
+}  // namespace
