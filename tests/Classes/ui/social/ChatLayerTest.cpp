@@ -6,13 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "SocialFixture.h"
+#include "Classes/app/RummyViewController.h"
+#include "Classes/model/RummyGame.h"
 #include "engine/core/UserDefault.h"
+#include "engine/gfx/SpriteFrameCache.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "tests/Classes/support/TableHarness.h"
 #include "xmpp/records/GameMessageStruct.h"
+#include "xmpp/records/TableInfoStruct.h"
+#include "xmpp/session/CFriend.h"
+#include "xmpp/session/CJabber.h"
 
 namespace {
 
@@ -112,6 +120,51 @@ TEST_F(ChatLayerTest, WithChatDisabledOnlyTheNoticeShowsUntilEnableChat) {
     driver_->pressBack();
     EXPECT_EQ(window(), nullptr);
   }
+}
+
+// The table being shown gives the table's chat, any other address a private
+// chat; the table's window takes the table's lines and leaves a partner's.
+TEST_F(ChatLayerTest, TheShownTablesAddressOpensTheTablesChat) {
+  for (const char* sheet : {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"}) {
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
+  }
+  CJabber::createInstance()->SetStateForTesting(CJabber::kStateOpen);
+  app_->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+  auto info = std::make_unique<Zuver_Ediriz::TableInfoStruct>();
+  info->table_jid = table_test::kTable;
+  info->type = "Public";
+  info->maxplayers = "6";
+  info->tablestate = "waiting_player_to_pickcard";
+  info->current_index = "2";
+  info->seats.push_back(table_test::seatRecord(1, table_test::kMe, "playing", table_test::clubs()));
+  info->seats.push_back(table_test::seatRecord(2, table_test::kOther, "playing"));
+  app_->setRummyGame(RummyGame::initWithTableInfoStruct(info.get(), app_->tableServices()));
+  app_->showRummyTable(app_->getRummyGame());
+  driver_->advance(0.2);
+  ASSERT_NE(app_->getTableController(), nullptr);
+  ASSERT_EQ(app_->getTableController()->getTableId(), table_test::kTable);
+
+  struct Case {
+    const char* address;
+    bool privateChat;
+  };
+  for (const Case& c : {Case{table_test::kTable, false}, Case{"asha@rummy.example", true}}) {
+    SCOPED_TRACE(c.address);
+    app_->showChatLayerFor(c.address, false);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->isViewForPrivateChat(), c.privateChat);
+    if (!c.privateChat) {
+      const size_t before = window()->messageCount();
+      EXPECT_TRUE(app_->updateNewMessageInChatTable(line(table_test::kOther, table_test::kTable, "Other: hi")));
+      EXPECT_FALSE(app_->updateNewMessageInChatTable(line("asha@rummy.example", "", "Asha: psst")));
+      EXPECT_EQ(window()->messageCount(), before + 1);
+      driver_->tick();
+      screenshot("social/chat", "table");
+    }
+    app_->removeChatLayer();
+  }
+  app_->setRummyGame(nullptr);
+  CJabber::destroyInstance();
 }
 
 }  // namespace
