@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/social/GuestChoosePictureDialog.h"
 #include "Classes/ui/social/ImagePicker.h"
 #include "SocialFixture.h"
 #include "engine/core/UserDefault.h"
+#include "engine/ui/Menu.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
@@ -111,6 +113,53 @@ TEST_F(GuestPictureTest, WhatEachReceiverDoesWithThePath) {
     (row.gallery ? guest_picture::galleryPicked : guest_picture::cameraPicked)(row.path);
     EXPECT_EQ(avatar(), row.avatar);
     EXPECT_EQ(guestApp()->vcards, row.vcards);
+  }
+}
+
+// The chooser hands each choice to its function once, with itself as sender,
+// and is gone by then; the back key is "Cancel"; a touch outside its box chooses nothing.
+TEST_F(GuestPictureTest, TheChooserHandsOnEachChoiceOnceAndCloses) {
+  struct Case {
+    const char* name;
+    int item;  // 0: the back key
+    const char* chosen;
+  };
+  const Case cases[] = {{"gallery", GuestChoosePictureDialog::kGalleryItemTag, "gallery"},
+                        {"camera", GuestChoosePictureDialog::kCameraItemTag, "camera"},
+                        {"cancel", GuestChoosePictureDialog::kCancelItemTag, "cancel"},
+                        {"back key", 0, "cancel"}};
+  runLobby();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> chosen;
+    GuestChoosePictureDialog* dialog = GuestChoosePictureDialog::create();
+    ASSERT_NE(dialog, nullptr);
+    auto record = [&chosen, dialog](const char* what) {
+      return [&chosen, dialog, what](engine::Ref* sender) {
+        chosen.push_back(std::string(what) + (sender == dialog ? "" : " (another sender)"));
+      };
+    };
+    dialog->createGuestChoosePictureDialog(record("gallery"), record("camera"), record("cancel"));
+    driver_->tick();
+    EXPECT_EQ(dialog->getLocalZOrder(), GuestChoosePictureDialog::kZOrder);
+    engine::Node* menu = driver_->findByTagPath("1/3", dialog);
+    ASSERT_NE(menu, nullptr);
+    if (std::string(c.name) == "gallery") {
+      screenshot("social", "guest_picture_chooser");
+      driver_->tap(engine::Vec2(4, 4));  // outside the box: the shade takes it, nothing is chosen
+      EXPECT_TRUE(chosen.empty());
+      ASSERT_NE(driver_->findByTagPath("1/3", dialog), nullptr);
+    }
+    if (c.item) {
+      ASSERT_TRUE(driver_->tap(menu->getChildByTag(c.item)));
+    } else {
+      driver_->pressBack();
+    }
+    EXPECT_EQ(chosen, std::vector<std::string>{c.chosen});
+    driver_->tick();
+    for (engine::Node* node : sceneLayer()->getChildren()) {
+      EXPECT_EQ(dynamic_cast<GuestChoosePictureDialog*>(node), nullptr) << "the dialog is gone";
+    }
   }
 }
 
