@@ -196,6 +196,8 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void removeChatLayer();
   // The tutorial layer's hooks; nothing here.
   void processTutorialGame() override {}
+  // Whether the cards on the layer refuse every touch now (a guided step).
+  virtual bool refusesCardTouches() const { return false; }
   virtual void indicateWildCard() {}
   virtual void indicateJoker() {}
   virtual void openWildCardAndJokerDialog() {}

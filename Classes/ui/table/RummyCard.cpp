@@ -127,6 +127,7 @@ bool RummyCard::onTouchBegan(engine::Touch* touch, engine::Event*) {
   liftedThisTouch = false;
   glowStarted = false;
   if (getNumberOfRunningActions() > 0) return false;
+  if (table->refusesCardTouches()) return false;
   TableGameScene* scene = rummyViewController->getGameScene();
   if (scene && scene->isShowingDeclareLayer()) return false;
   if (rummyViewController->isPickGoingOnState() || rummyViewController->isThrowingState()) return false;

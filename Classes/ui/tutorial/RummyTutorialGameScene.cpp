@@ -3,7 +3,13 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/tutorial/TutorialGamePlayLayer.h"
+#include "Classes/ui/tutorial/TutorialMultilineRearrangeCardLayer.h"
+#include "Classes/ui/tutorial/TutorialRearrangeCardLayer.h"
 #include "engine/core/Scene.h"
+
+namespace {
+constexpr int kMultiLineTableType = 5;
+}  // namespace
 
 engine::Scene* RummyTutorialGameScene::createtutorialScene(RummyViewController* controllerArg) {
   engine::Scene* scene = engine::Scene::create();
@@ -43,6 +49,18 @@ void RummyTutorialGameScene::showDeclareLayer() {
   GamePlayLayer* layer = getGamePlayLayer();
   if (!layer || getChildByTag(kDeclareScreenTag)) return;
   layer->removeAllGamePlayMenuItemLayer();
-  // The tutorial's arranging screens specialise the declare screens, which
-  // join with the hand of cards; until then no screen is made.
+  // The screen keeps copies of the cards it is given.
+  std::vector<Card> hand = layer->getCardsArray();
+  std::vector<Card*> cards;
+  for (Card& card : hand) cards.push_back(&card);
+  const Card* wild = controller ? controller->getWildCard() : nullptr;
+  RearrangeCardsLayer* screen = nullptr;
+  if (controller && controller->getTableType() == kMultiLineTableType) {
+    screen = TutorialMultilineRearrangeCardLayer::createTutorialLayer(controller, cards, wild,
+                                                                      layer->getUpperWildCard(),
+                                                                      layer->getLowerWildCard());
+  } else {
+    screen = TutorialRearrangeCardLayer::createTutorialLayer(controller, cards, wild);
+  }
+  if (screen) addChild(screen, kDeclareScreenTag, kDeclareScreenTag);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // RummyTutorialGameScene: the scene layer of the offline tutorial table. It
-// is the table scene with three differences: its game layer is a
+// is the table scene with four differences: its game layer is a
 // TutorialGamePlayLayer, declaring opens the tutorial's arranging screen,
 // there is no game-request button, and entering
 // shows no session-state dialog (the table plays offline).

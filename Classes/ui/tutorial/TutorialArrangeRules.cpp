@@ -63,4 +63,16 @@ std::string progressInstruction(int looseCards) {
   return looseCards <= 4 ? "Well Done!! Now make last sequence." : "Well Done!! Make next sequence.";
 }
 
+tutorial_table::ArrowPlacement arrowBesideWidget(int direction, float x, float y, float w, float h) {
+  tutorial_table::ArrowPlacement place = tutorial_table::arrowPlacement(direction, w, h);
+  switch (direction) {
+    case 0: place.x = x; place.y = y - h / 2; break;
+    case 1: place.x = x; place.y = y + h; break;
+    case 2: place.x = x + w / 2; place.y = y; break;
+    case 3: place.x = x - w / 2; place.y = y; break;
+    default: break;
+  }
+  return place;
+}
+
 }  // namespace tutorial_arrange

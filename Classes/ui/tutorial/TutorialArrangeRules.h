@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ui/tutorial/TutorialTableRules.h"
+
 namespace tutorial_arrange {
 
 // The expected sequences as card codes, in the order they are tried.
@@ -27,6 +29,13 @@ std::string glowPicture(int colour);
 // blocks: "" for none, the last-sequence text for 1 to 4, else the
 // next-sequence text.
 std::string progressInstruction(int looseCards);
+
+// Where a hint arrow stands beside a widget of the arranging screen whose
+// position is (x, y) and whose box is w by h: below (0) at (x, y - h / 2),
+// above (1) at (x, y + h), right (2) at (x + w / 2, y), left (3) at
+// (x - w / 2, y); turned and bobbing as on the tutorial table; not shown
+// for any other direction.
+tutorial_table::ArrowPlacement arrowBesideWidget(int direction, float x, float y, float w, float h);
 
 inline constexpr const char* kOpeningInstruction = "Choose the correct sequence and tap on block/done.";
 inline constexpr const char* kTryAgainInstruction = "Try Again!!! Choose the correct sequence.";

@@ -45,6 +45,7 @@ void TutorialBackMenulayer::onEnter() {
 
 void TutorialBackMenulayer::onExit() {
   if (RummyApplication* a = RummyApplication::getDelegate()) {
+    a->setInteractiveTutorialStarted(false);
     if (a->getLayerState() == kTutorialLayerState) a->setLayerState(0);
   }
   engine::LayerColor::onExit();

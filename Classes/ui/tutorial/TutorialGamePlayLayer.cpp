@@ -8,6 +8,7 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/tutorial/TutorialBackMenulayer.h"
+#include "Classes/ui/tutorial/TutorialMarks.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -15,7 +16,6 @@
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Sprite.h"
-#include "engine/gfx/SpriteFrameCache.h"
 #include "engine/ui/LayerColor.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -29,9 +29,7 @@ constexpr float kRopeDrop = 400.0f;
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 engine::Size visibleSize() { return engine::Director::getInstance()->getVisibleSize(); }
 
-bool frameExists(const std::string& name) {
-  return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
-}
+using tutorial_marks::frameExists;
 
 }  // namespace
 
@@ -299,10 +297,7 @@ void TutorialGamePlayLayer::startArrowAndGlowAnimation(engine::Node* card, tutor
                                                      : engine::Vec2(box.width / 2, box.height / 2));
     card->addChild(glow, kGlowTag, kGlowTag);
     card->setScale(scale);
-    glow->stopAllActions();
-    glow->unscheduleAllCallbacks();
-    glow->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(1.0f, 1.1f), engine::ScaleTo::create(1.0f, 0.9f))));
+    tutorial_marks::pulse(glow, 1.1f, 0.9f, 1.0f);
   }
   if (direction != tutorial_table::ArrowDirection::kGlowOnly) startArrowAnimationOn(card, direction);
 }
@@ -313,16 +308,7 @@ void TutorialGamePlayLayer::startArrowAnimationOn(engine::Node* card, tutorial_t
   const engine::Size box = card->getBoundingBox().size;
   const tutorial_table::ArrowPlacement place =
       tutorial_table::arrowPlacement(static_cast<int>(direction), box.width, box.height);
-  if (!place.shown || !frameExists("pick_card_hint_arrow.png")) return;
-  engine::Sprite* arrow = engine::Sprite::createWithSpriteFrameName("pick_card_hint_arrow.png");
-  arrow->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
-  arrow->setPosition(engine::Vec2(place.x, place.y));
-  arrow->setRotation(place.rotation);
-  card->addChild(arrow, kHintArrowTag, kHintArrowTag);
-  const engine::Vec2 step = place.bobsVertically ? engine::Vec2(0, 10) : engine::Vec2(10, 0);
-  const engine::Vec2 at(place.x, place.y);
-  arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
-      engine::MoveTo::create(0.5f, at - step), engine::MoveTo::create(0.5f, at + step))));
+  if (engine::Sprite* arrow = tutorial_marks::bobbingArrow(place)) card->addChild(arrow, kHintArrowTag, kHintArrowTag);
 }
 
 void TutorialGamePlayLayer::removeArrowAndGlowAnimation(engine::Node* card) {

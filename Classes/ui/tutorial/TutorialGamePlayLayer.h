@@ -67,6 +67,8 @@ class TutorialGamePlayLayer : public GamePlayLayer {
   void onExit() override;
 
   int getCurrentInstruction() const { return currentInstruction; }
+  // While the joker is shown (step 2) the cards take no touch.
+  bool refusesCardTouches() const override { return currentInstruction == 2; }
   int getNextInstruction() const { return currentInstruction + (evaluateNextInstruction ? 1 : 0); }
   void setEvaluateNextInstruction() { evaluateNextInstruction = true; }
   void setResultComes(bool comes) { resultComes = comes; }

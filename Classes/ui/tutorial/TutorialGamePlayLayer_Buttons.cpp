@@ -100,6 +100,10 @@ void TutorialGamePlayLayer::showSlidingLeaderBoard(bool) {
 
 void TutorialGamePlayLayer::createMenuLayer() {
   if (getChildByTag(kBackMenuTag)) return;
+  // The 21-card tutorial is a guided start: the lobby shows its hints after it.
+  if (twentyOne()) {
+    if (RummyApplication* a = RummyApplication::getDelegate()) a->setInteractiveTutorialStarted(true);
+  }
   menuLayer = TutorialBackMenulayer::createTutorialBackMenulayer(controller);
   if (!menuLayer) return;
   menuLayer->setPosition(engine::Vec2(0, 0));

@@ -10,11 +10,10 @@
 #include "Classes/model/RummyAnimations.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/table/RummyTableSprite.h"
+#include "Classes/ui/tutorial/TutorialMarks.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
-#include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
-#include "engine/gfx/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -176,17 +175,8 @@ void TutorialGamePlayLayer::showStateInfoWithString(const std::string& text) {
   removeChildByTag(kStateInfoTag, true);
   removeItemsWithTemporaryItemTag();
   if (text.empty()) return;
-  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-  if (!frames->getSpriteFrameByName("table_notification.png")) return;
-  engine::Sprite* plate = engine::Sprite::createWithSpriteFrameName("table_notification.png");
-  RummyApplication* a = RummyApplication::getDelegate();
-  const float size = !a ? 14.0f : (tutorial_table::usesSmallerFont(text) ? a->GET_FONT_SIZE_SMALLER()
-                                                                         : a->GET_FONT_SIZE_SMALL());
-  if (engine::Label* label = engine::Label::createWithSystemFont(text, "helvetica.ttf", size)) {
-    label->setColor(engine::Color3B(255, 255, 255));
-    label->setPosition(engine::Vec2(plate->getContentSize().width / 2, plate->getContentSize().height / 2));
-    plate->addChild(label);
-  }
+  engine::Sprite* plate = tutorial_marks::notificationPlate(text, 0.5f);
+  if (!plate) return;
   const engine::Size visible = visibleSize();
   plate->setPosition(engine::Vec2(0.5f * visible.width, 0.7f * visible.height));
   addChild(plate, kStateInfoTag, kStateInfoTag);
@@ -274,12 +264,14 @@ void TutorialGamePlayLayer::exitTutorialNow() {
   RummyApplication* a = RummyApplication::getDelegate();
   if (!a) return;
   a->hideRummyTableWithEventTypeAndPerformEventWithData(tutorial_table::followUpAfterLeaving(false, twentyOne()), "");
+  a->setInteractiveTutorialStarted(false);
   if (tutorial_table::leavingClearsLayerState(false, a->getLayerState())) a->setLayerState(0);
 }
 
 void TutorialGamePlayLayer::playAGameNow() {
   RummyApplication* a = RummyApplication::getDelegate();
   if (!a) return;
+  a->setInteractiveTutorialStarted(false);
   if (tutorial_table::leavingClearsLayerState(true, a->getLayerState())) a->setLayerState(0);
   a->hideRummyTableWithEventTypeAndPerformEventWithData(tutorial_table::followUpAfterLeaving(true, twentyOne()), "");
 }

@@ -74,4 +74,26 @@ TEST(TutorialArrangeRules, ProgressInstructionByLooseCards) {
   EXPECT_EQ(progressInstruction(5), "Well Done!! Make next sequence.");
 }
 
+// A widget at (100, 50) whose box is 40 by 20.
+TEST(TutorialArrangeRules, ArrowStandsBesideTheWidgetOnTheChosenSide) {
+  struct Case {
+    int direction;
+    bool shown;
+    float x, y, rotation;
+    bool vertical;
+  };
+  const Case cases[] = {{0, true, 100, 40, -90, true}, {1, true, 100, 70, 90, true}, {2, true, 120, 50, 180, false},
+                        {3, true, 80, 50, 0, false},   {4, false, 0, 0, 0, false},   {-1, false, 0, 0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction);
+    const tutorial_table::ArrowPlacement place = arrowBesideWidget(c.direction, 100, 50, 40, 20);
+    EXPECT_EQ(place.shown, c.shown);
+    if (!c.shown) continue;
+    EXPECT_FLOAT_EQ(place.x, c.x);
+    EXPECT_FLOAT_EQ(place.y, c.y);
+    EXPECT_FLOAT_EQ(place.rotation, c.rotation);
+    EXPECT_EQ(place.bobsVertically, c.vertical);
+  }
+}
+
 }  // namespace

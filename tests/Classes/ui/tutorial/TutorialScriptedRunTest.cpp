@@ -1,16 +1,22 @@
 // The offline tutorial started as the lobby starts it, with the tutorial
 // model answering through the session's relay, played only through the
 // screens on the virtual clock: the seat, the deal note, the guided steps,
-// the bot's turn, the floor pick, the throw, the deck pick, the declaration,
-// the result and the ways out.
+// the bot's turn, the floor pick, the throw, the deck pick, the declaration
+// arranged on the tutorial's arranging screen, the result and the ways out.
 #include "tests/Classes/ui/tutorial/TutorialTableFixture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyTutorialGame.h"
+#include "Classes/ui/table/NewCardBlockSprite.h"
+#include "Classes/ui/table/RearrangeCardsLayerMultiLineCards.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "Classes/ui/table/SitSprite.h"
+#include "Classes/ui/tutorial/TutorialArrangeRules.h"
+#include "Classes/ui/tutorial/TutorialMultilineRearrangeCardLayer.h"
+#include "Classes/ui/tutorial/TutorialRearrangeCardLayer.h"
 #include "engine/core/UserDefault.h"
 #include "xmpp/session/CMainApp.h"
 
@@ -88,7 +94,8 @@ class TutorialScriptedRun : public TutorialTableFixture {
     ASSERT_NE(tutorial(), nullptr);
     EXPECT_EQ(dialogText(), "Welcome to our interactive tutorial. \n On the Quandrelo table, tap Sit Here.");
     shot(prefix + "run_welcome");
-    tapDialogButton(PopUpDialog::kNegativeButtonTag);
+    // The 21-card tutorial is a guided start: its messages close with "Tap to Continue".
+    tapDialogButton(twentyOne ? PopUpDialog::kPositiveButtonTag : PopUpDialog::kNegativeButtonTag);
   }
   // Taps the free seat 1; the model seats me and the deal note follows.
   void sit(const std::string& prefix) {
@@ -176,13 +183,221 @@ class TutorialScriptedRun : public TutorialTableFixture {
     advance(1.0);
     EXPECT_EQ(game()->getGameState(), RummyGame::GAME_STATE_DECLARING);
     shot(prefix + "run_declaring");
-    // The arranging screen is not on the tutorial table yet: its Declare
-    // sends the groups of the game layer, as here.
-    controller()->declareWithCardGroupsFromGameLayer(false);
+    if (handSize == 21) {
+      arrangeTwentyOne(prefix);
+    } else {
+      arrangeThirteen(prefix);
+    }
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(arranging(), nullptr);
     for (double waited = 0; waited < 10 && !tutorial()->getResultComes(); waited += 0.1) advance(0.1);
     ASSERT_TRUE(tutorial()->getResultComes());
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(T::kTutorialCompleteKey, false));
     shot(prefix + "run_result");
+  }
+
+  // ---- The arranging screen of the declaration ----
+  RearrangeCardsLayer* arranging() const {
+    return scene() ? dynamic_cast<RearrangeCardsLayer*>(scene()->getChildByTag(RearrangeCardsLayer::kTag)) : nullptr;
+  }
+  // The instruction in the arranging screen's title bar.
+  std::string instruction() const {
+    RearrangeCardsLayer* screen = arranging();
+    engine::Node* bar = screen ? screen->getChildByTag(RearrangeCardsLayer::kTitleBarTag) : nullptr;
+    engine::Node* plate = bar ? bar->getChildByTag(TutorialRearrangeCardLayer::kInstructionTag) : nullptr;
+    auto* label = plate && !plate->getChildren().empty() ? dynamic_cast<engine::Label*>(plate->getChildren()[0])
+                                                         : nullptr;
+    return label ? label->getString() : "";
+  }
+  static std::vector<int> codesOf(const std::vector<Card*>& cards) {
+    std::vector<int> codes;
+    for (const Card* card : cards) codes.push_back(card->getbaseVal());
+    return codes;
+  }
+  std::vector<int> looseCodes() const { return arranging() ? codesOf(arranging()->getCardArray()) : std::vector<int>(); }
+  static std::vector<int> allExpected(bool twentyOne) {
+    std::vector<int> codes;
+    for (const auto& sequence : tutorial_arrange::expectedSequences(twentyOne)) {
+      codes.insert(codes.end(), sequence.begin(), sequence.end());
+    }
+    return codes;
+  }
+  // Taps the loose cards of these codes, each where no later picture covers it.
+  void selectLoose(const std::vector<int>& codes) {
+    for (int code : codes) {
+      RearrangeCardsLayer* screen = arranging();
+      ASSERT_NE(screen, nullptr);
+      const std::vector<engine::Sprite*>& pictures = screen->getCardSprites();
+      std::size_t index = pictures.size();
+      for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (static_cast<const Card*>(pictures[i]->getUserData())->getbaseVal() == code) index = i;
+      }
+      ASSERT_LT(index, pictures.size()) << "no loose card " << code;
+      engine::Vec2 point;
+      ASSERT_TRUE(uncoveredPoint(pictures, index, &point)) << "card " << code << " is covered";
+      driver->tap(screen->convertToWorldSpace(point));
+      advance(0.05);
+    }
+  }
+  static bool uncoveredPoint(const std::vector<engine::Sprite*>& pictures, std::size_t index, engine::Vec2* out) {
+    const engine::Rect box = pictures[index]->getBoundingBox();
+    for (float fy = 0.8f; fy > 0.1f; fy -= 0.1f) {
+      for (float fx = 0.05f; fx < 1.0f; fx += 0.05f) {
+        const engine::Vec2 p(box.getMinX() + fx * box.size.width, box.getMinY() + fy * box.size.height);
+        bool covered = false;
+        for (std::size_t j = index + 1; j < pictures.size() && !covered; ++j) {
+          covered = pictures[j]->getBoundingBox().containsPoint(p);
+        }
+        if (!covered) {
+          *out = p;
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  // A tap in the middle of a node of the arranging screen.
+  void tapMiddle(engine::Node* node) {
+    const engine::Rect box = node->getBoundingBox();
+    driver->tap(node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY())));
+  }
+  static bool glowsOnScreen(engine::Node* picture) {
+    return picture->getChildByTag(TutorialRearrangeCardLayer::kGlowTag) != nullptr;
+  }
+  // The declare button, its arrow (a child of the screen, kept as the
+  // button's user data) and the tap that declares.
+  void declareFromArranging(const std::string& prefix) {
+    RearrangeCardsLayer* screen = arranging();
+    engine::Node* declare = screen->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag);
+    ASSERT_NE(declare, nullptr);
+    auto* arrow = static_cast<engine::Node*>(declare->getUserData());
+    ASSERT_NE(arrow, nullptr) << "no arrow at the declare button";
+    EXPECT_EQ(arrow->getParent(), screen);
+    EXPECT_GT(arrow->getPositionY(), declare->getPositionY());
+    EXPECT_EQ(instruction(), tutorial_arrange::kDeclareInstruction);
+    shot(prefix + "arrange_declare");
+    driver->tap(declare->getChildren()[0]);
+    advance(0.5);
+  }
+
+  // The 13-card screen: the back key asks; a whole sequence with one card
+  // more and a part of one are refused; an accepted block opened again
+  // offers its reset; the four sequences in any order, then Declare.
+  void arrangeThirteen(const std::string& prefix) {
+    auto* screen = dynamic_cast<TutorialRearrangeCardLayer*>(arranging());
+    ASSERT_NE(screen, nullptr) << "declaring opened no tutorial arranging screen";
+    advance(1.0);  // the first block rises
+    EXPECT_EQ(instruction(), tutorial_arrange::kOpeningInstruction);
+    EXPECT_EQ(sorted(looseCodes()), sorted(allExpected(false)));
+    for (engine::Sprite* picture : screen->getCardSprites()) EXPECT_TRUE(glowsOnScreen(picture));
+    shot(prefix + "arrange_open");
+    driver->pressBack();
+    advance(0.1);
+    EXPECT_EQ(dialogText(), "Exit tutorial now?");
+    tapDialogButton(PopUpDialog::kNegativeButtonTag);
+    ASSERT_EQ(arranging(), screen);
+    for (const std::vector<int>& refused : {std::vector<int>{10, 11, 12, 13, 28}, std::vector<int>{10, 11, 12}}) {
+      SCOPED_TRACE(testing::PrintToString(refused));
+      selectLoose(refused);
+      ASSERT_EQ(screen->getSelectedCards().size(), refused.size());
+      tapMiddle(screen->getAnOpenCardBlockSprite());
+      advance(1.0);
+      EXPECT_EQ(instruction(), tutorial_arrange::kTryAgainInstruction);
+      EXPECT_EQ(screen->getCardArray().size(), 13u);
+      EXPECT_EQ(screen->getCardSprites().size(), 13u);
+      ASSERT_EQ(screen->getCardBlocks().size(), 1u) << "the empty block stays or no fresh one opened";
+      EXPECT_EQ(screen->getCardBlocks()[0]->getCardsCount(), 0);
+      EXPECT_TRUE(screen->getCardBlocks()[0]->isBlockOpen());
+    }
+    shot(prefix + "arrange_try_again");
+    const std::vector<std::pair<std::vector<int>, std::string>> steps = {
+        {{13, 10, 12, 11}, "Well Done!! Make next sequence."},
+        {{30, 28, 29}, "Well Done!! Make next sequence."},
+        {{19, 17, 18}, "Well Done!! Now make last sequence."},
+        {{24, 0, 23}, tutorial_arrange::kDeclareInstruction}};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE(i);
+      selectLoose(steps[i].first);
+      tapMiddle(screen->getAnOpenCardBlockSprite());
+      advance(1.0);
+      EXPECT_EQ(instruction(), steps[i].second);
+      ASSERT_GE(screen->getCardBlocks().size(), i + 1);
+      EXPECT_EQ(sorted(codesOf(screen->getCardBlocks()[i]->getCardsArray())), sorted(steps[i].first));
+      if (i == 0) {
+        shot(prefix + "arrange_first_block");
+        openFirstBlockForItsReset(prefix);
+      }
+    }
+    EXPECT_TRUE(screen->getCardArray().empty());
+    declareFromArranging(prefix);
+  }
+  // Opening an accepted block shows the reset button with its arrow and
+  // instruction; the block is closed again by tapping the open one.
+  void openFirstBlockForItsReset(const std::string& prefix) {
+    RearrangeCardsLayer* screen = arranging();
+    NewCardBlockSprite* first = screen->getCardBlocks()[0];
+    tapMiddle(first);
+    advance(1.0);
+    EXPECT_TRUE(first->isBlockOpen());
+    engine::Node* reset = screen->getChildByTag(RearrangeCardsLayer::kResetButtonTag);
+    ASSERT_NE(reset, nullptr);
+    auto* arrow = static_cast<engine::Node*>(reset->getUserData());
+    ASSERT_NE(arrow, nullptr) << "no arrow at the reset button";
+    EXPECT_LT(arrow->getPositionX(), reset->getPositionX());
+    EXPECT_EQ(instruction(), tutorial_arrange::kResetInstruction);
+    shot(prefix + "arrange_reset_offered");
+    tapMiddle(first);  // no selection: the opened block takes a fresh one after it
+    advance(1.0);
+    EXPECT_EQ(screen->getChildByTag(RearrangeCardsLayer::kResetButtonTag), nullptr);
+  }
+
+  // The 21-card screen: the selection goes through the target box; a
+  // superset and a subset are refused and the waiting block stays; the four
+  // sequences in any order fill closed blocks in the list, then Declare.
+  void arrangeTwentyOne(const std::string& prefix) {
+    auto* screen = dynamic_cast<TutorialMultilineRearrangeCardLayer*>(arranging());
+    ASSERT_NE(screen, nullptr) << "declaring opened no tutorial arranging screen";
+    advance(0.5);
+    EXPECT_EQ(instruction(), tutorial_arrange::kOpeningInstruction);
+    EXPECT_EQ(sorted(looseCodes()), sorted(allExpected(true)));
+    for (engine::Sprite* picture : screen->getCardSprites()) EXPECT_TRUE(glowsOnScreen(picture));
+    shot(prefix + "arrange_open");
+    engine::Node* box = screen->getChildByTag(RearrangeCardsLayerMultiLineCards::kFixedBoxTag);
+    ASSERT_NE(box, nullptr);
+    for (const std::vector<int>& refused : {std::vector<int>{29, 30, 31, 47}, std::vector<int>{47, 48, 49}}) {
+      SCOPED_TRACE(testing::PrintToString(refused));
+      selectLoose(refused);
+      ASSERT_EQ(screen->getSelectedCards().size(), refused.size());
+      tapMiddle(box);
+      advance(1.0);
+      EXPECT_EQ(instruction(), tutorial_arrange::kTryAgainInstruction);
+      EXPECT_EQ(screen->getCardArray().size(), 21u);
+      ASSERT_EQ(screen->getCardBlocks().size(), 1u);
+      EXPECT_EQ(screen->getCardBlocks()[0]->getCardsCount(), 0);
+      EXPECT_TRUE(screen->getCardBlocks()[0]->isBlockOpen());
+      EXPECT_TRUE(screen->isAddCardsDoneButtonEnabled());
+    }
+    shot(prefix + "arrange_try_again");
+    const std::vector<std::pair<std::vector<int>, std::string>> steps = {
+        {{25, 18, 24, 19, 23, 20, 22, 21}, "Well Done!! Make next sequence."},
+        {{31, 29, 30}, "Well Done!! Make next sequence."},
+        {{50, 47, 49, 48}, "Well Done!! Make next sequence."},
+        {{13, 0, 12, 8, 11, 10}, tutorial_arrange::kDeclareInstruction}};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE(i);
+      selectLoose(steps[i].first);
+      tapMiddle(box);
+      advance(1.0);
+      EXPECT_EQ(instruction(), steps[i].second);
+      ASSERT_EQ(screen->getCardBlocks().size(), i + 2) << "no waiting block after the filled one";
+      NewCardBlockSprite* filled = screen->getCardBlocks()[i];
+      EXPECT_EQ(sorted(codesOf(filled->getCardsArray())), sorted(steps[i].first));
+      EXPECT_TRUE(filled->isVisible());
+      EXPECT_FALSE(filled->isBlockOpen());
+      if (i == 0) shot(prefix + "arrange_first_block");
+    }
+    EXPECT_TRUE(screen->getCardArray().empty());
+    declareFromArranging(prefix);
   }
 
   // After the result my seat turns to watching: Play Now and Exit.

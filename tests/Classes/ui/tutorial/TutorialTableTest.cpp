@@ -220,6 +220,70 @@ TEST_F(TutorialTable, SkipAtTheJokerAndAtTheSortButton) {
   }
 }
 
+// While the joker is shown (step 2) no hand card takes a touch; before it
+// and after Skip there (back to step 0) a card dragged along the hand moves.
+TEST_F(TutorialTable, HandCardsRefuseTouchesOnlyAtTheJokerStep) {
+  showTutorial(false);
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  sitAndDeal();
+  struct Case {
+    int press;
+    int step;
+    bool moves;
+  };
+  const Case cases[] = {{T::kNextTag, 1, true}, {T::kNextTag, 2, false}, {T::kSkipTag, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    tapMenuItem(c.press);
+    if (dialog()) tapDialogButton();
+    ASSERT_EQ(tutorial()->getCurrentInstruction(), c.step);
+    const std::vector<int> before = handCodes();
+    driver->drag(onCard(0), onCard(5), 10);
+    advance(0.5);
+    EXPECT_EQ(handCodes() != before, c.moves) << testing::PrintToString(handCodes());
+  }
+}
+
+// A tutorial left while its deal note was open starts its game when the
+// application comes back (which first takes the table's dialogs away); once
+// the game started, coming back again leaves the guided steps where they are.
+TEST_F(TutorialTable, ComingBackDuringTheDealNoteStartsTheGame) {
+  showTutorial(false);
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  sit();
+  ASSERT_NE(dialog(), nullptr);
+  ASSERT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(T::kCardsDistributedKey, true));
+  scene()->removeChildByTag(T::kDialogTag, true);
+  controller()->checkIfTutorialNotStarted();
+  advance(0.1);
+  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(T::kCardsDistributedKey, false));
+  ASSERT_NE(menuItem(T::kNextTag), nullptr);
+  EXPECT_TRUE(menuItem(T::kNextTag)->isVisible());
+  shot("13_back_during_deal_note");
+  tapMenuItem(T::kNextTag);
+  if (dialog()) tapDialogButton();
+  ASSERT_EQ(tutorial()->getCurrentInstruction(), 1);
+  controller()->checkIfTutorialNotStarted();
+  advance(0.1);
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 1);
+}
+
+// The 21-card tutorial table is a guided start from the moment its back menu
+// is built; Exit, Play Now and the back menu leaving the stage end it.
+TEST_F(TutorialTable, TheTwentyOneCardTableIsAGuidedStartUntilLeft) {
+  const std::vector<std::function<void()>> waysOut = {
+      [this] { tutorial()->exitTutorialNow(); }, [this] { tutorial()->playAGameNow(); },
+      [this] { tutorial()->removeBackMenuLayer(); }};
+  showTutorial(true);
+  EXPECT_TRUE(app->isInteractiveTutorialStarted());
+  for (std::size_t i = 0; i < waysOut.size(); ++i) {
+    SCOPED_TRACE(i);
+    app->setInteractiveTutorialStarted(true);
+    waysOut[i]();
+    EXPECT_FALSE(app->isInteractiveTutorialStarted());
+  }
+}
+
 // After the basics: the bot's turn, the floor pick, the throw of the seven
 // of clubs, the deck pick and the prompt to declare with the three of spades.
 TEST_F(TutorialTable, FreePlayPromptsEveryMove) {
@@ -340,7 +404,8 @@ TEST_F(TutorialTable, ResultThenExitOrPlayNow) {
 TEST_F(TutorialTable, TwentyOneCardStepsAndSkip) {
   showTutorial(true);
   EXPECT_EQ(dialogText(), "Welcome to our interactive tutorial. \n On the Quandrelo table, tap Sit Here.");
-  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  // The 21-card tutorial is a guided start: its messages close with "Tap to Continue".
+  tapDialogButton(PopUpDialog::kPositiveButtonTag);
   ASSERT_NE(tutorial()->getInstructionBackground(), nullptr);
   EXPECT_NE(tutorial()->getInstructionBackground()->getChildByTag(T::kSitArrowTag), nullptr);
   shot("21_sit_here_arrow");
@@ -369,12 +434,12 @@ TEST_F(TutorialTable, TwentyOneCardStepsAndSkip) {
   EXPECT_EQ(tutorial()->getInstructionBackground(), nullptr);
   EXPECT_NE(tutorial()->getChildByTag(T::kHighlightOverlayTag), nullptr);
   shot("21_step3_closed");
-  // An explanation on this table is a plain message.
+  // An explanation on this table is a plain message, with the guided start's one button.
   tutorial()->chatButtonPressed();
   advance(0.1);
   EXPECT_EQ(dialogText(), "This is chat button. You can chat with the players on table.");
-  EXPECT_EQ(findTagged(dialog(), PopUpDialog::kPositiveButtonTag), nullptr);
-  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  EXPECT_EQ(findTagged(dialog(), PopUpDialog::kNegativeButtonTag), nullptr);
+  tapDialogButton(PopUpDialog::kPositiveButtonTag);
 
   tapMenuItem(T::kSkipTag);
   EXPECT_FALSE(menuItem(T::kNextTag)->isVisible());
