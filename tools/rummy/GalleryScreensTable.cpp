@@ -1,0 +1,65 @@
+// The gallery's table screens: points tables of two and six seats mid-round
+// with my hand grouped, a 21-card table, a pool table, and the offline
+// tutorial table.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/app/RummyApplication.h"
+#include "Classes/ui/table/GamePlayLayer.h"
+#include "GalleryScreen.h"
+#include "GalleryStage.h"
+#include "GalleryTables.h"
+#include "xmpp/records/TableInfoStruct.h"
+
+namespace rummy_tool {
+
+namespace {
+
+// Clubs 1-4 (pure), diamonds 5-7 (pure), the three sevens of the other
+// suits (a set), and three odd cards.
+const std::vector<int> kHand13 = {1, 2, 3, 4, 18, 19, 20, 33, 46, 7, 25, 38, 10};
+const std::vector<int> kGroups13 = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3};
+
+void showPoints(GalleryStage& stage, int seats, int mine) {
+    GamePlayLayer* layer = galleryShowTable(stage, galleryTableSnapshot("Public", seats, mine));
+    galleryDealHand(stage, layer, kHand13, kGroups13);
+}
+
+// Three runs of seven: clubs, diamonds and spades 1-7.
+void showTwentyOne(GalleryStage& stage) {
+    stage.app()->setInteractive21TutorialFromLink(true);
+    GamePlayLayer* layer = galleryShowTable(stage, galleryTableSnapshot("TwentyOneCards", 6, 4));
+    std::vector<int> codes, groups;
+    for (int suit = 0; suit < 3; ++suit) {
+        const int first = suit == 2 ? 40 : 1 + 13 * suit;
+        for (int c = first; c < first + 7; ++c) {
+            codes.push_back(c);
+            groups.push_back(suit);
+        }
+    }
+    galleryDealHand(stage, layer, codes, groups);
+}
+
+}  // namespace
+
+GalleryScreens galleryTableScreens() {
+    return {
+        {"table", "points_2_seats_13_cards", false, [](GalleryStage& stage) { showPoints(stage, 2, 1); }},
+        {"table", "points_6_seats_13_cards", false, [](GalleryStage& stage) { showPoints(stage, 6, 4); }},
+        {"table", "twenty_one_cards_6_seats", false, showTwentyOne},
+        {"table", "pool_101_3_seats", false,
+         [](GalleryStage& stage) {
+             auto info = galleryTableSnapshot("Pool 101", 3, 1);
+             for (auto& seat : info->seats) seat.poolpoints = std::to_string(10 * seat.index);
+             galleryDealHand(stage, galleryShowTable(stage, std::move(info)), kHand13, kGroups13);
+         }},
+        {"table", "tutorial_table", false,
+         [](GalleryStage& stage) {
+             stage.app()->showInteractiveTutorialGame();
+             stage.advance(3.0);
+         }},
+    };
+}
+
+}  // namespace rummy_tool
