@@ -76,9 +76,10 @@ GalleryScreens galleryCommonScreens() {
          }},
         {"popups", "notice_banner", true,
          [](GalleryStage& stage) {
-             onLobby(
-                 stage, [](RummyApplication* app) { app->showTopAnimatedNotificationWithMessage("Asha joined the table"); },
-                 0.9);
+             auto banner = [](RummyApplication* app) {
+                 app->showTopAnimatedNotificationWithMessage("Asha joined the table");
+             };
+             onLobby(stage, banner, 0.9);
          }},
         {"popups", "welcome", true,
          [](GalleryStage& stage) {

@@ -14,6 +14,7 @@
 #include "xmpp/records/ButtonOrderStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/MoneyRummyTablePointsInfoStruct.h"
+#include "xmpp/records/RummyPlayerUpdateMoneyStruct.h"
 #include "xmpp/records/TableMoneyInfoStruct.h"
 #include "xmpp/records/TournamentLevelsListStruct.h"
 #include "xmpp/records/TournamentLevelsStruct.h"
@@ -66,6 +67,21 @@ void sampleStakes(RummyApplication* app) {
     app->setRealMoneyRummyPointsTableInfoStruct(info);
 }
 
+// The money push: a balance of 500 rupees (in paise) and the levels' limits.
+void sampleMoney(RummyApplication* app) {
+    auto* push = new Zuver_Ediriz::RummyPlayerUpdateMoneyStruct();
+    push->money = "50000";
+    push->playable_money = "50000";
+    push->max_point_13card = "80";
+    push->depositor_multiplier = "1";
+    push->non_depositor_multiplier = "2";
+    push->table_level_money_info_13card["3"].min_money = "40000";
+    push->table_level_money_info_13card["3"].money_per_point = "100";
+    push->addfund_msg = "Add ~ more to play";
+    push->mobile_verification_status = "true";
+    app->OnPlayerUpdateMoneyReceived(push);
+}
+
 // The lobby of a player with chips, the sample buttons and levels known.
 MainScene* showLobby(GalleryStage& stage) {
     RummyApplication* app = stage.app();
@@ -79,6 +95,7 @@ MainScene* showLobby(GalleryStage& stage) {
     app->OnGetRummyLevelsListSuccess({"1", "2", "5", "10"});
     app->OnGetRummyTournamentLevelsListSuccess(sampleBuyIns());
     sampleStakes(app);
+    sampleMoney(app);
     stage.runLobby();
     stage.advance(0.5);
     return dynamic_cast<MainScene*>(stage.sceneLayer());
@@ -93,12 +110,16 @@ GalleryScreens galleryLobbyScreens() {
          [](GalleryStage& stage) {
              showLobby(stage);
              stage.app()->showPointsTable("", false);
+             // The lobby's wait for a session that never comes is not the chooser's.
+             stage.app()->removeMessageDialog();
              stage.advance(0.5);
          }},
         {"lobby", "points_chooser_advanced", true,
          [](GalleryStage& stage) {
              showLobby(stage);
              stage.app()->showPointsTable("", true);
+             // The lobby's wait for a session that never comes is not the chooser's.
+             stage.app()->removeMessageDialog();
              stage.advance(0.5);
          }},
         {"lobby", "tournament_dialog", true,

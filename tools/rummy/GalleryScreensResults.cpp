@@ -56,7 +56,8 @@ void showDeclare21(GalleryStage& stage) {
     const Card upper(30), lower(31);
     auto* screen = RearrangeCardsLayerMultiLineCards::createLayer(controller, cards, controller->getWildCard(),
                                                                    &upper, &lower);
-    if (screen) scene->addChild(screen, RearrangeCardsLayerMultiLineCards::kTag, RearrangeCardsLayerMultiLineCards::kTag);
+    constexpr int kTag = RearrangeCardsLayerMultiLineCards::kTag;
+    if (screen) scene->addChild(screen, kTag, kTag);
     stage.advance(0.6);
 }
 

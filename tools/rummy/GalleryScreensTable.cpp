@@ -1,6 +1,5 @@
 // The gallery's table screens: points tables of two and six seats mid-round
-// with my hand grouped, a 21-card table, a pool table, and the offline
-// tutorial table.
+// with my hand grouped, a 21-card table and a pool table.
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,11 +52,6 @@ GalleryScreens galleryTableScreens() {
              auto info = galleryTableSnapshot("Pool 101", 3, 1);
              for (auto& seat : info->seats) seat.poolpoints = std::to_string(10 * seat.index);
              galleryDealHand(stage, galleryShowTable(stage, std::move(info)), kHand13, kGroups13);
-         }},
-        {"table", "tutorial_table", false,
-         [](GalleryStage& stage) {
-             stage.app()->showInteractiveTutorialGame();
-             stage.advance(3.0);
          }},
     };
 }

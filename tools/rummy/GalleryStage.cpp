@@ -73,6 +73,7 @@ GalleryStage::~GalleryStage() {
     if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     driver_->tick();
+    app_->registerWithSession(nullptr);
     kept_.clear();
     MainScene::setButtonOrderSourceForTesting(nullptr);
     Screens::uninstall(app_.get());
