@@ -1,14 +1,18 @@
 // The gallery's table screens: points tables of two and six seats mid-round
-// with my hand grouped, a 21-card table and a pool table.
+// with my hand grouped, a 21-card table, a pool table, the table's menu and
+// the pool's split prize.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/ui/table/AutoSplitWinnerLayer.h"
+#include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "GalleryScreen.h"
 #include "GalleryStage.h"
 #include "GalleryTables.h"
+#include "xmpp/records/AutoSplitPlayerResultStruct.h"
 #include "xmpp/records/TableInfoStruct.h"
 
 namespace rummy_tool {
@@ -40,6 +44,29 @@ void showTwentyOne(GalleryStage& stage) {
     galleryDealHand(stage, layer, codes, groups);
 }
 
+// The table's own menu, slid in by the back key.
+void showTableMenu(GalleryStage& stage) {
+    GamePlayLayer* layer = galleryShowTable(stage, galleryTableSnapshot("Public", 2, 1));
+    galleryDealHand(stage, layer, kHand13, kGroups13);
+    auto* menu = layer ? dynamic_cast<BackMenuLayer*>(layer->getChildByTag(BackMenuLayer::kTag)) : nullptr;
+    if (menu) menu->onBackPressed();
+    stage.advance(0.6);
+}
+
+// A pool ended by agreement: the prize split between two players.
+void showAutoSplit(GalleryStage& stage) {
+    galleryShowTable(stage, galleryTableSnapshot("Pool 101", 3, 1));
+    Zuver_Ediriz::AutoSplitPlayerResultStruct result;
+    const char* names[] = {"Asha", "Me"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string address = names[i] + std::string("@quandrelo.test");
+        result.players.push_back({names[i], std::to_string(12550 * (i + 1)), address, ""});
+    }
+    AutoSplitWinnerLayer* board = AutoSplitWinnerLayer::createAutoSplitWinnerLayer(&result);
+    if (board && stage.sceneLayer()) stage.sceneLayer()->addChild(board, 143);
+    stage.advance(1.0);
+}
+
 }  // namespace
 
 GalleryScreens galleryTableScreens() {
@@ -53,6 +80,8 @@ GalleryScreens galleryTableScreens() {
              for (auto& seat : info->seats) seat.poolpoints = std::to_string(10 * seat.index);
              galleryDealHand(stage, galleryShowTable(stage, std::move(info)), kHand13, kGroups13);
          }},
+        {"table", "table_menu", false, showTableMenu},
+        {"table", "pool_auto_split", false, showAutoSplit},
     };
 }
 
