@@ -8,6 +8,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/lobby/CreatePoolTable.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/TournamentWinLoseLayer.h"
 #include "GalleryScreen.h"
 #include "GalleryStage.h"
 #include "engine/core/TestDriver.h"
@@ -150,6 +151,13 @@ GalleryScreens galleryLobbyScreens() {
              showLobby(stage);
              stage.driver().pressBack();
              stage.advance(0.3);
+         }},
+        {"lobby", "tournament_won", true,
+         [](GalleryStage& stage) {
+             MainScene* lobby = showLobby(stage);
+             auto* layer = TournamentWinLoseLayer::createLayer("Congratulations! You won the tournament.");
+             if (lobby && layer) lobby->addChild(layer, TournamentWinLoseLayer::kZOrder, 77);
+             stage.advance(2.5);
          }},
         {"lobby", "friends_list", true,
          [](GalleryStage& stage) {

@@ -1,10 +1,12 @@
 // The gallery's chat, store and bonus screens: a private chat, the daily
 // bonus calendar, the buy-chips dialog, the coupon screens, the chips
-// win/lose popup and the web view layer.
+// win/lose popup, the promotional games and the web view layer.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "Classes/app/AppScreens.h"
+#include "Classes/app/CPPPromotionalGame.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/social/BuyChipsDialog.h"
 #include "Classes/ui/web/WebViewLayer.h"
@@ -60,6 +62,18 @@ void showWebView(GalleryStage& stage) {
     stage.advance(0.2);
 }
 
+// Other games on offer; the application lends its list for the call only.
+void showPromotions(GalleryStage& stage) {
+    stage.runLobby();
+    stage.advance(0.3);
+    auto* screens = dynamic_cast<AppStoreScreens*>(stage.app()->getScreens());
+    CPPPromotionalGame first{"Teen Patti Gold", "", "https://games.quandrelo.test/tp"};
+    CPPPromotionalGame second{"Ludo Stars", "", ""};
+    engine::Node* popup = screens ? screens->createPromotionalGamesLayer({&first, &second}) : nullptr;
+    if (popup && stage.sceneLayer()) stage.sceneLayer()->addChild(popup, 50, 4330);
+    stage.advance(0.5);
+}
+
 }  // namespace
 
 GalleryScreens gallerySocialScreens() {
@@ -90,6 +104,7 @@ GalleryScreens gallerySocialScreens() {
                  app->showWinLoseChipsPopupDialog("You have 200 chips left", "key", false);
              });
          }},
+        {"store", "promotional_games", true, showPromotions},
         {"web", "web_view", true, showWebView},
     };
 }

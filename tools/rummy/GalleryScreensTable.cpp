@@ -1,19 +1,22 @@
 // The gallery's table screens: points tables of two and six seats mid-round
 // with my hand grouped, a 21-card table, a pool table, the table's menu and
-// the pool's split prize.
+// the pool's split prize and the gift store.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/app/CPPGiftStoreItemSuccess.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/GiftLayer.h"
 #include "GalleryScreen.h"
 #include "GalleryStage.h"
 #include "GalleryTables.h"
 #include "xmpp/records/AutoSplitPlayerResultStruct.h"
 #include "xmpp/records/TableInfoStruct.h"
+#include "xmpp/records/VirtualGiftStore.h"
 
 namespace rummy_tool {
 
@@ -67,6 +70,24 @@ void showAutoSplit(GalleryStage& stage) {
     stage.advance(1.0);
 }
 
+// The gift store opened from a seat, with two categories of gifts.
+void showGiftStore(GalleryStage& stage) {
+    auto item = std::make_unique<CPPGiftStoreItemSuccess>();
+    item->store = std::make_unique<VirtualGiftStore>();
+    VirtualGiftCategory flowers{"Flowers", {}};
+    for (int i = 0; i < 7; ++i) {
+        flowers.giftitem.push_back({"Rose " + std::to_string(i), "25" + std::to_string(i), "1"});
+    }
+    item->store->category = {flowers, {"Drinks", {{"Tea", "10", "2"}, {"Coffee", "12", "3"}}}};
+    stage.app()->OnGetGiftStoreItemsSuccess(item.release());
+    GamePlayLayer* layer = galleryShowTable(stage, galleryTableSnapshot("Public", 6, 4));
+    GiftLayer* store = GiftLayer::createGiftLayer();
+    if (!layer || !store) return;
+    store->buyGiftCallBack([](bool, const VirtualGift&) {});
+    layer->addChild(store, GiftLayer::kTag, GiftLayer::kTag);
+    stage.advance(0.3);
+}
+
 }  // namespace
 
 GalleryScreens galleryTableScreens() {
@@ -82,6 +103,7 @@ GalleryScreens galleryTableScreens() {
          }},
         {"table", "table_menu", false, showTableMenu},
         {"table", "pool_auto_split", false, showAutoSplit},
+        {"table", "gift_store", false, showGiftStore},
     };
 }
 
