@@ -1,20 +1,23 @@
 // The gallery's declare screens and results boards: the 13- and 21-card
-// declare screens, the declaration box on the table, the round's result
-// board and the pool board.
+// declare screens, the declaration box on the table, a refused declaration,
+// the round's result board and the pool board.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/app/TableScreenHooks.h"
 #include "Classes/model/Card.h"
 #include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/InvalidDeclarationLayerNew.h"
 #include "Classes/ui/table/RearrangeCardsLayerMultiLineCards.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "GalleryScreen.h"
 #include "GalleryStage.h"
 #include "GalleryTables.h"
+#include "xmpp/records/InvalidDeclareResult.h"
 #include "xmpp/records/PlayerResultStruct.h"
 #include "xmpp/records/RummyHouseStruct.h"
 #include "xmpp/records/RummyResultStruct.h"
@@ -115,6 +118,24 @@ void showResult(GalleryStage& stage, const std::string& type, int seats) {
     stage.advance(1.1);
 }
 
+// My declaration refused: no pure sequence, and my groups as the server judged them.
+void showInvalidDeclaration(GalleryStage& stage) {
+    galleryShowTable(stage, galleryTableSnapshot("Public", 2, 1));
+    Zuver_Ediriz::InvalidDeclareResult result;
+    Zuver_Ediriz::PlayerResultStruct me;
+    me.playerid = std::string(GalleryStage::kMyAddress) + "/Rummy";
+    me.reason = "No pure sequence";
+    me.invalid_type = "1";
+    me.houses = {house("impure", "0", {"1", "2", "27"}), house("invalid", "30", {"14", "29", "44"}),
+                 house("set", "0", {"5", "18", "31"}), house("invalid", "25", {"8", "22", "36", "49"})};
+    result.players = {me};
+    TableScreens* screens = stage.app()->getTableScreens();
+    RummyGameScene* scene = galleryTableScene();
+    engine::Node* screen = screens ? screens->createInvalidDeclarationLayer(result, Card(27), nullptr) : nullptr;
+    if (screen && scene) scene->addChild(screen, InvalidDeclarationLayerNew::kZOrder);
+    stage.advance(0.3);
+}
+
 }  // namespace
 
 GalleryScreens galleryResultScreens() {
@@ -138,6 +159,7 @@ GalleryScreens galleryResultScreens() {
              }
              stage.advance(1.0);
          }},
+        {"declare", "invalid_declaration", false, showInvalidDeclaration},
         {"results", "result_board_2_players", false, [](GalleryStage& stage) { showResult(stage, "Public", 2); }},
         {"results", "result_board_6_players", false, [](GalleryStage& stage) { showResult(stage, "Public", 6); }},
         {"results", "pool_result_6_players", false, [](GalleryStage& stage) { showResult(stage, "Pool", 6); }},
