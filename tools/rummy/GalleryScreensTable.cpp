@@ -1,16 +1,19 @@
 // The gallery's table screens: points tables of two and six seats mid-round
 // with my hand grouped, a 21-card table, a pool table, the table's menu and
-// the pool's split prize and the gift store.
+// the pool's split prize, the gift store and a player's profile.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/app/CPPGiftStoreItemSuccess.h"
 #include "Classes/app/RummyApplication.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/GiftLayer.h"
+#include "Classes/ui/table/PlayerInformationViewLayer.h"
 #include "GalleryScreen.h"
 #include "GalleryStage.h"
 #include "GalleryTables.h"
@@ -88,6 +91,19 @@ void showGiftStore(GalleryStage& stage) {
     stage.advance(0.3);
 }
 
+// Another player's profile, opened by a tap on the seat.
+void showProfile(GalleryStage& stage) {
+    GamePlayLayer* layer = galleryShowTable(stage, galleryTableSnapshot("Public", 6, 4));
+    RummyGame* game = stage.app()->getRummyGame();
+    if (!layer || !game || !game->getPlayerAtIndex(2)) return;
+    auto* player = new RummyPlayer(game->getPlayerAtIndex(2));
+    player->setPlayerLevel("Level 3");
+    PlayerInformationViewLayer* popup = PlayerInformationViewLayer::createPlayerInformationView();
+    popup->setInnerPlayerInfoDialog(true, player);
+    layer->addChild(popup, PlayerInformationViewLayer::kTag, PlayerInformationViewLayer::kTag);
+    stage.advance(0.3);
+}
+
 }  // namespace
 
 GalleryScreens galleryTableScreens() {
@@ -104,6 +120,7 @@ GalleryScreens galleryTableScreens() {
         {"table", "table_menu", false, showTableMenu},
         {"table", "pool_auto_split", false, showAutoSplit},
         {"table", "gift_store", false, showGiftStore},
+        {"table", "player_profile", false, showProfile},
     };
 }
 
