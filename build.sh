@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
 #   ./build.sh run [ARGS...]   install what is missing, build, run the desktop app
+#   ./build.sh gallery [DIR]   build, write a screenshot of every screen into DIR (build/gallery)
+#   ./build.sh play-local [ARGS...]  start the local test peers and play the app against them
 #   ./build.sh test            install what is missing, build, run every test
 #   ./build.sh test --sanitize the same under AddressSanitizer and UBSan
 #   ./build.sh fuzz [SECONDS]  build the fuzz targets with clang and run each briefly
@@ -24,6 +26,18 @@ case "$command" in
     configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build --target rummy -j "$jobs"
     exec ./build/tools/rummy/rummy "$@"
+    ;;
+  gallery)
+    out=${1:-build/gallery}
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build --target rummy -j "$jobs"
+    ./build/tools/rummy/rummy --gallery "$out"
+    echo "open $out/index.html"
+    ;;
+  play-local)
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build --target rummy -j "$jobs"
+    exec bash tools/rummy/play-local.sh "$@"
     ;;
   test)
     dir=build
@@ -53,7 +67,7 @@ case "$command" in
     done
     ;;
   *)
-    echo "usage: $0 run|test [--sanitize]|fuzz [SECONDS]|bench" >&2
+    echo "usage: $0 run|gallery [DIR]|play-local|test [--sanitize]|fuzz [SECONDS]|bench" >&2
     exit 2
     ;;
 esac

@@ -55,6 +55,18 @@ RummyOptions parseRummyOptions(int argc, char** argv) {
                 return options;
             }
             options.screenshot = argv[++i];
+        } else if (std::strcmp(arg, "--gallery") == 0) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                options.error = "--gallery needs a folder";
+                return options;
+            }
+            options.gallery = argv[++i];
+        } else if (std::strcmp(arg, "--trust-ca") == 0) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                options.error = "--trust-ca needs a PEM file";
+                return options;
+            }
+            options.trustCa = argv[++i];
         } else if (std::strcmp(arg, "--server") == 0) {
             if (i + 1 >= argc || !parseServer(argv[i + 1], &options.serverHost, &options.serverPort)) {
                 options.error = "--server needs HOST or HOST:PORT";
@@ -70,12 +82,18 @@ RummyOptions parseRummyOptions(int argc, char** argv) {
 }
 
 const char* rummyUsage() {
-    return "usage: rummy [--server HOST[:PORT]] [--headless] [--seconds N] [--screenshot FILE] [--help]\n"
+    return "usage: rummy [--server HOST[:PORT] [--trust-ca PEM]] [--headless] [--seconds N]\n"
+           "             [--screenshot FILE] [--help]\n"
+           "       rummy --gallery DIR\n"
            "  --server HOST[:PORT]  log in to that XMPP server (port 5222 by default); without it\n"
            "                     the app plays the offline tutorial table, which needs no server\n"
+           "  --trust-ca PEM     also trust the roots in PEM (a local test authority) for this run;\n"
+           "                     the server's certificate is still checked\n"
            "  --headless         no window; with --seconds, runs N seconds of virtual time at once\n"
            "  --seconds N        stop after N seconds and print the scene tree\n"
            "  --screenshot FILE  when the run ends, write what the screen shows to FILE (PNG)\n"
+           "  --gallery DIR      write a screenshot of every screen and dialog, with sample data,\n"
+           "                     into DIR with an index.html showing them all, then exit\n"
            "  --help             this text\n"
            "Without --seconds the app runs until SIGINT or SIGTERM (or the window closes).\n"
            "A window opens when a display is there, unless --headless is given.\n";

@@ -15,6 +15,11 @@ struct RummyOptions {
     // The XMPP server to log in to; empty: the offline tutorial table.
     std::string serverHost;
     int serverPort = 5222;
+    // A PEM file of roots trusted beside the built-in ones for this run (a
+    // local test authority); empty for none.
+    std::string trustCa;
+    // When set, no game runs: the screenshot gallery is written into that folder.
+    std::string gallery;
     // Set when the command line does not parse; says what is wrong.
     std::string error;
 };

@@ -9,6 +9,7 @@
 
 #include "Classes/ui/Screens.h"
 #include "DesktopApplication.h"
+#include "Gallery.h"
 #include "RummyOptions.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/window/DesktopWindow.h"
 #include "host/NativeCallbacks.h"
+#include "xmpp/login/OpenSSLAdapter.h"
 
 namespace {
 
@@ -87,11 +89,17 @@ int main(int argc, char** argv) {
         std::fputs(rummy_tool::rummyUsage(), options.help ? stdout : stderr);
         return options.help ? 0 : 2;
     }
+    // Added to the built-in roots for this process only; nothing is stored.
+    if (!options.trustCa.empty()) talk_base::OpenSSLAdapter::SetRootCertificates({options.trustCa});
     gDirector = engine::Director::getInstance();
     // The sprite sheets and pictures live in the resources' art folder.
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string art = files->fullPathForFilename("art");
     if (!art.empty()) files->addSearchPath(art);
+    if (!options.gallery.empty()) {
+        rummy_tool::Gallery gallery(options.gallery, art);
+        return gallery.write(rummy_tool::Gallery::allScreens()) == 0 ? 0 : 1;
+    }
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
 

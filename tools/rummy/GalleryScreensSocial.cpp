@@ -1,0 +1,112 @@
+// The gallery's chat, store and bonus screens: a private chat, the daily
+// bonus calendar, the buy-chips dialog, the coupon screens, the chips
+// win/lose popup, the promotional games and the web view layer.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Classes/app/AppScreens.h"
+#include "Classes/app/CPPPromotionalGame.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/ui/social/BuyChipsDialog.h"
+#include "Classes/ui/web/WebViewLayer.h"
+#include "GalleryScreen.h"
+#include "GalleryStage.h"
+#include "engine/core/Node.h"
+#include "xmpp/records/CPPAdminMessage.h"
+
+namespace rummy_tool {
+
+namespace {
+
+// The lobby with a dialog made by `open` on it.
+void onLobby(GalleryStage& stage, const std::function<void(RummyApplication*)>& open) {
+    stage.runLobby();
+    stage.advance(0.3);
+    open(stage.app());
+    stage.advance(0.5);
+}
+
+void showDailyBonus(GalleryStage& stage) {
+    onLobby(stage, [](RummyApplication* app) {
+        auto message = std::make_shared<CPPAdminMessage>();
+        message->message = "Come back every day for bigger bonuses!";
+        message->offer = "Buy now and get double chips";
+        message->loyalty_bonus.today = 3;
+        for (int i = 0; i < 7; ++i) message->loyalty_bonus.bonuses.push_back({"", 100 * (i + 1)});
+        app->processAdminMsgData(message);
+    });
+}
+
+void showBuyChips(GalleryStage& stage) {
+    stage.runLobby();
+    stage.advance(0.3);
+    Zuver_Ediriz::BuyChipsDialogStruct record;
+    record.message = "Your chips are running low. Top up to keep playing.";
+    record.buyChipsLabel = "Buy Chips";
+    record.otherOffersLabel = "Other Offers";
+    BuyChipsDialog::showBuyChipsDialog(record, [](int) {});
+    stage.advance(0.5);
+}
+
+void showWebView(GalleryStage& stage) {
+    stage.runLobby();
+    stage.advance(0.3);
+    WebViewLayer* layer = WebViewLayer::createWebView();
+    if (!layer || !stage.sceneLayer()) return;
+    layer->setTag(WebViewLayer::kPlainLayerTag);
+    stage.sceneLayer()->addChild(layer, 99999);
+    layer->SetViewForProfileAndFunds(engine::Size(0, 0), false, true);
+    layer->setTitleToWebView("Add Cash");
+    layer->setURLToWebView("https://www.quandrelo.test/addcash.php");
+    stage.advance(0.2);
+}
+
+// Other games on offer; the application lends its list for the call only.
+void showPromotions(GalleryStage& stage) {
+    stage.runLobby();
+    stage.advance(0.3);
+    auto* screens = dynamic_cast<AppStoreScreens*>(stage.app()->getScreens());
+    CPPPromotionalGame first{"Teen Patti Gold", "", "https://games.quandrelo.test/tp"};
+    CPPPromotionalGame second{"Ludo Stars", "", ""};
+    engine::Node* popup = screens ? screens->createPromotionalGamesLayer({&first, &second}) : nullptr;
+    if (popup && stage.sceneLayer()) stage.sceneLayer()->addChild(popup, 50, 4330);
+    stage.advance(0.5);
+}
+
+}  // namespace
+
+GalleryScreens gallerySocialScreens() {
+    return {
+        {"social", "private_chat", true,
+         [](GalleryStage& stage) {
+             onLobby(stage, [](RummyApplication* app) { app->showChatLayerFor("asha@quandrelo.test", false); });
+         }},
+        {"social", "daily_bonus", true, showDailyBonus},
+        {"store", "buy_chips", true, showBuyChips},
+        {"store", "redeem_coupon", true,
+         [](GalleryStage& stage) {
+             onLobby(stage, [](RummyApplication* app) { app->showRedeemCouponCodeLayer("WELCOME50"); });
+         }},
+        {"store", "coupon_result", true,
+         [](GalleryStage& stage) {
+             onLobby(stage, [](RummyApplication* app) { app->showCouponCodeResponseLayer("Coupon applied", "500"); });
+         }},
+        {"store", "chips_won", true,
+         [](GalleryStage& stage) {
+             onLobby(stage, [](RummyApplication* app) {
+                 app->showWinLoseChipsPopupDialog("You have 1,200 chips now", "key", true);
+             });
+         }},
+        {"store", "chips_lost", true,
+         [](GalleryStage& stage) {
+             onLobby(stage, [](RummyApplication* app) {
+                 app->showWinLoseChipsPopupDialog("You have 200 chips left", "key", false);
+             });
+         }},
+        {"store", "promotional_games", true, showPromotions},
+        {"web", "web_view", true, showWebView},
+    };
+}
+
+}  // namespace rummy_tool

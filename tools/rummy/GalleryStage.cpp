@@ -1,0 +1,123 @@
+#include "GalleryStage.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "Classes/app/GameSoundManager.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/ui/Screens.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/TestDriver.h"
+#include "engine/core/UserDefault.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
+#include "velmo/LuaManager.h"
+#include "velmo/VHttpClient.h"
+#include "xmpp/session/CFriend.h"
+#include "xmpp/session/CJabber.h"
+
+namespace rummy_tool {
+
+namespace {
+
+// The application of a gallery picture: what would leave the process (the
+// journey events, links opened in a browser) stays in it.
+class GalleryApplication : public RummyApplication {
+ public:
+    void sendUserJourneyEvent(const std::string&) override {}
+    bool openURL(const std::string&) override { return true; }
+};
+
+constexpr const char* kSheets[] = {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist",
+                                   "plist_3_rummy.plist"};
+
+void orient(bool portrait) {
+    engine::Director* director = engine::Director::getInstance();
+    const float width = portrait ? 640 : 960;
+    const float height = portrait ? 960 : 640;
+    director->setFrameSize(width, height);
+    director->setDesignResolutionSize(width, height, engine::ResolutionPolicy::SHOW_ALL);
+}
+
+}  // namespace
+
+GalleryStage::GalleryStage(const std::string& artFolder, bool portrait) : portrait_(portrait) {
+    char pattern[] = "/tmp/rummy-gallery-XXXXXX";
+    if (::mkdtemp(pattern)) folder_ = std::string(pattern) + "/";
+    driver_ = std::make_unique<engine::TestDriver>();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!folder_.empty()) files->setWritablePath(folder_);
+    files->addSearchPath(artFolder, true);
+    files->addSearchPath(std::filesystem::path(artFolder).parent_path().string() + "/scripts", true);
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    orient(portrait);
+    CJabber::createInstance()->SetStateForTesting(CJabber::kStateOpen);
+    app_ = std::make_unique<GalleryApplication>();
+    app_->setMineInfo(std::make_unique<CFriend>("Me", "", std::string(kMyAddress) + "/Rummy", ""));
+    app_->setMyName("Me");
+    Screens::install(app_.get());
+}
+
+GalleryStage::~GalleryStage() {
+    // The stage's scene leaves while the application it calls is still there.
+    if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    driver_->tick();
+    app_->registerWithSession(nullptr);
+    kept_.clear();
+    MainScene::setButtonOrderSourceForTesting(nullptr);
+    Screens::uninstall(app_.get());
+    // A picture a screen asked for may have started the network thread: it
+    // stops before the application's records go.
+    velmo::VHttpClient::destroyInstance();
+    app_->setRummyGame(nullptr);
+    app_.reset();
+    CJabber::destroyInstance();
+    velmo::LuaManager::destruct();
+    driver_.reset();
+    GameSoundManager::resetForTesting();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    engine::FileUtils::getInstance()->resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    orient(false);
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+}
+
+void GalleryStage::run(engine::Scene* scene) {
+    if (!scene) return;
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene()) {
+        director->replaceScene(scene);
+    } else {
+        director->runWithScene(scene);
+    }
+    driver_->tick();
+}
+
+void GalleryStage::runLobby() { run(app_->getScreens()->createLobbyScene()); }
+void GalleryStage::runLogin() { run(app_->getScreens()->createLoginScene()); }
+
+void GalleryStage::runPlainScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::Layer::create());
+    run(scene);
+}
+
+void GalleryStage::advance(double seconds) { driver_->advance(seconds); }
+
+engine::Node* GalleryStage::sceneLayer() const { return app_ ? app_->getSceneLayer() : nullptr; }
+
+}  // namespace rummy_tool

@@ -1,0 +1,62 @@
+// The stage one gallery picture is made on: a fresh application object with
+// the screens installed, the stores in a folder of its own, the frame in the
+// orientation asked for, a session that counts as connected (so tables open
+// as they do after a login), and the engine on the virtual clock. Made for
+// one picture and destroyed after it, so no screen leaves anything behind
+// for the next.
+//
+// Main thread. The Director is the process's one; the stage borrows it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Node;
+class Scene;
+class TestDriver;
+}  // namespace engine
+
+class RummyApplication;
+
+namespace rummy_tool {
+
+class GalleryStage {
+ public:
+    // The player's address at the sample tables.
+    static constexpr const char* kMyAddress = "me@quandrelo.test";
+
+    GalleryStage(const std::string& artFolder, bool portrait);
+    ~GalleryStage();
+    GalleryStage(const GalleryStage&) = delete;
+    GalleryStage& operator=(const GalleryStage&) = delete;
+
+    RummyApplication* app() const { return app_.get(); }
+    bool portrait() const { return portrait_; }
+
+    // Runs the scene (in place of the running one) and ticks once.
+    void run(engine::Scene* scene);
+    void runLobby();
+    void runLogin();
+    // A scene whose own layer names no kind of screen, for dialogs alone.
+    void runPlainScene();
+    // Moves the engine's virtual clock, in frame steps.
+    void advance(double seconds);
+    // The running scene's own layer (its second child), or null.
+    engine::Node* sceneLayer() const;
+    engine::TestDriver& driver() const { return *driver_; }
+    // Keeps what a screen borrows (a store it reads) until the stage's
+    // scene is gone.
+    void keep(std::shared_ptr<void> thing) { kept_.push_back(std::move(thing)); }
+
+ private:
+    std::string folder_;
+    bool portrait_;
+    std::unique_ptr<engine::TestDriver> driver_;
+    std::unique_ptr<RummyApplication> app_;
+    std::vector<std::shared_ptr<void>> kept_;
+};
+
+}  // namespace rummy_tool
