@@ -2,8 +2,9 @@
 // invitation, fetched after the login, is accepted from the lobby's requests
 // button and its list; the private table's snapshot opens the table; its chat
 // button opens the table's chat window, and a line typed there reaches
-// roundsmeera's client through the table; a line she sends to the table
-// reaches our open window.
+// roundsmeera's client through the table; her seat's profile opens a private
+// chat with her, whose typed line reaches her client and whose window shows
+// her answer.
 
 #include "RoundsFixture.h"
 
@@ -13,6 +14,9 @@
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/social/ChatLayer.h"
 #include "Classes/ui/social/GameRequestLayer.h"
+#include "Classes/ui/table/NewPlayerInformationViewLayer.h"
+#include "Classes/ui/table/PlayerSprite.h"
+#include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
 #include "jingle/buzz/Constants.h"
@@ -65,7 +69,7 @@ class SocialRoadE2ETest : public RoundsFixture {
   std::vector<std::pair<std::string, std::string>> otherLines_;
 };
 
-TEST_F(SocialRoadE2ETest, AnInvitationAcceptedFromTheLobbyThenChatAtTheTable) {
+TEST_F(SocialRoadE2ETest, AnInvitationAcceptedFromTheLobbyThenTableChatAndAPrivateChat) {
   begin("social.json");
   ASSERT_NO_FATAL_FAILURE(otherLogsIn());
   (new LineWatcher(other_.client(), &otherLines_))->Start();  // the client's runner owns it
@@ -122,6 +126,39 @@ TEST_F(SocialRoadE2ETest, AnInvitationAcceptedFromTheLobbyThenChatAtTheTable) {
   EXPECT_EQ(otherLines_.front().second, "good luck all");
   EXPECT_EQ(otherLines_.front().first, std::string(kPrivateTable) + "/" + kMe);
   screenshot("social_table_chat_sent");
+
+  // The back key closes the window; roundsmeera's seat opens her profile, whose chat button opens our private chat.
+  driver_.pressBack();
+  ASSERT_TRUE(playUntil([&] { return chatWindow() == nullptr; }));
+  PlayerSprite* seat = table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther));
+  ASSERT_TRUE(tap(seat));
+  ASSERT_TRUE(requestSeen("rummy:iq:playerinfo", &sent));
+  auto* profile = dynamic_cast<NewPlayerInformationViewLayer*>(table()->getChildByTag(GamePlayLayer::kPlayerInfoDialogTag));
+  ASSERT_NE(profile, nullptr);
+  engine::Node* chat = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    chat = driver_.findByTagPath(std::to_string(NewPlayerInformationViewLayer::kBackgroundTag) + "/" +
+                                     std::to_string(NewPlayerInformationViewLayer::kTopTag) + "/" +
+                                     std::to_string(NewPlayerInformationViewLayer::kChatTag),
+                                 profile);
+    return chat && chat->isVisible() && !chat->getChildren().empty();
+  }));
+  playFor(0.5);
+  screenshot("social_profile");
+  ASSERT_TRUE(tap(chat->getChildren().front()));
+  ASSERT_TRUE(playUntil([&] { return chatWindow() != nullptr && chatWindow()->isViewForPrivateChat(); }));
+  otherLines_.clear();
+  typeAndSend("rematch later?");
+  ASSERT_TRUE(playUntil([&] { return !otherLines_.empty(); }));
+  EXPECT_EQ(otherLines_.front().second, "rematch later?");
+  EXPECT_EQ(otherLines_.front().first.rfind(address(kMe), 0), 0u) << otherLines_.front().first;
+
+  // Her answer reaches the open window.
+  ASSERT_EQ(other_.client()->SendRaw("<message to='" + session_->GetJabber()->GetMyJid().Str() +
+                                     "' type='chat' id='m1'><body>sure, one more</body></message>"),
+            buzz::XMPP_RETURN_OK);
+  ASSERT_TRUE(playUntil([&] { return windowShows("sure, one more"); }));
+  screenshot("social_private_chat");
 }
 
 }  // namespace
