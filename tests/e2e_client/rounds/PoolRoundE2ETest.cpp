@@ -115,6 +115,8 @@ TEST_F(PoolRoundE2ETest, APoolRoundFromThePoolButtonToThePoolResultsBoard) {
   ASSERT_TRUE(tap(declare->getChildren().front()));
   ASSERT_TRUE(requestSeen("rummy:iq:declare", &sent));
   EXPECT_EQ(sent.find("<card>21</card>"), std::string::npos) << "the thrown card is not declared: " << sent;
+  EXPECT_EQ(occurrences(sent, "<house>"), 4) << sent;
+  EXPECT_EQ(occurrences(sent, "<card>"), 13) << sent;
 
   // The results: the pool results board with both players.
   PoolResultScroll* board = nullptr;

@@ -170,6 +170,12 @@ class RoundsFixture : public ::testing::Test {
       return false;
     });
   }
+  // How often `part` stands in `text`.
+  static int occurrences(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
+    return found;
+  }
   engine::Vec2 centreOf(engine::Node* node) const {
     return node->convertToWorldSpace(engine::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
   }

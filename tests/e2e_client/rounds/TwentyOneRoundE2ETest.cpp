@@ -123,6 +123,10 @@ TEST_F(TwentyOneRoundE2ETest, A21CardRoundFromTheChooserToTheResultsBoard) {
   screenshot("twentyone_declare_blocks");
   ASSERT_TRUE(tap(declare->getChildren().front()));
   ASSERT_TRUE(requestSeen("rummy:iq:declare", &sent));
+  // Seven blocks of three: every card but the thrown one.
+  EXPECT_EQ(occurrences(sent, "<house>"), 7) << sent;
+  EXPECT_EQ(occurrences(sent, "<card>"), 21) << sent;
+  EXPECT_EQ(sent.find("<card>31</card>"), std::string::npos) << sent;
 
   // The results board.
   ResultScrolling* board = nullptr;
