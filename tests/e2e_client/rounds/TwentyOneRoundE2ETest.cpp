@@ -3,10 +3,11 @@
 // tapped and confirmed, the 21-card table with its two-lane hand, the deck
 // card dragged into the hand, a card dragged onto the declare deck, the
 // 21-card declare screen's blocks filled through its target box and
-// declared, and the results board.
+// declared, and the results board with its point summary.
 
 #include "RoundsFixture.h"
 
+#include <cmath>
 #include <string>
 
 #include "Classes/ui/common/PopUpDialog.h"
@@ -38,7 +39,7 @@ class TwentyOneRoundE2ETest : public RoundsFixture {
   }
 };
 
-TEST_F(TwentyOneRoundE2ETest, A21CardRoundFromTheChooserToTheResultsBoard) {
+TEST_F(TwentyOneRoundE2ETest, A21CardRoundFromTheChooserToTheResultsAndThePointSummary) {
   begin("twentyone.json");
   engine::ui::ScrollView* buttons = nullptr;
   ASSERT_TRUE(playUntil([&] {
@@ -128,7 +129,7 @@ TEST_F(TwentyOneRoundE2ETest, A21CardRoundFromTheChooserToTheResultsBoard) {
   EXPECT_EQ(occurrences(sent, "<card>"), 21) << sent;
   EXPECT_EQ(sent.find("<card>31</card>"), std::string::npos) << sent;
 
-  // The results board.
+  // The results board, and its point summary (the 21-card points table).
   ResultScrolling* board = nullptr;
   ASSERT_TRUE(playUntil([&] {
     auto* scene = screen<RummyGameScene>();
@@ -136,6 +137,32 @@ TEST_F(TwentyOneRoundE2ETest, A21CardRoundFromTheChooserToTheResultsBoard) {
   }));
   playFor(1.0);
   screenshot("twentyone_results");
+
+  // The point summary: the top bar's button whose left edge stands an eighth of the bar's width in.
+  board = dynamic_cast<ResultScrolling*>(screen<RummyGameScene>()->getChildByTag(RummyGameScene::kResultBoardTag));
+  ASSERT_NE(board, nullptr);
+  std::vector<engine::MenuItemSprite*> items;
+  if (engine::Node* bar = board->getChildByTag(ResultScrolling::kTopBarTag)) menuItems(bar, &items);
+  ASSERT_FALSE(items.empty());
+  const float eighth = board->getChildByTag(ResultScrolling::kTopBarTag)->getContentSize().width / 8;
+  auto offBy = [eighth](engine::Node* item) { return std::fabs(item->convertToWorldSpace(engine::Vec2()).x - eighth); };
+  engine::MenuItemSprite* summaryButton = items.front();
+  for (engine::MenuItemSprite* item : items) {
+    if (offBy(item) < offBy(summaryButton)) summaryButton = item;
+  }
+  ASSERT_TRUE(tap(summaryButton));
+  ASSERT_TRUE(playUntil([&] {
+    std::vector<engine::Node*> stack = {screen<RummyGameScene>()};
+    while (!stack.empty()) {
+      engine::Node* node = stack.back();
+      stack.pop_back();
+      if (dynamic_cast<ResultLayerMultilineCards*>(node)) return true;
+      for (engine::Node* child : node->getChildren()) stack.push_back(child);
+    }
+    return false;
+  }, 5)) << items.size() << " items, the summary at x " << centreOf(summaryButton).x;
+  playFor(0.5);
+  screenshot("twentyone_point_summary");
 }
 
 }  // namespace
