@@ -159,6 +159,8 @@ class AppScreens {
   virtual engine::Node* createFriendListLayer() { return nullptr; }
   // InviteFeatureLayer: the invite-a-friend feature popup (autoreleased), or null.
   virtual engine::Node* createInviteFeatureLayer() { return nullptr; }
+  // The pending game requests' list popup (GameRequestLayer); the caller adds it.
+  virtual engine::Node* createGameRequestList() { return nullptr; }
   // PopUpDialog::createAndShowWelcomePopup: the welcome pages
   // (RummyApplication::getWelcomePopupDataStruct) on the scene layer.
   virtual void createAndShowWelcomePopup() {}

@@ -33,6 +33,7 @@
 #include "Classes/ui/social/CouponCodeResponseLayer.h"
 #include "Classes/ui/social/CreatePrivateChatDialog.h"
 #include "Classes/ui/social/DailyBonusLayer.h"
+#include "Classes/ui/social/GameRequestLayer.h"
 #include "Classes/ui/social/FloatingButton.h"
 #include "Classes/ui/social/GuestPicture.h"
 #include "Classes/ui/social/ImagePicker.h"
@@ -606,6 +607,8 @@ void Screens::createAndShowPopUpDialogWithAutoDismiss(const std::string& title, 
 // ---- The lobby's friends list and invite-a-friend popups ----
 
 engine::Node* Screens::createFriendListLayer() { return RummyFriendListLayer::createRummyFriendListLayer(); }
+
+engine::Node* Screens::createGameRequestList() { return GameRequestLayer::createGameRequest(); }
 
 engine::Node* Screens::createInviteFeatureLayer() {
   auto* layer = new InviteFeatureLayer();

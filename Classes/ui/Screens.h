@@ -49,6 +49,7 @@ class Screens : public AppScreens, public AppStoreScreens {
   // ---- The lobby's friends list and invite-a-friend popups ----
   engine::Node* createFriendListLayer() override;
   engine::Node* createInviteFeatureLayer() override;
+  engine::Node* createGameRequestList() override;
 
   // ---- The chat, bonus, promotions and coupon screens (ui/social) ----
   engine::Node* createDailyBonusDialog(const CPPAdminMessage& message) override;

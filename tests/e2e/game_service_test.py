@@ -36,6 +36,7 @@ SCENARIO = {
                    {"children": "<seat>1</seat>", "from": TABLE}],
         "t:card": {"store": True},
     },
+    "table_chat": {"table3": ["carol", "dave"]},
     "pushes": [
         {"after": "t:join#1", "ns": "t:lost", "to": "user:erin"},
         {"after": "t:join#2", "ns": "t:first", "to": "user:dave", "delay": 0.05},
@@ -54,7 +55,9 @@ class Client(ClientXMPP):
         self.ca_certs = env["ca"]
         self.address = (env["address"], env["c2s_port"])
         self.pushes = asyncio.Queue()
+        self.messages = asyncio.Queue()
         self.started = asyncio.Event()
+        self.add_event_handler("message", self.messages.put_nowait)
         self.add_event_handler("session_start", lambda _: self.started.set())
         for kind in ("set", "get"):
             self.register_handler(Callback("push " + kind, StanzaPath("iq@type=" + kind),
@@ -201,6 +204,21 @@ class GameServiceTest(unittest.TestCase):
                              "abc&d")
             other = await self.dave.request(self.domain, "t:card", itype="get")
             self.assertEqual(len(other.xml.find("{t:card}query")), 0, "stored per bare JID")
+
+        self.play(body)
+
+    def test_table_chat_goes_on_to_the_other_listed_players(self):
+        async def body():
+            # Dave makes himself known; Carol's line to the table reaches him alone.
+            with self.assertRaises(IqError):
+                await self.dave.request(self.domain, "t:hello", itype="get")
+            self.carol.send_message(mto=TABLE, mbody="good luck", mtype="groupchat")
+            line = await asyncio.wait_for(self.dave.messages.get(), LIMIT_S)
+            self.assertEqual((line["body"], line["type"]), ("good luck", "groupchat"))
+            self.assertEqual(str(line["from"]), TABLE + "/carol")
+            self.assertEqual(str(line["to"]), str(self.dave.boundjid))
+            await asyncio.sleep(0.2)
+            self.assertTrue(self.carol.messages.empty(), "no echo to the sender")
 
         self.play(body)
 

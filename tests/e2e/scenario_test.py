@@ -36,6 +36,9 @@ class ScenarioTest(unittest.TestCase):
             "error code not digits": {"answers": {"a:b": {"error": {"condition": "x", "code": "4o9"}}}},
             "error payload not XML": {"answers": {"a:b": {"error": {"condition": "x",
                                                                     "payload": "<text>"}}}},
+            "table chat not an object": {"table_chat": ["table3"]},
+            "table chat without players": {"table_chat": {"table3": []}},
+            "table chat player not a node": {"table_chat": {"table3": ["carol", ""]}},
         }
         for name, data in cases.items():
             with self.subTest(name):

@@ -82,7 +82,7 @@ class GameService(ComponentXMPP):
         self._stored = {}     # (namespace, bare JID) -> serialized query children
         self._push_tasks = set()
         self.register_handler(Callback("game iq", StanzaPath("iq"), self._on_iq))
-        self.register_handler(Callback("game message", StanzaPath("message"), self._on_other))
+        self.register_handler(Callback("game message", StanzaPath("message"), self._on_message))
         self.register_handler(Callback("game presence", StanzaPath("presence"), self._on_other))
         self.add_event_handler("session_start", lambda _: self.ready.set())
 
@@ -98,6 +98,24 @@ class GameService(ComponentXMPP):
 
     def _on_other(self, stanza):
         self._received(stanza)
+
+    def _on_message(self, stanza):
+        self._received(stanza)
+        table = stanza["to"].user
+        players = self.scenario.table_chat.get(table, ())
+        if not players or stanza["type"] not in ("chat", "groupchat") or not stanza["body"]:
+            return
+        sender = stanza["from"]
+        for user in players:
+            if "%s@%s" % (user, self.host) == sender.bare:
+                continue
+            target = self._addresses.get("%s@%s" % (user, self.host), "")
+            if not target:
+                self.log.write(event="chat-dropped", reason="no-address", to="user:" + user, table=table)
+                continue
+            relayed = self.make_message(mto=target, mbody=stanza["body"], mtype=stanza["type"],
+                                        mfrom="%s@%s/%s" % (table, self.domain, sender.user))
+            self._send(relayed)
 
     def _on_iq(self, iq):
         self._received(iq)

@@ -59,6 +59,16 @@ and may also carry
                                            the sender's stored children, or this
                                            answer when nothing is stored
 
+A scenario may also pass table chat on:
+
+    "table_chat": {"table7": ["alice", "bob"]}
+                                           a chat or groupchat message to
+                                           table7@<service domain> from a player
+                                           goes on to the latest full JID of
+                                           every other listed <node>@<xmpp host>,
+                                           from table7@<service domain>/<sender's
+                                           node>, with the same type and body
+
 A list gives the n-th request in its namespace (counted over the whole run,
 all senders) the n-th answer; once the list is used up the last one repeats.
 Pushes after one request go out in scenario order, ordered by delay (equal
@@ -213,10 +223,25 @@ class Push:
 
 
 class Scenario:
-    def __init__(self, answers, default, pushes):
+    def __init__(self, answers, default, pushes, table_chat=None):
         self.answers = answers    # namespace -> tuple of Answer
         self.default = default    # tuple of Answer
         self.pushes = pushes      # list of Push, in scenario order
+        self.table_chat = table_chat or {}  # table node -> tuple of user nodes
+
+    @staticmethod
+    def parse_table_chat(raw):
+        """{"<table node>": ["<user node>", ...]}: the tables whose chat the
+        service passes on to the listed players."""
+        if not isinstance(raw, dict):
+            raise ScenarioError("\"table_chat\" must be an object")
+        tables = {}
+        for table, users in raw.items():
+            if (not table or not isinstance(users, list) or not users
+                    or not all(isinstance(user, str) and user for user in users)):
+                raise ScenarioError("table_chat for %r must be a list of user nodes" % table)
+            tables[table] = tuple(users)
+        return tables
 
     @staticmethod
     def from_json(data, domain=None):
@@ -233,7 +258,8 @@ class Scenario:
         if not isinstance(raw_pushes, list):
             raise ScenarioError("\"pushes\" must be a list")
         pushes = [Push.parse(raw, "push %d" % index) for index, raw in enumerate(raw_pushes)]
-        scenario = Scenario(answers, default, pushes)
+        scenario = Scenario(answers, default, pushes,
+                            Scenario.parse_table_chat(data.get("table_chat", {})))
         if domain is not None:
             scenario.check_senders(domain)
         return scenario

@@ -316,9 +316,12 @@ void CreatePoolTable::onConfirmationRecieved(const std::string& heading, const s
                                              const std::string& level) {
   const std::vector<Zuver_Ediriz::TournamentLevelsStruct> all = levels();
   const std::string buyIn = selectedLevelIndex_ < all.size() ? all[selectedLevelIndex_].buyin : std::string();
+  // The seat is asked for with the kind and the player count chosen here ("" for "Any").
+  const std::string poolType = poolType_;
+  const std::string players = playerCount_ == -1 ? std::string() : std::to_string(playerCount_);
   PopUpDialog::createAndShowPopUpDialog(
       heading, message, "Confirm", "Cancel",
-      [buyIn, level](int value) {
+      [buyIn, level, poolType, players](int value) {
         RummyApplication* now = app();
         if (now) now->clearTableConfirmation();
         if (value == 2) {
@@ -328,6 +331,7 @@ void CreatePoolTable::onConfirmationRecieved(const std::string& heading, const s
           if (now) {
             now->sendEventsToAppsFlyerAndSingular("Game Launched", launched);
             now->logConfiguredEvent("gamelaunch", launched);
+            now->joinPoolRummyTable(level, poolType, players, "lobby");
           }
         } else {
           journey("Pool_Table_Rummy_Cancel_Table_Selection_" + buyIn);

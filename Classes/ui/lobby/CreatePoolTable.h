@@ -6,9 +6,10 @@
 // the join confirmation ("Pool201"); the server's heading and message come
 // back through onConfirmationRecieved as a Confirm / Cancel dialog (3211).
 //
-// Confirm records its events and the launch analytics; it sends no seat
-// request of its own (the join itself is not given for this picker, and the
-// application's pool join is left to the flows that call it).
+// Confirm records its events and the launch analytics and asks the
+// application for the pool seat (joinPoolRummyTable with the confirmed level,
+// the pool kind and the chosen player count, "" for "Any"); the table's
+// snapshot that follows the join replaces the lobby.
 //
 // Main thread. Built each time it enters the scene; it swallows every touch
 // that starts on it, consumes every key release, and the back key closes it

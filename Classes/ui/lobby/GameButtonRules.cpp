@@ -59,7 +59,7 @@ GameButtonRules::TapPlan GameButtonRules::planTap(const std::string& kind, const
     case Action::kPrivate:
       break;
     case Action::kPool:
-      plan.acts = false;
+      plan.acts = !guided;
       break;
     case Action::kTwentyOneCards:
       plan.journeyEvents.push_back("Lobby_Play_Now_21_Points");

@@ -26,7 +26,7 @@ class GameButtonRules {
     kPublic,          // contains "public": 13-card play-now
     kTournament,      // contains "tournament": the knock-out tournament dialog
     kPrivate,         // contains "private": the private table dialog
-    kPool,            // contains "pool": nothing
+    kPool,            // contains "pool": the pool table picker
     kTwentyOneCards,  // equals "twentyonecards": 21-card play-now
     kPage,            // anything else: the button's web page
   };

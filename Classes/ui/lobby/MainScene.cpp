@@ -268,21 +268,23 @@ void MainScene::addHiddenMessageButtons() {
   messages->setPosition(engine::Vec2(visibleSize_.width - 1.5f * size.width, visibleSize_.height - 2.5f * size.height));
   messages->setVisible(false);
   messages->addClickEventListener([this](engine::Ref* sender) { MsOpenCB(sender); });
-  addChild(messages, 0, kMessagesButtonTag);
+  // Above the game buttons' scroll view, which covers this height in landscape and would take the taps.
+  addChild(messages, kCountButtonsZOrder, kMessagesButtonTag);
   if (engine::Sprite* icon = engine::Sprite::create("notification.png")) {
     icon->setPosition(messages->getPosition());
     icon->setVisible(false);
-    addChild(icon, 0, kMessagesIconTag);
+    addChild(icon, kCountButtonsZOrder, kMessagesIconTag);
   }
   if (engine::ui::Button* requests = bubbleButton()) {
     requests->setPosition(engine::Vec2(messages->getPositionX() - 1.5f * size.width, messages->getPositionY()));
     requests->setVisible(false);
-    addChild(requests, 0, kRequestsButtonTag);
+    requests->addClickEventListener([this](engine::Ref*) { showRequestLayer(); });
+    addChild(requests, kCountButtonsZOrder, kRequestsButtonTag);
     if (engine::Sprite* icon = engine::Sprite::create("Friend_request.png")) {
       icon->setAnchorPoint(requests->getAnchorPoint());
       icon->setPosition(requests->getPosition());
       icon->setVisible(false);
-      addChild(icon, 0, kRequestsIconTag);
+      addChild(icon, kCountButtonsZOrder, kRequestsIconTag);
     }
   }
 }

@@ -64,6 +64,8 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   static constexpr int kMessagesIconTag = 118;
   static constexpr int kRequestsButtonTag = 119;
   static constexpr int kRequestsIconTag = 120;
+  // The messages and game-requests buttons and their icons.
+  static constexpr int kCountButtonsZOrder = 1;
   static constexpr int kInviteButtonTag = 141;
   static constexpr int kScrollDownTag = 201;
   static constexpr int kScrollUpTag = 202;
@@ -150,6 +152,8 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   // The message list (MessagePopupLayer, tag and z 1050), once.
   void refreshIncomingMessageListView() override;
   void MsOpenCB(engine::Ref* sender);
+  // The requests button: the game-request list popup (1428, z 1428), once.
+  void showRequestLayer();
   void showMessageLayer();
   // The notifications badge's count (MainScene_Footer.cpp).
   void modifyUnreadMsgCount(const std::string& count) override;
@@ -183,6 +187,9 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   void quandreloNowCB(engine::Ref* sender);
   void play21CardRummyNowCB(engine::Ref* sender);
   void joinTournamentTableCB(engine::Ref* sender);
+  // The pool table picker (tag and z-order 108), recorded as sub-layer 4.
+  void openPoolChooser();
+  static constexpr int kPoolChooserSubLayer = 4;
   void joinTournamentTableWithLevel(int level);
   void createAPrivateTableCB(engine::Ref* sender);
   void JoinRummyTableWithId(const std::string& tableId);

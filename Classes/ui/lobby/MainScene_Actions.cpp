@@ -8,6 +8,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "CreatePoolTable.h"
 #include "CreatePrivateTable.h"
 #include "CreateTournamentTable.h"
 #include "GameButtonRules.h"
@@ -96,6 +97,7 @@ void MainScene::PlayActionButtonCB(engine::Ref*, engine::ui::Widget::TouchEventT
       createAPrivateTableCB(nullptr);
       break;
     case GameButtonRules::Action::kPool:
+      openPoolChooser();
       break;
     case GameButtonRules::Action::kTwentyOneCards:
       play21CardRummyNowCB(nullptr);
@@ -157,6 +159,19 @@ void MainScene::pointAtChooserTutorialTile() {
                     arrow->getPositionY() - arrow->getContentSize().height / 2 - hint->getContentSize().height / 2);
   tile->addChild(arrow, root->getLocalZOrder() + 1);
   tile->addChild(hint, root->getLocalZOrder() + 1);
+}
+
+// The pool picker for the kept pool kind, or for the first kind the server
+// sent levels of when the kept one has none (a fresh login keeps no kind).
+void MainScene::openPoolChooser() {
+  RummyApplication* current = app();
+  if (!current || getChildByTag(CreatePoolTable::kTag)) return;
+  const RummyApplication::PoolLevelMap* pools = current->getPoolLevelMap();
+  if (pools && !pools->empty() && !pools->count(current->getPoolType())) current->setPoolType(pools->begin()->first);
+  if (CreatePoolTable* picker = CreatePoolTable::createLayer(current->getPoolType())) {
+    addChild(picker, CreatePoolTable::kTag, CreatePoolTable::kTag);
+    current->setLayerState(kPoolChooserSubLayer);
+  }
 }
 
 void MainScene::joinTournamentTableCB(engine::Ref*) {

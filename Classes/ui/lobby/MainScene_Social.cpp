@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/app/AppScreens.h"
 #include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/ui/common/ForceUpdateLayer.h"
@@ -41,8 +42,8 @@ void MainScene::showForcedUpdatePopup() {
 
 engine::Node* MainScene::getForceUpdateLayer() const { return getChildByTag(kForceUpdateLayerTag); }
 
-// The list popup itself joins with the lobby's request screens; until then
-// only its closing on an empty list applies.
+// The list popup (showRequestLayer) reads the list itself when it draws; here
+// it closes once the list is empty.
 void MainScene::refreshRequestLayer() {
   const RummyApplication* app = RummyApplication::getDelegate();
   const RummyApplication::InvitationList* invitations = app ? app->getInvitationList() : nullptr;
@@ -63,6 +64,13 @@ void MainScene::refreshRequestLayer() {
   label->setTextColor(engine::Color4B::WHITE);
   label->setPosition(button->getContentSize().width, button->getContentSize().height);
   button->addChild(label, 0, kCountLabelTag);
+}
+
+void MainScene::showRequestLayer() {
+  RummyApplication* app = RummyApplication::getDelegate();
+  AppScreens* screens = app ? app->getScreens() : nullptr;
+  if (!screens || getChildByTag(kRequestListTag)) return;
+  if (engine::Node* list = screens->createGameRequestList()) addChild(list, kRequestListTag, kRequestListTag);
 }
 
 // ---- Incoming messages ----

@@ -34,6 +34,10 @@ class LobbyRecordingApplication : public ScreenRecordingApplication {
   void LogEventToServer(const std::string& name, const std::string&) override { serverEvents.push_back(name); }
   void sendGetButtonOrder() override { ++buttonOrderRequests; }
   void JoinTournamentTable(int level) override { tournamentJoins.push_back(level); }
+  void joinPoolRummyTable(const std::string& level, const std::string& poolType, const std::string& players,
+                          const std::string& source) override {
+    poolJoins.push_back({level, poolType, players, source});
+  }
   void CreatePrivareTable(const std::string& value, bool) override { privateTables.push_back(value); }
   void showGetChipsAlertWithMessage(const std::string& text, int source) override {
     chipsAlerts.push_back(text + "|" + std::to_string(source));
@@ -49,7 +53,7 @@ class LobbyRecordingApplication : public ScreenRecordingApplication {
   void toOrientation(bool, bool, const std::string& target) override { orientations.push_back(target); }
   void sendPacketForVipCall() override { ++vipCalls; }
 
-  std::vector<std::vector<std::string>> confirmations, joins;
+  std::vector<std::vector<std::string>> confirmations, joins, poolJoins;
   std::vector<std::string> serverEvents, privateTables, chipsAlerts, attributionEvents, configuredEvents, orientations;
   std::vector<int> tournamentJoins;
   int buttonOrderRequests = 0;

@@ -193,8 +193,9 @@ TEST_F(LobbyPickersTest, ThePoolPickerAsksForThePoolConfirmation) {
   driver_->tick();
   EXPECT_EQ(app()->journeyEvents.back(), "Pool_Table_Rummy_Confirm_Table_Selection_500.00");
   EXPECT_EQ(app()->attributionEvents, (std::vector<std::string>{"Game Launched"}));
-  // Confirm sends no seat request from the picker; the picker stays.
+  // Confirm asks for the pool seat of the confirmed level, kind and player count; the picker stays until the table.
   EXPECT_TRUE(app()->joins.empty());
+  EXPECT_EQ(app()->poolJoins, (std::vector<std::vector<std::string>>{{"2", "pool201", "2", "lobby"}}));
   EXPECT_NE(child(CreatePoolTable::kTag), nullptr);
 
   // The back key closes it.

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/LoginDecisions.h"
 #include "Classes/ui/common/LoadingDialog.h"
+#include "Classes/ui/lobby/CreatePoolTable.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Sprite.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/PageView.h"
 #include "tests/Classes/ui/lobby/LobbyFixture.h"
 #include "xmpp/records/GameMessageStruct.h"
+#include "xmpp/records/TournamentLevelsListStruct.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
 #include "xmpp/records/UtcClock.h"
 
@@ -160,6 +163,41 @@ TEST_F(MainSceneButtonsTest, LandscapeButtonsFollowTheirIndexAndEachKindActs) {
   tapKind(2);
   ASSERT_NE(child(MainScene::kPrivateDialogTag), nullptr);
   EXPECT_EQ(child(MainScene::kPrivateDialogTag)->getLocalZOrder(), 50);
+}
+
+// The pool button opens the pool picker (108) for the kept kind when the
+// server sent levels of it, else for the first kind with levels.
+TEST_F(MainSceneButtonsTest, ThePoolButtonOpensThePoolPickerOfAKindWithLevels) {
+  configure(true);
+  money("50000");
+  Zuver_Ediriz::TournamentLevelsListStruct list;
+  Zuver_Ediriz::TournamentLevelsStruct level;
+  level.level = "3";
+  level.buyin = "1000";
+  list.levels.push_back(level);
+  std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*> pools = {{"pool101", &list}, {"pool201", &list}};
+  app_->OnGetRummyPoolLevelsListSuccess(pools);
+  buttons({{"public", "1"}, {"pool", "2"}});
+  const struct {
+    const char* kept;
+    const char* opened;
+  } cases[] = {{"", "pool101"}, {"pool51", "pool101"}, {"pool201", "pool201"}};
+  for (const auto& c : cases) {
+    app_->setPoolType(c.kept);
+    runLobby();
+    tapKind(1);
+    auto* picker = dynamic_cast<CreatePoolTable*>(child(CreatePoolTable::kTag));
+    ASSERT_NE(picker, nullptr) << c.kept;
+    EXPECT_EQ(picker->getLocalZOrder(), CreatePoolTable::kTag);
+    EXPECT_EQ(app_->getPoolType(), c.opened);
+    EXPECT_EQ(picker->getBuyInValueLabel()->getString(), "\u20b910") << c.kept;
+    // A second tap while it shows opens no second picker.
+    picker->setVisible(false);
+    tapKind(1);
+    int pickers = 0;
+    for (engine::Node* node : lobby()->getChildren()) pickers += node->getTag() == CreatePoolTable::kTag;
+    EXPECT_EQ(pickers, 1);
+  }
 }
 
 TEST_F(MainSceneButtonsTest, ManyCancelledTouchesRefuseTheNextTap) {

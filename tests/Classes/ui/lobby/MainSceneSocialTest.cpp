@@ -12,6 +12,7 @@
 
 #include "Classes/ui/common/ForceUpdateLayer.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/social/GameRequestLayer.h"
 #include "engine/gfx/Label.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/Button.h"
@@ -213,6 +214,29 @@ TEST_F(MainSceneRequestsTest, TheRequestsButtonCountsTheFriendsRequests) {
     EXPECT_EQ(child(MainScene::kRequestListTag), nullptr);
     screenshot("lobby/social", "requests_withdrawn" + suffix(upright));
   }
+}
+
+// The requests button, above the game buttons' scroll view, opens the list
+// popup (GameRequestLayer, 1428 at z 1428) once; the emptied list closes.
+TEST_F(MainSceneRequestsTest, TheRequestsButtonOpensTheRequestList) {
+  runLobby();
+  app_->OnFriendInvitationReceived(invite("pt1@game.rummy.test", "asha@rummy.test"));
+  ASSERT_TRUE(child(MainScene::kRequestsButtonTag)->isVisible());
+  // The harness's session shows its state in the loading dialog over everything; it is put aside.
+  if (engine::Node* loading = child(3001)) loading->removeFromParentAndCleanup(true);
+  ASSERT_TRUE(driver_->tap(child(MainScene::kRequestsButtonTag)));
+  driver_->tick();
+  auto* list = dynamic_cast<GameRequestLayer*>(child(MainScene::kRequestListTag));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->getLocalZOrder(), MainScene::kRequestListTag);
+  lobby()->showRequestLayer();
+  int lists = 0;
+  for (engine::Node* node : lobby()->getChildren()) lists += node->getTag() == MainScene::kRequestListTag;
+  EXPECT_EQ(lists, 1);
+  screenshot("lobby/social", "request_list");
+  // The request withdrawn: the emptied list closes.
+  app_->OnFriendInvitationReceived(invite("pt1@game.rummy.test", "asha@rummy.test", true));
+  EXPECT_EQ(child(MainScene::kRequestListTag), nullptr);
 }
 
 }  // namespace
