@@ -1567,6 +1567,33 @@ class RummyApplication : private engine::Application,
   const LoginHooks& getLoginHooks() const { return m_loginHooks; }
 
   // -- lobby panels declarations --
+  // The lobby's portrait switch (RummyApplication_Settings.cpp): with the
+  // lobby shown, 0.3 s later on it the stored "userOrientation" turns to
+  // "portrait" when the frame is wider than tall (event
+  // "Lobby_Settings_Enable_Portrait_On"), else to "landscape" ("..._Off"),
+  // "enablePortriatClicked" is set and the lobby is rebuilt, its entry
+  // turning the screen and reopening the recorded drawer in place. A lobby
+  // gone within the 0.3 s takes the switch with it; no lobby: nothing.
+  virtual void removeSceneAndUpdateOrientation();
+  // The lobby panels' makers and answers, filled by the lobby's room (an
+  // empty one makes nothing): the pool-table picker for a pool kind
+  // (autoreleased, not attached), and the pool chooser's buttons built on a
+  // chooser found on the lobby (its waiting view goes first).
+  struct LobbyPanelMakers {
+    std::function<engine::Node*(const std::string& poolType)> createPoolTable;
+    std::function<void(engine::Node* chooser)> fillPoolChooser;
+  };
+  void setLobbyPanelMakers(LobbyPanelMakers makers) { m_lobbyPanelMakers = std::move(makers); }
+  const LobbyPanelMakers& getLobbyPanelMakers() const { return m_lobbyPanelMakers; }
+  // With the lobby showing: the pool-table picker for getPoolType added to it
+  // at the z-order with tag 108, or null (no lobby, no maker, or a picker
+  // already there) (RummyApplication_LobbyScreens.cpp).
+  engine::Node* addPoolTablePicker(int zOrder);
+  // The picker at z-order 108, then sub-layer 4 (reopened after a rebuild).
+  virtual void createAndShowPoolSelectLayer();
+  // The pool chooser (the lobby's child 107) gets its buttons once every pool
+  // button's pictures are in place; nothing when no chooser is showing.
+  virtual void updateButtonsOfPoolSelect();
 
   // -- purchase offers declarations --
   // The store's products-and-offers record is the one the XMPP client holds
@@ -2414,6 +2441,7 @@ class RummyApplication : private engine::Application,
   // -- results state --
   // -- login extras state --
   // -- lobby panels state --
+  LobbyPanelMakers m_lobbyPanelMakers;
   // -- purchase offers state --
   // -- hand extras state --
   // -- tutorial arranging state --

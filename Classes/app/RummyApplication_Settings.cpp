@@ -1,13 +1,19 @@
 // The settings screens' part of the application: the card layout report of
-// 21-card tables and the player's own account id.
+// 21-card tables, the player's own account id and the lobby's portrait switch.
 
 #include "RummyApplication.h"
 
 #include <memory>
 #include <string>
 
+#include "Orientation.h"
 #include "RequestRoad.h"
 #include "RummyViewController.h"
+#include "engine/core/ActionComposite.h"
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
 #include "engine/core/UserDefault.h"
 #include "jingle/buzz/Jid.h"
 #include "xmpp/session/CFriend.h"
@@ -41,4 +47,20 @@ void RummyApplication::setActivityNotificationEnabled(bool on) {
   engine::UserDefault* store = engine::UserDefault::getInstance();
   store->setBoolForKey("player_notification_activity", on);
   store->flush();
+}
+
+void RummyApplication::removeSceneAndUpdateOrientation() {
+  engine::Node* lobby = getMainScene() ? getSceneLayer() : nullptr;
+  if (!lobby) return;
+  lobby->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::CallFunc::create([this] {
+    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+    const bool toPortrait = frame.width > frame.height;
+    sendUserJourneyEvent(toPortrait ? "Lobby_Settings_Enable_Portrait_On" : "Lobby_Settings_Enable_Portrait_Off");
+    resetVariableForGamePlay(false);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setStringForKey(appcore::kUserOrientationKey, toPortrait ? "portrait" : "landscape");
+    if (!store->getBoolForKey("enablePortriatClicked", false)) store->setBoolForKey("enablePortriatClicked", true);
+    store->flush();
+    StartMainScene();
+  }), nullptr));
 }

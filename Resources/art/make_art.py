@@ -772,5 +772,27 @@ def read_names():  # noqa: F811 - the declare screens' pictures join the list
 # ---- end of the declare screens ----
 
 
+# ---- The pool variant chooser over the lobby ----
+# Its base and its buttons' strip, picture and touch pictures (bare names
+# while no pool picture folder is held) at the sizes they are drawn.
+POOL_CHOOSER_SIZES = {
+    "poolSelectPlaceHolder.png": (96, 96),
+    "btn_text.png": (200, 56), "btn_image.png": (150, 150),
+    "btn_tap_glow.png": (200, 280), "Main_Categaries_Shadow.png": (200, 280),
+}
+_size_before_pool_chooser = size_for
+_read_names_before_pool_chooser = read_names
+
+
+def size_for(name):  # noqa: F811 - the pool chooser's sizes first
+    return POOL_CHOOSER_SIZES.get(name) or _size_before_pool_chooser(name)
+
+
+def read_names():  # noqa: F811 - the pool chooser's pictures join the list
+    names = _read_names_before_pool_chooser()
+    return names + [n for n in POOL_CHOOSER_SIZES if n not in names]
+# ---- end of the pool variant chooser ----
+
+
 if __name__ == "__main__":
     main()

@@ -194,10 +194,9 @@ void CommonViewLayer::createAdsPageView(const engine::Size& size, float horizont
   view->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   view->setTouchEnabled(true);
   view->setContentSize(size);
-  view->setIndicatorEnabled(true);
+  const bool dots = !pictures.empty();
   if (pictures.empty()) {
     pictures = {"QDLogin/defaultAdBannar.png"};
-    view->setIndicatorEnabled(false);
   } else {
     view->setBounceEnabled(true);
     view->setClippingEnabled(true);
@@ -219,6 +218,7 @@ void CommonViewLayer::createAdsPageView(const engine::Size& size, float horizont
     page->addChild(holder);
     view->addPage(page);
   }
+  if (dots) CustomsPageView::showPageDots(view, PageDotsStyle::forScreen(portrait));
   const float y = -0.6f * size.height;
   view->setPosition(portrait ? visible.width / 2 : 0.75f * visible.width, y);
   if (view->getPageCount() > 0) {

@@ -7,6 +7,7 @@
 #include "CreatePoolTable.h"
 #include "MainScene.h"
 #include "MoneyRummyTableMoneyInfoLayer.h"
+#include "PoolRummySelectLayer.h"
 #include "TableSelectionLayer.h"
 
 namespace {
@@ -97,6 +98,24 @@ void fillPictureHooks(RummyApplication& app) {
   app.setPictureHooks(std::move(hooks));
 }
 
+void fillPanelMakers(RummyApplication& app) {
+  RummyApplication::LobbyPanelMakers makers = app.getLobbyPanelMakers();
+  if (!makers.createPoolTable) {
+    makers.createPoolTable = [](const std::string& poolType) -> engine::Node* {
+      return CreatePoolTable::createLayer(poolType);
+    };
+  }
+  if (!makers.fillPoolChooser) {
+    makers.fillPoolChooser = [](engine::Node* node) {
+      if (auto* chooser = dynamic_cast<PoolRummySelectLayer*>(node)) {
+        chooser->removeWaitingView();
+        chooser->createButtonScrollView();
+      }
+    };
+  }
+  app.setLobbyPanelMakers(std::move(makers));
+}
+
 }  // namespace
 
 void LobbyScreens::install(RummyApplication* app) {
@@ -108,6 +127,7 @@ void LobbyScreens::install(RummyApplication* app) {
   }
   fillJoinHooks(*app);
   fillPictureHooks(*app);
+  fillPanelMakers(*app);
 }
 
 void LobbyScreens::uninstall(RummyApplication* app) {

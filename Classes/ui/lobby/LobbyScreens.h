@@ -4,7 +4,9 @@
 // the pool picker are found by tag and answered there; add funds reaches the
 // running lobby), keeping any hook someone else filled, and puts the
 // points-table chooser's maker in front of the table screens' makers the
-// application holds: every other maker is asked of those (none: null).
+// application holds: every other maker is asked of those (none: null). It
+// also fills the lobby panels' makers (the pool-table picker, the pool
+// chooser's buttons).
 //
 // Main thread. One LobbyScreens for the process; install() may run again
 // for a new application object (the wrapped makers are read afresh).

@@ -3,7 +3,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
-#include "Classes/ui/lobby/TournamentStandings.h"
+#include "Classes/ui/lobby/TournamentStandingsRows.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/gfx/Label.h"
@@ -22,25 +22,6 @@ using lobby::internal::picture;
 namespace {
 
 constexpr const char* kFont = "helvetica.ttf";
-constexpr float kRowUnit = 40;
-
-engine::Label* columnLabel(const std::string& text, engine::Node* bar, int tag) {
-  engine::Label* line = label(text, kFont, ScreenContext::regular());
-  if (!line) return nullptr;
-  line->setTextColor(engine::Color4B(0, 0, 0, 255));
-  line->enableOutline(engine::Color4B(255, 0, 0, 255));
-  bar->addChild(line, 1, tag);
-  return line;
-}
-
-// The medal of a top rank: the configuration's picture when there is one.
-engine::Node* medalFor(const std::string& rank) {
-  const RummyApplication* application = app();
-  const std::string address =
-      tournament_standings::medalAddress(rank, application ? application->getGameStuff() : nullptr);
-  engine::Sprite* medal = address.empty() ? nullptr : app()->getSpriteForMedals(address);
-  return medal ? medal : picture("goldMedal.png");
-}
 
 }  // namespace
 
@@ -73,8 +54,7 @@ void TournamentSlideLeaderBoardLayer::onExit() {
 
 void TournamentSlideLeaderBoardLayer::build() {
   built_ = true;
-  const float visibleWidth = ScreenContext::visibleSize().width;
-  cell_ = engine::Size(panel_.width, (panel_.width < visibleWidth ? 2.0f : 1.5f) * kRowUnit);
+  cell_ = tournament_rows::cellSize(panel_.width, ScreenContext::visibleSize().width);
   engine::LayerColor* background = engine::LayerColor::create(engine::Color4B(0, 0, 0, 200), panel_.width, panel_.height);
   addChild(background, 0, kBackgroundTag);
   engine::Scale9Sprite* header = ninePatch("9titleimage.png");
@@ -89,18 +69,7 @@ void TournamentSlideLeaderBoardLayer::build() {
     header->addChild(title, 1);
   }
   const float top = panel_.height - kHeaderHeight;
-  engine::LayerColor* columns = engine::LayerColor::create(engine::Color4B(90, 126, 47, 255), cell_.width, cell_.height);
-  columns->setPosition(0, top - cell_.height);
-  addChild(columns, 2);
-  addColumns(columns, 0, 0, 0);
-  engine::LayerColor* own = engine::LayerColor::create(engine::Color4B(213, 254, 164, 255), cell_.width, cell_.height);
-  own->setPosition(0, top - 2 * cell_.height);
-  addChild(own, 2, kOwnBarTag);
-  addColumns(own, kOwnRankTag, kOwnNameTag, kOwnPointsTag);
-  if (engine::Node* medal = picture("goldMedal.png")) {
-    medal->setVisible(false);
-    own->addChild(medal, 2, kOwnMedalTag);
-  }
+  tournament_rows::addBars(this, cell_, top);
   table_ = engine::extension::TableView::create(this, engine::Size(panel_.width, top - 2 * cell_.height));
   table_->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
   table_->setVerticalFillOrder(engine::extension::TableView::VerticalFillOrder::TOP_DOWN);
@@ -118,26 +87,6 @@ void TournamentSlideLeaderBoardLayer::build() {
       background, [this] { return !collapsed_; }, [this] { slideLeaderBoardView(tabItem()); });
   sliding_panel::acceptBackKey(
       this, [this] { return !collapsed_; }, [this] { slideLeaderBoardView(tabItem()); });
-}
-
-void TournamentSlideLeaderBoardLayer::addColumns(engine::Node* bar, int rankTag, int nameTag, int pointsTag) const {
-  const engine::Size size = bar->getContentSize();
-  if (engine::Label* rank = columnLabel("Rank", bar, rankTag)) {
-    rank->setPosition(rank->getContentSize().width + 40, size.height / 2);
-  }
-  if (engine::Label* name = columnLabel("Name", bar, nameTag)) name->setPosition(size.width / 2, size.height / 2);
-  if (engine::Label* points = columnLabel("Points", bar, pointsTag)) {
-    points->setPosition(size.width - points->getContentSize().width - 40, size.height / 2);
-  }
-}
-
-void TournamentSlideLeaderBoardLayer::placeMedal(engine::Node* medal, const std::string& rank, float rankWidth) const {
-  const bool configured = app() && app()->getGameStuff() && tournament_standings::isTopRank(rank);
-  if (configured) {
-    medal->setPosition(rankWidth + 40, cell_.height / 2);
-  } else {
-    medal->setPosition(0, 0);
-  }
 }
 
 void TournamentSlideLeaderBoardLayer::pushBackLeaderBoard() {
@@ -173,21 +122,7 @@ void TournamentSlideLeaderBoardLayer::setLeaderBoardInfoData(const Zuver_Ediriz:
   record_ = std::make_unique<Zuver_Ediriz::MttLeaderBoardInfoStruct>(record);
   if (engine::Node* own = getChildByTag(kOwnBarTag)) {
     own->setVisible(true);
-    if (!record_->players.empty()) {
-      const Zuver_Ediriz::MttPlayerInfoStruct& me = record_->players.front();
-      auto* rank = dynamic_cast<engine::Label*>(own->getChildByTag(kOwnRankTag));
-      if (rank) rank->setString(me.rank);
-      if (auto* name = dynamic_cast<engine::Label*>(own->getChildByTag(kOwnNameTag))) name->setString(me.name);
-      if (auto* points = dynamic_cast<engine::Label*>(own->getChildByTag(kOwnPointsTag))) points->setString(me.chips);
-      const bool top = tournament_standings::isTopRank(me.rank);
-      if (rank) rank->setVisible(!top);
-      own->removeChildByTag(kOwnMedalTag);
-      if (engine::Node* medal = medalFor(me.rank)) {
-        medal->setPosition(rank ? rank->getPosition().x : 0, cell_.height / 2);
-        medal->setVisible(top);
-        own->addChild(medal, 2, kOwnMedalTag);
-      }
-    }
+    if (!record_->players.empty()) tournament_rows::fillOwnBar(this, record_->players.front(), cell_.height);
   }
   sliding_panel::clearWaiting(this);
   if (table_) {
@@ -211,41 +146,6 @@ engine::Size TournamentSlideLeaderBoardLayer::tableCellSizeForIndex(engine::exte
 }
 
 engine::extension::TableViewCell* TournamentSlideLeaderBoardLayer::tableCellAtIndex(engine::extension::TableView* table,
-                                                                                   ssize_t idx) {
-  engine::extension::TableViewCell* cell = table->dequeueCell();
-  if (cell) {
-    cell->removeAllChildren();
-  } else {
-    cell = engine::extension::TableViewCell::create();
-  }
-  if (!record_ || idx < 0 || static_cast<size_t>(idx) + 1 >= record_->players.size()) return cell;
-  const Zuver_Ediriz::MttPlayerInfoStruct& entry = record_->players[static_cast<size_t>(idx) + 1];
-  engine::Scale9Sprite* background = ninePatch(tournament_standings::rowBackground(entry.rank));
-  if (!background) background = engine::Scale9Sprite::create();
-  background->setAnchorPoint(engine::Vec2(0, 0));
-  background->setContentSize(cell_);
-  background->setPosition(0, 5);
-  cell->addChild(background, 0, kRowBackgroundTag);
-  if (!app() || !app()->getRummyGame()) return cell;
-  addColumns(background, kOwnRankTag, kOwnNameTag, kOwnPointsTag);
-  auto* rank = dynamic_cast<engine::Label*>(background->getChildByTag(kOwnRankTag));
-  auto* name = dynamic_cast<engine::Label*>(background->getChildByTag(kOwnNameTag));
-  auto* points = dynamic_cast<engine::Label*>(background->getChildByTag(kOwnPointsTag));
-  if (name) name->setString(entry.name);
-  if (points) points->setString(entry.chips);
-  const bool top = tournament_standings::isTopRank(entry.rank);
-  const engine::Color4B colour = top ? engine::Color4B(0, 39, 68, 255) : engine::Color4B(255, 255, 255, 255);
-  for (engine::Label* line : {rank, name, points}) {
-    if (line) line->setTextColor(colour);
-  }
-  if (!top) {
-    if (rank) rank->setString(entry.rank);
-    return cell;
-  }
-  if (rank) rank->setVisible(false);
-  if (engine::Node* medal = medalFor(entry.rank)) {
-    placeMedal(medal, entry.rank, rank ? rank->getContentSize().width : 0);
-    background->addChild(medal, 2);
-  }
-  return cell;
+                                                                                    ssize_t idx) {
+  return tournament_rows::standingsCell(table, record_.get(), static_cast<long>(idx), cell_);
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "Classes/ui/lobby/SlidingPanelParts.h"
+#include "Classes/ui/lobby/TournamentStandingsRows.h"
 #include "engine/core/Layer.h"
 #include "engine/ui/extension/TableView.h"
 
@@ -36,12 +37,12 @@ class TournamentSlideLeaderBoardLayer : public engine::Layer,
  public:
   static constexpr int kBackgroundTag = 100;
   static constexpr int kHeaderTag = 544;
-  static constexpr int kOwnBarTag = 6969;
-  static constexpr int kOwnRankTag = 6970;
-  static constexpr int kOwnNameTag = 6971;
-  static constexpr int kOwnPointsTag = 6972;
-  static constexpr int kOwnMedalTag = 6973;
-  static constexpr int kRowBackgroundTag = 548;
+  static constexpr int kOwnBarTag = tournament_rows::kOwnBarTag;
+  static constexpr int kOwnRankTag = tournament_rows::kOwnRankTag;
+  static constexpr int kOwnNameTag = tournament_rows::kOwnNameTag;
+  static constexpr int kOwnPointsTag = tournament_rows::kOwnPointsTag;
+  static constexpr int kOwnMedalTag = tournament_rows::kOwnMedalTag;
+  static constexpr int kRowBackgroundTag = tournament_rows::kRowBackgroundTag;
   static constexpr int kHeaderHeight = 70;
 
   static TournamentSlideLeaderBoardLayer* createLeaderBoard();
@@ -69,10 +70,6 @@ class TournamentSlideLeaderBoardLayer : public engine::Layer,
 
  private:
   void build();
-  // Three black, red-outlined labels "Rank", "Name", "Points" on the bar.
-  void addColumns(engine::Node* bar, int rankTag, int nameTag, int pointsTag) const;
-  // A medal of the rank centred beside the rank label.
-  void placeMedal(engine::Node* medal, const std::string& rank, float rankWidth) const;
   engine::MenuItem* tabItem() const { return sliding_panel::tabItem(this); }
 
   engine::Size panel_;

@@ -65,7 +65,8 @@ class LoginScene : public engine::Layer,
   static constexpr int kExitDialogTag = 3211;
   static constexpr int kPasswordPanelTag = 3000;
   static constexpr int kDevServerSwitchTag = 2200;
-  // The certificate row and the help button on the background.
+  // The banner page view, the certificate row and the help button on the background.
+  static constexpr int kBannerViewTag = 104;
   static constexpr int kSeparatorTag = 118;
   static constexpr int kCertifiedLabelTag = 119;
   static constexpr int kMakerLogoTag = 120;
@@ -234,6 +235,11 @@ class LoginScene : public engine::Layer,
   void placeIntroEnd();
   void introStepField(float dx);
   void introStepContinue(float dy);
+  // The banner page view rises by dy; the certificate row slides in from both sides.
+  void introStepBanners(float dy);
+  void introStepCertificateRow();
+  // Later showings: the banners and the certificate row at their final places.
+  void placeBannersAndCertificateRow();
   void finishIntro();
   void reopenByState(int state);
   void closeSpriteButtonSelector(engine::Ref* sender, engine::ui::Widget::TouchEventType type);

@@ -45,7 +45,8 @@ void LoginScene::showLoginAnimation() {
       engine::DelayTime::create(0.25f),
       engine::CallFunc::create([this, w, underlineWidth] { introStepField(-0.25f * w - 0.5f * underlineWidth); }),
       engine::DelayTime::create(0.25f), engine::CallFunc::create([this, h] { introStepContinue(0.275f * h); }),
-      engine::DelayTime::create(0.2f), engine::DelayTime::create(0.4f),
+      engine::DelayTime::create(0.2f), engine::CallFunc::create([this, h] { introStepBanners(0.25f * h); }),
+      engine::DelayTime::create(0.4f), engine::CallFunc::create([this] { introStepCertificateRow(); }),
       engine::CallFunc::create([this] { finishIntro(); }), nullptr);
   sequence->setTag(kIntroActionTag);
   runAction(sequence);
@@ -79,7 +80,8 @@ void LoginScene::showPortraitLoginAnimation() {
         }
       }),
       engine::DelayTime::create(0.25f), engine::CallFunc::create([this, h] { introStepContinue(0.175f * h); }),
-      engine::DelayTime::create(0.2f), engine::DelayTime::create(0.4f),
+      engine::DelayTime::create(0.2f), engine::CallFunc::create([this, h] { introStepBanners(0.2f * h); }),
+      engine::DelayTime::create(0.4f), engine::CallFunc::create([this] { introStepCertificateRow(); }),
       engine::CallFunc::create([this] { finishIntro(); }), nullptr);
   sequence->setTag(kIntroActionTag);
   runAction(sequence);
@@ -119,6 +121,62 @@ void LoginScene::introStepContinue(float dy) {
   }
 }
 
+// The banner page view starts 0.6 of its height below the bottom edge.
+void LoginScene::introStepBanners(float dy) {
+  engine::Node* bg = background();
+  engine::Node* banners = bg ? bg->getChildByTag(kBannerViewTag) : nullptr;
+  if (!banners) return;
+  banners->runAction(engine::MoveBy::create(0.2f, engine::Vec2(0, 0.6f * banners->getContentSize().height + dy)));
+}
+
+// A row at its starting places (the common background's, off the left edge
+// and off the right edge) slides in until both halves meet at the separator
+// in the middle; a row the screen built in place stays.
+void LoginScene::introStepCertificateRow() {
+  engine::Node* bg = background();
+  engine::Node* separator = bg ? bg->getChildByTag(kSeparatorTag) : nullptr;
+  if (!separator || separator->getPositionX() >= 0) return;
+  const float w = visibleSize_.width;
+  const float separatorWidth = separator->getContentSize().width;
+  for (int tag : {kSeparatorTag, kCertifiedLabelTag, kRngButtonTag}) {
+    if (engine::Node* node = bg->getChildByTag(tag)) {
+      node->runAction(engine::MoveBy::create(0.2f, engine::Vec2(0.6f * separatorWidth + 0.5f * w, 0)));
+    }
+  }
+  for (int tag : {kPoweredLabelTag, kMakerLogoTag}) {
+    if (engine::Node* node = bg->getChildByTag(tag)) {
+      node->runAction(engine::MoveBy::create(0.2f, engine::Vec2(separatorWidth - 0.5f * w, 0)));
+    }
+  }
+}
+
+void LoginScene::placeBannersAndCertificateRow() {
+  engine::Node* bg = background();
+  const float w = visibleSize_.width;
+  const float h = visibleSize_.height;
+  if (engine::Node* banners = bg->getChildByTag(kBannerViewTag)) {
+    banners->setPosition(portrait_ ? engine::Vec2(0.5f * w, 0.2f * h) : engine::Vec2(0.75f * w, 0.25f * h));
+  }
+  engine::Node* separator = bg->getChildByTag(kSeparatorTag);
+  if (!separator || separator->getPositionX() >= 0) return;  // built in place
+  const float bottom = app() ? app()->getSafeArea().second : 0.f;
+  const float y = bottom + 0.03f * bg->getContentSize().height;
+  const float separatorWidth = separator->getContentSize().width;
+  const float gap = portrait_ ? 30.f : 10.f;
+  separator->setPosition(0.5f * w, y);
+  engine::Node* certified = bg->getChildByTag(kCertifiedLabelTag);
+  if (certified) certified->setPosition(separator->getPositionX() - separatorWidth - gap, y);
+  if (engine::Node* rng = bg->getChildByTag(kRngButtonTag); rng && certified) {
+    const float labelWidth = certified->getContentSize().width;
+    rng->setPosition(certified->getPositionX() - (portrait_ ? 1.1f * labelWidth : labelWidth + 10), y);
+  }
+  engine::Node* powered = bg->getChildByTag(kPoweredLabelTag);
+  if (powered) powered->setPosition(separator->getPositionX() + separatorWidth + gap, y);
+  if (engine::Node* maker = bg->getChildByTag(kMakerLogoTag); maker && powered) {
+    maker->setPosition(powered->getPositionX() + powered->getBoundingBox().size.width + (portrait_ ? 0.f : 5.f), y);
+  }
+}
+
 void LoginScene::finishIntro() {
   if (!portrait_) removeChildByTag(kIntroOverlayTag);
   if (app()) {
@@ -155,4 +213,5 @@ void LoginScene::placeIntroEnd() {
     proceed->setPosition(engine::Vec2(columnX_, LoginLayout::continueFinalY(visibleSize_.height, portrait_)));
   }
   layoutTermsRow(false);
+  placeBannersAndCertificateRow();
 }

@@ -64,7 +64,8 @@ class CommonSettingLayer : public engine::Layer,
     std::function<bool()> isSendingEmailAllowed;
     std::function<std::string()> helpHeading;
     std::function<std::string()> supportMailBody;
-    // The lobby turned round and rebuilt (removeSceneAndUpdateOrientation).
+    // The lobby turned round and rebuilt; empty: the application's
+    // removeSceneAndUpdateOrientation.
     std::function<void()> switchOrientation;
   };
   static void setHooks(Hooks hooks);

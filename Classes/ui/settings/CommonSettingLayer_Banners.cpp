@@ -6,6 +6,7 @@
 #include "CommonSettingLayer.h"
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/ui/common/CustomsPageView.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SettingsRules.h"
 #include "engine/core/ActionComposite.h"
@@ -88,7 +89,6 @@ void CommonSettingLayer::createPromotionPageView(engine::Sprite* banner, int ind
     view->setDirection(engine::ui::ScrollView::Direction::HORIZONTAL);
     view->setAnchorPoint(engine::Vec2::ZERO);
     view->setPosition(0, 0);
-    view->setIndicatorEnabled(true);
     back->addChild(view, 1, kPageViewTag);
     view->runAction(autoTurn(view));
   }
@@ -115,10 +115,10 @@ void CommonSettingLayer::allPromotionalSpriteDownloaded(int count) {
   if (auto* view = dynamic_cast<engine::ui::PageView*>(pageView())) {
     if (count < 2) {
       view->scrollToPage(0);
-      view->setIndicatorEnabled(false);
+      CustomsPageView::hidePageDots(view);
       view->stopActionByTag(kAutoTurnAction);
     } else {
-      view->setIndicatorEnabled(true);
+      CustomsPageView::showPageDots(view, PageDotsStyle::forScreen(portrait()));
     }
     view->setVisible(true);
   }

@@ -136,7 +136,11 @@ void CommonSettingLayer::runRow(const std::string& row, TableViewCell* cell) {
   else if (row == "Enable Portrait") {
     if (RummyApplication* current = app()) current->showMessageDialog("Loading..");
     stopAtionOnPageView();
-    if (hooks().switchOrientation) hooks().switchOrientation();
+    if (hooks().switchOrientation) {
+      hooks().switchOrientation();
+    } else if (RummyApplication* current = app()) {
+      current->removeSceneAndUpdateOrientation();
+    }
   } else if (row == "Game Update") toggleVersionRow();
   else if (row == "Help & Support") help_And_Support(cell);
   else if (row == "Privacy & Legal") privacy_and_legal(cell);

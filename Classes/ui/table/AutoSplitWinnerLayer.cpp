@@ -241,9 +241,12 @@ void AutoSplitWinnerLayer::runActionOnBaseSprite(engine::Node* base, const std::
   }
 }
 
-// The pool-table chooser of the lobby is not offered to this room yet, so
-// play again closes the scorecard as exit does.
-void AutoSplitWinnerLayer::playAgainPressed(engine::Ref* sender) { backButton(sender); }
+// Play again leaves the pool-table picker of the pool type just played open
+// on the lobby (z-order 143), then closes the scorecard.
+void AutoSplitWinnerLayer::playAgainPressed(engine::Ref* sender) {
+  if (RummyApplication* app = RummyApplication::getDelegate()) app->addPoolTablePicker(kPoolPickerZ);
+  backButton(sender);
+}
 
 void AutoSplitWinnerLayer::exitPressed(engine::Ref* sender) { backButton(sender); }
 

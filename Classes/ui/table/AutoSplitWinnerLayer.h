@@ -3,7 +3,8 @@
 // card per player with the picture, the name and the amount received, and
 // the play-again and exit buttons. Made by the table screens' maker for
 // RummyApplication::showAutoSplit; keeps its own copy of the result. Every
-// touch stops at it; the back key, exit and play again close it. Main thread
+// touch stops at it; the back key, exit and play again close it; play again
+// first opens the pool-table picker for the pool type on the lobby. Main thread
 // only.
 
 #include <memory>
@@ -27,6 +28,7 @@ class AutoSplitWinnerLayer : public engine::Layer {
   static constexpr int kExitTag = 5;
   static constexpr int kSplitTextTag = 6;
   static constexpr int kFirstCardTag = 100;  // then 101, 102 ... in the result's order
+  static constexpr int kPoolPickerZ = 143;  // play again's pool-table picker on the lobby
 
   static AutoSplitWinnerLayer* createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct* result);
   ~AutoSplitWinnerLayer() override;

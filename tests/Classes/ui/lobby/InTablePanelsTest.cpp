@@ -17,6 +17,8 @@
 #include "Classes/ui/lobby/SlideLeaderBoardLayer.h"
 #include "Classes/ui/lobby/TournamentRanking.h"
 #include "Classes/ui/lobby/TournamentRankingRows.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/extension/TableViewCell.h"
 #include "tests/Classes/support/ScreenHarness.h"
@@ -143,6 +145,28 @@ TEST_F(InTablePanelsTest, PreviousHandPanelSlidesInWaitsShowsRowsAndSlidesOut) {
   // A touch outside the open panel slides it out.
   driver_->tap(engine::Vec2(10, 10));
   EXPECT_TRUE(panel->isCollapsed());
+}
+
+// The back key is the panel's only while it is open: collapsed, the key
+// goes on to whatever listens behind it (the table's own menu).
+TEST_F(InTablePanelsTest, ThePanelTakesTheBackKeyOnlyWhileOpen) {
+  SlideLeaderBoardLayer* panel = addSlidingPanel();
+  int behind = 0;
+  auto* keys = engine::EventListenerKeyboard::create();
+  keys->onKeyReleased = [&behind](engine::KeyCode key, engine::Event*) { behind += key == engine::KeyCode::KEY_BACK; };
+  engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+  events->addEventListenerWithFixedPriority(keys, 1);
+  driver_->pressBack();
+  EXPECT_EQ(behind, 1);
+  EXPECT_TRUE(panel->isCollapsed());
+  ASSERT_TRUE(driver_->tap(driver_->findByTagPath("1312/1310", panel)));
+  driver_->pressBack();
+  EXPECT_EQ(behind, 1);  // taken by the open panel, which slides out
+  EXPECT_TRUE(panel->isCollapsed());
+  driver_->advance(0.6);
+  driver_->pressBack();
+  EXPECT_EQ(behind, 2);
+  events->removeEventListener(keys);
 }
 
 class TournamentRankingTest : public InTablePanelsTest {

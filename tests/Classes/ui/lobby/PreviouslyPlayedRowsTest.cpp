@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -66,6 +68,22 @@ TEST(PreviouslyPlayedRowsTest, Sorting) {
     std::vector<ReplayTableStruct> rows = base;
     previously_played::sortRows(rows, c.key, c.descending);
     EXPECT_EQ(hands(rows), c.order);
+  }
+}
+
+// Hands of the same day are equal for the date sort, whatever their times:
+// only the other day's hand has a fixed place.
+TEST(PreviouslyPlayedRowsTest, HandsOfTheSameDayAreEqualByDate) {
+  EXPECT_EQ(previously_played::dayNumber("2026-12-20 23:59:59"), previously_played::dayNumber("2026-12-20 00:00:01"));
+  for (bool descending : {false, true}) {
+    std::vector<ReplayTableStruct> rows = {row("late", "2026-12-20 23:00:00", "1"), row("other", "2026-12-19 12:00:00", "1"),
+                                           row("early", "2026-12-20 01:00:00", "1")};
+    previously_played::sortRows(rows, SortKey::kDate, descending);
+    const std::vector<std::string> order = hands(rows);
+    EXPECT_EQ(order[descending ? 2 : 0], "other") << descending;
+    std::vector<std::string> sameDay(order.begin() + (descending ? 0 : 1), order.begin() + (descending ? 2 : 3));
+    std::sort(sameDay.begin(), sameDay.end());
+    EXPECT_EQ(sameDay, (std::vector<std::string>{"early", "late"})) << descending;
   }
 }
 

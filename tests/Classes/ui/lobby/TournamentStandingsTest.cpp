@@ -9,8 +9,12 @@
 #include <string>
 
 #include "Classes/model/RummyGame.h"
+#include "Classes/ui/lobby/TournamentLeaderBoardLayer.h"
 #include "Classes/ui/lobby/TournamentSlideLeaderBoardLayer.h"
 #include "Classes/ui/lobby/TournamentStandings.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/RefPtr.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/extension/TableViewCell.h"
 #include "tests/Classes/support/ScreenHarness.h"
@@ -135,6 +139,51 @@ TEST_F(TournamentStandingsTest, SlidesInWaitsShowsStandingsAndSlidesOut) {
   screenshot("table", "tournament_standings_error");
   driver_->tap(engine::Vec2(10, 10));
   EXPECT_TRUE(panel->isCollapsed());
+}
+
+// The standings popup: the header, the hidden cross and the two bars; no
+// rows until standings are given; then the own bar and the other players;
+// every key release stops at it and the back key closes it.
+TEST_F(TournamentStandingsTest, ThePopupShowsTheStandingsAndTheBackKeyClosesIt) {
+  int shown = 0;
+  engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+  events->addCustomEventListener(TournamentLeaderBoardLayer::kShownEvent, [&shown](engine::EventCustom*) { ++shown; });
+  TournamentLeaderBoardLayer* popup = TournamentLeaderBoardLayer::createLeaderBoard();
+  ASSERT_NE(popup, nullptr);
+  engine::RefPtr<TournamentLeaderBoardLayer> hold(popup);
+  sceneLayer()->addChild(popup, 50);
+  driver_->tick();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(textOf(driver_->findByTagPath("544/546", popup)), "Rummy Leaderboard");
+  ASSERT_NE(driver_->findByTagPath("544/537", popup), nullptr);
+  EXPECT_FALSE(driver_->findByTagPath("544/537", popup)->isVisible());
+  // A full-width list: rows 1.5 row units high.
+  EXPECT_FLOAT_EQ(popup->getCellSize().height, 60);
+  EXPECT_EQ(popup->numberOfCellsInTableView(popup->getTable()), 0);
+
+  Zuver_Ediriz::MttLeaderBoardInfoStruct record;
+  record.players = {entry("7", "Me", "2400"), entry("1", "Asha", "9000"), entry("2", "Ravi", "8000"),
+                    entry("12", "Meera", "100")};
+  popup->setLeaderBoardInfoData(record);
+  EXPECT_EQ(popup->numberOfCellsInTableView(popup->getTable()), 3);
+  EXPECT_EQ(textOf(driver_->findByTagPath("6969/6971", popup)), "Me");
+  EXPECT_EQ(textOf(driver_->findByTagPath("6969/6972", popup)), "2400");
+  engine::Node* first = popup->getTable()->cellAtIndex(0)->getChildByTag(tournament_rows::kRowBackgroundTag);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->getChildByTag(tournament_rows::kOwnRankTag)->isVisible());  // a medal instead
+  engine::Node* last = popup->getTable()->cellAtIndex(2)->getChildByTag(tournament_rows::kRowBackgroundTag);
+  EXPECT_EQ(textOf(last->getChildByTag(tournament_rows::kOwnRankTag)), "12");
+  screenshot("lobby", "tournament_leaderboard_popup");
+
+  int behind = 0;
+  auto* keys = engine::EventListenerKeyboard::create();
+  keys->onKeyReleased = [&behind](engine::KeyCode, engine::Event*) { ++behind; };
+  events->addEventListenerWithFixedPriority(keys, 1);
+  driver_->pressBack();
+  EXPECT_EQ(popup->getParent(), nullptr);
+  EXPECT_EQ(behind, 0);
+  events->removeEventListener(keys);
+  events->removeCustomEventListeners(TournamentLeaderBoardLayer::kShownEvent);
 }
 
 }  // namespace

@@ -155,6 +155,48 @@ TEST_F(LoginSceneTest, ALaterShowingPlacesThePartsAtOnce) {
   EXPECT_EQ(screen()->getNumberOfRunningActions(), 0u);
 }
 
+// The banners rise from below the bottom edge in the intro and stand at
+// their place at once on later showings; the certificate row ends either
+// side of the middle of the screen.
+TEST_F(LoginSceneTest, TheBannersAndTheCertificateRowReachTheirPlaces) {
+  struct Case {
+    bool portrait;
+    bool introPlayed;
+    float bannerX, bannerY;  // in parts of W and H
+  };
+  const Case cases[] = {{false, false, 0.75f, 0.25f}, {false, true, 0.75f, 0.25f},
+                        {true, false, 0.5f, 0.2f},    {true, true, 0.5f, 0.2f}};
+  engine::Director* director = engine::Director::getInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "portrait " << c.portrait << ", later " << c.introPlayed);
+    const float w = c.portrait ? 640 : 960;
+    const float h = c.portrait ? 960 : 640;
+    director->setFrameSize(w, h);
+    director->setDesignResolutionSize(w, h, engine::ResolutionPolicy::SHOW_ALL);
+    app_->setLoginAnimationShown(c.introPlayed);
+    app_->setLoginSceneSection(0);
+    runLogin();
+    engine::Node* banners = part(LoginScene::kBannerViewTag);
+    ASSERT_NE(banners, nullptr);
+    if (!c.introPlayed) {
+      EXPECT_LT(banners->getPositionY(), 0);  // waits below the bottom edge
+      driver_->advance(1.7);
+    }
+    EXPECT_NEAR(banners->getPositionX(), c.bannerX * w, 0.01);
+    EXPECT_NEAR(banners->getPositionY(), c.bannerY * h, 0.01);
+    engine::Node* separator = part(LoginScene::kSeparatorTag);
+    EXPECT_NEAR(separator->getPositionX(), 0.5f * w, 0.01);
+    // The row's two halves sit either side of the separator, on screen.
+    EXPECT_LT(part(LoginScene::kCertifiedLabelTag)->getPositionX(), separator->getPositionX());
+    EXPECT_GT(part(LoginScene::kRngButtonTag)->getPositionX(), 0);
+    EXPECT_GT(part(LoginScene::kPoweredLabelTag)->getPositionX(), separator->getPositionX());
+    EXPECT_LT(part(LoginScene::kMakerLogoTag)->getPositionX(), w);
+    if (!c.introPlayed) screenshot("login", c.portrait ? "login_banners_portrait" : "login_banners");
+  }
+  director->setFrameSize(960, 640);
+  director->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::SHOW_ALL);
+}
+
 TEST_F(LoginSceneTest, ALaterShowingKeepsTheStateItFinds) {
   app_->setLoginAnimationShown(true);
   app_->setLoginSceneSection(6);

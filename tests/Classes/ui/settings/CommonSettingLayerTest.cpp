@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/ui/common/CustomsPageView.h"
 #include "Classes/ui/settings/SettingLayer.h"
 #include "SettingsFixture.h"
 #include "engine/core/UserDefault.h"
@@ -235,6 +236,61 @@ TEST_F(CommonSettingLayerTest, CardGroupingOnATableWithoutItTurnsItOnAndShowsThe
   EXPECT_EQ(app_->journeyEvents, (std::vector<std::string>{"Lobby_Settings_Card_Grouping_On"}));
 }
 
+// "Enable Portrait" turns the stored orientation 0.3 s later and rebuilds
+// the lobby, whose entry brings the side menu and this drawer back in place.
+TEST_F(CommonSettingLayerTest, EnablePortraitTurnsTheLobbyAndReopensTheDrawerWithoutASlide) {
+  const struct { bool upright; const char* stored; const char* event; } cases[] = {
+      {false, "portrait", "Lobby_Settings_Enable_Portrait_On"},
+      {true, "landscape", "Lobby_Settings_Enable_Portrait_Off"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    orient(c.upright);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setBoolForKey("OrientationToggleButtonVisibility", true);
+    store->setBoolForKey("enablePortriatClicked", false);
+    runLobby();
+    engine::Node* lobby = sceneLayer();
+    CommonSettingLayer* shown = open("Settings");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->rows(), (std::vector<std::string>{"Enable Portrait"}));
+    app_->journeyEvents.clear();
+    tapRow(shown, 0);
+    driver_->advance(0.25);
+    EXPECT_EQ(sceneLayer(), lobby);  // not yet
+    EXPECT_TRUE(app_->journeyEvents.empty());
+    driver_->advance(0.1);
+    driver_->tick();
+    EXPECT_NE(sceneLayer(), lobby);
+    EXPECT_NE(app_->getMainScene(), nullptr);
+    EXPECT_EQ(store->getStringForKey("userOrientation"), c.stored);
+    EXPECT_TRUE(store->getBoolForKey("enablePortriatClicked", false));
+    EXPECT_EQ(app_->journeyEvents.front(), c.event);
+    // The recorded drawer is back at its open place at once.
+    driver_->tick();
+    CommonSettingLayer* again = drawer();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, shown);
+    EXPECT_FLOAT_EQ(drawerScreenX(again), 0);
+    screenshot("settings", std::string("drawer_after_turn") + suffix(c.upright));
+    menu()->removeFromParentAndCleanup(true);
+    store->setBoolForKey(CommonSettingLayer::kOpenKey, false);
+    store->setBoolForKey(SettingLayer::kOpenKey, false);
+    app_->setLayerState(0);
+  }
+}
+
+// Without a lobby the switch has nothing to turn.
+TEST_F(CommonSettingLayerTest, ThePortraitSwitchDoesNothingWithoutALobby) {
+  runLogin();
+  engine::Node* login = sceneLayer();
+  const std::string stored = engine::UserDefault::getInstance()->getStringForKey("userOrientation");
+  app_->removeSceneAndUpdateOrientation();
+  driver_->advance(0.5);
+  EXPECT_EQ(sceneLayer(), login);
+  EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("userOrientation"), stored);
+}
+
 TEST_F(CommonSettingLayerTest, BannersReplaceThePlaceholderOnceAllArrivedAndTurnEveryFourSeconds) {
   auto* banners = new Zuver_Ediriz::SettingBannerStruct();
   banners->image_url_landscape = {"https://cdn.test/a.png", "https://cdn.test/b.png"};
@@ -256,10 +312,16 @@ TEST_F(CommonSettingLayerTest, BannersReplaceThePlaceholderOnceAllArrivedAndTurn
   EXPECT_TRUE(view->isVisible());
   EXPECT_EQ(driver_->findByTagPath("3456/2017", shown), nullptr);
   EXPECT_EQ(view->getPageCount(), 2u);
+  engine::Node* dots = CustomsPageView::pageDots(view);
+  ASSERT_NE(dots, nullptr);
+  ASSERT_EQ(dots->getChildrenCount(), 2u);
+  EXPECT_EQ(dots->getChildByTag(0)->getOpacity(), 255);
+  EXPECT_EQ(dots->getChildByTag(1)->getOpacity(), CustomsPageView::kFaintDot);
   screenshot("settings", "drawer_banners");
   EXPECT_EQ(view->getCurrentPageIndex(), 0);
   driver_->advance(4.5);
   EXPECT_EQ(view->getCurrentPageIndex(), 1);
+  EXPECT_EQ(dots->getChildByTag(1)->getOpacity(), 255);
   driver_->advance(4.0);
   EXPECT_EQ(view->getCurrentPageIndex(), 0);  // from the last back to the first
   // The game's own host is signed, any other address is passed on as it was.
@@ -283,6 +345,7 @@ TEST_F(CommonSettingLayerTest, OneBannerShowsWithoutTurningAndATouchRunsItsActio
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->getNumberOfRunningActionsByTag(CommonSettingLayer::kAutoTurnAction), 0u);
   EXPECT_FALSE(view->getIndicatorEnabled());
+  EXPECT_EQ(CustomsPageView::pageDots(view), nullptr);
   engine::Node* banner = nullptr;
   std::vector<engine::Node*> todo{view};
   while (!todo.empty() && !banner) {

@@ -102,6 +102,7 @@ TEST_F(CommonViewLayerTest, PutsEachComponentOnItsParentAtItsStartingPlace) {
   // No picture stored: the one built-in picture, no dots; turning changes nothing.
   EXPECT_EQ(ads->getPageCount(), 1u);
   EXPECT_FALSE(ads->getIndicatorEnabled());
+  EXPECT_EQ(CustomsPageView::pageDots(ads), nullptr);
   driver_->advance(4.1);
   EXPECT_EQ(ads->getCurrentPageIndex(), 0);
   // Brought on screen as the login screen's opening does, for the picture.
@@ -121,13 +122,28 @@ TEST_F(CommonViewLayerTest, ThreePicturesTurnInOrderAndTheRepeatJumpsBackUnseen)
   ASSERT_NE(ads, nullptr);
   ASSERT_EQ(ads->getPageCount(), 4u);
   EXPECT_TRUE(ads->getIndicatorEnabled());
+  // Landscape dots: centred 6 above the bottom, one per page, 40 - 10 apart,
+  // drawn on the view itself so that they stay while the pages scroll.
+  engine::Node* dots = CustomsPageView::pageDots(ads);
+  ASSERT_NE(dots, nullptr);
+  EXPECT_EQ(dots->getParent(), ads);
+  EXPECT_EQ(dots->getPosition(), engine::Vec2(ads->getContentSize().width / 2, 6));
+  ASSERT_EQ(dots->getChildrenCount(), 4u);
+  EXPECT_FLOAT_EQ(dots->getChildByTag(0)->getPositionX(), -45);
+  EXPECT_FLOAT_EQ(dots->getChildByTag(3)->getPositionX(), 45);
+  EXPECT_FLOAT_EQ(dots->getChildByTag(0)->getScale(), 0.3f);
   ads->setPositionY(0.5f * engine::Director::getInstance()->getVisibleSize().height);
   std::vector<long> seen;
+  std::vector<int> opaqueDot;
   for (int turn = 0; turn < 4; ++turn) {
     driver_->advance(4.0);
     driver_->advance(0.5);  // the scroll settles
     seen.push_back(static_cast<long>(ads->getCurrentPageIndex()));
+    for (int i = 0; i < 4; ++i) {
+      if (dots->getChildByTag(i)->getOpacity() == 255) opaqueDot.push_back(i);
+    }
   }
+  EXPECT_EQ(opaqueDot, (std::vector<int>{1, 2, 0, 1}));
   // Reaching the repeat of the first picture lands on page 0 at once, unseen.
   EXPECT_EQ(seen, (std::vector<long>{1, 2, 0, 1}));
   screenshot("settings", "login_background_ads");

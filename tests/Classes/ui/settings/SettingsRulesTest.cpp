@@ -81,7 +81,7 @@ TEST(SettingsRulesTest, SideMenuRowsFollowTheConfiguration) {
 
 TEST(SettingsRulesTest, TheFootLineNeedsMoreThanTwoRowsLeft) {
   const struct { float height, row; int count; bool fits; } cases[] = {
-      {640, 80, 5, true}, {640, 80, 6, false}, {560, 80, 5, false}, {960, 100, 7, true}, {960, 100, 8, false},
+      {640, 80, 5, true}, {640, 80, 6, false}, {641, 80, 6, true}, {560, 80, 5, false}, {960, 100, 7, true}, {960, 100, 8, false},
   };
   for (const auto& c : cases) EXPECT_EQ(settings::sideMenuFootFits(c.height, c.row, c.count), c.fits) << c.count;
   EXPECT_EQ(settings::sideMenuFootText("p1@example.com", "3.2.15"), "User ID:p1@example.com\nApp Version: 3.2.");
