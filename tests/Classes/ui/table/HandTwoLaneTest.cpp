@@ -157,15 +157,19 @@ TEST_F(HandTwoLaneTest, ACarriedCardReshapesTheLanesAndTheGroupThatTookACardGlow
   HandProbe* layer = dealTwoLanes();
   ASSERT_NE(layer, nullptr);
   const float spadesWidth = holder(layer, 3)->getContentSize().width;
-  // A club carried over the spades in the lower lane: the spades' holder widens, the clubs' narrows.
-  RummyCard* club = layer->getRummyCardAtIndex(6);
+  // A club carried by the finger over the spades in the lower lane: while it
+  // is held the spades' holder widens and the clubs' narrows.
   const float clubsWidth = holder(layer, 0)->getContentSize().width;
-  club->setPosition(holder(layer, 3)->getPositionX() + 5, 10);
-  layer->changeHolderAtPositionWithOldCardHolder(club);
+  finger.down(onCard(layer, 6));
+  finger.moveTo(world(layer, engine::Vec2(holder(layer, 3)->getPositionX() + spadesWidth / 2, 50)), 8);
   EXPECT_LT(holder(layer, 0)->getContentSize().width, clubsWidth);
   EXPECT_GT(holder(layer, 3)->getContentSize().width, spadesWidth);
-  layer->rearrangeHandCards();
-  layer->showHolders(true, {}, -1, -1);
+  screenshot("hand_21_card_carried");
+  // Dropped, it has left the clubs for the lower lane.
+  finger.up();
+  advance(0.1);
+  EXPECT_EQ(layer->getRummyCardCount(), 21);
+  EXPECT_EQ(layer->getVectorOfCardsByGroupKey(0).size(), 6u);
 
   // The diamonds took a card: both their holders glow until the glow countdown ends.
   layer->highlightCardHolderforSingleLineRummy(1);
