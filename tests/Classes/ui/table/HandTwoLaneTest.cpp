@@ -184,6 +184,16 @@ TEST_F(HandTwoLaneTest, ACarriedCardReshapesTheLanesAndTheGroupThatTookACardGlow
   EXPECT_EQ(holder(layer, 1)->getName(), "rummy_green_join.png");
   EXPECT_EQ(holder(layer, 2)->getName(), "rummy_green_join.png");
   EXPECT_EQ(holder(layer, 1)->getChildByTag(7)->getName(), "movegroup_left.png");
+
+  // The closed deck's card carried over the diamonds' upper part lights both their holders.
+  RummyCard* offered = layer->offerDeckCard();
+  ASSERT_NE(offered, nullptr);
+  offered->setPosition(holder(layer, 1)->getPositionX() + 5, 150);
+  layer->createAndShowfourteenCardHolderWithPos(offered);
+  EXPECT_EQ(holder(layer, 1)->getName().rfind("TwentyOneEnhancements/", 0), 0u) << holder(layer, 1)->getName();
+  EXPECT_EQ(holder(layer, 2)->getName(), holder(layer, 1)->getName());
+  EXPECT_EQ(holder(layer, 3)->getName(), "green_grouping.png");
+  screenshot("hand_21_new_card_over_a_group");
 }
 
 TEST_F(HandTwoLaneTest, TheGroupingSwitchTurnsGroupingOffAndOn) {
