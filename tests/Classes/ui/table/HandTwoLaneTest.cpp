@@ -122,6 +122,12 @@ TEST_F(HandTwoLaneTest, HoldersAreNumberedJoinedAcrossTheLanesAndTheZiveziShowsI
   screenshot("hand_21_zivezi_information");
   advance(7.1);
   EXPECT_EQ(layer->getChildByTag(kBubbleTag), nullptr);
+  // A tap outside the bubble closes it at once.
+  driver->tap(onButton(layer, 4, kInfoButtonTag));
+  ASSERT_NE(layer->getChildByTag(kBubbleTag), nullptr);
+  driver->tap(world(layer, engine::Vec2(600, 250)));
+  EXPECT_EQ(layer->getChildByTag(kBubbleTag), nullptr);
+  advance(7.1);
 
   // A pass that does not rate (as while dragging) keeps the pictures but drops the information button.
   layer->showHolders(false, {}, -1, -1);
