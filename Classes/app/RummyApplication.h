@@ -1603,6 +1603,11 @@ class RummyApplication : private engine::Application,
   void purchaseProduct(const std::string& productId);
 
   // -- hand extras declarations --
+  // The how-to-declare help the declare screens open: the tutorial room
+  // makes it, the screens' room sets the maker (Screens::install).
+  void setDeclarationHelpMaker(std::function<engine::Node*()> maker) { declarationHelpMaker = std::move(maker); }
+  // A new autoreleased help layer for the caller to add, or null without a maker.
+  engine::Node* createDeclarationHelpLayer() const { return declarationHelpMaker ? declarationHelpMaker() : nullptr; }
 
   // -- tutorial arranging declarations --
 
@@ -2444,6 +2449,7 @@ class RummyApplication : private engine::Application,
   LobbyPanelMakers m_lobbyPanelMakers;
   // -- purchase offers state --
   // -- hand extras state --
+  std::function<engine::Node*()> declarationHelpMaker;
   // -- tutorial arranging state --
   // -- client journeys state --
   // -- client rounds state --

@@ -44,6 +44,7 @@
 #include "Classes/ui/table/InvalidDeclarationLayerNew.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
+#include "Classes/ui/tutorial/DeclarationHelpLayer.h"
 #include "Classes/ui/tutorial/GameRulesLayer.h"
 #include "Classes/ui/tutorial/HelpHooks.h"
 #include "Classes/ui/tutorial/InformationViewLayer.h"
@@ -193,6 +194,7 @@ Screens* Screens::install(RummyApplication* app) {
   if (app) app->setScreens(&screens);
   if (app) app->setTableScreens(&tableScreens);
   TableScreens::setPanelMakers(&tableScreens);  // the table's own panels, behind any wrapper
+  if (app) app->setDeclarationHelpMaker([] { return DeclarationHelpLayer::createDeclarationHelpLayer(); });
   // -- dialogs' hooks: what the application answers (read at each call, so a
   // replaced application object is the one asked) --
   {

@@ -771,6 +771,23 @@ def read_names():  # noqa: F811 - the declare screens' pictures join the list
     return names + [n for n in DECLARE_SCREEN_SIZES if n not in names]
 # ---- end of the declare screens ----
 
+# ---- The hand of 21-card tables: the zivezi information bubble ----
+# The bubble's arrow and panel at the sizes they are drawn (the panel is a
+# nine-slice stretched to its text), in the dual holder's purple.
+HAND_BUBBLE_SIZES = {"rummy_dual_info_arrow.png": (24, 18), "rummy_dual_info_bg.png": (120, 60)}
+HAND_BUBBLE_COLOURS = {"rummy_dual_info_arrow.png": (128, 60, 170, 255), "rummy_dual_info_bg.png": (236, 226, 246, 255)}
+_size_before_hand_bubble = size_for
+_colour_before_hand_bubble = colour_for
+
+
+def size_for(name):  # noqa: F811 - the bubble's sizes first
+    return HAND_BUBBLE_SIZES.get(name) or _size_before_hand_bubble(name)
+
+
+def colour_for(name):  # noqa: F811 - the bubble's colours first
+    return HAND_BUBBLE_COLOURS.get(name) or _colour_before_hand_bubble(name)
+# ---- end of the zivezi information bubble ----
+
 
 # ---- The pool variant chooser over the lobby ----
 # Its base and its buttons' strip, picture and touch pictures (bare names

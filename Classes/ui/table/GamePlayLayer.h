@@ -553,6 +553,34 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void highlightTemporaryCardHolderForSingleLine(int target, RummyCard* card);
   // The glow of a group that just received a card.
   void highlightCardHolderforSingleLineRummy(int key);
+  // 21-card tables: the holder passes of the two lanes and of one row
+  // (groups numbered, 21-card types and points; the card list is unused);
+  // while a card is carried, the groups it leaves and would join.
+  void showHolders_MultiLineCardsRummy(bool rate, const std::vector<RummyCard*>& cards, int leaving, int joining);
+  void showHolders_MultiLineCardsRummy_SingleTier(bool rate, const std::vector<RummyCard*>& cards, int leaving,
+                                                  int joining);
+  // Whether a group runs from the upper lane into the lower one: that group
+  // (or the upper lane's last one) and the group with the larger part.
+  bool isGroupBreakage_MultiLineCardsRummy(int* brokenGroup, int* biggerPart);
+  void changeHolderAtPositionWithOldCardHolder_MultiLineCardsRummy(RummyCard* card);
+  void createAndShowfourteenCardHolderWithPos_MultiLineCardsRummy(RummyCard* card);
+  void highlightTemporaryCardHolderForMultiLine(bool rate, const std::vector<RummyCard*>& cards, int leaving,
+                                                int target, RummyCard* card);
+  void highlightCardHolderforMultilineRummy(int key);
+  // The zivezi information bubble over a holder's information button (child 11001).
+  void infoBtnClickedOnGroupHolder(int holderIndex, engine::Ref* button);
+  // Group swaps: holders and cards slide for 0.2 s, the keys swap 0.3 s after the start.
+  void animateAndMoveCardsFromGroupToGroup(int from, int to, int fromHolder, int toHolder);
+  void animateAndMoveCardsFromGroupToGroup_MultiLineCardsRummy(int from, int to, int fromHolder, int toHolder);
+  // ---- The grouping switch (button 1023) ----
+  void updateGroupingStatus(bool on);
+  void groupingStatusButtonPressed(engine::Ref* sender);
+  void showGroupingStatusButton();
+  void showGroupingStatusBtnIfNot();
+  void hideGroupingStatusButton();
+  void removeGroupingStatusBtn();
+  // The rules script failed to load: grouping goes off.
+  void luaInitializationFailed();
 
   // ---- Dealing and clearing ----
   // Deals the round; the queue waits the returned seconds (0.2 when any card was dealt).
@@ -736,6 +764,28 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   // Deals my cards of the record; true when any was dealt.
   bool dealMyCards(const Zuver_Ediriz::RummyHandCardsInfoStruct& hand, bool animate);
   void regroupMovedCard(RummyCard* moved, int from, int to, int keyAtTarget);
+  // A holder's move buttons (left, right) and add-here button, made when missing, bound to its index.
+  std::pair<engine::Node*, engine::Node*> holderMoveButtons(engine::Node* strip, int index);
+  void holderAddHere(engine::Node* strip, int index);
+  // One holder of a 21-card pass as the plan says.
+  struct TwentyOneHolder {
+    float start = 0;
+    float end = 0;
+    float y = 0;
+    int number = 0;
+    int cards = 0;
+    bool lowerPart = false;
+    bool left = false;
+    bool right = false;
+  };
+  void twentyOneHolderPass(bool rate, bool twoLane, int leaving, int joining);
+  void drawTwentyOneHolder(int index, const TwentyOneHolder& holder, const std::string& type, bool rated,
+                           bool twoLane);
+  void showTwentyOnePoints(int points, bool redGroup, bool twoLane);
+  int twoLaneTargetGroup(const RummyCard& card);
+  void storeTwoLaneSpans(const std::vector<int>& sizes);
+  void startGroupMove(bool left, int holderIndex);
+  void slideGroupsThenSwap(bool twoLane, int from, int to, int fromHolder, int toHolder);
 
   // ---- Members, in declared order (unique_ptr: owned by the layer) ----
   std::unique_ptr<Zuver_Ediriz::TableAddCashMsgStruct> addCashMessage;

@@ -111,6 +111,7 @@ void GamePlayLayer::addCardSpriteForCard(const Card* card) {
   if (handGroupingOn()) {
     resizeCardHolders();
     showHolders(true, {}, -1, -1);
+    if (handTwoLane()) highlightTemporaryCardHolderForMultiLine(false, {}, -1, key, sprite);
   }
   redrawHandCards(-1, -1);
   checkHandSizeAfterPick();

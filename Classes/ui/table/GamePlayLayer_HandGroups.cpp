@@ -39,6 +39,12 @@ void GamePlayLayer::groupCards(int key) {
 }
 
 void GamePlayLayer::moveCardsTo(int key, bool fromHolderButton) {
+  // In two lanes a holder button gives its holder index: one above the group
+  // key after a group broken across the lanes.
+  int broken = -1;
+  if (handTwoLane() && fromHolderButton && isGroupBreakage_MultiLineCardsRummy(&broken, nullptr) && broken < key) {
+    --key;
+  }
   if (!handGroupingOn() || (controller && controller->isThrowingState()) || selectedCardIndices.empty()) return;
   if (key == -1) key = getGroupIdIfUserCanMoveCardsToGroup();
   if (key == -1) {
@@ -71,8 +77,10 @@ void GamePlayLayer::moveCardsTo(int key, bool fromHolderButton) {
   holderPositions.clear();
   refreshAfterGroupChange();
   const int newKey = moved.front()->getHolderKey();
-  (void)fromHolderButton;
-  engine::Node* holder = getChildByTag(table_hand::kHolderTagBase + newKey);
+  int below = -1;
+  const bool brokenBelow =
+      handTwoLane() && isGroupBreakage_MultiLineCardsRummy(&below, nullptr) && below < newKey;
+  engine::Node* holder = getChildByTag(table_hand::kHolderTagBase + newKey + (brokenBelow ? 1 : 0));
   if (!holder) return;
   holder->setScaleY(0.85f);
   for (RummyCard* card : moved) {
@@ -118,14 +126,20 @@ void GamePlayLayer::showRearrangeButton() {
   if (selectedCardIndices.empty()) return;
   int counted = 0;
   int position = 0;
+  // In two lanes the holders after a broken group are one above their group keys.
+  int broken = -1;
+  const bool split = handTwoLane() && isGroupBreakage_MultiLineCardsRummy(&broken, nullptr);
   for (const auto& entry : holderPositions) {
-    const int tag = table_hand::kHolderTagBase + position++;
+    const int index = position++;
+    const int tag = table_hand::kHolderTagBase + index;
     if (!table_hand::Span{entry.second.x, entry.second.y}.drawn()) continue;
     engine::Node* holder = getChildByTag(tag);
-    if (!holder || isContainsSelectedCard(entry.first)) {
+    const int key = split && index > broken ? index - 1 : index;
+    if (!holder || isContainsSelectedCard(key)) {
       ++counted;
       continue;
     }
+    if (split && index == broken + 1) continue;  // the broken group's lower part
     if (engine::Node* add = holder->getChildByTag(kAddHereTag)) add->setVisible(true);
     if (!handTwoLane()) {
       if (engine::Node* label = holder->getChildByTag(kTypeLabelTag)) label->setVisible(false);
@@ -152,32 +166,6 @@ void GamePlayLayer::hideRearrangeButton() {
 void GamePlayLayer::removeGroupCardsButton() { removeChildByTag(kRearrangeButtonTag, true); }
 
 // ---- Whole groups ----
-
-void GamePlayLayer::moveGroupToLeft(int holderIndex) {
-  if (!handGroupingOn()) return;
-  updateGroupKeys();
-  const int to = holderIndex <= 0 ? 0 : holderIndex - 1;
-  moveGroupFromGroupIndexToGroupIndex(holderIndex, to);
-}
-
-void GamePlayLayer::moveGroupToRight(int holderIndex) {
-  if (!handGroupingOn() || handCardSprites.empty()) return;
-  const int last = getNumberOfGroups() - 1;
-  const int to = holderIndex < last ? holderIndex + 1 : 0;
-  moveGroupFromGroupIndexToGroupIndex(holderIndex, to);
-}
-
-void GamePlayLayer::moveGroupFromGroupIndexToGroupIndex(int first, int second) {
-  if (!handGroupingOn() || first == second) return;
-  for (RummyCard* card : handCardSprites) {
-    if (card->getCardGroupKey() == first) {
-      card->setKeys(second);
-    } else if (card->getCardGroupKey() == second) {
-      card->setKeys(first);
-    }
-  }
-  refreshAfterGroupChange();
-}
 
 // Re-keys, lays the hand out, redraws the holders and restarts the grouping countdown.
 void GamePlayLayer::refreshAfterGroupChange() {
@@ -221,6 +209,10 @@ void GamePlayLayer::changeHolderAtPositionWithOldCardHolder(RummyCard* card) {
     createAndShowfourteenCardHolderWithPos(card);
     return;
   }
+  if (handTwoLane()) {
+    changeHolderAtPositionWithOldCardHolder_MultiLineCardsRummy(card);
+    return;
+  }
   const float x = card->getPositionX();
   resizeCardHolders();
   int target = -1;
@@ -240,6 +232,10 @@ void GamePlayLayer::changeHolderAtPositionWithOldCardHolder(RummyCard* card) {
 
 void GamePlayLayer::createAndShowfourteenCardHolderWithPos(RummyCard* card) {
   if (!handGroupingOn() || !card) return;
+  if (handTwoLane()) {
+    createAndShowfourteenCardHolderWithPos_MultiLineCardsRummy(card);
+    return;
+  }
   updateGroupKeys();
   resizeCardHolders();
   const float x = card->getPositionX();
@@ -317,6 +313,10 @@ void GamePlayLayer::paintHolder(int key, const std::string& stripPicture, const 
 // countdown ends and the next rated pass puts the plain pictures back.
 void GamePlayLayer::highlightCardHolderforSingleLineRummy(int key) {
   if (app()) app()->startGroupHolderGlowTimer();
+  if (handTwoLane()) {
+    highlightCardHolderforMultilineRummy(key);
+    return;
+  }
   std::map<int, std::vector<RummyCard*>> groups = getCardsInHolderMap();
   auto group = groups.find(key);
   if (group == groups.end()) return;

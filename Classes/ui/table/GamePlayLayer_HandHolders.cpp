@@ -32,7 +32,6 @@ constexpr int kMoveRightTag = 8;
 constexpr int kAddHereTag = 9;
 constexpr int kLifeNoticeAction = 1001;
 constexpr int kLastHolderTag13 = 3023;
-constexpr int kLastHolderTag21 = 3032;
 constexpr const char* kBoldFont = "helvetica-bold.ttf";
 
 RummyApplication* app() { return RummyApplication::getDelegate(); }
@@ -191,84 +190,58 @@ void hideHolders(engine::Node& layer, int lastTag) {
   }
 }
 
-// The group each holder shows and the lane it lies in: in two lanes a group
-// running from the upper lane into the lower one has a holder in each.
-void planHolders(const std::map<int, std::vector<RummyCard*>>& groups, bool twoLane, int upperLane,
-                 std::vector<int>& holderGroup, std::vector<float>& holderY) {
-  int before = 0;
-  for (const auto& group : groups) {
-    const int size = static_cast<int>(group.second.size());
-    holderGroup.push_back(group.first);
-    holderY.push_back(twoLane && before < upperLane ? table_hand::kUpperLaneY : 0.0f);
-    if (twoLane && before < upperLane && before + size > upperLane) {
-      holderGroup.push_back(group.first);
-      holderY.push_back(0.0f);
-    }
-    before += size;
-  }
-}
-
 }  // namespace
 
-void GamePlayLayer::showHolders(bool rate, const std::vector<Card>&, int, int) {
+// 13-card tables here; 21-card tables have passes of their own, in two
+// lanes or in one row as the card layout says.
+void GamePlayLayer::showHolders(bool rate, const std::vector<Card>&, int first, int second) {
   if (!handGroupingOn() || doesCardsHaveNotGroupingSet()) return;
+  if (controller && controller->getTableType() == kTwentyOneCardsTable) {
+    if (handTwoLane()) {
+      showHolders_MultiLineCardsRummy(rate, {}, first, second);
+    } else {
+      showHolders_MultiLineCardsRummy_SingleTier(rate, {}, first, second);
+    }
+    return;
+  }
   if (!rulesScript()) {
     holdersRatedByScript = false;
     return;
   }
-  const int lastTag = controller && controller->getTableType() == kTwentyOneCardsTable ? kLastHolderTag21
-                                                                                         : kLastHolderTag13;
-  hideHolders(*this, lastTag);
+  hideHolders(*this, kLastHolderTag13);
   std::map<int, std::vector<RummyCard*>> groups = getCardsInHolderMap();
   int lives[2] = {-1, -1};
-  const bool twentyOne = controller && controller->getTableType() == kTwentyOneCardsTable;
   if (rate) {
-    if (!twentyOne) findRummyLifesinGroupsFunction(&lives[0], &lives[1]);
+    findRummyLifesinGroupsFunction(&lives[0], &lives[1]);
     groupTypeNames.clear();
   }
   int unmatched = 0;
   bool invalidGroup = false;
-  std::vector<table_hand::TypedGroup> typed;
-  std::vector<int> holderGroup;  // the group position of each holder, in holder order
-  std::vector<float> holderY;
-  planHolders(groups, handTwoLane(), getRummyCardCount() / 2, holderGroup, holderY);
-  int holderIndex = 0;
+  int index = -1;
   for (const auto& entry : holderPositions) {
-    const int index = holderIndex++;
+    ++index;
     const table_hand::Span span{entry.second.x, entry.second.y};
     if (!span.drawn()) continue;
-    const bool known = index < static_cast<int>(holderGroup.size());
-    const int position = known ? holderGroup[index] : index;
-    const std::vector<RummyCard*>& cards = groups[position];
-    const bool secondPart = index > 0 && known && holderGroup[index - 1] == position;
-    const int key = cards.empty() ? position : cards.front()->getHolderKey();
+    const std::vector<RummyCard*>& cards = groups[index];
+    const int key = cards.empty() ? index : cards.front()->getHolderKey();
     std::string word;
     std::string type;
     if (rate && !cards.empty()) {
       word = evaluateCardsBlockVector(cards);
       type = table_hand::groupType(word);
-      if (position == lives[0] && (type == "PURE" || type == "IMPURE")) type = "FIRST_LIFE";
-      if (position == lives[1] && (type == "PURE" || type == "IMPURE")) type = "SECOND_LIFE";
-      if (!secondPart && twentyOne) {
-        typed.push_back({type, std::atoi(countPointsForCardsBlockVector(withoutLaneWildCards(cards)).c_str()),
-                         static_cast<int>(cards.size())});
-      } else if (!table_hand::isMatchedType(type) && !secondPart) {
-        unmatched += std::atoi(countPointsForCardsBlockVector(cards).c_str());
-      }
+      if (index == lives[0] && (type == "PURE" || type == "IMPURE")) type = "FIRST_LIFE";
+      if (index == lives[1] && (type == "PURE" || type == "IMPURE")) type = "SECOND_LIFE";
+      if (!table_hand::isMatchedType(type)) unmatched += std::atoi(countPointsForCardsBlockVector(cards).c_str());
       invalidGroup |= !table_hand::isMatchedType(type);
-      if (!secondPart) groupTypeNames.push_back(type);
+      groupTypeNames.push_back(type);
       holdersRatedByScript = true;
     }
     drawHolder(index, span.start, span.end, key, cards, word, type);
-    if (engine::Node* strip = getChildByTag(table_hand::kHolderTagBase + index)) {
-      strip->setPositionY(known ? holderY[index] : 0.0f);
-    }
   }
   if (rate) {
     const table_hand::Lives found{lives[0], lives[1]};
-    showHandPoints(twentyOne ? std::min(table_hand::twentyOneCardPoints(typed, controller->getNewZiveziRuleVal()), 120)
-                             : table_hand::thirteenCardPoints(unmatched, found));
-    if (!invalidGroup && !twentyOne) showLifeNotice(table_hand::lifeNotice(found));
+    showHandPoints(table_hand::thirteenCardPoints(unmatched, found));
+    if (!invalidGroup) showLifeNotice(table_hand::lifeNotice(found));
   }
   cardHoldersPlacedSuccessfully = true;
 }
@@ -328,25 +301,10 @@ void GamePlayLayer::drawHolder(int holderIndex, float start, float end, int key,
   strip->setContentSize(engine::Size(end - start, table_hand::kHolderHeight));
   strip->setAnchorPoint(engine::Vec2(0, 0));
   strip->setPosition(start, 0);
-  auto* left = dynamic_cast<engine::ui::Button*>(strip->getChildByTag(kMoveLeftTag));
-  if (!left && (left = pictureButton("movegroup_left.png", "movegroup_left_pressed.png"))) {
-    left->setAnchorPoint(engine::Vec2(0.5f, 0));
-    strip->addChild(left, 1, kMoveLeftTag);
-  }
-  auto* right = dynamic_cast<engine::ui::Button*>(strip->getChildByTag(kMoveRightTag));
-  if (!right && (right = pictureButton("movegroup_right.png", "movegroup_right_pressed.png"))) {
-    right->setAnchorPoint(engine::Vec2(0.5f, 0));
-    strip->addChild(right, 1, kMoveRightTag);
-  }
   const float stripWidth = end - start;
-  if (left) {
-    left->setPosition(engine::Vec2(left->getContentSize().width * 0.55f, 0));
-    left->addClickEventListener([this, key](engine::Ref*) { moveGroupToLeft(key); });
-  }
-  if (right) {
-    right->setPosition(engine::Vec2(stripWidth - right->getContentSize().width * 0.55f, 0));
-    right->addClickEventListener([this, key](engine::Ref*) { moveGroupToRight(key); });
-  }
+  const std::pair<engine::Node*, engine::Node*> moves = holderMoveButtons(strip, key);
+  engine::Node* left = moves.first;
+  engine::Node* right = moves.second;
   auto* label = dynamic_cast<engine::Label*>(strip->getChildByTag(kTypeLabelTag));
   if (!label && (label = engine::Label::createWithSystemFont(type, kBoldFont, smallerFont()))) {
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -358,21 +316,7 @@ void GamePlayLayer::drawHolder(int holderIndex, float start, float end, int key,
     label->setPosition(stripWidth * 0.5f, buttonTop);
     label->setVisible(true);
   }
-  if (!strip->getChildByTag(kAddHereTag)) {
-    if (auto* add = pictureButton("Add_here_btn.png", "Add_here_btn.png")) {
-      if (engine::Label* text = engine::Label::createWithSystemFont("Add\nHere", kBoldFont, smallerFont())) {
-        const engine::Size size = text->getContentSize();
-        add->setContentSize(engine::Size(size.width + 25, size.height + 10));
-        text->setPosition(add->getContentSize().width / 2, add->getContentSize().height / 2);
-        add->addChild(text);
-      }
-      add->setAnchorPoint(engine::Vec2(0.5f, 0));
-      add->setPosition(engine::Vec2(stripWidth * 0.5f, 0));
-      add->addClickEventListener([this, key](engine::Ref*) { moveCardsTo(key, true); });
-      add->setVisible(false);
-      strip->addChild(add, 3, kAddHereTag);
-    }
-  }
+  holderAddHere(strip, key);
   int drawn = 0;
   int lastKey = -1;
   for (const auto& entry : holderPositions) {
@@ -384,4 +328,52 @@ void GamePlayLayer::drawHolder(int holderIndex, float start, float end, int key,
   if (left) left->setVisible(buttons.left);
   if (right) right->setVisible(buttons.right);
   strip->setVisible(!cards.empty());
+}
+
+// The move buttons of a holder (made when missing), placed at its ends and
+// bound to that index; the left one, then the right one (null without pictures).
+std::pair<engine::Node*, engine::Node*> GamePlayLayer::holderMoveButtons(engine::Node* strip, int index) {
+  auto* left = dynamic_cast<engine::ui::Button*>(strip->getChildByTag(kMoveLeftTag));
+  if (!left && (left = pictureButton("movegroup_left.png", "movegroup_left_pressed.png"))) {
+    left->setAnchorPoint(engine::Vec2(0.5f, 0));
+    left->setName("movegroup_left.png");
+    strip->addChild(left, 1, kMoveLeftTag);
+  }
+  auto* right = dynamic_cast<engine::ui::Button*>(strip->getChildByTag(kMoveRightTag));
+  if (!right && (right = pictureButton("movegroup_right.png", "movegroup_right_pressed.png"))) {
+    right->setAnchorPoint(engine::Vec2(0.5f, 0));
+    right->setName("movegroup_right.png");
+    strip->addChild(right, 1, kMoveRightTag);
+  }
+  const float width = strip->getContentSize().width;
+  if (left) {
+    left->setPosition(engine::Vec2(left->getContentSize().width * 0.55f, 0));
+    left->addClickEventListener([this, index](engine::Ref*) { moveGroupToLeft(index); });
+  }
+  if (right) {
+    right->setPosition(engine::Vec2(width - right->getContentSize().width * 0.55f, 0));
+    right->addClickEventListener([this, index](engine::Ref*) { moveGroupToRight(index); });
+  }
+  return {left, right};
+}
+
+// The hidden add-here button of a holder (made once), bound to that index.
+void GamePlayLayer::holderAddHere(engine::Node* strip, int index) {
+  if (engine::Node* add = strip->getChildByTag(kAddHereTag)) {
+    add->setPosition(engine::Vec2(strip->getContentSize().width * 0.5f, 0));
+    return;
+  }
+  auto* add = pictureButton("Add_here_btn.png", "Add_here_btn.png");
+  if (!add) return;
+  if (engine::Label* text = engine::Label::createWithSystemFont("Add\nHere", kBoldFont, smallerFont())) {
+    const engine::Size size = text->getContentSize();
+    add->setContentSize(engine::Size(size.width + 25, size.height + 10));
+    text->setPosition(add->getContentSize().width / 2, add->getContentSize().height / 2);
+    add->addChild(text);
+  }
+  add->setAnchorPoint(engine::Vec2(0.5f, 0));
+  add->setPosition(engine::Vec2(strip->getContentSize().width * 0.5f, 0));
+  add->addClickEventListener([this, index](engine::Ref*) { moveCardsTo(index, true); });
+  add->setVisible(false);
+  strip->addChild(add, 3, kAddHereTag);
 }

@@ -382,4 +382,199 @@ MoveButtons moveButtons(int drawnHolders, int cards, bool firstDrawn, bool lastK
   return {true, true};
 }
 
+int spanAtFromEnd(const std::vector<Span>& spans, float x) {
+  for (size_t i = spans.size(); i-- > 0;) {
+    if (spans[i].start <= x && x < spans[i].end) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int twoLaneDropGroup(const std::vector<Span>& spans, bool groupBroken, float x, float y, float cardHeight,
+                     int groupCount) {
+  const float lowerTop = std::trunc(cardHeight);
+  int found = -1;
+  if (y <= lowerTop) {
+    found = spanAtFromEnd(spans, x);
+    if (found >= 0 && groupBroken) --found;
+  } else if (y < cardHeight + kUpperLaneY) {
+    found = spanAt(spans, x);
+  }
+  return found >= 0 ? found : groupCount - 1;
+}
+
+std::vector<MoveButtons> twoLaneMoveButtons(const std::vector<int>& holderCards, int brokenHolder) {
+  const int n = static_cast<int>(holderCards.size());
+  const int last = n - 1;
+  const int b = brokenHolder;
+  std::vector<MoveButtons> out(holderCards.size());
+  bool firstSeen = false;
+  bool lastDone = false;
+  for (int e = 0; e < n; ++e) {
+    MoveButtons& m = out[static_cast<size_t>(e)];
+    if (n == 1 || holderCards[static_cast<size_t>(e)] == 1) {
+      firstSeen = true;
+    } else if (b >= 0 && !firstSeen && e == b) {
+      // The broken group is the first holder: its upper part shows none.
+    } else if (b >= 0 && !firstSeen && e == b + 1) {
+      m.left = true;
+      firstSeen = true;
+    } else if (!lastDone && b >= 0 && e == last && (e == b || e == b + 1)) {
+      if (e == b) {
+        m.left = true;
+      } else {
+        lastDone = true;
+      }
+    } else if (!firstSeen) {
+      m.right = true;
+      firstSeen = true;
+    } else if (e == last && !lastDone) {
+      m.right = true;
+      lastDone = true;
+    } else if (b >= 0 && (e == b || e == b + 1)) {
+      m.left = true;
+    } else {
+      m = MoveButtons{true, true};
+    }
+  }
+  return out;
+}
+
+TwentyOneLook twentyOneLook(const std::string& type) {
+  if (type == "ZIVEZI") return {"rummy_dual_holder.png", "rummy_purple_join.png", highlightPictures(type, true)};
+  if (type == "PURE" || type == "IMPURE" || type == "JOKER" || type == "SET" || type == "TUNNELA") {
+    return {kGreenHolder, "rummy_green_join.png", highlightPictures(type, true)};
+  }
+  return {kRedHolder, "rummy_brown_join.png", highlightPictures("INVALID", true)};
+}
+
+namespace {
+
+// The move buttons of one row: none for a lone holder or a group of one
+// card, right only on the first drawn holder, left only on the last.
+void oneRowButtons(std::vector<PlannedHolder>& holders) {
+  int drawn = 0;
+  int last = -1;
+  for (size_t e = 0; e < holders.size(); ++e) {
+    if (!holders[e].drawn) continue;
+    ++drawn;
+    last = static_cast<int>(e);
+  }
+  bool first = true;
+  for (size_t e = 0; e < holders.size(); ++e) {
+    if (!holders[e].drawn) continue;
+    holders[e].buttons = moveButtons(drawn, holders[e].cards, first, static_cast<int>(e) == last);
+    first = false;
+  }
+}
+
+void twoLaneButtons(std::vector<PlannedHolder>& holders) {
+  std::vector<int> cards;
+  std::vector<size_t> at;
+  int broken = -1;
+  for (size_t e = 0; e < holders.size(); ++e) {
+    if (!holders[e].drawn) continue;
+    if (holders[e].upperPart) broken = static_cast<int>(cards.size());
+    cards.push_back(holders[e].cards);
+    at.push_back(e);
+  }
+  const std::vector<MoveButtons> buttons = twoLaneMoveButtons(cards, broken);
+  for (size_t i = 0; i < at.size(); ++i) holders[at[i]].buttons = buttons[i];
+}
+
+}  // namespace
+
+std::vector<PlannedHolder> twentyOneHolders(const std::vector<bool>& drawn, const std::vector<int>& groupSizes,
+                                            int count, bool twoLane, int leaving, int joining) {
+  std::vector<PlannedHolder> holders(drawn.size());
+  const int upper = count / 2;
+  int group = 0;
+  int placed = 0;
+  int broken = -1;
+  for (size_t e = 0; e < drawn.size(); ++e) {
+    PlannedHolder& h = holders[e];
+    h.group = group;
+    if (!drawn[e]) {
+      ++group;
+      continue;
+    }
+    h.drawn = true;
+    const int size = group < static_cast<int>(groupSizes.size()) ? groupSizes[static_cast<size_t>(group)] : 0;
+    h.cards = size - (group == leaving ? 1 : 0) + (group == joining ? 1 : 0);
+    const int index = static_cast<int>(e);
+    if (!twoLane) {
+      h.number = index + 1;
+      ++group;
+      continue;
+    }
+    h.lowerPart = broken >= 0 && index == broken + 1;
+    if (placed < upper && upper < placed + h.cards) {
+      h.upperPart = true;
+      broken = index;
+      h.y = kUpperHolderY;
+    } else {
+      h.y = placed < upper ? kUpperHolderY : 0.0f;
+    }
+    h.number = broken >= 0 && index > broken ? index : index + 1;
+    if (h.upperPart) {
+      placed = upper;
+    } else {
+      placed += h.cards;
+      ++group;
+    }
+  }
+  if (twoLane) {
+    twoLaneButtons(holders);
+  } else {
+    oneRowButtons(holders);
+  }
+  return holders;
+}
+
+LaneBreak laneBreak(const std::vector<int>& groupSizes, int count) {
+  LaneBreak out;
+  const int half = count / 2;
+  int before = 0;
+  for (int c = 0; c < static_cast<int>(groupSizes.size()); ++c) {
+    const int size = groupSizes[static_cast<size_t>(c)];
+    if (before >= half) {
+      out.group = c - 1;
+      return out;
+    }
+    if (before + size <= half) {
+      before += size;
+      continue;
+    }
+    out.broken = true;
+    out.group = c;
+    out.bigger = half - before < before + size - half ? c : c + 1;
+    return out;
+  }
+  return out;
+}
+
+GroupMove groupMove(bool left, bool twoLane, int holder, int brokenGroup, bool broken, int lastKey) {
+  const int i = holder;
+  if (!twoLane) {
+    if (left) return {i, i <= 0 ? 0 : i - 1, i, i - 1};
+    return {i, i < lastKey ? i + 1 : 0, i, i + 1};
+  }
+  const bool lower = brokenGroup < i;
+  if (left) {
+    if (!lower) return {i, i - 1, i, i - 1};
+    if (!broken) return {i, i + 1, i, i + 1};
+    return {i - 1, i, i, i + 1};
+  }
+  if (!lower) return {i, i > lastKey ? 0 : i + 1, i, i + 1};
+  if (!broken) return {i, i > lastKey ? 0 : i - 1, i, i - 1};
+  return {i - 1, i - 1 > lastKey ? 0 : i - 2, i, i - 1};
+}
+
+SwapPlaces swapPlaces(bool twoLane, int from, int to, float fromX, float fromY, float u, float toX, float toY,
+                      float d) {
+  if (!twoLane && d == u) return {toX, toY, fromX, fromY};
+  const bool fromTakesToPlace = twoLane ? to >= from : to <= from;
+  if (fromTakesToPlace) return {toX, toY, toX + u, toY};
+  return {fromX + d, fromY, fromX, toY};
+}
+
 }  // namespace table_hand

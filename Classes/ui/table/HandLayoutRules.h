@@ -157,4 +157,84 @@ struct MoveButtons {
 };
 MoveButtons moveButtons(int drawnHolders, int cards, bool firstDrawn, bool lastKey);
 
+// ---- The holders of a 21-card hand ----
+constexpr float kUpperHolderY = 150.0f;
+// The position of the last span with start <= x < end, searched from the
+// last one backwards (the lower lane runs right to left), or -1.
+int spanAtFromEnd(const std::vector<Span>& spans, float x);
+// The group a card carried over the two lanes would join, from the holder
+// spans. A point at most the card's height (whole units) high is in the
+// lower lane: the spans are searched from the last one back, and with a
+// broken group the holder index found is one above its group key. Higher,
+// below the card's height + 135, it is the upper lane, searched from the
+// first span. Anywhere else, or on no span: the last group.
+int twoLaneDropGroup(const std::vector<Span>& spans, bool groupBroken, float x, float y, float cardHeight,
+                     int groupCount);
+// The move buttons of the two-lane holders: the cards of each drawn holder's
+// group in holder order and the broken group's upper holder (-1: none).
+// Both parts of a broken group lie at the right end of their lanes.
+std::vector<MoveButtons> twoLaneMoveButtons(const std::vector<int>& holderCards, int brokenHolder);
+
+// The pictures of a 21-card group's holder by its type: green sequences,
+// sets, jokers and tunnelas, the dual holder for a zivezi, red for the rest.
+struct TwentyOneLook {
+  std::string holder;
+  std::string join;  // the join piece; also the holder's colour marker
+  HolderPictures highlight;
+};
+TwentyOneLook twentyOneLook(const std::string& type);
+
+// One holder of a 21-card hand as a holder pass draws it.
+struct PlannedHolder {
+  bool drawn = false;      // the span is at least 2 units wide
+  int group = 0;           // the group's position in key order
+  int cards = 0;           // its cards, one fewer when leaving, one more when joining
+  float y = 0;             // 150 in the upper lane, 0 in the lower
+  int number = 0;          // the number shown: both parts of a broken group share one
+  bool upperPart = false;  // the upper part of a group broken across the lanes
+  bool lowerPart = false;  // its lower part: it carries the join piece
+  MoveButtons buttons;
+};
+// The holders of the two lanes (twoLane) or of one row, one per span
+// (`drawn` tells which spans are wide enough), for groups of the given sizes
+// in key order over a hand of `count` cards; `leaving` and `joining` are the
+// groups a carried card leaves and would join (-1: none).
+std::vector<PlannedHolder> twentyOneHolders(const std::vector<bool>& drawn, const std::vector<int>& groupSizes,
+                                            int count, bool twoLane, int leaving, int joining);
+
+// The group across the two lanes of a hand of `count` cards (the upper lane
+// holds count / 2): `group` is that group, or with none broken the last group
+// of the upper lane (-1 for no groups); `bigger` is the group whose part is
+// the larger one (the broken group when its lower part is larger, else the
+// next one; -1 when none is broken).
+struct LaneBreak {
+  bool broken = false;
+  int group = -1;
+  int bigger = -1;
+};
+LaneBreak laneBreak(const std::vector<int>& groupSizes, int count);
+
+// ---- Moving a whole group ----
+// The groups and holders a move button swaps. In two lanes `brokenGroup` is
+// the group across the lanes, or the last group of the upper lane when none
+// is broken (`broken` false); a holder above it lies in the lower lane,
+// which runs right to left.
+struct GroupMove {
+  int from = 0;
+  int to = 0;
+  int fromHolder = 0;
+  int toHolder = 0;
+};
+GroupMove groupMove(bool left, bool twoLane, int holder, int brokenGroup, bool broken, int lastKey);
+// Where the two holders go while their groups swap places: the from holder
+// at (fromX, fromY) u wide, the to holder at (toX, toY) d wide.
+struct SwapPlaces {
+  float fromX = 0;
+  float fromY = 0;
+  float toX = 0;
+  float toY = 0;
+};
+SwapPlaces swapPlaces(bool twoLane, int from, int to, float fromX, float fromY, float u, float toX, float toY,
+                      float d);
+
 }  // namespace table_hand

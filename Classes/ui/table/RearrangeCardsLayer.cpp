@@ -554,9 +554,18 @@ void RearrangeCardsLayer::showHelpButton() {
                       wild->getPositionY() - 2 * wild->getContentSize().height - 0.5f * size.height);
 }
 
-// The how-to-declare help belongs to the tutorial room, which has no screens
-// yet: the tap only closes a help already shown.
-void RearrangeCardsLayer::declareHelpButtonTapped(engine::Ref*) { hideDeclareHelpLayer(); }
+// The how-to-declare help belongs to the tutorial room: the application
+// hands out its maker (null without one, and then the tap only closes a help
+// already shown).
+void RearrangeCardsLayer::declareHelpButtonTapped(engine::Ref*) {
+  hideDeclareHelpLayer();
+  engine::Node* help = app() ? app()->createDeclarationHelpLayer() : nullptr;
+  if (!help) return;
+  help->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  help->setPosition(0, 0);
+  addChild(help, kHelpLayerTag, kHelpLayerTag);
+  showingHelpLayer = true;
+}
 
 void RearrangeCardsLayer::hideDeclareHelpLayer() {
   showingHelpLayer = false;

@@ -42,6 +42,17 @@ class RearrangeCardsLayerMultiLineCards : public RearrangeCardsLayer, public Car
                                                         const std::vector<Card*>& cards, const Card* wildCard,
                                                         const Card* upperWildCard, const Card* lowerWildCard);
 
+  // The screen built from the hand's groups (keys in order): no list; the
+  // groups are offered to the server at once and melded into blocks one
+  // group every 0.5 s (touches wait until the last one is in).
+  static RearrangeCardsLayerMultiLineCards* createLayer(RummyViewController* controller,
+                                                        const std::map<int, std::vector<Card*>>& groups,
+                                                        const Card* wildCard, const Card* upperWildCard,
+                                                        const Card* lowerWildCard);
+  // Automatic melding: animated, one group into the waiting block each 0.5 s;
+  // at once, one closed block per group that is left.
+  void addCardsFromGroupsToBlocks(bool animated);
+
   void onExit() override;
   void backButtonPressed() override;
   void showResetButton() override;
@@ -78,6 +89,12 @@ class RearrangeCardsLayerMultiLineCards : public RearrangeCardsLayer, public Car
   explicit RearrangeCardsLayerMultiLineCards(RummyViewController* controller);
   bool initWithViewController(RummyViewController* controller, const std::vector<Card*>& cards,
                               const Card* wildCard, const Card* upperWildCard, const Card* lowerWildCard);
+  bool initWithViewController(RummyViewController* controller, const std::map<int, std::vector<Card*>>& groups,
+                              const Card* wildCard, const Card* upperWildCard, const Card* lowerWildCard);
+  // One tick of automatic melding.
+  void meldNextGroup();
+  // The melding is over: blocks laid out, the declare button shown.
+  void finishMelding();
   void addEnterItems() override;
   void onTouchMoved(engine::Touch* touch) override;
   void onTouchEnded(engine::Touch* touch) override;

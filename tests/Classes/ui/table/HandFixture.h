@@ -158,6 +158,14 @@ class HandFixture : public TableScreenFixture {
     return n;
   }
   void loadRulesScript() { app->initializeDefaultRummyBrainLua(); }
+  // The first node tagged `tag` below root, depth first, or null.
+  static engine::Node* findUnder(engine::Node* root, int tag) {
+    for (engine::Node* child : root->getChildren()) {
+      if (child->getTag() == tag) return child;
+      if (engine::Node* found = findUnder(child, tag)) return found;
+    }
+    return nullptr;
+  }
 
   Finger finger;
 };

@@ -37,8 +37,10 @@ TEST_F(HandGroupsTest, EveryChangeRestartsTheCountdownAndTheGroupsGoOnceStill) {
   EXPECT_TRUE(layer->getSelectedCardIndex().empty());
   EXPECT_EQ(traced("grouping countdown"), 1);
   advance(3.0);
-  // 2. A group moved to the right swaps with its neighbour.
+  // 2. A group moved to the right slides and then swaps with its neighbour.
   layer->moveGroupToRight(0);
+  EXPECT_EQ(keysOf(layer), (std::vector<int>{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2}));
+  advance(0.35);
   EXPECT_EQ(keysOf(layer), (std::vector<int>{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2}));
   EXPECT_EQ(traced("grouping countdown"), 2);
   advance(3.0);
