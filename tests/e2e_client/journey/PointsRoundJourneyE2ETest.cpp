@@ -1,7 +1,8 @@
 // A returning player's 13-card points round, played only through the real
 // screens on the test driver's clock, over the Prosody set-up of
 // tools/peers with the game service playing the session scenario
-// (tools/peers/scenarios/session.json): the lobby's points-table button, a
+// (tools/peers/scenarios/session.json): the server's tutorial offer closed
+// with the back key, the lobby's points-table button, a
 // stake, the confirmation, the join and the deal; a deck card dragged in and
 // thrown by dragging; the others' turns; a deck card dragged onto a group
 // of the hand; a card dragged onto the declare deck, the table's question,
@@ -30,6 +31,7 @@
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/table/RummyGameScene.h"
+#include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
 #include "ServerSetup.h"
 #include "ServiceLog.h"
 #include "engine/core/Director.h"
@@ -148,6 +150,12 @@ void PointsRoundJourneyE2ETest::chooseStakeAndJoin() {
   auto* scroll = dynamic_cast<engine::ui::ScrollView*>(tagged(e2e_client::screenLayer(), MainScene::kGameScrollViewTag));
   ASSERT_NE(scroll, nullptr);
   ASSERT_FALSE(scroll->getChildren().empty());
+  // The server's tutorial offer comes a second after the configuration; the back key closes it.
+  engine::Node* offer = nullptr;
+  ASSERT_TRUE(play([&] { return (offer = tagged(scene(), AskForInteractiveTutorialLayer::kTag)) != nullptr; }))
+      << "no tutorial offer";
+  driver_->pressBack();
+  ASSERT_TRUE(play([&] { return tagged(scene(), AskForInteractiveTutorialLayer::kTag) == nullptr; }));
   e2e_client::screenshot(kArea, "round_lobby");
   driver_->tap(scroll->getChildren().front());
   TableSelectionLayer* chooser = nullptr;
