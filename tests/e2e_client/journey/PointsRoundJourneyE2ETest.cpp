@@ -4,8 +4,8 @@
 // (tools/peers/scenarios/session.json): the server's tutorial offer closed
 // with the back key, the lobby's points-table button, a
 // stake, the confirmation, the join and the deal; a deck card dragged in and
-// thrown by dragging; the others' turns; a deck card dragged onto a group
-// of the hand; a card dragged onto the declare deck, the table's question,
+// thrown by dragging; the others' turns; a deck card and a hand card
+// dragged onto a group of the hand; a card dragged onto the declare deck, the table's question,
 // the declaration box and its Declare; the results board; the next round's
 // deal; the back menu's Exit to the lobby.
 
@@ -261,16 +261,21 @@ TEST_F(PointsRoundJourneyE2ETest, AStakeARoundDeclaredByTouchTheResultsTheNextDe
   EXPECT_EQ(inHand(44), nullptr);
   e2e_client::screenshot(kArea, "round_others_played");
 
-  // The eight of hearts from the deck, dragged onto the group of eights.
+  // The eight of hearts from the deck, then the eight of clubs, each dragged
+  // onto the eight of diamonds' group (the rules script has put the dealt
+  // eights in groups of their own).
   ASSERT_NO_FATAL_FAILURE(pickFromDeckByDragging(34));
-  RummyCard* eight = inHand(34);
-  RummyCard* eights = inHand(21);
-  ASSERT_NE(eights, nullptr);
-  driver_->drag(grip(eight), grip(eights), 8);
-  ASSERT_TRUE(play([&] {
-    RummyCard* moved = inHand(34);
-    return moved && !moved->isMoving() && moved->getHolderKey() == inHand(21)->getHolderKey();
-  })) << "the eight did not join the eights: " << testing::PrintToString(handCodes());
+  for (int code : {34, 8}) {
+    RummyCard* eight = inHand(code);
+    RummyCard* eights = inHand(21);
+    ASSERT_NE(eight, nullptr);
+    ASSERT_NE(eights, nullptr);
+    driver_->drag(grip(eight), grip(eights), 8);
+    ASSERT_TRUE(play([&] {
+      RummyCard* moved = inHand(code);
+      return moved && !moved->isMoving() && moved->getHolderKey() == inHand(21)->getHolderKey();
+    })) << code << " did not join the eights: " << testing::PrintToString(handCodes());
+  }
   EXPECT_EQ(table()->getRummyCardCount(), 14);
   e2e_client::screenshot(kArea, "round_grouped");
 

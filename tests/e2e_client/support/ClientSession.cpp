@@ -30,6 +30,7 @@ bool ClientSession::Open(const std::string& prefix, const rummy_test::XmppTestEn
   open_ = true;
   rummy_test::TrustRoots(env.ca);
   engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
+  engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/scripts");
   for (const char* sheet : kSheets) {
     if (!engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) {
       ADD_FAILURE() << "no sprite sheet " << sheet;

@@ -28,7 +28,8 @@ class ClientSession {
   ClientSession(const ClientSession&) = delete;
   ClientSession& operator=(const ClientSession&) = delete;
 
-  // Opens the sandbox "<prefix>-XXXXXX", loads the art, installs the screens
+  // Opens the sandbox "<prefix>-XXXXXX", loads the art and finds the shipped
+  // rules scripts (which rate and arrange the hand), installs the screens
   // on `app` (a plain RummyApplication when null) and starts the session on
   // `env`; false (with a test failure) when the sprite sheets are missing.
   bool Open(const std::string& prefix, const rummy_test::XmppTestEnv& env,
