@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "Classes/app/PickCardType.h"
 #include "Classes/app/RummyApplication.h"
@@ -23,7 +24,10 @@
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/NewCardBlockSprite.h"
+#include "Classes/ui/table/RearrangeCardsLayer.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "EngineSandbox.h"
@@ -226,6 +230,16 @@ class TableScreenTouchE2ETest : public TableScreenRoundE2ETest {
     driver_->drag(worldOf(deck), middle->convertToWorldSpace(engine::Vec2(20, 60)), 8);
   }
 
+  engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
+  // The first node tagged `tag` under `root`, depth first.
+  static engine::Node* tagged(engine::Node* root, int tag) {
+    for (engine::Node* child : root ? root->getChildren() : std::vector<engine::Node*>()) {
+      if (child->getTag() == tag) return child;
+      if (engine::Node* found = tagged(child, tag)) return found;
+    }
+    return nullptr;
+  }
+
   std::unique_ptr<engine::TestDriver> driver_ = std::make_unique<engine::TestDriver>();
 };
 
@@ -271,6 +285,80 @@ TEST_F(TableScreenTouchE2ETest, PicksAndThrowsAreMadeByDragging) {
 
   app_->leaveTable(kTable);
   ASSERT_TRUE(playUntil([&] { return app_->getRummyGame() == nullptr || app_->getRummyGame()->getPendingKind() == 0; }));
+}
+
+// The round carried on by touch to its end: the second deck card picked,
+// the eight of diamonds dragged onto the declare deck and the table's question
+// answered, the declare screen's Declare tapped, and the results board the
+// server's results bring.
+TEST_F(TableScreenTouchE2ETest, ADeclarationByTouchEndsInTheResultsBoard) {
+  app_->joinTable(false, kTable, "3", "lobby");
+  ASSERT_TRUE(playUntil([&] { return layer() != nullptr && layer()->getTableSprite() != nullptr; }));
+  RummyGame* game = app_->getRummyGame();
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  ASSERT_TRUE(playedAll());
+  ASSERT_TRUE(playUntil([&] { return layer()->getRummyCardCount() == 13; }));
+  pickFromDeckByDragging();
+  ASSERT_TRUE(playUntil([&] { return layer()->getRummyCardCount() == 14 && game->getPendingKind() == 0; }));
+  ASSERT_TRUE(playedAll());
+  ASSERT_TRUE(playUntil([&] { return app_->getTableController()->isThrowState(); }));
+  driver_->drag(inHand(Card(8))->convertToWorldSpace(engine::Vec2(20, 40)),
+                worldOf(layer()->getChildByTag(GamePlayLayer::kFaceupCardTag)), 8);
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  ASSERT_TRUE(playedAll());
+  pickFromDeckByDragging();
+  ASSERT_TRUE(playUntil([&] { return layer()->getRummyCardCount() == 14 && game->getPendingKind() == 0; }));
+  ASSERT_TRUE(playedAll());
+  ASSERT_TRUE(playUntil([&] { return app_->getTableController()->isThrowState(); }));
+
+  // The card the server's declaring answer names, dropped on the declare deck.
+  RummyCard* eight = inHand(Card(21));
+  engine::Node* declareDeck = layer()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
+  ASSERT_NE(eight, nullptr);
+  ASSERT_NE(declareDeck, nullptr) << "no declare deck on my throw";
+  driver_->drag(eight->convertToWorldSpace(engine::Vec2(20, 40)), worldOf(declareDeck), 8);
+  engine::Node* ask = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (ask = tagged(scene(), GamePlayLayer::kTableAlertTag)) != nullptr; }))
+      << "the drop on the declare deck asked nothing";
+  screenshot("round_by_touch_declare_asked");
+  engine::Node* yes = tagged(ask, PopUpDialog::kPositiveButtonTag);
+  ASSERT_NE(yes, nullptr);
+  driver_->tap(yes);
+
+  // The declaring answer opens the declare screen (this table groups no cards).
+  RearrangeCardsLayer* arrange = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    return (arrange = dynamic_cast<RearrangeCardsLayer*>(tagged(scene(), RummyGameScene::kDeclareScreenTag)));
+  })) << "no declare screen";
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_DECLARING; }));
+  EXPECT_EQ(inHand(Card(21)), nullptr) << "the declared card left my hand";
+  ASSERT_EQ(arrange->getCardSprites().size(), 13u);
+  screenshot("round_by_touch_declare_screen");
+  // The loose cards tapped from the left, four at most, then the open block,
+  // until none is left: then the screen offers Declare.
+  for (int blocks = 0; !arrange->getCardArray().empty() && blocks < 5; ++blocks) {
+    ASSERT_TRUE(playUntil([&] { return arrange->getAnOpenCardBlockSprite() != nullptr; })) << "no open block";
+    const std::size_t take = std::min<std::size_t>(4, arrange->getCardSprites().size());
+    for (std::size_t i = 0; i < take; ++i) {
+      driver_->tap(arrange->getCardSprites().at(i)->convertToWorldSpace(engine::Vec2(8, 40)));
+    }
+    driver_->tap(worldOf(arrange->getAnOpenCardBlockSprite()));
+    ASSERT_TRUE(playUntil([&] { return !arrange->isMovingCards(); }));
+    for (int frame = 0; frame < 60; ++frame) driver_->tick(1.0 / 60);
+  }
+  ASSERT_TRUE(arrange->getCardArray().empty());
+  engine::Node* declare = arrange->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag);
+  ASSERT_NE(declare, nullptr);
+  screenshot("round_by_touch_declare_ready");
+  driver_->tap(declare->getChildren().front());
+
+  // The declaration goes out, the results come back and the board shows them.
+  engine::Node* board = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (board = tagged(scene(), RummyGameScene::kResultBoardTag)) != nullptr; }))
+      << "no results board";
+  EXPECT_TRUE(board->isVisible());
+  EXPECT_EQ(tagged(scene(), RummyGameScene::kDeclareScreenTag), nullptr);
+  screenshot("round_by_touch_results");
 }
 
 }  // namespace

@@ -1,0 +1,337 @@
+// A new player's first run, driven only through the screens on the test
+// driver's clock: the app launched as on a phone (its own session from the
+// deployment's settings, which point at a Prosody set-up of tools/peers and
+// the login web server), the splash, the login screen, a mobile number typed
+// and CONTINUE, the one-time password typed and SUBMIT, the XMPP login and
+// the lobby with its configuration and its one default button, the tutorial
+// the server offers, and the offline tutorial played to its result and left.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ClientScreens.h"
+#include "Classes/app/GameSoundManager.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/app/ShowSplash.h"
+#include "Classes/app/RummyViewController.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/model/RummyTutorialGame.h"
+#include "Classes/ui/Screens.h"
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/login/LoginController.h"
+#include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/login/OtpLayer.h"
+#include "Classes/ui/table/RummyTableSprite.h"
+#include "Classes/ui/table/SitSprite.h"
+#include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
+#include "Classes/ui/tutorial/RummyTutorialGameScene.h"
+#include "Classes/ui/tutorial/TutorialGamePlayLayer.h"
+#include "ServerSetup.h"
+#include "TestTls.h"
+#include "engine/gfx/Label.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SecureStore.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
+#include "host/HostClasses.h"
+#include "tests/velmo/HttpPeer.h"
+#include "tests/velmo/VelmoHostFixture.h"
+#include "velmo/FileUtil.h"
+#include "velmo/LuaHelper.h"
+#include "velmo/LuaManager.h"
+#include "velmo/WebManager.h"
+#include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+
+namespace {
+
+const char kUser[] = "player";
+const char kToken[] = "vtok-session";
+const char kNumber[] = "9000000001";
+const char kCode[] = "424242";
+const char kArea[] = "journey";
+
+class ServerEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    server.Start("journey-first-run-e2e", {std::string(kUser) + ":" + kToken}, RUMMY_SESSION_SCENARIO);
+  }
+  void TearDown() override { server.Stop(); }
+  rummy_test::ServerSetup server;
+};
+
+ServerEnvironment* g_environment = nullptr;
+
+using T = TutorialGamePlayLayer;
+
+class FirstRunJourneyE2ETest : public velmo_host_test::HostFixture {
+ protected:
+  void SetUp() override {
+    if (!g_environment || !g_environment->server.started())
+      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    ASSERT_TRUE(web_.ok()) << web_.error();
+    HostFixture::SetUp();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    deploy();
+    engine::Director::getInstance()->setFrameSize(960, 640);
+    desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(true));
+    engine::UserDefault::getInstance()->setStringForKey("unique_identifier", "journey-device-1");
+    rummy_test::TrustRoots(env().ca);
+    engine::network::HttpClient::getInstance()->setSSLVerification(web_.caFile());
+    GameSoundManager::resetForTesting();
+    app_ = std::make_unique<RummyApplication>();
+    Screens::install(app_.get());
+  }
+  void TearDown() override {
+    if (!app_) return;
+    if (CMainApp* session = app_->getSession()) {
+      if (session->GetJabber() && !session->GetJabber()->IsLoggedOut()) session->DoLogoutMainApp(true);
+    }
+    app_->setRummyGame(nullptr);
+    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
+    LoginController::deleteLoginControllerInstance();
+    Screens::uninstall(app_.get());
+    app_.reset();
+    engine::network::HttpClient::destroyInstance();
+    FileUtil::setPicturePackage({});
+    velmo::LuaHelper::setBridgeHooks({});
+    velmo::LuaManager::destruct();
+    velmo::WebManager::destroyInstanceForTesting();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    GameSoundManager::resetForTesting();
+    HostFixture::TearDown();
+    engine::FileUtils::getInstance()->resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+  }
+
+  const rummy_test::XmppTestEnv& env() const { return g_environment->server.env(); }
+
+  // The deployment's settings: the XMPP server of the set-up and the login
+  // web server as the web address; no content servers.
+  void deploy() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art");
+    files->addSearchPath(RUMMY_RESOURCES_DIR);
+    const std::string settings = folder_ + "settings/";
+    std::filesystem::create_directories(settings + "config");
+    std::ofstream(settings + "config/builtin_settings.ini")
+        << "[login]\nsession_id_salt = Journey0123456789abcdefgh\n"
+        << "[xmpp]\nhost = " << env().server_host << "\nport = " << env().port << "\ndomain = " << env().host
+        << "\ngame_service_domain = " << env().service_domain << "\n"
+        << "[content]\nstatic_content_url =\nweb_url = " << web_.httpsUrl() << "\nscript_servers =\n";
+    files->addSearchPath(settings, true);
+  }
+
+  bool play(const std::function<bool()>& done, double seconds = 20) {
+    return e2e_client::playUntil(*driver_, done, seconds);
+  }
+  static engine::Node* tagged(engine::Node* root, int tag) {
+    return e2e_client::findNode(root, [tag](engine::Node* node) { return node->getTag() == tag; });
+  }
+  void type(engine::ui::EditBox* box, const std::string& text) {
+    driver_->tap(box);
+    box->openKeyboard();
+    for (char c : text) box->insertText(std::string(1, c));
+  }
+  engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
+  TutorialGamePlayLayer* tutorial() const {
+    auto* shown = dynamic_cast<RummyTutorialGameScene*>(e2e_client::screenLayer());
+    return shown ? dynamic_cast<TutorialGamePlayLayer*>(shown->getGamePlayLayer()) : nullptr;
+  }
+  PopUpDialog* tutorialDialog() const { return dynamic_cast<PopUpDialog*>(tagged(scene(), T::kDialogTag)); }
+  void tapDialogButton(engine::Node* dialog, int tag = PopUpDialog::kPositiveButtonTag) {
+    engine::Node* button = tagged(dialog, tag);
+    ASSERT_NE(button, nullptr) << "no button " << tag;
+    driver_->tap(button);
+    e2e_client::playFor(*driver_, 0.1);
+  }
+  std::string stateInfo() const {
+    engine::Node* plate = tutorial() ? tutorial()->getChildByTag(T::kStateInfoTag) : nullptr;
+    auto* label = plate && !plate->getChildren().empty() ? dynamic_cast<engine::Label*>(plate->getChildren()[0]) : nullptr;
+    return label ? label->getString() : "";
+  }
+  bool stateReads(const std::string& text, double seconds) {
+    for (double waited = 0; waited < seconds && stateInfo() != text; waited += 0.1) e2e_client::playFor(*driver_, 0.1);
+    return stateInfo() == text;
+  }
+  engine::Node* lastHandCard() const {
+    GamePlayLayer* layer = tutorial();
+    return dynamic_cast<engine::Node*>(layer->getCardSpriteAtIndex(layer->getRummyCardCount() - 1));
+  }
+
+  void logInByNumberAndCode();
+  void playTheTutorial();
+
+  velmo_test::HttpPeer web_{RUMMY_SESSION_WEB_SCENARIO};
+  std::unique_ptr<RummyApplication> app_;
+};
+
+// The login screen's field and CONTINUE, then the code panel's box and SUBMIT.
+void FirstRunJourneyE2ETest::logInByNumberAndCode() {
+  auto* login = dynamic_cast<LoginScene*>(app_->getSceneLayer());
+  ASSERT_NE(login, nullptr);
+  engine::Node* background = login->getChildByTag(LoginScene::kBackgroundTag);
+  auto* field = dynamic_cast<engine::ui::EditBox*>(tagged(background, LoginScene::kFieldTag));
+  ASSERT_NE(field, nullptr) << driver_->printTree(login);
+  type(field, kNumber);
+  field->pressReturn();
+  e2e_client::playFor(*driver_, 0.2);
+  e2e_client::screenshot(kArea, "first_run_number_typed");
+  engine::Node* next = tagged(background, LoginScene::kContinueButtonTag);
+  ASSERT_NE(next, nullptr);
+  driver_->tap(next);
+  OtpLayer* panel = nullptr;
+  ASSERT_TRUE(play([&] { return (panel = dynamic_cast<OtpLayer*>(tagged(scene(), LoginScene::kOtpPanelTag))); }))
+      << "no code panel; the web server got " << web_.records("/mobileLogin.php").size() << " requests";
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, "first_run_code_panel");
+  auto* box = dynamic_cast<engine::ui::EditBox*>(tagged(panel, OtpLayer::kCodeBoxTag));
+  ASSERT_NE(box, nullptr) << driver_->printTree(panel);
+  type(box, kCode);
+  box->pressReturn();
+  engine::Node* submit = tagged(panel, OtpLayer::kSubmitTag);
+  ASSERT_NE(submit, nullptr);
+  driver_->tap(submit);
+  // The account triple logs in over XMPP and the lobby opens.
+  ASSERT_TRUE(play([&] {
+    CMainApp* session = app_->getSession();
+    return session && session->GetJabber() && session->GetJabber()->IsLoggedIn() &&
+           dynamic_cast<MainScene*>(app_->getSceneLayer()) != nullptr && app_->getGameStuff() != nullptr;
+  })) << driver_->printTree(scene());
+  EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(""), kUser);
+  EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key", ""), kToken);
+  EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("Velmo_access_token_key", ""), "");
+  const auto sent = web_.records("/mobileLogin.php");
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent.back().form.at("shortcode"), kCode);
+  EXPECT_EQ(sent.back().form.at("mobilenumber"), kNumber);
+}
+
+// Welcome, the seat, the deal note, Skip, and the guided turn: the floor
+// card in, the seven of clubs out, the deck card in, the three of spades
+// onto the declare deck, Yes, the declaration and the result.
+void FirstRunJourneyE2ETest::playTheTutorial() {
+  ASSERT_TRUE(play([&] { return tutorial() != nullptr && tutorialDialog() != nullptr; })) << "no tutorial table";
+  e2e_client::screenshot(kArea, "first_run_tutorial_welcome");
+  tapDialogButton(tutorialDialog(), PopUpDialog::kNegativeButtonTag);
+  RummyTableSprite* ring = tutorial()->getTableSprite();
+  ASSERT_NE(ring, nullptr);
+  auto seats = ring->getPlayerSpritesMap();
+  ASSERT_TRUE(seats.count(1) && dynamic_cast<SitSprite*>(seats[1].get())) << "seat 1 is not free";
+  driver_->tap(seats[1].get());
+  ASSERT_TRUE(play([&] { return tutorialDialog() != nullptr; }));
+  tapDialogButton(tutorialDialog());
+  e2e_client::playFor(*driver_, 3.0);
+  ASSERT_EQ(tutorial()->getRummyCardCount(), 13);
+  e2e_client::screenshot(kArea, "first_run_tutorial_dealt");
+  engine::Node* rope = tutorial()->getChildByTag(T::kRopeTag);
+  engine::Node* menu = rope ? rope->getChildByTag(T::kInstructionMenuTag) : nullptr;
+  ASSERT_NE(menu, nullptr);
+  driver_->tap(menu->getChildByTag(T::kSkipTag));
+  e2e_client::playFor(*driver_, 0.5);
+  if (tutorialDialog()) tapDialogButton(tutorialDialog());
+
+  ASSERT_TRUE(stateReads("Please pick the floor card", 8.0)) << stateInfo();
+  engine::Node* floor = tutorial()->getChildByTag(GamePlayLayer::kFaceupCardTag);
+  ASSERT_NE(floor, nullptr);
+  driver_->drag(e2e_client::centreOf(floor), e2e_client::centreOf(lastHandCard()), 10);
+  e2e_client::playFor(*driver_, 2.0);
+  ASSERT_EQ(stateInfo(), "Great! Now throw 7 of clubs.");
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  driver_->drag(e2e_client::centreOf(tutorial()->getSevenOfClub()), engine::Vec2(visible.width / 2, visible.height * 0.6f),
+                10);
+  ASSERT_TRUE(stateReads("Please pick a card from deck", 6.0)) << stateInfo();
+  RummyViewController* controller = app_->getTableController();
+  for (double waited = 0; waited < 3 && !controller->getanimationArray()->empty(); waited += 0.1) {
+    e2e_client::playFor(*driver_, 0.1);
+  }
+  engine::Node* deck = tutorial()->getChildByTag(GamePlayLayer::kTemporaryTag);
+  ASSERT_NE(deck, nullptr);
+  driver_->drag(e2e_client::centreOf(deck), e2e_client::centreOf(lastHandCard()), 10);
+  ASSERT_TRUE(stateReads("Great! Now declare your cards..Using 3 of spade.", 8.0)) << stateInfo();
+  ASSERT_TRUE(play([&] { return controller->getanimationArray()->empty() && controller->isThrowState(); }));
+  e2e_client::playFor(*driver_, 1.2);  // the flight into the hand
+  e2e_client::screenshot(kArea, "first_run_tutorial_declare_prompt");
+  driver_->drag(e2e_client::centreOf(tutorial()->getThreeOfSpade()),
+                e2e_client::centreOf(tutorial()->getChildByTag(GamePlayLayer::kDeclareDeckTag)), 10);
+  engine::Node* ask = nullptr;
+  ASSERT_TRUE(play([&] { return (ask = tagged(scene(), GamePlayLayer::kTableAlertTag)) != nullptr; }, 5))
+      << "the drop on the declare deck asked nothing";
+  tapDialogButton(ask);
+  e2e_client::playFor(*driver_, 1.0);
+  ASSERT_EQ(app_->getRummyGame()->getGameState(), RummyGame::GAME_STATE_DECLARING);
+  e2e_client::screenshot(kArea, "first_run_tutorial_declaring");
+  // The tutorial table has no arranging screen of its own: its Declare
+  // sends the groups of the game layer, as the declare button would.
+  controller->declareWithCardGroupsFromGameLayer(false);
+  for (double waited = 0; waited < 10 && !tutorial()->getResultComes(); waited += 0.1) e2e_client::playFor(*driver_, 0.1);
+  ASSERT_TRUE(tutorial()->getResultComes());
+  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(T::kTutorialCompleteKey, false));
+  e2e_client::screenshot(kArea, "first_run_tutorial_result");
+}
+
+TEST_F(FirstRunJourneyE2ETest, SplashLoginByNumberAndCodeTheLobbyTheTutorialOfferAndTheTutorial) {
+  ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
+  driver_->tick();
+  ASSERT_NE(dynamic_cast<ShowSplash*>(e2e_client::screenLayer()), nullptr) << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 1.0);
+  e2e_client::screenshot(kArea, "first_run_splash");
+  e2e_client::playFor(*driver_, 3.0);
+  ASSERT_NE(dynamic_cast<LoginScene*>(app_->getSceneLayer()), nullptr) << driver_->printTree(scene());
+  e2e_client::screenshot(kArea, "first_run_login");
+
+  ASSERT_NO_FATAL_FAILURE(logInByNumberAndCode());
+  e2e_client::playFor(*driver_, 0.5);
+  // The configuration's tutorial flags, and the one default lobby button
+  // while no button order has come.
+  EXPECT_TRUE(app_->getGameStuff()->interactive_tutorial);
+  EXPECT_TRUE(app_->getGameStuff()->grouping_status);
+  auto* scroll =
+      dynamic_cast<engine::ui::ScrollView*>(tagged(app_->getSceneLayer(), MainScene::kGameScrollViewTag));
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_EQ(scroll->getChildren().size(), 1u);
+  e2e_client::screenshot(kArea, "first_run_lobby");
+
+  // The server offers the new player the tutorial.
+  AskForInteractiveTutorialLayer* offer = nullptr;
+  ASSERT_TRUE(play([&] {
+    return (offer = dynamic_cast<AskForInteractiveTutorialLayer*>(
+                tagged(scene(), AskForInteractiveTutorialLayer::kTag))) != nullptr;
+  })) << "no tutorial offer";
+  e2e_client::screenshot(kArea, "first_run_tutorial_offer");
+  engine::Node* interactive = driver_->findByName("interactive", offer);
+  ASSERT_NE(interactive, nullptr);
+  driver_->tap(interactive);
+  ASSERT_NO_FATAL_FAILURE(playTheTutorial());
+
+  // The result over, my seat turns to watching: Exit leaves the tutorial for the lobby.
+  e2e_client::playFor(*driver_, 20.0);
+  engine::Node* exitButton = tutorial() ? tutorial()->getChildByTag(T::kExitButtonTag) : nullptr;
+  ASSERT_NE(exitButton, nullptr);
+  e2e_client::screenshot(kArea, "first_run_tutorial_over");
+  driver_->tap(exitButton->getChildren()[0]);
+  ASSERT_TRUE(play([&] { return dynamic_cast<MainScene*>(app_->getSceneLayer()) != nullptr; })) << "not in the lobby";
+  e2e_client::screenshot(kArea, "first_run_back_in_lobby");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  g_environment = new ServerEnvironment();
+  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
+  return RUN_ALL_TESTS();
+}

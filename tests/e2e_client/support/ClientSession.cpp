@@ -1,0 +1,81 @@
+#include "ClientSession.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/app/RummyApplication.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/ui/Screens.h"
+#include "MainThread.h"
+#include "TestTls.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+
+namespace e2e_client {
+
+namespace {
+constexpr const char* kSheets[] = {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"};
+}  // namespace
+
+bool ClientSession::Open(const std::string& prefix, const rummy_test::XmppTestEnv& env,
+                         std::unique_ptr<RummyApplication> app) {
+  if (!sandbox_.Open(prefix)) {
+    ADD_FAILURE() << "no sandbox folder";
+    return false;
+  }
+  open_ = true;
+  rummy_test::TrustRoots(env.ca);
+  engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
+  engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/scripts");
+  for (const char* sheet : kSheets) {
+    if (!engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) {
+      ADD_FAILURE() << "no sprite sheet " << sheet;
+      return false;
+    }
+  }
+  session_ = std::make_unique<rummy_test::OnlineMainApp>();
+  session_->SetConfig(rummy_test::MainAppConfig(env));
+  app_ = app ? std::move(app) : std::make_unique<RummyApplication>();
+  Screens::install(app_.get());
+  // The launch wires the table's way back to the lobby; this application is not launched.
+  LoginHooks hooks = app_->getLoginHooks();
+  if (!hooks.hideRummyTable) {
+    RummyApplication* shown = app_.get();
+    hooks.hideRummyTable = [shown](int event) { shown->hideRummyTableWithEventTypeAndPerformEventWithData(event, ""); };
+    app_->setLoginHooks(hooks);
+  }
+  app_->registerWithSession(session_.get());
+  session_->StartApp();
+  return true;
+}
+
+bool ClientSession::LogInStored(const std::string& user, const std::string& token) {
+  if (!app_) return false;
+  engine::UserDefault* plain = engine::UserDefault::getInstance();
+  plain->setStringForKey("LoginKey", "VelmoLogin");
+  plain->setStringForKey("", user);
+  plain->setStringForKey("0", std::to_string(static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970()) + 3600));
+  engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", token);
+  session_->DoLoginMainApp();
+  return rummy_test::TickUntil([&] {
+    return session_->GetJabber()->IsLoggedIn() && app_->getMineInfo() && app_->getGameStuff() != nullptr;
+  });
+}
+
+void ClientSession::Close() {
+  if (!open_) return;
+  open_ = false;
+  if (app_) app_->setRummyGame(nullptr);
+  for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
+  if (app_) Screens::uninstall(app_.get());
+  app_.reset();
+  session_.reset();
+  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+  sandbox_.Close();
+}
+
+}  // namespace e2e_client
