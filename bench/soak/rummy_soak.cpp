@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "no session: %s\n", why.c_str());
       return 1;
     }
+    // Coarser frames than the tests' and shorter pauses: the rounds are the same, only quicker.
+    table.setFrames(1.0 / 20, 100);
     for (int round = 1; round <= rounds; ++round) {
       if (!playRound(table, &why)) {
         std::fprintf(stderr, "round %d stopped at: %s\n", round, why.c_str());

@@ -24,7 +24,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "velmo/BackgroundRunner.h"
-#include "xmpp/records/UtcClock.h"
 #include "xmpp/session/CJabber.h"
 
 namespace {
@@ -58,20 +57,12 @@ class FaultsE2ETest : public ::testing::Test {
     if (!g_environment || !g_environment->fresh())
       GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
     ASSERT_TRUE(relay_.start(Env().port));
-    // The wall clock the table's reply time-out reads follows the driver's virtual clock.
-    const double start = UtcClock::Now();
-    engine::VirtualClock* clock = &table_.driver().clock();
-    const double virtualStart = clock->now();
-    UtcClock::Set([start, clock, virtualStart] { return start + (clock->now() - virtualStart); });
     std::string why;
     ASSERT_TRUE(table_.open(Env(), relay_.port(), kUser, kToken, "faults-e2e", &why)) << why;
     // The login's own active-table check is answered "none"; the join comes after it.
     ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("game:iq:activetable") == 1; }));
   }
-  void TearDown() override {
-    table_.close();
-    UtcClock::Set(nullptr);
-  }
+  void TearDown() override { table_.close(); }
 
   RummyGame* game() const { return table_.game(); }
   GamePlayLayer* layer() const { return table_.layer(); }

@@ -25,6 +25,7 @@
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "xmpp/records/UtcClock.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 
@@ -48,6 +49,11 @@ bool TableSession::open(const XmppTestEnv& env, int port, const std::string& use
                         const std::string& sandboxPrefix, std::string* why) {
   if (!sandbox_.Open(sandboxPrefix)) return *why = "no sandbox", false;
   open_ = true;
+  // The wall clock the table's timers and reply time-out read follows the virtual clock.
+  const double start = UtcClock::Now();
+  engine::VirtualClock* clock = &driver_->clock();
+  const double virtualStart = clock->now();
+  UtcClock::Set([start, clock, virtualStart] { return start + (clock->now() - virtualStart); });
   serviceLog_ = env.service_log;
   TrustRoots(env.ca);
   engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
@@ -85,6 +91,7 @@ void TableSession::close() {
   app_.reset();
   session_.reset();
   engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+  UtcClock::Set(nullptr);
   sandbox_.Close();
 }
 
@@ -92,8 +99,8 @@ bool TableSession::playUntil(const std::function<bool()>& done, int seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    driver_->tick(1.0 / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    driver_->tick(frameSeconds_);
+    std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros_));
   }
   return true;
 }

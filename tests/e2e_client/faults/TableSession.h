@@ -3,7 +3,8 @@
 // engine's stores in a sandbox, the session object, RummyApplication with
 // the real screens, a login with the stored account, and the table screen
 // played through the engine's test driver on its virtual clock (drags of my
-// cards, the deck card and the face-up card). Shared by the fault tests and
+// cards, the deck card and the face-up card). While open, the wall clock the
+// model and the table screen read (UtcClock) follows that virtual clock. Shared by the fault tests and
 // the soak program.
 //
 // Main thread only. `open()` fails with a reason instead of asserting, so a
@@ -50,7 +51,12 @@ class TableSession {
             const std::string& sandboxPrefix, std::string* why);
   void close();
 
-  // Frames of 1/60 s on the virtual clock, with real time for the network in between.
+  // Frames of `frameSeconds` (1/60 s unless set) on the virtual clock, with
+  // `pauseMicros` (1 ms) of real time for the network after each.
+  void setFrames(double frameSeconds, int pauseMicros) {
+    frameSeconds_ = frameSeconds;
+    pauseMicros_ = pauseMicros;
+  }
   bool playUntil(const std::function<bool()>& done, int seconds = 20);
   // The game layer has played every UI event queued for it.
   bool playedAll();
@@ -92,6 +98,8 @@ class TableSession {
   std::unique_ptr<OnlineMainApp> session_;
   std::unique_ptr<RummyApplication> app_;
   bool open_ = false;
+  double frameSeconds_ = 1.0 / 60;
+  int pauseMicros_ = 1000;
 };
 
 }  // namespace rummy_test
