@@ -49,12 +49,12 @@ bool playRound(rummy_test::TableSession& table, std::string* why) {
     return *why = "the other player's turn", false;
   }
   if (table.layer()->getRummyCardCount() != 13) return *why = "thirteen cards after the throw", false;
-  // Leaving to the lobby, as the table's back menu does; the table screen goes.
-  const std::size_t leaves = table.requestCount("rummy:iq:leavetable");
+  // Leaving to the lobby, as the table's back menu does; the table screen goes
+  // and the leave is answered. (The service's log is not read here: reading a
+  // log that grows every round would show in the resident memory.)
   table.app().leaveTable(kTable);
   table.app().hideRummyTableWithEventTypeAndPerformEventWithData(0, "");
-  // The screen first: the service's log is read only once the table screen is gone.
-  if (!table.playUntil([&] { return table.layer() == nullptr && table.requestCount("rummy:iq:leavetable") > leaves; })) {
+  if (!table.playUntil([&] { return table.layer() == nullptr && (!table.game() || table.game()->getPendingKind() == 0); })) {
     return *why = "leave", false;
   }
   return true;
