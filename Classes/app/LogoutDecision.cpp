@@ -27,6 +27,10 @@ std::string logoutMessageFor(int error, int subcode) {
   }
 }
 
+bool isLostTransport(int error) {
+  return error == kLogoutErrorConnectionClosed || error == kLogoutErrorSocket || error == kLogoutErrorNetworkTimeout;
+}
+
 namespace {
 
 void planLostConnection(const LogoutFacts& facts, LogoutPlan* plan) {
@@ -50,7 +54,7 @@ void planLostConnection(const LogoutFacts& facts, LogoutPlan* plan) {
 LogoutPlan decideOnLoggedOut(const LogoutFacts& facts) {
   LogoutPlan plan;
   plan.resetBonus = facts.actualLogout;
-  if (facts.error != kLogoutErrorNone) {
+  if (facts.error != kLogoutErrorNone && !isLostTransport(facts.error)) {
     plan.clearXmppUserName = true;
     plan.message = logoutMessageFor(facts.error, facts.subcode);
     if (facts.error == kLogoutErrorStream && facts.subcode == 0) {

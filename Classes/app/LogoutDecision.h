@@ -22,6 +22,15 @@ inline constexpr int kLogoutErrorStream = 2;
 inline constexpr int kLogoutErrorVersion = 3;
 inline constexpr int kLogoutErrorUnauthorized = 4;
 inline constexpr int kLogoutErrorTls = 5;
+inline constexpr int kLogoutErrorConnectionClosed = 8;
+inline constexpr int kLogoutErrorSocket = 10;
+inline constexpr int kLogoutErrorNetworkTimeout = 11;
+
+// The transport went (closed under the client, a socket failure, a network
+// time-out): the session was lost, not refused, so it is handled as a lost
+// connection (the screen kept, a reconnect while the login holds) and not
+// as an error that sends the player to the login screen.
+bool isLostTransport(int error);
 
 // The message for an error code and subcode; empty for 0 and unknown codes.
 // The TLS message carries the subcode in lower-case hexadecimal.

@@ -82,6 +82,26 @@ TEST(DecideOnLoggedOutTest, ErrorsWithoutAMessageGoToTheLoginScreen) {
   EXPECT_EQ(plan.message, "");
 }
 
+// A network drop under a live session reconnects and keeps the table showing;
+// the codes of a refused or ended session still go to the login screen.
+TEST(DecideOnLoggedOutTest, ALostTransportIsALostConnectionAndReconnects) {
+  struct Row {
+    int error;
+    bool lost;
+  };
+  for (const Row row : {Row{8, true}, Row{10, true}, Row{11, true}, Row{1, false}, Row{7, false}, Row{9, false}}) {
+    LogoutFacts facts = lostConnection(SceneLayerKind::kTableScene);
+    facts.tableSceneHasTableLayer = true;
+    facts.error = row.error;
+    const appcore::LogoutPlan plan = appcore::decideOnLoggedOut(facts);
+    EXPECT_EQ(plan.next, row.lost ? LogoutNext::kReconnect : LogoutNext::kLoginScreen) << row.error;
+    EXPECT_EQ(plan.clearXmppUserName, !row.lost) << row.error;
+    EXPECT_EQ(plan.cleanTableScene, row.lost) << row.error;
+    facts.storedExpiry = "1699999999";
+    EXPECT_EQ(appcore::decideOnLoggedOut(facts).next, LogoutNext::kLoginScreen) << row.error << " expired";
+  }
+}
+
 TEST(DecideOnLoggedOutTest, AnAskedLogoutGoesStraightToTheLoginScreen) {
   LogoutFacts facts = lostConnection(SceneLayerKind::kLobby);
   facts.actualLogout = true;
