@@ -67,6 +67,12 @@ RummyOptions parseRummyOptions(int argc, char** argv) {
                 return options;
             }
             options.trustCa = argv[++i];
+        } else if (std::strcmp(arg, "--settings") == 0) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                options.error = "--settings needs a folder";
+                return options;
+            }
+            options.settings = argv[++i];
         } else if (std::strcmp(arg, "--server") == 0) {
             if (i + 1 >= argc || !parseServer(argv[i + 1], &options.serverHost, &options.serverPort)) {
                 options.error = "--server needs HOST or HOST:PORT";
@@ -82,13 +88,16 @@ RummyOptions parseRummyOptions(int argc, char** argv) {
 }
 
 const char* rummyUsage() {
-    return "usage: rummy [--server HOST[:PORT] [--trust-ca PEM]] [--headless] [--seconds N]\n"
+    return "usage: rummy [--server HOST[:PORT] [--trust-ca PEM] [--settings DIR]] [--headless]\n"
+           "             [--seconds N]\n"
            "             [--screenshot FILE] [--help]\n"
            "       rummy --gallery DIR\n"
            "  --server HOST[:PORT]  log in to that XMPP server (port 5222 by default); without it\n"
            "                     the app plays the offline tutorial table, which needs no server\n"
-           "  --trust-ca PEM     also trust the roots in PEM (a local test authority) for this run;\n"
-           "                     the server's certificate is still checked\n"
+           "  --trust-ca PEM     also trust the roots in PEM (a local test authority) for this run's\n"
+           "                     XMPP login, and only them for its web requests; certificates are\n"
+           "                     still checked\n"
+           "  --settings DIR     read config/builtin_settings.ini from DIR first (a local deployment)\n"
            "  --headless         no window; with --seconds, runs N seconds of virtual time at once\n"
            "  --seconds N        stop after N seconds and print the scene tree\n"
            "  --screenshot FILE  when the run ends, write what the screen shows to FILE (PNG)\n"

@@ -18,6 +18,9 @@ struct RummyOptions {
     // A PEM file of roots trusted beside the built-in ones for this run (a
     // local test authority); empty for none.
     std::string trustCa;
+    // A folder searched before the shipped resources, so that its
+    // config/builtin_settings.ini names the servers of a local deployment.
+    std::string settings;
     // When set, no game runs: the screenshot gallery is written into that folder.
     std::string gallery;
     // Set when the command line does not parse; says what is wrong.

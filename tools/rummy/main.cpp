@@ -17,6 +17,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TestDriver.h"
 #include "engine/lifecycle/HostLifecycle.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Screenshot.h"
 #include "engine/window/DesktopWindow.h"
 #include "host/NativeCallbacks.h"
@@ -90,12 +91,16 @@ int main(int argc, char** argv) {
         return options.help ? 0 : 2;
     }
     // Added to the built-in roots for this process only; nothing is stored.
-    if (!options.trustCa.empty()) talk_base::OpenSSLAdapter::SetRootCertificates({options.trustCa});
+    if (!options.trustCa.empty()) {
+        talk_base::OpenSSLAdapter::SetRootCertificates({options.trustCa});
+        engine::network::HttpClient::getInstance()->setSSLVerification(options.trustCa);
+    }
     gDirector = engine::Director::getInstance();
     // The sprite sheets and pictures live in the resources' art folder.
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string art = files->fullPathForFilename("art");
     if (!art.empty()) files->addSearchPath(art);
+    if (!options.settings.empty()) files->addSearchPath(options.settings, true);
     if (!options.gallery.empty()) {
         rummy_tool::Gallery gallery(options.gallery, art);
         return gallery.write(rummy_tool::Gallery::allScreens()) == 0 ? 0 : 1;
