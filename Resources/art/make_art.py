@@ -455,7 +455,7 @@ def read_names():
 LOBBY_SCREEN_NAMES = [
     "boder-2.png", "TableSelection/usercounter 2.png", "btn_bgprivate.png",
 ] + ["btn_%s%s.png" % (part, group) for part in ("text", "image")
-     for group in ("public", "TwentyOneCards", "pool", "private", "tournament", "mtt", "missions")]
+     for group in ("public", "TwentyOneCards", "twentyonecards", "pool", "private", "tournament", "mtt", "missions")]
 LOBBY_SCREEN_SIZES = {
     "chips-bg.png": (220, 56), "plus.png": (40, 40), "cancel.png": (48, 48),
     "TableSelection/13Cardsdisable.png": (150, 52), "TableSelection/21Cardsdisable.png": (150, 52),
@@ -492,7 +492,7 @@ LOBBY_SCREEN_SIZES = {
 }
 # The game buttons' touch area lies over the button's pictures: it stays clear.
 LOBBY_SCREEN_CLEAR = {"shadow_less_blank.png"}
-for _group in ("public", "TwentyOneCards", "pool", "private", "tournament", "mtt", "missions"):
+for _group in ("public", "TwentyOneCards", "twentyonecards", "pool", "private", "tournament", "mtt", "missions"):
     LOBBY_SCREEN_SIZES["btn_text%s.png" % _group] = (200, 56)
     LOBBY_SCREEN_SIZES["btn_image%s.png" % _group] = (150, 150)
 
