@@ -21,6 +21,11 @@ FT_Library library() {
   return lib;
 }
 
+// Where a face lacks a glyph (the rupee sign in Liberation Sans, say), the
+// glyph comes from this font, as a phone's text renderer falls back on its
+// system fonts.
+constexpr const char* kFallbackFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
 }  // namespace
 
 struct Font::Impl {
@@ -68,6 +73,18 @@ bool Font::hasGlyph(char32_t codePoint) const {
   return FT_Get_Char_Index(impl_->face, codePoint) != 0;
 }
 
+const Font* Font::fallbackFor(char32_t codePoint) const {
+  static const std::shared_ptr<Font> fallback = [] {
+    std::string ignored;
+    return open(kFallbackFontFile, ignored);
+  }();
+  if (!fallback || fallback.get() == this || fallback->path_ == path_ || hasGlyph(codePoint) ||
+      !fallback->hasGlyph(codePoint)) {
+    return nullptr;
+  }
+  return fallback.get();
+}
+
 int Font::advanceUnits(char32_t codePoint) const {
   auto it = advances_.find(codePoint);
   if (it != advances_.end()) return it->second;
@@ -80,10 +97,12 @@ int Font::advanceUnits(char32_t codePoint) const {
 }
 
 float Font::advance(char32_t codePoint, float size) const {
+  if (const Font* fallback = fallbackFor(codePoint)) return fallback->advance(codePoint, size);
   return advanceUnits(codePoint) * size / unitsPerEm_;
 }
 
 bool Font::renderGlyph(char32_t codePoint, float size, GlyphBitmap& out) const {
+  if (const Font* fallback = fallbackFor(codePoint)) return fallback->renderGlyph(codePoint, size, out);
   FT_Face face = impl_->face;
   if (size <= 0.f) return false;
   if (impl_->currentSize != size) {

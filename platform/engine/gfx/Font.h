@@ -36,7 +36,8 @@ class Font {
   float ascender(float size) const;
   float descender(float size) const;  // negative: below the baseline
   float lineHeight(float size) const;  // ascender - descender + line gap
-  // Horizontal advance of a code point at `size`; a missing glyph measures as the font's
+  // Horizontal advance of a code point at `size`. A glyph this font lacks is measured and
+  // drawn from the fallback font (DejaVu Sans) when that has it, else as the font's
   // missing-glyph box.
   float advance(char32_t codePoint, float size) const;
   bool hasGlyph(char32_t codePoint) const;
@@ -47,6 +48,8 @@ class Font {
  private:
   Font() = default;
   int advanceUnits(char32_t codePoint) const;
+  // The fallback font when this one lacks the glyph and the fallback has it, else nullptr.
+  const Font* fallbackFor(char32_t codePoint) const;
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

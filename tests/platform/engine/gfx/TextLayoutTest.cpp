@@ -76,6 +76,24 @@ TEST_F(TextLayoutTest, FontNamesMapToTheirFiles) {
   }
 }
 
+// Liberation Sans has no rupee sign: it is measured and drawn from the
+// fallback font, as a phone draws it from a system font; a glyph the font
+// has stays its own.
+TEST_F(TextLayoutTest, AGlyphTheFontLacksComesFromTheFallbackFont) {
+  std::string error;
+  const std::shared_ptr<Font> fallback = Font::open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", error);
+  ASSERT_NE(fallback, nullptr) << error;
+  ASSERT_FALSE(font_->hasGlyph(U'\u20B9'));
+  ASSERT_TRUE(fallback->hasGlyph(U'\u20B9'));
+  EXPECT_FLOAT_EQ(font_->advance(U'\u20B9', 20.f), fallback->advance(U'\u20B9', 20.f));
+  EXPECT_NE(font_->advance(U'a', 20.f), fallback->advance(U'a', 20.f));
+  GlyphBitmap own, fromFallback;
+  ASSERT_TRUE(font_->renderGlyph(U'\u20B9', 20.f, own));
+  ASSERT_TRUE(fallback->renderGlyph(U'\u20B9', 20.f, fromFallback));
+  EXPECT_EQ(own.coverage, fromFallback.coverage);
+  EXPECT_GT(std::count_if(own.coverage.begin(), own.coverage.end(), [](uint8_t c) { return c > 128; }), 10);
+}
+
 TEST_F(TextLayoutTest, AFontFileInTheSearchPathsWinsOverTheMapping) {
   platform_testing::TempDir dir;
   std::filesystem::copy_file(
