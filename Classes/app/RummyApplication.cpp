@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "velmo/DeviceHelper.h"
+#include "velmo/GameHelper.h"
 
 RummyApplication* RummyApplication::s_delegate = nullptr;
 
@@ -96,8 +97,17 @@ void RummyApplication::updateUIOnNetworkEvent(std::unique_ptr<RummyAnimations> a
 }
 
 void RummyApplication::syncRummyTable(const std::string& message) {
-  // The table scene rebuilds itself from the model on its next tick.
+  // No grouping is sent for the layout being replaced; the table is shown
+  // again from the model on the next frame, after the caller has returned,
+  // from the model current then.
+  stopSendCardsGroupingTimer();
   m_tableReshowPending = true;
+  std::weak_ptr<bool> alive = m_contentAlive;
+  engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([this, alive] {
+    if (alive.expired()) return;
+    GameHelper::logCrash("syncRummyTable", "showRummyTable 1");
+    if (m_rummyGame) showRummyTable(m_rummyGame.get());
+  });
   showTopAnimatedNotificationWithMessage(message);
 }
 
