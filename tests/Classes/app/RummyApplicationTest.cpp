@@ -10,6 +10,8 @@
 #include "tests/Classes/app/ShippedScripts.h"
 #include "tests/Classes/support/TableHarness.h"
 #include "xmpp/records/TableUpdateStruct.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 
 namespace table_test {
 namespace {
@@ -94,10 +96,29 @@ TEST_F(ThrowRoadTest, HashMismatchRefetches) {
   EXPECT_EQ(app->lines("refetch"), std::vector<std::string>{"refetch: Card Mismatch Error"});
 }
 
+// A re-synchronisation shows the table again from the model on the next
+// frame (its UI events replayed), not inside the caller; two in one frame
+// show it twice.
+TEST_F(ThrowRoadTest, AResyncShowsTheTableAgainOnTheNextFrame) {
+  openDefault();
+  app->getTableController()->getanimationArray()->clear();
+  app->syncRummyTable("x");
+  app->syncRummyTable("y");
+  EXPECT_TRUE(uiQueue().empty());
+  EXPECT_EQ(engine::Director::getInstance()->getScheduler()->runFunctionsToPerform(), 2u);
+  const std::size_t once = uiQueue().size();
+  EXPECT_GT(once, 0u);
+  app->getTableController()->getanimationArray()->clear();
+  app->syncRummyTable("z");
+  engine::Director::getInstance()->getScheduler()->runFunctionsToPerform();
+  EXPECT_EQ(uiQueue().size() * 2, once);
+}
+
 TEST_F(ThrowRoadTest, ThrowInTheWrongStateIsNotSent) {
   openDefault();  // the user must pick
   app->sendCardThrow(kTable, "5", "");
-  EXPECT_EQ(app->trace, std::vector<std::string>{"resync: An error has occured while throwing card."});
+  EXPECT_EQ(app->trace,
+            (std::vector<std::string>{"resync: An error has occured while throwing card.", "stopGroupingTimer"}));
   EXPECT_EQ(game()->getPendingKind(), 0);
 }
 

@@ -167,13 +167,15 @@ TEST_F(RummyGameLockstepTest, MovesInTheWrongStateResyncAndRelease) {
   for (const Row& row : rows) {
     open(snapshot(row.state, "1"));
     row.produce(game());
-    EXPECT_EQ(app->trace, std::vector<std::string>{row.message});
+    // Re-synchronising stops the grouping timer first.
+    EXPECT_EQ(app->trace, (std::vector<std::string>{row.message, "stopGroupingTimer"}));
     EXPECT_EQ(game()->getPendingKind(), 0);
     EXPECT_TRUE(app->isTableReshowPending());
   }
   open(snapshot("waiting_player_to_pickcard", "2"));  // state 10
   game()->sendCardPickWithCard("", false);
-  EXPECT_EQ(app->trace, std::vector<std::string>{"resync: An error has occured while picking card."});
+  EXPECT_EQ(app->trace,
+            (std::vector<std::string>{"resync: An error has occured while picking card.", "stopGroupingTimer"}));
 }
 
 TEST_F(RummyGameLockstepTest, ALostReplyIsReleasedAfterTheTimeout) {

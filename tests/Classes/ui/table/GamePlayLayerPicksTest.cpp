@@ -92,7 +92,9 @@ TEST_F(GamePlayLayerPicksTest, MovesOfPlayersNotAtTheTableShowNothingAndWaitBrie
 }
 
 TEST_F(GamePlayLayerPicksTest, TapToPlayShowsForOneSelectedCardAndThrowsIt) {
-  HandLayer* layer = showWithHand(snapshot());
+  // My throw is awaited, so the model takes the throw (a refused one would
+  // show the table again from the model).
+  HandLayer* layer = showWithHand(snapshot("waiting_player_to_throwcard"));
   layer->deal(fourteenCards());
   controller()->setDeckCardReceived();
   controller()->setnextItemProcessTime(0);
