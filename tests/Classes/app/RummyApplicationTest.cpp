@@ -1,6 +1,8 @@
 // The application object's table road: handlers check the table and queue
 // events on the model; senders hand their jobs to the XMPP client.
 
+#include <algorithm>
+
 #include "xmpp/records/CPPPickCardReceived.h"
 #include "xmpp/records/CPPTableCardReceived.h"
 #include "xmpp/records/CPPThrowCard.h"
@@ -12,6 +14,7 @@
 #include "xmpp/records/TableUpdateStruct.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "velmo/GameHelper.h"
 
 namespace table_test {
 namespace {
@@ -97,21 +100,22 @@ TEST_F(ThrowRoadTest, HashMismatchRefetches) {
 }
 
 // A re-synchronisation shows the table again from the model on the next
-// frame (its UI events replayed), not inside the caller; two in one frame
-// show it twice.
+// frame, not inside the caller; two in one frame show it twice.
 TEST_F(ThrowRoadTest, AResyncShowsTheTableAgainOnTheNextFrame) {
   openDefault();
-  app->getTableController()->getanimationArray()->clear();
+  GameHelper* helper = GameHelper::getInstance();
+  engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+  scheduler->runFunctionsToPerform();
+  helper->clearBreadcrumbsForTesting();
+  const auto reshows = [helper] {
+    return std::count(helper->breadcrumbs().begin(), helper->breadcrumbs().end(),
+                      std::make_pair(std::string("syncRummyTable"), std::string("showRummyTable 1")));
+  };
   app->syncRummyTable("x");
   app->syncRummyTable("y");
-  EXPECT_TRUE(uiQueue().empty());
-  EXPECT_EQ(engine::Director::getInstance()->getScheduler()->runFunctionsToPerform(), 2u);
-  const std::size_t once = uiQueue().size();
-  EXPECT_GT(once, 0u);
-  app->getTableController()->getanimationArray()->clear();
-  app->syncRummyTable("z");
-  engine::Director::getInstance()->getScheduler()->runFunctionsToPerform();
-  EXPECT_EQ(uiQueue().size() * 2, once);
+  EXPECT_EQ(reshows(), 0);
+  scheduler->runFunctionsToPerform();
+  EXPECT_EQ(reshows(), 2);
 }
 
 TEST_F(ThrowRoadTest, ThrowInTheWrongStateIsNotSent) {
