@@ -11,6 +11,7 @@
 #include "Classes/app/CPPPromotionalGame.h"
 #include "Classes/ui/social/ChipsWinLosePopUp.h"
 #include "Classes/ui/social/CouponCodeResponseLayer.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
 #include "SocialFixture.h"
@@ -87,7 +88,11 @@ TEST_F(StoreDialogsTest, WinAndLossPanelsPlatesAndTheAdvertisementFlag) {
   }
 }
 
-TEST_F(StoreDialogsTest, CouponEntrySubmitsTheTrimmedCodeAndNeverAnEmptyOne) {
+// The invite-code entry: the prefilled code is submitted as typed and the
+// dialog closes; an empty box, or the placeholder typed literally, is refused
+// with a message and the dialog stays; the return key submits on the next
+// frame; codes are cut at 20 characters.
+TEST_F(StoreDialogsTest, CodeEntrySubmitsTheCodeAsTypedAndRefusesAnEmptyOrPlaceholderCode) {
   for (bool upright : {false, true}) {
     orient(upright);
     runPlainScene();
@@ -99,14 +104,36 @@ TEST_F(StoreDialogsTest, CouponEntrySubmitsTheTrimmedCodeAndNeverAnEmptyOne) {
     auto* box = dynamic_cast<engine::ui::EditBox*>(driver_->findByTagPath("1/3", entry));
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->getText(), "  WELCOME50 ");
+    EXPECT_EQ(textOf("1/6", entry), "You and your friend will get upto $100,000 chips.");
     screenshot("social/coupon", "entry" + suffix(upright));
     ASSERT_TRUE(driver_->tap(driver_->findByTagPath("1/4/4", entry)));
-    EXPECT_EQ(app()->coupons, std::vector<std::string>{"WELCOME50"});
-    box->setText("   ");
-    driver_->tap(driver_->findByTagPath("1/4/4", entry));
-    EXPECT_EQ(app()->coupons.size(), 1u);  // nothing for a blank code
-    EXPECT_NE(child(kCouponEntryTag), nullptr);  // the outcome arrives later; the screen stays
-    app_->hideRedeemCouponCodeLayer();
+    EXPECT_EQ(app()->coupons, std::vector<std::string>{"  WELCOME50 "});
+    EXPECT_EQ(child(kCouponEntryTag), nullptr);
+
+    for (const char* refused : {"", "ENTER CODE"}) {
+      app_->showRedeemCouponCodeLayer("");
+      entry = dynamic_cast<RedeemCouponCodeLayer*>(child(kCouponEntryTag));
+      ASSERT_NE(entry, nullptr);
+      box = dynamic_cast<engine::ui::EditBox*>(driver_->findByTagPath("1/3", entry));
+      box->setText(refused);
+      driver_->tap(driver_->findByTagPath("1/4/4", entry));
+      EXPECT_EQ(app()->coupons.size(), 1u) << refused;
+      EXPECT_EQ(child(kCouponEntryTag), entry) << refused;
+      auto* message = dynamic_cast<PopUpDialog*>(child(RedeemCouponCodeLayer::kMissingCodeTag));
+      ASSERT_NE(message, nullptr) << refused;
+      sceneLayer()->removeChildByTag(RedeemCouponCodeLayer::kMissingCodeTag);
+      app_->hideRedeemCouponCodeLayer();
+    }
+
+    app_->showRedeemCouponCodeLayer("");
+    entry = dynamic_cast<RedeemCouponCodeLayer*>(child(kCouponEntryTag));
+    box = dynamic_cast<engine::ui::EditBox*>(driver_->findByTagPath("1/3", entry));
+    box->insertText("FRIEND-CODE-123456789XYZ");
+    EXPECT_STREQ(box->getText(), "FRIEND-CODE-12345678");
+    entry->editBoxReturn(box);
+    EXPECT_EQ(app()->coupons.size(), 1u);  // not inside the keyboard's own call
+    driver_->tick();
+    EXPECT_EQ(app()->coupons.back(), "FRIEND-CODE-12345678");
     EXPECT_EQ(child(kCouponEntryTag), nullptr);
   }
 }
