@@ -93,7 +93,8 @@ void RedeemCouponCodeLayer::build() {
     panel->addChild(subtitle, 0, kSubtitleTag);
   }
   const float y2 = y1 - heightOf(subtitle) - 40;
-  const float boxWidth = 1.5f * (title ? title->getContentSize().width : 150.f);
+  // One and a half titles wide, and never narrower than a typed code of 20 characters needs.
+  const float boxWidth = std::max(1.5f * (title ? title->getContentSize().width : 150.f), 0.5f * width);
   entry_ = engine::ui::EditBox::create(engine::Size(boxWidth, 50), social::nineSlice("couponcodebg.png", {}));
   entry_->setFont(social::kFont, 30);
   entry_->setFontColor(engine::Color3B(52, 25, 0));

@@ -128,9 +128,10 @@ TEST_F(StoreDialogsTest, CodeEntrySubmitsTheCodeAsTypedAndRefusesAnEmptyOrPlaceh
     app_->showRedeemCouponCodeLayer("");
     entry = dynamic_cast<RedeemCouponCodeLayer*>(child(kCouponEntryTag));
     box = dynamic_cast<engine::ui::EditBox*>(driver_->findByTagPath("1/3", entry));
+    ASSERT_TRUE(driver_->tap(box));  // opens the keyboard on the box
     box->insertText("FRIEND-CODE-123456789XYZ");
     EXPECT_STREQ(box->getText(), "FRIEND-CODE-12345678");
-    entry->editBoxReturn(box);
+    box->pressReturn();
     EXPECT_EQ(app()->coupons.size(), 1u);  // not inside the keyboard's own call
     driver_->tick();
     EXPECT_EQ(app()->coupons.back(), "FRIEND-CODE-12345678");
