@@ -3,6 +3,7 @@
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/ScreenContext.h"
+#include "Classes/ui/lobby/LeaderboardPopupShell.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
@@ -59,22 +60,7 @@ void TournamentLeaderBoardLayer::onEnter() {
 void TournamentLeaderBoardLayer::build() {
   built_ = true;
   const float visibleHeight = ScreenContext::visibleSize().height;
-  engine::LayerGradient* veil =
-      engine::LayerGradient::create(engine::Color4B::BLACK, engine::Color4B::BLACK, engine::Vec2(0.5f, 0.5f));
-  veil->setContentSize(panel_);
-  veil->setOpacity(200);
-  addChild(veil, 0, kBackgroundTag);
-  engine::Scale9Sprite* header = lobby::internal::ninePatch("9titleimage.png");
-  if (!header) header = engine::Scale9Sprite::create();
-  header->setAnchorPoint(engine::Vec2(0, 0));
-  header->setContentSize(engine::Size(panel_.width, kHeaderHeight));
-  header->setPosition(0, visibleHeight - kHeaderHeight);
-  addChild(header, 2, kHeaderTag);
-  const float heading = app() ? app()->GET_FONT_SIZE_HEADING() : ScreenContext::large();
-  if (engine::Label* title = lobby::internal::label("Rummy Leaderboard", "helvetica-bold.ttf", heading)) {
-    title->setPosition(panel_.width / 2, kHeaderHeight / 2.0f);
-    header->addChild(title, 1, kTitleTag);
-  }
+  leaderboard_popup::buildShell(this, panel_, [this] { backButton(nullptr); });
   cell_ = tournament_rows::cellSize(static_cast<float>(listWidth_), ScreenContext::visibleSize().width);
   tournament_rows::addBars(this, cell_, visibleHeight - kHeaderHeight);
   table_ = engine::extension::TableView::create(
@@ -85,27 +71,10 @@ void TournamentLeaderBoardLayer::build() {
   table_->setDelegate(this);
   table_->reloadData();
   addChild(table_, 1);
-  showCloseButton(header);
-  acceptTouchesOnPopUp();
+  leaderboard_popup::listen(this, [this] { backButton(nullptr); });
   refreshLeaderboardList();
   dispatcher()->dispatchCustomEvent(kShownEvent, this);
-  lobby::internal::onKeyRelease(this, [this](bool backKey) {
-    if (backKey) backButton(nullptr);
-  });
 }
-
-// The cross is built but never shown: the back key closes the popup.
-void TournamentLeaderBoardLayer::showCloseButton(engine::Node* header) {
-  engine::MenuItemSprite* cross = lobby::internal::pictureItem("cross.png", [this](engine::Ref* s) { backButton(s); });
-  if (!cross) return;
-  cross->setPosition(panel_.width - 0.6f * cross->getContentSize().width, kHeaderHeight / 2.0f);
-  engine::Menu* menu = engine::Menu::createWithArray({cross});
-  menu->setPosition(0, 0);
-  menu->setVisible(false);
-  header->addChild(menu, 1000, kCloseMenuTag);
-}
-
-void TournamentLeaderBoardLayer::acceptTouchesOnPopUp() { lobby::internal::swallowAllTouches(this); }
 
 void TournamentLeaderBoardLayer::setLeaderBoardInfoData(const Zuver_Ediriz::MttLeaderBoardInfoStruct& record) {
   record_ = std::make_unique<Zuver_Ediriz::MttLeaderBoardInfoStruct>(record);

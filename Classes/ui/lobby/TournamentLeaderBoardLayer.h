@@ -31,10 +31,6 @@ class TournamentLeaderBoardLayer : public engine::Layer,
                                    public engine::extension::TableViewDataSource,
                                    public engine::extension::TableViewDelegate {
  public:
-  static constexpr int kBackgroundTag = 100;
-  static constexpr int kHeaderTag = 544;
-  static constexpr int kTitleTag = 546;
-  static constexpr int kCloseMenuTag = 537;
   static constexpr int kHeaderHeight = 70;
   static constexpr int kMaxRetries = 2;
   static constexpr const char* kShownEvent = "ShowLeaderBoard";
@@ -61,8 +57,6 @@ class TournamentLeaderBoardLayer : public engine::Layer,
  private:
   TournamentLeaderBoardLayer() = default;
   void build();
-  void showCloseButton(engine::Node* header);
-  void acceptTouchesOnPopUp();
 
   engine::Size panel_;
   engine::Size cell_;
