@@ -15,6 +15,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/extension/TableViewCell.h"
@@ -221,8 +222,7 @@ engine::extension::TableViewCell* LeaderBoardLayer::tableCellAtIndex(engine::ext
   if (cell) {
     cell->removeAllChildrenWithCleanup(true);
   } else {
-    cell = new engine::extension::TableViewCell();
-    cell->autorelease();
+    cell = engine::extension::TableViewCell::create();
   }
   const engine::Size size = tableCellSizeForIndex(table, idx);
   if (guest_ && idx == rows_ - 1) {
