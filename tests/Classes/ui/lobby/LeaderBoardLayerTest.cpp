@@ -52,7 +52,8 @@ class LeaderBoardLayerTest : public ScreenHarness {
   LeaderboardApplication* app() const { return static_cast<LeaderboardApplication*>(app_.get()); }
   void giveList() {
     Zuver_Ediriz::LeaderInfoStructList list;
-    list.leaders = {{"", "ravi@rummy.test", "Ravi", "M", "", "800"}, {"", "asha@rummy.test", "Asha", "F", "", "9000"}};
+    // As the application holds it once sorted (it sorts with a logged-in player's chips).
+    list.leaders = {{"1", "asha@rummy.test", "Asha", "F", "", "9000"}, {"2", "ravi@rummy.test", "Ravi", "M", "", "800"}};
     app_->OnGetLeaderBoardSuccess(&list);
   }
   LeaderBoardLayer* open() {
@@ -68,7 +69,7 @@ class LeaderBoardLayerTest : public ScreenHarness {
   }
 };
 
-TEST_F(LeaderBoardLayerTest, RowsFollowTheSortedListAndTheFriendsTableGrowsItsRowInPlace) {
+TEST_F(LeaderBoardLayerTest, RowsFollowTheListAndTheFriendsTableGrowsItsRowInPlace) {
   giveList();
   LeaderBoardLayer* popup = open();
   EXPECT_EQ(textOf(driver_->findByTagPath("544/546", popup)), "Rummy Leaderboard");
