@@ -484,7 +484,7 @@ LOBBY_SCREEN_SIZES = {
     "poolTable_slider_scroller.png": (36, 36), "PoolTable_slider_base.png": (48, 16), "poolTable_slider_fill.png": (48, 16),
     "tap_1_normal.png": (36, 36), "tap_1_pressed.png": (36, 36), "sliderbg.png": (48, 10), "filler_slider.png": (48, 10),
     "newbluebtnbg.png": (48, 48), "newheader.png": (320, 48), "info_leaderboard.png": (56, 56),
-    "info_leaderboard_pressed.png": (56, 56), "tutorial-arrow-click-here.png": (60, 90),
+    "info_leaderboard_pressed.png": (56, 56), "chat_leaderboard.png": (56, 56), "chat_leaderboard_pressed.png": (56, 56), "tutorial-arrow-click-here.png": (60, 90),
     "transparentImage.png": (24, 30), "header_bg.png": (640, 200), "header_bg_top.png": (640, 40),
     "footer_bg.png": (640, 120), "footer_bg_top.png": (640, 40),
     "vipCall_popup_head.png": (400, 50), "vipCall_popup_bg.png": (400, 300), "vipCall_btn1.png": (110, 110),
