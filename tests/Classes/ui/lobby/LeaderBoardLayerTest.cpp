@@ -72,6 +72,7 @@ class LeaderBoardLayerTest : public ScreenHarness {
 TEST_F(LeaderBoardLayerTest, RowsFollowTheListAndTheFriendsTableGrowsItsRowInPlace) {
   giveList();
   LeaderBoardLayer* popup = open();
+  engine::RefPtr<LeaderBoardLayer> hold(popup);  // read after the chat button closes it
   EXPECT_EQ(textOf(driver_->findByTagPath("544/546", popup)), "Rummy Leaderboard");
   EXPECT_FALSE(driver_->findByTagPath("544/537", popup)->isVisible());
   ASSERT_EQ(popup->numberOfCellsInTableView(popup->getTable()), 2);
