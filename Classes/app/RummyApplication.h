@@ -1619,6 +1619,19 @@ class RummyApplication : private engine::Application,
 
   // -- gallery declarations --
 
+  // -- gift road declarations --
+
+  // -- coupon road declarations --
+
+  // -- first run declarations --
+
+  // -- results fixes declarations --
+
+  // -- reconnect fixes declarations --
+
+  // -- e2e upkeep declarations --
+
+
   // -- life cycle declarations --
   // The chat message store, made at launch (null before).
   ChatSqliteHelper* getChatSqliteHelper() const { return m_chatSqliteHelper.get(); }
@@ -2455,4 +2468,10 @@ class RummyApplication : private engine::Application,
   // -- client rounds state --
   // -- client faults state --
   // -- gallery state --
+  // -- gift road state --
+  // -- coupon road state --
+  // -- first run state --
+  // -- results fixes state --
+  // -- reconnect fixes state --
+  // -- e2e upkeep state --
 };
