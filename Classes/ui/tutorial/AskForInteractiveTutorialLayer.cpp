@@ -318,7 +318,11 @@ void AskForInteractiveTutorialLayer::interactiveTutorialButtonPressed(engine::Re
   GameSoundManager::getInstance()->playButtonSound();
   journey("Play_Now_Tutorial_Start_Now");
   engine::RefPtr<AskForInteractiveTutorialLayer> hold(this);
-  const RummyApplication* current = app();
+  RummyApplication* current = app();
+  // The tutorial table takes the screen and the offer is gone: its recorded
+  // sub-layer goes too, so the lobby entered after the tutorial does not
+  // bring the offer back.
+  if (current && current->getLayerState() == tutorial_offer::kSubLayer) current->setLayerState(appcore::kNoSubLayer);
   if (current && current->getLobbySeams().showInteractiveTutorialGame) current->getLobbySeams().showInteractiveTutorialGame();
   removeDialog();
 }

@@ -3,16 +3,22 @@
 // deployment's settings, which point at a Prosody set-up of tools/peers and
 // the login web server), the splash, the login screen, a mobile number typed
 // and CONTINUE, the one-time password typed and SUBMIT, the XMPP login and
-// the lobby with its configuration and its one default button, the tutorial
-// the server offers, and the offline tutorial played to its result and left.
+// the lobby with its configuration and the server's game buttons drawn from
+// their picture packages on the web server, the tutorial the server offers,
+// the offline tutorial played to its result (the declaration arranged on the
+// tutorial's arranging screen by taps) and left, and the points button's
+// stake chooser.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ClientScreens.h"
 #include "Classes/app/GameSoundManager.h"
@@ -24,21 +30,28 @@
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/login/LoginController.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/OtpLayer.h"
+#include "Classes/ui/table/NewCardBlockSprite.h"
+#include "Classes/ui/table/RearrangeCardsLayer.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "Classes/ui/table/SitSprite.h"
 #include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
 #include "Classes/ui/tutorial/RummyTutorialGameScene.h"
+#include "Classes/ui/tutorial/TutorialArrangeRules.h"
 #include "Classes/ui/tutorial/TutorialGamePlayLayer.h"
+#include "Classes/ui/tutorial/TutorialRearrangeCardLayer.h"
 #include "ServerSetup.h"
 #include "TestTls.h"
 #include "engine/gfx/Label.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/EditBox.h"
@@ -49,6 +62,7 @@
 #include "velmo/FileUtil.h"
 #include "velmo/LuaHelper.h"
 #include "velmo/LuaManager.h"
+#include "velmo/VHttpClient.h"
 #include "velmo/WebManager.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/session/CJabber.h"
@@ -62,12 +76,30 @@ const char kNumber[] = "9000000001";
 const char kCode[] = "424242";
 const char kArea[] = "journey";
 
+// The web peer first: the first-run scenario names the lobby buttons'
+// picture packages by the peer's address, filled in before the set-up starts.
 class ServerEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    server.Start("journey-first-run-e2e", {std::string(kUser) + ":" + kToken}, RUMMY_SESSION_SCENARIO);
+    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_SESSION_WEB_SCENARIO);
+    if (!web->ok()) return;
+    scenarioFolder = rummy_test::MakeTempFolder("journey-first-run-scenario");
+    std::string text = rummy_test::ReadFile(RUMMY_FIRST_RUN_SCENARIO);
+    for (std::size_t at; (at = text.find(kWebUrlMark)) != std::string::npos;) {
+      text.replace(at, std::strlen(kWebUrlMark), web->httpsUrl());
+    }
+    const std::string scenario = scenarioFolder + "first_run.json";
+    std::ofstream(scenario) << text;
+    server.Start("journey-first-run-e2e", {std::string(kUser) + ":" + kToken}, scenario);
   }
-  void TearDown() override { server.Stop(); }
+  void TearDown() override {
+    server.Stop();
+    web.reset();
+    if (!scenarioFolder.empty()) std::filesystem::remove_all(scenarioFolder);
+  }
+  static constexpr const char* kWebUrlMark = "{{HTTPS_URL}}";
+  std::unique_ptr<velmo_test::HttpPeer> web;
+  std::string scenarioFolder;
   rummy_test::ServerSetup server;
 };
 
@@ -78,9 +110,9 @@ using T = TutorialGamePlayLayer;
 class FirstRunJourneyE2ETest : public velmo_host_test::HostFixture {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
-    ASSERT_TRUE(web_.ok()) << web_.error();
+    ASSERT_NE(g_environment, nullptr);
+    ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
+    if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
     HostFixture::SetUp();
     engine::SecureStore::getInstance()->reloadForTesting();
     deploy();
@@ -88,7 +120,8 @@ class FirstRunJourneyE2ETest : public velmo_host_test::HostFixture {
     desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(true));
     engine::UserDefault::getInstance()->setStringForKey("unique_identifier", "journey-device-1");
     rummy_test::TrustRoots(env().ca);
-    engine::network::HttpClient::getInstance()->setSSLVerification(web_.caFile());
+    engine::network::HttpClient::getInstance()->setSSLVerification(web().caFile());
+    velmo::VHttpClient::getInstance()->setCertificateAuthorityFile(web().caFile());
     GameSoundManager::resetForTesting();
     app_ = std::make_unique<RummyApplication>();
     Screens::install(app_.get());
@@ -104,6 +137,7 @@ class FirstRunJourneyE2ETest : public velmo_host_test::HostFixture {
     Screens::uninstall(app_.get());
     app_.reset();
     engine::network::HttpClient::destroyInstance();
+    velmo::VHttpClient::destroyInstance();
     FileUtil::setPicturePackage({});
     velmo::LuaHelper::setBridgeHooks({});
     velmo::LuaManager::destruct();
@@ -118,6 +152,7 @@ class FirstRunJourneyE2ETest : public velmo_host_test::HostFixture {
   }
 
   const rummy_test::XmppTestEnv& env() const { return g_environment->server.env(); }
+  velmo_test::HttpPeer& web() const { return *g_environment->web; }
 
   // The deployment's settings: the XMPP server of the set-up and the login
   // web server as the web address; no content servers.
@@ -131,7 +166,7 @@ class FirstRunJourneyE2ETest : public velmo_host_test::HostFixture {
         << "[login]\nsession_id_salt = Journey0123456789abcdefgh\n"
         << "[xmpp]\nhost = " << env().server_host << "\nport = " << env().port << "\ndomain = " << env().host
         << "\ngame_service_domain = " << env().service_domain << "\n"
-        << "[content]\nstatic_content_url =\nweb_url = " << web_.httpsUrl() << "\nscript_servers =\n";
+        << "[content]\nstatic_content_url =\nweb_url = " << web().httpsUrl() << "\nscript_servers =\n";
     files->addSearchPath(settings, true);
   }
 
@@ -172,12 +207,86 @@ class FirstRunJourneyE2ETest : public velmo_host_test::HostFixture {
     return dynamic_cast<engine::Node*>(layer->getCardSpriteAtIndex(layer->getRummyCardCount() - 1));
   }
 
+  // ---- The tutorial's arranging screen ----
+  RearrangeCardsLayer* arranging() const {
+    return dynamic_cast<RearrangeCardsLayer*>(tagged(scene(), RearrangeCardsLayer::kTag));
+  }
+  std::string instruction() const {
+    RearrangeCardsLayer* screen = arranging();
+    engine::Node* bar = screen ? screen->getChildByTag(RearrangeCardsLayer::kTitleBarTag) : nullptr;
+    engine::Node* plate = bar ? bar->getChildByTag(TutorialRearrangeCardLayer::kInstructionTag) : nullptr;
+    auto* label = plate && !plate->getChildren().empty() ? dynamic_cast<engine::Label*>(plate->getChildren()[0])
+                                                         : nullptr;
+    return label ? label->getString() : "";
+  }
+  static std::vector<int> sorted(std::vector<int> codes) {
+    std::sort(codes.begin(), codes.end());
+    return codes;
+  }
+  static std::vector<int> codesOf(const std::vector<Card*>& cards) {
+    std::vector<int> codes;
+    for (const Card* card : cards) codes.push_back(card->getbaseVal());
+    return codes;
+  }
+  void tapLooseCard(int code);
+  void tapMiddle(engine::Node* node) {
+    const engine::Rect box = node->getBoundingBox();
+    driver_->tap(node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY())));
+  }
+
+  // ---- The lobby's game buttons ----
+  std::vector<engine::Node*> lobbyButtons() const {
+    auto* scroll =
+        dynamic_cast<engine::ui::ScrollView*>(tagged(app_->getSceneLayer(), MainScene::kGameScrollViewTag));
+    std::vector<engine::Node*> buttons;
+    if (scroll) {
+      for (engine::Node* button : scroll->getChildren()) buttons.push_back(button);
+    }
+    return buttons;
+  }
+  void expectTheServersButtons();
+
   void logInByNumberAndCode();
   void playTheTutorial();
+  void arrangeTheDeclaration();
 
-  velmo_test::HttpPeer web_{RUMMY_SESSION_WEB_SCENARIO};
   std::unique_ptr<RummyApplication> app_;
 };
+
+// The scenario sends the 21-card, the points and the private button with
+// the indexes 2, 1 and 3: the lobby shows them left to right by index, each
+// drawn from the pictures of its own package, unpacked from the web peer.
+void FirstRunJourneyE2ETest::expectTheServersButtons() {
+  const std::vector<std::string> types = {"public", "TwentyOneCards", "private"};
+  ASSERT_TRUE(play([&] { return app_->getButtonOrder().size() == types.size() && app_->isUnZipCompleated() &&
+                                lobbyButtons().size() == types.size(); }))
+      << "the lobby has " << lobbyButtons().size() << " buttons, the order " << app_->getButtonOrder().size()
+      << "; the web peer got " << web().records("/buttons/public.zip").size() << " package requests";
+  const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
+  const std::vector<engine::Node*> buttons = lobbyButtons();
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    SCOPED_TRACE(types[i]);
+    const std::vector<velmo_test::HttpPeer::Record> fetched = web().records("/buttons/" + types[i] + ".zip");
+    ASSERT_FALSE(fetched.empty());
+    EXPECT_EQ(fetched.front().query, "v1");
+    const std::string folder = app_->getImagePathForKey(types[i]);
+    EXPECT_EQ(folder, writable + "lobby-" + types[i] + "/");
+    std::vector<std::string> pictures;
+    auto* base = dynamic_cast<engine::Sprite*>(buttons[i]);
+    ASSERT_NE(base, nullptr);
+    pictures.push_back(base->getTexture() ? base->getTexture()->getPath() : "");
+    for (engine::Node* child : base->getChildren()) {
+      auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      if (sprite && sprite->getTexture()) pictures.push_back(sprite->getTexture()->getPath());
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{folder + "btn_bg.png", folder + "btn_text.png", folder + "btn_image.png"}));
+    EXPECT_EQ(buttons[i]->getName(), types[i] == "TwentyOneCards" ? "TwentyOneCards" : "");
+    EXPECT_FLOAT_EQ(buttons[i]->getPositionY(), 50);
+    if (i > 0) {
+      EXPECT_GT(buttons[i]->getPositionX(), buttons[i - 1]->getPositionX() + buttons[i - 1]->getContentSize().width);
+    }
+  }
+}
 
 // The login screen's field and CONTINUE, then the code panel's box and SUBMIT.
 void FirstRunJourneyE2ETest::logInByNumberAndCode() {
@@ -195,7 +304,7 @@ void FirstRunJourneyE2ETest::logInByNumberAndCode() {
   driver_->tap(next);
   OtpLayer* panel = nullptr;
   ASSERT_TRUE(play([&] { return (panel = dynamic_cast<OtpLayer*>(tagged(scene(), LoginScene::kOtpPanelTag))); }))
-      << "no code panel; the web server got " << web_.records("/mobileLogin.php").size() << " requests";
+      << "no code panel; the web server got " << web().records("/mobileLogin.php").size() << " requests";
   e2e_client::playFor(*driver_, 0.5);
   e2e_client::screenshot(kArea, "first_run_code_panel");
   auto* box = dynamic_cast<engine::ui::EditBox*>(tagged(panel, OtpLayer::kCodeBoxTag));
@@ -214,7 +323,7 @@ void FirstRunJourneyE2ETest::logInByNumberAndCode() {
   EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(""), kUser);
   EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key", ""), kToken);
   EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("Velmo_access_token_key", ""), "");
-  const auto sent = web_.records("/mobileLogin.php");
+  const auto sent = web().records("/mobileLogin.php");
   ASSERT_GE(sent.size(), 3u);
   EXPECT_EQ(sent.back().form.at("shortcode"), kCode);
   EXPECT_EQ(sent.back().form.at("mobilenumber"), kNumber);
@@ -274,13 +383,73 @@ void FirstRunJourneyE2ETest::playTheTutorial() {
   e2e_client::playFor(*driver_, 1.0);
   ASSERT_EQ(app_->getRummyGame()->getGameState(), RummyGame::GAME_STATE_DECLARING);
   e2e_client::screenshot(kArea, "first_run_tutorial_declaring");
-  // The tutorial table has no arranging screen of its own: its Declare
-  // sends the groups of the game layer, as the declare button would.
-  controller->declareWithCardGroupsFromGameLayer(false);
+  ASSERT_NO_FATAL_FAILURE(arrangeTheDeclaration());
   for (double waited = 0; waited < 10 && !tutorial()->getResultComes(); waited += 0.1) e2e_client::playFor(*driver_, 0.1);
   ASSERT_TRUE(tutorial()->getResultComes());
   EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(T::kTutorialCompleteKey, false));
   e2e_client::screenshot(kArea, "first_run_tutorial_result");
+}
+
+// Taps a loose card of the arranging screen where no card laid over it covers it.
+void FirstRunJourneyE2ETest::tapLooseCard(int code) {
+  RearrangeCardsLayer* screen = arranging();
+  ASSERT_NE(screen, nullptr);
+  const std::vector<engine::Sprite*>& pictures = screen->getCardSprites();
+  std::size_t index = pictures.size();
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    if (static_cast<const Card*>(pictures[i]->getUserData())->getbaseVal() == code) index = i;
+  }
+  ASSERT_LT(index, pictures.size()) << "no loose card " << code;
+  const engine::Rect box = pictures[index]->getBoundingBox();
+  for (float fy = 0.8f; fy > 0.1f; fy -= 0.1f) {
+    for (float fx = 0.05f; fx < 1.0f; fx += 0.05f) {
+      const engine::Vec2 point(box.getMinX() + fx * box.size.width, box.getMinY() + fy * box.size.height);
+      bool covered = false;
+      for (std::size_t j = index + 1; j < pictures.size() && !covered; ++j) {
+        covered = pictures[j]->getBoundingBox().containsPoint(point);
+      }
+      if (!covered) {
+        driver_->tap(screen->convertToWorldSpace(point));
+        e2e_client::playFor(*driver_, 0.05);
+        return;
+      }
+    }
+  }
+  FAIL() << "card " << code << " is covered";
+}
+
+// After Yes the tutorial's arranging screen: each sequence's cards tapped
+// and the open block tapped, the instruction following the progress, then
+// Declare under its arrow.
+void FirstRunJourneyE2ETest::arrangeTheDeclaration() {
+  auto* screen = dynamic_cast<TutorialRearrangeCardLayer*>(arranging());
+  ASSERT_NE(screen, nullptr) << "declaring opened no tutorial arranging screen";
+  e2e_client::playFor(*driver_, 1.0);  // the first block rises
+  EXPECT_EQ(instruction(), tutorial_arrange::kOpeningInstruction);
+  EXPECT_EQ(screen->getCardArray().size(), 13u);
+  e2e_client::screenshot(kArea, "first_run_tutorial_arrange_open");
+  const auto& sequences = tutorial_arrange::expectedSequences(false);
+  for (std::size_t i = 0; i < sequences.size(); ++i) {
+    SCOPED_TRACE(i);
+    for (int code : sequences[i]) ASSERT_NO_FATAL_FAILURE(tapLooseCard(code));
+    ASSERT_EQ(screen->getSelectedCards().size(), sequences[i].size());
+    NewCardBlockSprite* open = screen->getAnOpenCardBlockSprite();
+    ASSERT_NE(open, nullptr);
+    tapMiddle(open);
+    e2e_client::playFor(*driver_, 1.0);
+    ASSERT_GE(screen->getCardBlocks().size(), i + 1);
+    EXPECT_EQ(sorted(codesOf(screen->getCardBlocks()[i]->getCardsArray())), sorted(sequences[i]));
+    if (i == 0) e2e_client::screenshot(kArea, "first_run_tutorial_arrange_first_block");
+  }
+  EXPECT_TRUE(screen->getCardArray().empty());
+  EXPECT_EQ(instruction(), tutorial_arrange::kDeclareInstruction);
+  engine::Node* declare = screen->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag);
+  ASSERT_NE(declare, nullptr);
+  EXPECT_NE(declare->getUserData(), nullptr) << "no arrow at the declare button";
+  e2e_client::screenshot(kArea, "first_run_tutorial_arrange_declare");
+  driver_->tap(declare->getChildren()[0]);
+  e2e_client::playFor(*driver_, 0.5);
+  EXPECT_EQ(arranging(), nullptr);
 }
 
 TEST_F(FirstRunJourneyE2ETest, SplashLoginByNumberAndCodeTheLobbyTheTutorialOfferAndTheTutorial) {
@@ -295,14 +464,11 @@ TEST_F(FirstRunJourneyE2ETest, SplashLoginByNumberAndCodeTheLobbyTheTutorialOffe
 
   ASSERT_NO_FATAL_FAILURE(logInByNumberAndCode());
   e2e_client::playFor(*driver_, 0.5);
-  // The configuration's tutorial flags, and the one default lobby button
-  // while no button order has come.
+  // The configuration's tutorial flags; the server's button order with
+  // its picture packages from the web peer.
   EXPECT_TRUE(app_->getGameStuff()->interactive_tutorial);
   EXPECT_TRUE(app_->getGameStuff()->grouping_status);
-  auto* scroll =
-      dynamic_cast<engine::ui::ScrollView*>(tagged(app_->getSceneLayer(), MainScene::kGameScrollViewTag));
-  ASSERT_NE(scroll, nullptr);
-  ASSERT_EQ(scroll->getChildren().size(), 1u);
+  ASSERT_NO_FATAL_FAILURE(expectTheServersButtons());
   e2e_client::screenshot(kArea, "first_run_lobby");
 
   // The server offers the new player the tutorial.
@@ -324,7 +490,18 @@ TEST_F(FirstRunJourneyE2ETest, SplashLoginByNumberAndCodeTheLobbyTheTutorialOffe
   e2e_client::screenshot(kArea, "first_run_tutorial_over");
   driver_->tap(exitButton->getChildren()[0]);
   ASSERT_TRUE(play([&] { return dynamic_cast<MainScene*>(app_->getSceneLayer()) != nullptr; })) << "not in the lobby";
+  e2e_client::playFor(*driver_, 0.5);
+  ASSERT_NO_FATAL_FAILURE(expectTheServersButtons());
   e2e_client::screenshot(kArea, "first_run_back_in_lobby");
+
+  // The "public" button is the 13-card play-now: its stake chooser opens.
+  driver_->tap(lobbyButtons().front());
+  ASSERT_TRUE(play([&] { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag) != nullptr; }))
+      << "the points button opened no stake chooser";
+  auto* chooser = dynamic_cast<TableSelectionLayer*>(tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag));
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_NE(driver_->findByName("0", chooser), nullptr) << driver_->printTree(chooser);
+  e2e_client::screenshot(kArea, "first_run_stakes");
 }
 
 }  // namespace

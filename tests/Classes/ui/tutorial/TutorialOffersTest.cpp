@@ -137,6 +137,24 @@ TEST_F(TutorialOfferTest, TheTilesFollowTheConfigurationAndStartTheTutorialOrThe
   EXPECT_EQ(app_->journeyEvents.back(), "Play_Now_Tutorial_Start_Now");
 }
 
+// The offer's sub-layer is what a lobby entered later reopens: once the
+// tutorial is started from the offer, the lobby after it shows no offer.
+TEST_F(TutorialOfferTest, StartingTheTutorialLeavesNoOfferForTheLobbyAfterIt) {
+  enableTutorials(true, true);
+  runPlainScene();
+  for (const char* eventType : {"", "playpublic"}) {
+    open(eventType, "interactive_tutorial_not_complete");
+    ASSERT_EQ(app_->getLayerState(), 5) << eventType;
+    ASSERT_TRUE(driver_->tap(named("interactive", offer()))) << eventType;
+    driver_->tick();
+    EXPECT_EQ(offer(), nullptr) << eventType;
+    EXPECT_EQ(app_->getLayerState(), 0) << eventType;
+    app_->OnLayerStateChange();
+    driver_->tick();
+    EXPECT_EQ(offer(), nullptr) << eventType << ": the lobby brought the offer back";
+  }
+}
+
 TEST_F(TutorialOfferTest, AnyOtherDialogTypeShowsTheCompletionAndItsRealGame) {
   enableTutorials(false, true);
   runPlainScene();
