@@ -6,8 +6,8 @@
 // the lobby with its configuration and the server's game buttons drawn from
 // their picture packages on the web server, the tutorial the server offers,
 // the offline tutorial played to its result (the declaration arranged on the
-// tutorial's arranging screen by taps) and left, and the points button's
-// stake chooser.
+// tutorial's arranging screen by taps) and left, the points button's stake
+// chooser and the private button's tutorial offer and private table dialog.
 
 #include <gtest/gtest.h>
 
@@ -245,6 +245,7 @@ class FirstRunJourneyE2ETest : public velmo_host_test::HostFixture {
     return buttons;
   }
   void expectTheServersButtons();
+  void openThePrivateTableDialog();
 
   void logInByNumberAndCode();
   void playTheTutorial();
@@ -286,6 +287,32 @@ void FirstRunJourneyE2ETest::expectTheServersButtons() {
       EXPECT_GT(buttons[i]->getPositionX(), buttons[i - 1]->getPositionX() + buttons[i - 1]->getContentSize().width);
     }
   }
+}
+
+// The back key closes the stake chooser; the "private" button on a first
+// run offers the tutorial once ("playprivate"), and closing the offer goes
+// on to the private table dialog.
+void FirstRunJourneyE2ETest::openThePrivateTableDialog() {
+  driver_->pressBack();
+  ASSERT_TRUE(play([&] { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag) == nullptr; }))
+      << "the back key left the stake chooser open";
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("HasSeenTutorial", false));
+  driver_->tap(lobbyButtons().back());
+  AskForInteractiveTutorialLayer* offer = nullptr;
+  ASSERT_TRUE(play([&] {
+    return (offer = dynamic_cast<AskForInteractiveTutorialLayer*>(
+                tagged(scene(), AskForInteractiveTutorialLayer::kTag))) != nullptr;
+  })) << "the private button offered no tutorial";
+  EXPECT_EQ(offer->getEventType(), "playprivate");
+  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("HasSeenTutorial", false));
+  EXPECT_EQ(tagged(app_->getSceneLayer(), MainScene::kPrivateDialogTag), nullptr);
+  engine::Node* close = driver_->findByName("close", offer);
+  ASSERT_NE(close, nullptr);
+  driver_->tap(close);
+  ASSERT_TRUE(play([&] { return tagged(app_->getSceneLayer(), MainScene::kPrivateDialogTag) != nullptr; }))
+      << "closing the offer opened no private table dialog";
+  EXPECT_EQ(tagged(scene(), AskForInteractiveTutorialLayer::kTag), nullptr);
+  e2e_client::screenshot(kArea, "first_run_private_table");
 }
 
 // The login screen's field and CONTINUE, then the code panel's box and SUBMIT.
@@ -502,6 +529,7 @@ TEST_F(FirstRunJourneyE2ETest, SplashLoginByNumberAndCodeTheLobbyTheTutorialOffe
   ASSERT_NE(chooser, nullptr);
   EXPECT_NE(driver_->findByName("0", chooser), nullptr) << driver_->printTree(chooser);
   e2e_client::screenshot(kArea, "first_run_stakes");
+  ASSERT_NO_FATAL_FAILURE(openThePrivateTableDialog());
 }
 
 }  // namespace
