@@ -15,6 +15,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/social/CouponCodeResponseLayer.h"
+#include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "engine/gfx/Label.h"
 
 namespace coupon_e2e {
@@ -48,6 +49,10 @@ TEST_F(CouponRoadE2ETest, ACodeTypedInTheEntryFromTheOffersPageIsRedeemedAndItsR
   screenshot("offers_page");
   ASSERT_TRUE(tapRedeemLink());
   playFor(0.3);
+  const std::string reward =
+      std::to_string(RedeemCouponCodeLayer::kPanelTag) + "/" + std::to_string(RedeemCouponCodeLayer::kRewardTag);
+  EXPECT_EQ(labelAt(reward, couponEntry()), "You and your friend will get " + RummyApplication::getMoneyInFormat(500.f) +
+                                               " chips.");  // the configuration's invite incentive
   screenshot("entry");
 
   // Submit on the empty entry: refused on the phone, nothing sent, the entry stays.
@@ -61,7 +66,10 @@ TEST_F(CouponRoadE2ETest, ACodeTypedInTheEntryFromTheOffersPageIsRedeemedAndItsR
   ASSERT_NE(couponEntry(), nullptr);
 
   // A typed code goes out as typed; the outcome shows the reward as money and the new chips.
-  ASSERT_NO_FATAL_FAILURE(typeAndSubmit("Frnd-AB12cd"));
+  ASSERT_NO_FATAL_FAILURE(typeCode("Frnd-AB12cd"));
+  playFor(0.2);
+  screenshot("entry_typed");
+  ASSERT_NO_FATAL_FAILURE(tapSubmit());
   ASSERT_TRUE(playUntil([&] { return requests(kRedeem).size() == 1; }));
   EXPECT_NE(requests(kRedeem).front().find("<coupon_code>Frnd-AB12cd</coupon_code>"), std::string::npos)
       << requests(kRedeem).front();

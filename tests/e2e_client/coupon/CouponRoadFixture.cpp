@@ -151,7 +151,7 @@ engine::Node* CouponRoadFixture::couponEntry() const {
   return client_.app() ? client_.app()->getRedeemCouponCodeLayer() : nullptr;
 }
 
-void CouponRoadFixture::typeAndSubmit(const std::string& code) {
+void CouponRoadFixture::typeCode(const std::string& code) {
   auto* box = dynamic_cast<engine::ui::EditBox*>(
       driver_->findByTagPath(std::to_string(RedeemCouponCodeLayer::kPanelTag) + "/" +
                                 std::to_string(RedeemCouponCodeLayer::kEntryTag),
@@ -159,6 +159,10 @@ void CouponRoadFixture::typeAndSubmit(const std::string& code) {
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(tap(box));
   box->insertText(code);
+}
+
+void CouponRoadFixture::typeAndSubmit(const std::string& code) {
+  ASSERT_NO_FATAL_FAILURE(typeCode(code));
   tapSubmit();
 }
 

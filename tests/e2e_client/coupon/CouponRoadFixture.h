@@ -61,7 +61,9 @@ class CouponRoadFixture : public velmo_host_test::HostFixture {
   void reachCouponEntry();
 
   engine::Node* couponEntry() const;
-  // Taps the entry box, types `code` as the keyboard delivers it, taps Submit.
+  // Taps the entry box and types `code` as the keyboard delivers it.
+  void typeCode(const std::string& code);
+  // typeCode, then a tap on Submit.
   void typeAndSubmit(const std::string& code);
   void tapSubmit();
   // The application's message popup (tag 3211) on the lobby, or null.
