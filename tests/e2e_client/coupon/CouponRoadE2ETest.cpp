@@ -5,7 +5,8 @@
 // shows the result screen with the reward written as money, and its money
 // push the new chips on the lobby (redeemed.json). A refused code shows the
 // server's own text and the entry, opened again from the page, redeems the
-// next code (refused.json). An empty entry is refused on the phone.
+// next code (refused.json). An empty entry is refused on the phone. The
+// page's link of a friend's invitation redeems its code at once.
 
 #include "CouponRoadFixture.h"
 
@@ -105,6 +106,20 @@ TEST_F(CouponRoadE2ETest, ARefusedCodeShowsTheServersTextAndTheEntryRedeemsTheNe
   ASSERT_NO_FATAL_FAILURE(expectResult(&title, &message));
   EXPECT_EQ(title, "Congrats");
   screenshot("refused_then_redeemed");
+}
+
+TEST_F(CouponRoadE2ETest, AFriendsInvitationLinkOnThePageRedeemsItsCodeWithoutTheEntry) {
+  ASSERT_NO_FATAL_FAILURE(begin("redeemed.json"));
+  ASSERT_TRUE(openOffersPage());
+  ASSERT_TRUE(tapPageLink("invite"));
+  ASSERT_TRUE(playUntil([&] { return requests(kRedeem).size() == 1; }));
+  EXPECT_NE(requests(kRedeem).front().find("<coupon_code>Meera-77xk</coupon_code>"), std::string::npos)
+      << requests(kRedeem).front();
+  EXPECT_EQ(couponEntry(), nullptr);
+  std::string title, message;
+  ASSERT_NO_FATAL_FAILURE(expectResult(&title, &message));
+  EXPECT_EQ(title, "Congrats");
+  screenshot("invitation_redeemed");
 }
 
 }  // namespace

@@ -127,18 +127,25 @@ bool CouponRoadFixture::openOffersPage() {
   return opened;
 }
 
-bool CouponRoadFixture::tapRedeemLink() {
+bool CouponRoadFixture::tapPageLink(const std::string& id) {
   WebViewLayer* layer = web::getRunninWebView();
   engine::experimental::ui::WebView* view = layer ? layer->webView() : nullptr;
   if (!view) return false;
   const std::string address = view->getURL();
   EXPECT_EQ(address.rfind(web_->httpUrl() + "/offers/page.html", 0), 0u) << address;
-  const std::string link = linkOf(fetch(address), "redeem");
-  EXPECT_FALSE(link.empty()) << "no redeem link on " << address;
+  const std::string link = linkOf(fetch(address), id);
+  EXPECT_FALSE(link.empty()) << "no link " << id << " on " << address;
   if (link.empty()) return false;
   view->simulateNavigationForTesting(link);
-  const bool entered = playUntil([&] { return couponEntry() != nullptr && web::getRunninWebView() == nullptr; });
-  EXPECT_TRUE(entered) << "the link " << link << " opened no coupon entry";
+  const bool closed = playUntil([&] { return web::getRunninWebView() == nullptr; });
+  EXPECT_TRUE(closed) << "the page stayed after its link " << link;
+  return closed;
+}
+
+bool CouponRoadFixture::tapRedeemLink() {
+  if (!tapPageLink("redeem")) return false;
+  const bool entered = playUntil([&] { return couponEntry() != nullptr; });
+  EXPECT_TRUE(entered) << "the redeem link opened no coupon entry";
   return entered;
 }
 

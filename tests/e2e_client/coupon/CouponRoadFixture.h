@@ -53,9 +53,10 @@ class CouponRoadFixture : public velmo_host_test::HostFixture {
   // The lobby's offers banner, once its picture came from the HTTP peer, tapped;
   // true once the offers page shows in the lobby's web view.
   bool openOffersPage();
-  // The offers page's "Redeem a code" link, read from the page the web view
-  // was sent to and tapped on the view; true once the coupon entry shows and
-  // the web view closed.
+  // The offers page's link of that id, read from the page the web view was
+  // sent to and tapped on the view; true once the web view closed.
+  bool tapPageLink(const std::string& id);
+  // Its "Redeem a code" link; true once the coupon entry shows.
   bool tapRedeemLink();
   // The lobby's offers banner, then the page's link: the coupon entry.
   void reachCouponEntry();
