@@ -811,5 +811,18 @@ def read_names():  # noqa: F811 - the pool chooser's pictures join the list
 # ---- end of the pool variant chooser ----
 
 
+# ---- The older per-point level chooser's close button ----
+# A small square at the size it is drawn (the size rules would take it for a wide button).
+LEVEL_CHOOSER_SIZES = {
+    "close_btn.png": (48, 48),
+}
+_size_before_level_chooser = size_for
+
+
+def size_for(name):  # noqa: F811 - the level chooser's sizes first
+    return LEVEL_CHOOSER_SIZES.get(name) or _size_before_level_chooser(name)
+# ---- end of the older per-point level chooser's close button ----
+
+
 if __name__ == "__main__":
     main()

@@ -313,12 +313,17 @@ void TableSelectionLayer::addGameRuleText() {
   base->setContentSize(size);
   text->setPosition(size.width / 2, size.height / 2);
   base->addChild(text);
+  // The separator picture is an upright line: turned a quarter and stretched
+  // along its length it underlines the text, just below it.
   if (engine::Sprite* line = picture("TableSelection/line.png")) {
-    line->setScaleX(size.width / std::max(1.0f, line->getContentSize().width));
-    line->setPosition(size.width / 2, 0);
-    base->addChild(line);
+    const engine::Size upright = line->getContentSize();
+    line->setRotation(90);
+    line->setScaleY(size.width / std::max(1.0f, upright.height));
+    line->setPosition(size.width / 2, -upright.width / 2);
+    base->addChild(line, 0, kRulesUnderlineTag);
   }
   auto* item = engine::MenuItemSprite::create(base, nullptr, [this](engine::Ref* s) { ruleButtonPressed(s); });
+  item->setName(kRulesLinkName);
   engine::Menu* menu = engine::Menu::createWithItem(item);
   menu->setPosition(size.width / 2 + 55, size.height / 2 + (isPortrait() ? 40 : 30));
   item->setPosition(0, 0);

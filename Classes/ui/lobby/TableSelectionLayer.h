@@ -67,6 +67,8 @@ class TableSelectionLayer : public engine::Layer {
   static constexpr int kCounterLabelTag = 2653;
   static constexpr int kSliderTag = 2654;
   static constexpr int kPlusMinusMenuTag = 2655;
+  static constexpr const char* kRulesLinkName = "gameRules";  // the "Game Rules" item
+  static constexpr int kRulesUnderlineTag = 1;                 // its underline, in the item's picture
   static constexpr int kSliderPlusTag = 2656;
   static constexpr int kSliderMinusTag = 2657;
   static constexpr int kPlayButtonTag = 2658;

@@ -147,8 +147,12 @@ void DisplayNameLayer::createEditBoxes() {
   text->setTextColor(engine::Color4B::BLACK);
   text->setAnchorPoint(engine::Vec2(0, 0.5f));
   text->setDimensions(k * size.width, 0.75f * size.height);
-  text->setPosition((1 - k) * size.width, 0.65f * size.height);
-  prompt->addChild(text);
+  // The text keeps to its box: shrunk when it would not fit, left aligned and
+  // centred from top to bottom, so it never sits on the prompt's top edge.
+  text->setOverflow(engine::Label::Overflow::SHRINK);
+  text->setAlignment(engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
+  text->setPosition((1 - k) * prompt->getBoundingBox().size.width, 0.65f * size.height);
+  prompt->addChild(text, 0, kInfoTextTag);
   addChild(prompt, 2, kInfoPromptTag);
 }
 

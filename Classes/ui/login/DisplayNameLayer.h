@@ -28,6 +28,7 @@ class DisplayNameLayer : public engine::Layer, public engine::ui::EditBoxDelegat
   static constexpr int kContinueLabelTag = 104;
   static constexpr int kContinueTag = 105;
   static constexpr int kInfoPromptTag = 106;
+  static constexpr int kInfoTextTag = 1;  // the explanatory text inside the info prompt
   static constexpr int kReferralUnderlineTag = 107;
   static constexpr int kNameStripTag = 109;
   static constexpr int kReferralTag = 111;

@@ -78,6 +78,17 @@ TEST_F(MoneyRummyTableMoneyInfoLayerTest, TheGridListsTheLevelsAndAPressAsksForT
     EXPECT_FLOAT_EQ(cell(0)->getPositionY(), cell(1)->getPositionY());
     EXPECT_LT(cell(0)->getPositionX(), cell(1)->getPositionX());
     EXPECT_LT(cell(6)->getPositionY(), cell(0)->getPositionY());
+    // The close button is a small corner button at the header's right end,
+    // clear of the balance text.
+    engine::Node* header = driver_->findByTagPath("111/108", chooser);
+    engine::Node* close = driver_->findByTagPath("111/108/106", chooser);
+    engine::Node* balance = driver_->findByTagPath("111/108/2300", chooser);
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(balance, nullptr);
+    EXPECT_LT(close->getBoundingBox().size.width, header->getContentSize().width / 5);
+    EXPECT_LE(close->getBoundingBox().getMaxY(), header->getContentSize().height);
+    EXPECT_GT(close->getBoundingBox().getMinX(), balance->getBoundingBox().getMaxX());
     screenshot("lobby", "level_chooser" + suffix(upright));
 
     driver_->tap(cell(1));

@@ -13,6 +13,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/Slider.h"
 #include "tests/Classes/ui/lobby/LobbyFixture.h"
@@ -234,6 +235,41 @@ TEST_F(TableSelectionLayerTest, PortraitRowsOfTwoTiles) {
   app_->showPointsTable("", true);
   driver_->tick();
   screenshot("lobby", "chooser_advanced_portrait");
+}
+
+// "Game Rules" is underlined by a thin line as wide as the text, below it,
+// not covered by the separator picture standing upright.
+TEST_F(TableSelectionLayerTest, TheGameRulesLinkIsUnderlinedBelowItsText) {
+  for (bool upright : {false, true}) {
+    SCOPED_TRACE(upright ? "portrait" : "landscape");
+    orient(upright);
+    configure(true);
+    levels();
+    money("50000");
+    runLobby();
+    app_->showPointsTable("", false);
+    driver_->tick();
+    ASSERT_NE(chooser(), nullptr);
+    auto* item = dynamic_cast<engine::MenuItemSprite*>(driver_->findByName(TableSelectionLayer::kRulesLinkName, chooser()));
+    ASSERT_NE(item, nullptr);
+    engine::Node* picture = item->getNormalImage();
+    engine::Node* line = picture ? picture->getChildByTag(TableSelectionLayer::kRulesUnderlineTag) : nullptr;
+    ASSERT_NE(line, nullptr);
+    engine::Label* text = nullptr;
+    for (engine::Node* node : picture->getChildren()) {
+      if (auto* found = dynamic_cast<engine::Label*>(node)) text = found;
+    }
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "Game Rules");
+    const engine::Rect under = line->getBoundingBox();
+    const engine::Rect words = text->getBoundingBox();
+    EXPECT_NEAR(under.size.width, words.size.width, 1.0f);
+    EXPECT_LT(under.size.height, words.size.height / 3);
+    EXPECT_LE(under.getMaxY(), words.getMinY() + 0.5f);
+    screenshot("lobby", std::string("chooser_rules_link") + suffix(upright));
+    app_->removePointsTable();
+    if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "Classes/ui/login/LoginScreenPort.h"
 #include "Classes/ui/login/OtpLayer.h"
 #include "LoginPanelsHarness.h"
+#include "engine/gfx/Label.h"
+#include "engine/gfx/TextLayout.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -84,6 +86,30 @@ TEST_P(DisplayNameLayerTest, ContinueFollowsTheNameAndSendsItWithTheReferral) {
   driver_->tap(panel()->getChildByTag(DisplayNameLayer::kReferralClearTag));
   EXPECT_STREQ(box(DisplayNameLayer::kReferralTag)->getText(), "");
   EXPECT_TRUE(panel()->getChildByTag(DisplayNameLayer::kOptionalTag)->isVisible());
+}
+
+// The explanation keeps inside the prompt picture and sits in the middle of
+// its box rather than on the picture's top edge.
+TEST_P(DisplayNameLayerTest, TheInfoPromptTextFitsItsBoxAndIsCentredInIt) {
+  runLogin();
+  screen()->createAndShowDisplayNameLayer();
+  driver_->tick();
+  ASSERT_NE(panel(), nullptr);
+  engine::Node* prompt = panel()->getChildByTag(DisplayNameLayer::kInfoPromptTag);
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(prompt->isVisible());
+  auto* text = dynamic_cast<engine::Label*>(prompt->getChildByTag(DisplayNameLayer::kInfoTextTag));
+  ASSERT_NE(text, nullptr);
+  const engine::TextLayoutResult& layout = text->getLayoutForTesting();
+  ASSERT_FALSE(layout.lines.empty());
+  EXPECT_LE(layout.textHeight, layout.boxHeight);
+  EXPECT_LE(layout.textWidth, layout.boxWidth);
+  // Centred: the first line starts below half of the box's spare height.
+  EXPECT_GT(layout.lines.front().baseline, (layout.boxHeight - layout.textHeight) / 2);
+  const engine::Rect box = text->getBoundingBox();
+  EXPECT_GE(box.getMinX(), 0.0f);
+  EXPECT_LE(box.getMaxX(), prompt->getContentSize().width);
+  shot("display_name_info_prompt");
 }
 
 TEST_P(DisplayNameLayerTest, ARebuildReopensThePanelAndTheBackKeyLeavesIt) {
