@@ -78,6 +78,7 @@ void DeclarationDialogBox::onEnter() {
   buildButton();
   showTotalPoints();
   showTimer();
+  showTimeLeft();
   if (!declared) schedule([this](float dt) { updateTime(dt); }, 1.0f, kTickKey);
   showingDeclarationConfirmationPopup = false;
 }
@@ -232,12 +233,25 @@ engine::Label* DeclarationDialogBox::getTimeoutLabel() {
   return timeBox ? dynamic_cast<engine::Label*>(timeBox->getChildByTag(kTimeLabelTag)) : nullptr;
 }
 
+table_widgets::DeclareClockTick DeclarationDialogBox::clockNow() const {
+  const double deadline = viewController ? viewController->getdeclareTimeoutTime() : 0.0;
+  return table_widgets::declareClockTick(deadline != 0.0, deadline != 0.0 ? deadline - UtcClock::Now() : 0.0);
+}
+
+// The clock shows the time left from the first frame; the sound and the
+// pulse of a short time are the ticks' own.
+void DeclarationDialogBox::showTimeLeft() {
+  engine::Label* clock = getTimeoutLabel();
+  if (!viewController || !clock) return;
+  const table_widgets::DeclareClockTick tick = clockNow();
+  clock->setString(tick.text);
+  if (tick.warn) clock->setTextColor(kWarning);
+}
+
 void DeclarationDialogBox::updateTime(float) {
   engine::Label* clock = getTimeoutLabel();
   if (!viewController || !clock) return;
-  const double deadline = viewController->getdeclareTimeoutTime();
-  const table_widgets::DeclareClockTick tick = table_widgets::declareClockTick(
-      deadline != 0.0, deadline != 0.0 ? deadline - UtcClock::Now() : 0.0);
+  const table_widgets::DeclareClockTick tick = clockNow();
   if (tick.warn) {
     GameSoundManager::getInstance()->playTimeOverSound();
     clock->setTextColor(kWarning);

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "Classes/ui/table/DeclarationDialogRules.h"
 #include "velmo/Scale9SpriteBase.h"
 
 class RummyViewController;
@@ -68,6 +69,9 @@ class DeclarationDialogBox : public Scale9SpriteBase {
   void buildButton();
   void showTotalPoints();
   void showTimer();
+  // The clock as it stands now (the controller's deadline against the clock).
+  table_widgets::DeclareClockTick clockNow() const;
+  void showTimeLeft();
   void scaleTimeoutLabelUpAndDown();
   GamePlayLayer* tableScreen() const;
   // The answer of the confirmation; finds the box again on the running table,

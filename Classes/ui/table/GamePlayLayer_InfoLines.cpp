@@ -4,7 +4,9 @@
 // and texts are in TableInfoRules.h.
 #include "GamePlayLayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
@@ -32,6 +34,7 @@ constexpr int kChipsPerPointBoxZOrder = 1304;
 constexpr int kLadderBoxZOrder = 1004;
 constexpr int kLadderTimeTag = 1;
 constexpr const char* kMttTimerKey = "updateMTTTimer";
+constexpr float kInfoLinesGap = 12;
 const engine::Color4B kValueGreen(172, 255, 164, 255);
 const engine::Color4B kCountdownYellow(248, 240, 71, 255);
 
@@ -85,18 +88,35 @@ void GamePlayLayer::showGameInfoLines() {
   facts.roundCount = controller->getRoundCount();
   const std::vector<std::string> lines = table_hud::infoLines(facts, table_hud::moneyText);
   const int seats = controller->getmaxPlayers();
-  const float x = (seats == 2 || seats == 4 ? 0.7f : 0.5f) * winSize().width;
+  float x = (seats == 2 || seats == 4 ? 0.7f : 0.5f) * winSize().width;
   const float size = std::trunc(table_hud::fontSmallest());
+  std::vector<engine::Label*> labels;
+  float widest = 0;
   float y = 0;
   float previousHeight = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    engine::Label* label = table_hud::textLabel(lines[i], "helvetica.ttf", size, engine::Color4B::WHITE);
+  for (const std::string& line : lines) {
+    engine::Label* label = table_hud::textLabel(line, "helvetica.ttf", size, engine::Color4B::WHITE);
     const float height = label->getContentSize().height;
-    y = i == 0 ? winSize().height - 0.7f * height : y - previousHeight;
+    y = labels.empty() ? winSize().height - 0.7f * height : y - previousHeight;
     previousHeight = height;
     label->setPosition(x, y);
+    widest = std::max(widest, label->getContentSize().width);
+    labels.push_back(label);
+  }
+  // The lines stand at the top like the table's title: where the two would
+  // meet, the lines move to the title's right.
+  if (engine::Node* title = getChildByTag(kTableIdLabelTag); title && !labels.empty()) {
+    const engine::Rect titleBox = title->getBoundingBox();
+    const float top = labels.front()->getBoundingBox().getMaxY();
+    const float bottom = labels.back()->getBoundingBox().getMinY();
+    const bool meet = x - widest / 2 < titleBox.getMaxX() && x + widest / 2 > titleBox.getMinX() &&
+                      bottom < titleBox.getMaxY() && top > titleBox.getMinY();
+    if (meet) x = titleBox.getMaxX() + kInfoLinesGap + widest / 2;
+  }
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    labels[i]->setPositionX(x);
     const int tag = kInfoLinesTag + static_cast<int>(i);
-    addChild(label, tag, tag);
+    addChild(labels[i], tag, tag);
   }
 }
 

@@ -127,7 +127,9 @@ void PoolResultScroll::buildHeaders(float F) {
   addChild(bottomBar);
   RummyApplication* a = app();
   const std::string title = pool_results::title(controller != nullptr, a ? a->getPoolType() : "",
-                                                controller ? controller->getRoundCount() : 0);
+                                                controller ? table_results::roundShown(result ? result->round_num : "",
+                                                                                       controller->getRoundCount())
+                                                           : 0);
   columnLabel(*topHeader, title, "helvetica-bold.ttf", F, kWhite, top.width / 2, top.height / 2, 0, kTitleTag);
 
   secondHeader = sized("pool_second_header.png", engine::Size(0.95f * W, 0.09f * H));

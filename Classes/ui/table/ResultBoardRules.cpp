@@ -26,6 +26,16 @@ Title resultTitle(const TitleFacts& facts) {
   return {"Result", false};
 }
 
+int roundShown(const std::string& roundNum, int roundCount) {
+  if (roundNum.empty() || roundNum.size() > 9) return roundCount;
+  int round = 0;
+  for (char c : roundNum) {
+    if (c < '0' || c > '9') return roundCount;
+    round = round * 10 + (c - '0');
+  }
+  return round > 0 ? round : roundCount;
+}
+
 int secondsLeft(double deadline, double now) {
   const double left = std::trunc(deadline - now);
   if (!std::isfinite(left)) return -1;

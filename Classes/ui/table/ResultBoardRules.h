@@ -31,6 +31,11 @@ struct Title {
   bool small = false;  // the small font size, else the regular one
 };
 Title resultTitle(const TitleFacts& facts);
+// The round a result board names: the round just played as the record gives
+// it ("round_num", a whole number from 1), else the controller's round count.
+// The table's count may already have moved on, or belong to another round
+// than a previous hand shown from the leaderboard.
+int roundShown(const std::string& roundNum, int roundCount);
 
 // Whole seconds left to the deadline, truncated toward zero (0.5 s past is 0).
 int secondsLeft(double deadline, double now);

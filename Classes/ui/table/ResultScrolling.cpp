@@ -148,7 +148,7 @@ void ResultScrolling::addTitle(engine::Node& bar, float height) {
     facts.tournamentOrLadder = controller->isTournamentTable() || controller->isLadderTournament();
     facts.mttKnockout = controller->isMTTTournamentTable() && controller->isMTTKnockoutTable();
     facts.pool = controller->isPoolTable();
-    facts.roundCount = controller->getRoundCount();
+    facts.roundCount = table_results::roundShown(result ? result->round_num : "", controller->getRoundCount());
   }
   const table_results::Title title = table_results::resultTitle(facts);
   const float size = title.small ? (app() ? app()->GET_FONT_SIZE_SMALL() : 16.0f) : table_hud::fontRegular();

@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/gfx/Scale9Sprite.h"
+#include "engine/gfx/SpriteFrameCache.h"
 #include "velmo/Log.h"
 #include "xmpp/records/AddCashStruct.h"
 #include "xmpp/records/SeatInfoStruct.h"
@@ -34,6 +35,8 @@ constexpr const char* kTablePicture = "Quan-drelo-Game_Table.png";
 constexpr const char* kLogTag = "RummyTableSprite";
 constexpr const char* kMeasureCard = "Club_12.png";
 constexpr const char* kMeasurePanel = "playing_player_bg.png";
+constexpr const char* kHandGlowStrip = "rummy_cardglow_a.png";  // my seat's turn glow along the hand
+constexpr float kRingCentreShare = 0.6f;  // of the visible height, where GamePlayLayer centres the ring
 constexpr int kMessageTag = 3211;
 
 RummyApplication* app() { return RummyApplication::getDelegate(); }
@@ -250,6 +253,17 @@ void RummyTableSprite::setPlayerSprites_MultiLineCardsRummy() {
     facts.panelBoxHeight = panel->getBoundingBox().size.height;
     facts.panelContentHeight = panel->getContentSize().height;
   }
+  // The hand lies at the bottom of the table screen (the ring's parent): two
+  // card heights, then the glow strip along its top edge.
+  float strip = 0;
+  if (engine::SpriteFrame* glow = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kHandGlowStrip)) {
+    strip = glow->getOriginalSize().height;
+  }
+  // The ring's own bottom edge in that space: where it stands, or, while it is
+  // first laid out and not yet placed, where the table screen centres it.
+  const float ringBottom = getParent() ? getBoundingBox().getMinY()
+                                       : kRingCentreShare * facts.visibleHeight - 0.5f * facts.boxHeight;
+  if (facts.cardHeight > 0) facts.handTop = 2 * facts.cardHeight + strip - ringBottom;
   facts.maxPlayers = controller_->getmaxPlayers();
   facts.myIndex = controller_->getmyIndex();
   facts.mapSize = getSizeOfPlayerSprite();

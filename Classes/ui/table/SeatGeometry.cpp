@@ -1,5 +1,7 @@
 #include "SeatGeometry.h"
 
+#include <algorithm>
+
 namespace seat_geometry {
 
 namespace {
@@ -87,7 +89,11 @@ std::map<int, MultiLinePlace> multiLinePlaces(const MultiLineFacts& facts, const
     auto mine = seats.find(facts.myIndex);
     if (mine != seats.end()) {
       const engine::Size box = boxOf(mine->second, mine->second.scale);
-      places[facts.myIndex] = {{-0.35f * box.width, sideHeight(box)}, false};
+      // Level with the card rows, but never over the hand: the panel (the
+      // box with my points) keeps clear of the lanes and their glow strip.
+      float y = sideHeight(box);
+      if (facts.handTop > 0) y = std::max(y, facts.handTop + 0.5f * facts.panelBoxHeight + 5);
+      places[facts.myIndex] = {{-0.35f * box.width, y}, false};
     }
   }
 

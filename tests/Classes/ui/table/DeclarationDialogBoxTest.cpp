@@ -103,7 +103,7 @@ TEST_F(DeclarationDialogBoxTest, ShowsItsPartsAndTheHandsPoints) {
   EXPECT_EQ(hint->getString(), "First arrange your cards and then declare.");
   EXPECT_EQ(box->getChildByTag(DeclarationDialogBox::kButtonMenuTag)->getLocalZOrder(), 505);
   EXPECT_EQ(pointsShown(box), "23");
-  EXPECT_EQ(clock(box), "00.00");  // until the first tick
+  EXPECT_EQ(clock(box), "2:05");  // from the first frame, before the first tick
   // A 13-card table: both boxes centred on the bottom edge, left of and inside the box.
   const engine::Size size = box->getContentSize();
   EXPECT_FLOAT_EQ(box->getChildByTag(DeclarationDialogBox::kPointsBoxTag)->getPositionX(), -0.15f * size.width);
@@ -118,6 +118,25 @@ TEST_F(DeclarationDialogBoxTest, ShowsItsPartsAndTheHandsPoints) {
   EXPECT_EQ(clock(box), "2:04");
   EXPECT_EQ(box->getTimeoutLabel()->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
   screenshot("declaration_box");
+}
+
+TEST_F(DeclarationDialogBoxTest, TheClockShowsTheTimeLeftFromItsFirstFrame) {
+  const struct { double left; const char* text; bool yellow; const char* shot; } cases[] = {
+      {30, "0:30", false, "declaration_box_first_frame"},
+      {90.5, "1:30", false, nullptr},
+      {10, "0:10", true, "declaration_box_first_frame_short"},
+      {0, "00:00", false, nullptr},  // no deadline
+  };
+  for (const auto& c : cases) {
+    DeclarationDialogBox* box = open(30, c.left);
+    ASSERT_NE(box, nullptr) << c.left;
+    EXPECT_EQ(clock(box), c.text) << c.left;
+    EXPECT_EQ(box->getTimeoutLabel()->getTextColor() == (engine::Color4B{249, 235, 85, 255}), c.yellow) << c.left;
+    // The sound and the pulse of a short time wait for the tick.
+    EXPECT_EQ(box->getTimeoutLabel()->getNumberOfRunningActions(), 0u) << c.left;
+    if (c.shot) screenshot(c.shot);
+    layer_->removeChildByTag(DeclarationDialogBox::kTag, true);
+  }
 }
 
 TEST_F(DeclarationDialogBoxTest, TheLastSecondsWarnThenThePastStopsAndClosesPopups) {

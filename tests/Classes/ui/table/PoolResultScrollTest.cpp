@@ -87,6 +87,25 @@ TEST_F(PoolResultScrollTest, SixPlayersShowAsSentWithTheEliminatedPlayerLost) {
   screenshot("pool_result_six_players");
 }
 
+TEST_F(PoolResultScrollTest, TheTitleNamesTheRoundJustPlayedAsTheRecordGivesIt) {
+  showTable("Pool", 2);
+  controller()->setRoundCount(2);  // the table already counts the next round
+  const struct { const char* roundNum; const char* title; const char* shot; } cases[] = {
+      {"1", "Game Result:Pool 101 / Round-1", "pool_result_first_round"},
+      {"4", "Game Result:Pool 101 / Round-4", nullptr},
+      {"", "Game Result:Pool 101 / Round-2", nullptr},  // no round in the record
+  };
+  for (const auto& c : cases) {
+    auto r = sixPlayers(20, 15);
+    r.players.resize(2);
+    r.round_num = c.roundNum;
+    PoolResultScroll* shown = showResult(r);
+    ASSERT_NE(shown, nullptr) << c.roundNum;
+    EXPECT_EQ(labelText(shown->getTopHeader(), PoolResultScroll::kTitleTag), c.title);
+    if (c.shot) screenshot(c.shot);
+  }
+}
+
 TEST_F(PoolResultScrollTest, CountdownEndsByDismissingTheResults) {
   showTable("Pool", 2);
   auto r = sixPlayers(3.5, 1);

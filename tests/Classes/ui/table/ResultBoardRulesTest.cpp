@@ -40,6 +40,18 @@ TEST(ResultBoardRulesTest, TitleByTableKind) {
   }
 }
 
+TEST(ResultBoardRulesTest, TheRoundShownIsTheRecordsRoundJustPlayed) {
+  const struct { const char* roundNum; int count; int shown; } cases[] = {
+      {"1", 2, 1},  // the table counts the next round already
+      {"3", 7, 3},  // a previous hand from the leaderboard
+      {"12", 12, 12},
+      {"", 2, 2},  // no round in the record: the table's count
+      {"0", 2, 2},     {"-1", 2, 2},  {"2a", 5, 5},
+      {" 2", 5, 5},    {"9999999999", 4, 4},
+  };
+  for (const auto& c : cases) EXPECT_EQ(table_results::roundShown(c.roundNum, c.count), c.shown) << c.roundNum;
+}
+
 TEST(ResultBoardRulesTest, CountdownTruncatesTowardZeroAndClosesOneSecondLate) {
   const struct {
     double deadline, now;

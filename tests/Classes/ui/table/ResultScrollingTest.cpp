@@ -147,6 +147,18 @@ TEST_F(ResultScrollingTest, TournamentCountdownHasNoSecondsAndNoToggle) {
   EXPECT_EQ(toggle(), nullptr);
 }
 
+TEST_F(ResultScrollingTest, TournamentTitleNamesTheRoundJustPlayed) {
+  auto info = snapshot();
+  info->type = "Tournament";
+  show(std::move(info));
+  controller()->setRoundCount(3);  // the table already counts the next round
+  auto r = roundResult(12.5, 8);
+  r.round_num = "2";
+  ASSERT_NE(showResult(r), nullptr);
+  EXPECT_TRUE(shows(board(), "TOURNAMENT RESULT (After Round : 2)"));
+  screenshot("result_board_tournament_round");
+}
+
 TEST_F(ResultScrollingTest, ToggleSendsOneThenZero) {
   show(snapshot());
   ASSERT_NE(showResult(roundResult(20, 15)), nullptr);

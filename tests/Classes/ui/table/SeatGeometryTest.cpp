@@ -143,6 +143,36 @@ TEST(SeatGeometry, TwentyOneCardPlacesFollowTheCursor) {
   }
 }
 
+TEST(SeatGeometry, TwentyOneCardMySeatStandsClearOfTheHand) {
+  // Level with the card rows is y 115.8 here; the panel (103.2 high) must end 5 above the hand's top.
+  const struct { float handTop; float y; } cases[] = {
+      {0, 115.8f},        // the hand's top not known: level with the card rows
+      {20, 115.8f},       // a low hand: the level place is clear already
+      {126, 182.6f},      // lanes and glow strip reach 126 up the ring: the seat rises over them
+      {200, 256.6f},
+  };
+  for (const auto& c : cases) {
+    seat_geometry::MultiLineFacts facts;
+    facts.contentWidth = kW;
+    facts.boxWidth = kW;
+    facts.boxHeight = 380;
+    facts.visibleHeight = 640;
+    facts.cardHeight = 112;
+    facts.panelBoxHeight = 103.2f;
+    facts.panelContentHeight = 86;
+    facts.maxPlayers = 2;
+    facts.myIndex = 1;
+    facts.mapSize = 2;
+    facts.handTop = c.handTop;
+    std::map<int, seat_geometry::SeatBox> seats = {{1, {{70, 44}, 1}}, {2, {{70, 44}, 1}}};
+    const auto places = seat_geometry::multiLinePlaces(facts, seats);
+    EXPECT_NEAR(places.at(1).position.y, c.y, 0.01) << c.handTop;
+    EXPECT_NEAR(places.at(1).position.x, -0.35f * 70, 0.01) << c.handTop;
+    // The mirrored seat on the right keeps its level place.
+    EXPECT_NEAR(places.at(2).position.y, 115.8f - 0.5f * (44 * 0.72f - 44), 0.05) << c.handTop;
+  }
+}
+
 TEST(SeatGeometry, TwentyOneCardEmptySeatMovesOnlyTheCursor) {
   seat_geometry::MultiLineFacts facts;
   facts.contentWidth = kW;
