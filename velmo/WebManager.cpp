@@ -81,7 +81,9 @@ int WebManager::downloadRequest(VRequest* raw) {
   std::unique_ptr<VRequest> request(raw);
   if (!request) return -1;
   const std::string cacheKey = request->getHashedUrl();  // before the placeholders are filled
-  DeviceHelper::formatUrl(request->url);
+  // A placeholder is written between two "$": an address without one is
+  // left as it is, and a hit asks no device value for it.
+  if (request->url.find('$') != std::string::npos) DeviceHelper::formatUrl(request->url);
   if (request->url.empty() || !DeviceHelper::getInstance()->IsNetworkAvailable() || inBackground_) return -1;
   if (serveFromMemory(request, cacheKey)) return 0;
   if (serveFromDisk(request, cacheKey)) return 0;
@@ -271,7 +273,7 @@ std::string WebManager::storeInDiskCache(const VRequest& request, const std::str
   if (!WebManagerDiskCache::isStorableKey(diskKey)) return std::string();  // cannot be recorded
   const std::string name = WebManagerDiskCache::encodeFilename(diskKey);
   Log* log = Log::getInstance();
-  const bool written = disk_.writeFile(name, bytes);
+  const bool written = disk_.writeFile(name, bytes.data(), bytes.size());
   const std::string path = disk_.folder() + name;  // after the write: it may have made the folder again
   if (!written) {
     log->writeLog(Log::LOG_ERROR, kLogTag, "Could NOT write file : %s", path.c_str());

@@ -144,11 +144,11 @@ std::shared_ptr<WebManagerDiskCache::Bytes> WebManagerDiskCache::readFile(const 
   return bytes;
 }
 
-bool WebManagerDiskCache::writeFile(const std::string& name, const Bytes& bytes) const {
+bool WebManagerDiskCache::writeFile(const std::string& name, const unsigned char* data, std::size_t size) const {
   std::ofstream out(folder() + name, std::ios::binary | std::ios::trunc);
   if (!out) out.open(refreshFolder() + name, std::ios::binary | std::ios::trunc);  // the folder went away
   if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   out.close();
   return !out.fail();
 }
