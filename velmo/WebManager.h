@@ -123,8 +123,9 @@ class WebManager {
 
   WebManager();
   int nextId_locked();
-  bool serveFromMemory(std::unique_ptr<VRequest>& request, const std::string& cacheKey);
-  bool serveFromDisk(std::unique_ptr<VRequest>& request, const std::string& cacheKey);
+  void serveFromMemory(std::unique_ptr<VRequest>& request, const std::string& cacheKey, const MemoryEntry& entry);
+  // Fills `entry` (the memory cache's entry of the key) on a hit.
+  bool serveFromDisk(std::unique_ptr<VRequest>& request, const std::string& cacheKey, MemoryEntry& entry);
   void answerFromCache(std::unique_ptr<VRequest> request, VResponse& response);
   void downloadWebPage(std::unique_ptr<VRequest> request, const std::string& cacheKey);
   void onDownloadDone(VResponse* response, std::uint64_t serial, const std::string& cacheKey,
@@ -136,6 +137,7 @@ class WebManager {
   void storeInMemoryCache(const std::string& cacheKey, std::uint32_t expiry, std::shared_ptr<VResponse::Bytes> bytes);
   std::string storeInDiskCache(const VRequest& request, const std::string& cacheKey, std::uint32_t expiry,
                                const VResponse::Bytes& bytes);
+  static void logAddedToMemory(const std::string& cacheKey);
   bool cancelDownload_locked(int requestId);
   bool cancelUpload_locked(int requestId);
   bool keyInUse_locked(const std::string& networkKey, bool uploadsToo) const;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -214,7 +215,11 @@ void WebManagerDiskCache::readDiskCacheRecords() {
 void WebManagerDiskCache::writeDiskCacheRecords() const {
   std::ofstream out(folder() + recordsFileName_, std::ios::binary | std::ios::trunc);
   if (!out) out.open(refreshFolder() + recordsFileName_, std::ios::binary | std::ios::trunc);
-  for (const auto& record : records_) out << record.first << ' ' << record.second.expiry << '\n';
+  std::vector<const Records::value_type*> sorted;
+  sorted.reserve(records_.size());
+  for (const auto& record : records_) sorted.push_back(&record);
+  std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+  for (const auto* record : sorted) out << record->first << ' ' << record->second.expiry << '\n';
   out.close();
   Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "Flushed disk cache records to disk");
 }

@@ -26,9 +26,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Bytes.h"
@@ -44,7 +44,7 @@ class WebManagerDiskCache {
     std::uint32_t expiry = 0;
     std::string fileName;
   };
-  using Records = std::map<std::string, Record>;
+  using Records = std::unordered_map<std::string, Record>;  // looked up on every request; sorted when written
 
   WebManagerDiskCache(std::string recordsFileName, std::string logTag);
   ~WebManagerDiskCache();
