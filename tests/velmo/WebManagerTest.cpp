@@ -90,6 +90,17 @@ TEST_F(WebManagerTest, AnswersFromNetworkThenMemoryThenDiskAfterRestart) {
   EXPECT_EQ(fetches("/pic"), 1u);
 }
 
+// The records file lists its keys in ascending byte order, whatever order they came in.
+TEST_F(WebManagerTest, RecordsFileKeepsItsKeysInByteOrder) {
+  const std::string keys[] = {url("/pic?c"), url("/pic?B"), url("/pic?a")};
+  for (const auto& key : keys) {
+    Seen seen;
+    fetch(key, &seen, 100);
+  }
+  const std::string line = " " + std::to_string(kStart + 100) + "\n";
+  EXPECT_EQ(readText("webcache.data"), keys[1] + line + keys[2] + line + keys[0] + line);
+}
+
 TEST_F(WebManagerTest, FetchFillsTheCachesWithoutACallback) {
   const std::string address = url("/pic?prefetch");
   int called = 0;
