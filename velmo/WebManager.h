@@ -20,10 +20,14 @@
 // a copy of the content: read them or copy them, never change them in place.
 //
 // Disk cache: a hit is one open (in the cache folder kept open), fstat and
-// read of the content file, and no check of the folder (WebManagerDiskCache);
-// the content file's name is worked out once per record, not per hit. A
-// content file that cannot be read is a miss, its record is dropped and the
-// address is downloaded.
+// read of the content file into bytes that are not zeroed first, and no
+// check of the folder (WebManagerDiskCache); the content file's name is
+// worked out once per record, not per hit, and the memory-cache lookup that
+// missed is the entry the hit fills. A content file that cannot be read is a
+// miss, its record is dropped and the address is downloaded.
+//
+// Every request, a hit too, asks the host whether a network is there (a
+// refusal needs it); an address without a "$" skips the placeholder pass.
 //
 // Cache keys: VRequest::getHashedUrl taken BEFORE the address placeholders
 // are filled, so a token never becomes part of a key, a file name or a log
