@@ -91,8 +91,8 @@ bool ImageManager::serveFromDisk(const std::string& key, const Callback& callbac
     return false;
   }
   const std::string path = WebManagerDiskCache::getBaseFilePath() + name;
-  std::shared_ptr<Bytes> bytes = disk_.readFile(name);
-  if (!bytes) {
+  const std::shared_ptr<WebManagerDiskCache::Bytes> read = disk_.readFile(name);
+  if (!read) {
     log(Log::LOG_ERROR, "Could NOT read image file : " + path);
     log(Log::LOG_ERROR, "Invalid disk cache entry detected! Rogue URL : " + shown(key));
     disk_.removeRecord(key);
@@ -101,9 +101,10 @@ bool ImageManager::serveFromDisk(const std::string& key, const Callback& callbac
   }
   log(Log::LOG_DEBUG, "Read image file : " + path);
   log(Log::LOG_DEBUG, "Retrieved " + shown(key) + " from disk cache");
-  memoryCache_.emplace(key, MemoryEntry{*bytes, expiry});
-  sanitizeImage(key, bytes.get());
-  callback(bytes.get());
+  Bytes bytes(read->begin(), read->end());
+  memoryCache_.emplace(key, MemoryEntry{bytes, expiry});
+  sanitizeImage(key, &bytes);
+  callback(&bytes);
   return true;
 }
 
@@ -149,7 +150,7 @@ void ImageManager::store(const std::string& key, std::uint32_t expiry, const Byt
   if (!WebManagerDiskCache::isStorableKey(key)) return;
   const std::string name = WebManagerDiskCache::encodeFilename(key);
   const std::string path = WebManagerDiskCache::getBaseFilePath() + name;
-  if (!disk_.writeFile(name, bytes)) {
+  if (!disk_.writeFile(name, bytes.data(), bytes.size())) {
     log(Log::LOG_ERROR, "Could NOT write file : " + path);
     return;
   }

@@ -12,7 +12,7 @@ TutorialPage::TutorialPage(const std::string& address)
       [target](velmo::VResponse* response) {
         auto picture = target.lock();
         if (!picture || response->isError || !response->data || response->data->empty()) return;
-        *picture = std::make_unique<Bytes>(*response->data);
+        *picture = std::make_unique<Bytes>(response->data->begin(), response->data->end());
       },
       "ImageWithTag" + address, false, 86400, false);
   velmo::WebManager::getInstance()->getWebPage(request);

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "Bytes.h"
 
 namespace velmo {
 
@@ -19,7 +20,7 @@ class VResponse {
   // Where the content came from; uploads carry 0 (NONE).
   enum MEDIUM : int { NONE = 0, MEMORY = 1, DISK = 2, NETWORK = 3 };
 
-  using Bytes = std::vector<unsigned char>;
+  using Bytes = velmo::Bytes;  // a byte vector that resize() does not zero (Bytes.h)
 
   VResponse() = default;
   // Takes ownership of `data` (may be null). Every other field stays empty.

@@ -81,10 +81,19 @@ int WebManager::downloadRequest(VRequest* raw) {
   std::unique_ptr<VRequest> request(raw);
   if (!request) return -1;
   const std::string cacheKey = request->getHashedUrl();  // before the placeholders are filled
-  DeviceHelper::formatUrl(request->url);
+  // A placeholder is written between two "$": an address without one is
+  // left as it is, and a hit asks no device value for it.
+  if (request->url.find('$') != std::string::npos) DeviceHelper::formatUrl(request->url);
   if (request->url.empty() || !DeviceHelper::getInstance()->IsNetworkAvailable() || inBackground_) return -1;
-  if (serveFromMemory(request, cacheKey)) return 0;
-  if (serveFromDisk(request, cacheKey)) return 0;
+  // One lookup serves both caches: the entry a memory hit answers from is
+  // the one a disk hit fills. An entry made here and not filled goes again.
+  auto [slot, added] = memoryCache_.try_emplace(cacheKey);
+  if (!added && WebManagerDiskCache::isFresh(slot->second.expiry)) {
+    serveFromMemory(request, cacheKey, slot->second);
+    return 0;
+  }
+  if (serveFromDisk(request, cacheKey, slot->second)) return 0;  // the callback ran: slot may be gone
+  if (added) memoryCache_.erase(slot);
   request->ttl = WebManagerDiskCache::expiryAfter(request->ttl);
   int id = 0;
   {
@@ -96,20 +105,18 @@ int WebManager::downloadRequest(VRequest* raw) {
   return id;
 }
 
-bool WebManager::serveFromMemory(std::unique_ptr<VRequest>& request, const std::string& cacheKey) {
-  auto it = memoryCache_.find(cacheKey);
-  if (it == memoryCache_.end() || !WebManagerDiskCache::isFresh(it->second.expiry)) return false;
+void WebManager::serveFromMemory(std::unique_ptr<VRequest>& request, const std::string& cacheKey,
+                                 const MemoryEntry& entry) {
   if (debugLogged()) {
     Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, "Retrieved %s from memory cache", loggable(cacheKey).c_str());
   }
   VResponse response(request->url, nullptr, 200, false, 0, VResponse::MEMORY, request->tag, request->userFlag);
-  response.data = it->second.bytes;
+  response.data = entry.bytes;
   response.extraKey = request->extraKey;
   answerFromCache(std::move(request), response);
-  return true;
 }
 
-bool WebManager::serveFromDisk(std::unique_ptr<VRequest>& request, const std::string& cacheKey) {
+bool WebManager::serveFromDisk(std::unique_ptr<VRequest>& request, const std::string& cacheKey, MemoryEntry& entry) {
   const WebManagerDiskCache::Record* record = disk_.recordOf(cacheKey);
   if (record == nullptr) return false;
   const std::uint32_t expiry = record->expiry;
@@ -135,7 +142,8 @@ bool WebManager::serveFromDisk(std::unique_ptr<VRequest>& request, const std::st
   }
   VResponse response(request->url, nullptr, 200, false, 0, VResponse::DISK, request->tag, request->userFlag);
   response.data = bytes;
-  storeInMemoryCache(cacheKey, expiry, std::move(bytes));
+  entry = MemoryEntry{std::move(bytes), expiry};  // none or a stale one was there: a fresh one is served above
+  logAddedToMemory(cacheKey);
   answerFromCache(std::move(request), response);
   return true;
 }
@@ -260,6 +268,10 @@ void WebManager::storeInMemoryCache(const std::string& cacheKey, std::uint32_t e
   } else if (!WebManagerDiskCache::isFresh(it->second.expiry)) {
     it->second = MemoryEntry{std::move(bytes), expiry};  // a stale copy gives way to the new content
   }
+  logAddedToMemory(cacheKey);
+}
+
+void WebManager::logAddedToMemory(const std::string& cacheKey) {
   if (debugLogged()) {
     Log::getInstance()->writeLog(Log::LOG_DEBUG, kLogTag, "Added to memory cache : %s", loggable(cacheKey).c_str());
   }
@@ -271,7 +283,7 @@ std::string WebManager::storeInDiskCache(const VRequest& request, const std::str
   if (!WebManagerDiskCache::isStorableKey(diskKey)) return std::string();  // cannot be recorded
   const std::string name = WebManagerDiskCache::encodeFilename(diskKey);
   Log* log = Log::getInstance();
-  const bool written = disk_.writeFile(name, bytes);
+  const bool written = disk_.writeFile(name, bytes.data(), bytes.size());
   const std::string path = disk_.folder() + name;  // after the write: it may have made the folder again
   if (!written) {
     log->writeLog(Log::LOG_ERROR, kLogTag, "Could NOT write file : %s", path.c_str());

@@ -20,10 +20,14 @@
 // a copy of the content: read them or copy them, never change them in place.
 //
 // Disk cache: a hit is one open (in the cache folder kept open), fstat and
-// read of the content file, and no check of the folder (WebManagerDiskCache);
-// the content file's name is worked out once per record, not per hit. A
-// content file that cannot be read is a miss, its record is dropped and the
-// address is downloaded.
+// read of the content file into bytes that are not zeroed first, and no
+// check of the folder (WebManagerDiskCache); the content file's name is
+// worked out once per record, not per hit, and the memory-cache lookup that
+// missed is the entry the hit fills. A content file that cannot be read is a
+// miss, its record is dropped and the address is downloaded.
+//
+// Every request, a hit too, asks the host whether a network is there (a
+// refusal needs it); an address without a "$" skips the placeholder pass.
 //
 // Cache keys: VRequest::getHashedUrl taken BEFORE the address placeholders
 // are filled, so a token never becomes part of a key, a file name or a log
@@ -123,8 +127,9 @@ class WebManager {
 
   WebManager();
   int nextId_locked();
-  bool serveFromMemory(std::unique_ptr<VRequest>& request, const std::string& cacheKey);
-  bool serveFromDisk(std::unique_ptr<VRequest>& request, const std::string& cacheKey);
+  void serveFromMemory(std::unique_ptr<VRequest>& request, const std::string& cacheKey, const MemoryEntry& entry);
+  // Fills `entry` (the memory cache's entry of the key) on a hit.
+  bool serveFromDisk(std::unique_ptr<VRequest>& request, const std::string& cacheKey, MemoryEntry& entry);
   void answerFromCache(std::unique_ptr<VRequest> request, VResponse& response);
   void downloadWebPage(std::unique_ptr<VRequest> request, const std::string& cacheKey);
   void onDownloadDone(VResponse* response, std::uint64_t serial, const std::string& cacheKey,
@@ -136,6 +141,7 @@ class WebManager {
   void storeInMemoryCache(const std::string& cacheKey, std::uint32_t expiry, std::shared_ptr<VResponse::Bytes> bytes);
   std::string storeInDiskCache(const VRequest& request, const std::string& cacheKey, std::uint32_t expiry,
                                const VResponse::Bytes& bytes);
+  static void logAddedToMemory(const std::string& cacheKey);
   bool cancelDownload_locked(int requestId);
   bool cancelUpload_locked(int requestId);
   bool keyInUse_locked(const std::string& networkKey, bool uploadsToo) const;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -144,11 +145,11 @@ std::shared_ptr<WebManagerDiskCache::Bytes> WebManagerDiskCache::readFile(const 
   return bytes;
 }
 
-bool WebManagerDiskCache::writeFile(const std::string& name, const Bytes& bytes) const {
+bool WebManagerDiskCache::writeFile(const std::string& name, const unsigned char* data, std::size_t size) const {
   std::ofstream out(folder() + name, std::ios::binary | std::ios::trunc);
   if (!out) out.open(refreshFolder() + name, std::ios::binary | std::ios::trunc);  // the folder went away
   if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   out.close();
   return !out.fail();
 }
@@ -214,7 +215,11 @@ void WebManagerDiskCache::readDiskCacheRecords() {
 void WebManagerDiskCache::writeDiskCacheRecords() const {
   std::ofstream out(folder() + recordsFileName_, std::ios::binary | std::ios::trunc);
   if (!out) out.open(refreshFolder() + recordsFileName_, std::ios::binary | std::ios::trunc);
-  for (const auto& record : records_) out << record.first << ' ' << record.second.expiry << '\n';
+  std::vector<const Records::value_type*> sorted;
+  sorted.reserve(records_.size());
+  for (const auto& record : records_) sorted.push_back(&record);
+  std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+  for (const auto* record : sorted) out << record->first << ' ' << record->second.expiry << '\n';
   out.close();
   Log::getInstance()->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "Flushed disk cache records to disk");
 }

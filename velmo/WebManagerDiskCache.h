@@ -26,23 +26,25 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "Bytes.h"
 
 namespace velmo {
 
 class WebManagerDiskCache {
  public:
-  using Bytes = std::vector<unsigned char>;
+  using Bytes = velmo::Bytes;
   // A record in memory: the expiry and the content file's name
   // (encodeFilename of the key, worked out once when the record is made).
   struct Record {
     std::uint32_t expiry = 0;
     std::string fileName;
   };
-  using Records = std::map<std::string, Record>;
+  using Records = std::unordered_map<std::string, Record>;  // looked up on every request; sorted when written
 
   WebManagerDiskCache(std::string recordsFileName, std::string logTag);
   ~WebManagerDiskCache();
@@ -66,11 +68,12 @@ class WebManagerDiskCache {
   static bool isStorableKey(const std::string& key);
 
   // Whole files of the cache folder. readFile answers null when the file
-  // cannot be opened or read (one open, fstat and read of the whole file;
-  // shared, as the memory cache keeps what it read, with the bytes' holder
-  // made in one allocation); writeFile whether it was written whole.
+  // cannot be opened or read (one open, fstat and read of the whole file
+  // into bytes that are not zeroed first; shared, as the memory cache keeps
+  // what it read, with the bytes' holder made in one allocation); writeFile
+  // whether it was written whole.
   std::shared_ptr<Bytes> readFile(const std::string& name) const;
-  bool writeFile(const std::string& name, const Bytes& bytes) const;
+  bool writeFile(const std::string& name, const unsigned char* data, std::size_t size) const;
   bool deleteFile(const std::string& name) const;
   // The cache folder, ending in a separator (see "Folder" above).
   const std::string& folder() const;

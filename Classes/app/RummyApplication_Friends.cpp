@@ -208,7 +208,7 @@ engine::Sprite* RummyApplication::placeholderSprite(const std::string& address, 
                         !self->IsApplicationRunningInBackground();
     if (usable) {
       engine::Image image;
-      const std::vector<unsigned char>& bytes = *response->data;
+      const velmo::VResponse::Bytes& bytes = *response->data;
       if (image.initWithImageData(bytes.data(), bytes.size())) {
         engine::TextureCache* cache = engine::TextureCache::getInstance();
         cache->removeUnusedTextures();

@@ -93,7 +93,7 @@ std::shared_ptr<engine::Texture2D> RummyApplication::textureFromPicture(const ve
   if (IsApplicationRunningInBackground()) return nullptr;
   if (crashTag != nullptr) breadcrumb(crashTag, "downloadImageAndChangeTextureOnComplete 1");
   engine::Image image;
-  const std::vector<unsigned char>& bytes = *response->data;
+  const velmo::VResponse::Bytes& bytes = *response->data;
   if (!image.initWithImageData(bytes.data(), bytes.size())) return nullptr;
   if (crashTag != nullptr) breadcrumb(crashTag, "downloadImageAndChangeTextureOnComplete 2");
   engine::TextureCache* cache = engine::TextureCache::getInstance();

@@ -56,7 +56,7 @@ std::string freePackagePath(const std::string& folder) {
   return path;
 }
 
-bool writePackage(const std::string& path, const std::vector<unsigned char>& bytes) {
+bool writePackage(const std::string& path, const velmo::VResponse::Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();

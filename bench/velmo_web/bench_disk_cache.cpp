@@ -10,18 +10,23 @@
 // CPU clock, which a machine shared with other builds does not stretch: each
 // round makes a fresh manager (untimed), then serves every key once from disk
 // and reads every content file once plainly, the blocks taking turns first.
-// "ratio" is the best round's hit over the best round's plain read, as the
-// stanza benchmarks take the best round of each contender; "mean_ratio" is
-// the ratio of the sums over all rounds. A third side, for reference, reads
-// each file into a new buffer of its own that is kept, as a hit's bytes are
-// kept by the memory cache: "vs_owned_read" is the hit over that read, the
-// cost of the cache itself without the cost of owning the bytes. A fourth
-// side is the disk cache's own read of the same file (WebManagerDiskCache::
-// readFile, its bytes kept): "cache_read_ratio" over the plain read. After
-// each round the parts of a hit beside the read are timed on their own:
-// "memory_hit_ns" (the same request answered from the memory cache),
-// "network_check_ns" (the host's network answer every request asks for)
-// and "request_ns" (the request made, its key and url, released).
+// Its counters, in one run:
+// - "ratio": the best round's hit over the best round's plain read (open,
+//   one read() into a buffer kept between reads, close), as the stanza
+//   benchmarks take the best round of each contender; "mean_ratio" is the
+//   ratio of the sums over all rounds. This is the figure the target names:
+//   everything a hit does beside a bare read of bytes already paid for.
+// - "vs_owned_read": the hit over a plain read into a new buffer of its own
+//   (allocated, not zeroed) that is kept, as the memory cache keeps a hit's
+//   bytes: the cost of the cache itself without the cost of owning the bytes,
+//   which no cache that keeps what it read can avoid.
+// - "cache_read_ratio": the disk cache's own read of the same file
+//   (WebManagerDiskCache::readFile, its bytes kept) over the plain read.
+// After each round the parts of a hit beside the read are timed on their own
+// (the keys are then in the memory cache): "memory_hit_ns" (the same request
+// answered from the memory cache), "network_check_ns" (the host's network
+// answer every request asks for) and "request_ns" (the request made, its key
+// and url, released).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -101,10 +106,10 @@ std::size_t cacheHit(const std::string& key) {
   return size;
 }
 
-std::size_t directRead(const std::string& path, std::vector<unsigned char>& buffer) {
+std::size_t directRead(const std::string& path, unsigned char* buffer) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) std::abort();
-  const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+  const ssize_t n = ::read(fd, buffer, kBytes);
   ::close(fd);
   if (n != static_cast<ssize_t>(kBytes)) std::abort();
   return static_cast<std::size_t>(n);
@@ -129,7 +134,7 @@ void BM_DiskCacheHitVersusDirectRead(benchmark::State& state) {
     benchmark::DoNotOptimize(cacheHit(folder.key(next)));
     const auto t1 = Clock::now();
     // Half a round away, so both sides read a file last touched equally long ago.
-    benchmark::DoNotOptimize(directRead(folder.path((next + kKeys / 2) % kKeys), buffer));
+    benchmark::DoNotOptimize(directRead(folder.path((next + kKeys / 2) % kKeys), buffer.data()));
     const auto t2 = Clock::now();
     cached += t1 - t0;
     direct += t2 - t1;
@@ -170,7 +175,7 @@ double timeBest(double& best, bool first, Step step) {
 void BM_DiskCacheHitRounds(benchmark::State& state) {
   CacheFolder folder;
   std::vector<unsigned char> buffer(kBytes);
-  std::vector<std::shared_ptr<std::vector<unsigned char>>> owned;  // kept, as the memory cache keeps hits
+  std::vector<std::unique_ptr<unsigned char[]>> owned;  // kept, as the memory cache keeps hits
   // The disk cache on its own, reading the same content files; its bytes kept too.
   velmo::WebManagerDiskCache disk("unused.data", "bench");
   std::vector<std::shared_ptr<velmo::WebManagerDiskCache::Bytes>> read;
@@ -193,11 +198,11 @@ void BM_DiskCacheHitRounds(benchmark::State& state) {
             benchmark::DoNotOptimize(cacheHit(folder.key(i)));
             break;
           case Side::kPlainRead:
-            benchmark::DoNotOptimize(directRead(folder.path(i), buffer));
+            benchmark::DoNotOptimize(directRead(folder.path(i), buffer.data()));
             break;
           case Side::kOwnedRead:
-            owned.push_back(std::make_shared<std::vector<unsigned char>>(kBytes));
-            benchmark::DoNotOptimize(directRead(folder.path(i), *owned.back()));
+            owned.emplace_back(new unsigned char[kBytes]);  // not zeroed: read() writes every byte
+            benchmark::DoNotOptimize(directRead(folder.path(i), owned.back().get()));
             break;
           case Side::kCacheRead:
             read.push_back(disk.readFile(names[i]));

@@ -90,6 +90,17 @@ TEST_F(WebManagerTest, AnswersFromNetworkThenMemoryThenDiskAfterRestart) {
   EXPECT_EQ(fetches("/pic"), 1u);
 }
 
+// The records file lists its keys in ascending byte order, whatever order they came in.
+TEST_F(WebManagerTest, RecordsFileKeepsItsKeysInByteOrder) {
+  const std::string keys[] = {url("/pic?c"), url("/pic?B"), url("/pic?a")};
+  for (const auto& key : keys) {
+    Seen seen;
+    fetch(key, &seen, 100);
+  }
+  const std::string line = " " + std::to_string(kStart + 100) + "\n";
+  EXPECT_EQ(readText("webcache.data"), keys[1] + line + keys[2] + line + keys[0] + line);
+}
+
 TEST_F(WebManagerTest, FetchFillsTheCachesWithoutACallback) {
   const std::string address = url("/pic?prefetch");
   int called = 0;
@@ -386,6 +397,33 @@ TEST_F(WebManagerTest, TokenNeverEntersTheCacheKey) {
   EXPECT_EQ(peer_->records("/pic")[0].query, "token=secret-token");  // filled on the wire
   EXPECT_EQ(readText("webcache.data").find("secret-token"), std::string::npos);
   EXPECT_TRUE(exists(velmo::md5(address) + ".vimg"));
+}
+
+// Placeholders are filled only where an address holds one: an own address without any
+// asks no device value, on the wire nor on its later cache hits, and is sent as it is.
+TEST_F(WebManagerTest, OwnAddressWithoutPlaceholdersAsksNoDeviceValue) {
+  auto hosts = velmo::UrlPlaceholders::defaultOwnHosts();
+  hosts.makerDomains[0] = "127.0.0.1";
+  velmo::UrlPlaceholders::setOwnHosts(hosts);
+  int asked = 0;
+  velmo::UrlPlaceholders::setValueSource([&asked](const std::string&) {
+    ++asked;
+    return std::string("v");
+  });
+  const std::string plain = url("/pic?a=1");
+  Seen seen, again;
+  fetch(plain, &seen);
+  EXPECT_EQ(web()->getWebPage(request(plain, &again)), 0);
+  EXPECT_EQ(asked, 0);
+  Seen filled;
+  fetch(url("/pic?n=$appName$"), &filled);
+  EXPECT_GT(asked, 0);
+  velmo::UrlPlaceholders::setOwnHosts(velmo::UrlPlaceholders::defaultOwnHosts());
+  velmo::UrlPlaceholders::setValueSource(nullptr);
+  const auto sent = peer_->records("/pic");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].query, "a=1");
+  EXPECT_EQ(sent[1].query, "n=v");
 }
 
 TEST_F(WebManagerTest, UploadsAnswerTheirCallbackAndRefusalsAtOnce) {

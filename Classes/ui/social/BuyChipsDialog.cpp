@@ -59,7 +59,15 @@ engine::Node* getSpriteWithText(const std::string& text, const std::string& pict
 
 int fetchFromWebManager(const std::string& address, std::function<void(const std::vector<unsigned char>*)> done) {
   auto* request = new velmo::VRequest(
-      address, [done](velmo::VResponse* response) { done(response && response->data ? response->data.get() : nullptr); },
+      address,
+      [done](velmo::VResponse* response) {
+        if (!response || !response->data) {
+          done(nullptr);
+          return;
+        }
+        const std::vector<unsigned char> bytes(response->data->begin(), response->data->end());
+        done(&bytes);
+      },
       "BuyChipsAd" + address, false, 86400, false);
   return velmo::WebManager::getInstance()->getWebPage(request);
 }

@@ -30,7 +30,7 @@ void NewPlayerInformationViewLayer::requestPictures(int list) {
           if (!response || (a && a->IsApplicationRunningInBackground()) || !response->data || response->data->empty())
             return;
           pending.erase(std::remove(pending.begin(), pending.end(), response->requestId), pending.end());
-          onAchievementPicture(list, i, *response->data);
+          onAchievementPicture(list, i, {response->data->begin(), response->data->end()});
         },
         "", false, velmo::VRequest::kDefaultTtl, false);
     // 0: answered from a cache inside the call; -1: refused, never answered.

@@ -390,7 +390,7 @@ void PlayerInformationViewLayer::requestAchievementPicture(const std::string& na
         if (!response || !response->data || response->data->empty() || (a && a->IsApplicationRunningInBackground()))
           return;
         pictureRequest = -1;
-        showBadge(*response->data, name);
+        showBadge({response->data->begin(), response->data->end()}, name);
       },
       "", true, 86400, false);
   const int id = web->getWebPage(request);

@@ -78,7 +78,7 @@ std::vector<unsigned char> pngOf(int width, int height, const std::string& folde
 }
 
 velmo::VResponse responseWith(const std::vector<unsigned char>& bytes) {
-  return velmo::VResponse("https://cdn.test/gifts.png?h1", new std::vector<unsigned char>(bytes), 200, false, 1,
+  return velmo::VResponse("https://cdn.test/gifts.png?h1", new velmo::VResponse::Bytes(bytes.begin(), bytes.end()), 200, false, 1,
                           velmo::VResponse::NETWORK, "", false);
 }
 

@@ -172,7 +172,7 @@ void loadGiftPictures(RummyApplication* application, const std::string& folder) 
   image.saveToFile(folder + "gifts.png");
   std::ifstream in(folder + "gifts.png", std::ios::binary);
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-  const velmo::VResponse sheet("https://cdn.test/gifts.png?h1", new std::vector<unsigned char>(bytes), 200, false, 1,
+  const velmo::VResponse sheet("https://cdn.test/gifts.png?h1", new velmo::VResponse::Bytes(bytes.begin(), bytes.end()), 200, false, 1,
                                velmo::VResponse::NETWORK, "", false);
   application->loadVirutalGiftItemImages(&sheet, false);
 }
