@@ -12,7 +12,7 @@
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/table/RummyGameScene.h"
-#include "ServiceLog.h"
+#include "ServiceRequests.h"
 #include "xmpp/records/UtcClock.h"
 #include "xmpp/session/CJabber.h"
 
@@ -126,11 +126,7 @@ RummyCard* TableSession::inHand(const Card& wanted) const {
 }
 
 std::size_t TableSession::requestCount(const std::string& ns) const {
-  std::size_t count = 0;
-  for (const ServiceLogLine& line : ServiceLog(serviceLog_).Read()) {
-    if (line.dir == "in" && line.kind == "iq" && (line.type == "get" || line.type == "set") && line.ns == ns) ++count;
-  }
-  return count;
+  return e2e_client::serviceRequestCount(serviceLog_, ns);
 }
 
 bool TableSession::joinAndDeal(const std::string& table) {

@@ -33,6 +33,7 @@
 #include "OnlineMainApp.h"
 #include "ServerSetup.h"
 #include "ServiceLog.h"
+#include "ServiceRequests.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TestDriver.h"
@@ -132,15 +133,7 @@ class RoundsFixture : public ::testing::Test {
   }
   // The first request in that namespace the service received (its XML into `body`).
   bool requestSeen(const std::string& ns, std::string* body = nullptr) {
-    return playUntil([&] {
-      for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
-        if (line.dir == "in" && line.kind == "iq" && line.ns == ns) {
-          if (body) *body = line.xml;
-          return true;
-        }
-      }
-      return false;
-    });
+    return playUntil([&] { return e2e_client::serviceReceived(env().service_log, ns, body); });
   }
   // How often `part` stands in `text`.
   static int occurrences(const std::string& text, const std::string& part) {
