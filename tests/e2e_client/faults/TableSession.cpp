@@ -13,6 +13,7 @@
 #include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "ServiceRequests.h"
+#include "TableHand.h"
 #include "xmpp/records/UtcClock.h"
 #include "xmpp/session/CJabber.h"
 
@@ -114,16 +115,7 @@ bool TableSession::holds(const HandCards& hand, const Card& card) {
   return std::find(hand.begin(), hand.end(), faceOf(card)) != hand.end();
 }
 
-RummyCard* TableSession::inHand(const Card& wanted) const {
-  GamePlayLayer* table = layer();
-  for (int i = 0; table && i < table->getRummyCardCount(); ++i) {
-    RummyCard* card = table->getRummyCardAtIndex(i);
-    if (card && card->getCard().getvalue() == wanted.getvalue() && card->getCard().getsuit() == wanted.getsuit()) {
-      return card;
-    }
-  }
-  return nullptr;
-}
+RummyCard* TableSession::inHand(const Card& wanted) const { return e2e_client::cardInHand(layer(), wanted); }
 
 std::size_t TableSession::requestCount(const std::string& ns) const {
   return e2e_client::serviceRequestCount(serviceLog_, ns);
@@ -139,10 +131,7 @@ bool TableSession::joinAndDeal(const std::string& table) {
 bool TableSession::dragDeckCardIntoHand() {
   engine::Node* deck = nullptr;
   if (!playUntil([&] { return (deck = layer()->getChildByTag(GamePlayLayer::kTemporaryTag)) != nullptr; })) return false;
-  RummyCard* middle = layer()->getRummyCardAtIndex(layer()->getRummyCardCount() / 2);
-  if (!middle) return false;
-  driver_->drag(e2e_client::centreOf(deck), middle->convertToWorldSpace(engine::Vec2(20, 60)), 8);
-  return true;
+  return e2e_client::dragIntoHand(*driver_, layer(), deck);
 }
 
 bool TableSession::pickByDragging() {

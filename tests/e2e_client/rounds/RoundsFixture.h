@@ -34,6 +34,7 @@
 #include "ServerSetup.h"
 #include "ServiceLog.h"
 #include "ServiceRequests.h"
+#include "TableHand.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TestDriver.h"
@@ -147,22 +148,12 @@ class RoundsFixture : public ::testing::Test {
     return node && driver_.tap(node);
   }
   // My hand's card of that code on the table screen.
-  RummyCard* inHand(const Card& wanted) const {
-    for (int i = 0; table() && i < table()->getRummyCardCount(); ++i) {
-      RummyCard* card = table()->getRummyCardAtIndex(i);
-      if (card && card->getCard().getvalue() == wanted.getvalue() && card->getCard().getsuit() == wanted.getsuit()) {
-        return card;
-      }
-    }
-    return nullptr;
-  }
+  RummyCard* inHand(const Card& wanted) const { return e2e_client::cardInHand(table(), wanted); }
   // The deck card offered on my turn, dragged onto the middle of my hand.
   void pickFromDeckByDragging() {
     engine::Node* deck = nullptr;
     ASSERT_TRUE(playUntil([&] { return (deck = table()->getChildByTag(GamePlayLayer::kTemporaryTag)) != nullptr; }));
-    RummyCard* middle = table()->getRummyCardAtIndex(table()->getRummyCardCount() / 2);
-    ASSERT_NE(middle, nullptr);
-    driver_.drag(centreOf(deck), middle->convertToWorldSpace(engine::Vec2(20, 60)), 8);
+    ASSERT_TRUE(e2e_client::dragIntoHand(driver_, table(), deck));
   }
   // Taps the first `count` loose cards of a declare screen, each at a point of
   // its picture that no later (upper) picture covers.
