@@ -4,8 +4,10 @@
     smoke_xmpp.py [TestClass ...]
 
 RUMMY_XMPP_ENV names the xmpp-env.json of a running set-up (the CTest
-fixture starts one). Accounts: the first serves the raw game login, the
-second the slixmpp client, so tests running at once never share a session.
+fixture starts one). Accounts: the first is the game client's own login
+tests' (tests/xmpp_e2e/login), the second serves the slixmpp client, the
+third the raw game login, so tests running at once never share a session:
+a second login to an account and resource puts the first one out.
 """
 
 import sys
@@ -43,8 +45,8 @@ class GameLoginTest(unittest.TestCase):
     """The server accepts the login exactly as the game client sends it."""
 
     def setUp(self):
-        account = ENV["accounts"][0]
-        self.login = GameLogin(ENV, account["user"], account["password"])
+        self.account = ENV["accounts"][2]
+        self.login = GameLogin(ENV, self.account["user"], self.account["password"])
         self.addCleanup(self.login.close)
 
     def test_login_with_device_fields_binds_the_resource(self):
@@ -57,13 +59,13 @@ class GameLoginTest(unittest.TestCase):
         self.login.authenticate()
         self.login.open_stream()
         self.login.bind()
-        self.assertEqual(self.login.jid, ENV["accounts"][0]["jid"] + "/Rummy")
+        self.assertEqual(self.login.jid, self.account["jid"] + "/Rummy")
 
     def test_bind_without_resource_gets_one_from_the_server(self):
         self.login.resource = ""
         jid = self.login.login()
         bare, _, resource = jid.partition("/")
-        self.assertEqual(bare, ENV["accounts"][0]["jid"])
+        self.assertEqual(bare, self.account["jid"])
         self.assertTrue(resource)
 
     def test_relay_ping_is_answered_by_the_server(self):

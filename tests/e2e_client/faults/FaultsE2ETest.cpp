@@ -17,7 +17,7 @@
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/table/GamePlayLayer.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "TableSession.h"
 #include "TcpRelay.h"
 #include "engine/core/ActionManager.h"
@@ -33,20 +33,9 @@ const char kToken[] = "vtok-faults-e2e";
 const char kTable[] = "tablea@game.rummy.test";
 
 // Each test gets a server of its own: the service counts its answers over a run.
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void TearDown() override { server.Stop(); }
-  bool fresh() {
-    server.Stop();
-    server.Start("faults-e2e-server", {std::string(kUser) + ":" + kToken}, RUMMY_FAULTS_SCENARIO);
-    return server.started();
-  }
-  rummy_test::ServerSetup server;
-};
+e2e_client::ServerEnvironment* g_environment = nullptr;
 
-ServerEnvironment* g_environment = nullptr;
-
-const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
+const rummy_test::XmppTestEnv& Env() { return g_environment->env(); }
 
 using rummy_test::HandCards;
 using rummy_test::TableSession;
@@ -54,8 +43,8 @@ using rummy_test::TableSession;
 class FaultsE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->fresh())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    if (!g_environment || !g_environment->restart())
+      GTEST_SKIP() << (g_environment ? g_environment->why() : "no server");
     ASSERT_TRUE(relay_.start(Env().port));
     std::string why;
     ASSERT_TRUE(table_.open(Env(), relay_.port(), kUser, kToken, "faults-e2e", &why)) << why;
@@ -174,8 +163,8 @@ TEST_F(FaultsE2ETest, ThePickAnsweredWhileInTheBackgroundShowsOnReturn) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  g_environment = new e2e_client::ServerEnvironment("faults-e2e-server", {std::string(kUser) + ":" + kToken},
+                                                    RUMMY_FAULTS_SCENARIO,
+                                                    e2e_client::ServerEnvironment::Start::kPerTest);
+  return e2e_client::runTests(argc, argv, g_environment);
 }

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "EngineSandbox.h"
+#include "ClientSession.h"
 #include "OnlineMainApp.h"
 #include "XmppTestEnv.h"
 #include "engine/core/TestDriver.h"
@@ -86,17 +86,13 @@ class TableSession {
                   std::string* why) const;
 
   engine::TestDriver& driver() { return *driver_; }
-  RummyApplication& app() { return *app_; }
-  OnlineMainApp& session() { return *session_; }
+  RummyApplication& app() { return *client_.app(); }
+  OnlineMainApp& session() { return *client_.session(); }
 
  private:
-  static engine::Vec2 worldOf(engine::Node* node);
-
   std::unique_ptr<engine::TestDriver> driver_;
-  EngineSandbox sandbox_;
   std::string serviceLog_;
-  std::unique_ptr<OnlineMainApp> session_;
-  std::unique_ptr<RummyApplication> app_;
+  e2e_client::ClientSession client_;
   bool open_ = false;
   double frameSeconds_ = 1.0 / 60;
   int pauseMicros_ = 1000;

@@ -26,7 +26,7 @@ class PoolRoundE2ETest : public RoundsFixture {};
 
 TEST_F(PoolRoundE2ETest, APoolRoundFromThePoolButtonToThePoolResultsBoard) {
   begin("pool.json");
-  ASSERT_TRUE(playUntil([&] { return app_->getPoolLevelMap() != nullptr; }));
+  ASSERT_TRUE(playUntil([&] { return app()->getPoolLevelMap() != nullptr; }));
   engine::ui::ScrollView* buttons = pushedButtons(2);
   ASSERT_NE(buttons, nullptr);
   screenshot("pool_lobby");
@@ -35,7 +35,7 @@ TEST_F(PoolRoundE2ETest, APoolRoundFromThePoolButtonToThePoolResultsBoard) {
   ASSERT_TRUE(tap(buttons->getChildren()[1]));
   auto* picker = dynamic_cast<CreatePoolTable*>(lobbyChild(CreatePoolTable::kTag));
   ASSERT_NE(picker, nullptr);
-  EXPECT_EQ(app_->getPoolType(), "pool101");
+  EXPECT_EQ(app()->getPoolType(), "pool101");
   EXPECT_EQ(picker->getBuyInValueLabel()->getString(), "\u20b910");
   screenshot("pool_picker");
 
@@ -58,10 +58,10 @@ TEST_F(PoolRoundE2ETest, APoolRoundFromThePoolButtonToThePoolResultsBoard) {
 
   // The snapshot and the deal: the pool table with my thirteen cards and my turn.
   ASSERT_TRUE(tablePlayed());
-  RummyGame* game = app_->getRummyGame();
+  RummyGame* game = app()->getRummyGame();
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->getTableId(), kPoolTable);
-  EXPECT_TRUE(app_->getTableController()->isPoolTable());
+  EXPECT_TRUE(app()->getTableController()->isPoolTable());
   ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
   ASSERT_TRUE(tablePlayed());
   ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13; }));

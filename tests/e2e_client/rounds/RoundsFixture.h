@@ -3,7 +3,8 @@
 // fresh Prosody set-up of tools/peers per test with the scripted game service
 // playing the test's scenario file (beside this header), the stored account
 // login of "roundsasha", the lobby scene, and the engine run on the test
-// driver's clock, one frame per step of every wait. "roundsmeera" is a second
+// driver's clock, one frame per step of every wait. The client, its sandbox
+// and the screenshots are those of ../support. "roundsmeera" is a second
 // account for the roads that need another player (a kit-level login the test
 // pumps on its own thread).
 //
@@ -12,15 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <set>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <vector>
 
+#include "ClientScreens.h"
+#include "ClientSession.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
@@ -30,26 +29,19 @@
 #include "Classes/ui/table/RearrangeCardsLayer.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/table/RummyGameScene.h"
-#include "EngineSandbox.h"
 #include "LoginSession.h"
-#include "MainThread.h"
 #include "OnlineMainApp.h"
 #include "ServerSetup.h"
 #include "ServiceLog.h"
-#include "TestTls.h"
+#include "ServiceRequests.h"
+#include "TableHand.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SecureStore.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
-#include "engine/gfx/SpriteFrameCache.h"
-#include "engine/render/Screenshot.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/ScrollView.h"
 #include "xmpp/session/CJabber.h"
-#include "xmpp/session/CMainApp.h"
 
 namespace rounds_e2e {
 
@@ -67,53 +59,37 @@ class RoundsFixture : public ::testing::Test {
                               {std::string(kMe) + ":" + kMyToken, std::string(kOther) + ":" + kOtherPassword},
                               std::string(RUMMY_ROUNDS_DIR) + "/" + scenario))
         << server_.why();
-    ASSERT_TRUE(sandbox_.Open("rounds-e2e"));
-    rummy_test::TrustRoots(env().ca);
-    engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
-    for (const char* sheet : {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"}) {
-      ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
-    }
-    session_ = std::make_unique<rummy_test::OnlineMainApp>();
-    session_->SetConfig(rummy_test::MainAppConfig(env()));
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
-    app_->registerWithSession(session_.get());
-    session_->StartApp();
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setStringForKey("LoginKey", "VelmoLogin");
-    plain->setStringForKey("", kMe);
-    plain->setStringForKey("0",
-                           std::to_string(static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970()) + 3600));
-    plain->setBoolForKey("HasSeenTutorial", true);
-    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kMyToken);
-    session_->DoLoginMainApp();
-    ASSERT_TRUE(playUntil([&] { return session_->GetJabber()->IsLoggedIn() && app_->getMineInfo(); }));
-    ASSERT_TRUE(playUntil([&] { return app_->getGameStuff() != nullptr; }));
-    engine::Director::getInstance()->runWithScene(app_->getScreens()->createLobbyScene());
+    e2e_client::ClientOptions options;
+    options.prefix = "rounds-e2e";
+    options.rulesScripts = false;
+    options.lobbyWayBack = false;
+    std::string why;
+    ASSERT_TRUE(client_.Open(std::move(options), env(), &why)) << why;
+    engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
+    client_.StartStoredLogin(kMe, kMyToken);
+    ASSERT_TRUE(playUntil([&] { return session()->GetJabber()->IsLoggedIn() && app()->getMineInfo(); }));
+    ASSERT_TRUE(playUntil([&] { return app()->getGameStuff() != nullptr; }));
+    engine::Director::getInstance()->runWithScene(app()->getScreens()->createLobbyScene());
     driver_.tick();
   }
   void TearDown() override {
     MainScene::setButtonOrderSourceForTesting(nullptr);
     if (other_.state() == buzz::XmppEngine::STATE_OPEN) other_.Disconnect();
-    if (app_) app_->setRummyGame(nullptr);
-    for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
-    if (app_) Screens::uninstall(app_.get());
-    app_.reset();
-    session_.reset();
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    sandbox_.Close();
+    client_.Close();
     server_.Stop();
   }
 
+  RummyApplication* app() const { return client_.app(); }
+  rummy_test::OnlineMainApp* session() const { return client_.session(); }
   const rummy_test::XmppTestEnv& env() const { return server_.env(); }
 
   // The button order the server pushed, shown without its picture packages
   // (no web server serves them here: the lobby draws the shipped pictures),
   // on a lobby built again once it came. Returns the lobby's game buttons.
   engine::ui::ScrollView* pushedButtons(std::size_t count) {
-    if (!playUntil([&] { return app_->getLastButtonOrderReceived().size() == count; })) return nullptr;
-    MainScene::setButtonOrderSourceForTesting([this] { return app_->getLastButtonOrderReceived(); });
-    engine::Director::getInstance()->replaceScene(app_->getScreens()->createLobbyScene());
+    if (!playUntil([&] { return app()->getLastButtonOrderReceived().size() == count; })) return nullptr;
+    MainScene::setButtonOrderSourceForTesting([this] { return app()->getLastButtonOrderReceived(); });
+    engine::Director::getInstance()->replaceScene(app()->getScreens()->createLobbyScene());
     playFor(0.2);
     auto* buttons = dynamic_cast<engine::ui::ScrollView*>(lobbyChild(MainScene::kGameScrollViewTag));
     return buttons && buttons->getChildren().size() == count ? buttons : nullptr;
@@ -138,12 +114,10 @@ class RoundsFixture : public ::testing::Test {
   // The running scene's own layer (its second child), as that screen.
   template <class Screen>
   Screen* screen() const {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running || running->getChildrenCount() < 2) return nullptr;
-    return dynamic_cast<Screen*>(running->getChildren()[1]);
+    return dynamic_cast<Screen*>(e2e_client::screenLayer());
   }
   engine::Node* lobbyChild(int tag) const {
-    engine::Node* layer = app_->getSceneLayer();
+    engine::Node* layer = app()->getSceneLayer();
     return layer ? layer->getChildByTag(tag) : nullptr;
   }
   GamePlayLayer* table() const {
@@ -153,22 +127,14 @@ class RoundsFixture : public ::testing::Test {
   // The table is shown and every UI event queued for it is played.
   bool tablePlayed() {
     return playUntil([&] {
-      RummyViewController* controller = app_->getTableController();
+      RummyViewController* controller = app()->getTableController();
       return table() && table()->getTableSprite() && controller && controller->getanimationArray() &&
              controller->getanimationArray()->empty();
     });
   }
   // The first request in that namespace the service received (its XML into `body`).
   bool requestSeen(const std::string& ns, std::string* body = nullptr) {
-    return playUntil([&] {
-      for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
-        if (line.dir == "in" && line.kind == "iq" && line.ns == ns) {
-          if (body) *body = line.xml;
-          return true;
-        }
-      }
-      return false;
-    });
+    return playUntil([&] { return e2e_client::serviceReceived(env().service_log, ns, body); });
   }
   // How often `part` stands in `text`.
   static int occurrences(const std::string& text, const std::string& part) {
@@ -176,30 +142,18 @@ class RoundsFixture : public ::testing::Test {
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
     return found;
   }
-  engine::Vec2 centreOf(engine::Node* node) const {
-    return node->convertToWorldSpace(engine::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
-  }
+  static engine::Vec2 centreOf(engine::Node* node) { return e2e_client::centreOf(node); }
   bool tap(engine::Node* node) {
     EXPECT_NE(node, nullptr);
     return node && driver_.tap(node);
   }
   // My hand's card of that code on the table screen.
-  RummyCard* inHand(const Card& wanted) const {
-    for (int i = 0; table() && i < table()->getRummyCardCount(); ++i) {
-      RummyCard* card = table()->getRummyCardAtIndex(i);
-      if (card && card->getCard().getvalue() == wanted.getvalue() && card->getCard().getsuit() == wanted.getsuit()) {
-        return card;
-      }
-    }
-    return nullptr;
-  }
+  RummyCard* inHand(const Card& wanted) const { return e2e_client::cardInHand(table(), wanted); }
   // The deck card offered on my turn, dragged onto the middle of my hand.
   void pickFromDeckByDragging() {
     engine::Node* deck = nullptr;
     ASSERT_TRUE(playUntil([&] { return (deck = table()->getChildByTag(GamePlayLayer::kTemporaryTag)) != nullptr; }));
-    RummyCard* middle = table()->getRummyCardAtIndex(table()->getRummyCardCount() / 2);
-    ASSERT_NE(middle, nullptr);
-    driver_.drag(centreOf(deck), middle->convertToWorldSpace(engine::Vec2(20, 60)), 8);
+    ASSERT_TRUE(e2e_client::dragIntoHand(driver_, table(), deck));
   }
   // Taps the first `count` loose cards of a declare screen, each at a point of
   // its picture that no later (upper) picture covers.
@@ -235,26 +189,10 @@ class RoundsFixture : public ::testing::Test {
   }
   std::string address(const char* user) const { return std::string(user) + "@" + env().host; }
 
-  void screenshot(const std::string& name) {
-    engine::SoftwareRenderer renderer(960, 640);
-    ASSERT_TRUE(engine::renderRunningScene(renderer)) << name;
-    std::set<std::tuple<int, int, int>> colours;
-    for (int y = 0; y < 640 && colours.size() < 2; y += 7) {
-      for (int x = 0; x < 960 && colours.size() < 2; x += 7) {
-        const engine::Color4B c = renderer.getPixel(x, y);
-        colours.insert({c.r, c.g, c.b});
-      }
-    }
-    EXPECT_GE(colours.size(), 2u) << name << " is blank";
-    const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/rounds";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(renderer.saveToPNG(folder + "/" + name + ".png")) << name;
-  }
+  void screenshot(const std::string& name) { e2e_client::screenshot("rounds", name); }
 
   rummy_test::ServerSetup server_;
-  rummy_test::EngineSandbox sandbox_;
-  std::unique_ptr<rummy_test::OnlineMainApp> session_;
-  std::unique_ptr<RummyApplication> app_;
+  e2e_client::ClientSession client_;
   rummy_test::LoginSession other_;
   engine::TestDriver driver_;
 };

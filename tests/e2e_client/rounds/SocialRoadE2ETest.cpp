@@ -104,7 +104,7 @@ TEST_F(SocialRoadE2ETest, AnInvitationAcceptedFromTheLobbyThenTableChatAndAPriva
 
   // The private table's snapshot shows the table with both players.
   ASSERT_TRUE(tablePlayed());
-  EXPECT_EQ(app_->getRummyGame()->getTableId(), kPrivateTable);
+  EXPECT_EQ(app()->getRummyGame()->getTableId(), kPrivateTable);
   playFor(0.5);
   screenshot("social_private_table");
 
@@ -154,7 +154,7 @@ TEST_F(SocialRoadE2ETest, AnInvitationAcceptedFromTheLobbyThenTableChatAndAPriva
   EXPECT_EQ(otherLines_.front().first.rfind(address(kMe), 0), 0u) << otherLines_.front().first;
 
   // Her answer reaches the open window.
-  ASSERT_EQ(other_.client()->SendRaw("<message to='" + session_->GetJabber()->GetMyJid().Str() +
+  ASSERT_EQ(other_.client()->SendRaw("<message to='" + session()->GetJabber()->GetMyJid().Str() +
                                      "' type='chat' id='m1'><body>sure, one more</body></message>"),
             buzz::XMPP_RETURN_OK);
   ASSERT_TRUE(playUntil([&] { return windowShows("sure, one more"); }));

@@ -21,7 +21,7 @@ TEST_F(TournamentE2ETest, JoinTournamentFromTheLobbyShowsTheTournamentTable) {
   begin("tournament.json");
   // The tournament's information was shown at an earlier visit.
   engine::UserDefault::getInstance()->setBoolForKey("TournamentInstructionKey", true);
-  ASSERT_TRUE(playUntil([&] { return app_->getTournamentLevelArray().size() == 3; }));
+  ASSERT_TRUE(playUntil([&] { return app()->getTournamentLevelArray().size() == 3; }));
   engine::ui::ScrollView* buttons = pushedButtons(2);
   ASSERT_NE(buttons, nullptr);
   ASSERT_TRUE(tap(buttons->getChildren()[1]));
@@ -47,8 +47,8 @@ TEST_F(TournamentE2ETest, JoinTournamentFromTheLobbyShowsTheTournamentTable) {
   EXPECT_EQ(lobbyChild(MainScene::kTournamentDialogTag), nullptr);
 
   ASSERT_TRUE(tablePlayed());
-  EXPECT_EQ(app_->getRummyGame()->getTableId(), "tourr@game.rummy.test");
-  EXPECT_TRUE(app_->getTableController()->isTournamentTable());
+  EXPECT_EQ(app()->getRummyGame()->getTableId(), "tourr@game.rummy.test");
+  EXPECT_TRUE(app()->getTableController()->isTournamentTable());
   playFor(1.0);
   screenshot("tournament_table");
 }

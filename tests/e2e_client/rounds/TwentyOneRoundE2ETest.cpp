@@ -44,8 +44,8 @@ TEST_F(TwentyOneRoundE2ETest, A21CardRoundFromTheChooserToTheResultsAndThePointS
   engine::ui::ScrollView* buttons = nullptr;
   ASSERT_TRUE(playUntil([&] {
     buttons = dynamic_cast<engine::ui::ScrollView*>(lobbyChild(MainScene::kGameScrollViewTag));
-    return buttons && !buttons->getChildren().empty() && app_->getRealMoneyRummyPointsTableInfoStruct() &&
-           !app_->getPublic21CardTableLevelArray().empty();
+    return buttons && !buttons->getChildren().empty() && app()->getRealMoneyRummyPointsTableInfoStruct() &&
+           !app()->getPublic21CardTableLevelArray().empty();
   }));
   ASSERT_TRUE(tap(buttons->getChildren().front()));
   auto* chooser = dynamic_cast<TableSelectionLayer*>(lobbyChild(TableSelectionLayer::kTag));
@@ -71,9 +71,9 @@ TEST_F(TwentyOneRoundE2ETest, A21CardRoundFromTheChooserToTheResultsAndThePointS
 
   // The 21-card table: twenty-one cards in two lanes, and my turn.
   ASSERT_TRUE(tablePlayed());
-  RummyGame* game = app_->getRummyGame();
+  RummyGame* game = app()->getRummyGame();
   EXPECT_EQ(game->getTableId(), kTwentyOneTable);
-  EXPECT_TRUE(app_->getTableController()->isItMultiLineCardsRummy());
+  EXPECT_TRUE(app()->getTableController()->isItMultiLineCardsRummy());
   ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
   ASSERT_TRUE(tablePlayed());
   ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 21; }));

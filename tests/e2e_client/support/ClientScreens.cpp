@@ -66,8 +66,14 @@ engine::Node* findNode(engine::Node* root, const std::function<bool(engine::Node
 }
 
 void screenshot(const std::string& area, const std::string& name) {
+  std::string why;
+  EXPECT_TRUE(saveScreenshot(RUMMY_BINARY_ROOT, area, name, &why)) << why;
+}
+
+bool saveScreenshot(const std::string& binaryRoot, const std::string& area, const std::string& name,
+                    std::string* why) {
   engine::SoftwareRenderer renderer(960, 640);
-  ASSERT_TRUE(engine::renderRunningScene(renderer)) << name;
+  if (!engine::renderRunningScene(renderer)) return *why = name + ": nothing drawn", false;
   std::set<std::tuple<int, int, int>> colours;
   for (int y = 0; y < 640 && colours.size() < 2; y += 7) {
     for (int x = 0; x < 960 && colours.size() < 2; x += 7) {
@@ -75,10 +81,12 @@ void screenshot(const std::string& area, const std::string& name) {
       colours.insert({c.r, c.g, c.b});
     }
   }
-  EXPECT_GE(colours.size(), 2u) << name << " is blank";
-  const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/" + area;
+  const std::string folder = binaryRoot + "/screenshots/" + area;
   std::filesystem::create_directories(folder);
-  EXPECT_TRUE(renderer.saveToPNG(folder + "/" + name + ".png")) << name;
+  const bool saved = renderer.saveToPNG(folder + "/" + name + ".png");
+  if (colours.size() < 2) return *why = name + " is blank", false;
+  if (!saved) return *why = name + ": not written", false;
+  return true;
 }
 
 }  // namespace e2e_client

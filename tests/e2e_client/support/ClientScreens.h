@@ -43,6 +43,12 @@ engine::Node* findNode(engine::Node* root, const std::function<bool(engine::Node
 // Fails the test when the picture is blank or cannot be written.
 void screenshot(const std::string& area, const std::string& name);
 
+// The same into <binaryRoot>/screenshots/<area>/<name>.png without
+// GoogleTest: false with the reason in `why` when nothing was drawn, the
+// picture is blank (it is written all the same) or it cannot be written.
+bool saveScreenshot(const std::string& binaryRoot, const std::string& area, const std::string& name,
+                    std::string* why);
+
 template <class T>
 T* findFirst(engine::Node* root) {
   return dynamic_cast<T*>(findNode(root, [](engine::Node* node) { return dynamic_cast<T*>(node) != nullptr; }));

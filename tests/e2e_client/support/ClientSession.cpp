@@ -21,29 +21,28 @@ namespace {
 constexpr const char* kSheets[] = {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"};
 }  // namespace
 
-bool ClientSession::Open(const std::string& prefix, const rummy_test::XmppTestEnv& env,
-                         std::unique_ptr<RummyApplication> app) {
-  if (!sandbox_.Open(prefix)) {
-    ADD_FAILURE() << "no sandbox folder";
-    return false;
-  }
+bool ClientSession::Open(ClientOptions options, const rummy_test::XmppTestEnv& env, std::string* why) {
+  if (!sandbox_.Open(options.prefix)) return *why = "no sandbox folder", false;
   open_ = true;
   rummy_test::TrustRoots(env.ca);
   engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
-  engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/scripts");
+  if (options.rulesScripts) {
+    engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/scripts");
+  }
   for (const char* sheet : kSheets) {
     if (!engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) {
-      ADD_FAILURE() << "no sprite sheet " << sheet;
-      return false;
+      return *why = std::string("no sprite sheet ") + sheet, false;
     }
   }
   session_ = std::make_unique<rummy_test::OnlineMainApp>();
-  session_->SetConfig(rummy_test::MainAppConfig(env));
-  app_ = app ? std::move(app) : std::make_unique<RummyApplication>();
+  CMainApp::Config config = rummy_test::MainAppConfig(env);
+  if (options.port != 0) config.serverPort = options.port;
+  session_->SetConfig(config);
+  app_ = options.app ? std::move(options.app) : std::make_unique<RummyApplication>();
   Screens::install(app_.get());
   // The launch wires the table's way back to the lobby; this application is not launched.
   LoginHooks hooks = app_->getLoginHooks();
-  if (!hooks.hideRummyTable) {
+  if (options.lobbyWayBack && !hooks.hideRummyTable) {
     RummyApplication* shown = app_.get();
     hooks.hideRummyTable = [shown](int event) { shown->hideRummyTableWithEventTypeAndPerformEventWithData(event, ""); };
     app_->setLoginHooks(hooks);
@@ -53,14 +52,30 @@ bool ClientSession::Open(const std::string& prefix, const rummy_test::XmppTestEn
   return true;
 }
 
-bool ClientSession::LogInStored(const std::string& user, const std::string& token) {
-  if (!app_) return false;
+bool ClientSession::Open(const std::string& prefix, const rummy_test::XmppTestEnv& env,
+                         std::unique_ptr<RummyApplication> app) {
+  ClientOptions options;
+  options.prefix = prefix;
+  options.app = std::move(app);
+  std::string why;
+  const bool opened = Open(std::move(options), env, &why);
+  if (!opened) ADD_FAILURE() << why;
+  return opened;
+}
+
+void ClientSession::StartStoredLogin(const std::string& user, const std::string& token) {
+  if (!app_) return;
   engine::UserDefault* plain = engine::UserDefault::getInstance();
   plain->setStringForKey("LoginKey", "VelmoLogin");
   plain->setStringForKey("", user);
   plain->setStringForKey("0", std::to_string(static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970()) + 3600));
   engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", token);
   session_->DoLoginMainApp();
+}
+
+bool ClientSession::LogInStored(const std::string& user, const std::string& token) {
+  if (!app_) return false;
+  StartStoredLogin(user, token);
   return rummy_test::TickUntil([&] {
     return session_->GetJabber()->IsLoggedIn() && app_->getMineInfo() && app_->getGameStuff() != nullptr;
   });

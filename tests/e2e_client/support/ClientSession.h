@@ -21,6 +21,15 @@ class RummyApplication;
 
 namespace e2e_client {
 
+// What Open sets up besides the sandbox, the art, the screens and the session.
+struct ClientOptions {
+  std::string prefix;           // the sandbox folder is "<prefix>-XXXXXX"
+  int port = 0;                 // the port the session dials (a relay's); 0: the set-up's own
+  bool rulesScripts = true;     // the shipped rules scripts (which rate and arrange the hand) are found
+  bool lobbyWayBack = true;     // the launch seam of the table's way back to the lobby is filled
+  std::unique_ptr<RummyApplication> app;  // a plain RummyApplication when null
+};
+
 class ClientSession {
  public:
   ClientSession() = default;
@@ -28,17 +37,22 @@ class ClientSession {
   ClientSession(const ClientSession&) = delete;
   ClientSession& operator=(const ClientSession&) = delete;
 
-  // Opens the sandbox "<prefix>-XXXXXX", loads the art and finds the shipped
-  // rules scripts (which rate and arrange the hand), installs the screens
-  // on `app` (a plain RummyApplication when null) and starts the session on
-  // `env`; false (with a test failure) when the sprite sheets are missing.
+  // Opens the sandbox, loads the art, installs the screens on the options'
+  // application and starts the session on `env`; false with the reason in
+  // `why` when the sandbox or a sprite sheet is missing. Needs no GoogleTest.
+  bool Open(ClientOptions options, const rummy_test::XmppTestEnv& env, std::string* why);
+  // The same with every option on, `app` the application; a test failure
+  // instead of a reason.
   bool Open(const std::string& prefix, const rummy_test::XmppTestEnv& env,
             std::unique_ptr<RummyApplication> app = nullptr);
   void Close();
 
   // Stores the account triple of `user` with `token` (valid for an hour),
-  // as the web login leaves it, and starts the XMPP login; true once logged
-  // in with my own information and the configuration in.
+  // as the web login leaves it, and starts the XMPP login; the caller plays
+  // the engine until it is done.
+  void StartStoredLogin(const std::string& user, const std::string& token);
+  // StartStoredLogin, then true once logged in with my own information and
+  // the configuration in.
   bool LogInStored(const std::string& user, const std::string& token);
 
   RummyApplication* app() const { return app_.get(); }

@@ -19,6 +19,7 @@
 #include "Classes/ui/login/OtpCountdown.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/UserDefault.h"
+#include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/support/ScreenHarness.h"
@@ -231,12 +232,23 @@ TEST_F(LoginSceneTest, TheFacebookButtonStartsTheFacebookSignIn) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getMessage(), "Processing");
   screenshot("login", "login_facebook_processing");
-  // The sign-in's success sends the screen's Facebook login under "Processing...".
-  driver_->advance(1.1f);
+  driver_->advance(0.9f);
   dialog = dynamic_cast<LoadingDialog*>(child(3001));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getMessage(), "Processing") << "the sign-in answered early";
+  // The sign-in's success sends the screen's Facebook login under
+  // "Processing...". That post goes out for real (to no host here) and its
+  // failure, answered on the network thread, removes the dialog a frame
+  // later, so the frames stop at the answer.
+  for (int frame = 0; frame < 30 && dialog && dialog->getMessage() == "Processing"; ++frame) {
+    driver_->tick(1.0 / 60);
+    dialog = dynamic_cast<LoadingDialog*>(child(3001));
+  }
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getMessage(), "Processing...");
   plugin::FacebookAgent::getInstance()->resetForTesting();
+  // The post's answer is dropped rather than left for a later frame.
+  engine::network::HttpClient::destroyInstance();
 }
 
 TEST_F(LoginSceneTest, TheBackKeyAsksBeforeExiting) {

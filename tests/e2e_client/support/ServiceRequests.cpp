@@ -1,0 +1,25 @@
+#include "ServiceRequests.h"
+
+#include "ServiceLog.h"
+
+namespace e2e_client {
+
+bool serviceReceived(const std::string& serviceLog, const std::string& ns, std::string* body) {
+  for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(serviceLog).Read()) {
+    if (line.dir == "in" && line.kind == "iq" && line.ns == ns) {
+      if (body) *body = line.xml;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::size_t serviceRequestCount(const std::string& serviceLog, const std::string& ns) {
+  std::size_t count = 0;
+  for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(serviceLog).Read()) {
+    if (line.dir == "in" && line.kind == "iq" && (line.type == "get" || line.type == "set") && line.ns == ns) ++count;
+  }
+  return count;
+}
+
+}  // namespace e2e_client
