@@ -74,6 +74,11 @@ class GiftRoadE2ETest : public GiftRoadFixture {
 
     auto* column = dynamic_cast<engine::ui::ScrollView*>(store()->getChildByTag(GiftLayer::kCategoryListTag));
     ASSERT_NE(column, nullptr);
+    // The tabs hang from the column's top, right under its header.
+    engine::Node* drinks = column->getInnerContainer()->getChildByTag(1);
+    ASSERT_NE(drinks, nullptr);
+    EXPECT_NEAR(drinks->convertToWorldSpace(engine::Vec2(0, drinks->getContentSize().height)).y,
+                column->convertToWorldSpace(engine::Vec2(0, column->getContentSize().height)).y, 1);
     auto* flowers = dynamic_cast<GiftCatagories*>(column->getInnerContainer()->getChildByTag(2));
     ASSERT_NE(flowers, nullptr);
     EXPECT_EQ(flowers->getName(), "Flowers");
