@@ -279,7 +279,11 @@ void RummyApplication::OnGetPlayerInfoError(CPPGameError* record) {
 
 void RummyApplication::OnBuyGiftItemError(const std::string& error) {
   if (!m_rummyGame || !m_tableController) return;
-  queueTableEvent(new std::string(error), m_rummyGame->getTableId(), BUY_GIFT_ERROR, true, true);
+  // The player is told why the gift was not bought when the server said why.
+  if (queueTableEvent(new std::string(error), m_rummyGame->getTableId(), BUY_GIFT_ERROR, true, true) &&
+      !error.empty() && m_screens) {
+    m_screens->createAndShowPopUpDialog("Quandrelo", error, table_area::kMessagePopupTag);
+  }
 }
 
 void RummyApplication::OnBuyGiftItemSuccess(GiftInfo* record) {

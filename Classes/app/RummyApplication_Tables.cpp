@@ -424,12 +424,13 @@ void RummyApplication::BuyGiftItem(std::unique_ptr<GiftInfo> gift) {
         GiftInfo copy = purchase;
         task.BuyGiftItem(to, copy);
       },
-      [purchase](RummyApplication& app, bool ok, std::unique_ptr<GiftInfo>) {
+      [purchase](RummyApplication& app, bool ok, std::unique_ptr<GiftInfo> reply) {
         // The handler receives the purchase the model built; the reply's copy goes.
+        // A refusal passes on the server's text for the player, when it sent one.
         if (ok) {
           app.OnBuyGiftItemSuccess(new GiftInfo(purchase));
         } else {
-          app.OnBuyGiftItemError("");
+          app.OnBuyGiftItemError(reply ? reply->error : std::string());
         }
       });
 }

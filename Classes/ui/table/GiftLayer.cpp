@@ -120,10 +120,12 @@ void GiftLayer::build() {
   const engine::Size tab(W / 3, 0.12f * H);
   const auto& categories = m_giftItem->store->category;
   const int n = static_cast<int>(categories.size());
+  // A few tabs hang from the column's top, under its header, not from its bottom.
+  const float lift = table_widgets::giftTabLift(n, tab.height, 0.775f * H);
   for (int b = 0; b < n; ++b) {
     GiftCatagories* item = GiftCatagories::create(tab, categories[b].ctype);
     if (!item) continue;
-    item->setPosition(0, table_widgets::giftTabBottom(b, n, tab.height));
+    item->setPosition(0, table_widgets::giftTabBottom(b, n, tab.height) + lift);
     if (!categories[b].giftitem.empty() && a) {
       if (engine::Node* picture = a->getVirutalItemImageForItemAtIndex(
               static_cast<int>(table_widgets::giftCostValue(categories[b].giftitem.front().index)))) {

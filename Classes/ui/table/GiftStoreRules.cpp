@@ -27,6 +27,11 @@ long long giftCostValue(const std::string& cost) {
 
 float giftTabBottom(int b, int n, float tabHeight) { return static_cast<float>(n - b) * tabHeight; }
 
+float giftTabLift(int n, float tabHeight, float columnHeight) {
+  const float filled = static_cast<float>(n + 1) * tabHeight;
+  return filled < columnHeight ? columnHeight - filled : 0.0f;
+}
+
 void GiftTouchTracker::begin(float x, float y) {
   startX_ = x;
   startY_ = y;

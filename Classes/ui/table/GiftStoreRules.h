@@ -17,6 +17,11 @@ long long giftCostValue(const std::string& cost);
 // The bottom of tab b (0 first) of n in the category column: the first tab
 // on top, a tab-high strip left empty at the bottom.
 float giftTabBottom(int b, int n, float tabHeight);
+// How far the n tabs are lifted in a column of that height: the column's
+// scroll content is never lower than the column, so tabs (with their empty
+// strip) that fill less of it are lifted to hang from its top under the
+// header; 0 when they fill it.
+float giftTabLift(int n, float tabHeight, float columnHeight);
 
 // Tells a tap from a drag: a drag is a touch whose point moved at least 5 on
 // either axis away from where it began; anything less is a tap.

@@ -204,6 +204,14 @@ TEST_F(TableEventHandlersTest, TheSeatErrorShowsTheServersTextOnlyForTheOpenTabl
   EXPECT_EQ(logged("popup").size(), 1u);
 }
 
+TEST_F(TableEventHandlersTest, ARefusedGiftShowsTheServersText) {
+  openDefault();
+  app->OnBuyGiftItemError("Not enough chips for this gift");
+  EXPECT_EQ(logged("popup"), std::vector<std::string>{"popup Quandrelo | Not enough chips for this gift | 3211"});
+  app->OnBuyGiftItemError("");  // no text: no popup
+  EXPECT_EQ(logged("popup").size(), 1u);
+}
+
 TEST_F(TableEventHandlersTest, ARefusedSeatLeavesTheControllerNoFreedRecordOfTheUser) {
   openDefault();
   RummyGame* game = app->getRummyGame();

@@ -11,6 +11,7 @@ const buzz::QName kTableId(kNs, "table_id");
 const buzz::QName kFriendId(kNs, "friend_id");
 const buzz::QName kIndex(kNs, "index");
 const buzz::QName kCost(kNs, "cost");
+const buzz::QName kError(kNs, "error");
 }  // namespace
 
 using namespace Zuver_Ediriz::internal;
@@ -24,7 +25,15 @@ void BuyGiftItemTask::BuyGiftItem(buzz::Jid& to, GiftInfo& gift) {
 }
 
 GiftInfo* BuyGiftItemTask::ExtractFromPacket(bool ok, const buzz::XmlElement* reply) {
-  if (!ok) return nullptr;
+  if (!ok) {
+    // The server puts its text for the player beside the stanza error; without one there is no record.
+    std::string text;
+    if (reply) TextIfNotEmpty(reply, kError, &text);
+    if (text.empty()) return nullptr;
+    auto* refused = new GiftInfo();
+    refused->error = text;
+    return refused;
+  }
   auto* gift = new GiftInfo();
   const buzz::XmlElement* query = Child(reply, kQuery);
   if (!query) return gift;

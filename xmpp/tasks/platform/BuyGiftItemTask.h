@@ -17,7 +17,9 @@ class BuyGiftItemTask : public buzz::XmppNotifierTask<GiftInfo> {
 
  protected:
   // A result yields the purchase read back from "query" (every field empty
-  // when "query" is missing); any other reply yields null.
+  // when "query" is missing); any other reply yields null, or, when the
+  // server sent its text for the player ("error" in this namespace beside the
+  // stanza error), a record holding only that text.
   GiftInfo* ExtractFromPacket(bool ok, const buzz::XmlElement* reply) override;
 };
 

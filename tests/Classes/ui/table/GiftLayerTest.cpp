@@ -37,6 +37,12 @@ TEST(GiftStoreRulesTest, RowsPricesAndTabs) {
   // Three tabs: the first on top, a tab-high strip empty under the third.
   EXPECT_FLOAT_EQ(giftTabBottom(0, 3, 50), 150);
   EXPECT_FLOAT_EQ(giftTabBottom(2, 3, 50), 50);
+  // Tabs that fill less of the column than its height are lifted to its top; more of them scroll.
+  const struct { int n; float tab; float column; float lift; } lifts[] = {
+      {2, 76.8f, 496, 265.6f}, {3, 50, 200, 0}, {3, 50, 200.5f, 0.5f}, {0, 50, 100, 50}, {9, 76.8f, 496, 0}};
+  for (const auto& c : lifts) {
+    EXPECT_NEAR(giftTabLift(c.n, c.tab, c.column), c.lift, 1e-3) << c.n << " tabs in " << c.column;
+  }
 }
 
 TEST(GiftStoreRulesTest, TapOrDrag) {
@@ -112,8 +118,11 @@ TEST_F(GiftLayerTest, CategoriesStandTopDownAndTheGridHoldsThreePerRow) {
   GiftLayer* store = open();
   ASSERT_NE(tab(store, 1), nullptr);
   const float tabHeight = tab(store, 1)->getContentSize().height;
-  EXPECT_FLOAT_EQ(tab(store, 1)->getPositionY(), 3 * tabHeight);
-  EXPECT_FLOAT_EQ(tab(store, 3)->getPositionY(), tabHeight);
+  // Top down, the first tab's top at the column's top (under its header), however few tabs there are.
+  EXPECT_FLOAT_EQ(tab(store, 1)->getPositionY() - tab(store, 3)->getPositionY(), 2 * tabHeight);
+  auto* column = dynamic_cast<engine::ui::ScrollView*>(store->getChildByTag(GiftLayer::kCategoryListTag));
+  ASSERT_NE(column, nullptr);
+  EXPECT_FLOAT_EQ(tab(store, 1)->getPositionY() + tabHeight, column->getContentSize().height);
   EXPECT_EQ(store->getCurrentTab(), 1);
   ASSERT_NE(grid(store), nullptr);
   EXPECT_EQ(grid(store)->numberOfCellsInTableView(nullptr), 3);

@@ -61,6 +61,32 @@ TEST_F(GameTaskTest, BuyGiftReplies) {
             nullptr);
 }
 
+// A refused purchase keeps the server's own text for the player (an "error"
+// in the purchase's namespace beside the stanza error) and nothing else.
+TEST_F(GameTaskTest, BuyGiftRefusalKeepsTheServersText) {
+  struct Row {
+    const char* xml;
+    const char* text;  // null: no record
+  } rows[] = {
+      {"<iq type='error'><error xmlns='game:iq:giftbuy'>Not enough chips for this gift</error>"
+       "<error type='cancel'><not-allowed xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>",
+       "Not enough chips for this gift"},
+      {"<iq type='error'><error xmlns='game:iq:giftbuy'></error></iq>", nullptr},
+      {"<iq type='error'><error type='cancel'><text xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'>x</text></error></iq>",
+       nullptr},
+  };
+  for (const Row& row : rows) {
+    std::unique_ptr<GiftInfo> r(ExtractReply<BuyGiftItemTask>(false, row.xml));
+    if (!row.text) {
+      EXPECT_EQ(r, nullptr) << row.xml;
+      continue;
+    }
+    ASSERT_TRUE(r) << row.xml;
+    EXPECT_EQ(r->error, row.text);
+    EXPECT_TRUE(r->table_id.empty() && r->friend_id.empty() && r->index.empty() && r->cost.empty());
+  }
+}
+
 // A failed purchase reaches the callback once, with ok false and no record.
 TEST_F(GameTaskTest, BuyGiftFailureOverTheWire) {
   auto* task = new BuyGiftItemTask();
