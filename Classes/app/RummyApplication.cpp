@@ -68,6 +68,8 @@ void RummyApplication::showRummyTable(RummyGame* game) {
   removeMessageDialog();
   if (!m_tableController) m_tableController = std::make_unique<RummyViewController>();
   m_tableController->setRummyGame(game);
+  // The table shown takes the place of one a lost connection paused.
+  endTablePauseAfterLostConnection();
 }
 
 void RummyApplication::resetTableOrientationState() {

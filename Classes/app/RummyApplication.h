@@ -1628,6 +1628,16 @@ class RummyApplication : private engine::Application,
   // -- results fixes declarations --
 
   // -- reconnect fixes declarations --
+  // A lost connection pauses the table layer on screen; the rejoin that
+  // follows replaces it with the rejoined table. Every other end of the
+  // rejoin road (no table left, a refused rejoin, a failed active-table
+  // check) ends the pause here: the layer takes touches and runs again, and
+  // a table the server no longer follows gives way to the lobby.
+  bool isTablePausedByLostConnection() const { return m_tablePausedByLostConnection; }
+  void endTablePauseAfterLostConnection();
+  // The table scene shows although the player has no table: back to the lobby,
+  // where the table model and its controller go and the pending deep link runs.
+  void leaveTableSceneWithoutTable();
 
   // -- e2e upkeep declarations --
 
@@ -2473,5 +2483,6 @@ class RummyApplication : private engine::Application,
   // -- first run state --
   // -- results fixes state --
   // -- reconnect fixes state --
+  bool m_tablePausedByLostConnection = false;
   // -- e2e upkeep state --
 };

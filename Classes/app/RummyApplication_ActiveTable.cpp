@@ -88,11 +88,17 @@ void RummyApplication::OnAskForActiveTableSuccess(const std::string& tableAddres
   }
   if (step.removeLoadingDialog) removeMessageDialog();
   if (getSceneLayerKind() != appcore::SceneLayerKind::kTableScene) {
+    endTablePauseAfterLostConnection();
     runPendingDeepLink();
     return;
   }
+  // Rejoins still awaiting their replies end the road themselves.
   if (!tableAddress.empty()) return;
-  // The table scene shows although the player has no table: back to the lobby.
+  leaveTableSceneWithoutTable();
+}
+
+void RummyApplication::leaveTableSceneWithoutTable() {
+  endTablePauseAfterLostConnection();
   listenOnceForShowMainScene([this] {
     m_tableController.reset();
     setRummyGame(nullptr);
@@ -131,6 +137,14 @@ void RummyApplication::sendRejoin(const std::string& tableAddress) {
 
 void RummyApplication::OnAskForActiveTableError(const std::string& error) {
   logger()->writeLog(velmo::Log::LOG_DEBUG, kLogTag, "Ask for active table error : %s", error.c_str());
+  // A table cut off by a lost connection is not rejoined without the check:
+  // it cannot go on, so it does not stay on screen, paused.
+  if (m_tablePausedByLostConnection && getSceneLayerKind() == appcore::SceneLayerKind::kTableScene) {
+    removeMessageDialog();
+    leaveTableSceneWithoutTable();
+    return;
+  }
+  endTablePauseAfterLostConnection();
 }
 
 void RummyApplication::OnJoinActiveTableSuccess(CPPJoinActiveTableInfo* info) {
@@ -143,6 +157,7 @@ void RummyApplication::OnJoinActiveTableSuccess(CPPJoinActiveTableInfo* info) {
 void RummyApplication::OnJoinActiveTableError(const std::string&, const std::string& error) {
   logger()->writeLog(velmo::Log::LOG_ERROR, kLogTag, "%s", "In OnJoinActiveTableError");
   removeMessageDialog();
+  endTablePauseAfterLostConnection();
   setRummyGame(nullptr);
   m_activeTableJoinAttempts = 0;
   if (getSceneLayerKind() == appcore::SceneLayerKind::kLobby) {

@@ -151,8 +151,19 @@ void RummyApplication::cleanScreenAfterLostConnection(bool lobby, bool tableScen
   }
   if (tableScene) {
     getRummyGameScene()->onConnectionLost();  // the table scene's dialogs
-    if (engine::Node* table = getGamePlayLayer()) table->pause();  // its actions and timers
+    if (engine::Node* table = getGamePlayLayer()) {
+      table->pause();  // its actions, timers and touches, until the rejoin road ends
+      m_tablePausedByLostConnection = true;
+    }
   }
+}
+
+void RummyApplication::endTablePauseAfterLostConnection() {
+  if (!m_tablePausedByLostConnection) return;
+  m_tablePausedByLostConnection = false;
+  // The layer paused is the one on screen unless a rejoined table replaced it
+  // (a new layer runs already: resuming it changes nothing).
+  if (engine::Node* table = getGamePlayLayer()) table->resume();
 }
 
 void RummyApplication::checkMaintenanceThenContinue(const std::string& userName, double timeLeft) {

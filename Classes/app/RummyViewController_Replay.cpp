@@ -5,6 +5,7 @@
 
 #include "RummyViewController.h"
 
+#include "xmpp/records/AddCashStruct.h"
 #include "xmpp/records/CPPAdminMessage.h"
 #include "xmpp/records/CPPTurnReceived.h"
 #include "xmpp/records/CardInfoStruct.h"
@@ -241,11 +242,13 @@ void RummyViewController::replayResultAndNotices(RummyGame& game) {
     raise(ANIMATE_TABLE_UPDATE_MONEY_RECEIVED, nullptr);
     crumb("setRummyGame 19");
   }
-  if (Zuver_Ediriz::AddCashStruct* chips = game.getUpdateSeatChipsData()) {
+  if (const Zuver_Ediriz::AddCashStruct* chips = game.getUpdateSeatChipsData()) {
     crumb("setRummyGame 20");
-    // The model keeps its record; the event borrows it without freeing it,
-    // flagged as the stored get-chips record (a live code 1 carries a seat update).
-    raise(ANIMATE_TABLE_UPDATE_RECEIVED, std::shared_ptr<void>(chips, [](void*) {}), true);
+    // The event holds a copy of the model's record, flagged as the stored
+    // get-chips record (a live code 1 carries a seat update): the model frees
+    // its record at the next seat update, which may come before the queue
+    // plays this event.
+    raise(ANIMATE_TABLE_UPDATE_RECEIVED, std::make_shared<Zuver_Ediriz::AddCashStruct>(chips), true);
     crumb("setRummyGame 21");
   }
 }

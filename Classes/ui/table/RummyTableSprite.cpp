@@ -107,7 +107,7 @@ void RummyTableSprite::setRummyPlayers() {
       [this](float) {
         if (controller_) animatePlayerAtIndexOnTable(controller_->getanimatingPlayerKey());
       },
-      0.5f, "animateFirstTurn");
+      firstTurnDelay(), "animateFirstTurn");
 }
 
 void RummyTableSprite::onEnter() {

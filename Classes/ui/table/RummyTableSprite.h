@@ -200,6 +200,8 @@ class RummyTableSprite : public engine::Sprite, public TableSeatsSprite {
   void hideGameLayerIAmBack();
   void sitDown(int index, bool flag);
   int tickDelayNow() const;
+  // How long after it is made the ring shows the seat whose turn it is.
+  float firstTurnDelay() const;
 
   SeatMap seats_;
   PlayerSprite* mySeat_ = nullptr;  // a widget of the map

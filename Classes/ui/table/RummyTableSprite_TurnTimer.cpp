@@ -129,6 +129,18 @@ void RummyTableSprite::animatePlayerAtIndexOnTable(int index) {
   scheduleTickTick(delay);
 }
 
+// A ring made while a turn runs (the table shown again from its record: a
+// rejoin, a re-synchronised table) shows that turn, with the time the record
+// leaves, on its first frame in place; otherwise 0.5 s after it is made. The
+// record's turn, replayed later through the queue, shows the same again.
+float RummyTableSprite::firstTurnDelay() const {
+  constexpr float kFirstTurnDelay = 0.5f;
+  if (!controller_ || controller_->getanimatingPlayerKey() < 1) return kFirstTurnDelay;
+  const double now = UtcClock::Now();
+  const bool running = controller_->gettimeoutEndTime() > now || controller_->getCumulativeTime() > now;
+  return running ? 0.0f : kFirstTurnDelay;
+}
+
 // The tick delay of the current turn by the clock's whole seconds.
 int RummyTableSprite::tickDelayNow() const {
   if (!controller_) return 0;

@@ -141,7 +141,7 @@ void ApplicationWebActions::showPopup(const ActionPopup& popup) {
   dialog.firstButton = popup.firstButton;
   dialog.secondButton = popup.secondButton;
   dialog.tag = 3211;
-  dialog.callback = popup.callback;
+  dialog.callback = whileAlive(popup.callback);
   screens->createAndShowPopUpDialog(dialog);
 }
 void ApplicationWebActions::showMessagePopup(const std::string& title, const std::string& message) {
@@ -200,7 +200,7 @@ void ApplicationWebActions::showInviteFeatureLayer() {
   if (app()) app()->showInviteFeatureLayer();
 }
 void ApplicationWebActions::requestLocation(std::function<void(bool, const std::string&, const std::string&)> done) {
-  velmo::LocationRetriever::getInstance()->getLocation(std::move(done), true);
+  velmo::LocationRetriever::getInstance()->getLocation(whileAlive(std::move(done)), true);
 }
 void ApplicationWebActions::locationRefused() {
   RummyApplication* application = app();

@@ -5,9 +5,13 @@
 // lobby and login screens can do, the hooks those screens fill
 // (WebActionHooks; an empty hook does nothing, a question answers false).
 //
-// Main thread only.
+// Main thread only. The callbacks the port hands on (a popup's buttons, a
+// location answer) may run after the port is gone (Screens::uninstall frees
+// it while a popup stays open): they hold a weak token the port kills in its
+// destructor, so a late call finds nothing rather than freed memory.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "WebActionPort.h"
@@ -102,6 +106,18 @@ class ApplicationWebActions : public WebActionPort {
   void openSettings() override;
   void openTelegram() override;
   void openStorePage() override;
+
+ private:
+  // The callback, run only while this port lives (an empty one stays empty).
+  template <typename... Args>
+  std::function<void(Args...)> whileAlive(std::function<void(Args...)> callback) const {
+    if (!callback) return {};
+    return [alive = std::weak_ptr<const bool>(alive_), run = std::move(callback)](Args... args) {
+      if (!alive.expired()) run(args...);
+    };
+  }
+
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace web

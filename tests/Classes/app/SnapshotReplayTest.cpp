@@ -102,7 +102,7 @@ TEST_F(SnapshotReplayTest, AResultStillRunningThreeSecondsIsReplayedWithoutPayin
   }
 }
 
-TEST_F(SnapshotReplayTest, NoticesFollowInTheirOrderWithTheModelsOwnRecords) {
+TEST_F(SnapshotReplayTest, NoticesFollowInTheirOrderAndTheChipsPromptOutlivesTheModelsRecord) {
   runTableScene();
   openDefault();
   auto admin = std::make_shared<CPPAdminMessage>();
@@ -115,9 +115,16 @@ TEST_F(SnapshotReplayTest, NoticesFollowInTheirOrderWithTheModelsOwnRecords) {
   EXPECT_EQ(uiQueue(), (std::vector<int>{6, 3, 44, 30, 1}));
   auto* queue = app->getTableController()->getanimationArray();
   EXPECT_EQ(queue->at(2)->getItem(), admin.get());
-  EXPECT_EQ(queue->at(4)->getItem(), game()->getUpdateSeatChipsData());
+  const auto* prompt = queue->at(4)->getItemAs<Zuver_Ediriz::AddCashStruct>();
+  EXPECT_NE(prompt, game()->getUpdateSeatChipsData());  // the event's own copy
   queue->clear();  // the events go; the model's records stay
   EXPECT_EQ(game()->getUpdateSeatChipsData()->msg, "add chips");
+  // A seat update that comes before the queue plays the prompt frees the
+  // model's record, never the one the prompt reads.
+  app->getTableController()->setRummyGame(game());
+  prompt = app->getTableController()->getanimationArray()->at(4)->getItemAs<Zuver_Ediriz::AddCashStruct>();
+  game()->setUpdateSeatGetChipsData(nullptr);
+  EXPECT_EQ(prompt->msg, "add chips");
 }
 
 TEST_F(SnapshotReplayTest, WithoutATableSceneANewSceneReplaysOnceItRuns) {

@@ -142,3 +142,27 @@ TEST_F(PurchaseOfferTest, ANewListReplacesTheOneTheOfferReads) {
   driver_->tick();
   EXPECT_NE(child(kOfferTag), nullptr);
 }
+
+TEST_F(PurchaseOfferTest, AnOfferLeftOpenAfterTheScreensGoBuysNothingWhenTapped) {
+  // The screens (and the web actions with them) go while the offer shows;
+  // its buttons then reach nothing that is gone.
+  struct Row {
+    const char* what;
+    int button;
+  };
+  for (const Row row : {Row{"Purchase", PopUpDialog::kPositiveButtonTag}, Row{"Cancel", PopUpDialog::kNegativeButtonTag}}) {
+    SCOPED_TRACE(row.what);
+    listArrives(listed({"chips_500"}));
+    ASSERT_TRUE(dispatch({{"open_sku", "chips_500"}}));
+    driver_->tick();
+    ASSERT_NE(offerButton(row.button), nullptr);
+    Screens::uninstall(app_.get());
+    ASSERT_EQ(web::actionPort(), nullptr);
+    driver_->tap(offerButton(row.button));
+    driver_->advance(0.5f);
+    EXPECT_EQ(child(kOfferTag), nullptr) << "the offer closes";
+    EXPECT_TRUE(billing_->ownedPurchases().empty());
+    EXPECT_EQ(child(kLoadingTag), nullptr) << "no Purchasing... for a purchase never asked";
+    Screens::install(app_.get());
+  }
+}
