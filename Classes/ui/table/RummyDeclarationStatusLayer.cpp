@@ -162,8 +162,11 @@ void RummyDeclarationStatusLayer::showWaitingForResult() {
   startTimeOutTimer();
 }
 
+// The rows come from the table model of the moment: the model may have been
+// replaced (a new round's snapshot) since the layer was made.
 void RummyDeclarationStatusLayer::addTableContent() {
   if (!scrollView) return;
+  if (controller) players = controller->getPlayersArray();
   scrollView->getContainer()->removeAllChildrenWithCleanup(true);
   const engine::Size view = scrollView->getViewSize();
   const float inner = declaration_status::innerHeight(static_cast<int>(players.size()), view.height);

@@ -6,7 +6,7 @@
 // and the result menu (child 1950, without "Back to game") behind the back key.
 //
 // Main thread only. The controller is borrowed; the players are the table
-// model's, borrowed for the layer's life (the list itself is the layer's).
+// model's, read from the controller again each time the rows are built.
 // Not here: the advertisement web view (child 53).
 
 #include <string>
@@ -73,6 +73,6 @@ class RummyDeclarationStatusLayer : public engine::Layer {
   ResultMenuLayer* menuLayer = nullptr;
   RummyViewController* controller = nullptr;  // borrowed
   engine::Node* header = nullptr;
-  std::vector<RummyPlayerWithCards*> players;  // borrowed players, the declarer first
+  std::vector<RummyPlayerWithCards*> players;  // the model's players at the last build, the declarer first
   engine::Size visibleSize;
 };

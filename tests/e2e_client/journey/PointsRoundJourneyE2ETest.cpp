@@ -18,6 +18,8 @@
 
 #include "ClientScreens.h"
 #include "ClientSession.h"
+#include "ServerEnvironment.h"
+#include "ServiceRequests.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/Card.h"
@@ -47,23 +49,13 @@ const char kToken[] = "vtok-session";
 const char kTable[] = "tablep@game.rummy.test";
 const char kArea[] = "journey";
 
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("journey-round-e2e", {std::string(kUser) + ":" + kToken, "meera:meera-secret", "arjun:arjun-secret"},
-                 RUMMY_SESSION_SCENARIO);
-  }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
+e2e_client::ServerEnvironment* g_environment = nullptr;
 
 class PointsRoundJourneyE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    if (!g_environment || !g_environment->started())
+      GTEST_SKIP() << (g_environment ? g_environment->why() : "no server");
     ASSERT_TRUE(client_.Open("journey-round", env()));
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
     ASSERT_TRUE(client_.LogInStored(kUser, kToken));
@@ -73,7 +65,7 @@ class PointsRoundJourneyE2ETest : public ::testing::Test {
     driver_.reset();
   }
 
-  const rummy_test::XmppTestEnv& env() const { return g_environment->server.env(); }
+  const rummy_test::XmppTestEnv& env() const { return g_environment->env(); }
   RummyApplication* app() const { return client_.app(); }
   engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
   GamePlayLayer* table() const {
@@ -91,15 +83,7 @@ class PointsRoundJourneyE2ETest : public ::testing::Test {
     });
   }
   bool requested(const std::string& ns, std::string* body = nullptr) {
-    return play([&] {
-      for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
-        if (line.dir == "in" && line.kind == "iq" && line.ns == ns) {
-          if (body) *body = line.xml;
-          return true;
-        }
-      }
-      return false;
-    });
+    return play([&] { return e2e_client::serviceReceived(env().service_log, ns, body); });
   }
   // What the service received so far, for a failure message.
   std::string received() const {
@@ -320,8 +304,8 @@ TEST_F(PointsRoundJourneyE2ETest, AStakeARoundDeclaredByTouchTheResultsTheNextDe
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  g_environment = new e2e_client::ServerEnvironment(
+      "journey-round-e2e", {std::string(kUser) + ":" + kToken, "meera:meera-secret", "arjun:arjun-secret"},
+      RUMMY_SESSION_SCENARIO);
+  return e2e_client::runTests(argc, argv, g_environment);
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Classes/model/RummyGame.h"
 #include "Classes/ui/table/PlayerDeclaringStatusCell.h"
 #include "Classes/ui/table/ResultMenuLayer.h"
 #include "Classes/ui/table/RummyDeclarationStatusLayer.h"
@@ -59,6 +60,22 @@ TEST_F(DeclarationStatusLayerTest, ListsThePlayersAndCountsDown) {
   // Past the deadline the clock stays at 0:00.
   advance(66);
   EXPECT_EQ(status()->getTimeLabel()->getString(), "0:00");
+}
+
+// A new round's snapshot replaces the table model while the screen stays up:
+// its rows are built again from the players of the model that now exists.
+TEST_F(DeclarationStatusLayerTest, RowsAreRebuiltFromTheModelThatReplacedTheOldOne) {
+  show(snapshot());
+  ASSERT_NE(open(), nullptr);
+  auto next = snapshot();
+  next->seats.pop_back();  // the other player has left
+  app->setRummyGame(RummyGame::initWithTableInfoStruct(next.get(), app->tableServices()));
+  scene()->refreshPlayerInformations();
+  int rows = 0;
+  for (engine::Node* row : status()->getScrollView()->getContainer()->getChildren()) {
+    if (dynamic_cast<PlayerDeclaringStatusCell*>(row)) ++rows;
+  }
+  EXPECT_EQ(rows, 1);
 }
 
 TEST_F(DeclarationStatusLayerTest, NoToggleOutsideTheCohortsOrOnPoolTables) {
