@@ -6,6 +6,9 @@
 
 #include "HostCalls.h"
 #include "engine/core/FileUtils.h"
+#include "host/HostBridge.h"
+#include "host/HostClasses.h"
+#include "host/NumberFormat.h"
 
 namespace velmo {
 
@@ -73,17 +76,29 @@ std::vector<std::string> splitAtBlanks(std::string text) {
   return items;
 }
 
+// True when the host's number formatter has the method. Without it the
+// wrapper only gives "0", which would show every amount as nothing, so the
+// callers below write the amount themselves.
+bool formatterHas(const char* method) {
+  return host::HostBridge::getInstance().hasMethod(host::classes::kNumberFormatter, method,
+                                                   "(Ljava/lang/String;)Ljava/lang/String;");
+}
+
 }  // namespace
 
 std::string TextFormat::getChipsInFormattedForm(int64_t amount) {
+  if (!formatterHas("getChipsFormattedForAndroid")) return host::formatIndianGrouping(amount);
   return getChipsFormatterForAndroid(amount);
 }
 
 std::string TextFormat::getChipsInFormat(float amount) {
-  return withoutFirst(getNoFormaterFor(truncateToInt64(amount)), "US");
+  const int64_t whole = truncateToInt64(amount);
+  if (!formatterHas("formatNumber")) return host::formatIndianGrouping(whole);
+  return withoutFirst(getNoFormaterFor(whole), "US");
 }
 
 std::string TextFormat::getChipsInShortFormat(int64_t amount) {
+  if (!formatterHas("getNumInLakhOrCrore")) return getFormattedCPP(amount);
   return withoutFirst(getNoFormaterForLorC(amount), "US");
 }
 

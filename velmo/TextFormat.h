@@ -16,13 +16,16 @@ namespace velmo {
 class TextFormat {
  public:
   // The host formatter's "getChipsFormattedForAndroid" answer for the decimal
-  // text of the amount, as it comes ("0" when the host lacks the method).
+  // text of the amount, as it comes. When the host lacks the method, the
+  // amount in Indian digit grouping (12,34,567; -1,234).
   static std::string getChipsInFormattedForm(int64_t amount);
   // The host's "formatNumber" answer for the amount truncated toward zero
   // (1999.9 gives 1999), without its first "US". A NaN counts as 0 and
-  // amounts beyond the 64-bit range as its nearest end.
+  // amounts beyond the 64-bit range as its nearest end. When the host lacks
+  // the method, that whole amount in Indian digit grouping.
   static std::string getChipsInFormat(float amount);
-  // The host's "getNumInLakhOrCrore" answer without its first "US".
+  // The host's "getNumInLakhOrCrore" answer without its first "US"; when the
+  // host lacks the method, the local short form (getFormattedCPP).
   static std::string getChipsInShortFormat(int64_t amount);
 
   // The local Indian short form: 999, 1,234, 12,345, 1L, 1.23L, 12.34L,

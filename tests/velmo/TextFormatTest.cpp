@@ -122,13 +122,36 @@ TEST_F(HostFormatTest, FirstUsIsRemovedOnlyFromTwoFormats) {
   EXPECT_EQ(TextFormat::getChipsInFormattedForm(12), "US 12");  // returned as it comes
 }
 
-TEST_F(HostFormatTest, MissingFormatterGivesZero) {
+// A host without the formatter's methods still gets the amounts right: the
+// grouped forms in Indian grouping, the short form locally.
+TEST_F(HostFormatTest, MissingFormatterStillWritesTheAmount) {
   for (const char* method : {"formatNumber", "getNumInLakhOrCrore", "getChipsFormattedForAndroid"}) {
     host_.removeMethod(classes::kNumberFormatter, method);
   }
-  EXPECT_EQ(TextFormat::getChipsInFormattedForm(1234), "0");
-  EXPECT_EQ(TextFormat::getChipsInFormat(1234.0f), "0");
-  EXPECT_EQ(TextFormat::getChipsInShortFormat(1234), "0");
+  struct Case {
+    int64_t amount;
+    const char* grouped;
+    const char* shortForm;
+  };
+  const Case cases[] = {
+      {0, "0", "0"},
+      {999, "999", "999"},
+      {1000, "1,000", "1,000"},
+      {100000, "1,00,000", "1L"},
+      {12345678, "1,23,45,678", "1.23Cr"},
+      {-1234, "-1,234", "-1,234"},
+      {-150000, "-1,50,000", "-1.50L"},
+      {std::numeric_limits<int64_t>::min(), "-92,23,37,20,36,85,47,75,808", "-922337203685+Cr"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextFormat::getChipsInFormattedForm(c.amount), c.grouped) << c.amount;
+    EXPECT_EQ(TextFormat::getChipsInShortFormat(c.amount), c.shortForm) << c.amount;
+  }
+  // Fractions are cut toward zero before the grouping, as the host is asked.
+  EXPECT_EQ(TextFormat::getChipsInFormat(1999.9f), "1,999");
+  EXPECT_EQ(TextFormat::getChipsInFormat(-12345.5f), "-12,345");
+  EXPECT_EQ(TextFormat::getChipsInFormat(1000000.0f), "10,00,000");
+  EXPECT_TRUE(host_.calls(classes::kNumberFormatter, "getChipsFormattedForAndroid").empty());
 }
 
 TEST_F(HostFormatTest, DeepLinkQuerySplitting) {

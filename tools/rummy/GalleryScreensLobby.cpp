@@ -12,6 +12,7 @@
 #include "GalleryScreen.h"
 #include "GalleryStage.h"
 #include "engine/core/TestDriver.h"
+#include "engine/core/UserDefault.h"
 #include "xmpp/records/ButtonOrderStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/MoneyRummyTablePointsInfoStruct.h"
@@ -80,7 +81,18 @@ void sampleMoney(RummyApplication* app) {
     push->table_level_money_info_13card["3"].money_per_point = "100";
     push->addfund_msg = "Add ~ more to play";
     push->mobile_verification_status = "true";
+    push->tournament_enabled = true;
     app->OnPlayerUpdateMoneyReceived(push);
+}
+
+// A returning player: the first tap of a table kind offered the tutorial
+// once already and the tournament dialog's first opening showed its
+// instructions, so a tap opens what it names.
+void returningPlayer() {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setBoolForKey("HasSeenTutorial", true);
+    store->setBoolForKey("TournamentInstructionKey", true);
+    store->flush();
 }
 
 // The lobby of a player with chips, the sample buttons and levels known.
@@ -123,13 +135,21 @@ GalleryScreens galleryLobbyScreens() {
              stage.app()->removeMessageDialog();
              stage.advance(0.5);
          }},
+        {"lobby", "first_tap_tutorial_offer", true,
+         [](GalleryStage& stage) {
+             // A new player's first tap of a table kind offers the tutorial.
+             if (MainScene* lobby = showLobby(stage)) lobby->joinTournamentTableCB(nullptr);
+             stage.advance(0.5);
+         }},
         {"lobby", "tournament_dialog", true,
          [](GalleryStage& stage) {
+             returningPlayer();
              if (MainScene* lobby = showLobby(stage)) lobby->joinTournamentTableCB(nullptr);
              stage.advance(0.5);
          }},
         {"lobby", "private_table_dialog", true,
          [](GalleryStage& stage) {
+             returningPlayer();
              if (MainScene* lobby = showLobby(stage)) lobby->createAPrivateTableCB(nullptr);
              stage.advance(0.5);
          }},

@@ -19,6 +19,8 @@
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
 #include "velmo/LuaManager.h"
 #include "velmo/VHttpClient.h"
 #include "xmpp/session/CFriend.h"
@@ -61,6 +63,11 @@ GalleryStage::GalleryStage(const std::string& artFolder, bool portrait) : portra
     engine::SecureStore::getInstance()->reloadForTesting();
     for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     orient(portrait);
+    // The host's later answers (location, advertising id, ...) never come:
+    // a picture is the screen as it first shows.
+    host::HostBridge::getInstance().clear();
+    phoneHost_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
+    phoneHost_->setAutoAnswer(false);
     CJabber::createInstance()->SetStateForTesting(CJabber::kStateOpen);
     app_ = std::make_unique<GalleryApplication>();
     app_->setMineInfo(std::make_unique<CFriend>("Me", "", std::string(kMyAddress) + "/Rummy", ""));
@@ -82,6 +89,7 @@ GalleryStage::~GalleryStage() {
     velmo::VHttpClient::destroyInstance();
     app_->setRummyGame(nullptr);
     app_.reset();
+    phoneHost_.reset();
     CJabber::destroyInstance();
     velmo::LuaManager::destruct();
     driver_.reset();

@@ -1,5 +1,6 @@
 // The stage one gallery picture is made on: a fresh application object with
-// the screens installed, the stores in a folder of its own, the frame in the
+// the screens installed, the desktop host answering as a phone would (number
+// formats, the app version), the stores in a folder of its own, the frame in the
 // orientation asked for, a session that counts as connected (so tables open
 // as they do after a login), and the engine on the virtual clock. Made for
 // one picture and destroyed after it, so no screen leaves anything behind
@@ -20,6 +21,10 @@ class TestDriver;
 }  // namespace engine
 
 class RummyApplication;
+
+namespace host {
+class DesktopHost;
+}  // namespace host
 
 namespace rummy_tool {
 
@@ -55,6 +60,7 @@ class GalleryStage {
     std::string folder_;
     bool portrait_;
     std::unique_ptr<engine::TestDriver> driver_;
+    std::unique_ptr<host::DesktopHost> phoneHost_;
     std::unique_ptr<RummyApplication> app_;
     std::vector<std::shared_ptr<void>> kept_;
 };

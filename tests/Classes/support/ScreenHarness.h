@@ -1,9 +1,12 @@
 #pragma once
 // The fixture of the screen scenario tests: a fresh engine on the virtual
 // clock (the test driver), the placeholder art on the search path, the
-// stores in a sandboxed writable folder, one application object with the
-// screens installed, and screenshots of what the running scene shows,
+// stores in a sandboxed writable folder, the desktop host answering as a
+// phone would (number formats, the app version), one application object with
+// the screens installed, and screenshots of what the running scene shows,
 // written into the build's screenshots/<area>/ folder (a blank picture fails).
+// The host's later answers (location, advertising id, ...) wait until a test
+// fires them: a screen test drives the clock, not the host's thread.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,8 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
 
 // The application object, recording what the screens ask of it that would
 // leave the process (journey events) or end the session (logouts).
@@ -60,6 +65,9 @@ class ScreenHarness : public ::testing::Test {
     files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
     engine::UserDefault::getInstance()->reloadForTesting();
     engine::SecureStore::getInstance()->reloadForTesting();
+    host::HostBridge::getInstance().clear();
+    phoneHost_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
+    phoneHost_->setAutoAnswer(false);
     app_ = std::make_unique<ScreenRecordingApplication>();
     Screens::install(app_.get());
   }
@@ -67,6 +75,7 @@ class ScreenHarness : public ::testing::Test {
   void TearDown() override {
     Screens::uninstall(app_.get());
     app_.reset();
+    phoneHost_.reset();
     driver_.reset();
     GameSoundManager::resetForTesting();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
@@ -127,5 +136,6 @@ class ScreenHarness : public ::testing::Test {
 
   std::string folder_;
   std::unique_ptr<engine::TestDriver> driver_;
+  std::unique_ptr<host::DesktopHost> phoneHost_;
   std::unique_ptr<ScreenRecordingApplication> app_;
 };

@@ -11,6 +11,8 @@
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/web/WebViewLayer.h"
 #include "engine/ui/WebView.h"
+#include "host/HostClasses.h"
+#include "host/Value.h"
 #include "tests/Classes/support/ScreenHarness.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/session/CJabber.h"
@@ -85,12 +87,13 @@ TEST_F(LobbyApplicationSeamsTest, AHeaderPageOpensInTheLobbysWebView) {
 // before its first start, none shows (a closed session's text depends on the
 // network, see MainSceneButtonsTest).
 TEST_F(LobbyApplicationSeamsTest, TheLobbyShowsTheClientsState) {
+  phoneHost_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(false));  // a phone offline
   struct Case {
     int state;
     const char* text;
   };
   for (const Case& c : {Case{CJabber::kStateConnecting, "Connecting..."}, Case{CJabber::kStateLoggingIn, "Logging In..."},
-                        Case{CJabber::kStateOpen, "<none>"}, Case{CJabber::kStateNone, "Waiting for network..."},  // this host reports no network
+                        Case{CJabber::kStateOpen, "<none>"}, Case{CJabber::kStateNone, "Waiting for network..."},  // the phone has no network
                         Case{-1, "<none>"}}) {  // -1: no client at all
     SCOPED_TRACE(c.state);
     if (c.state >= 0) CJabber::createInstance()->SetStateForTesting(c.state);

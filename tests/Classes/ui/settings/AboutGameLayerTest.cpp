@@ -13,6 +13,7 @@
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerCustom.h"
+#include "host/DesktopHost.h"
 #include "velmo/DeviceHelper.h"
 #include "Classes/ui/settings/SettingsWidgets.h"
 
@@ -41,6 +42,7 @@ class AboutGameLayerTest : public SettingsFixture {
 TEST_F(AboutGameLayerTest, ShowsTheProductTheVersionAndTheAccountInBothOrientations) {
   signIn("p7@example.com");
   const std::string version = velmo::DeviceHelper::getAppVersion();
+  EXPECT_EQ(version, host::DesktopHost::appVersion());  // the build's version, as a phone answers its own
   for (bool upright : {false, true}) {
     orient(upright);
     runLobby();

@@ -10,6 +10,7 @@
 
 #include "SettingsFixture.h"
 #include "engine/core/UserDefault.h"
+#include "host/DesktopHost.h"
 
 namespace {
 
@@ -83,6 +84,14 @@ TEST_F(SettingLayerTest, LandscapeListsTheRowsAndTheIdVersionRowWhenTheFootDoesN
     engine::Node* text = shown->table()->cellAtIndex(0)->getChildByTag(SettingLayer::kRowBackgroundTag)->getChildByTag(
         SettingLayer::kRowTextTag);
     EXPECT_EQ(textOf(text), "USER MANUAL");
+    // The foot line names the version the host answers: the build's own.
+    const std::string version = "App Version: " + std::string(host::DesktopHost::appVersion()).substr(0, 4);
+    bool footShown = false;
+    for (engine::Node* node : shown->panel()->getChildren()) {
+      const std::string line = textOf(node);
+      footShown = footShown || (line.rfind("User ID:", 0) == 0 && line.find(version) != std::string::npos);
+    }
+    EXPECT_TRUE(footShown) << version;
     screenshot("settings", "side_menu" + suffix(upright));
     shown->removeFromParentAndCleanup(true);
   }
