@@ -19,6 +19,7 @@
 #include "velmo/VHttpClient.h"
 #include "velmo/WebManager.h"
 #include "xmpp/records/ButtonOrderStruct.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
@@ -274,8 +275,13 @@ TEST_F(PicturePackagesTest, PromotionPagesAreIndexedByArrivalAndTheLobbyIsToldOn
   EXPECT_TRUE(events.empty());
 }
 
+// The banner lands in the shipped 96 x 96 placeholder and shows whole.
 TEST_F(PicturePackagesTest, APromotionBannerShowsWholeAtItsOwnSize) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::vector<std::string> paths = files->getSearchPaths();
+  files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
   app->downloadImage(peer_->httpsUrl() + "/banner.png", "act");
+  files->setSearchPaths(paths);
   ASSERT_TRUE(pump([&] { return count("promotion act 0") == 1; }));
   ASSERT_EQ(promotionSizes.size(), 1u);
   EXPECT_EQ(promotionSizes[0].width, 480);
