@@ -1627,6 +1627,12 @@ class RummyApplication : private engine::Application,
 
   // -- results fixes declarations --
 
+  // -- lobby fixes declarations --
+  // Makes the settings side menu the lobby's menu button opens (null before
+  // the screens are installed).
+  void setSettingMenuMaker(std::function<engine::Node*()> maker) { settingMenuMaker = std::move(maker); }
+  engine::Node* createSettingMenu() const { return settingMenuMaker ? settingMenuMaker() : nullptr; }
+
   // -- reconnect fixes declarations --
   // A lost connection pauses the table layer on screen; the rejoin that
   // follows replaces it with the rejoined table. Every other end of the
@@ -2482,6 +2488,8 @@ class RummyApplication : private engine::Application,
   // -- coupon road state --
   // -- first run state --
   // -- results fixes state --
+  // -- lobby fixes state --
+  std::function<engine::Node*()> settingMenuMaker;
   // -- reconnect fixes state --
   bool m_tablePausedByLostConnection = false;
   // -- e2e upkeep state --

@@ -113,7 +113,12 @@ void RummyApplication::downloadImage(const std::string& address, const std::stri
     ++self->m_promotionImagesArrived;
     if (!hooks.isLobbyRunning || !hooks.isLobbyRunning()) return;
     engine::Sprite* sprite = placeholder ? placeholder.get() : engine::Sprite::createWithTexture(texture);
-    if (placeholder) placeholder->setTexture(texture);
+    if (placeholder) {
+      // The banner shows whole: the placeholder takes the picture's size, not
+      // only its own corner of it.
+      placeholder->setTexture(texture);
+      placeholder->setTextureRect(engine::Rect(engine::Vec2(), texture->getContentSize()));
+    }
     if (hooks.showPromotionBtn) hooks.showPromotionBtn(sprite, action, self->m_promotionImagesArrived - 1);
     const int expected = hooks.promotionPictureCount ? hooks.promotionPictureCount() : -1;
     if (self->m_promotionImagesArrived == expected) {
@@ -188,7 +193,12 @@ void RummyApplication::downloadBanner(const std::string& address, const std::str
     ++self->m_settingBannersArrived;
     if (!hooks.isSettingsOpen || !hooks.isSettingsOpen()) return;
     engine::Sprite* sprite = placeholder ? placeholder.get() : engine::Sprite::createWithTexture(texture);
-    if (placeholder) placeholder->setTexture(texture);
+    if (placeholder) {
+      // The banner shows whole: the placeholder takes the picture's size, not
+      // only its own corner of it.
+      placeholder->setTexture(texture);
+      placeholder->setTextureRect(engine::Rect(engine::Vec2(), texture->getContentSize()));
+    }
     if (hooks.showSettingsBanner) hooks.showSettingsBanner(sprite, link, self->m_settingBannersArrived - 1);
     const int expected = hooks.settingsBannerCount ? hooks.settingsBannerCount() : -1;
     if (self->m_settingBannersArrived == expected) {

@@ -195,6 +195,7 @@ Screens* Screens::install(RummyApplication* app) {
   if (app) app->setTableScreens(&tableScreens);
   TableScreens::setPanelMakers(&tableScreens);  // the table's own panels, behind any wrapper
   if (app) app->setDeclarationHelpMaker([] { return DeclarationHelpLayer::createDeclarationHelpLayer(); });
+  if (app) app->setSettingMenuMaker([] { return SettingLayer::createSettingLayer(); });
   // -- dialogs' hooks: what the application answers (read at each call, so a
   // replaced application object is the one asked) --
   {

@@ -86,6 +86,7 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   static constexpr int kRewardsBorderTag = 17;
   static constexpr int kPointsChooserTag = 107;
   static constexpr int kPrivateDialogTag = 111;
+  static constexpr int kSettingMenuTag = 112;  // the settings side menu
   static constexpr int kTwentyOneTutorialTag = 144;
   static constexpr int kHeaderBandTag = 203;
   static constexpr int kHeaderStripTag = 204;
@@ -247,6 +248,9 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   void rateButtonCB(engine::Ref* sender);
   void getChipsCB(engine::Ref* sender);
   void settingsCB(engine::Ref* sender);
+  // Records sub-layer 6 and adds the settings side menu (tag 112) just off
+  // the right edge; it slides itself in.
+  void addSettingLayer();
   // Forwards to RummyApplication::sendUserJourneyEvent.
   void sendUserJourneyEvent(const std::string& event);
 

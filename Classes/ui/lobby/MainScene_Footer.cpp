@@ -224,8 +224,8 @@ void MainScene::getChipsCB(engine::Ref*) {
   PopUpDialog::createAndShowPopUpDialog("Quandrelo", " This feature is not available in this Game", kExitDialogTag);
 }
 
-// The settings side menu itself belongs to the settings screens; the tap
-// reports itself and plays the click as the reopening rules say.
+// The tap reports itself and plays the click as the reopening rules say,
+// then opens the side menu.
 void MainScene::settingsCB(engine::Ref* sender) {
   auto* node = dynamic_cast<engine::Node*>(sender);
   if (node && node->getTag() == kMenuButtonTag) sendUserJourneyEvent("Lobby_Settings");
@@ -233,4 +233,17 @@ void MainScene::settingsCB(engine::Ref* sender) {
   if (!current) return;
   if (current->getPlaySettingsOpenSound()) GameSoundManager::getInstance()->playButtonSound();
   current->setPlaySettingsOpenSound(true);
+  addSettingLayer();
+}
+
+// The menu itself belongs to the settings screens: the application holds
+// the maker the screens installed.
+void MainScene::addSettingLayer() {
+  RummyApplication* current = app();
+  if (!current) return;
+  current->setLayerState(6);
+  engine::Node* menu = current->createSettingMenu();
+  if (!menu) return;
+  menu->setPosition(visibleSize_.width, 0);
+  addChild(menu, 50, kSettingMenuTag);
 }

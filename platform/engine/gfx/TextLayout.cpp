@@ -79,12 +79,11 @@ class LineBreaker {
                        [](const LaidGlyph& g) { return !isSpace(g.codePoint); });
   }
 
+  // A line's width is its full advance, trailing spaces included (a break
+  // eats the spaces before it, so only a paragraph's end can keep any).
   void finish(LaidLine& line, RawLines& out) const {
-    float width = 0.f;
-    for (const LaidGlyph& g : line.glyphs) {
-      if (!isSpace(g.codePoint)) width = g.x + font_.advance(g.codePoint, size_);
-    }
-    line.width = width;
+    const LaidGlyph* last = line.glyphs.empty() ? nullptr : &line.glyphs.back();
+    line.width = last ? last->x + font_.advance(last->codePoint, size_) : 0.f;
     out.lines.push_back(std::move(line));
   }
 

@@ -32,7 +32,7 @@ struct LaidGlyph {
 
 struct LaidLine {
   std::vector<LaidGlyph> glyphs;
-  float width = 0.f;     // advance width without trailing spaces
+  float width = 0.f;     // advance width, trailing spaces included
   float x = 0.f;         // left of the line after horizontal alignment
   float baseline = 0.f;  // y of the baseline in layout space
 };

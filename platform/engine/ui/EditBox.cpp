@@ -1,7 +1,10 @@
 #include "engine/ui/EditBox.h"
 
+#include <algorithm>
+
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Scale9Sprite.h"
+#include "engine/ui/ClippingRectangleNode.h"
 #include "engine/ui/EditBoxText_internal.h"
 
 namespace engine {
@@ -85,9 +88,12 @@ bool EditBox::initWithSize(const Size& size, Scale9Sprite* normal, Scale9Sprite*
   textLabel_ = makeLabel("Helvetica", 20);
   placeholderLabel_ = makeLabel("Helvetica", 20);
   placeholderLabel_->setTextColor(Color4B(128, 128, 128, 255));
+  // The texts show only inside the box, between its margins.
+  textClip_ = ClippingRectangleNode::create();
+  addChild(textClip_, 1);
   for (Label* label : {textLabel_, placeholderLabel_}) {
     label->setAnchorPoint(Vec2(0.0f, 0.5f));
-    addChild(label, 1);
+    textClip_->addChild(label);
   }
   setContentSize(size);
   setTouchEnabled(true);
@@ -103,9 +109,19 @@ void EditBox::onSizeChanged() {
     s->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
     s->setContentSize(size);
   }
-  for (Label* label : {textLabel_, placeholderLabel_}) {
-    if (label) label->setPosition(Vec2(kTextMargin, size.height * 0.5f));
-  }
+  placeLabels();
+}
+
+// A text wider than the room between the margins is moved left so that its
+// end, where the caret is, shows at the right margin.
+void EditBox::placeLabels() {
+  if (!textLabel_ || !placeholderLabel_ || !textClip_) return;
+  const Size& size = getContentSize();
+  const float room = std::max(0.0f, size.width - 2 * kTextMargin);
+  textClip_->setClippingRegion(Rect(kTextMargin, 0, room, size.height));
+  const float overflow = std::max(0.0f, textLabel_->getContentSize().width - room);
+  textLabel_->setPosition(Vec2(kTextMargin - overflow, size.height * 0.5f));
+  placeholderLabel_->setPosition(Vec2(kTextMargin, size.height * 0.5f));
 }
 
 void EditBox::refreshLabels() {
@@ -114,6 +130,7 @@ void EditBox::refreshLabels() {
   textLabel_->setVisible(!text_.empty());
   placeholderLabel_->setString(placeholder_);
   placeholderLabel_->setVisible(text_.empty());
+  placeLabels();
 }
 
 void EditBox::setText(const char* text) {
@@ -130,9 +147,13 @@ void EditBox::setFont(const char* fontName, int fontSize) {
 
 void EditBox::setFontName(const char* fontName) {
   if (fontName) textLabel_->setFontName(fontName);
+  placeLabels();
 }
 
-void EditBox::setFontSize(int fontSize) { textLabel_->setFontSize(static_cast<float>(fontSize)); }
+void EditBox::setFontSize(int fontSize) {
+  textLabel_->setFontSize(static_cast<float>(fontSize));
+  placeLabels();
+}
 void EditBox::setFontColor(const Color3B& color) { textLabel_->setTextColor(Color4B(color, 255)); }
 void EditBox::setFontColor(const Color4B& color) { textLabel_->setTextColor(color); }
 

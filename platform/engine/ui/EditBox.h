@@ -11,6 +11,8 @@
 // cut to it too). The capitalisation and SENSITIVE flags are hints to a real
 // keyboard and are only kept. PASSWORD shows one bullet per character; getText() always
 // returns the real text. The placeholder shows while the text is empty.
+// The texts are clipped to the box less its margins; a text too long for it
+// shows its end (where the caret is) at the right margin.
 // See EditBoxDelegate.h for the order of the delegate calls.
 //
 // The delegate is borrowed and must outlive the box (or be cleared). A box
@@ -25,6 +27,7 @@
 
 namespace engine {
 
+class ClippingRectangleNode;
 class Label;
 class Scale9Sprite;
 
@@ -112,6 +115,7 @@ class EditBox : public Widget {
   static EditBox*& editingBox();
   void endEditing(EditBoxDelegate::EditBoxEndAction action);
   void refreshLabels();
+  void placeLabels();
   void showBackground(Scale9Sprite* shown);
   static Label* makeLabel(const std::string& fontName, float fontSize);
 
@@ -126,7 +130,8 @@ class EditBox : public Widget {
   Scale9Sprite* normal_ = nullptr;  // children while set
   Scale9Sprite* pressed_ = nullptr;
   Scale9Sprite* disabled_ = nullptr;
-  Label* textLabel_ = nullptr;      // children
+  ClippingRectangleNode* textClip_ = nullptr;  // child; holds the two labels
+  Label* textLabel_ = nullptr;
   Label* placeholderLabel_ = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "velmo/VHttpClient.h"
 #include "velmo/WebManager.h"
 #include "xmpp/records/ButtonOrderStruct.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
@@ -73,6 +74,7 @@ class PicturePackagesTest : public velmo_host_test::HostFixture {
     hooks.isLobbyRunning = [this] { return lobbyRunning; };
     hooks.promotionPictureCount = [] { return 3; };
     hooks.showPromotionBtn = [this](engine::Sprite* sprite, const std::string& action, int index) {
+      if (sprite) promotionSizes.push_back(sprite->getContentSize());
       events.push_back("promotion " + action + " " + std::to_string(index) + (sprite ? "" : " no sprite"));
     };
     hooks.allPromotionalSpriteDownloaded = [this](int n) { events.push_back("all promotions " + std::to_string(n)); };
@@ -117,6 +119,7 @@ class PicturePackagesTest : public velmo_host_test::HostFixture {
   static std::string* packages_;
   std::unique_ptr<RummyApplication> app;
   std::vector<std::string> events;
+  std::vector<engine::Size> promotionSizes;
   fs::path escaped_;
   bool lobbyRunning = true;
   bool settingsOpen = true;
@@ -270,6 +273,19 @@ TEST_F(PicturePackagesTest, PromotionPagesAreIndexedByArrivalAndTheLobbyIsToldOn
   ASSERT_TRUE(pump([&] { return peer_->records("/notpic.png").size() == 1 && downloadsSettled(); }));
   EXPECT_EQ(app->getPromotionImagesArrived(), 1);
   EXPECT_TRUE(events.empty());
+}
+
+// The banner lands in the shipped 96 x 96 placeholder and shows whole.
+TEST_F(PicturePackagesTest, APromotionBannerShowsWholeAtItsOwnSize) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::vector<std::string> paths = files->getSearchPaths();
+  files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
+  app->downloadImage(peer_->httpsUrl() + "/banner.png", "act");
+  files->setSearchPaths(paths);
+  ASSERT_TRUE(pump([&] { return count("promotion act 0") == 1; }));
+  ASSERT_EQ(promotionSizes.size(), 1u);
+  EXPECT_EQ(promotionSizes[0].width, 480);
+  EXPECT_EQ(promotionSizes[0].height, 120);
 }
 
 TEST_F(PicturePackagesTest, APictureGoesIntoTheGivenSpriteAndANullSpriteOrEmptyAddressFetchesNothing) {

@@ -204,4 +204,32 @@ TEST_F(LobbyPickersTest, ThePoolPickerAsksForThePoolConfirmation) {
   EXPECT_EQ(child(CreatePoolTable::kTag), nullptr);
 }
 
+// The balance follows " YOU HAVE " with its space between, not touching it.
+TEST_F(LobbyPickersTest, ThePoolPickersBalanceStandsOneSpaceAfterYouHave) {
+  Zuver_Ediriz::TournamentLevelsListStruct list;
+  list.levels = buyInLevels();
+  std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*> pools = {{"pool201", &list}};
+  app_->OnGetRummyPoolLevelsListSuccess(pools);
+  runLobby();
+  CreatePoolTable* picker = CreatePoolTable::createLayer("pool201");
+  ASSERT_NE(picker, nullptr);
+  lobby()->addChild(picker, CreatePoolTable::kTag, CreatePoolTable::kTag);
+  driver_->tick();
+  engine::Label* have = nullptr;
+  engine::Label* balance = nullptr;
+  for (engine::Node* node : picker->getChildren()) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && label->getString() == " YOU HAVE ") have = label;
+    if (label && label->getString() == "\u20b9600") balance = label;
+  }
+  ASSERT_NE(have, nullptr);
+  ASSERT_NE(balance, nullptr);
+  engine::Label* bare = engine::Label::createWithTTF(" YOU HAVE", have->getFontName(), have->getFontSize());
+  ASSERT_NE(bare, nullptr);
+  const float gap = balance->getPositionX() - (have->getPositionX() + bare->getContentSize().width);
+  EXPECT_GT(gap, 0.2f * have->getFontSize());
+  EXPECT_FLOAT_EQ(balance->getPositionY(), have->getPositionY());
+  screenshot("lobby", "pool_picker_balance");
+}
+
 }  // namespace

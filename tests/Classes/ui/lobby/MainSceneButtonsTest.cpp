@@ -15,6 +15,8 @@
 #include "Classes/app/LoginDecisions.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/lobby/CreatePoolTable.h"
+#include "Classes/ui/settings/CommonSettingLayer.h"
+#include "Classes/ui/settings/SettingLayer.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Sprite.h"
@@ -389,6 +391,38 @@ TEST_F(MainSceneButtonsTest, TheMenuButtonReportsItselfAndTheChipsButtonExplains
   EXPECT_EQ(app()->journeyEvents.size(), 1u);
   lobby()->getChipsCB(nullptr);
   EXPECT_EQ(dialogMessage(MainScene::kExitDialogTag), " This feature is not available in this Game");
+}
+
+// The menu button opens the settings side menu just off the right edge; it
+// slides in and each of its section rows opens its drawer.
+TEST_F(MainSceneButtonsTest, TheMenuButtonOpensTheSideMenuAndItsRowsReachTheirSections) {
+  for (bool upright : {false, true}) {
+    orient(upright);
+    app_->setLayerState(0);  // nothing to reopen on entering
+    runLobby();
+    ASSERT_EQ(child(MainScene::kSettingMenuTag), nullptr);
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    ASSERT_TRUE(driver_->tap(child(MainScene::kMenuButtonTag)));
+    auto* menu = dynamic_cast<SettingLayer*>(child(MainScene::kSettingMenuTag));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getLocalZOrder(), 50);
+    EXPECT_EQ(app_->getLayerState(), 6);
+    driver_->advance(0.5);
+    EXPECT_NEAR(menu->getPositionX(), -(upright ? 0.71f : 0.4f) * width, 1.0f);  // its panel flush with the right edge
+    screenshot("lobby", "side_menu" + suffix(upright));
+    const struct { int row; int code; const char* name; } rows[] = {
+        {0, 7, "user_manual"}, {1, 8, "settings"}, {2, 9, "about"}};
+    for (const auto& row : rows) {
+      engine::Node* cell = menu->table()->cellAtIndex(row.row)->getChildByTag(SettingLayer::kRowBackgroundTag);
+      driver_->tap(cell->convertToWorldSpace(engine::Vec2(cell->getContentSize().width / 2, 20)));
+      driver_->advance(0.5);
+      EXPECT_EQ(app_->getLayerState(), row.code) << row.name;
+      engine::Node* drawer = menu->getChildByTag(SettingLayer::kDrawerTag);
+      ASSERT_NE(dynamic_cast<CommonSettingLayer*>(drawer), nullptr) << row.name;
+      screenshot("lobby", std::string("side_menu_") + row.name + suffix(upright));
+      drawer->removeFromParentAndCleanup(true);
+    }
+  }
 }
 
 TEST_F(MainSceneButtonsTest, TheMessagesButtonCountsUnreadMessages) {

@@ -6,7 +6,10 @@
 // the game-type switch, add funds and the back key; in both orientations.
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,8 @@
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/Slider.h"
 #include "tests/Classes/ui/lobby/LobbyFixture.h"
+#include "tests/xmpp/support/GameTaskHarness.h"
+#include "xmpp/tasks/table/RealMoneyRummyTablePointsInfoListenerTask.h"
 
 namespace {
 
@@ -90,6 +95,51 @@ TEST_F(TableSelectionLayerTest, TheLevelsShowTheirStatusesAndATapAsksForTheConfi
   EXPECT_EQ(app()->journeyEvents.back(), "Points_Rummy_Confirm_Table_" + point);
   EXPECT_EQ(app()->attributionEvents, (std::vector<std::string>{"Game Launched"}));
   EXPECT_EQ(app()->configuredEvents, (std::vector<std::string>{"gamelaunch"}));
+}
+
+// The stakes push of the first-run scenario, as the game service sends it:
+// the money texts are paise, shown in rupees.
+std::string firstRunStakesPush() {
+  std::ifstream file(std::string(RUMMY_SOURCE_ROOT) + "/tools/peers/scenarios/first_run.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  rapidjson::Document scenario;
+  scenario.Parse(text.str().c_str());
+  if (scenario.HasParseError() || !scenario.IsObject()) return "";
+  for (const auto& entry : scenario["pushes"].GetArray()) {
+    if (entry.HasMember("ns") && std::string(entry["ns"].GetString()) == "rummy:iq:broadcast:rummypublictables") {
+      return entry["children"].GetString();
+    }
+  }
+  return "";
+}
+
+TEST_F(TableSelectionLayerTest, TheFirstRunStakesShowInRupees) {
+  const std::string push = firstRunStakesPush();
+  ASSERT_FALSE(push.empty());
+  configure(true);
+  money("50000");
+  app_->OnRealMoneyRummyTablePointsInfoListenerTask(
+      gametest::ParsePush<Zuver_Ediriz::RealMoneyRummyTablePointsInfoListenerTask>(
+          "rummy:iq:broadcast:rummypublictables", push)
+          .release());
+  openFromTheLobby();
+  const struct { int tile; const char* perPoint; const char* fee; } cases[] = {
+      {0, "\u20b90.25", "Entry Fee: \u20b920"}, {1, "\u20b91", "Entry Fee: \u20b980"}};
+  for (const auto& c : cases) {
+    engine::Node* tile = tileButton(c.tile) ? tileButton(c.tile)->getParent() : nullptr;
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(textAt("2", tile), c.perPoint);
+    std::string fee;
+    for (engine::Node* part : tile->getChildren()) {
+      for (engine::Node* text : part->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(text);
+        if (label && label->getString().rfind("Entry Fee", 0) == 0) fee = label->getString();
+      }
+    }
+    EXPECT_EQ(fee, c.fee);
+  }
+  screenshot("lobby", "chooser_first_run_stakes");
 }
 
 TEST_F(TableSelectionLayerTest, ConfirmRunsTheChecksAgainAndExplainsTheFirstThatRefuses) {

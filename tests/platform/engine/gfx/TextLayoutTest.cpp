@@ -137,6 +137,30 @@ TEST_F(TextLayoutTest, AWordWiderThanTheLineIsSplitBetweenLetters) {
   EXPECT_EQ(lineText(r.lines[2]), "efgh");
 }
 
+// A label followed by another one ("YOU HAVE " then the amount) keeps its
+// trailing space as a gap; the spaces a wrap breaks at still count nowhere.
+TEST_F(TextLayoutTest, SpacesAtTheEndOfALineCountInItsWidth) {
+  TextLayoutOptions o;
+  o.fontSize = 20.f;
+  const float space = font_->advance(U' ', 20.f);
+  struct Case {
+    const char* text;
+    const char* without;
+    int spaces;
+  };
+  const Case cases[] = {{" YOU HAVE ", " YOU HAVE", 1}, {"Hi   ", "Hi", 3}, {"one  \ntwo", "one", 2}};
+  for (const Case& c : cases) {
+    const TextLayoutResult r = lay(c.text, o);
+    EXPECT_FLOAT_EQ(r.lines[0].width, lay(c.without, o).textWidth + c.spaces * space) << c.text;
+    EXPECT_FLOAT_EQ(r.textWidth, r.lines[0].width) << c.text;
+  }
+  o.maxWidth = lay("the quick", o).textWidth + 1.f;
+  const TextLayoutResult wrapped = lay("the quick   brown", o);
+  ASSERT_EQ(wrapped.lines.size(), 2u);
+  EXPECT_FLOAT_EQ(wrapped.lines[0].width, lay("the quick", o).textWidth);
+  EXPECT_FLOAT_EQ(wrapped.lines[1].width, lay("brown", o).textWidth);
+}
+
 TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
   TextLayoutOptions o;
   o.fontSize = 20.f;

@@ -5,6 +5,8 @@
 
 #include "UiTestSupport.h"
 #include "engine/gfx/Label.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/EditBoxText_internal.h"
 
 namespace engine {
@@ -130,6 +132,36 @@ TEST_F(EditBoxTest, PasswordShowsBulletsAndPlaceholderShowsWhileEmpty) {
   EXPECT_FALSE(box->getPlaceholderLabelForTesting()->isVisible());
   EXPECT_EQ(box->getTextLabelForTesting()->getString(), internal::passwordMask("123456"));
   EXPECT_STREQ(box->getText(), "se\xC3\xA7ret");
+}
+
+// A line longer than its box stays inside it and shows its end, where the
+// caret is; a short one starts at the left margin.
+TEST_F(EditBoxTest, ALongLineShowsItsEndInsideTheBox) {
+  EditBox* box = addBox(1, Vec2(200, 200));  // x 100 to 300, y 180 to 220
+  SoftwareRenderer renderer(960, 640);
+  auto inkIn = [&renderer](int fromX, int toX) {
+    int ink = 0;
+    for (int x = fromX; x < toX; ++x) {
+      for (int y = 182; y < 218; ++y) ink += renderer.getPixel(x, 639 - y).r > 60 ? 1 : 0;
+    }
+    return ink;
+  };
+  box->openKeyboard();
+  box->insertText("Hi");
+  EXPECT_FLOAT_EQ(box->getTextLabelForTesting()->getPositionX(), 5.0f);
+  box->insertText(" there, are you joining the table tonight at nine or later?");
+  Label* text = box->getTextLabelForTesting();
+  EXPECT_FLOAT_EQ(text->getPositionX() + text->getContentSize().width, 195.0f);
+  ASSERT_TRUE(renderRunningScene(renderer));
+  EXPECT_EQ(inkIn(0, 105), 0);
+  EXPECT_EQ(inkIn(295, 960), 0);
+  EXPECT_GT(inkIn(240, 295), 0);  // the end of the line
+  // Deleting back to a short text brings it back to the margin.
+  box->setText("ok");
+  EXPECT_FLOAT_EQ(text->getPositionX(), 5.0f);
+  box->setFontSize(60);
+  box->setText("a line set in a bigger font");
+  EXPECT_FLOAT_EQ(text->getPositionX() + text->getContentSize().width, 195.0f);
 }
 
 TEST_F(EditBoxTest, BoxLeavingTheSceneStopsEditingQuietly) {
