@@ -20,6 +20,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/Screenshot.h"
 #include "engine/window/DesktopWindow.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
 #include "host/NativeCallbacks.h"
 #include "xmpp/login/OpenSSLAdapter.h"
 
@@ -108,6 +110,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
 
+    // The phone's side of the bridge (device facts, network state, number
+    // formats, the app version), as a phone always has it; it outlives the app.
+    host::DesktopHost phone(host::HostBridge::getInstance(), files->getWritablePath());
     // The one application object, with the screens it makes its scenes and dialogs through.
     rummy_tool::DesktopApplication app(options.serverHost, options.serverPort);
     Screens::install(&app);
