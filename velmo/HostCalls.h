@@ -62,7 +62,9 @@ void closeApplicationJNI();
 void launchAnotherAppJNI(const std::string& packageName);
 
 // ---- the other host classes ----------------------------------------------
-// Number formatter, with the decimal text of the number: ["0"].
+// Number formatter, with the decimal text of the number: ["0"]. A host
+// without the method answers only that "0": hasNumberFormatter tells.
+bool hasNumberFormatter(const char* method);
 std::string getNoFormaterFor(int64_t number);                                    // "formatNumber"
 std::string getNoFormaterForLorC(int64_t number);                                // "getNumInLakhOrCrore"
 std::string getChipsFormatterForAndroid(int64_t number);                         // "getChipsFormattedForAndroid"

@@ -6,6 +6,7 @@
 #include "HostCalls.h"
 #include "JniHelper.h"
 #include "Log.h"
+#include "host/HostBridge.h"
 #include "host/HostClasses.h"
 
 namespace velmo {
@@ -19,6 +20,10 @@ std::string formatterCall(const char* method, int64_t number) {
 }
 
 }  // namespace
+
+bool hasNumberFormatter(const char* method) {
+  return host::HostBridge::getInstance().hasMethod(host::classes::kNumberFormatter, method, "(" S ")" S);
+}
 
 std::string getNoFormaterFor(int64_t number) { return formatterCall("formatNumber", number); }
 std::string getNoFormaterForLorC(int64_t number) { return formatterCall("getNumInLakhOrCrore", number); }

@@ -6,9 +6,6 @@
 
 #include "HostCalls.h"
 #include "engine/core/FileUtils.h"
-#include "host/HostBridge.h"
-#include "host/HostClasses.h"
-#include "host/NumberFormat.h"
 
 namespace velmo {
 
@@ -35,12 +32,28 @@ std::string keepTwoDecimals(const std::string& t) {
   return t.substr(0, dot + 3);
 }
 
+// Indian digit grouping of a magnitude: the last three digits, then pairs
+// (1234567 -> 12,34,567).
+std::string groupedMagnitude(uint64_t m) {
+  const std::string digits = std::to_string(m);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    out += digits[i];
+    const std::size_t left = digits.size() - i - 1;  // digits still to write
+    if (left >= 3 && (left - 3) % 2 == 0) out += ',';
+  }
+  return out;
+}
+
+// The grouping of a signed amount, the most negative value included.
+std::string grouped(int64_t amount) {
+  if (amount >= 0) return groupedMagnitude(static_cast<uint64_t>(amount));
+  return "-" + groupedMagnitude(0 - static_cast<uint64_t>(amount));
+}
+
 std::string shortFormOfMagnitude(uint64_t m) {
-  const std::string s = std::to_string(m);
-  const std::size_t n = s.size();
-  if (n <= 3) return s;
-  if (n == 4) return s.substr(0, 1) + "," + s.substr(1);
-  if (n == 5) return s.substr(0, 2) + "," + s.substr(2);
+  const std::size_t n = std::to_string(m).size();
+  if (n <= 5) return groupedMagnitude(m);
   if (n <= 9) {
     const bool lakh = n <= 7;
     const uint64_t unit = lakh ? 1000 : 100000;
@@ -76,29 +89,21 @@ std::vector<std::string> splitAtBlanks(std::string text) {
   return items;
 }
 
-// True when the host's number formatter has the method. Without it the
-// wrapper only gives "0", which would show every amount as nothing, so the
-// callers below write the amount themselves.
-bool formatterHas(const char* method) {
-  return host::HostBridge::getInstance().hasMethod(host::classes::kNumberFormatter, method,
-                                                   "(Ljava/lang/String;)Ljava/lang/String;");
-}
-
 }  // namespace
 
 std::string TextFormat::getChipsInFormattedForm(int64_t amount) {
-  if (!formatterHas("getChipsFormattedForAndroid")) return host::formatIndianGrouping(amount);
+  if (!hasNumberFormatter("getChipsFormattedForAndroid")) return grouped(amount);
   return getChipsFormatterForAndroid(amount);
 }
 
 std::string TextFormat::getChipsInFormat(float amount) {
   const int64_t whole = truncateToInt64(amount);
-  if (!formatterHas("formatNumber")) return host::formatIndianGrouping(whole);
+  if (!hasNumberFormatter("formatNumber")) return grouped(whole);
   return withoutFirst(getNoFormaterFor(whole), "US");
 }
 
 std::string TextFormat::getChipsInShortFormat(int64_t amount) {
-  if (!formatterHas("getNumInLakhOrCrore")) return getFormattedCPP(amount);
+  if (!hasNumberFormatter("getNumInLakhOrCrore")) return getFormattedCPP(amount);
   return withoutFirst(getNoFormaterForLorC(amount), "US");
 }
 

@@ -9,9 +9,10 @@ Python 3 standard library and Resources/art/make_art.py. Deterministic:
     /usr/bin/python3 tools/peers/http/make_button_packages.py
 """
 
-import importlib.util
 import io
 import os
+import runpy
+import types
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -28,10 +29,8 @@ WHITE = (255, 255, 255, 255)
 
 
 def load_art():
-    spec = importlib.util.spec_from_file_location("make_art", ART)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """The placeholder art script's functions, without running its main."""
+    return types.SimpleNamespace(**runpy.run_path(ART, run_name="make_art"))
 
 
 def centred_text(picture, words, scale, colour):
