@@ -21,6 +21,7 @@ WebManager* WebManager::s_instance = nullptr;
 
 WebManager::WebManager()
     : disk_(kRecordsFileName, kLogTag) {
+  memoryCache_.reserve(512);
   disk_.sanitizeDiskFiles();
   disk_.readDiskCacheRecords();
 }
@@ -80,10 +81,14 @@ void WebManager::fetchWebPage(VRequest* request) {
 int WebManager::downloadRequest(VRequest* raw) {
   std::unique_ptr<VRequest> request(raw);
   if (!request) return -1;
-  const std::string cacheKey = request->getHashedUrl();  // before the placeholders are filled
-  // A placeholder is written between two "$": an address without one is
-  // left as it is, and a hit asks no device value for it.
-  if (request->url.find('$') != std::string::npos) DeviceHelper::formatUrl(request->url);
+  // The cache key is the address before its placeholders are filled. A
+  // placeholder is written between two "$": an address without one is left
+  // as it is, so it serves as the key itself and a hit asks no device value.
+  std::string keyCopy;
+  const bool placeholders = request->url.find('$') != std::string::npos;
+  if (placeholders || !request->extraKey.empty()) keyCopy = request->getHashedUrl();
+  const std::string& cacheKey = keyCopy.empty() ? request->url : keyCopy;  // lives as long as the request
+  if (placeholders) DeviceHelper::formatUrl(request->url);
   if (request->url.empty() || !DeviceHelper::getInstance()->IsNetworkAvailable() || inBackground_) return -1;
   // One lookup serves both caches: the entry a memory hit answers from is
   // the one a disk hit fills. An entry made here and not filled goes again.
@@ -101,7 +106,8 @@ int WebManager::downloadRequest(VRequest* raw) {
     id = nextId_locked();
   }
   request->requestId = id;
-  downloadWebPage(std::move(request), cacheKey);
+  std::string key = cacheKey;  // copied first: it may be the request's own address
+  downloadWebPage(std::move(request), std::move(key));
   return id;
 }
 
@@ -150,11 +156,12 @@ bool WebManager::serveFromDisk(std::unique_ptr<VRequest>& request, const std::st
 
 void WebManager::answerFromCache(std::unique_ptr<VRequest> request, VResponse& response) {
   response.request = request.get();
-  const VRequest::Callback callback = request->callback;
+  // Taken out first: the callback may change the request it is handed.
+  const VRequest::Callback callback = std::move(request->callback);
   if (callback) callback(&response);
 }
 
-void WebManager::downloadWebPage(std::unique_ptr<VRequest> request, const std::string& cacheKey) {
+void WebManager::downloadWebPage(std::unique_ptr<VRequest> request, std::string cacheKey) {
   auto* network = new VRequest();
   network->url = request->url;
   network->extraKey = request->extraKey;

@@ -131,7 +131,7 @@ class WebManager {
   // Fills `entry` (the memory cache's entry of the key) on a hit.
   bool serveFromDisk(std::unique_ptr<VRequest>& request, const std::string& cacheKey, MemoryEntry& entry);
   void answerFromCache(std::unique_ptr<VRequest> request, VResponse& response);
-  void downloadWebPage(std::unique_ptr<VRequest> request, const std::string& cacheKey);
+  void downloadWebPage(std::unique_ptr<VRequest> request, std::string cacheKey);
   void onDownloadDone(VResponse* response, std::uint64_t serial, const std::string& cacheKey,
                       const std::string& networkKey, const VRequest& networkRequest);
   void onProgress(ProgressUpdate* update, std::uint64_t serial, const std::string& cacheKey);

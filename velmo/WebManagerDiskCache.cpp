@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -24,6 +25,13 @@ namespace {
 std::mutex& clockLock() {
   static std::mutex lock;
   return lock;
+}
+
+// Set while a test clock is installed: without one, now() reads the time
+// without taking the lock (every cache lookup asks it).
+std::atomic<bool>& testClockSet() {
+  static std::atomic<bool> set{false};
+  return set;
 }
 
 std::function<std::int64_t()>& clockFunction() {
@@ -63,14 +71,17 @@ WebManagerDiskCache::~WebManagerDiskCache() {
 }
 
 std::int64_t WebManagerDiskCache::now() {
-  std::lock_guard<std::mutex> guard(clockLock());
-  if (clockFunction()) return clockFunction()();
+  if (testClockSet().load(std::memory_order_acquire)) {
+    std::lock_guard<std::mutex> guard(clockLock());
+    if (clockFunction()) return clockFunction()();
+  }
   return static_cast<std::int64_t>(std::time(nullptr));
 }
 
 void WebManagerDiskCache::setClockForTesting(std::function<std::int64_t()> clock) {
   std::lock_guard<std::mutex> guard(clockLock());
   clockFunction() = std::move(clock);
+  testClockSet().store(static_cast<bool>(clockFunction()), std::memory_order_release);
 }
 
 std::uint32_t WebManagerDiskCache::expiryAfter(std::uint32_t ttl) {
@@ -124,23 +135,29 @@ int WebManagerDiskCache::openForReading(const std::string& name) const {
 std::shared_ptr<WebManagerDiskCache::Bytes> WebManagerDiskCache::readFile(const std::string& name) const {
   const int fd = openForReading(name);
   if (fd < 0) return nullptr;
-  std::shared_ptr<Bytes> bytes;
+  // The size comes from the end position, which costs a hit less than
+  // fstat. Past kLargestUncheckedSize, fstat tells a file from a directory
+  // before anything is allocated: some file systems give a directory a huge
+  // end position. A directory under it fails at the read.
+  const off_t size = ::lseek(fd, 0, SEEK_END);
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0) {
-    bytes = std::make_shared<Bytes>(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < bytes->size()) {
-      const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        bytes.reset();
-        break;
-      }
-      if (n == 0) break;  // the file shrank since fstat: what is there is the content
-      got += static_cast<std::size_t>(n);
-    }
-    if (bytes) bytes->resize(got);
+  if (size < 0 || (size > kLargestUncheckedSize && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)))) {
+    ::close(fd);
+    return nullptr;
   }
+  auto bytes = std::make_shared<Bytes>(static_cast<std::size_t>(size));
+  std::size_t got = 0;
+  while (got < bytes->size()) {
+    const ssize_t n = ::pread(fd, bytes->data() + got, bytes->size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      bytes.reset();
+      break;
+    }
+    if (n == 0) break;  // the file shrank since its size was taken: what is there is the content
+    got += static_cast<std::size_t>(n);
+  }
+  if (bytes) bytes->resize(got);
   ::close(fd);
   return bytes;
 }

@@ -24,6 +24,8 @@
 // Main thread only (the owner's lock does not cover it). Times come from
 // now(), which tests replace with setClockForTesting.
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,11 +70,13 @@ class WebManagerDiskCache {
   static bool isStorableKey(const std::string& key);
 
   // Whole files of the cache folder. readFile answers null when the file
-  // cannot be opened or read (one open, fstat and read of the whole file
-  // into bytes that are not zeroed first; shared, as the memory cache keeps
-  // what it read, with the bytes' holder made in one allocation); writeFile
-  // whether it was written whole.
+  // cannot be opened or read (one open, a seek to the end for the size and
+  // one read of the whole file into bytes that are not zeroed first; shared,
+  // as the memory cache keeps what it read, with the bytes' holder made in
+  // one allocation); writeFile whether it was written whole.
   std::shared_ptr<Bytes> readFile(const std::string& name) const;
+  // Sizes up to this are read without asking whether the name is a file.
+  static constexpr off_t kLargestUncheckedSize = off_t{256} << 20;
   bool writeFile(const std::string& name, const unsigned char* data, std::size_t size) const;
   bool deleteFile(const std::string& name) const;
   // The cache folder, ending in a separator (see "Folder" above).

@@ -16,6 +16,11 @@
 //   benchmarks take the best round of each contender; "mean_ratio" is the
 //   ratio of the sums over all rounds. This is the figure the target names:
 //   everything a hit does beside a bare read of bytes already paid for.
+// - "median_ratio": the median over the rounds of each round's hit over the
+//   same round's plain read. The two sides of a round run within a few
+//   milliseconds of each other, so a machine that slows down for a while
+//   slows both; the best-round ratio takes its two figures from different
+//   rounds.
 // - "vs_owned_read": the hit over a plain read into a new buffer of its own
 //   (allocated, not zeroed) that is kept, as the memory cache keeps a hit's
 //   bytes: the cost of the cache itself without the cost of owning the bytes,
@@ -182,6 +187,7 @@ void BM_DiskCacheHitRounds(benchmark::State& state) {
   std::vector<std::string> names;
   for (int i = 0; i < kKeys; ++i) names.push_back(velmo::WebManagerDiskCache::encodeFilename(folder.key(i)));
   double best[kSideCount] = {}, sum[kSideCount] = {}, part[kPartCount] = {};
+  std::vector<double> roundRatios;
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -190,9 +196,10 @@ void BM_DiskCacheHitRounds(benchmark::State& state) {
     owned.clear();
     read.clear();
     state.ResumeTiming();
+    double thisRound[kSideCount] = {};
     for (int turn = 0; turn < kSideCount; ++turn) {
       const int index = (turn + round) % kSideCount;  // which side goes first takes turns
-      sum[index] += timeBest(best[index], round == 0, [&](int i) {
+      thisRound[index] = timeBest(best[index], round == 0, [&](int i) {
         switch (kSides[index]) {
           case Side::kHit:
             benchmark::DoNotOptimize(cacheHit(folder.key(i)));
@@ -210,7 +217,9 @@ void BM_DiskCacheHitRounds(benchmark::State& state) {
             break;
         }
       });
+      sum[index] += thisRound[index];
     }
+    if (thisRound[1] > 0) roundRatios.push_back(thisRound[0] / thisRound[1]);
     timeBest(part[0], round == 0, [&](int i) { benchmark::DoNotOptimize(cacheHit(folder.key(i))); });
     timeBest(part[1], round == 0,
              [](int) { benchmark::DoNotOptimize(velmo::DeviceHelper::getInstance()->IsNetworkAvailable()); });
@@ -224,6 +233,10 @@ void BM_DiskCacheHitRounds(benchmark::State& state) {
   }
   if (best[1] > 0) state.counters["ratio"] = best[0] / best[1];
   if (sum[1] > 0) state.counters["mean_ratio"] = sum[0] / sum[1];
+  if (!roundRatios.empty()) {
+    std::nth_element(roundRatios.begin(), roundRatios.begin() + roundRatios.size() / 2, roundRatios.end());
+    state.counters["median_ratio"] = roundRatios[roundRatios.size() / 2];
+  }
   if (best[2] > 0) state.counters["vs_owned_read"] = best[0] / best[2];
   if (best[1] > 0) state.counters["cache_read_ratio"] = best[3] / best[1];
   state.counters["hit_ns"] = best[0];

@@ -52,7 +52,8 @@ bool HostBridge::registerMethod(const std::string& className, const std::string&
     return false;
   }
   std::lock_guard<std::mutex> lock(mutex_);
-  methods_[key(className, method)][signature] = std::make_shared<const Entry>(Entry{*parsed, std::move(impl)});
+  methods_[key(className, method)][signature] =
+      std::make_shared<const Entry>(Entry{*parsed, std::move(impl), Names{className, method, signature}});
   return true;
 }
 
@@ -101,7 +102,13 @@ CallResult HostBridge::call(std::string_view className, std::string_view method,
     }
   }
   const bool found = entry && entry->impl;
-  record(className, method, signature, args, found);
+  if (entry) {
+    record(std::shared_ptr<const Names>(entry, &entry->names), args, found);  // shares the entry's names
+  } else {
+    record(std::make_shared<const Names>(
+               Names{std::string(className), std::string(method), std::string(signature)}),
+           args, found);
+  }
   if (!found) {
     if (!problem.empty()) log(LogLevel::kWarning, problem);
     return CallResult{};
@@ -115,27 +122,28 @@ CallResult HostBridge::call(std::string_view className, std::string_view method,
   return CallResult{CallStatus::kOk, std::move(result)};
 }
 
-void HostBridge::record(std::string_view className, std::string_view method, std::string_view signature,
-                        const Args& args, bool found) {
+void HostBridge::record(std::shared_ptr<const Names> names, const Args& args, bool found) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (log_.size() < kCallLogLimit) {
-    log_.push_back(HostCall{std::string(className), std::string(method), std::string(signature), args, found});
+    log_.push_back(LoggedCall{std::move(names), args, found});
     return;
   }
-  HostCall& entry = log_[oldest_];  // assigning keeps the strings' storage
-  entry.className.assign(className);
-  entry.method.assign(method);
-  entry.signature.assign(signature);
+  LoggedCall& entry = log_[oldest_];  // assigning keeps the arguments' storage
+  entry.names = std::move(names);
   entry.args = args;
   entry.found = found;
   oldest_ = (oldest_ + 1) % log_.size();
+}
+
+HostCall HostBridge::toHostCall(const LoggedCall& call) {
+  return HostCall{call.names->className, call.names->method, call.names->signature, call.args, call.found};
 }
 
 std::vector<HostCall> HostBridge::callLog() const {
   std::lock_guard<std::mutex> lock(mutex_);
   std::vector<HostCall> out;
   out.reserve(log_.size());
-  for (std::size_t i = 0; i < log_.size(); ++i) out.push_back(log_[(oldest_ + i) % log_.size()]);
+  for (std::size_t i = 0; i < log_.size(); ++i) out.push_back(toHostCall(log_[(oldest_ + i) % log_.size()]));
   return out;
 }
 
@@ -144,8 +152,8 @@ std::vector<HostCall> HostBridge::callsTo(const std::string& className,
   std::lock_guard<std::mutex> lock(mutex_);
   std::vector<HostCall> out;
   for (std::size_t i = 0; i < log_.size(); ++i) {
-    const HostCall& c = log_[(oldest_ + i) % log_.size()];
-    if (c.found && c.className == className && c.method == method) out.push_back(c);
+    const LoggedCall& c = log_[(oldest_ + i) % log_.size()];
+    if (c.found && c.names->className == className && c.names->method == method) out.push_back(toHostCall(c));
   }
   return out;
 }

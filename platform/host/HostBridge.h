@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/JniSignature.h"
@@ -70,8 +71,8 @@ class HostBridge {
   // Calls the method. kNoSuchMethod when it is not registered, when the
   // signature differs from the registered one, or when the arguments do not
   // fit the signature (the last two are logged as warnings).
-  // A call in steady use allocates nothing of its own: the lookup key and the
-  // log entry it overwrites keep their storage.
+  // A call that finds its method allocates nothing of its own: the lookup key
+  // keeps its storage and the log entry names the method's registered names.
   CallResult call(std::string_view className, std::string_view method, std::string_view signature,
                   const Args& args = {});
 
@@ -84,21 +85,36 @@ class HostBridge {
   static constexpr size_t kCallLogLimit = 10000;
 
  private:
+  struct Names {
+    std::string className;
+    std::string method;
+    std::string signature;
+  };
   struct Entry {
     JniSignature parsed;
     MethodImpl impl;
+    Names names;  // what the log of a call that found this entry points to
+  };
+  // One call of the log. The names are shared, not copied: a call writes one
+  // slot of the ring and touches no string storage of its own.
+  struct LoggedCall {
+    std::shared_ptr<const Names> names;
+    Args args;
+    bool found = false;
   };
   static std::string key(std::string_view className, std::string_view method);
+  static HostCall toHostCall(const LoggedCall& call);
   // Appends to the log; once full, the oldest entry is overwritten in place.
-  void record(std::string_view className, std::string_view method, std::string_view signature, const Args& args,
-              bool found);
+  void record(std::shared_ptr<const Names> names, const Args& args, bool found);
 
   mutable std::mutex mutex_;
-  // (class, method) -> signature -> entry; shared so that a call holds its
-  // entry outside the lock without copying it.
-  std::map<std::string, std::map<std::string, std::shared_ptr<const Entry>, std::less<>>, std::less<>> methods_;
+  // "class.method" -> signature -> entry; shared so that a call holds its
+  // entry outside the lock without copying it. Hashed: the game asks some
+  // methods on every request, and a tree of a few hundred names costs a
+  // walk through cold nodes each time.
+  std::unordered_map<std::string, std::map<std::string, std::shared_ptr<const Entry>, std::less<>>> methods_;
   std::string lookupKey_;       // "class.method" of the call being looked up (under the lock)
-  std::vector<HostCall> log_;   // a ring of at most kCallLogLimit calls
+  std::vector<LoggedCall> log_;  // a ring of at most kCallLogLimit calls
   std::size_t oldest_ = 0;      // where the ring starts once it is full
 };
 

@@ -149,7 +149,7 @@ TEST_F(WebManagerTest, DeletedContentFileIsDownloadedAgain) {
   EXPECT_EQ(b.bytes, "picture-bytes");
 }
 
-// A hit reads the content file whole, whatever its size (one read of the size fstat gives).
+// A hit reads the content file whole, whatever its size (one read of the size its end gives).
 TEST_F(WebManagerTest, DiskHitGivesTheWholeContentFileOfAnySize) {
   const std::size_t sizes[] = {0, 1, 16 * 1024, 1024 * 1024 + 7};
   std::string records;
@@ -174,6 +174,19 @@ TEST_F(WebManagerTest, DiskHitGivesTheWholeContentFileOfAnySize) {
     EXPECT_EQ(again.response.medium, VResponse::MEMORY);
     EXPECT_TRUE(again.bytes == contents[i]) << sizes[i];
   }
+}
+
+// A directory where a content file should be is not content: the record goes and the
+// address is downloaded again (the write then fails, and the answer still arrives).
+TEST_F(WebManagerTest, DirectoryInPlaceOfAContentFileIsDownloadedAgain) {
+  const std::string address = url("/pic?directory");
+  std::filesystem::create_directories(folder_ + velmo::md5(address) + ".vimg");
+  writeText("webcache.data", address + " " + std::to_string(kStart + 100) + "\n");
+  Seen seen;
+  EXPECT_GT(fetch(address, &seen), 0);
+  EXPECT_EQ(seen.response.medium, VResponse::NETWORK);
+  EXPECT_EQ(seen.bytes, "picture-bytes");
+  EXPECT_EQ(readText("webcache.data").find(address + " "), std::string::npos);
 }
 
 // The manager remembers its folder instead of checking it on every hit; when the folder is

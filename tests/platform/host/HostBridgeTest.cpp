@@ -148,11 +148,22 @@ TEST_F(HostBridgeTest, UnparsableSignatureIsNotRegistered) {
   EXPECT_FALSE(bridge_.hasMethod("a/B", "m", "(Lfoo;"));
 }
 
+// The log names the calls made before a method went, and still reads them after.
 TEST_F(HostBridgeTest, UnregisteredMethodIsGone) {
   bridge_.registerMethod("a/B", "m", "()V", [](const Args&) { return Value(); });
   ASSERT_TRUE(bridge_.hasMethod("a/B", "m", "()V"));
+  bridge_.call("a/B", "m", "()V");
   bridge_.unregisterMethod("a/B", "m", "()V");
   EXPECT_EQ(bridge_.call("a/B", "m", "()V").status, CallStatus::kNoSuchMethod);
+  const auto log = bridge_.callLog();
+  ASSERT_EQ(log.size(), 2u);
+  for (const auto& call : log) {
+    EXPECT_EQ(call.className, "a/B");
+    EXPECT_EQ(call.method, "m");
+    EXPECT_EQ(call.signature, "()V");
+  }
+  EXPECT_TRUE(log[0].found);
+  EXPECT_FALSE(log[1].found);
 }
 
 TEST_F(HostBridgeTest, MethodMayCallTheBridgeAgain) {
