@@ -32,6 +32,9 @@
 // answered from the memory cache), "network_check_ns" (the host's network
 // answer every request asks for) and "request_ns" (the request made, its key
 // and url, released).
+//
+// The host bridge's call log, a record for tests that a phone does not keep,
+// is off while the benchmarks run.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -74,6 +77,7 @@ class CacheFolder {
     folder_ = std::string(::mkdtemp(buffer.data())) + "/";
     engine::FileUtils::getInstance()->setWritablePath(folder_);
     host_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
+    host::HostBridge::getInstance().setCallLogging(false);  // as on a phone: its Java side logs no calls
     const std::string content(kBytes, 'x');
     std::ofstream records(folder_ + velmo::WebManager::kRecordsFileName);
     const long expiry = static_cast<long>(std::time(nullptr)) + 86400;
@@ -85,6 +89,7 @@ class CacheFolder {
     }
   }
   ~CacheFolder() {
+    host::HostBridge::getInstance().setCallLogging(true);
     velmo::WebManager::destroyInstanceForTesting();
     host_.reset();
     std::error_code ignored;

@@ -102,12 +102,14 @@ CallResult HostBridge::call(std::string_view className, std::string_view method,
     }
   }
   const bool found = entry && entry->impl;
-  if (entry) {
-    record(std::shared_ptr<const Names>(entry, &entry->names), args, found);  // shares the entry's names
-  } else {
-    record(std::make_shared<const Names>(
-               Names{std::string(className), std::string(method), std::string(signature)}),
-           args, found);
+  if (logging_.load(std::memory_order_relaxed)) {
+    if (entry) {
+      record(std::shared_ptr<const Names>(entry, &entry->names), args, found);  // shares the entry's names
+    } else {
+      record(std::make_shared<const Names>(
+                 Names{std::string(className), std::string(method), std::string(signature)}),
+             args, found);
+    }
   }
   if (!found) {
     if (!problem.empty()) log(LogLevel::kWarning, problem);
@@ -157,6 +159,8 @@ std::vector<HostCall> HostBridge::callsTo(const std::string& className,
   }
   return out;
 }
+
+void HostBridge::setCallLogging(bool on) { logging_.store(on, std::memory_order_relaxed); }
 
 void HostBridge::clearCallLog() {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -10,6 +10,7 @@
 // implementation runs on the calling thread, outside the bridge's lock, so it
 // may call the bridge again.
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -81,6 +82,10 @@ class HostBridge {
   // Calls of one method that answered, oldest first.
   std::vector<HostCall> callsTo(const std::string& className, const std::string& method) const;
   void clearCallLog();
+  // The log is on from the start, for tests to read. A phone's Java side
+  // keeps none: the desktop app and the benchmarks turn it off, and calls
+  // then leave no entry (what the log holds stays).
+  void setCallLogging(bool on);
 
   static constexpr size_t kCallLogLimit = 10000;
 
@@ -116,6 +121,7 @@ class HostBridge {
   std::string lookupKey_;       // "class.method" of the call being looked up (under the lock)
   std::vector<LoggedCall> log_;  // a ring of at most kCallLogLimit calls
   std::size_t oldest_ = 0;      // where the ring starts once it is full
+  std::atomic<bool> logging_{true};
 };
 
 }  // namespace host

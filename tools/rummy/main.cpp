@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     // The phone's side of the bridge (device facts, network state, number
     // formats, the app version), as a phone always has it; it outlives the app.
     host::DesktopHost phone(host::HostBridge::getInstance(), files->getWritablePath());
+    host::HostBridge::getInstance().setCallLogging(false);  // the tests' record of calls: nobody reads it here
     // The one application object, with the screens it makes its scenes and dialogs through.
     rummy_tool::DesktopApplication app(options.serverHost, options.serverPort);
     Screens::install(&app);

@@ -110,6 +110,19 @@ TEST_F(HostBridgeTest, FullCallLogKeepsTheLatestCallsOldestFirst) {
   EXPECT_EQ(bridge_.callLog()[0].args, Args{Value(int32_t{7})});
 }
 
+// Without logging, calls answer as before and leave the log as it was.
+TEST_F(HostBridgeTest, CallsMadeWithoutLoggingLeaveNoEntry) {
+  bridge_.registerMethod("a/B", "m", "()Z", [](const Args&) { return Value(true); });
+  bridge_.call("a/B", "m", "()Z");
+  bridge_.setCallLogging(false);
+  EXPECT_TRUE(bridge_.call("a/B", "m", "()Z").value.asBool());
+  EXPECT_EQ(bridge_.call("a/B", "gone", "()Z").status, CallStatus::kNoSuchMethod);
+  EXPECT_EQ(bridge_.callLog().size(), 1u);
+  bridge_.setCallLogging(true);
+  bridge_.call("a/B", "m", "()Z");
+  EXPECT_EQ(bridge_.callsTo("a/B", "m").size(), 2u);
+}
+
 TEST_F(HostBridgeTest, WrongSignatureOrArgumentsIsNoSuchMethodAndLogged) {
   int called = 0;
   bridge_.registerMethod("a/B", "m", "(Ljava/lang/String;)V", [&](const Args&) {
