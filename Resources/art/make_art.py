@@ -824,5 +824,24 @@ def size_for(name):  # noqa: F811 - the level chooser's sizes first
 # ---- end of the older per-point level chooser's close button ----
 
 
+# ---- The gift store's title bar ----
+# The title bar of the gift store and of many other screens, and the header and body of its purchase
+# confirmation, are stretched under the screen's own texts; the picture's name would stay in their
+# lower left corner and read as a text of the screen, so these pictures carry no name.
+UNNAMED_PICTURES = {"9titleimage.png", "newheader.png", "newpopupbg1.png"}
+_placeholder_before_gift_store = placeholder
+
+
+def placeholder(name):  # noqa: F811 - the unnamed bars first
+    if name not in UNNAMED_PICTURES:
+        return _placeholder_before_gift_store(name)
+    w, h = size_for(name)
+    c = colour_for(name)
+    p = Picture(w, h, c)
+    p.frame(2 if min(w, h) >= 12 else 1, tuple(v // 2 for v in c[:3]) + (255,))
+    return p
+# ---- end of the gift store's title bar ----
+
+
 if __name__ == "__main__":
     main()

@@ -94,7 +94,7 @@ void GiftLayer::build() {
   if (engine::Node* title = bar("9titleimage.png", {W, 0.125f * H}, "Gift Store", "helvetica-bold.ttf", heading)) {
     title->setAnchorPoint({0, 1});
     title->setPosition(0, H);
-    addChild(title, 1);
+    addChild(title, 1, kTitleTag);
   }
   auto* cross = engine::MenuItemImage::create("cross.png", "crosspressed.png",
                                               [this](engine::Ref* sender) { MenuViewAllButtonCB(sender); });
@@ -129,7 +129,10 @@ void GiftLayer::build() {
     if (!categories[b].giftitem.empty() && a) {
       if (engine::Node* picture = a->getVirutalItemImageForItemAtIndex(
               static_cast<int>(table_widgets::giftCostValue(categories[b].giftitem.front().index)))) {
-        picture->setPosition(picture->getContentSize().width / 2, tab.height / 2);
+        const engine::Size size = picture->getContentSize();
+        const float scale = table_widgets::giftTabPictureScale(size.height, tab.height);
+        picture->setScale(scale);
+        picture->setPosition(scale * size.width / 2, tab.height / 2);
         item->addChild(picture);
       }
     }

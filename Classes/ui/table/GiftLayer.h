@@ -32,6 +32,7 @@ class GiftLayer : public engine::LayerColor {
   static constexpr int kGridTag = 1419;
   static constexpr int kBuyLayerTag = 1420;
   static constexpr int kCloseMenuTag = 1421;
+  static constexpr int kTitleTag = 1422;
   using PurchaseCallback = std::function<void(bool forAll, const VirtualGift& gift)>;
 
   static GiftLayer* createGiftLayer();

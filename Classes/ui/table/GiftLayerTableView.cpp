@@ -49,11 +49,15 @@ engine::extension::TableViewCell* GiftLayerTableView::tableCellAtIndex(engine::e
   const int row = static_cast<int>(idx);
   const float slot = 0.175f * W;
   const float cellHeight = 0.3f * H;
+  const float slotHeight = GiftTableScrollViewTouchHandler::kHeight;
   const int count = table_widgets::giftsInRow(row, static_cast<int>(gifts.size()));
   for (int c = 0; c < count; ++c) {
-    auto* handler = GiftTableScrollViewTouchHandler::createGiftLayerHandler(gifts[3 * row + c], slot, 150);
+    auto* handler = GiftTableScrollViewTouchHandler::createGiftLayerHandler(gifts[3 * row + c], slot, slotHeight);
     if (!handler) continue;
-    handler->setPosition(slot * static_cast<float>(2 * c + 1) / 2, cellHeight / 2);
+    // A slot standing at half the cell's height would reach above its row, and the
+    // first row's pictures above the grid's top edge, where the grid clips them.
+    handler->setPosition(slot * static_cast<float>(2 * c + 1) / 2,
+                         table_widgets::giftSlotBottom(cellHeight, slotHeight));
     cell->addChild(handler, 0, c + 1);
   }
   return cell;

@@ -13,6 +13,14 @@ int giftsInRow(int row, int gifts) {
   return left <= 0 ? 0 : left >= 3 ? 3 : left;
 }
 
+float giftSlotBottom(float cellHeight, float slotHeight) {
+  return cellHeight > slotHeight ? (cellHeight - slotHeight) / 2 : 0.0f;
+}
+
+float giftTabPictureScale(float pictureHeight, float tabHeight) {
+  return pictureHeight > tabHeight && tabHeight > 0 ? tabHeight / pictureHeight : 1.0f;
+}
+
 long long giftCostValue(const std::string& cost) {
   std::size_t i = 0;
   while (i < cost.size() && std::isspace(static_cast<unsigned char>(cost[i]))) ++i;

@@ -11,6 +11,15 @@ namespace table_widgets {
 int giftRowCount(int gifts);
 // How many gifts row `row` holds (0 to 3).
 int giftsInRow(int row, int gifts);
+// The bottom of a gift slot of that height in a grid cell of that height:
+// the slot stands in the middle of its cell, so the whole slot, picture on
+// top, stays inside its row (the first row inside the grid's top edge,
+// under the title bar); a slot higher than its cell stands on its bottom.
+float giftSlotBottom(float cellHeight, float slotHeight);
+// The scale of a category's picture in its tab: a picture higher than the
+// tab is shrunk to the tab's height, so it does not reach into the tabs
+// beside it; 1 for one that fits (or has no height).
+float giftTabPictureScale(float pictureHeight, float tabHeight);
 // The gift's price read as a whole decimal number; text that does not start
 // with one reads as 0.
 long long giftCostValue(const std::string& cost);

@@ -30,7 +30,7 @@ void GiftTableScrollViewTouchHandler::build() {
   if (a) {
     if (engine::Node* picture =
             a->getVirutalItemImageForItemAtIndex(static_cast<int>(table_widgets::giftCostValue(gift->index)))) {
-      picture->setPosition(width / 2, 150 - picture->getContentSize().height / 2);
+      picture->setPosition(width / 2, height - picture->getContentSize().height / 2);
       addChild(picture);
     }
   }

@@ -11,6 +11,9 @@ struct VirtualGift;
 
 class GiftTableScrollViewTouchHandler : public engine::LayerColor {
  public:
+  // The height of a slot in the grid; the picture hangs from its top.
+  static constexpr float kHeight = 150;
+
   static GiftTableScrollViewTouchHandler* createGiftLayerHandler(const VirtualGift& gift, float width, float height);
   const VirtualGift& getGift() const { return *gift; }
   void onEnter() override;

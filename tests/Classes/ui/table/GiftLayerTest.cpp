@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Classes/app/CPPGiftStoreItemSuccess.h"
 #include "Classes/ui/table/GiftBuyLayer.h"
@@ -12,8 +15,10 @@
 #include "Classes/ui/table/GiftLayerTableView.h"
 #include "Classes/ui/table/GiftStoreRules.h"
 #include "engine/core/RefPtr.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/Classes/ui/table/GiftSheet.h"
 #include "tests/Classes/ui/table/TableWidgetsFixture.h"
 #include "xmpp/records/VirtualGiftStore.h"
 
@@ -34,6 +39,14 @@ TEST(GiftStoreRulesTest, RowsPricesAndTabs) {
   const struct { const char* text; long long value; } prices[] = {
       {"250", 250}, {"12abc", 12}, {"abc", 0}, {"", 0}, {" 7", 7}, {"-5", -5}};
   for (const auto& c : prices) EXPECT_EQ(giftCostValue(c.text), c.value) << c.text;
+  // A slot stands in the middle of its cell, never below the cell's bottom.
+  const struct { float cell; float slot; float bottom; } slots[] = {{192, 150, 21}, {288, 150, 69}, {150, 150, 0},
+                                                                     {120, 150, 0}};
+  for (const auto& c : slots) EXPECT_FLOAT_EQ(giftSlotBottom(c.cell, c.slot), c.bottom) << c.cell;
+  // A category's picture higher than its tab is shrunk to the tab's height.
+  const struct { float picture; float tab; float scale; } pictures[] = {{96, 76.8f, 0.8f}, {60, 76.8f, 1}, {96, 96, 1},
+                                                                        {0, 76.8f, 1}, {96, 0, 1}};
+  for (const auto& c : pictures) EXPECT_FLOAT_EQ(giftTabPictureScale(c.picture, c.tab), c.scale) << c.picture;
   // Three tabs: the first on top, a tab-high strip empty under the third.
   EXPECT_FLOAT_EQ(giftTabBottom(0, 3, 50), 150);
   EXPECT_FLOAT_EQ(giftTabBottom(2, 3, 50), 50);
@@ -69,10 +82,15 @@ class GiftLayerTest : public TableWidgetsFixture {
   void giveStore() {
     auto item = std::make_unique<CPPGiftStoreItemSuccess>();
     item->store = std::make_unique<VirtualGiftStore>();
+    item->store->count = "4";
+    item->store->url = "http://127.0.0.1:9/gifts.png";
     VirtualGiftCategory flowers{"Flowers", {}};
-    for (int i = 0; i < 7; ++i) flowers.giftitem.push_back({"Rose " + std::to_string(i), "25" + std::to_string(i), "1"});
-    item->store->category = {flowers, {"Drinks", {{"Tea", "10", "2"}, {"Coffee", "12x", "3"}}}, {"Empty", {}}};
+    for (int i = 0; i < 7; ++i) {
+      flowers.giftitem.push_back({"Rose " + std::to_string(i), "25" + std::to_string(i), std::to_string(i)});
+    }
+    item->store->category = {flowers, {"Drinks", {{"Tea", "10", "7"}, {"Coffee", "12x", "8"}}}, {"Empty", {}}};
     app->OnGetGiftStoreItemsSuccess(item.release());
+    loadGiftSheet(app.get(), folder_, 12);
   }
   GiftLayer* open() {
     show(snapshot());
@@ -98,6 +116,29 @@ class GiftLayerTest : public TableWidgetsFixture {
     for (engine::Node* cell : view->getTableView()->getContainer()->getChildren()) {
       auto* tableCell = dynamic_cast<engine::extension::TableViewCell*>(cell);
       if (tableCell && tableCell->getIdx() == row) return tableCell->getChildByTag(tag);
+    }
+    return nullptr;
+  }
+  // The grid's shown cells by row.
+  static std::vector<engine::extension::TableViewCell*> cells(GiftLayer* store) {
+    std::vector<engine::extension::TableViewCell*> shown;
+    for (engine::Node* node : grid(store)->getTableView()->getContainer()->getChildren()) {
+      if (auto* cell = dynamic_cast<engine::extension::TableViewCell*>(node)) shown.push_back(cell);
+    }
+    std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->getIdx() < b->getIdx(); });
+    return shown;
+  }
+  static engine::Rect inWorld(const engine::Node* node) {
+    return node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
+  }
+  static bool inside(const engine::Rect& outer, const engine::Rect& inner) {
+    constexpr float kSlack = 0.01f;
+    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
+           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
+  }
+  static engine::Node* picture(engine::Node* giftSlot) {
+    for (engine::Node* part : giftSlot->getChildren()) {
+      if (dynamic_cast<engine::Sprite*>(part)) return part;
     }
     return nullptr;
   }
@@ -188,6 +229,85 @@ TEST_F(GiftLayerTest, WithoutStoreDataTheStoreCloses) {
   engine::RefPtr<GiftLayer> store(GiftLayer::createGiftLayer());
   layer()->addChild(store.get(), GiftLayer::kTag, GiftLayer::kTag);
   advance(0.2);
+  EXPECT_EQ(store->getParent(), nullptr);
+}
+
+TEST_F(GiftLayerTest, EveryGiftStandsInsideItsRowAndTheFirstRowUnderTheTitleBar) {
+  giveStore();
+  GiftLayer* store = open();
+  engine::Node* title = store->getChildByTag(GiftLayer::kTitleTag);
+  ASSERT_NE(title, nullptr);
+  for (int t = 1; t <= 2; ++t) {  // a category's picture stays in its own tab
+    ASSERT_NE(picture(tab(store, t)), nullptr) << t;
+    EXPECT_TRUE(inside(inWorld(tab(store, t)), inWorld(picture(tab(store, t))))) << t;
+  }
+  // Flowers: three rows, more than the grid shows at once; Drinks: one part row.
+  const struct { int tab; std::size_t rows; const char* shot; } categories[] = {{1, 3, "gift_store_grid"},
+                                                                               {2, 1, "gift_store_drinks"}};
+  for (const auto& c : categories) {
+    store->showScrollView(c.tab);
+    advance(0.1);
+    engine::extension::TableView* table = grid(store)->getTableView();
+    const engine::Rect view = table->getNodeToWorldTransform().apply(engine::Rect({0, 0}, table->getViewSize()));
+    EXPECT_FLOAT_EQ(view.getMaxY(), inWorld(title).getMinY()) << "the grid begins under the title bar";
+    const auto shown = cells(store);
+    ASSERT_EQ(shown.size(), c.rows) << c.tab;
+    ASSERT_EQ(shown[0]->getIdx(), 0);
+    for (auto* cell : shown) {
+      // A cell has no size of its own: its row is the table's cell size from its corner.
+      const engine::Rect row = table->getContainer()->getNodeToWorldTransform().apply(
+          engine::Rect(cell->getPosition(), grid(store)->cellSizeForTable(table)));
+      for (int tag = 1; tag <= 3; ++tag) {
+        engine::Node* gift = cell->getChildByTag(tag);
+        if (!gift) continue;
+        ASSERT_NE(picture(gift), nullptr) << "row " << cell->getIdx() << " slot " << tag;
+        // The slot, its picture on top, stays in its own row: the first row's wholly in sight.
+        EXPECT_GE(inWorld(gift).getMinY(), row.getMinY()) << "tab " << c.tab << " row " << cell->getIdx();
+        EXPECT_LE(inWorld(gift).getMaxY(), row.getMaxY()) << "tab " << c.tab << " row " << cell->getIdx();
+        if (cell->getIdx() == 0) {
+          EXPECT_TRUE(inside(view, inWorld(gift))) << "tab " << c.tab << " slot " << tag;
+          EXPECT_TRUE(inside(view, inWorld(picture(gift)))) << "tab " << c.tab << " slot " << tag;
+          EXPECT_LE(inWorld(picture(gift)).getMaxY(), inWorld(title).getMinY()) << "tab " << c.tab;
+        }
+      }
+    }
+    screenshot(c.shot);
+  }
+
+  // Scrolled to its end, the last row of Flowers is wholly in sight too.
+  store->showScrollView(1);
+  advance(0.1);
+  engine::extension::TableView* table = grid(store)->getTableView();
+  const engine::Rect view = table->getNodeToWorldTransform().apply(engine::Rect({0, 0}, table->getViewSize()));
+  // The finger goes down on a gift of the middle row and pushes the grid up.
+  driver->drag({view.getMidX(), view.getMinY() + 260}, {view.getMidX(), view.getMinY() + 460}, 8);
+  advance(0.5);
+  const auto shown = cells(store);
+  ASSERT_FALSE(shown.empty());
+  ASSERT_EQ(shown.back()->getIdx(), 2);
+  engine::Node* last = shown.back()->getChildByTag(1);
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(inside(view, inWorld(last)));
+  EXPECT_EQ(store->getChildByTag(GiftLayer::kBuyLayerTag), nullptr) << "a drag opens nothing";
+  screenshot("gift_store_scrolled");
+}
+
+TEST_F(GiftLayerTest, TheCloseCrossStandsInTheTitleBarAboveItAndClosesTheStore) {
+  giveStore();
+  GiftLayer* store = open();
+  engine::RefPtr<GiftLayer> hold(store);
+  engine::Node* title = store->getChildByTag(GiftLayer::kTitleTag);
+  auto* menu = dynamic_cast<engine::Menu*>(store->getChildByTag(GiftLayer::kCloseMenuTag));
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_FALSE(menu->getChildren().empty());
+  auto* cross = dynamic_cast<engine::MenuItem*>(menu->getChildren()[0]);
+  ASSERT_NE(cross, nullptr);
+  EXPECT_TRUE(inside(inWorld(title), inWorld(cross)));
+  EXPECT_GT(menu->getLocalZOrder(), title->getLocalZOrder()) << "drawn over the title bar";
+  // Kept hidden as the store's other overlays keep theirs; the back key closes the store.
+  EXPECT_FALSE(menu->isVisible());
+  cross->activate();
   EXPECT_EQ(store->getParent(), nullptr);
 }
 

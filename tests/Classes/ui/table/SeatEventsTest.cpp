@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +12,10 @@
 
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
-#include "engine/gfx/Image.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/LayerColor.h"
+#include "tests/Classes/ui/table/GiftSheet.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
-#include "velmo/VResponse.h"
 #include "xmpp/records/CPPGiftReceived.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/GiftInfo.h"
@@ -166,15 +163,7 @@ void loadGiftPictures(RummyApplication* application, const std::string& folder) 
   item->store->category.resize(1);
   for (int i = 0; i < 8; ++i) item->store->category[0].giftitem.push_back({"gift", "10", std::to_string(i)});
   application->OnGetGiftStoreItemsSuccess(item.release());
-  std::vector<uint8_t> rgba(384 * 192 * 4, 220);
-  engine::Image image;
-  image.initWithRawData(rgba.data(), 384, 192);
-  image.saveToFile(folder + "gifts.png");
-  std::ifstream in(folder + "gifts.png", std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-  const velmo::VResponse sheet("https://cdn.test/gifts.png?h1", new velmo::VResponse::Bytes(bytes.begin(), bytes.end()), 200, false, 1,
-                               velmo::VResponse::NETWORK, "", false);
-  application->loadVirutalGiftItemImages(&sheet, false);
+  loadGiftSheet(application, folder, 8);
 }
 
 TEST_F(SeatEvents, GiftsFlyFromSeatToSeatAndStay) {
