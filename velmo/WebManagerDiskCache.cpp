@@ -136,12 +136,13 @@ std::shared_ptr<WebManagerDiskCache::Bytes> WebManagerDiskCache::readFile(const 
   const int fd = openForReading(name);
   if (fd < 0) return nullptr;
   // The size comes from the end position, which costs a hit less than
-  // fstat. Past kLargestUncheckedSize, fstat tells a file from a directory
-  // before anything is allocated: some file systems give a directory a huge
-  // end position. A directory under it fails at the read.
+  // fstat. A directory of some size fails at the read; for no size, or one
+  // past kLargestUncheckedSize, fstat tells a file from a directory before
+  // anything is allocated (some file systems give a directory a huge end).
   const off_t size = ::lseek(fd, 0, SEEK_END);
+  const bool checked = size == 0 || size > kLargestUncheckedSize;
   struct stat info {};
-  if (size < 0 || (size > kLargestUncheckedSize && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)))) {
+  if (size < 0 || (checked && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)))) {
     ::close(fd);
     return nullptr;
   }

@@ -75,7 +75,7 @@ class WebManagerDiskCache {
   // as the memory cache keeps what it read, with the bytes' holder made in
   // one allocation); writeFile whether it was written whole.
   std::shared_ptr<Bytes> readFile(const std::string& name) const;
-  // Sizes up to this are read without asking whether the name is a file.
+  // Sizes from 1 up to this are read without asking whether the name is a file.
   static constexpr off_t kLargestUncheckedSize = off_t{256} << 20;
   bool writeFile(const std::string& name, const unsigned char* data, std::size_t size) const;
   bool deleteFile(const std::string& name) const;
