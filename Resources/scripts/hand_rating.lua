@@ -110,6 +110,10 @@ its work:
     do as well;
   - suits are searched sparsest first (the rules do not tell suits apart),
     so lone cards take their substitutes before a crowded suit spreads;
+  - a lone card (no card of its suit within four values, none of its value
+    in another suit) joins a meld only with two substitutes of its own: when
+    the cheapest lone cards the substitutes cannot carry reach the budget,
+    the cards left are not searched;
   - cards met again with a higher budget get their exact value, so no set of
     cards is searched more than twice; more substitutes never cost points, so
     what is known with one or two more or fewer bounds a search;
@@ -118,9 +122,9 @@ its work:
 
 local floor, min, abs = math.floor, math.min, math.abs
 local bit = require("bit")   -- LuaJIT's bit operations
-local band, bor, bxor, lshift, rshift = bit.band, bit.bor, bit.bxor, bit.lshift, bit.rshift
+local band, bor, bxor, bnot, lshift, rshift = bit.band, bit.bor, bit.bxor, bit.bnot, bit.lshift, bit.rshift
 local tonumber, type, tostring, pairs, ipairs = tonumber, type, tostring, pairs, ipairs
-local concat = table.concat
+local concat, byte = table.concat, string.byte
 
 -- LuaJIT: the search's many branches compile into many traces. With the
 -- default limits (1000 traces, 512 KB of machine code) the trace cache fills
@@ -167,8 +171,33 @@ end
 
 -- Parses the hand text into a list of codes; items that are not codes go to
 -- the second list.
+-- The codes of a hand written in digits and commas alone with every item a
+-- code (the table's own form); nil for any other text.
+local function parse_plain(hand)
+  local codes, n, value, digits = {}, 0, 0, 0
+  for i = 1, #hand + 1 do
+    local b = i <= #hand and byte(hand, i) or 44
+    if b == 44 then                                  -- ","
+      if digits > 0 then
+        n = n + 1
+        codes[n] = value
+      end
+      value, digits = 0, 0
+    elseif b >= 48 and b <= 57 then                  -- "0".."9"
+      value = value * 10 + (b - 48)
+      if value > 52 then return nil end
+      digits = digits + 1
+    else
+      return nil
+    end
+  end
+  return codes
+end
+
 local function parse_hand(hand)
-  local codes, bad = {}, {}
+  local codes, bad = type(hand) == "string" and parse_plain(hand), {}
+  if codes then return codes, bad end
+  codes = {}
   if type(hand) ~= "string" then
     if hand ~= nil then bad[1] = tostring(hand) end
     return codes, bad
@@ -252,6 +281,7 @@ end
 local held = { [1] = { 0, 0, 0, 0 }, [2] = { 0, 0, 0, 0 }, [3] = { 0, 0, 0, 0 } }
 local held1, held2, held3 = held[1], held[2], held[3]
 local suit_of, bits_of = {}, {}   -- by entry: suit 1..4, value bits
+local wild_bits = { 0, 0, 0, 0 }  -- by suit: the value bits of the wild cards kept as naturals
 local VALUES = 0x3FFE             -- bits 1..13
 local POP = {}                    -- POP[x]: the number of bits set in x < 2^14
 for x = 0, 0x3FFF do POP[x] = x == 0 and 0 or POP[band(x, x - 1)] + 1 end
@@ -458,6 +488,41 @@ local function pure_room()
   return floor(n / 3)
 end
 
+-- A lower bound of the points the cards at hand leave. A lone card (one
+-- copy, no card of its suit within four values, none of its value in another
+-- suit, not a wild card) joins a meld only beside two substitutes that no
+-- other lone card can share (lone cards of one sequence lie five values
+-- apart), so with b substitutes all but b / 2 lone cards stay unmatched, the
+-- cheapest at least. Each value is lone in one suit at most.
+local function lone_points()
+  local h1, h2, h3, h4 = held1[1], held1[2], held1[3], held1[4]
+  local shared = bor(band(h1, bor(h2, h3, h4)), band(h2, bor(h3, h4)), band(h3, h4))
+  local lone = 0
+  for s = 1, 4 do
+    local h = held1[s]
+    if h ~= 0 then
+      local near = bor(lshift(h, 1), lshift(h, 2), lshift(h, 3), lshift(h, 4),
+                       rshift(h, 1), rshift(h, 2), rshift(h, 3), rshift(h, 4))
+      near = bor(near, band(rshift(near, 13), 2))
+      lone = bor(lone, band(h, bnot(bor(near, held2[s], shared, wild_bits[s]))))
+    end
+  end
+  lone = band(lone, VALUES)
+  if lone == 0 then return 0 end
+  local subs = bal + wl
+  local stay = POP[lone] - (subs > 0 and floor(subs / 2) or 0)
+  if stay <= 0 then return 0 end
+  local sum = 0
+  for v = 2, 9 do
+    if band(lone, lshift(1, v)) ~= 0 then
+      sum = sum + v
+      stay = stay - 1
+      if stay == 0 then return sum end
+    end
+  end
+  return sum + 10 * stay
+end
+
 -- min(fewest points left by the cards not yet placed, budget); INF when the
 -- rule's requirement cannot be met. Entries below `from` are empty.
 local converted = {}
@@ -523,6 +588,10 @@ solve = function(from, flags, budget)
       return 0
     end
   end
+  if budget <= lone_points() then
+    atleast[key] = budget
+    return budget
+  end
 
   return expand(k, key, flags, budget)
 end
@@ -570,15 +639,14 @@ end
 
 
 -- The values a card may take in a sequence: an ace is 1 or 14.
+local function one_or_two_apart(x, y)
+  local d = abs(x - y)
+  return d == 1 or d == 2
+end
 local function near(r1, r2)
   local a1, a2 = r1 == 1 and 14 or r1, r2 == 1 and 14 or r2
-  for _, x in ipairs({ r1, a1 }) do
-    for _, y in ipairs({ r2, a2 }) do
-      local d = abs(x - y)
-      if d == 1 or d == 2 then return true end
-    end
-  end
-  return false
+  return one_or_two_apart(r1, r2) or one_or_two_apart(r1, a2) or
+         one_or_two_apart(a1, r2) or one_or_two_apart(a1, a2)
 end
 
 -- A wild card matters as a natural only beside cards of its suit (pure
@@ -603,11 +671,17 @@ local function suits_by_size(hand, is_wild)
     local s = floor((c - 1) / 13) + 1
     size[s] = size[s] + n
   end
+  -- Sorted by size, then by suit, by insertion (no closure for the
+  -- compiler to stop at).
   local order = { 1, 2, 3, 4 }
-  table.sort(order, function(a, b)
-    if size[a] ~= size[b] then return size[a] < size[b] end
-    return a < b
-  end)
+  for i = 2, 4 do
+    local s, j = order[i], i - 1
+    while j >= 1 and size[order[j]] > size[s] do
+      order[j + 1] = order[j]
+      j = j - 1
+    end
+    order[j + 1] = s
+  end
   local new_hand, new_wild = {}, {}
   for to, from in ipairs(order) do
     for r = 1, 13 do
@@ -622,11 +696,13 @@ end
 -- rule's lives met, or `budget` when that cannot be beaten.
 local function best_grouping(hand, printed, is_wild, budget)
   hand, is_wild = suits_by_size(hand, is_wild)
-  code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
-  suit_of, bits_of = {}, {}
+  -- The entry tables are kept from one rating to the next: entries 1..m are
+  -- written below, and no entry above m is read.
+  for c = 1, 52 do index_of[c] = nil end
   for level = 1, 3 do
     for s = 1, 4 do held[level][s] = 0 end
   end
+  for s = 1, 4 do wild_bits[s] = 0 end
   m, enc, bal, wl, left = 0, 0, printed, 0, 0
   for c = 1, 52 do
     local n = hand[c]
@@ -640,6 +716,7 @@ local function best_grouping(hand, printed, is_wild, budget)
       set_count(m, n)
       pts[m] = is_wild[c] and 0 or card_points(c)
       defer[m] = is_wild[c] or false
+      if defer[m] then wild_bits[suit_of[m]] = bor(wild_bits[suit_of[m]], bits_of[m]) end
       if defer[m] then wl = wl + n else left = left + n end
       index_of[c] = m
       enc = enc + n * weight[m]
