@@ -114,6 +114,9 @@ its work:
     in another suit) joins a meld only with two substitutes of its own: when
     the cheapest lone cards the substitutes cannot carry reach the budget,
     the cards left are not searched;
+  - 13-card: the cards left are not searched when no `n` consecutive values
+    of a suit (n = 4 while the long sequence is missing, else 3) could be
+    filled by the cards at hand there and the substitutes left;
   - cards met again with a higher budget get their exact value, so no set of
     cards is searched more than twice; more substitutes never cost points, so
     what is known with one or two more or fewer bounds a search;
@@ -283,8 +286,8 @@ local held1, held2, held3 = held[1], held[2], held[3]
 local suit_of, bits_of = {}, {}   -- by entry: suit 1..4, value bits
 local wild_bits = { 0, 0, 0, 0 }  -- by suit: the value bits of the wild cards kept as naturals
 local VALUES = 0x3FFE             -- bits 1..13
-local POP = {}                    -- POP[x]: the number of bits set in x < 2^14
-for x = 0, 0x3FFF do POP[x] = x == 0 and 0 or POP[band(x, x - 1)] + 1 end
+local POP = {}                    -- POP[x]: the number of bits set in x < 2^15
+for x = 0, 0x7FFF do POP[x] = x == 0 and 0 or POP[band(x, x - 1)] + 1 end
 
 -- The value bits of a suit that lie in three consecutive values at hand
 -- (ace low or high), folded so that an ace shows as bit 1.
@@ -488,6 +491,29 @@ local function pure_room()
   return floor(n / 3)
 end
 
+-- 13-card: whether the cards at hand and every substitute left could still
+-- make the sequence the rule asks for (`length` cards: 4 while the long one
+-- is missing): some `length` consecutive values of one suit (ace low or
+-- high) hold a card, and the cards at hand there with the substitutes fill
+-- them. Wild cards kept as naturals count on both sides, which only lets
+-- more pass. Also true once the rule has its sequences.
+local function sequence_room(length, flags)
+  if flags >= 2 * 2 + 6 then return true end
+  local subs = bal + wl
+  if subs >= length - 1 then return left + wl > 0 end
+  local need = length - subs
+  local window = lshift(1, length) - 1
+  for s = 1, 4 do
+    local h = held1[s]
+    if POP[band(h, VALUES)] >= need then
+      for v = 1, 15 - length do
+        if POP[band(h, lshift(window, v))] >= need then return true end
+      end
+    end
+  end
+  return false
+end
+
 -- A lower bound of the points the cards at hand leave. A lone card (one
 -- copy, no card of its suit within four values, none of its value in another
 -- suit, not a wild card) joins a meld only beside two substitutes that no
@@ -600,7 +626,8 @@ end
 -- cards left is `key`) and records the result.
 expand = function(k, key, flags, budget)
   local need_pure = variant and 3 - flags or 1 - flags % 2
-  if need_pure > 0 and pure_room() < need_pure then
+  if (need_pure > 0 and pure_room() < need_pure) or
+     (not variant and not sequence_room(flags < 6 and 4 or 3, flags)) then
     atleast[key] = INF
     return budget
   end

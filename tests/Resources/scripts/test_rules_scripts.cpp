@@ -302,6 +302,10 @@ TEST_F(RulesScripts, BestHandKeepsItsStrengthOnTheHandsSearchedLongest) {
       {24, "51,11,50,47,41,43,45,46,47,48,49,50,51", 6},
       // The wild card kept at its own place is a substitute for a lone card too.
       {32, "10,9,52,8,6,0,7,15,16,31,47,18,44", 13},
+      // The 4-card life from J Q K A of a suit; one from a wild card kept at
+      // its own place standing in as a substitute.
+      {34, "51,0,31,42,34,40,3,21,10,16,6,52,49", 11},
+      {27, "19,28,21,49,14,18,33,43,16,17,51,22,20", 13},
       {45, "27,40,35,5,51,45,38,40,42,43,45,45,46,46,44,50,51,52,42,48,44", 8},
       {21, "21,17,23,33,36,9,45,2,19,47,5,18,46,20,50,15,48,49,22,43,26", 29},
       {49, "39,3,48,50,6,33,48,1,42,47,32,23,40,9,0,19,47,47,31,41,43", 6},
