@@ -256,8 +256,10 @@ local solve, expand, solve_exact -- forward
 local function done(flags) return flags == (variant and DONE_21 or DONE_13) end
 
 -- Flags after closing a sequence (pure: no substitute; long: 4 cards or more).
-local function after_sequence(flags, pure, long)
-  if variant then
+-- Tabled by 4 * flags + 2 * pure + long (a lookup, no branches for the
+-- compiler to leave its traces at).
+local function next_flags(is_variant, flags, pure, long)
+  if is_variant then
     if pure and flags < 3 then return flags + 1 end
     return flags
   end
@@ -267,6 +269,14 @@ local function after_sequence(flags, pure, long)
   if long then l = 1 end
   return p + 2 * s + 6 * l
 end
+local AFTER_13, AFTER_21 = {}, {}
+for flags = 0, DONE_13 do
+  for i = 0, 3 do
+    AFTER_13[4 * flags + i] = next_flags(false, flags, i >= 2, i % 2 == 1)
+    AFTER_21[4 * flags + i] = next_flags(true, flags, i >= 2, i % 2 == 1)
+  end
+end
+local after = AFTER_13
 
 -- Whether the natural cards left can no longer fall short of what the rule
 -- asks: then a natural that no pure meld wants is as good as a substitute,
@@ -345,7 +355,7 @@ end
 local function close(k, cards, j, flags, best)
   if j > bal + wl then return best end
   bal = bal - j
-  best = solve(k, after_sequence(flags, j == 0, cards >= 4), best)
+  best = solve(k, after[4 * flags + (j == 0 and 2 or 0) + (cards >= 4 and 1 or 0)], best)
   bal = bal + j
   return best
 end
@@ -514,36 +524,42 @@ local function sequence_room(length, flags)
   return false
 end
 
--- A lower bound of the points the cards at hand leave. A lone card (one
--- copy, no card of its suit within four values, none of its value in another
--- suit, not a wild card) joins a meld only beside two substitutes that no
--- other lone card can share (lone cards of one sequence lie five values
--- apart), so with b substitutes all but b / 2 lone cards stay unmatched, the
--- cheapest at least. Each value is lone in one suit at most.
+-- A lower bound of the points the cards at hand leave. A lone card (no card
+-- of its suit within four values, none of its value in another suit, not a
+-- wild card, and on 21-card hands not held three times) joins a meld only
+-- beside two substitutes that no other lone card can share (lone cards of
+-- one sequence lie five values apart; copies of one card go to different
+-- melds), so with b substitutes all but b / 2 lone cards stay unmatched,
+-- the cheapest at least. Each value is lone in one suit at most.
 local function lone_points()
   local h1, h2, h3, h4 = held1[1], held1[2], held1[3], held1[4]
   local shared = bor(band(h1, bor(h2, h3, h4)), band(h2, bor(h3, h4)), band(h3, h4))
-  local lone = 0
+  local once, twice, thrice = 0, 0, 0   -- lone values held at least 1, 2, 3 times
   for s = 1, 4 do
     local h = held1[s]
     if h ~= 0 then
       local near = bor(lshift(h, 1), lshift(h, 2), lshift(h, 3), lshift(h, 4),
                        rshift(h, 1), rshift(h, 2), rshift(h, 3), rshift(h, 4))
-      near = bor(near, band(rshift(near, 13), 2))
-      lone = bor(lone, band(h, bnot(bor(near, held2[s], shared, wild_bits[s]))))
+      near = bor(near, band(rshift(near, 13), 2), shared, wild_bits[s])
+      if variant then near = bor(near, held3[s]) end
+      local lone = band(h, bnot(near), VALUES)
+      once = bor(once, lone)
+      twice = bor(twice, band(lone, held2[s]))
+      thrice = bor(thrice, band(lone, held3[s]))
     end
   end
-  lone = band(lone, VALUES)
-  if lone == 0 then return 0 end
+  if once == 0 then return 0 end
   local subs = bal + wl
-  local stay = POP[lone] - (subs > 0 and floor(subs / 2) or 0)
+  local stay = POP[once] + POP[twice] + POP[thrice] - (subs > 0 and floor(subs / 2) or 0)
   if stay <= 0 then return 0 end
   local sum = 0
   for v = 2, 9 do
-    if band(lone, lshift(1, v)) ~= 0 then
-      sum = sum + v
-      stay = stay - 1
-      if stay == 0 then return sum end
+    local b = lshift(1, v)
+    if band(once, b) ~= 0 then
+      local copies = 1 + (band(twice, b) ~= 0 and 1 or 0) + (band(thrice, b) ~= 0 and 1 or 0)
+      if copies >= stay then return sum + stay * v end
+      sum = sum + copies * v
+      stay = stay - copies
     end
   end
   return sum + 10 * stay
@@ -847,6 +863,7 @@ end
 -- text when the hand cannot be dealt from three decks.
 local function rate(codes, wild)
   variant = #codes > 14
+  after = variant and AFTER_21 or AFTER_13
   local cap = variant and CAP_21 or CAP_13
   if #codes == 0 then return 0 end
   if #codes > MAX_CARDS then return cap, "more than 22 cards" end

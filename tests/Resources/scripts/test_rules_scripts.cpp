@@ -309,6 +309,8 @@ TEST_F(RulesScripts, BestHandKeepsItsStrengthOnTheHandsSearchedLongest) {
       {45, "27,40,35,5,51,45,38,40,42,43,45,45,46,46,44,50,51,52,42,48,44", 8},
       {21, "21,17,23,33,36,9,45,2,19,47,5,18,46,20,50,15,48,49,22,43,26", 29},
       {49, "39,3,48,50,6,33,48,1,42,47,32,23,40,9,0,19,47,47,31,41,43", 6},
+      // A card held three times is a tunnela, not three lone cards.
+      {44, "31,39,30,1,19,13,30,43,16,46,40,40,39,41,15,51,4,44,39,42,12", 17},
   };
   for (const CodeCase& c : codeCases) {
     EXPECT_EQ(rate(c.wild, c.codes)["4"], TableValue(c.strength)) << "wild " << c.wild << ": " << c.codes;
