@@ -172,8 +172,6 @@ local function parse_code(item)
   return nil
 end
 
--- Parses the hand text into a list of codes; items that are not codes go to
--- the second list.
 -- The codes of a hand written in digits and commas alone with every item a
 -- code (the table's own form); nil for any other text.
 local function parse_plain(hand)
@@ -197,6 +195,8 @@ local function parse_plain(hand)
   return codes
 end
 
+-- Parses the hand text into a list of codes; items that are not codes go to
+-- the second list.
 local function parse_hand(hand)
   local codes, bad = type(hand) == "string" and parse_plain(hand), {}
   if codes then return codes, bad end
@@ -538,11 +538,11 @@ local function lone_points()
   for s = 1, 4 do
     local h = held1[s]
     if h ~= 0 then
-      local near = bor(lshift(h, 1), lshift(h, 2), lshift(h, 3), lshift(h, 4),
-                       rshift(h, 1), rshift(h, 2), rshift(h, 3), rshift(h, 4))
-      near = bor(near, band(rshift(near, 13), 2), shared, wild_bits[s])
-      if variant then near = bor(near, held3[s]) end
-      local lone = band(h, bnot(near), VALUES)
+      local beside = bor(lshift(h, 1), lshift(h, 2), lshift(h, 3), lshift(h, 4),
+                         rshift(h, 1), rshift(h, 2), rshift(h, 3), rshift(h, 4))
+      beside = bor(beside, band(rshift(beside, 13), 2), shared, wild_bits[s])
+      if variant then beside = bor(beside, held3[s]) end
+      local lone = band(h, bnot(beside), VALUES)
       once = bor(once, lone)
       twice = bor(twice, band(lone, held2[s]))
       thrice = bor(thrice, band(lone, held3[s]))
