@@ -110,6 +110,13 @@ its work:
     do as well;
   - suits are searched sparsest first (the rules do not tell suits apart),
     so lone cards take their substitutes before a crowded suit spreads;
+  - a lone card (no card of its suit within four values, none of its value
+    in another suit) joins a meld only with two substitutes of its own: when
+    the cheapest lone cards the substitutes cannot carry reach the budget,
+    the cards left are not searched;
+  - 13-card: the cards left are not searched when no `n` consecutive values
+    of a suit (n = 4 while the long sequence is missing, else 3) could be
+    filled by the cards at hand there and the substitutes left;
   - cards met again with a higher budget get their exact value, so no set of
     cards is searched more than twice; more substitutes never cost points, so
     what is known with one or two more or fewer bounds a search;
@@ -118,9 +125,9 @@ its work:
 
 local floor, min, abs = math.floor, math.min, math.abs
 local bit = require("bit")   -- LuaJIT's bit operations
-local band, bor, bxor, lshift, rshift = bit.band, bit.bor, bit.bxor, bit.lshift, bit.rshift
+local band, bor, bxor, bnot, lshift, rshift = bit.band, bit.bor, bit.bxor, bit.bnot, bit.lshift, bit.rshift
 local tonumber, type, tostring, pairs, ipairs = tonumber, type, tostring, pairs, ipairs
-local concat = table.concat
+local concat, byte = table.concat, string.byte
 
 -- LuaJIT: the search's many branches compile into many traces. With the
 -- default limits (1000 traces, 512 KB of machine code) the trace cache fills
@@ -165,10 +172,35 @@ local function parse_code(item)
   return nil
 end
 
+-- The codes of a hand written in digits and commas alone with every item a
+-- code (the table's own form); nil for any other text.
+local function parse_plain(hand)
+  local codes, n, value, digits = {}, 0, 0, 0
+  for i = 1, #hand + 1 do
+    local b = i <= #hand and byte(hand, i) or 44
+    if b == 44 then                                  -- ","
+      if digits > 0 then
+        n = n + 1
+        codes[n] = value
+      end
+      value, digits = 0, 0
+    elseif b >= 48 and b <= 57 then                  -- "0".."9"
+      value = value * 10 + (b - 48)
+      if value > 52 then return nil end
+      digits = digits + 1
+    else
+      return nil
+    end
+  end
+  return codes
+end
+
 -- Parses the hand text into a list of codes; items that are not codes go to
 -- the second list.
 local function parse_hand(hand)
-  local codes, bad = {}, {}
+  local codes, bad = type(hand) == "string" and parse_plain(hand), {}
+  if codes then return codes, bad end
+  codes = {}
   if type(hand) ~= "string" then
     if hand ~= nil then bad[1] = tostring(hand) end
     return codes, bad
@@ -224,8 +256,10 @@ local solve, expand, solve_exact -- forward
 local function done(flags) return flags == (variant and DONE_21 or DONE_13) end
 
 -- Flags after closing a sequence (pure: no substitute; long: 4 cards or more).
-local function after_sequence(flags, pure, long)
-  if variant then
+-- Tabled by 4 * flags + 2 * pure + long (a lookup, no branches for the
+-- compiler to leave its traces at).
+local function next_flags(is_variant, flags, pure, long)
+  if is_variant then
     if pure and flags < 3 then return flags + 1 end
     return flags
   end
@@ -235,6 +269,14 @@ local function after_sequence(flags, pure, long)
   if long then l = 1 end
   return p + 2 * s + 6 * l
 end
+local AFTER_13, AFTER_21 = {}, {}
+for flags = 0, DONE_13 do
+  for i = 0, 3 do
+    AFTER_13[4 * flags + i] = next_flags(false, flags, i >= 2, i % 2 == 1)
+    AFTER_21[4 * flags + i] = next_flags(true, flags, i >= 2, i % 2 == 1)
+  end
+end
+local after = AFTER_13
 
 -- Whether the natural cards left can no longer fall short of what the rule
 -- asks: then a natural that no pure meld wants is as good as a substitute,
@@ -252,9 +294,10 @@ end
 local held = { [1] = { 0, 0, 0, 0 }, [2] = { 0, 0, 0, 0 }, [3] = { 0, 0, 0, 0 } }
 local held1, held2, held3 = held[1], held[2], held[3]
 local suit_of, bits_of = {}, {}   -- by entry: suit 1..4, value bits
+local wild_bits = { 0, 0, 0, 0 }  -- by suit: the value bits of the wild cards kept as naturals
 local VALUES = 0x3FFE             -- bits 1..13
-local POP = {}                    -- POP[x]: the number of bits set in x < 2^14
-for x = 0, 0x3FFF do POP[x] = x == 0 and 0 or POP[band(x, x - 1)] + 1 end
+local POP = {}                    -- POP[x]: the number of bits set in x < 2^15
+for x = 0, 0x7FFF do POP[x] = x == 0 and 0 or POP[band(x, x - 1)] + 1 end
 
 -- The value bits of a suit that lie in three consecutive values at hand
 -- (ace low or high), folded so that an ace shows as bit 1.
@@ -312,7 +355,7 @@ end
 local function close(k, cards, j, flags, best)
   if j > bal + wl then return best end
   bal = bal - j
-  best = solve(k, after_sequence(flags, j == 0, cards >= 4), best)
+  best = solve(k, after[4 * flags + (j == 0 and 2 or 0) + (cards >= 4 and 1 or 0)], best)
   bal = bal + j
   return best
 end
@@ -458,6 +501,70 @@ local function pure_room()
   return floor(n / 3)
 end
 
+-- 13-card: whether the cards at hand and every substitute left could still
+-- make the sequence the rule asks for (`length` cards: 4 while the long one
+-- is missing): some `length` consecutive values of one suit (ace low or
+-- high) hold a card, and the cards at hand there with the substitutes fill
+-- them. Wild cards kept as naturals count on both sides, which only lets
+-- more pass. Also true once the rule has its sequences.
+local function sequence_room(length, flags)
+  if flags >= 2 * 2 + 6 then return true end
+  local subs = bal + wl
+  if subs >= length - 1 then return left + wl > 0 end
+  local need = length - subs
+  local window = lshift(1, length) - 1
+  for s = 1, 4 do
+    local h = held1[s]
+    if POP[band(h, VALUES)] >= need then
+      for v = 1, 15 - length do
+        if POP[band(h, lshift(window, v))] >= need then return true end
+      end
+    end
+  end
+  return false
+end
+
+-- A lower bound of the points the cards at hand leave. A lone card (no card
+-- of its suit within four values, none of its value in another suit, not a
+-- wild card, and on 21-card hands not held three times) joins a meld only
+-- beside two substitutes that no other lone card can share (lone cards of
+-- one sequence lie five values apart; copies of one card go to different
+-- melds), so with b substitutes all but b / 2 lone cards stay unmatched,
+-- the cheapest at least. Each value is lone in one suit at most.
+local function lone_points()
+  local h1, h2, h3, h4 = held1[1], held1[2], held1[3], held1[4]
+  local shared = bor(band(h1, bor(h2, h3, h4)), band(h2, bor(h3, h4)), band(h3, h4))
+  local once, twice, thrice = 0, 0, 0   -- lone values held at least 1, 2, 3 times
+  for s = 1, 4 do
+    local h = held1[s]
+    if h ~= 0 then
+      local beside = bor(lshift(h, 1), lshift(h, 2), lshift(h, 3), lshift(h, 4),
+                         rshift(h, 1), rshift(h, 2), rshift(h, 3), rshift(h, 4))
+      beside = bor(beside, band(rshift(beside, 13), 2), shared, wild_bits[s])
+      if variant then beside = bor(beside, held3[s]) end
+      local lone = band(h, bnot(beside), VALUES)
+      once = bor(once, lone)
+      twice = bor(twice, band(lone, held2[s]))
+      thrice = bor(thrice, band(lone, held3[s]))
+    end
+  end
+  if once == 0 then return 0 end
+  local subs = bal + wl
+  local stay = POP[once] + POP[twice] + POP[thrice] - (subs > 0 and floor(subs / 2) or 0)
+  if stay <= 0 then return 0 end
+  local sum = 0
+  for v = 2, 9 do
+    local b = lshift(1, v)
+    if band(once, b) ~= 0 then
+      local copies = 1 + (band(twice, b) ~= 0 and 1 or 0) + (band(thrice, b) ~= 0 and 1 or 0)
+      if copies >= stay then return sum + stay * v end
+      sum = sum + copies * v
+      stay = stay - copies
+    end
+  end
+  return sum + 10 * stay
+end
+
 -- min(fewest points left by the cards not yet placed, budget); INF when the
 -- rule's requirement cannot be met. Entries below `from` are empty.
 local converted = {}
@@ -523,6 +630,10 @@ solve = function(from, flags, budget)
       return 0
     end
   end
+  if budget <= lone_points() then
+    atleast[key] = budget
+    return budget
+  end
 
   return expand(k, key, flags, budget)
 end
@@ -531,7 +642,8 @@ end
 -- cards left is `key`) and records the result.
 expand = function(k, key, flags, budget)
   local need_pure = variant and 3 - flags or 1 - flags % 2
-  if need_pure > 0 and pure_room() < need_pure then
+  if (need_pure > 0 and pure_room() < need_pure) or
+     (not variant and not sequence_room(flags < 6 and 4 or 3, flags)) then
     atleast[key] = INF
     return budget
   end
@@ -570,15 +682,14 @@ end
 
 
 -- The values a card may take in a sequence: an ace is 1 or 14.
+local function one_or_two_apart(x, y)
+  local d = abs(x - y)
+  return d == 1 or d == 2
+end
 local function near(r1, r2)
   local a1, a2 = r1 == 1 and 14 or r1, r2 == 1 and 14 or r2
-  for _, x in ipairs({ r1, a1 }) do
-    for _, y in ipairs({ r2, a2 }) do
-      local d = abs(x - y)
-      if d == 1 or d == 2 then return true end
-    end
-  end
-  return false
+  return one_or_two_apart(r1, r2) or one_or_two_apart(r1, a2) or
+         one_or_two_apart(a1, r2) or one_or_two_apart(a1, a2)
 end
 
 -- A wild card matters as a natural only beside cards of its suit (pure
@@ -603,11 +714,17 @@ local function suits_by_size(hand, is_wild)
     local s = floor((c - 1) / 13) + 1
     size[s] = size[s] + n
   end
+  -- Sorted by size, then by suit, by insertion (no closure for the
+  -- compiler to stop at).
   local order = { 1, 2, 3, 4 }
-  table.sort(order, function(a, b)
-    if size[a] ~= size[b] then return size[a] < size[b] end
-    return a < b
-  end)
+  for i = 2, 4 do
+    local s, j = order[i], i - 1
+    while j >= 1 and size[order[j]] > size[s] do
+      order[j + 1] = order[j]
+      j = j - 1
+    end
+    order[j + 1] = s
+  end
   local new_hand, new_wild = {}, {}
   for to, from in ipairs(order) do
     for r = 1, 13 do
@@ -622,11 +739,13 @@ end
 -- rule's lives met, or `budget` when that cannot be beaten.
 local function best_grouping(hand, printed, is_wild, budget)
   hand, is_wild = suits_by_size(hand, is_wild)
-  code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
-  suit_of, bits_of = {}, {}
+  -- The entry tables are kept from one rating to the next: entries 1..m are
+  -- written below, and no entry above m is read.
+  for c = 1, 52 do index_of[c] = nil end
   for level = 1, 3 do
     for s = 1, 4 do held[level][s] = 0 end
   end
+  for s = 1, 4 do wild_bits[s] = 0 end
   m, enc, bal, wl, left = 0, 0, printed, 0, 0
   for c = 1, 52 do
     local n = hand[c]
@@ -640,6 +759,7 @@ local function best_grouping(hand, printed, is_wild, budget)
       set_count(m, n)
       pts[m] = is_wild[c] and 0 or card_points(c)
       defer[m] = is_wild[c] or false
+      if defer[m] then wild_bits[suit_of[m]] = bor(wild_bits[suit_of[m]], bits_of[m]) end
       if defer[m] then wl = wl + n else left = left + n end
       index_of[c] = m
       enc = enc + n * weight[m]
@@ -743,6 +863,7 @@ end
 -- text when the hand cannot be dealt from three decks.
 local function rate(codes, wild)
   variant = #codes > 14
+  after = variant and AFTER_21 or AFTER_13
   local cap = variant and CAP_21 or CAP_13
   if #codes == 0 then return 0 end
   if #codes > MAX_CARDS then return cap, "more than 22 cards" end

@@ -278,6 +278,56 @@ TEST_F(RulesScripts, BestHandRatesTwentyOneCardHands) {
   }
 }
 
+TEST_F(RulesScripts, BestHandKeepsItsStrengthOnTheHandsSearchedLongest) {
+  // The slowest hands the benchmark's climb found (most of one suit, copies
+  // of its cards, wild cards at their own places and printed jokers), and
+  // hands where the lone-card bound is tight: a change that speeds the
+  // search must leave every strength here as it is.
+  struct CodeCase {
+    long long wild;
+    const char* codes;
+    long long strength;
+  };
+  const CodeCase codeCases[] = {
+      {33, "48,33,0,44,52,15,0,40,41,42,44,45,46", 7},
+      {31, "15,32,43,26,45,44,21,18,16,17,18,19,20", 14},
+      {6, "19,6,45,4,47,18,5,3,10,13,20,7,8", 18},
+      {19, "25,0,32,32,15,20,14,15,16,17,18,19,20", 2},
+      {7, "20,5,25,15,44,0,16,15,16,17,18,19,20", 5},
+      {19, "52,14,27,40,1,0,40,41,42,44,45,46,46", 17},
+      {6, "37,19,24,16,25,50,21,14,17,18,19,20,15", 0},
+      {47, "50,21,47,0,19,41,42,50,43,44,45,46,40", 16},
+      {7, "1,7,9,6,21,0,1,2,3,4,5,8,9", 27},
+      {4, "2,4,0,47,8,34,29,9,3,48,30,31,16", 21},
+      {24, "51,11,50,47,41,43,45,46,47,48,49,50,51", 6},
+      // The wild card kept at its own place is a substitute for a lone card too.
+      {32, "10,9,52,8,6,0,7,15,16,31,47,18,44", 13},
+      // The 4-card life from J Q K A of a suit; one from a wild card kept at
+      // its own place standing in as a substitute.
+      {34, "51,0,31,42,34,40,3,21,10,16,6,52,49", 11},
+      {27, "19,28,21,49,14,18,33,43,16,17,51,22,20", 13},
+      {45, "27,40,35,5,51,45,38,40,42,43,45,45,46,46,44,50,51,52,42,48,44", 8},
+      {21, "21,17,23,33,36,9,45,2,19,47,5,18,46,20,50,15,48,49,22,43,26", 29},
+      {49, "39,3,48,50,6,33,48,1,42,47,32,23,40,9,0,19,47,47,31,41,43", 6},
+      // A card held three times is a tunnela, not three lone cards.
+      {44, "31,39,30,1,19,13,30,43,16,46,40,40,39,41,15,51,4,44,39,42,12", 17},
+  };
+  for (const CodeCase& c : codeCases) {
+    EXPECT_EQ(rate(c.wild, c.codes)["4"], TableValue(c.strength)) << "wild " << c.wild << ": " << c.codes;
+  }
+  const HandCase cases[] = {
+      {-1, "AC 2C 3C 4C 7H 8H 9H 5S 5D 5C KD JK JK", 0, "two jokers carry the lone KD"},
+      {-1, "AC 2C 3C 4C 7H 8H 9H 5S 5D 5C KD QH JK", 20, "one joker carries neither lone card"},
+      {-1, "AC 2C 3C 4C 7H 8H 9H 5S 5D KD 8S JK JK", 15, "5S 6S 7S 8S with two jokers; KD 5D left"},
+      {-1, "AC 2C 3C 7H 8H 9H KD KC KH 3S 6S JK JK", 0, "3S and 6S, four apart, share two jokers"},
+      {-1, "2C 3C 4C 5C 7H 8H 9H 5S 5H 5D AD QD JK", 0, "AD is no lone card beside QD (Q K A)"},
+      {-1, "2C 3C 4C 5C 7H 8H 9H 5S 5H KD AD 9S JK", 19, "KD AD and a joker: Q K A"},
+  };
+  for (const HandCase& c : cases) {
+    EXPECT_EQ(strength(c.wild, c.hand), c.strength) << c.why << ": " << c.hand;
+  }
+}
+
 TEST_F(RulesScripts, BestHandAnswersWhatTheHandCodeAndThrowRead) {
   // 7S leaves its set for 7S-TS, the 4-card life; 7H 7C 5H are left (the
   // hand held 9S TS JS, a 3-card life, before the second life needed 4).
