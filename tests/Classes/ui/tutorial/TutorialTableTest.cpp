@@ -1,7 +1,7 @@
 // The offline tutorial table through its screens on the virtual clock: the
 // welcome and the seat, the deal note, the guided steps with Next, Skip and
 // Done, the bot's turn, the pick, throw and declare prompts, the result and
-// the way back to the lobby.
+// the way back to the lobby, and the table coming back from the background.
 #include "tests/Classes/ui/tutorial/TutorialTableFixture.h"
 
 #include "Classes/ui/table/RummyTableSprite.h"
