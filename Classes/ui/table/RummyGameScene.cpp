@@ -7,6 +7,7 @@
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/common/SessionStateText.h"
+#include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/PoolResultScroll.h"
 #include "Classes/ui/table/RearrangeCardsLayer.h"
 #include "Classes/ui/table/RearrangeCardsLayerMultiLineCards.h"
@@ -111,6 +112,9 @@ GamePlayLayer* RummyGameScene::getGamePlayLayer() {
 void RummyGameScene::setRummyViewController(RummyViewController* controllerArg) {
   crumb("-RummyGameScene-", "set RummyViewController 1");
   controller = controllerArg;
+  // The table shown again after the background re-uses this scene, which
+  // was paused there: a scene handed its table runs.
+  resume();
   crumb("-RummyGameScene-", "set RummyViewController 2");
   GamePlayLayer* layer = getGamePlayLayer();
   addIAmBackLayer();
@@ -259,6 +263,35 @@ void RummyGameScene::hideResultLayer() {
   while (getChildByTag(kResultBoardTag)) removeChildByTag(kResultBoardTag, true);
   createAddCashButton(true, false);
 }
+
+void RummyGameScene::removedialoges() {
+  hideDeclareLayer();
+  hideResultLayer();
+  hideDeclarationStatusLayer();
+  if (GamePlayLayer* layer = getGamePlayLayer()) {
+    layer->removeChildByTag(GamePlayLayer::kSlidingLeaderBoardTag, true);
+    layer->removeAllGamePlayMenuItemLayer();
+  }
+}
+
+// ---- The application's life-cycle hooks ----
+
+void RummyGameScene::pauseForBackground() {
+  removedialoges();
+  if (GamePlayLayer* layer = getGamePlayLayer()) {
+    if (auto* box = dynamic_cast<DeclarationDialogBox*>(layer->getDeclarationDialogBox())) {
+      // Its confirmation is one of the popups: once gone, the box must not
+      // wait for its answer.
+      if (RummyApplication* a = RummyApplication::getDelegate()) a->removePopupDialogsIfAny();
+      box->setShowingDeclarationConfirmationPopup(false);
+      layer->removeWildCard();
+    }
+    layer->pause();
+  }
+  pause();
+}
+
+void RummyGameScene::onConnectionLost() { removedialoges(); }
 
 // ---- Add-cash button ----
 

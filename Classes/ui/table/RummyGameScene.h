@@ -76,6 +76,17 @@ class RummyGameScene : public engine::Layer, public TableGameScene, public Scree
   void hideResultLayer() override;
   void refreshPlayerInformations() override;
   void updateStandupButtonOnResultScrollingLayer() override;
+  // Clears the table screen at once: the declare screen, the result board,
+  // the status screen, the game layer's sliding leaderboard and its menus and pop-ups.
+  void removedialoges();
+
+  // ---- The application's life-cycle hooks ----
+  // Going to the background: the dialogs go (with the declaration dialog
+  // box's open question and the wild card), the game layer and this scene pause.
+  void pauseForBackground() override;
+  // The connection was lost: the dialogs go. The application pauses the game
+  // layer itself, and its rejoin road resumes it.
+  void onConnectionLost() override;
 
   // ---- Add-cash button ----
   void createAddCashButton(bool show, bool force);

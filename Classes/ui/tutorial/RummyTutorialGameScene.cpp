@@ -64,3 +64,15 @@ void RummyTutorialGameScene::showDeclareLayer() {
   }
   if (screen) addChild(screen, kDeclareScreenTag, kDeclareScreenTag);
 }
+
+void RummyTutorialGameScene::resumeFromBackground() {
+  removedialoges();
+  if (GamePlayLayer* layer = getGamePlayLayer()) {
+    layer->resume();
+    if (controller) {
+      controller->checkIfDeclaringOrWaitingForResults();
+      controller->checkIfTutorialNotStarted();
+    }
+  }
+  resume();
+}

@@ -23,6 +23,10 @@ class RummyTutorialGameScene : public RummyGameScene {
   void showDeclareLayer() override;
   void setRummyViewController(RummyViewController* controller) override;
   void showRequestButton(int count, bool tableDestroyed) override {}
+  // Back from the background: the dialogs go, the game layer resumes and the
+  // controller re-checks a declaration in progress and a game not yet
+  // started, then this scene resumes.
+  void resumeFromBackground() override;
 
  protected:
   RummyTutorialGameScene() = default;

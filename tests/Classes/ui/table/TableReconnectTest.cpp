@@ -23,23 +23,8 @@ namespace {
 
 constexpr double kTurnLength = 30;
 
-class TableReconnectTest : public TableScreenFixture {
+class TableReconnectTest : public LostConnectionFixture {
  protected:
-  void SetUp() override {
-    TableScreenFixture::SetUp();
-    // Whole microseconds, so the engine's 1/60 s steps land on whole seconds.
-    UtcClock::Set([this] { return std::round(clocks.utcNow() * 1e6) / 1e6; });
-    // Without a session to log in again the lost connection ends on the
-    // login screen; it is recorded here, so the table stays on screen.
-    LoginHooks login = app->getLoginHooks();
-    login.showLoginScene = [this] { app->trace.push_back("login screen"); };
-    app->setLoginHooks(login);
-  }
-  void TearDown() override {
-    TableScreenFixture::TearDown();
-    UtcClock::Set(nullptr);
-  }
-
   // A round in play, the turn at `turnSeat` with `left` seconds of its 30 s still to run.
   std::unique_ptr<Zuver_Ediriz::TableInfoStruct> midRound(const std::string& turnSeat, double left) {
     auto info = snapshot("waiting_player_to_throwcard", turnSeat);

@@ -11,6 +11,7 @@
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -19,6 +20,7 @@
 #include <tuple>
 
 #include "Classes/app/GameSoundManager.h"
+#include "Classes/app/LoginHooks.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
@@ -222,6 +224,25 @@ class TableScreenFixture : public table_test::TableFixture {
 
   std::string folder_;
   std::unique_ptr<engine::TestDriver> driver;
+};
+
+// The table screen's fixture for a table that loses its connection: the
+// session's clock in whole microseconds (so the engine's 1/60 s steps land on
+// whole seconds), and the login screen that ends a lost connection without a
+// session to log in again recorded in the trace, so the table stays on screen.
+class LostConnectionFixture : public TableScreenFixture {
+ protected:
+  void SetUp() override {
+    TableScreenFixture::SetUp();
+    UtcClock::Set([this] { return std::round(clocks.utcNow() * 1e6) / 1e6; });
+    LoginHooks login = app->getLoginHooks();
+    login.showLoginScene = [this] { app->trace.push_back("login screen"); };
+    app->setLoginHooks(login);
+  }
+  void TearDown() override {
+    TableScreenFixture::TearDown();
+    UtcClock::Set(nullptr);
+  }
 };
 
 }  // namespace table_screen

@@ -1,12 +1,15 @@
 // The offline tutorial table through its screens on the virtual clock: the
 // welcome and the seat, the deal note, the guided steps with Next, Skip and
 // Done, the bot's turn, the pick, throw and declare prompts, the result and
-// the way back to the lobby.
+// the way back to the lobby, and the table coming back from the background.
 #include "tests/Classes/ui/tutorial/TutorialTableFixture.h"
 
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "Classes/ui/table/SitSprite.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/UserDefault.h"
+#include "engine/ui/LayerColor.h"
 
 #include <algorithm>
 #include <functional>
@@ -266,6 +269,40 @@ TEST_F(TutorialTable, ComingBackDuringTheDealNoteStartsTheGame) {
   controller()->checkIfTutorialNotStarted();
   advance(0.1);
   EXPECT_EQ(tutorial()->getCurrentInstruction(), 1);
+}
+
+// Coming back from the background through the application's resume road:
+// the table's dialogs go, the stopped game layer and scene run again, and a
+// tutorial left at its deal note starts its game.
+TEST_F(TutorialTable, ComingBackFromTheBackgroundClearsTheTableAndRunsItAgain) {
+  const auto paused = [](engine::Node* node) {
+    engine::Director* director = engine::Director::getInstance();
+    return director->getScheduler()->isTargetPaused(node) || director->getActionManager()->isTargetPaused(node);
+  };
+  showTutorial(false);
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  sit();
+  ASSERT_NE(dialog(), nullptr) << "the deal note";
+  ASSERT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(T::kCardsDistributedKey, true));
+  scene()->addChild(engine::LayerColor::create({160, 40, 40, 200}, 300, 200), 0,
+                    RummyGameScene::kDeclarationStatusTag);
+  layer()->addChild(engine::LayerColor::create({40, 160, 40, 200}, 300, 200), GamePlayLayer::kSlidingLeaderBoardTag,
+                    GamePlayLayer::kSlidingLeaderBoardTag);
+  // The table stopped while away (its scene and game layer).
+  layer()->pause();
+  scene()->pause();
+
+  app->applicationDidEnterBackground();
+  app->applicationWillEnterForeground();
+  EXPECT_EQ(scene()->getChildByTag(RummyGameScene::kDeclarationStatusTag), nullptr);
+  EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kSlidingLeaderBoardTag), nullptr);
+  EXPECT_FALSE(paused(layer()));
+  EXPECT_FALSE(paused(scene()));
+  advance(0.1);
+  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(T::kCardsDistributedKey, false));
+  ASSERT_NE(menuItem(T::kNextTag), nullptr);
+  EXPECT_TRUE(menuItem(T::kNextTag)->isVisible());
+  shot("13_back_from_background");
 }
 
 // The 21-card tutorial table is a guided start from the moment its back menu
