@@ -106,8 +106,8 @@ its work:
   - no sequence longer than 5 cards (6 while a 13-card hand still needs its
     4-card sequence) and no run of substitutes inside one longer than a split
     would need: such sequences split without loss;
-  - no substitute where a natural card at hand that no pure meld wants would
-    do as well;
+  - no substitute where a natural card at hand that no pure meld or
+    tunnela can want would do as well;
   - suits are searched sparsest first (the rules do not tell suits apart),
     so lone cards take their substitutes before a crowded suit spreads;
   - a lone card (no card of its suit within four values, none of its value
@@ -324,6 +324,17 @@ local function pure_possible(o)
   return band(run_bits(suit_of[o]), bits_of[o]) ~= 0
 end
 
+-- Whether natural entry o (at hand, not a wild card) may give its place in
+-- a meld to a substitute, with the natural going wherever that substitute
+-- went (a substitute stands for any card in a sequence or a set): not while
+-- the rule still needs o for a pure meld, and on 21-card hands never while o
+-- is held three times, since a tunnela takes no substitute, and its cards
+-- score 0 even once the rule has its pure melds.
+local function gives_place(o, flags)
+  if variant and cnt[o] >= 3 then return false end
+  return not (pure_needed(flags) and pure_possible(o))
+end
+
 local function set_count(k, n)
   local before = cnt[k]
   cnt[k] = n
@@ -396,9 +407,9 @@ local function extend(k, base, rank, dir, len, used, wild, flags, best)
   local cards = len + used
   local pad = cards < 3 and 3 - cards or 0
   local next_o = rank >= 1 and rank <= 13 and index_of[base + rank]
-  local free, keep = swaps_free(flags), pure_needed(flags)
+  local free = swaps_free(flags)
   if pad > 0 and free and next_o and cnt[next_o] > 0 and not defer[next_o]
-     and not (keep and pure_possible(next_o)) then
+     and gives_place(next_o, flags) then
     pad = 99   -- the next natural does better than a substitute (tried below)
   end
   if dir > 0 or len > 1 then
@@ -421,9 +432,10 @@ local function extend(k, base, rank, dir, len, used, wild, flags, best)
         best = extend(k, base, r + dir, dir, len + 1, used + gap, wild, flags, best)
         give(o, 1)
         -- A substitute in place of a natural at hand is only worth it when
-        -- that natural could still join a pure meld (or the rule still needs
-        -- every sequence it can get); otherwise the natural does as well.
-        if free and not (keep and pure_possible(o)) then break end
+        -- that natural could still join a pure meld or a tunnela (or the
+        -- rule still needs every sequence it can get); otherwise the natural
+        -- does as well.
+        if free and gives_place(o, flags) then break end
       elseif used + gap == 0 then
         take(o, 1)
         best = extend(k, base, r + dir, dir, len + 1, 0, true, flags, best)
@@ -441,7 +453,7 @@ end
 local function spare_natural(k, step, chosen, flags)
   if chosen then return false end
   local o = index_of[code[k] + step]
-  return o ~= nil and cnt[o] > 0 and not defer[o] and not (pure_needed(flags) and pure_possible(o))
+  return o ~= nil and cnt[o] > 0 and not defer[o] and gives_place(o, flags)
 end
 
 -- One set: card k (already taken) with the cards a, b, c (entry or false)
