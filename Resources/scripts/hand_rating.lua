@@ -121,6 +121,11 @@ its work:
     cards is searched more than twice; more substitutes never cost points, so
     what is known with one or two more or fewer bounds a search;
   - the checks of "could this card still join a pure meld" are bit masks.
+What keeps each step cheap under LuaJIT: the tables the search reads are
+plain arrays kept between ratings; the hot functions have no small loops of
+their own (a loop inside the recursion starts traces that fail to compile);
+and the spots LuaJIT gave up compiling are cleared before each search (see
+compile_again).
 ]]
 
 local floor, min, abs = math.floor, math.min, math.abs
@@ -145,6 +150,20 @@ end
 -- table.clear; plain new tables elsewhere).
 local has_clear, clear = pcall(require, "table.clear")
 if not has_clear then clear = nil end
+
+-- LuaJIT gives up compiling a spot of the search (a loop or a function's
+-- start) after some failed tries and runs it in the interpreter from then
+-- on. Over thousands of hands the search meets such spots again and again
+-- (deep recursion), and the hands rated later ran slower and slower.
+-- Before each search, jit.on on this script's own functions clears those
+-- marks (only where set; it flushes nothing and changes no option of the
+-- shared state), so the spots are tried again with the traces now at hand.
+local compile_again, this_chunk
+if type(jit) == "table" and type(jit.on) == "function" and type(debug) == "table" and
+   type(debug.getinfo) == "function" then
+  local info = debug.getinfo(1, "f")
+  if info and info.func then compile_again, this_chunk = jit.on, info.func end
+end
 
 local VERSION = "handstrength1"
 local CAP_13, CAP_21 = 80, 120
@@ -246,7 +265,16 @@ end
 -- rating runs at a time (main thread), so the state is plain upvalues.
 
 local code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
+-- index_of[c]: the entry of code c, or false; filled for every code so that
+-- it stays a plain array.
+for c = 1, 52 do index_of[c] = false end
 local m, enc, bal, wl, left, scale = 0, 0, 0, 0, 0, 1
+-- Bit k - 1 of `placing` is set while entry k has copies not yet placed, so
+-- that the lowest such entry is found without a loop (m <= 22 entries);
+-- LOWEST maps a single bit to its entry.
+local placing = 0
+local LOWEST = {}
+for k = 1, 31 do LOWEST[2 ^ (k - 1)] = k end
 local exact, atleast = {}, {}
 local variant = false
 local DONE_13, DONE_21 = 1 + 2 * 2 + 6, 3
@@ -341,6 +369,7 @@ local function set_count(k, n)
   if (before >= 1) ~= (n >= 1) then
     local s = suit_of[k]
     held1[s] = bxor(held1[s], bits_of[k])
+    placing = bxor(placing, lshift(1, k - 1))
   end
   if (before >= 2) ~= (n >= 2) then
     local s = suit_of[k]
@@ -453,7 +482,7 @@ end
 local function spare_natural(k, step, chosen, flags)
   if chosen then return false end
   local o = index_of[code[k] + step]
-  return o ~= nil and cnt[o] > 0 and not defer[o] and gives_place(o, flags)
+  return o and cnt[o] > 0 and not defer[o] and gives_place(o, flags) or false
 end
 
 -- One set: card k (already taken) with the cards a, b, c (entry or false)
@@ -523,15 +552,23 @@ local function sequence_room(length, flags)
   if flags >= 2 * 2 + 6 then return true end
   local subs = bal + wl
   if subs >= length - 1 then return left + wl > 0 end
+  -- `need` = length - subs (2 or more) cards of one suit within `length`
+  -- consecutive values, found by shifting each suit's bits onto itself.
   local need = length - subs
-  local window = lshift(1, length) - 1
   for s = 1, 4 do
     local h = held1[s]
-    if POP[band(h, VALUES)] >= need then
-      for v = 1, 15 - length do
-        if POP[band(h, lshift(window, v))] >= need then return true end
-      end
+    local h1, h2, h3 = rshift(h, 1), rshift(h, 2), rshift(h, 3)
+    local found
+    if length == 3 then
+      found = need == 2 and band(h, bor(h1, h2)) or band(h, h1, h2)
+    elseif need == 2 then
+      found = band(h, bor(h1, h2, h3))
+    elseif need == 3 then
+      found = band(h, bor(band(h1, h2), band(h1, h3), band(h2, h3)))
+    else
+      found = band(h, h1, h2, h3)
     end
+    if found ~= 0 then return true end
   end
   return false
 end
@@ -604,12 +641,12 @@ end
 
 solve = function(from, flags, budget)
   if wl > 0 and not pure_needed(flags) then return solve_converted(from, flags, budget) end
-  local k = from
-  while k <= m and cnt[k] == 0 do k = k + 1 end
-  if k > m then
+  local rest = band(placing, -lshift(1, from - 1))   -- entries from `from` on
+  if rest == 0 then
     local v = (bal >= 0 and done(flags)) and 0 or INF
     return v < budget and v or budget
   end
+  local k = LOWEST[band(rest, -rest)]
   -- No meld takes more than three substitutes a natural card (a lone card
   -- padded to four), so more than that many in hand count as that many.
   local held_bal = min(bal, 3 * left)
@@ -627,20 +664,26 @@ solve = function(from, flags, budget)
   -- More substitutes never leave more points: what is known of the same
   -- cards with one or two substitutes more bounds this from below, and
   -- with one or two fewer from above (a 0 there is a 0 here).
-  for more = 1, 2 do
-    if held_bal + more > 3 * left then break end
-    local other = key + more * scale
-    known = exact[other] or atleast[other]
+  -- (Written out rather than looped: a loop here would start traces of its
+  -- own inside the search's.)
+  local room = 3 * left - held_bal
+  if room >= 1 then
+    known = exact[key + scale] or atleast[key + scale]
     if known and known >= budget then
       atleast[key] = budget
       return budget
     end
-  end
-  for fewer = 1, 2 do
-    if exact[key - fewer * scale] == 0 then
-      exact[key] = 0
-      return 0
+    if room >= 2 then
+      known = exact[key + 2 * scale] or atleast[key + 2 * scale]
+      if known and known >= budget then
+        atleast[key] = budget
+        return budget
+      end
     end
+  end
+  if exact[key - scale] == 0 or exact[key - 2 * scale] == 0 then
+    exact[key] = 0
+    return 0
   end
   if budget <= lone_points() then
     atleast[key] = budget
@@ -720,6 +763,8 @@ end
 -- comes first: the rules do not tell suits apart, and the search, which
 -- places the lowest code first, then settles the few lone cards (and the
 -- substitutes they take) before it spreads the crowded suit.
+local by_size_hand, by_size_wild = {}, {}   -- kept between ratings, all 52 codes written
+for c = 1, 52 do by_size_hand[c], by_size_wild[c] = 0, false end
 local function suits_by_size(hand, is_wild)
   local size = { 0, 0, 0, 0 }
   for c, n in pairs(hand) do
@@ -737,7 +782,7 @@ local function suits_by_size(hand, is_wild)
     end
     order[j + 1] = s
   end
-  local new_hand, new_wild = {}, {}
+  local new_hand, new_wild = by_size_hand, by_size_wild
   for to, from in ipairs(order) do
     for r = 1, 13 do
       local c, nc = r + 13 * (from - 1), r + 13 * (to - 1)
@@ -753,12 +798,12 @@ local function best_grouping(hand, printed, is_wild, budget)
   hand, is_wild = suits_by_size(hand, is_wild)
   -- The entry tables are kept from one rating to the next: entries 1..m are
   -- written below, and no entry above m is read.
-  for c = 1, 52 do index_of[c] = nil end
+  for c = 1, 52 do index_of[c] = false end
   for level = 1, 3 do
     for s = 1, 4 do held[level][s] = 0 end
   end
   for s = 1, 4 do wild_bits[s] = 0 end
-  m, enc, bal, wl, left = 0, 0, printed, 0, 0
+  m, enc, bal, wl, left, placing = 0, 0, printed, 0, 0, 0
   for c = 1, 52 do
     local n = hand[c]
     if n and is_wild[c] and not natural_use(hand, c) then
@@ -778,6 +823,7 @@ local function best_grouping(hand, printed, is_wild, budget)
     end
   end
   scale = 4 ^ m
+  if compile_again then compile_again(this_chunk, true) end
   local best = solve(1, 0, budget)
   if clear then
     clear(exact)
@@ -824,8 +870,15 @@ local function has_pure_melds(hand, need, from)
   return found
 end
 
+-- The hand (code -> copies, nil when not held) and its wild codes (true or
+-- false) of the rating under way: tables kept between ratings and written
+-- for all 52 codes, so that they stay plain arrays.
+local held_hand, wild_codes = {}, {}
+for c = 1, 52 do held_hand[c], wild_codes[c] = 0, false end
+
 local function wild_set(wild)
-  local is_wild = {}
+  local is_wild = wild_codes
+  for c = 1, 52 do is_wild[c] = false end
   local w = wild_code(wild)
   if not w then return is_wild end
   local r = rank_of(w)
@@ -880,7 +933,8 @@ local function rate(codes, wild)
   if #codes == 0 then return 0 end
   if #codes > MAX_CARDS then return cap, "more than 22 cards" end
   local is_wild = wild_set(wild)
-  local hand, printed, wilds, total = {}, 0, 0, 0
+  local hand, printed, wilds, total = held_hand, 0, 0, 0
+  for c = 1, 52 do hand[c] = nil end
   for _, c in ipairs(codes) do
     if c == 0 then
       printed = printed + 1
