@@ -117,6 +117,8 @@ its work:
   - 13-card: the cards left are not searched when no `n` consecutive values
     of a suit (n = 4 while the long sequence is missing, else 3) could be
     filled by the cards at hand there and the substitutes left;
+  - 13-card: a hand that cannot hold a pure sequence of 3 or 4 cards and,
+    beside it, a sequence of 4 or 3 cards rates at the cap unsearched;
   - cards met again with a higher budget get their exact value, so no set of
     cards is searched more than twice; more substitutes never cost points, so
     what is known with one or two more or fewer bounds a search;
@@ -924,6 +926,60 @@ local function zivezi_rules(hand, is_wild, total, best)
   return best
 end
 
+-- 13-card: whether some `length` consecutive values of one suit (ace low or
+-- high) can be a sequence: every value not held as a natural (a card not of
+-- the wild value) filled by one of `subs` substitutes.
+local function sequence_fits(hand, is_wild, length, subs)
+  for base = 0, 39, 13 do
+    for v = 1, 15 - length do
+      local need = 0
+      for i = 0, length - 1 do
+        local c = base + (v + i - 1) % 13 + 1
+        if not (hand[c] and hand[c] > 0 and not is_wild[c]) then need = need + 1 end
+      end
+      if need <= subs then return true end
+    end
+  end
+  return false
+end
+
+-- 13-card: whether the hand can hold both lives at all: a pure sequence of
+-- 3 or 4 cards (wild cards at their own places) and, apart from it, a
+-- sequence of 4 or 3 cards with substitutes from the printed jokers and the
+-- wild cards the pure one left. Longer lives hold such pieces, so when no
+-- pair fits, every grouping shows the cap.
+local function lives_possible(hand, is_wild, printed)
+  local wilds = printed
+  for c = 1, 52 do
+    if hand[c] and is_wild[c] then wilds = wilds + hand[c] end
+  end
+  for base = 0, 39, 13 do
+    for length = 3, 4 do
+      for v = 1, 15 - length do
+        local held, taken = true, 0
+        for i = 0, length - 1 do
+          local c = base + (v + i - 1) % 13 + 1
+          if not (hand[c] and hand[c] > 0) then held = false end
+        end
+        if held then
+          for i = 0, length - 1 do
+            local c = base + (v + i - 1) % 13 + 1
+            hand[c] = hand[c] - 1
+            if is_wild[c] then taken = taken + 1 end
+          end
+          local fits = sequence_fits(hand, is_wild, 7 - length, wilds - taken)
+          for i = 0, length - 1 do
+            local c = base + (v + i - 1) % 13 + 1
+            hand[c] = hand[c] + 1
+          end
+          if fits then return true end
+        end
+      end
+    end
+  end
+  return false
+end
+
 -- The hand's strength under its game's rules (header comment), and an error
 -- text when the hand cannot be dealt from three decks.
 local function rate(codes, wild)
@@ -956,6 +1012,8 @@ local function rate(codes, wild)
     if triples >= 3 or wilds >= 8 then return 0 end
     best = zivezi_rules(hand, is_wild, total, best)
     if best == 0 or not has_pure_melds(hand, 3) then return best end
+  elseif not lives_possible(hand, is_wild, printed) then
+    return best
   end
   return best_grouping(hand, printed, is_wild, best)
 end

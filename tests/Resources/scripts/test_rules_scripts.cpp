@@ -318,6 +318,10 @@ TEST_F(RulesScripts, BestHandKeepsItsStrengthOnTheHandsSearchedLongest) {
       {35, "9,0,50,40,41,40,42,4,44,51,29,18,42,40,52,29,46,43,51,45,51", 12},
       {13, "13,13,21,17,15,20,20,33,26,14,17,24,16,20,29,17,34,39,19,16,32", 0},
       {10, "19,15,25,19,37,16,21,25,17,9,20,15,23,24,16,17,10,15,25,24,18", 2},
+      // No second life beside the only pure sequence (5C 6C 7C with a wild
+      // seven, the other wild seven alone for K A): the cap.
+      {20, "40,52,20,27,39,22,26,1,14,13,5,6,7", 80},
+      {10, "52,10,36,9,10,22,39,48,48,37,35,26,35", 80},
   };
   for (const CodeCase& c : codeCases) {
     EXPECT_EQ(rate(c.wild, c.codes)["4"], TableValue(c.strength)) << "wild " << c.wild << ": " << c.codes;
