@@ -322,6 +322,12 @@ TEST_F(RulesScripts, BestHandKeepsItsStrengthOnTheHandsSearchedLongest) {
       // seven, the other wild seven alone for K A): the cap.
       {20, "40,52,20,27,39,22,26,1,14,13,5,6,7", 80},
       {10, "52,10,36,9,10,22,39,48,48,37,35,26,35", 80},
+      // The slowest the climb found once the search above was faster.
+      {45, "15,41,19,15,19,25,0,16,17,18,16,20,21", 7},
+      {21, "30,47,21,35,43,48,22,20,9,4,46,7,8", 15},
+      {44, "30,17,42,36,43,44,32,16,18,31,19,29,44", 7},
+      {6, "20,21,50,47,19,18,34,33,45,46,5,6,7", 13},
+      {5, "20,5,1,10,3,44,10,3,2,4,5,6,7", 17},
   };
   for (const CodeCase& c : codeCases) {
     EXPECT_EQ(rate(c.wild, c.codes)["4"], TableValue(c.strength)) << "wild " << c.wild << ": " << c.codes;
