@@ -106,8 +106,8 @@ its work:
   - no sequence longer than 5 cards (6 while a 13-card hand still needs its
     4-card sequence) and no run of substitutes inside one longer than a split
     would need: such sequences split without loss;
-  - no substitute where a natural card at hand that no pure meld wants would
-    do as well;
+  - no substitute where a natural card at hand that no pure meld or
+    tunnela can want would do as well;
   - suits are searched sparsest first (the rules do not tell suits apart),
     so lone cards take their substitutes before a crowded suit spreads;
   - a lone card (no card of its suit within four values, none of its value
@@ -117,10 +117,17 @@ its work:
   - 13-card: the cards left are not searched when no `n` consecutive values
     of a suit (n = 4 while the long sequence is missing, else 3) could be
     filled by the cards at hand there and the substitutes left;
+  - 13-card: a hand that cannot hold a pure sequence of 3 or 4 cards and,
+    beside it, a sequence of 4 or 3 cards rates at the cap unsearched;
   - cards met again with a higher budget get their exact value, so no set of
     cards is searched more than twice; more substitutes never cost points, so
     what is known with one or two more or fewer bounds a search;
   - the checks of "could this card still join a pure meld" are bit masks.
+What keeps each step cheap under LuaJIT: the tables the search reads are
+plain arrays kept between ratings; the hot functions have no small loops of
+their own (a loop inside the recursion starts traces that fail to compile);
+and the spots LuaJIT gave up compiling are cleared before each search (see
+compile_again).
 ]]
 
 local floor, min, abs = math.floor, math.min, math.abs
@@ -145,6 +152,20 @@ end
 -- table.clear; plain new tables elsewhere).
 local has_clear, clear = pcall(require, "table.clear")
 if not has_clear then clear = nil end
+
+-- LuaJIT gives up compiling a spot of the search (a loop or a function's
+-- start) after some failed tries and runs it in the interpreter from then
+-- on. Over thousands of hands the search meets such spots again and again
+-- (deep recursion), and the hands rated later ran slower and slower.
+-- Before each search, jit.on on this script's own functions clears those
+-- marks (only where set; it flushes nothing and changes no option of the
+-- shared state), so the spots are tried again with the traces now at hand.
+local compile_again, this_chunk
+if type(jit) == "table" and type(jit.on) == "function" and type(debug) == "table" and
+   type(debug.getinfo) == "function" then
+  local info = debug.getinfo(1, "f")
+  if info and info.func then compile_again, this_chunk = jit.on, info.func end
+end
 
 local VERSION = "handstrength1"
 local CAP_13, CAP_21 = 80, 120
@@ -246,7 +267,16 @@ end
 -- rating runs at a time (main thread), so the state is plain upvalues.
 
 local code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
+-- index_of[c]: the entry of code c, or false; filled for every code so that
+-- it stays a plain array.
+for c = 1, 52 do index_of[c] = false end
 local m, enc, bal, wl, left, scale = 0, 0, 0, 0, 0, 1
+-- Bit k - 1 of `placing` is set while entry k has copies not yet placed, so
+-- that the lowest such entry is found without a loop (m <= 22 entries);
+-- LOWEST maps a single bit to its entry.
+local placing = 0
+local LOWEST = {}
+for k = 1, 31 do LOWEST[2 ^ (k - 1)] = k end
 local exact, atleast = {}, {}
 local variant = false
 local DONE_13, DONE_21 = 1 + 2 * 2 + 6, 3
@@ -324,12 +354,24 @@ local function pure_possible(o)
   return band(run_bits(suit_of[o]), bits_of[o]) ~= 0
 end
 
+-- Whether natural entry o (at hand, not a wild card) may give its place in
+-- a meld to a substitute, with the natural going wherever that substitute
+-- went (a substitute stands for any card in a sequence or a set): not while
+-- the rule still needs o for a pure meld, and on 21-card hands never while o
+-- is held three times, since a tunnela takes no substitute, and its cards
+-- score 0 even once the rule has its pure melds.
+local function gives_place(o, flags)
+  if variant and cnt[o] >= 3 then return false end
+  return not (pure_needed(flags) and pure_possible(o))
+end
+
 local function set_count(k, n)
   local before = cnt[k]
   cnt[k] = n
   if (before >= 1) ~= (n >= 1) then
     local s = suit_of[k]
     held1[s] = bxor(held1[s], bits_of[k])
+    placing = bxor(placing, lshift(1, k - 1))
   end
   if (before >= 2) ~= (n >= 2) then
     local s = suit_of[k]
@@ -396,9 +438,9 @@ local function extend(k, base, rank, dir, len, used, wild, flags, best)
   local cards = len + used
   local pad = cards < 3 and 3 - cards or 0
   local next_o = rank >= 1 and rank <= 13 and index_of[base + rank]
-  local free, keep = swaps_free(flags), pure_needed(flags)
+  local free = swaps_free(flags)
   if pad > 0 and free and next_o and cnt[next_o] > 0 and not defer[next_o]
-     and not (keep and pure_possible(next_o)) then
+     and gives_place(next_o, flags) then
     pad = 99   -- the next natural does better than a substitute (tried below)
   end
   if dir > 0 or len > 1 then
@@ -421,9 +463,10 @@ local function extend(k, base, rank, dir, len, used, wild, flags, best)
         best = extend(k, base, r + dir, dir, len + 1, used + gap, wild, flags, best)
         give(o, 1)
         -- A substitute in place of a natural at hand is only worth it when
-        -- that natural could still join a pure meld (or the rule still needs
-        -- every sequence it can get); otherwise the natural does as well.
-        if free and not (keep and pure_possible(o)) then break end
+        -- that natural could still join a pure meld or a tunnela (or the
+        -- rule still needs every sequence it can get); otherwise the natural
+        -- does as well.
+        if free and gives_place(o, flags) then break end
       elseif used + gap == 0 then
         take(o, 1)
         best = extend(k, base, r + dir, dir, len + 1, 0, true, flags, best)
@@ -441,7 +484,7 @@ end
 local function spare_natural(k, step, chosen, flags)
   if chosen then return false end
   local o = index_of[code[k] + step]
-  return o ~= nil and cnt[o] > 0 and not defer[o] and not (pure_needed(flags) and pure_possible(o))
+  return o and cnt[o] > 0 and not defer[o] and gives_place(o, flags) or false
 end
 
 -- One set: card k (already taken) with the cards a, b, c (entry or false)
@@ -511,15 +554,23 @@ local function sequence_room(length, flags)
   if flags >= 2 * 2 + 6 then return true end
   local subs = bal + wl
   if subs >= length - 1 then return left + wl > 0 end
+  -- `need` = length - subs (2 or more) cards of one suit within `length`
+  -- consecutive values, found by shifting each suit's bits onto itself.
   local need = length - subs
-  local window = lshift(1, length) - 1
   for s = 1, 4 do
     local h = held1[s]
-    if POP[band(h, VALUES)] >= need then
-      for v = 1, 15 - length do
-        if POP[band(h, lshift(window, v))] >= need then return true end
-      end
+    local h1, h2, h3 = rshift(h, 1), rshift(h, 2), rshift(h, 3)
+    local found
+    if length == 3 then
+      found = need == 2 and band(h, bor(h1, h2)) or band(h, h1, h2)
+    elseif need == 2 then
+      found = band(h, bor(h1, h2, h3))
+    elseif need == 3 then
+      found = band(h, bor(band(h1, h2), band(h1, h3), band(h2, h3)))
+    else
+      found = band(h, h1, h2, h3)
     end
+    if found ~= 0 then return true end
   end
   return false
 end
@@ -592,12 +643,12 @@ end
 
 solve = function(from, flags, budget)
   if wl > 0 and not pure_needed(flags) then return solve_converted(from, flags, budget) end
-  local k = from
-  while k <= m and cnt[k] == 0 do k = k + 1 end
-  if k > m then
+  local rest = band(placing, -lshift(1, from - 1))   -- entries from `from` on
+  if rest == 0 then
     local v = (bal >= 0 and done(flags)) and 0 or INF
     return v < budget and v or budget
   end
+  local k = LOWEST[band(rest, -rest)]
   -- No meld takes more than three substitutes a natural card (a lone card
   -- padded to four), so more than that many in hand count as that many.
   local held_bal = min(bal, 3 * left)
@@ -615,20 +666,26 @@ solve = function(from, flags, budget)
   -- More substitutes never leave more points: what is known of the same
   -- cards with one or two substitutes more bounds this from below, and
   -- with one or two fewer from above (a 0 there is a 0 here).
-  for more = 1, 2 do
-    if held_bal + more > 3 * left then break end
-    local other = key + more * scale
-    known = exact[other] or atleast[other]
+  -- (Written out rather than looped: a loop here would start traces of its
+  -- own inside the search's.)
+  local room = 3 * left - held_bal
+  if room >= 1 then
+    known = exact[key + scale] or atleast[key + scale]
     if known and known >= budget then
       atleast[key] = budget
       return budget
     end
-  end
-  for fewer = 1, 2 do
-    if exact[key - fewer * scale] == 0 then
-      exact[key] = 0
-      return 0
+    if room >= 2 then
+      known = exact[key + 2 * scale] or atleast[key + 2 * scale]
+      if known and known >= budget then
+        atleast[key] = budget
+        return budget
+      end
     end
+  end
+  if exact[key - scale] == 0 or exact[key - 2 * scale] == 0 then
+    exact[key] = 0
+    return 0
   end
   if budget <= lone_points() then
     atleast[key] = budget
@@ -708,6 +765,8 @@ end
 -- comes first: the rules do not tell suits apart, and the search, which
 -- places the lowest code first, then settles the few lone cards (and the
 -- substitutes they take) before it spreads the crowded suit.
+local by_size_hand, by_size_wild = {}, {}   -- kept between ratings, all 52 codes written
+for c = 1, 52 do by_size_hand[c], by_size_wild[c] = 0, false end
 local function suits_by_size(hand, is_wild)
   local size = { 0, 0, 0, 0 }
   for c, n in pairs(hand) do
@@ -725,7 +784,7 @@ local function suits_by_size(hand, is_wild)
     end
     order[j + 1] = s
   end
-  local new_hand, new_wild = {}, {}
+  local new_hand, new_wild = by_size_hand, by_size_wild
   for to, from in ipairs(order) do
     for r = 1, 13 do
       local c, nc = r + 13 * (from - 1), r + 13 * (to - 1)
@@ -741,12 +800,12 @@ local function best_grouping(hand, printed, is_wild, budget)
   hand, is_wild = suits_by_size(hand, is_wild)
   -- The entry tables are kept from one rating to the next: entries 1..m are
   -- written below, and no entry above m is read.
-  for c = 1, 52 do index_of[c] = nil end
+  for c = 1, 52 do index_of[c] = false end
   for level = 1, 3 do
     for s = 1, 4 do held[level][s] = 0 end
   end
   for s = 1, 4 do wild_bits[s] = 0 end
-  m, enc, bal, wl, left = 0, 0, printed, 0, 0
+  m, enc, bal, wl, left, placing = 0, 0, printed, 0, 0, 0
   for c = 1, 52 do
     local n = hand[c]
     if n and is_wild[c] and not natural_use(hand, c) then
@@ -766,6 +825,7 @@ local function best_grouping(hand, printed, is_wild, budget)
     end
   end
   scale = 4 ^ m
+  if compile_again then compile_again(this_chunk, true) end
   local best = solve(1, 0, budget)
   if clear then
     clear(exact)
@@ -812,8 +872,15 @@ local function has_pure_melds(hand, need, from)
   return found
 end
 
+-- The hand (code -> copies, nil when not held) and its wild codes (true or
+-- false) of the rating under way: tables kept between ratings and written
+-- for all 52 codes, so that they stay plain arrays.
+local held_hand, wild_codes = {}, {}
+for c = 1, 52 do held_hand[c], wild_codes[c] = 0, false end
+
 local function wild_set(wild)
-  local is_wild = {}
+  local is_wild = wild_codes
+  for c = 1, 52 do is_wild[c] = false end
   local w = wild_code(wild)
   if not w then return is_wild end
   local r = rank_of(w)
@@ -859,6 +926,60 @@ local function zivezi_rules(hand, is_wild, total, best)
   return best
 end
 
+-- 13-card: whether some `length` consecutive values of one suit (ace low or
+-- high) can be a sequence: every value not held as a natural (a card not of
+-- the wild value) filled by one of `subs` substitutes.
+local function sequence_fits(hand, is_wild, length, subs)
+  for base = 0, 39, 13 do
+    for v = 1, 15 - length do
+      local need = 0
+      for i = 0, length - 1 do
+        local c = base + (v + i - 1) % 13 + 1
+        if not (hand[c] and hand[c] > 0 and not is_wild[c]) then need = need + 1 end
+      end
+      if need <= subs then return true end
+    end
+  end
+  return false
+end
+
+-- 13-card: whether the hand can hold both lives at all: a pure sequence of
+-- 3 or 4 cards (wild cards at their own places) and, apart from it, a
+-- sequence of 4 or 3 cards with substitutes from the printed jokers and the
+-- wild cards the pure one left. Longer lives hold such pieces, so when no
+-- pair fits, every grouping shows the cap.
+local function lives_possible(hand, is_wild, printed)
+  local wilds = printed
+  for c = 1, 52 do
+    if hand[c] and is_wild[c] then wilds = wilds + hand[c] end
+  end
+  for base = 0, 39, 13 do
+    for length = 3, 4 do
+      for v = 1, 15 - length do
+        local held, taken = true, 0
+        for i = 0, length - 1 do
+          local c = base + (v + i - 1) % 13 + 1
+          if not (hand[c] and hand[c] > 0) then held = false end
+        end
+        if held then
+          for i = 0, length - 1 do
+            local c = base + (v + i - 1) % 13 + 1
+            hand[c] = hand[c] - 1
+            if is_wild[c] then taken = taken + 1 end
+          end
+          local fits = sequence_fits(hand, is_wild, 7 - length, wilds - taken)
+          for i = 0, length - 1 do
+            local c = base + (v + i - 1) % 13 + 1
+            hand[c] = hand[c] + 1
+          end
+          if fits then return true end
+        end
+      end
+    end
+  end
+  return false
+end
+
 -- The hand's strength under its game's rules (header comment), and an error
 -- text when the hand cannot be dealt from three decks.
 local function rate(codes, wild)
@@ -868,7 +989,8 @@ local function rate(codes, wild)
   if #codes == 0 then return 0 end
   if #codes > MAX_CARDS then return cap, "more than 22 cards" end
   local is_wild = wild_set(wild)
-  local hand, printed, wilds, total = {}, 0, 0, 0
+  local hand, printed, wilds, total = held_hand, 0, 0, 0
+  for c = 1, 52 do hand[c] = nil end
   for _, c in ipairs(codes) do
     if c == 0 then
       printed = printed + 1
@@ -890,6 +1012,8 @@ local function rate(codes, wild)
     if triples >= 3 or wilds >= 8 then return 0 end
     best = zivezi_rules(hand, is_wild, total, best)
     if best == 0 or not has_pure_melds(hand, 3) then return best end
+  elseif not lives_possible(hand, is_wild, printed) then
+    return best
   end
   return best_grouping(hand, printed, is_wild, best)
 end

@@ -311,6 +311,23 @@ TEST_F(RulesScripts, BestHandKeepsItsStrengthOnTheHandsSearchedLongest) {
       {49, "39,3,48,50,6,33,48,1,42,47,32,23,40,9,0,19,47,47,31,41,43", 6},
       // A card held three times is a tunnela, not three lone cards.
       {44, "31,39,30,1,19,13,30,43,16,46,40,40,39,41,15,51,4,44,39,42,12", 17},
+      // A natural held three times stays a tunnela while a substitute takes
+      // its place in a sequence (wild nines): JS 9C KS with 9C as the queen,
+      // tunnelas QS QS QS and AS AS AS, 2S 3S 4S, 5S 6S 7S, 3S 3H and the
+      // joker; 4C 5D 3H left (12). Two more hands that needed the same.
+      {35, "9,0,50,40,41,40,42,4,44,51,29,18,42,40,52,29,46,43,51,45,51", 12},
+      {13, "13,13,21,17,15,20,20,33,26,14,17,24,16,20,29,17,34,39,19,16,32", 0},
+      {10, "19,15,25,19,37,16,21,25,17,9,20,15,23,24,16,17,10,15,25,24,18", 2},
+      // No second life beside the only pure sequence (5C 6C 7C with a wild
+      // seven, the other wild seven alone for K A): the cap.
+      {20, "40,52,20,27,39,22,26,1,14,13,5,6,7", 80},
+      {10, "52,10,36,9,10,22,39,48,48,37,35,26,35", 80},
+      // The slowest the climb found once the search above was faster.
+      {45, "15,41,19,15,19,25,0,16,17,18,16,20,21", 7},
+      {21, "30,47,21,35,43,48,22,20,9,4,46,7,8", 15},
+      {44, "30,17,42,36,43,44,32,16,18,31,19,29,44", 7},
+      {6, "20,21,50,47,19,18,34,33,45,46,5,6,7", 13},
+      {5, "20,5,1,10,3,44,10,3,2,4,5,6,7", 17},
   };
   for (const CodeCase& c : codeCases) {
     EXPECT_EQ(rate(c.wild, c.codes)["4"], TableValue(c.strength)) << "wild " << c.wild << ": " << c.codes;
