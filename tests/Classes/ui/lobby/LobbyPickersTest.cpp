@@ -49,6 +49,19 @@ class LobbyPickersTest : public LobbyFixture {
   engine::ui::Slider* sliderOf(engine::Node* panelParent, int sliderTag) const {
     return dynamic_cast<engine::ui::Slider*>(driver_->findByTagPath("10102/" + std::to_string(sliderTag), panelParent));
   }
+  // The 201 pool picker over the lobby, its levels the buy-ins above; null when it cannot be made.
+  CreatePoolTable* openPoolPicker() {
+    Zuver_Ediriz::TournamentLevelsListStruct list;
+    list.levels = buyInLevels();
+    std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*> pools = {{"pool201", &list}};
+    app_->OnGetRummyPoolLevelsListSuccess(pools);
+    runLobby();
+    CreatePoolTable* picker = CreatePoolTable::createLayer("pool201");
+    if (!picker) return nullptr;
+    lobby()->addChild(picker, CreatePoolTable::kTag, CreatePoolTable::kTag);
+    driver_->tick();
+    return picker;
+  }
 };
 
 TEST_F(LobbyPickersTest, TheTournamentDialogStartsAtTheLastAffordableLevel) {
@@ -160,15 +173,8 @@ TEST_F(LobbyPickersTest, ThePrivateTableDialogChecksEightyPoints) {
 }
 
 TEST_F(LobbyPickersTest, ThePoolPickerAsksForThePoolConfirmation) {
-  Zuver_Ediriz::TournamentLevelsListStruct list;
-  list.levels = buyInLevels();
-  std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*> pools = {{"pool201", &list}};
-  app_->OnGetRummyPoolLevelsListSuccess(pools);
-  runLobby();
-  CreatePoolTable* picker = CreatePoolTable::createLayer("pool201");
+  CreatePoolTable* picker = openPoolPicker();
   ASSERT_NE(picker, nullptr);
-  lobby()->addChild(picker, CreatePoolTable::kTag, CreatePoolTable::kTag);
-  driver_->tick();
   // No counts configured for the kind: "2", "4", "Any", two players.
   EXPECT_EQ(picker->getPlayerCount(), 2);
   EXPECT_EQ(picker->getSelectedLevelIndex(), 1u);
@@ -206,15 +212,8 @@ TEST_F(LobbyPickersTest, ThePoolPickerAsksForThePoolConfirmation) {
 
 // The balance follows " YOU HAVE " with its space between, not touching it.
 TEST_F(LobbyPickersTest, ThePoolPickersBalanceStandsOneSpaceAfterYouHave) {
-  Zuver_Ediriz::TournamentLevelsListStruct list;
-  list.levels = buyInLevels();
-  std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*> pools = {{"pool201", &list}};
-  app_->OnGetRummyPoolLevelsListSuccess(pools);
-  runLobby();
-  CreatePoolTable* picker = CreatePoolTable::createLayer("pool201");
+  CreatePoolTable* picker = openPoolPicker();
   ASSERT_NE(picker, nullptr);
-  lobby()->addChild(picker, CreatePoolTable::kTag, CreatePoolTable::kTag);
-  driver_->tick();
   engine::Label* have = nullptr;
   engine::Label* balance = nullptr;
   for (engine::Node* node : picker->getChildren()) {
