@@ -19,12 +19,13 @@
 // other requests answered by the same transfer or entry, so no answer costs
 // a copy of the content: read them or copy them, never change them in place.
 //
-// Disk cache: a hit is one open (in the cache folder kept open), fstat and
-// read of the content file into bytes that are not zeroed first, and no
-// check of the folder (WebManagerDiskCache); the content file's name is
-// worked out once per record, not per hit, and the memory-cache lookup that
-// missed is the entry the hit fills. A content file that cannot be read is a
-// miss, its record is dropped and the address is downloaded.
+// Disk cache: a hit is one open (in the cache folder kept open), a seek to
+// the end for the size and one read of the content file into bytes that are
+// not zeroed first, and no check of the folder (WebManagerDiskCache); the
+// content file's name is worked out once per record, not per hit, and the
+// memory-cache lookup that missed is the entry the hit fills. A content file
+// that cannot be read is a miss, its record is dropped and the address is
+// downloaded.
 //
 // Every request, a hit too, asks the host whether a network is there (a
 // refusal needs it); an address without a "$" skips the placeholder pass.

@@ -139,6 +139,9 @@ std::shared_ptr<WebManagerDiskCache::Bytes> WebManagerDiskCache::readFile(const 
   // fstat. A directory of some size fails at the read; for no size, or one
   // past kLargestUncheckedSize, fstat tells a file from a directory before
   // anything is allocated (some file systems give a directory a huge end).
+  // The size is asked, not guessed: records hold no size, and reading into
+  // a buffer of a likely size (say the last file's) costs more on contents
+  // of varied sizes than the seek saves, and keeps memory it did not need.
   const off_t size = ::lseek(fd, 0, SEEK_END);
   const bool checked = size == 0 || size > kLargestUncheckedSize;
   struct stat info {};
