@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "jingle/buzz/XmlNodePool_internal.h"
+
 namespace buzz {
 
 class XmlElement;
@@ -11,7 +13,7 @@ class XmlText;
 // A node in an element's child list: an element or a run of text. Children
 // are owned by their parent element; a child belongs to at most one parent.
 //
-// Nodes take their memory from a small per-thread pool (XmlNodePool.cpp): a
+// Nodes take their memory from a small per-thread pool (XmlNodePool_internal.h): a
 // parsed stanza is dozens of small nodes dropped together soon after, and
 // recycling them spares the heap two calls per node. Use new and delete (or
 // unique_ptr) as for any class. The small arrays inside nodes (an element's
@@ -20,8 +22,10 @@ class XmlChild {
  public:
   virtual ~XmlChild() = default;
 
-  static void* operator new(size_t size);
-  static void operator delete(void* node, size_t size) noexcept;
+  static void* operator new(size_t size) { return internal::XmlNodePool::Allocate(size); }
+  static void operator delete(void* node, size_t size) noexcept {
+    internal::XmlNodePool::Free(node, size);
+  }
 
   // The next sibling, or null at the end of the parent's list.
   XmlChild* NextChild() { return next_; }
@@ -52,8 +56,8 @@ struct XmlNodeAllocator {
   XmlNodeAllocator() = default;
   template <class U>
   XmlNodeAllocator(const XmlNodeAllocator<U>&) noexcept {}  // NOLINT: implicit by design
-  T* allocate(size_t n) { return static_cast<T*>(XmlChild::operator new(n * sizeof(T))); }
-  void deallocate(T* p, size_t n) noexcept { XmlChild::operator delete(p, n * sizeof(T)); }
+  T* allocate(size_t n) { return static_cast<T*>(internal::XmlNodePool::Allocate(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept { internal::XmlNodePool::Free(p, n * sizeof(T)); }
   template <class U>
   bool operator==(const XmlNodeAllocator<U>&) const noexcept { return true; }
   template <class U>

@@ -25,13 +25,8 @@ const XmlText* XmlChild::AsText() const {
   return IsText() ? static_cast<const XmlText*>(this) : nullptr;
 }
 
-XmlElement::XmlElement(const QName& name, bool use_default_ns) : XmlChild(false), name_(name) {
-  if (use_default_ns) attributes_.emplace_back(QN_XMLNS, name_.Namespace());
-}
-
-XmlElement::XmlElement(QName&& name, bool use_default_ns)
-    : XmlChild(false), name_(std::move(name)) {
-  if (use_default_ns) attributes_.emplace_back(QN_XMLNS, name_.Namespace());
+void XmlElement::DeclareDefaultNamespace() {
+  attributes_.emplace_back(QN_XMLNS, name_.Namespace());
 }
 
 XmlElement::XmlElement(const XmlElement& other)
@@ -107,10 +102,7 @@ XmlElement* XmlElement::FirstNamed(const QName& name) {
 }
 
 const XmlElement* XmlElement::FirstNamed(const QName& name) const {
-  for (const XmlElement* child = FirstElement(); child; child = child->NextElement()) {
-    if (child->name_ == name) return child;
-  }
-  return nullptr;
+  return NamedFrom(first_child_, name);
 }
 
 XmlElement* XmlElement::NextNamed(const QName& name) {
@@ -118,39 +110,22 @@ XmlElement* XmlElement::NextNamed(const QName& name) {
 }
 
 const XmlElement* XmlElement::NextNamed(const QName& name) const {
-  for (const XmlElement* sibling = NextElement(); sibling; sibling = sibling->NextElement()) {
-    if (sibling->name_ == name) return sibling;
+  return NamedFrom(NextChild(), name);
+}
+
+const XmlElement* XmlElement::NamedFrom(const XmlChild* child, const QName& name) {
+  // One walk over the siblings: every push listener asks this of each
+  // stanza it is offered.
+  for (; child; child = child->next_) {
+    if (!child->IsText() && static_cast<const XmlElement*>(child)->name_ == name) {
+      return static_cast<const XmlElement*>(child);
+    }
   }
   return nullptr;
 }
 
-XmlElement* XmlElement::AddElement(std::unique_ptr<XmlElement> child) {
-  XmlElement* added = child.release();
-  if (added) AppendChild(added);
-  return added;
-}
-
 XmlElement* XmlElement::AddElement(XmlElement* child) {
   return AddElement(std::unique_ptr<XmlElement>(child));
-}
-
-void XmlElement::AddText(std::string_view text) {
-  if (text.empty()) return;
-  if (last_child_ && last_child_->IsText()) {
-    last_child_->AsText()->AddText(text);
-    return;
-  }
-  AppendChild(new XmlText(std::string(text)));
-}
-
-void XmlElement::AppendChild(XmlChild* child) {
-  child->next_ = nullptr;
-  if (last_child_) {
-    last_child_->next_ = child;
-  } else {
-    first_child_ = child;
-  }
-  last_child_ = child;
 }
 
 std::unique_ptr<XmlChild> XmlElement::RemoveChild(XmlChild* child) {

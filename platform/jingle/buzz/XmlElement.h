@@ -38,8 +38,14 @@ class XmlElement final : public XmlChild {
   // With `use_default_ns` the element carries an explicit declaration of its
   // namespace as default namespace (xmlns="..."), printed even where the
   // namespace is already in scope.
-  explicit XmlElement(const QName& name, bool use_default_ns = false);
-  explicit XmlElement(QName&& name, bool use_default_ns = false);
+  explicit XmlElement(const QName& name, bool use_default_ns = false)
+      : XmlChild(false), name_(name) {
+    if (use_default_ns) DeclareDefaultNamespace();
+  }
+  explicit XmlElement(QName&& name, bool use_default_ns = false)
+      : XmlChild(false), name_(std::move(name)) {
+    if (use_default_ns) DeclareDefaultNamespace();
+  }
   // Deep copy: attributes and the whole subtree.
   XmlElement(const XmlElement& other);
   XmlElement& operator=(const XmlElement&) = delete;
@@ -76,12 +82,23 @@ class XmlElement final : public XmlChild {
   const XmlElement* NextNamed(const QName& name) const;
 
   // Appends a child element, taking ownership; returns it (borrowed).
-  XmlElement* AddElement(std::unique_ptr<XmlElement> child);
+  XmlElement* AddElement(std::unique_ptr<XmlElement> child) {
+    XmlElement* added = child.release();
+    if (added) AppendChild(added);
+    return added;
+  }
   // Takes ownership of `child` (allocated with new); null is ignored.
   XmlElement* AddElement(XmlElement* child);
   // Appends text; it joins the last child when that is already text, so
   // adjacent runs never form two text nodes.
-  void AddText(std::string_view text);
+  void AddText(std::string_view text) {
+    if (text.empty()) return;
+    if (last_child_ && last_child_->IsText()) {
+      static_cast<XmlText*>(last_child_)->AddText(text);
+      return;
+    }
+    AppendChild(new XmlText(text));
+  }
   // Detaches `child` and hands it back; null when it is not a child here.
   std::unique_ptr<XmlChild> RemoveChild(XmlChild* child);
   void ClearChildren();
@@ -104,7 +121,19 @@ class XmlElement final : public XmlChild {
 
  private:
   friend class internal::XmlBuildAccess;
-  void AppendChild(XmlChild* child);
+  // Inline: the parser appends every node it builds through here.
+  void AppendChild(XmlChild* child) {
+    child->next_ = nullptr;
+    if (last_child_) {
+      last_child_->next_ = child;
+    } else {
+      first_child_ = child;
+    }
+    last_child_ = child;
+  }
+  void DeclareDefaultNamespace();
+  // The first element named `name` from `child` on among its siblings.
+  static const XmlElement* NamedFrom(const XmlChild* child, const QName& name);
 
   QName name_;
   AttributeList attributes_;

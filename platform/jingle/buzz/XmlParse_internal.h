@@ -24,6 +24,11 @@ class XmlBuildAccess {
   static void AppendAttr(XmlElement* element, const QName& name, std::string value) {
     element->attributes_.emplace_back(name, std::move(value));
   }
+  // The value is made in place; returns it.
+  static const std::string& AppendAttr(XmlElement* element, const QName& name,
+                                       const char* value) {
+    return element->attributes_.emplace_back(name, value).second;
+  }
 };
 
 // Parses a whole document and returns its root element; null when the text

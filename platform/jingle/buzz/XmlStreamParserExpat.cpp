@@ -74,15 +74,23 @@ class NameCache {
   static constexpr size_t kSlots = 256;
 
   // The last eight bytes, or all of a shorter name: the local part ends the
-  // text, so they tell names of one namespace apart.
+  // text, so they tell names of one namespace apart. With the length they
+  // tell names of up to eight bytes apart exactly. Short names (attribute
+  // names mostly) are read in two overlapping loads rather than byte by byte.
   static uint64_t TailOf(const char* name, size_t len) {
-    uint64_t tail = 0;
-    if (len >= sizeof(tail)) {
-      std::memcpy(&tail, name + len - sizeof(tail), sizeof(tail));
-    } else {
-      for (size_t i = 0; i < len; ++i) tail = tail << 8 | static_cast<unsigned char>(name[i]);
+    if (len >= 8) return Load<uint64_t>(name + len - 8);
+    if (len >= 4) {
+      return uint64_t{Load<uint32_t>(name + len - 4)} << 32 | Load<uint32_t>(name);
     }
-    return tail;
+    if (len == 0) return 0;
+    const auto byte = [name](size_t i) { return uint64_t{static_cast<unsigned char>(name[i])}; };
+    return byte(0) | byte(len / 2) << 8 | byte(len - 1) << 16;
+  }
+  template <class Word>
+  static Word Load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof(word));
+    return word;
   }
   static size_t SlotOf(uint64_t tail, size_t len) {
     return static_cast<size_t>(((tail + len) * 0x9E3779B97F4A7C15ull) >> 56) & (kSlots - 1);
@@ -107,7 +115,11 @@ class ExpatBuilder {
   enum class Mode { kStream, kDocument };
 
   ExpatBuilder(Mode mode, XmlStreamHandler* handler, const XmlStreamLimits& limits)
-      : mode_(mode), handler_(handler), limits_(limits), scanner_(limits) {
+      : mode_(mode),
+        stanza_depth_(mode == Mode::kStream ? 1 : 0),
+        handler_(handler),
+        limits_(limits),
+        scanner_(limits) {
     Create();
   }
   ~ExpatBuilder() { XML_ParserFree(parser_); }
@@ -148,7 +160,7 @@ class ExpatBuilder {
   void StopAtLimit(XmlStreamLimit limit);
   // Checks the element about to start; false when it passed a limit.
   bool CheckStart();
-  int stanza_depth() const { return mode_ == Mode::kStream ? 1 : 0; }
+  int stanza_depth() const { return stanza_depth_; }
   // End of the event being handled, as an offset into the fed stream.
   uint64_t EventEnd() const {
     return static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_)) +
@@ -180,6 +192,7 @@ class ExpatBuilder {
   }
 
   Mode mode_;
+  const int stanza_depth_;  // 1 in stream mode, 0 in document mode
   XmlStreamHandler* handler_;  // borrowed; null in document mode
   XmlStreamLimits limits_;
   internal::XmlTokenScanner scanner_;
@@ -408,16 +421,16 @@ std::unique_ptr<XmlElement> ExpatBuilder::BuildElement(const XML_Char* name,
   pending_declarations_.clear();
   for (const XML_Char** attribute = attributes; *attribute; attribute += 2) {
     const QName& attribute_name = names_.Get(attribute[0]);
-    std::string value(attribute[1]);
     if (attribute_name.LocalPart().size() > limits_.max_name_bytes) {
       StopAtLimit(XmlStreamLimit::kNameBytes);
       return nullptr;
     }
+    const std::string& value =
+        internal::XmlBuildAccess::AppendAttr(element.get(), attribute_name, attribute[1]);
     if (value.size() > limits_.max_attribute_value_bytes) {
       StopAtLimit(XmlStreamLimit::kAttributeValueBytes);
       return nullptr;
     }
-    internal::XmlBuildAccess::AppendAttr(element.get(), attribute_name, std::move(value));
   }
   return element;
 }

@@ -11,7 +11,7 @@ namespace buzz {
 // A run of character data inside an element, unescaped.
 class XmlText final : public XmlChild {
  public:
-  explicit XmlText(std::string text) : XmlChild(true), text_(std::move(text)) {}
+  explicit XmlText(std::string_view text) : XmlChild(true), text_(text) {}
   XmlText(const XmlText& other) = default;
   const std::string& Text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

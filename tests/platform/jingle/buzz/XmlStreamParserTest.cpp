@@ -114,6 +114,51 @@ TEST_F(XmlStreamParserTest, NamespacesPrefixesAndDefaultNamespaceChildren) {
             "</mechanisms><g:x xmlns:g=\"urn:g\" g:a=\"1\" b=\"2\"/></features>");
 }
 
+
+// The parser recognises names it met before by their length and a few of
+// their bytes, comparing the rest only for longer names: names that differ
+// in one byte, at any place and for every short length, stay apart, as
+// element names, attribute names and namespaces alike.
+TEST_F(XmlStreamParserTest, NamesDifferingInOneByteKeepTheirOwnNames) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string&)> stanza;  // from the varied text
+    std::function<QName(const XmlElement&)> read;           // the name that came out
+    std::function<QName(const std::string&)> expected;
+  } cases[] = {
+      {"element name", [](const std::string& t) { return "<" + t + "/>"; },
+       [](const XmlElement& e) { return e.Name(); },
+       [](const std::string& t) { return QName(NS_CLIENT, t); }},
+      {"attribute name", [](const std::string& t) { return "<m " + t + "='v'/>"; },
+       [](const XmlElement& e) { return e.Attributes().at(0).first; },
+       [](const std::string& t) { return QName("", t); }},
+      {"namespace", [](const std::string& t) { return "<x xmlns='" + t + "'/>"; },
+       [](const XmlElement& e) { return e.Name(); },
+       [](const std::string& t) { return QName(t, "x"); }},
+  };
+  std::string input = kStreamStart;
+  std::vector<std::pair<const Case*, std::string>> sent;
+  for (const Case& c : cases) {
+    for (size_t len = 1; len <= 20; ++len) {
+      // Every text twice, so the second time is a look-up of the first.
+      for (int round = 0; round < 2; ++round) {
+        for (size_t at = 0; at <= len; ++at) {
+          std::string text(len, 'a');
+          if (at < len) text[at] = 'b';  // at == len: all the same byte
+          input += c.stanza(text);
+          sent.emplace_back(&c, text);
+        }
+      }
+    }
+  }
+  Feed(input);
+  ASSERT_EQ(recorder_.stanzas.size(), sent.size());
+  for (size_t i = 0; i < sent.size(); ++i) {
+    const Case& c = *sent[i].first;
+    SCOPED_TRACE(std::string(c.name) + " " + sent[i].second);
+    EXPECT_EQ(c.read(*recorder_.stanzas[i]), c.expected(sent[i].second));
+  }
+}
 TEST_F(XmlStreamParserTest, ErrorsAreReportedOnceAndStick) {
   struct Case {
     const char* name;
