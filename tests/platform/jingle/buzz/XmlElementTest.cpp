@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -46,7 +47,9 @@ TEST(QNameTest, EqualTextsAreOneNameAcrossThreads) {
 
 // Past the interned table (hostile input can fill it), names still compare
 // by their texts, order as before, and outlive the name they were copied from.
-TEST(QNameTest, NamesPastTheTableStillCompareByText) {
+// The table is the process's and stays full, so it is filled in a child
+// process: the tests after this one still intern their names.
+void FillTheTableAndCompareNamesPastIt() {
   std::vector<QName> filler;
   for (int i = 0; i < 5000; ++i) filler.emplace_back("urn:fill", "f" + std::to_string(i));
   QName copy;
@@ -62,6 +65,16 @@ TEST(QNameTest, NamesPastTheTableStillCompareByText) {
   EXPECT_EQ(QName(NS_CLIENT, "iq"), QN_IQ);  // interned names are unchanged
   EXPECT_EQ(filler[4999], QName("urn:fill", "f4999"));
   EXPECT_EQ(filler[4999].Compare(QName("urn:fill", "f4999")), 0);
+}
+
+TEST(QNameDeathTest, NamesPastTheTableStillCompareByText) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        FillTheTableAndCompareNamesPastIt();
+        std::exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // Nodes take their memory from a per-thread pool; one made on a thread and
