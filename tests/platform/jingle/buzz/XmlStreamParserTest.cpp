@@ -114,7 +114,6 @@ TEST_F(XmlStreamParserTest, NamespacesPrefixesAndDefaultNamespaceChildren) {
             "</mechanisms><g:x xmlns:g=\"urn:g\" g:a=\"1\" b=\"2\"/></features>");
 }
 
-
 // The parser recognises names it met before by their length and a few of
 // their bytes, comparing the rest only for longer names: names that differ
 // in one byte, at any place and for every short length, stay apart, as
@@ -159,6 +158,7 @@ TEST_F(XmlStreamParserTest, NamesDifferingInOneByteKeepTheirOwnNames) {
     EXPECT_EQ(c.read(*recorder_.stanzas[i]), c.expected(sent[i].second));
   }
 }
+
 TEST_F(XmlStreamParserTest, ErrorsAreReportedOnceAndStick) {
   struct Case {
     const char* name;
