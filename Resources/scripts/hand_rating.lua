@@ -97,6 +97,14 @@ memoised depth-first search that always places the hand's lowest remaining
 card (in a sequence growing from it, a set, a tunnela, or left unmatched),
 with branch and bound against the best grouping found so far. What bounds
 its work:
+  - 13-card: the first life is taken out before the search, each pure
+    sequence at hand in turn; the rest then needs only its second sequence,
+    and every wild card left is a plain substitute;
+  - 21-card, when three or more wild cards could stand at their own places
+    and the hand holds at most 24 pure melds: the three pure melds are taken
+    out before the search, each choice of three in turn, and the rest needs
+    nothing more; otherwise the pure melds are found as the search meets
+    them, as below;
   - wild cards that could stand at their own place in a pure sequence or a
     tunnela are decided where the search meets them (until then a sequence
     may borrow a substitute against them; the balance must not be below 0 at
@@ -109,19 +117,24 @@ its work:
   - no substitute where a natural card at hand that no pure meld or
     tunnela can want would do as well;
   - suits are searched sparsest first (the rules do not tell suits apart),
-    so lone cards take their substitutes before a crowded suit spreads;
-  - a lone card (no card of its suit within four values, none of its value
-    in another suit) joins a meld only with two substitutes of its own: when
-    the cheapest lone cards the substitutes cannot carry reach the budget,
-    the cards left are not searched;
+    so lone cards take their substitutes before a crowded suit spreads
+    (densest first where the pure melds are taken out first);
+  - two bounds of the points the cards left must leave stop a search when
+    they reach its budget: a lone card (no natural card of its suit near
+    enough for the substitutes to reach, none of its value in another suit)
+    joins a meld only with two substitutes of its own; a card in no three
+    natural cards that could make a meld needs a substitute beside it, and
+    one substitute serves at most four such cards (five while a 13-card hand
+    needs its long sequence);
   - 13-card: the cards left are not searched when no `n` consecutive values
     of a suit (n = 4 while the long sequence is missing, else 3) could be
     filled by the cards at hand there and the substitutes left;
   - 13-card: a hand that cannot hold a pure sequence of 3 or 4 cards and,
     beside it, a sequence of 4 or 3 cards rates at the cap unsearched;
-  - cards met again with a higher budget get their exact value, so no set of
-    cards is searched more than twice; more substitutes never cost points, so
-    what is known with one or two more or fewer bounds a search;
+  - cards met again with a higher budget are searched up to the best
+    grouping found so far, which no later budget exceeds, so no set of cards
+    is searched more than twice; more substitutes never cost points, so what
+    is known with one or two more or fewer bounds a search;
   - the checks of "could this card still join a pure meld" are bit masks.
 What keeps each step cheap under LuaJIT: the tables the search reads are
 plain arrays kept between ratings; the hot functions have no small loops of
@@ -263,7 +276,10 @@ end
 -- pure sequences and tunnelas (0..3). The memo key packs counts, balance and
 -- flags into one number. Branch and bound: a search looks only for results
 -- below its budget and answers min(true value, budget); `exact` keeps values
--- found below the budget, `atleast` the budgets that were not beaten. One
+-- found below the budget, `atleast` the budgets that were not beaten.
+-- `spent` is the points of the cards left unmatched on the way to the
+-- current state, `found` the fewest points of a whole grouping found so far
+-- (or the rating's budget): no search is asked for more than that. One
 -- rating runs at a time (main thread), so the state is plain upvalues.
 
 local code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
@@ -278,6 +294,7 @@ local placing = 0
 local LOWEST = {}
 for k = 1, 31 do LOWEST[2 ^ (k - 1)] = k end
 local exact, atleast = {}, {}
+local spent, found = 0, INF
 local variant = false
 local DONE_13, DONE_21 = 1 + 2 * 2 + 6, 3
 
@@ -575,45 +592,93 @@ local function sequence_room(length, flags)
   return false
 end
 
--- A lower bound of the points the cards at hand leave. A lone card (no card
--- of its suit within four values, none of its value in another suit, not a
--- wild card, and on 21-card hands not held three times) joins a meld only
--- beside two substitutes that no other lone card can share (lone cards of
--- one sequence lie five values apart; copies of one card go to different
--- melds), so with b substitutes all but b / 2 lone cards stay unmatched,
--- the cheapest at least. Each value is lone in one suit at most.
-local function lone_points()
-  local h1, h2, h3, h4 = held1[1], held1[2], held1[3], held1[4]
-  local shared = bor(band(h1, bor(h2, h3, h4)), band(h2, bor(h3, h4)), band(h3, h4))
-  local once, twice, thrice = 0, 0, 0   -- lone values held at least 1, 2, 3 times
-  for s = 1, 4 do
-    local h = held1[s]
-    if h ~= 0 then
-      local beside = bor(lshift(h, 1), lshift(h, 2), lshift(h, 3), lshift(h, 4),
-                         rshift(h, 1), rshift(h, 2), rshift(h, 3), rshift(h, 4))
-      beside = bor(beside, band(rshift(beside, 13), 2), shared, wild_bits[s])
-      if variant then beside = bor(beside, held3[s]) end
-      local lone = band(h, bnot(beside), VALUES)
-      once = bor(once, lone)
-      twice = bor(twice, band(lone, held2[s]))
-      thrice = bor(thrice, band(lone, held3[s]))
-    end
-  end
-  if once == 0 then return 0 end
-  local subs = bal + wl
-  local stay = POP[once] + POP[twice] + POP[thrice] - (subs > 0 and floor(subs / 2) or 0)
+-- Lower bounds of the points the cards at hand leave. Each picks out cards
+-- that can join a meld only beside substitutes, writes them by suit into
+-- the masks below (values held at least once, twice, three times) and
+-- counts the cheapest of them that the substitutes at hand cannot carry.
+local short1, short2, short3 = { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, { 0, 0, 0, 0 }
+
+-- The points of the `stay` cheapest cards in the masks (0 when stay <= 0).
+local function cheapest(stay)
   if stay <= 0 then return 0 end
   local sum = 0
   for v = 2, 9 do
     local b = lshift(1, v)
-    if band(once, b) ~= 0 then
-      local copies = 1 + (band(twice, b) ~= 0 and 1 or 0) + (band(thrice, b) ~= 0 and 1 or 0)
-      if copies >= stay then return sum + stay * v end
-      sum = sum + copies * v
-      stay = stay - copies
+    local copies = 0
+    for s = 1, 4 do
+      if band(short1[s], b) ~= 0 then
+        copies = copies + 1 + (band(short2[s], b) ~= 0 and 1 or 0) + (band(short3[s], b) ~= 0 and 1 or 0)
+      end
     end
+    if copies >= stay then return sum + stay * v end
+    sum = sum + copies * v
+    stay = stay - copies
   end
   return sum + 10 * stay
+end
+
+-- Writes the cards of `lone` (value bits of suit s) into the masks and
+-- answers how many cards that is.
+local function note_short(s, lone)
+  local twice, thrice = band(lone, held2[s]), band(lone, held3[s])
+  short1[s], short2[s], short3[s] = lone, twice, thrice
+  return POP[lone] + POP[twice] + POP[thrice]
+end
+
+-- A lone card (not a wild card, no natural card of its suit near enough
+-- for the substitutes at hand to fill the gap, no wild card of its suit
+-- beside it, no natural card of its value in another suit, and on 21-card
+-- hands not held three times) joins a meld only beside two substitutes of
+-- its own: lone cards of one sequence lie further apart than the
+-- substitutes reach (or five values, with four substitutes between), and
+-- copies of one card go to different melds. So with b substitutes all but
+-- b / 2 lone cards stay unmatched, the cheapest at least.
+local function lone_points()
+  local subs = bal + wl
+  -- A natural card d values away needs d - 1 substitutes between.
+  local reach = subs >= 3 and 4 or (subs > 0 and subs + 1 or 1)
+  local n1, n2 = band(held1[1], bnot(wild_bits[1])), band(held1[2], bnot(wild_bits[2]))
+  local n3, n4 = band(held1[3], bnot(wild_bits[3])), band(held1[4], bnot(wild_bits[4]))
+  local shared = bor(band(n1, bor(n2, n3, n4)), band(n2, bor(n3, n4)), band(n3, n4))
+  local n = 0
+  for s = 1, 4 do
+    local h = held1[s]
+    local lone = 0
+    if h ~= 0 then
+      local w = wild_bits[s]
+      local nat, wh = band(h, bnot(w)), band(h, w)
+      local beside = bor(lshift(nat, 1), rshift(nat, 1), lshift(wh, 1), rshift(wh, 1))
+      if reach >= 2 then beside = bor(beside, lshift(nat, 2), rshift(nat, 2)) end
+      if reach >= 3 then beside = bor(beside, lshift(nat, 3), rshift(nat, 3)) end
+      if reach >= 4 then beside = bor(beside, lshift(nat, 4), rshift(nat, 4)) end
+      beside = bor(beside, band(rshift(beside, 13), 2), shared, w)
+      if variant then beside = bor(beside, held3[s]) end
+      lone = band(h, bnot(beside), VALUES)
+    end
+    n = n + note_short(s, lone)
+  end
+  if n == 0 then return 0 end
+  return cheapest(n - (subs > 0 and floor(subs / 2) or 0))
+end
+
+-- A card in no three natural cards that could make a meld (three
+-- consecutive values of its suit, its value in three suits, on 21-card
+-- hands three copies) joins one only beside a substitute. Sequences need be
+-- no longer than 5 cards (6 while a 13-card hand needs its 4-card sequence,
+-- `flags` below 6), so one substitute carries at most 4 (5) such cards:
+-- with b substitutes all but 4b (5b) of them stay unmatched.
+local function bare_points(flags)
+  local subs = bal + wl
+  local h1, h2, h3, h4 = held1[1], held1[2], held1[3], held1[4]
+  local in_sets = bor(band(h1, h2, bor(h3, h4)), band(h3, h4, bor(h1, h2)))
+  local n = 0
+  for s = 1, 4 do
+    local free = bor(run_bits(s), in_sets, wild_bits[s])
+    if variant then free = bor(free, held3[s]) end
+    n = n + note_short(s, band(held1[s], bnot(free), VALUES))
+  end
+  if n == 0 then return 0 end
+  return cheapest(n - subs * ((not variant and flags < 6) and 5 or 4))
 end
 
 -- min(fewest points left by the cards not yet placed, budget); INF when the
@@ -658,9 +723,10 @@ solve = function(from, flags, budget)
   known = atleast[key]
   if known then
     if known >= budget then return budget end
-    -- Asked again with a higher budget: find the exact value this time, so
-    -- that these cards are not searched a third time.
-    local value = solve_exact(k, key, flags)
+    -- Asked again with a higher budget: search up to the best grouping
+    -- found so far this time. No later budget is higher, so these cards
+    -- are not searched a third time.
+    local value = solve_exact(k, key, flags, budget)
     return value < budget and value or budget
   end
   -- More substitutes never leave more points: what is known of the same
@@ -687,7 +753,7 @@ solve = function(from, flags, budget)
     exact[key] = 0
     return 0
   end
-  if budget <= lone_points() then
+  if budget <= lone_points() or budget <= bare_points(flags) then
     atleast[key] = budget
     return budget
   end
@@ -725,16 +791,25 @@ expand = function(k, key, flags, budget)
   if not defer[k] then
     if best > 0 then best = try_sets(k, flags, best) end
     local cost = pts[k]                          -- left unmatched
-    if cost < best then best = cost + solve(k, flags, best - cost) end
+    if cost < best then
+      spent = spent + cost
+      best = cost + solve(k, flags, best - cost)
+      spent = spent - cost
+    end
   end
   give(k, 1)
 
-  if best < budget then exact[key] = best else atleast[key] = budget end
+  if best < budget then
+    exact[key] = best
+    if spent + best < found then found = spent + best end
+  else
+    atleast[key] = budget
+  end
   return best
 end
 
-solve_exact = function(k, key, flags)
-  return expand(k, key, flags, INF)
+solve_exact = function(k, key, flags, budget)
+  return expand(k, key, flags, found > budget and found or budget)
 end
 
 
@@ -762,12 +837,13 @@ local function natural_use(hand, c)
 end
 
 -- The hand with its suits renamed so that the suit with the fewest cards
--- comes first: the rules do not tell suits apart, and the search, which
--- places the lowest code first, then settles the few lone cards (and the
--- substitutes they take) before it spreads the crowded suit.
+-- comes first (the last with `densest`): the rules do not tell suits apart,
+-- and the search, which places the lowest code first, then settles the few
+-- lone cards (and the substitutes they take) before it spreads the crowded
+-- suit.
 local by_size_hand, by_size_wild = {}, {}   -- kept between ratings, all 52 codes written
 for c = 1, 52 do by_size_hand[c], by_size_wild[c] = 0, false end
-local function suits_by_size(hand, is_wild)
+local function suits_by_size(hand, is_wild, densest)
   local size = { 0, 0, 0, 0 }
   for c, n in pairs(hand) do
     local s = floor((c - 1) / 13) + 1
@@ -778,7 +854,7 @@ local function suits_by_size(hand, is_wild)
   local order = { 1, 2, 3, 4 }
   for i = 2, 4 do
     local s, j = order[i], i - 1
-    while j >= 1 and size[order[j]] > size[s] do
+    while j >= 1 and (densest and size[order[j]] < size[s] or (not densest and size[order[j]] > size[s])) do
       order[j + 1] = order[j]
       j = j - 1
     end
@@ -794,10 +870,113 @@ local function suits_by_size(hand, is_wild)
   return new_hand, new_wild
 end
 
--- Fewest points of `hand` (code -> copies, printed jokers left out) with the
--- rule's lives met, or `budget` when that cannot be beaten.
-local function best_grouping(hand, printed, is_wild, budget)
-  hand, is_wild = suits_by_size(hand, is_wild)
+-- The pure melds at hand, listed before the search: pure sequences of 3 to
+-- `longest` cards (wild cards kept as naturals standing at their places)
+-- and on 21-card hands tunnelas. melds_from holds a meld's lowest code (a
+-- tunnela's code), melds_len its length (0 for a tunnela).
+local melds_from, melds_len, melds_n = {}, {}, 0
+
+local function at_hand(c)
+  local e = index_of[c]
+  return e and cnt[e] > 0
+end
+
+-- The code of the card `i` places above code c in its suit (past the king,
+-- the ace).
+local function above(c, i)
+  return rank_of(c) + i > 13 and c + i - 13 or c + i
+end
+
+local function list_melds(longest)
+  melds_n = 0
+  for base = 0, 39, 13 do
+    for v = 1, 12 do
+      local len = 2
+      while len < longest and v + len <= 14 and at_hand(base + v) and at_hand(base + v + 1) do
+        if not at_hand(above(base + v, len)) then break end
+        len = len + 1
+        melds_n = melds_n + 1
+        melds_from[melds_n], melds_len[melds_n] = base + v, len
+      end
+    end
+  end
+  if variant then
+    for e = 1, m do
+      if cnt[e] >= 3 then
+        melds_n = melds_n + 1
+        melds_from[melds_n], melds_len[melds_n] = code[e], 0
+      end
+    end
+  end
+end
+
+-- Whether meld i is still at hand; take_meld(i, 1) takes it out, (i, -1)
+-- gives it back.
+local function meld_fits(i)
+  local c, len = melds_from[i], melds_len[i]
+  if len == 0 then return cnt[index_of[c]] >= 3 end
+  for j = 0, len - 1 do
+    if not at_hand(above(c, j)) then return false end
+  end
+  return true
+end
+
+local function take_meld(i, sign)
+  local c, len = melds_from[i], melds_len[i]
+  if len == 0 then
+    if sign > 0 then take(index_of[c], 3) else give(index_of[c], 3) end
+    return
+  end
+  for j = 0, len - 1 do
+    local e = index_of[above(c, j)]
+    if sign > 0 then take(e, 1) else give(e, 1) end
+  end
+end
+
+-- 13-card: every grouping that counts holds a pure sequence, its first
+-- life. Each pure sequence at hand is taken out in turn and the rest
+-- searched with the first life met, so that every wild card left is a
+-- plain substitute and the rest needs only its second sequence.
+local function first_life(budget)
+  local best = budget
+  for i = 1, melds_n do
+    if best <= 0 then break end
+    take_meld(i, 1)
+    best = solve(1, after[2 + (melds_len[i] >= 4 and 1 or 0)], best)
+    take_meld(i, -1)
+  end
+  return best
+end
+
+-- 21-card: every grouping that counts holds three pure melds. Each choice
+-- of three from the list (in list order, a meld twice when the copies allow)
+-- is taken out and the rest searched with the rule met. Taking out pure
+-- melds leaves no card of the two bounds better off, so they cut the choices
+-- early.
+local function three_melds(first, need, best)
+  if need == 0 then return solve(1, DONE_21, best) end
+  if best <= lone_points() or best <= bare_points(DONE_21) then return best end
+  for i = first, melds_n do
+    if best <= 0 then break end
+    if meld_fits(i) then
+      take_meld(i, 1)
+      best = three_melds(i, need - 1, best)
+      take_meld(i, -1)
+    end
+  end
+  return best
+end
+
+-- 21-card: which search. Listing the three pure melds first wins when many
+-- wild cards are kept as naturals (the search that meets them in turn keeps
+-- every split of them apart) and loses when the hand holds many pure melds
+-- (the choices of three grow as their cube). Measured on the hardest hands
+-- hill climbs found for either search.
+local KEPT_FOR_MELDS, MELDS_AT_MOST = 3, 24
+
+-- Writes the entries of `hand` with its suits renamed (see suits_by_size).
+local function enter(hand, printed, is_wild, densest)
+  hand, is_wild = suits_by_size(hand, is_wild, densest)
   -- The entry tables are kept from one rating to the next: entries 1..m are
   -- written below, and no entry above m is read.
   for c = 1, 52 do index_of[c] = false end
@@ -825,8 +1004,35 @@ local function best_grouping(hand, printed, is_wild, budget)
     end
   end
   scale = 4 ^ m
+end
+
+-- Fewest points of `hand` (code -> copies, printed jokers left out) with the
+-- rule's lives met, or `budget` when that cannot be beaten.
+local function best_grouping(hand, printed, is_wild, budget)
+  enter(hand, printed, is_wild, false)
+  local by_melds = false
+  if variant then
+    list_melds(5)
+    by_melds = wl >= KEPT_FOR_MELDS and melds_n <= MELDS_AT_MOST
+    if by_melds then
+      -- The crowded suit first: the rest searches of the many choices then
+      -- share the states of the sparse suits, which they all leave alike.
+      enter(hand, printed, is_wild, true)
+      list_melds(5)
+    end
+  else
+    list_melds(6)
+  end
   if compile_again then compile_again(this_chunk, true) end
-  local best = solve(1, 0, budget)
+  spent, found = 0, budget
+  local best
+  if not variant then
+    best = first_life(budget)
+  elseif by_melds then
+    best = three_melds(1, 3, budget)
+  else
+    best = solve(1, 0, budget)
+  end
   if clear then
     clear(exact)
     clear(atleast)
