@@ -100,11 +100,11 @@ its work:
   - 13-card: the first life is taken out before the search, each pure
     sequence at hand in turn; the rest then needs only its second sequence,
     and every wild card left is a plain substitute;
-  - 21-card, when three or more wild cards could stand at their own places
-    and the hand holds at most 24 pure melds: the three pure melds are taken
-    out before the search, each choice of three in turn, and the rest needs
-    nothing more; otherwise the pure melds are found as the search meets
-    them, as below;
+  - 21-card, when the hand holds at most 23 pure melds, or at most 35 with
+    three or more wild cards that could stand at their own places: the
+    three pure melds are taken out before the search, each choice of three
+    in turn, and the rest needs nothing more; otherwise the pure melds are
+    found as the search meets them, as below;
   - wild cards that could stand at their own place in a pure sequence or a
     tunnela are decided where the search meets them (until then a sequence
     may borrow a substitute against them; the balance must not be below 0 at
@@ -967,12 +967,13 @@ local function three_melds(first, need, best)
   return best
 end
 
--- 21-card: which search. Listing the three pure melds first wins when many
--- wild cards are kept as naturals (the search that meets them in turn keeps
--- every split of them apart) and loses when the hand holds many pure melds
--- (the choices of three grow as their cube). Measured on the hardest hands
--- hill climbs found for either search.
-local KEPT_FOR_MELDS, MELDS_AT_MOST = 3, 24
+-- 21-card: which search. Listing the three pure melds first wins when the
+-- hand holds few of them, and when many wild cards are kept as naturals (the
+-- search that meets them in turn keeps every split of them apart); it loses
+-- when the hand holds many pure melds (the choices of three grow as their
+-- cube). The bounds come from the hardest hands hill climbs found for
+-- either search.
+local MELDS_FEW, KEPT_FOR_MELDS, MELDS_AT_MOST = 23, 3, 35
 
 -- Writes the entries of `hand` with its suits renamed (see suits_by_size).
 local function enter(hand, printed, is_wild, densest)
@@ -1013,7 +1014,7 @@ local function best_grouping(hand, printed, is_wild, budget)
   local by_melds = false
   if variant then
     list_melds(5)
-    by_melds = wl >= KEPT_FOR_MELDS and melds_n <= MELDS_AT_MOST
+    by_melds = melds_n <= MELDS_FEW or (wl >= KEPT_FOR_MELDS and melds_n <= MELDS_AT_MOST)
     if by_melds then
       -- The crowded suit first: the rest searches of the many choices then
       -- share the states of the sparse suits, which they all leave alike.
