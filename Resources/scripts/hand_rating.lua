@@ -849,12 +849,15 @@ local function suits_by_size(hand, is_wild, densest)
     local s = floor((c - 1) / 13) + 1
     size[s] = size[s] + n
   end
-  -- Sorted by size, then by suit, by insertion (no closure for the
-  -- compiler to stop at).
+  if densest then
+    for s = 1, 4 do size[s] = -size[s] end
+  end
+  -- Sorted by size (largest first once negated), then by suit, by
+  -- insertion (no closure for the compiler to stop at).
   local order = { 1, 2, 3, 4 }
   for i = 2, 4 do
     local s, j = order[i], i - 1
-    while j >= 1 and (densest and size[order[j]] < size[s] or (not densest and size[order[j]] > size[s])) do
+    while j >= 1 and size[order[j]] > size[s] do
       order[j + 1] = order[j]
       j = j - 1
     end
@@ -891,12 +894,12 @@ local function list_melds(longest)
   melds_n = 0
   for base = 0, 39, 13 do
     for v = 1, 12 do
-      local len = 2
-      while len < longest and v + len <= 14 and at_hand(base + v) and at_hand(base + v + 1) do
-        if not at_hand(above(base + v, len)) then break end
-        len = len + 1
-        melds_n = melds_n + 1
-        melds_from[melds_n], melds_len[melds_n] = base + v, len
+      if at_hand(base + v) and at_hand(base + v + 1) then
+        for len = 3, longest do
+          if v + len - 1 > 14 or not at_hand(above(base + v, len - 1)) then break end
+          melds_n = melds_n + 1
+          melds_from[melds_n], melds_len[melds_n] = base + v, len
+        end
       end
     end
   end

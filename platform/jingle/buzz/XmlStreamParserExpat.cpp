@@ -115,11 +115,7 @@ class ExpatBuilder {
   enum class Mode { kStream, kDocument };
 
   ExpatBuilder(Mode mode, XmlStreamHandler* handler, const XmlStreamLimits& limits)
-      : mode_(mode),
-        stanza_depth_(mode == Mode::kStream ? 1 : 0),
-        handler_(handler),
-        limits_(limits),
-        scanner_(limits) {
+      : mode_(mode), handler_(handler), limits_(limits), scanner_(limits) {
     Create();
   }
   ~ExpatBuilder() { XML_ParserFree(parser_); }
@@ -160,7 +156,7 @@ class ExpatBuilder {
   void StopAtLimit(XmlStreamLimit limit);
   // Checks the element about to start; false when it passed a limit.
   bool CheckStart();
-  int stanza_depth() const { return stanza_depth_; }
+  int stanza_depth() const { return mode_ == Mode::kStream ? 1 : 0; }
   // End of the event being handled, as an offset into the fed stream.
   uint64_t EventEnd() const {
     return static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_)) +
@@ -192,7 +188,6 @@ class ExpatBuilder {
   }
 
   Mode mode_;
-  const int stanza_depth_;  // 1 in stream mode, 0 in document mode
   XmlStreamHandler* handler_;  // borrowed; null in document mode
   XmlStreamLimits limits_;
   internal::XmlTokenScanner scanner_;
