@@ -122,10 +122,12 @@ its work:
   - two bounds of the points the cards left must leave stop a search when
     they reach its budget: a lone card (no natural card of its suit near
     enough for the substitutes to reach, none of its value in another suit)
-    joins a meld only with two substitutes of its own; a card in no three
-    natural cards that could make a meld needs a substitute beside it, and
-    one substitute serves at most four such cards (five while a 13-card hand
-    needs its long sequence);
+    joins a meld only with two substitutes of its own; a copy of a card
+    beyond what natural melds could hold (the runs through a value each
+    take a copy of a neighbour) needs a substitute beside it, and one
+    substitute serves at most as many such cards as lie within five values
+    of a suit (six while a 13-card hand needs its long sequence), at most
+    four (five);
   - 13-card: the cards left are not searched when no `n` consecutive values
     of a suit (n = 4 while the long sequence is missing, else 3) could be
     filled by the cards at hand there and the substitutes left;
@@ -598,9 +600,12 @@ end
 -- counts the cheapest of them that the substitutes at hand cannot carry.
 local short1, short2, short3 = { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, { 0, 0, 0, 0 }
 
--- The points of the `stay` cheapest cards in the masks (0 when stay <= 0).
-local function cheapest(stay)
-  if stay <= 0 then return 0 end
+-- The points of the `stay` cheapest cards in the masks (0 when stay <= 0),
+-- as far as the caller's `budget` asks: 0 when they cannot reach it (ten
+-- points a card at most), `budget` when they must (two at least).
+local function cheapest(stay, budget)
+  if stay <= 0 or 10 * stay < budget then return 0 end
+  if 2 * stay >= budget then return budget end
   local sum = 0
   for v = 2, 9 do
     local b = lshift(1, v)
@@ -633,7 +638,7 @@ end
 -- substitutes reach (or five values, with four substitutes between), and
 -- copies of one card go to different melds. So with b substitutes all but
 -- b / 2 lone cards stay unmatched, the cheapest at least.
-local function lone_points()
+local function lone_points(budget)
   local subs = bal + wl
   -- A natural card d values away needs d - 1 substitutes between.
   local reach = subs >= 3 and 4 or (subs > 0 and subs + 1 or 1)
@@ -658,27 +663,85 @@ local function lone_points()
     n = n + note_short(s, lone)
   end
   if n == 0 then return 0 end
-  return cheapest(n - (subs > 0 and floor(subs / 2) or 0))
+  return cheapest(n - (subs > 0 and floor(subs / 2) or 0), budget)
 end
 
--- A card in no three natural cards that could make a meld (three
--- consecutive values of its suit, its value in three suits, on 21-card
--- hands three copies) joins one only beside a substitute. Sequences need be
--- no longer than 5 cards (6 while a 13-card hand needs its 4-card sequence,
--- `flags` below 6), so one substitute carries at most 4 (5) such cards:
--- with b substitutes all but 4b (5b) of them stay unmatched.
-local function bare_points(flags)
+-- WIDE[x]: the most bits of x < 2^15 that lie within 5 consecutive bits
+-- from bit 1 on (x % 8), and within 6 (floor(x / 8)): the windows from bit
+-- 1, or those of x shifted down by one.
+local WIDE = { [0] = 0 }
+for x = 1, 0x7FFF do
+  local up = rshift(x, 1)
+  local w5, w6, before = POP[band(up, 0x1F)], POP[band(up, 0x3F)], WIDE[up]
+  local b5, b6 = before % 8, floor(before / 8)
+  WIDE[x] = (w5 > b5 and w5 or b5) + 8 * (w6 > b6 and w6 or b6)
+end
+
+-- A copy of a card beyond what natural melds could hold (runs of natural
+-- cards of its suit, its value in three suits, on 21-card hands three
+-- copies) joins a meld only beside a substitute. The runs through value v
+-- each hold a copy of v - 1 or of v + 1, and of v - 2 where they miss
+-- v + 1 (of v + 2 where they miss v - 1): with a, b the copies one value
+-- below and above, a2, b2 two below and above, at most
+-- min(a + min(b, b2), b + min(a, a2)) of them (an ace's low and high runs
+-- add up). Sequences need be no longer than 5 cards (6 while a 13-card hand
+-- needs its 4-card sequence), so one substitute carries at most as many
+-- such cards as lie within 5 (6) consecutive values of a suit, and at most
+-- 4 (5), or two of one value in a set: with b substitutes carrying c each,
+-- all but b * c of them stay unmatched.
+local function bare_points(flags, budget)
   local subs = bal + wl
   local h1, h2, h3, h4 = held1[1], held1[2], held1[3], held1[4]
   local in_sets = bor(band(h1, h2, bor(h3, h4)), band(h3, h4, bor(h1, h2)))
-  local n = 0
+  local long = not variant and flags < 6
+  local n, widest, seen, twice = 0, 0, 0, 0
   for s = 1, 4 do
-    local free = bor(run_bits(s), in_sets, wild_bits[s])
-    if variant then free = bor(free, held3[s]) end
-    n = n + note_short(s, band(held1[s], bnot(free), VALUES))
+    local l1 = held1[s]
+    local e1, e2, e3 = 0, 0, 0
+    if l1 ~= 0 then
+      -- g_k: values that at least k runs could pass through; a_k (b_k):
+      -- at least k copies one value below (above), ma_k (mb_k): of both
+      -- values below (above).
+      local a1, b1 = lshift(l1, 1), rshift(l1, 1)
+      local ma1, mb1 = band(a1, lshift(l1, 2)), band(b1, rshift(l1, 2))
+      local g1 = band(bor(a1, mb1), bor(b1, ma1))
+      local keep = band(bnot(bor(in_sets, wild_bits[s])), VALUES)
+      local l2 = held2[s]
+      if l2 == 0 then
+        e1 = band(l1, bnot(bor(g1, band(rshift(g1, 13), 2))), keep)
+      else
+        local l3 = held3[s]
+        if variant then keep = band(keep, bnot(l3)) end
+        local a2, b2 = lshift(l2, 1), rshift(l2, 1)
+        local ma2, mb2 = band(a2, lshift(l2, 2)), band(b2, rshift(l2, 2))
+        local g2 = band(bor(a2, band(a1, mb1), mb2), bor(b2, band(b1, ma1), ma2))
+        local a3, b3 = lshift(l3, 1), rshift(l3, 1)
+        local ma3, mb3 = band(a3, lshift(l3, 2)), band(b3, rshift(l3, 2))
+        local g3 = band(bor(a3, band(a2, mb1), band(a1, mb2), mb3), bor(b3, band(b2, ma1), band(b1, ma2), ma3))
+        -- The ace's runs low (bit 1) and high (bit 14) add up.
+        local hi1, hi2, hi3 = band(rshift(g1, 13), 2), band(rshift(g2, 13), 2), band(rshift(g3, 13), 2)
+        g3 = bor(g3, hi3, band(g2, hi1), band(g1, hi2))
+        g2 = bor(g2, hi2, band(g1, hi1))
+        g1 = bor(g1, hi1)
+        e1 = band(bor(band(l1, bnot(g1)), band(l2, bnot(g2)), band(l3, bnot(g3))), keep)
+        e2 = band(bor(band(l2, bnot(g1)), band(l3, bnot(g2))), keep)
+        e3 = band(l3, bnot(g1), keep)
+      end
+      if e1 ~= 0 then
+        n = n + POP[e1] + POP[e2] + POP[e3]
+        local w = WIDE[bor(e1, lshift(band(e1, 2), 13))]
+        w = long and floor(w / 8) or w % 8
+        if w > widest then widest = w end
+        twice = bor(twice, band(seen, e1))
+        seen = bor(seen, e1)
+      end
+    end
+    short1[s], short2[s], short3[s] = e1, e2, e3
   end
   if n == 0 then return 0 end
-  return cheapest(n - subs * ((not variant and flags < 6) and 5 or 4))
+  if twice ~= 0 and widest < 2 then widest = 2 end
+  local most = long and 5 or 4
+  return cheapest(n - subs * (widest < most and widest or most), budget)
 end
 
 -- min(fewest points left by the cards not yet placed, budget); INF when the
@@ -753,7 +816,7 @@ solve = function(from, flags, budget)
     exact[key] = 0
     return 0
   end
-  if budget <= lone_points() or budget <= bare_points(flags) then
+  if budget <= bare_points(flags, budget) or budget <= lone_points(budget) then
     atleast[key] = budget
     return budget
   end
@@ -958,7 +1021,7 @@ end
 -- early.
 local function three_melds(first, need, best)
   if need == 0 then return solve(1, DONE_21, best) end
-  if best <= lone_points() or best <= bare_points(DONE_21) then return best end
+  if best <= bare_points(DONE_21, best) or best <= lone_points(best) then return best end
   for i = first, melds_n do
     if best <= 0 then break end
     if meld_fits(i) then
