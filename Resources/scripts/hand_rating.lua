@@ -136,7 +136,7 @@ its work:
   - cards met again with a higher budget are searched up to the best
     grouping found so far, which no later budget exceeds, so no set of cards
     is searched more than twice; more substitutes never cost points, so what
-    is known with one or two more or fewer bounds a search;
+    is known of the same cards with one more bounds a search;
   - the checks of "could this card still join a pure meld" are bit masks.
 What keeps each step cheap under LuaJIT: the tables the search reads are
 plain arrays kept between ratings; the hot functions have no small loops of
@@ -793,28 +793,14 @@ solve = function(from, flags, budget)
     return value < budget and value or budget
   end
   -- More substitutes never leave more points: what is known of the same
-  -- cards with one or two substitutes more bounds this from below, and
-  -- with one or two fewer from above (a 0 there is a 0 here).
-  -- (Written out rather than looped: a loop here would start traces of its
-  -- own inside the search's.)
-  local room = 3 * left - held_bal
-  if room >= 1 then
+  -- cards with one substitute more bounds this from below. (Two more, or a
+  -- 0 known with fewer, decide too seldom to pay for looking them up.)
+  if held_bal < 3 * left then
     known = exact[key + scale] or atleast[key + scale]
     if known and known >= budget then
       atleast[key] = budget
       return budget
     end
-    if room >= 2 then
-      known = exact[key + 2 * scale] or atleast[key + 2 * scale]
-      if known and known >= budget then
-        atleast[key] = budget
-        return budget
-      end
-    end
-  end
-  if exact[key - scale] == 0 or exact[key - 2 * scale] == 0 then
-    exact[key] = 0
-    return 0
   end
   if budget <= bare_points(flags, budget) or budget <= lone_points(budget) then
     atleast[key] = budget
