@@ -105,6 +105,8 @@ its work:
     three pure melds are taken out before the search, each choice of three
     in turn, and the rest needs nothing more; otherwise the pure melds are
     found as the search meets them, as below;
+  - the pure melds taken out first are tried those holding the most points
+    first, so that a good grouping bounds the search early;
   - wild cards that could stand at their own place in a pure sequence or a
     tunnela are decided where the search meets them (until then a sequence
     may borrow a substitute against them; the balance must not be below 0 at
@@ -962,6 +964,30 @@ local function list_melds(longest)
   end
 end
 
+-- Reorders the melds listed so that those holding the most points come
+-- first (ties in list order): the groupings that take them out are
+-- searched first, so the best grouping is found early and bounds the
+-- search of the others.
+local melds_pts, sorted_from, sorted_len = {}, {}, {}
+local function order_melds()
+  for i = 1, melds_n do
+    local c, len = melds_from[i], melds_len[i]
+    local p = 0
+    if len == 0 then
+      p = 3 * pts[index_of[c]]
+    else
+      for j = 0, len - 1 do p = p + pts[index_of[above(c, j)]] end
+    end
+    local j = i - 1
+    while j >= 1 and melds_pts[j] < p do
+      melds_pts[j + 1], sorted_from[j + 1], sorted_len[j + 1] = melds_pts[j], sorted_from[j], sorted_len[j]
+      j = j - 1
+    end
+    melds_pts[j + 1], sorted_from[j + 1], sorted_len[j + 1] = p, c, len
+  end
+  for i = 1, melds_n do melds_from[i], melds_len[i] = sorted_from[i], sorted_len[i] end
+end
+
 -- Whether meld i is still at hand; take_meld(i, 1) takes it out, (i, -1)
 -- gives it back.
 local function meld_fits(i)
@@ -1072,9 +1098,11 @@ local function best_grouping(hand, printed, is_wild, budget)
       -- share the states of the sparse suits, which they all leave alike.
       enter(hand, printed, is_wild, true)
       list_melds(5)
+      order_melds()
     end
   else
     list_melds(6)
+    order_melds()
   end
   if compile_again then compile_again(this_chunk, true) end
   spent, found = 0, budget

@@ -362,6 +362,10 @@ TEST_F(RulesScripts, BestHandKeepsItsStrengthOnTheHandsSearchedLongest) {
       {1, "13,4,12,45,5,45,6,1,2,3,4,5,6,7,8,9,10,11,12,13,5", 6},
       {42, "28,38,28,32,29,27,37,30,31,33,34,26,36,37,38,39,38,35,29,29,30", 8},
       {29, "16,26,16,18,6,16,14,19,17,21,19,17,22,23,25,26,15,24,18,18,20", 4},
+      // The slowest once the pure melds were tried most points first.
+      {30, "43,40,40,15,0,28,1,2,3,4,5,6,7", 14},
+      {47, "21,17,23,22,22,38,14,15,16,18,19,20,21,23,24,25,26,20,15,21,23", 10},
+      {52, "51,21,49,14,50,21,48,17,18,19,20,22,21,23,25,26,20,16,52,35,24", 7},
   };
   for (const CodeCase& c : codeCases) {
     EXPECT_EQ(rate(c.wild, c.codes)["4"], TableValue(c.strength)) << "wild " << c.wild << ": " << c.codes;
