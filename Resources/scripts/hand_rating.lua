@@ -100,19 +100,15 @@ its work:
   - 13-card: the first life is taken out before the search, each pure
     sequence at hand in turn; the rest then needs only its second sequence,
     and every wild card left is a plain substitute;
-  - 21-card, when the hand holds at most 23 pure melds, or at most 35 with
-    three or more wild cards that could stand at their own places: the
-    three pure melds are taken out before the search, each choice of three
-    in turn, and the rest needs nothing more; otherwise the pure melds are
-    found as the search meets them, as below;
+  - 21-card, when the hand holds at most 28 pure melds: the three pure
+    melds are taken out before the search, each choice of three in turn,
+    and the rest needs nothing more; otherwise only the pure melds that
+    hold a wild card at its own place are taken out first (none to three
+    of them), and the search meets the others as it goes;
+  - so a wild card stands at its own place only in a pure meld taken out
+    first: in the search every wild card is a plain substitute;
   - the pure melds taken out first are tried those holding the most points
     first, so that a good grouping bounds the search early;
-  - wild cards that could stand at their own place in a pure sequence or a
-    tunnela are decided where the search meets them (until then a sequence
-    may borrow a substitute against them; the balance must not be below 0 at
-    the end): one search per hand, not one per split of the wild cards; a
-    wild card at its own place is tried in pure sequences only, and once the
-    rule needs no more pure melds every wild card left is a substitute;
   - no sequence longer than 5 cards (6 while a 13-card hand still needs its
     4-card sequence) and no run of substitutes inside one longer than a split
     would need: such sequences split without loss;
@@ -271,10 +267,11 @@ end
 -- The hand's distinct codes, ascending, are entries k = 1..m: code[k],
 -- cnt[k] copies not yet placed, pts[k] their points, weight[k] = 4^(k-1)
 -- (cnt[k] <= 3, so the counts pack into one exact number, enc). defer[k]
--- marks a wild card kept as a natural until the search reaches it; wl counts
--- such copies not yet placed. bal is the substitutes in hand minus those
--- used; it may go below 0 while wl covers it, and must be 0 or more at the
--- end. The search places the lowest remaining card first, so every meld is
+-- marks a wild card that could stand at its own place in a pure meld: it
+-- stays a natural card only inside the pure melds taken out before the
+-- search, which turns every copy left into a substitute (solve_converted);
+-- wl counts such copies not yet placed. bal is the substitutes in hand not
+-- yet used. The search places the lowest remaining card first, so every meld is
 -- found from its lowest card. flags packs what the rule asks for so far:
 -- 13-card pure (0..1) + 2 * sequences (0..2) + 6 * long (0..1); 21-card the
 -- pure sequences and tunnelas (0..3). The memo key packs counts, balance and
@@ -416,7 +413,7 @@ end
 -- Closes a sequence of `cards` cards of which `j` are substitutes and goes on
 -- with the rest of the hand.
 local function close(k, cards, j, flags, best)
-  if j > bal + wl then return best end
+  if j > bal then return best end
   bal = bal - j
   best = solve(k, after[4 * flags + (j == 0 and 2 or 0) + (cards >= 4 and 1 or 0)], best)
   bal = bal + j
@@ -450,51 +447,38 @@ end
 -- Grows a sequence from card k along its suit (`base` is the suit's code
 -- offset): dir +1 walks up from the card's value; dir -1 walks down from the
 -- king with the card, an ace, on top (Q-K-A). `len` naturals so far, the
--- last one natural, `used` substitutes inside; `wild` tells that a wild card
--- stands at its own place in it, which is worth it only in a pure sequence
--- (in any other it does as well as a substitute, which the search tries).
--- Returns the smaller of `best` and the best result of every sequence that
--- starts like this.
-local function extend(k, base, rank, dir, len, used, wild, flags, best)
+-- last one natural, `used` substitutes inside. Returns the smaller of
+-- `best` and the best result of every sequence that starts like this.
+local function extend(k, base, rank, dir, len, used, flags, best)
   local cards = len + used
   local pad = cards < 3 and 3 - cards or 0
   local next_o = rank >= 1 and rank <= 13 and index_of[base + rank]
   local free = swaps_free(flags)
-  if pad > 0 and free and next_o and cnt[next_o] > 0 and not defer[next_o]
-     and gives_place(next_o, flags) then
+  if pad > 0 and free and next_o and cnt[next_o] > 0 and gives_place(next_o, flags) then
     pad = 99   -- the next natural does better than a substitute (tried below)
   end
   if dir > 0 or len > 1 then
-    if pad < 99 and not (wild and used + pad > 0) then
-      best = close(k, cards + pad, used + pad, flags, best)
-    end
+    if pad < 99 then best = close(k, cards + pad, used + pad, flags, best) end
     -- 13-card: a sequence padded to 4 cards can be the long one.
-    if not variant and not wild and flags < 6 and cards + pad < 4 and best > 0 then
+    if not variant and flags < 6 and cards + pad < 4 and best > 0 then
       best = close(k, 4, used + 4 - cards, flags, best)
     end
   end
   local gap, max_gap, max_cards = 0, widest_gap(cards, flags), longest(flags)
-  while best > 0 and used + gap <= bal + wl and cards + gap < max_cards and gap <= max_gap do
+  while best > 0 and used + gap <= bal and cards + gap < max_cards and gap <= max_gap do
     local r = rank + gap * dir
     if r < 1 or r > 13 then break end
     local o = index_of[base + r]
     if o and cnt[o] > 0 then
-      if not defer[o] then
-        take(o, 1)
-        best = extend(k, base, r + dir, dir, len + 1, used + gap, wild, flags, best)
-        give(o, 1)
-        -- A substitute in place of a natural at hand is only worth it when
-        -- that natural could still join a pure meld or a tunnela (or the
-        -- rule still needs every sequence it can get); otherwise the natural
-        -- does as well.
-        if free and gives_place(o, flags) then break end
-      elseif used + gap == 0 then
-        take(o, 1)
-        best = extend(k, base, r + dir, dir, len + 1, 0, true, flags, best)
-        give(o, 1)
-      end
+      take(o, 1)
+      best = extend(k, base, r + dir, dir, len + 1, used + gap, flags, best)
+      give(o, 1)
+      -- A substitute in place of a natural at hand is only worth it when
+      -- that natural could still join a pure meld or a tunnela (or the
+      -- rule still needs every sequence it can get); otherwise the natural
+      -- does as well.
+      if free and gives_place(o, flags) then break end
     end
-    if wild then break end   -- a pure sequence has no substitute inside
     gap = gap + 1
   end
   return best
@@ -505,7 +489,7 @@ end
 local function spare_natural(k, step, chosen, flags)
   if chosen then return false end
   local o = index_of[code[k] + step]
-  return o and cnt[o] > 0 and not defer[o] and gives_place(o, flags) or false
+  return o and cnt[o] > 0 and gives_place(o, flags) or false
 end
 
 -- One set: card k (already taken) with the cards a, b, c (entry or false)
@@ -522,7 +506,7 @@ local function one_set(k, a, b, c, flags, best)
   if a then take(a, 1) end
   if b then take(b, 1) end
   if c then take(c, 1) end
-  if j <= bal + wl then
+  if j <= bal then
     bal = bal - j
     best = solve(k, flags, best)
     bal = bal + j
@@ -569,12 +553,11 @@ end
 -- make the sequence the rule asks for (`length` cards: 4 while the long one
 -- is missing): some `length` consecutive values of one suit (ace low or
 -- high) hold a card, and the cards at hand there with the substitutes fill
--- them. Wild cards kept as naturals count on both sides, which only lets
--- more pass. Also true once the rule has its sequences.
+-- them. Also true once the rule has its sequences.
 local function sequence_room(length, flags)
   if flags >= 2 * 2 + 6 then return true end
-  local subs = bal + wl
-  if subs >= length - 1 then return left + wl > 0 end
+  local subs = bal
+  if subs >= length - 1 then return left > 0 end
   -- `need` = length - subs (2 or more) cards of one suit within `length`
   -- consecutive values, found by shifting each suit's bits onto itself.
   local need = length - subs
@@ -772,10 +755,10 @@ local function solve_converted(from, flags, budget)
 end
 
 solve = function(from, flags, budget)
-  if wl > 0 and not pure_needed(flags) then return solve_converted(from, flags, budget) end
+  if wl > 0 then return solve_converted(from, flags, budget) end
   local rest = band(placing, -lshift(1, from - 1))   -- entries from `from` on
   if rest == 0 then
-    local v = (bal >= 0 and done(flags)) and 0 or INF
+    local v = done(flags) and 0 or INF
     return v < budget and v or budget
   end
   local k = LOWEST[band(rest, -rest)]
@@ -826,27 +809,19 @@ expand = function(k, key, flags, budget)
   local best = budget
   local c = code[k]
   local r = rank_of(c)
-  if defer[k] then                                -- a wild card as substitute
-    bal = bal + 1
-    best = solve(k, flags, best)
-    bal = bal - 1
-  end
-  local wild = defer[k]
-  if best > 0 then best = extend(k, c - r, r + 1, 1, 1, 0, wild, flags, best) end
-  if r == 1 and best > 0 then best = extend(k, c - r, 13, -1, 1, 0, wild, flags, best) end
+  if best > 0 then best = extend(k, c - r, r + 1, 1, 1, 0, flags, best) end
+  if r == 1 and best > 0 then best = extend(k, c - r, 13, -1, 1, 0, flags, best) end
   if variant and cnt[k] >= 2 and best > 0 then    -- tunnela
     take(k, 2)
     best = solve(k, flags < 3 and flags + 1 or flags, best)
     give(k, 2)
   end
-  if not defer[k] then
-    if best > 0 then best = try_sets(k, flags, best) end
-    local cost = pts[k]                          -- left unmatched
-    if cost < best then
-      spent = spent + cost
-      best = cost + solve(k, flags, best - cost)
-      spent = spent - cost
-    end
+  if best > 0 then best = try_sets(k, flags, best) end
+  local cost = pts[k]                            -- left unmatched
+  if cost < best then
+    spent = spent + cost
+    best = cost + solve(k, flags, best - cost)
+    spent = spent - cost
   end
   give(k, 1)
 
@@ -1045,13 +1020,40 @@ local function three_melds(first, need, best)
   return best
 end
 
--- 21-card: which search. Listing the three pure melds first wins when the
--- hand holds few of them, and when many wild cards are kept as naturals (the
--- search that meets them in turn keeps every split of them apart); it loses
--- when the hand holds many pure melds (the choices of three grow as their
--- cube). The bounds come from the hardest hands hill climbs found for
--- either search.
-local MELDS_FEW, KEPT_FOR_MELDS, MELDS_AT_MOST = 23, 3, 35
+-- Whether meld i holds a wild card that could stand at its own place.
+local function holds_wild(i)
+  local c, len = melds_from[i], melds_len[i]
+  if len == 0 then return defer[index_of[c]] end
+  for j = 0, len - 1 do
+    if defer[index_of[above(c, j)]] then return true end
+  end
+  return false
+end
+
+-- 21-card, the other way: a grouping's pure melds that hold a wild card
+-- at its own place are taken out first, none to three of them (in list
+-- order, a meld twice when the copies allow), and the rest is searched with
+-- every wild card left a substitute, meeting its natural pure melds as it
+-- goes (`have` of the three are met).
+local function wild_melds(first, have, best)
+  best = solve(1, have, best)
+  if have == 3 then return best end
+  for i = first, melds_n do
+    if best <= 0 then break end
+    if holds_wild(i) and meld_fits(i) then
+      take_meld(i, 1)
+      best = wild_melds(i, have + 1, best)
+      take_meld(i, -1)
+    end
+  end
+  return best
+end
+
+-- 21-card: which way. Taking all three pure melds out first wins while the
+-- hand holds few of them; with many, the choices of three grow as their
+-- cube, and taking out only those that hold wild cards wins. The bound
+-- comes from the hardest hands hill climbs found for either way.
+local MELDS_FEW = 28
 
 -- Writes the entries of `hand` with its suits renamed (see suits_by_size).
 local function enter(hand, printed, is_wild, densest)
@@ -1092,14 +1094,14 @@ local function best_grouping(hand, printed, is_wild, budget)
   local by_melds = false
   if variant then
     list_melds(5)
-    by_melds = melds_n <= MELDS_FEW or (wl >= KEPT_FOR_MELDS and melds_n <= MELDS_AT_MOST)
+    by_melds = melds_n <= MELDS_FEW
     if by_melds then
       -- The crowded suit first: the rest searches of the many choices then
       -- share the states of the sparse suits, which they all leave alike.
       enter(hand, printed, is_wild, true)
       list_melds(5)
-      order_melds()
     end
+    order_melds()
   else
     list_melds(6)
     order_melds()
@@ -1112,7 +1114,7 @@ local function best_grouping(hand, printed, is_wild, budget)
   elseif by_melds then
     best = three_melds(1, 3, budget)
   else
-    best = solve(1, 0, budget)
+    best = wild_melds(1, 0, budget)
   end
   if clear then
     clear(exact)
