@@ -763,9 +763,10 @@ solve = function(from, flags, budget)
   end
   local k = LOWEST[band(rest, -rest)]
   -- No meld takes more than three substitutes a natural card (a lone card
-  -- padded to four), so more than that many in hand count as that many.
+  -- padded to four), so more than that many in hand count as that many
+  -- (fewer than 64: the flags go above them in the key).
   local held_bal = min(bal, 3 * left)
-  local key = enc + scale * (held_bal + 32 + 64 * flags)
+  local key = enc + scale * (held_bal + 64 * flags)
   local known = exact[key]
   if known then return known < budget and known or budget end
   known = atleast[key]
