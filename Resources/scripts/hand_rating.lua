@@ -117,7 +117,7 @@ its work:
   - suits are searched sparsest first (the rules do not tell suits apart),
     so lone cards take their substitutes before a crowded suit spreads
     (densest first where the pure melds are taken out first);
-  - two bounds of the points the cards left must leave stop a search when
+  - bounds of the points the cards left must leave stop a search when
     they reach its budget: a lone card (no natural card of its suit near
     enough for the substitutes to reach, none of its value in another suit)
     joins a meld only with two substitutes of its own; a copy of a card
@@ -125,7 +125,8 @@ its work:
     take a copy of a neighbour) needs a substitute beside it, and one
     substitute serves at most as many such cards as lie within five values
     of a suit (six while a 13-card hand needs its long sequence), at most
-    four (five);
+    four (five); and the two together, a lone card's two substitutes
+    being its own;
   - 13-card: the cards left are not searched when no `n` consecutive values
     of a suit (n = 4 while the long sequence is missing, else 3) could be
     filled by the cards at hand there and the substitutes left;
@@ -581,38 +582,42 @@ end
 
 -- Lower bounds of the points the cards at hand leave. Each picks out cards
 -- that can join a meld only beside substitutes, writes them by suit into
--- the masks below (values held at least once, twice, three times) and
--- counts the cheapest of them that the substitutes at hand cannot carry.
-local short1, short2, short3 = { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, { 0, 0, 0, 0 }
+-- masks (values held at least once, twice, three times: the second and
+-- third within the first) and counts the cheapest of them that the
+-- substitutes at hand cannot carry. The masks of the last bare_points and
+-- lone_points stay for joint_points.
+local bare1, bare2, bare3 = { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, { 0, 0, 0, 0 }
+local lone1, lone2, lone3 = { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, { 0, 0, 0, 0 }
+local rest1, rest2, rest3 = { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, { 0, 0, 0, 0 }
+local bare_carry, lone_n = 1, 0   -- what the last calls found (see below)
 
--- The points of the `stay` cheapest cards in the masks (0 when stay <= 0),
--- as far as the caller's `budget` asks: 0 when they cannot reach it (ten
--- points a card at most), `budget` when they must (two at least).
-local function cheapest(stay, budget)
-  if stay <= 0 or 10 * stay < budget then return 0 end
-  if 2 * stay >= budget then return budget end
+-- The points of the `k` cheapest cards in the masks (0 when k <= 0; k no
+-- more than they hold).
+local function points_of_cheapest(k, m1, m2, m3)
+  if k <= 0 then return 0 end
   local sum = 0
   for v = 2, 9 do
     local b = lshift(1, v)
     local copies = 0
     for s = 1, 4 do
-      if band(short1[s], b) ~= 0 then
-        copies = copies + 1 + (band(short2[s], b) ~= 0 and 1 or 0) + (band(short3[s], b) ~= 0 and 1 or 0)
+      if band(m1[s], b) ~= 0 then
+        copies = copies + 1 + (band(m2[s], b) ~= 0 and 1 or 0) + (band(m3[s], b) ~= 0 and 1 or 0)
       end
     end
-    if copies >= stay then return sum + stay * v end
+    if copies >= k then return sum + k * v end
     sum = sum + copies * v
-    stay = stay - copies
+    k = k - copies
   end
-  return sum + 10 * stay
+  return sum + 10 * k
 end
 
--- Writes the cards of `lone` (value bits of suit s) into the masks and
--- answers how many cards that is.
-local function note_short(s, lone)
-  local twice, thrice = band(lone, held2[s]), band(lone, held3[s])
-  short1[s], short2[s], short3[s] = lone, twice, thrice
-  return POP[lone] + POP[twice] + POP[thrice]
+-- The same for `stay` cards, as far as the caller's `budget` asks: 0 when
+-- they cannot reach it (ten points a card at most), `budget` when they
+-- must (two at least).
+local function cheapest(stay, budget, m1, m2, m3)
+  if stay <= 0 or 10 * stay < budget then return 0 end
+  if 2 * stay >= budget then return budget end
+  return points_of_cheapest(stay, m1, m2, m3)
 end
 
 -- A lone card (not a wild card, no natural card of its suit near enough
@@ -645,10 +650,13 @@ local function lone_points(budget)
       if variant then beside = bor(beside, held3[s]) end
       lone = band(h, bnot(beside), VALUES)
     end
-    n = n + note_short(s, lone)
+    local twice, thrice = band(lone, held2[s]), band(lone, held3[s])
+    lone1[s], lone2[s], lone3[s] = lone, twice, thrice
+    n = n + POP[lone] + POP[twice] + POP[thrice]
   end
+  lone_n = n
   if n == 0 then return 0 end
-  return cheapest(n - (subs > 0 and floor(subs / 2) or 0), budget)
+  return cheapest(n - (subs > 0 and floor(subs / 2) or 0), budget, lone1, lone2, lone3)
 end
 
 -- WIDE[x]: the most bits of x < 2^15 that lie within 5 consecutive bits
@@ -721,12 +729,42 @@ local function bare_points(flags, budget)
         seen = bor(seen, e1)
       end
     end
-    short1[s], short2[s], short3[s] = e1, e2, e3
+    bare1[s], bare2[s], bare3[s] = e1, e2, e3
   end
   if n == 0 then return 0 end
   if twice ~= 0 and widest < 2 then widest = 2 end
   local most = long and 5 or 4
-  return cheapest(n - subs * (widest < most and widest or most), budget)
+  bare_carry = widest < most and widest or most
+  return cheapest(n - subs * bare_carry, budget, bare1, bare2, bare3)
+end
+
+-- The two bounds above together: lone cards and the other cards of
+-- bare_points draw on the same substitutes. A meld holding a lone card
+-- holds two substitutes of its own for it, and no other natural card but
+-- one at least five values away, four substitutes between (a 6-card
+-- sequence), which carry that card as well. So with b substitutes, of L
+-- lone cards and R others x and y left unmatched, 2 * (L - x) + the
+-- substitutes that R - y others need (c each, as in bare_points) <= b:
+-- the cheapest such x and y. Called only after both bounds fell short of
+-- `budget`, on the masks they left.
+local function joint_points(budget)
+  if lone_n == 0 then return 0 end
+  local rest = 0
+  for s = 1, 4 do
+    local other = bnot(lone1[s])   -- every copy of a lone card is bare
+    rest1[s], rest2[s], rest3[s] = band(bare1[s], other), band(bare2[s], other), band(bare3[s], other)
+    rest = rest + POP[rest1[s]] + POP[rest2[s]] + POP[rest3[s]]
+  end
+  local subs, carry = bal + wl, bare_carry
+  if rest == 0 or 2 * lone_n + floor((rest + carry - 1) / carry) <= subs then return 0 end
+  local fewest = INF
+  for x = lone_n - floor(subs / 2) > 0 and lone_n - floor(subs / 2) or 0, lone_n do
+    local y = rest - carry * (subs - 2 * (lone_n - x))
+    local points = points_of_cheapest(x, lone1, lone2, lone3) + points_of_cheapest(y, rest1, rest2, rest3)
+    if points < budget then return points end
+    if points < fewest then fewest = points end
+  end
+  return fewest
 end
 
 -- min(fewest points left by the cards not yet placed, budget); INF when the
@@ -788,7 +826,8 @@ solve = function(from, flags, budget)
       return budget
     end
   end
-  if budget <= bare_points(flags, budget) or budget <= lone_points(budget) then
+  if budget <= bare_points(flags, budget) or budget <= lone_points(budget) or
+     budget <= joint_points(budget) then
     atleast[key] = budget
     return budget
   end
@@ -903,8 +942,11 @@ end
 -- The pure melds at hand, listed before the search: pure sequences of 3 to
 -- `longest` cards (wild cards kept as naturals standing at their places)
 -- and on 21-card hands tunnelas. melds_from holds a meld's lowest code (a
--- tunnela's code), melds_len its length (0 for a tunnela).
+-- tunnela's code), melds_len its length (0 for a tunnela); melds_suit
+-- and melds_bits its suit and value bits, as in `held` (an ace above the
+-- king is bit 14).
 local melds_from, melds_len, melds_n = {}, {}, 0
+local melds_suit, melds_bits = {}, {}
 
 local function at_hand(c)
   local e = index_of[c]
@@ -961,18 +1003,21 @@ local function order_melds()
     end
     melds_pts[j + 1], sorted_from[j + 1], sorted_len[j + 1] = p, c, len
   end
-  for i = 1, melds_n do melds_from[i], melds_len[i] = sorted_from[i], sorted_len[i] end
+  for i = 1, melds_n do
+    local c, len = sorted_from[i], sorted_len[i]
+    local r = rank_of(c)
+    melds_from[i], melds_len[i] = c, len
+    melds_suit[i] = floor((c - 1) / 13) + 1
+    melds_bits[i] = len == 0 and lshift(1, r) or lshift(lshift(1, len) - 1, r)
+  end
 end
 
 -- Whether meld i is still at hand; take_meld(i, 1) takes it out, (i, -1)
 -- gives it back.
 local function meld_fits(i)
-  local c, len = melds_from[i], melds_len[i]
-  if len == 0 then return cnt[index_of[c]] >= 3 end
-  for j = 0, len - 1 do
-    if not at_hand(above(c, j)) then return false end
-  end
-  return true
+  local s, bits = melds_suit[i], melds_bits[i]
+  if melds_len[i] == 0 then return band(held3[s], bits) ~= 0 end
+  return band(held1[s], bits) == bits
 end
 
 local function take_meld(i, sign)
@@ -1009,7 +1054,9 @@ end
 -- early.
 local function three_melds(first, need, best)
   if need == 0 then return solve(1, DONE_21, best) end
-  if best <= bare_points(DONE_21, best) or best <= lone_points(best) then return best end
+  if best <= bare_points(DONE_21, best) or best <= lone_points(best) or best <= joint_points(best) then
+    return best
+  end
   for i = first, melds_n do
     if best <= 0 then break end
     if meld_fits(i) then
@@ -1023,12 +1070,7 @@ end
 
 -- Whether meld i holds a wild card that could stand at its own place.
 local function holds_wild(i)
-  local c, len = melds_from[i], melds_len[i]
-  if len == 0 then return defer[index_of[c]] end
-  for j = 0, len - 1 do
-    if defer[index_of[above(c, j)]] then return true end
-  end
-  return false
+  return band(wild_bits[melds_suit[i]], melds_bits[i]) ~= 0
 end
 
 -- 21-card, the other way: a grouping's pure melds that hold a wild card
