@@ -100,15 +100,15 @@ its work:
   - 13-card: the first life is taken out before the search, each pure
     sequence at hand in turn; the rest then needs only its second sequence,
     and every wild card left is a plain substitute;
-  - 21-card, when the hand holds at most 28 pure melds: the three pure
-    melds are taken out before the search, each choice of three in turn,
-    and the rest needs nothing more; otherwise only the pure melds that
-    hold a wild card at its own place are taken out first (none to three
-    of them), and the search meets the others as it goes;
+  - 21-card: the three pure melds are taken out before the search, each
+    choice of three in turn, and the rest needs nothing more;
   - so a wild card stands at its own place only in a pure meld taken out
     first: in the search every wild card is a plain substitute;
   - the pure melds taken out first are tried those holding the most points
     first, so that a good grouping bounds the search early;
+  - 21-card hands with many pure melds: no grouping leaves fewer points
+    than the fewest of any grouping, the rule aside, which is searched
+    once (up to the first grouping found): the choices stop on reaching it;
   - no sequence longer than 5 cards (6 while a 13-card hand still needs its
     4-card sequence) and no run of substitutes inside one longer than a split
     would need: such sequences split without loss;
@@ -116,7 +116,7 @@ its work:
     tunnela can want would do as well;
   - suits are searched sparsest first (the rules do not tell suits apart),
     so lone cards take their substitutes before a crowded suit spreads
-    (densest first where the pure melds are taken out first);
+    (21-card: densest first);
   - bounds of the points the cards left must leave stop a search when
     they reach its budget: a lone card (no natural card of its suit near
     enough for the substitutes to reach, none of its value in another suit)
@@ -1047,56 +1047,46 @@ local function first_life(budget)
   return best
 end
 
+-- 21-card: no grouping that meets the rule leaves fewer points than the
+-- fewest that any grouping leaves, the rule aside (every wild card a
+-- substitute): `least`, once known, stops the choices below. On a hand
+-- with many pure melds, whose choices of three are many, it is searched
+-- once the first grouping is found, up to that grouping's points; with
+-- fewer the choices are few, and that search would cost more than it
+-- saves. (The bound comes from the hardest hands hill climbs found.)
+local LEAST_MELDS = 16
+local least, least_asked, rating_budget = 0, true, 0
+
+local function ask_least(best)
+  if least_asked or best >= rating_budget then return end
+  least_asked = true
+  local keep = found   -- found counts only groupings that meet the rule
+  least = solve(1, DONE_21, best)
+  found = keep
+end
+
 -- 21-card: every grouping that counts holds three pure melds. Each choice
 -- of three from the list (in list order, a meld twice when the copies allow)
 -- is taken out and the rest searched with the rule met. Taking out pure
--- melds leaves no card of the two bounds better off, so they cut the choices
--- early.
+-- melds leaves no card of the bounds better off, so they cut the choices
+-- early. `least` is asked for between the choices of the first meld, where
+-- the whole hand is at hand.
 local function three_melds(first, need, best)
   if need == 0 then return solve(1, DONE_21, best) end
   if best <= bare_points(DONE_21, best) or best <= lone_points(best) or best <= joint_points(best) then
     return best
   end
   for i = first, melds_n do
-    if best <= 0 then break end
+    if best <= least then break end
     if meld_fits(i) then
       take_meld(i, 1)
       best = three_melds(i, need - 1, best)
       take_meld(i, -1)
+      if need == 3 then ask_least(best) end
     end
   end
   return best
 end
-
--- Whether meld i holds a wild card that could stand at its own place.
-local function holds_wild(i)
-  return band(wild_bits[melds_suit[i]], melds_bits[i]) ~= 0
-end
-
--- 21-card, the other way: a grouping's pure melds that hold a wild card
--- at its own place are taken out first, none to three of them (in list
--- order, a meld twice when the copies allow), and the rest is searched with
--- every wild card left a substitute, meeting its natural pure melds as it
--- goes (`have` of the three are met).
-local function wild_melds(first, have, best)
-  best = solve(1, have, best)
-  if have == 3 then return best end
-  for i = first, melds_n do
-    if best <= 0 then break end
-    if holds_wild(i) and meld_fits(i) then
-      take_meld(i, 1)
-      best = wild_melds(i, have + 1, best)
-      take_meld(i, -1)
-    end
-  end
-  return best
-end
-
--- 21-card: which way. Taking all three pure melds out first wins while the
--- hand holds few of them; with many, the choices of three grow as their
--- cube, and taking out only those that hold wild cards wins. The bound
--- comes from the hardest hands hill climbs found for either way.
-local MELDS_FEW = 28
 
 -- Writes the entries of `hand` with its suits renamed (see suits_by_size).
 local function enter(hand, printed, is_wild, densest)
@@ -1133,31 +1123,19 @@ end
 -- Fewest points of `hand` (code -> copies, printed jokers left out) with the
 -- rule's lives met, or `budget` when that cannot be beaten.
 local function best_grouping(hand, printed, is_wild, budget)
-  enter(hand, printed, is_wild, false)
-  local by_melds = false
-  if variant then
-    list_melds(5)
-    by_melds = melds_n <= MELDS_FEW
-    if by_melds then
-      -- The crowded suit first: the rest searches of the many choices then
-      -- share the states of the sparse suits, which they all leave alike.
-      enter(hand, printed, is_wild, true)
-      list_melds(5)
-    end
-    order_melds()
-  else
-    list_melds(6)
-    order_melds()
-  end
+  -- 21-card: the crowded suit first; the rest searches of the many choices
+  -- then share the states of the sparse suits, which they all leave alike.
+  enter(hand, printed, is_wild, variant)
+  list_melds(variant and 5 or 6)
+  order_melds()
   if compile_again then compile_again(this_chunk, true) end
   spent, found = 0, budget
+  least, least_asked, rating_budget = 0, not (variant and melds_n >= LEAST_MELDS), budget
   local best
-  if not variant then
-    best = first_life(budget)
-  elseif by_melds then
+  if variant then
     best = three_melds(1, 3, budget)
   else
-    best = wild_melds(1, 0, budget)
+    best = first_life(budget)
   end
   if clear then
     clear(exact)
