@@ -793,19 +793,24 @@ def start_servers(args, peer, certs):
     return servers
 
 
-def wait_for_stop(stop, parent):
-    """Returns once stop is set (SIGTERM, SIGINT), or once the parent given
-    (None: do not watch) has died and this process was handed to another."""
-    while not stop.wait(0.2):
+def wait_for_stop(stopping, parent):
+    """Returns once stopping holds a signal (SIGTERM, SIGINT), or once the
+    parent given (None: do not watch) has died and this process was handed
+    to another."""
+    while not stopping:
+        time.sleep(0.2)
         if parent is not None and os.getppid() != parent:
             break
 
 
 def main(argv):
     parent = os.getppid()
-    stop = threading.Event()
-    signal.signal(signal.SIGTERM, lambda *_: stop.set())
-    signal.signal(signal.SIGINT, lambda *_: stop.set())
+    # A signal handler runs between two steps of the main thread, which may
+    # then hold a lock (setting a threading.Event from it could wait on the
+    # lock the interrupted wait holds, for ever): it only notes the signal.
+    stopping = []
+    signal.signal(signal.SIGTERM, lambda signum, _: stopping.append(signum))
+    signal.signal(signal.SIGINT, lambda signum, _: stopping.append(signum))
     args = parse_args(argv)
     own_state = not args.state_dir
     state_dir = tempfile.mkdtemp(prefix="http-peer-") if own_state else args.state_dir
@@ -846,7 +851,7 @@ def main(argv):
         write_info(args.info or os.path.join(state_dir, "info.json"), info)
         sys.stdout.write(json.dumps(info, sort_keys=True) + "\n")
         sys.stdout.flush()
-        wait_for_stop(stop, None if args.no_watch_parent or parent == 1 else parent)
+        wait_for_stop(stopping, None if args.no_watch_parent or parent == 1 else parent)
         for s in servers:
             s.shutdown()
             s.server_close()
