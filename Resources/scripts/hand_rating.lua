@@ -123,10 +123,11 @@ its work:
     joins a meld only with two substitutes of its own; a copy of a card
     beyond what natural melds could hold (the runs through a value each
     take a copy of a neighbour) needs a substitute beside it, and one
-    substitute serves at most as many such cards as lie within five values
-    of a suit (six while a 13-card hand needs its long sequence), at most
-    four (five); and the two together, a lone card's two substitutes
-    being its own;
+    substitute serves at most as many such cards as lie in up to five
+    consecutive values of a suit (six while a 13-card hand needs its long
+    sequence) that are all at hand but the substitute's own, at most four
+    (five); and the two together, a lone card's two substitutes being its
+    own;
   - 13-card: the cards left are not searched when no `n` consecutive values
     of a suit (n = 4 while the long sequence is missing, else 3) could be
     filled by the cards at hand there and the substitutes left;
@@ -659,15 +660,47 @@ local function lone_points(budget)
   return cheapest(n - (subs > 0 and floor(subs / 2) or 0), budget, lone1, lone2, lone3)
 end
 
--- WIDE[x]: the most bits of x < 2^15 that lie within 5 consecutive bits
--- from bit 1 on (x % 8), and within 6 (floor(x / 8)): the windows from bit
--- 1, or those of x shifted down by one.
-local WIDE = { [0] = 0 }
-for x = 1, 0x7FFF do
-  local up = rshift(x, 1)
-  local w5, w6, before = POP[band(up, 0x1F)], POP[band(up, 0x3F)], WIDE[up]
-  local b5, b6 = before % 8, floor(before / 8)
-  WIDE[x] = (w5 > b5 and w5 or b5) + 8 * (w6 > b6 and w6 or b6)
+-- How many cards of `bare` (value bits of one suit, an ace as bits 1 and
+-- 14) one substitute can bring into a sequence of at most `longest` cards
+-- when the suit holds the values `held`: the most of them in 3 to
+-- `longest` consecutive values that are all held but one (the
+-- substitute's place), and at least 1. A sequence with s substitutes holds
+-- no more than s times that many: each run of natural cards in it lies
+-- beside one of its substitutes, and a substitute with the runs on both
+-- sides of it is such a stretch of values. (Wild cards still kept at their
+-- places count as held: that can only raise the count.)
+local function carry_of(held, bare, longest)
+  local most = 1
+  for len = 3, longest do
+    local full = lshift(1, len) - 1
+    for v = 1, 15 - len do
+      local values = lshift(full, v)
+      if POP[band(values, bnot(held), 0x7FFE)] <= 1 then
+        local n = POP[band(values, bare)]
+        if n > most then most = n end
+      end
+    end
+  end
+  return most
+end
+
+-- carry_of kept by suit state between ratings, keyed by held * 2^16 + bare
+-- (2^15 added for sequences of six): one search meets the same suits again
+-- and again, and so do the hands of one table. Emptied once it holds
+-- CARRY_MOST states, which keeps it under a megabyte.
+local CARRY, carry_kept, CARRY_MOST = {}, 0, 16384
+local function carry(held, bare, long)
+  local key = held * 0x10000 + (long and bare + 0x8000 or bare)
+  local n = CARRY[key]
+  if n then return n end
+  if carry_kept >= CARRY_MOST then
+    if clear then clear(CARRY) else CARRY = {} end
+    carry_kept = 0
+  end
+  n = carry_of(held, bare, long and 6 or 5)
+  CARRY[key] = n
+  carry_kept = carry_kept + 1
+  return n
 end
 
 -- A copy of a card beyond what natural melds could hold (runs of natural
@@ -679,9 +712,9 @@ end
 -- min(a + min(b, b2), b + min(a, a2)) of them (an ace's low and high runs
 -- add up). Sequences need be no longer than 5 cards (6 while a 13-card hand
 -- needs its 4-card sequence), so one substitute carries at most as many
--- such cards as lie within 5 (6) consecutive values of a suit, and at most
--- 4 (5), or two of one value in a set: with b substitutes carrying c each,
--- all but b * c of them stay unmatched.
+-- such cards of a suit as `carry` finds, and at most 4 (5), or two of one
+-- value in a set: with b substitutes carrying c each, all but b * c of
+-- them stay unmatched.
 local function bare_points(flags, budget)
   local subs = bal + wl
   local h1, h2, h3, h4 = held1[1], held1[2], held1[3], held1[4]
@@ -722,8 +755,7 @@ local function bare_points(flags, budget)
       end
       if e1 ~= 0 then
         n = n + POP[e1] + POP[e2] + POP[e3]
-        local w = WIDE[bor(e1, lshift(band(e1, 2), 13))]
-        w = long and floor(w / 8) or w % 8
+        local w = carry(l1, bor(e1, lshift(band(e1, 2), 13)), long)
         if w > widest then widest = w end
         twice = bor(twice, band(seen, e1))
         seen = bor(seen, e1)
@@ -1345,7 +1377,8 @@ function get_version()
   return VERSION
 end
 
--- Called by the script manager with a table of settings. This script keeps
--- no state between calls, so there is nothing to set up.
+-- Called by the script manager with a table of settings. What this script
+-- keeps between calls (its tables, the carry counts) depends on no
+-- setting, so there is nothing to set up.
 function init(params)
 end
