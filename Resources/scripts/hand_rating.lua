@@ -787,11 +787,11 @@ local function joint_points(budget)
     rest1[s], rest2[s], rest3[s] = band(bare1[s], other), band(bare2[s], other), band(bare3[s], other)
     rest = rest + POP[rest1[s]] + POP[rest2[s]] + POP[rest3[s]]
   end
-  local subs, carry = bal + wl, bare_carry
-  if rest == 0 or 2 * lone_n + floor((rest + carry - 1) / carry) <= subs then return 0 end
+  local subs, per_sub = bal + wl, bare_carry
+  if rest == 0 or 2 * lone_n + floor((rest + per_sub - 1) / per_sub) <= subs then return 0 end
   local fewest = INF
   for x = lone_n - floor(subs / 2) > 0 and lone_n - floor(subs / 2) or 0, lone_n do
-    local y = rest - carry * (subs - 2 * (lone_n - x))
+    local y = rest - per_sub * (subs - 2 * (lone_n - x))
     local points = points_of_cheapest(x, lone1, lone2, lone3) + points_of_cheapest(y, rest1, rest2, rest3)
     if points < budget then return points end
     if points < fewest then fewest = points end
