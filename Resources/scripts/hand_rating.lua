@@ -385,22 +385,28 @@ local function gives_place(o, flags)
   return not (pure_needed(flags) and pure_possible(o))
 end
 
+-- FLIP1..3[4 * before + after]: every bit when the count goes from below
+-- 1 (2, 3) to at least that or back, else none. set_count looks them up
+-- rather than branching: each branch was a spot for the compiler to leave
+-- its trace at, and the hardest hands ran faster without them.
+local FLIP1, FLIP2, FLIP3 = {}, {}, {}
+for before = 0, MAX_COPIES do
+  for now = 0, MAX_COPIES do
+    local i = 4 * before + now
+    FLIP1[i] = (before >= 1) ~= (now >= 1) and -1 or 0
+    FLIP2[i] = (before >= 2) ~= (now >= 2) and -1 or 0
+    FLIP3[i] = (before >= 3) ~= (now >= 3) and -1 or 0
+  end
+end
+
 local function set_count(k, n)
-  local before = cnt[k]
+  local i = 4 * cnt[k] + n
   cnt[k] = n
-  if (before >= 1) ~= (n >= 1) then
-    local s = suit_of[k]
-    held1[s] = bxor(held1[s], bits_of[k])
-    placing = bxor(placing, lshift(1, k - 1))
-  end
-  if (before >= 2) ~= (n >= 2) then
-    local s = suit_of[k]
-    held2[s] = bxor(held2[s], bits_of[k])
-  end
-  if (before >= 3) ~= (n >= 3) then
-    local s = suit_of[k]
-    held3[s] = bxor(held3[s], bits_of[k])
-  end
+  local s, b, flip = suit_of[k], bits_of[k], FLIP1[i]
+  held1[s] = bxor(held1[s], band(b, flip))
+  held2[s] = bxor(held2[s], band(b, FLIP2[i]))
+  held3[s] = bxor(held3[s], band(b, FLIP3[i]))
+  placing = bxor(placing, band(lshift(1, k - 1), flip))
 end
 
 local function take(k, n)
@@ -704,9 +710,13 @@ local function carry(held, bare, long)
 end
 
 -- A copy of a card beyond what natural melds could hold (runs of natural
--- cards of its suit, its value in three suits, on 21-card hands three
--- copies) joins a meld only beside a substitute. The runs through value v
--- each hold a copy of v - 1 or of v + 1, and of v - 2 where they miss
+-- cards of its suit, sets of its value without substitutes, on 21-card
+-- hands three copies) joins a meld only beside a substitute. A set takes
+-- one card of each suit in it: with the value held in three suits, one set
+-- fits, so a second copy of one suit is beyond it; two sets fit when three
+-- suits hold it twice, or all four once and two of them twice, and then
+-- no copy is (a third copy of a suit is a tunnela, and a 13-card hand has
+-- none). The runs through value v each hold a copy of v - 1 or of v + 1, and of v - 2 where they miss
 -- v + 1 (of v + 2 where they miss v - 1): with a, b the copies one value
 -- below and above, a2, b2 two below and above, at most
 -- min(a + min(b, b2), b + min(a, a2)) of them (an ace's low and high runs
@@ -719,6 +729,14 @@ local function bare_points(flags, budget)
   local subs = bal + wl
   local h1, h2, h3, h4 = held1[1], held1[2], held1[3], held1[4]
   local in_sets = bor(band(h1, h2, bor(h3, h4)), band(h3, h4, bor(h1, h2)))
+  local one_set = in_sets   -- the values where one set fits, not two
+  if in_sets ~= 0 then
+    local d1, d2, d3, d4 = held2[1], held2[2], held2[3], held2[4]
+    local twice_in_two = bor(band(d1, d2), band(d3, d4), band(bor(d1, d2), bor(d3, d4)))
+    local twice_in_three = bor(band(d1, d2, bor(d3, d4)), band(d3, d4, bor(d1, d2)))
+    one_set = band(in_sets, bnot(bor(twice_in_three, band(h1, h2, h3, h4, twice_in_two))))
+  end
+  local no_set = bnot(in_sets)
   local long = not variant and flags < 6
   local n, widest, seen, twice = 0, 0, 0, 0
   for s = 1, 4 do
@@ -731,10 +749,10 @@ local function bare_points(flags, budget)
       local a1, b1 = lshift(l1, 1), rshift(l1, 1)
       local ma1, mb1 = band(a1, lshift(l1, 2)), band(b1, rshift(l1, 2))
       local g1 = band(bor(a1, mb1), bor(b1, ma1))
-      local keep = band(bnot(bor(in_sets, wild_bits[s])), VALUES)
+      local keep = band(bnot(wild_bits[s]), VALUES)
       local l2 = held2[s]
       if l2 == 0 then
-        e1 = band(l1, bnot(bor(g1, band(rshift(g1, 13), 2))), keep)
+        e1 = band(l1, bnot(bor(g1, band(rshift(g1, 13), 2))), keep, no_set)
       else
         local l3 = held3[s]
         if variant then keep = band(keep, bnot(l3)) end
@@ -749,9 +767,13 @@ local function bare_points(flags, budget)
         g3 = bor(g3, hi3, band(g2, hi1), band(g1, hi2))
         g2 = bor(g2, hi2, band(g1, hi1))
         g1 = bor(g1, hi1)
-        e1 = band(bor(band(l1, bnot(g1)), band(l2, bnot(g2)), band(l3, bnot(g3))), keep)
-        e2 = band(bor(band(l2, bnot(g1)), band(l3, bnot(g2))), keep)
-        e3 = band(l3, bnot(g1), keep)
+        -- o_k: at least k copies beyond the runs; a set takes one more.
+        local o1 = band(bor(band(l1, bnot(g1)), band(l2, bnot(g2)), band(l3, bnot(g3))), keep)
+        local o2 = band(bor(band(l2, bnot(g1)), band(l3, bnot(g2))), keep)
+        local o3 = band(l3, bnot(g1), keep)
+        e1 = bor(band(o1, no_set), band(o2, one_set))
+        e2 = bor(band(o2, no_set), band(o3, one_set))
+        e3 = band(o3, no_set)
       end
       if e1 ~= 0 then
         n = n + POP[e1] + POP[e2] + POP[e3]

@@ -404,6 +404,15 @@ TEST_F(RulesScripts, BestHandKeepsItsStrengthOnTheHandsSearchedLongest) {
       {42, "17,41,45,42,43,20,21,14,40,23,18,19,44,15,26,22,25,10,16,6,24", 0},
       {42, "11,44,43,8,45,41,48,1,7,11,6,5,42,3,2,40,10,11,12,13,4", 9},
       {4, "32,0,17,28,2,46,40,27,29,30,31,33,15", 11},
+      // A value held in three suits makes one set without substitutes, so a
+      // second copy of one of those suits needs a substitute unless a run
+      // takes it; two sets when three suits hold it twice, or all four once
+      // and two twice. Hands where that count is tight.
+      {45, "27,5,40,24,1,0,14,14,15,40,17,18,19,20,21,8,16,24,25,26,20", 22},
+      {20, "50,11,11,37,50,37,52,40,16,17,18,19,51", 0},
+      {40, "3,29,42,0,52,16,27,42,29,30,31,32,33", 0},
+      {8, "23,36,0,36,10,23,49,14,15,16,17,18,19,20,22,23,24,25,25,22,19", 10},
+      {42, "8,48,21,52,28,8,14,15,16,16,18,34,20,21,22,23,47,25,26,24,14", 21},
   };
   for (const CodeCase& c : codeCases) {
     EXPECT_EQ(rate(c.wild, c.codes)["4"], TableValue(c.strength)) << "wild " << c.wild << ": " << c.codes;
