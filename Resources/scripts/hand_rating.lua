@@ -286,6 +286,7 @@ end
 -- rating runs at a time (main thread), so the state is plain upvalues.
 
 local code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
+local wild_n = {}   -- by entry: 1 where defer is set, else 0 (take and give count by it, unbranched)
 -- index_of[c]: the entry of code c, or false; filled for every code so that
 -- it stays a plain array.
 for c = 1, 52 do index_of[c] = false end
@@ -411,11 +412,13 @@ end
 
 local function take(k, n)
   set_count(k, cnt[k] - n); enc = enc - n * weight[k]
-  if defer[k] then wl = wl - n else left = left - n end
+  local w = n * wild_n[k]
+  wl, left = wl - w, left - (n - w)
 end
 local function give(k, n)
   set_count(k, cnt[k] + n); enc = enc + n * weight[k]
-  if defer[k] then wl = wl + n else left = left + n end
+  local w = n * wild_n[k]
+  wl, left = wl + w, left + (n - w)
 end
 
 -- Closes a sequence of `cards` cards of which `j` are substitutes and goes on
@@ -1001,6 +1004,7 @@ end
 -- king is bit 14).
 local melds_from, melds_len, melds_n = {}, {}, 0
 local melds_suit, melds_bits = {}, {}
+local melds_entry = {}   -- [8 * i + j]: the entry of meld i's card j
 
 local function at_hand(c)
   local e = index_of[c]
@@ -1063,6 +1067,11 @@ local function order_melds()
     melds_from[i], melds_len[i] = c, len
     melds_suit[i] = floor((c - 1) / 13) + 1
     melds_bits[i] = len == 0 and lshift(1, r) or lshift(lshift(1, len) - 1, r)
+    if len == 0 then
+      melds_entry[8 * i] = index_of[c]
+    else
+      for j = 0, len - 1 do melds_entry[8 * i + j] = index_of[above(c, j)] end
+    end
   end
 end
 
@@ -1075,13 +1084,14 @@ local function meld_fits(i)
 end
 
 local function take_meld(i, sign)
-  local c, len = melds_from[i], melds_len[i]
+  local len = melds_len[i]
   if len == 0 then
-    if sign > 0 then take(index_of[c], 3) else give(index_of[c], 3) end
+    local e = melds_entry[8 * i]
+    if sign > 0 then take(e, 3) else give(e, 3) end
     return
   end
   for j = 0, len - 1 do
-    local e = index_of[above(c, j)]
+    local e = melds_entry[8 * i + j]
     if sign > 0 then take(e, 1) else give(e, 1) end
   end
 end
@@ -1165,6 +1175,7 @@ local function enter(hand, printed, is_wild, densest)
       set_count(m, n)
       pts[m] = is_wild[c] and 0 or card_points(c)
       defer[m] = is_wild[c] or false
+      wild_n[m] = defer[m] and 1 or 0
       if defer[m] then wild_bits[suit_of[m]] = bor(wild_bits[suit_of[m]], bits_of[m]) end
       if defer[m] then wl = wl + n else left = left + n end
       index_of[c] = m
