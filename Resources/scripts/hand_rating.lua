@@ -133,9 +133,10 @@ its work:
     filled by the cards at hand there and the substitutes left;
   - 13-card: a hand that cannot hold a pure sequence of 3 or 4 cards and,
     beside it, a sequence of 4 or 3 cards rates at the cap unsearched;
-  - cards met again with a higher budget are searched up to the best
-    grouping found so far, which no later budget exceeds, so no set of cards
-    is searched more than twice; more substitutes never cost points, so what
+  - cards met again with a higher budget are bounded again at it and, if
+    the bounds fall short, searched up to the best grouping found so far,
+    which no later budget exceeds, so no set of cards is searched more than
+    twice; more substitutes never cost points, so what
     is known of the same cards with one more bounds a search;
   - the checks of "could this card still join a pure meld" are bit masks.
 What keeps each step cheap under LuaJIT: the tables the search reads are
@@ -867,9 +868,15 @@ solve = function(from, flags, budget)
   known = atleast[key]
   if known then
     if known >= budget then return budget end
-    -- Asked again with a higher budget: search up to the best grouping
-    -- found so far this time. No later budget is higher, so these cards
-    -- are not searched a third time.
+    -- Asked again with a higher budget: the bounds may settle it at this
+    -- budget, as they would for cards not met before; else search up to
+    -- the best grouping found so far this time. No later budget is higher,
+    -- so these cards are not searched a third time.
+    if budget <= bare_points(flags, budget) or budget <= lone_points(budget) or
+       budget <= joint_points(budget) then
+      atleast[key] = budget
+      return budget
+    end
     local value = solve_exact(k, key, flags, budget)
     return value < budget and value or budget
   end
