@@ -136,8 +136,8 @@ its work:
   - cards met again with a higher budget are bounded again at it and, if
     the bounds fall short, searched up to the best grouping found so far,
     which no later budget exceeds, so no set of cards is searched more than
-    twice; more substitutes never cost points, so what
-    is known of the same cards with one more bounds a search;
+    twice; more substitutes never cost points, so what is known of the same
+    cards with one more bounds a search;
   - the checks of "could this card still join a pure meld" are bit masks.
 What keeps each step cheap under LuaJIT: the tables the search reads are
 plain arrays kept between ratings; the hot functions have no small loops of
@@ -287,7 +287,9 @@ end
 -- rating runs at a time (main thread), so the state is plain upvalues.
 
 local code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
-local wild_n = {}   -- by entry: 1 where defer is set, else 0 (take and give count by it, unbranched)
+-- wild_n[k]: 1 where defer[k] is set, else 0, so that take and give count
+-- the copies without a branch.
+local wild_n = {}
 -- index_of[c]: the entry of code c, or false; filled for every code so that
 -- it stays a plain array.
 for c = 1, 52 do index_of[c] = false end
@@ -714,31 +716,33 @@ local function carry(held, bare, long)
 end
 
 -- A copy of a card beyond what natural melds could hold (runs of natural
--- cards of its suit, sets of its value without substitutes, on 21-card
--- hands three copies) joins a meld only beside a substitute. A set takes
--- one card of each suit in it: with the value held in three suits, one set
--- fits, so a second copy of one suit is beyond it; two sets fit when three
--- suits hold it twice, or all four once and two of them twice, and then
--- no copy is (a third copy of a suit is a tunnela, and a 13-card hand has
--- none). The runs through value v each hold a copy of v - 1 or of v + 1, and of v - 2 where they miss
--- v + 1 (of v + 2 where they miss v - 1): with a, b the copies one value
--- below and above, a2, b2 two below and above, at most
+-- cards of its suit, sets of its value without substitutes, on 21-card hands
+-- three copies) joins a meld only beside a substitute. A set takes one card
+-- of each suit in it: with the value held in three suits, one set fits, so a
+-- second copy of one suit is beyond it; two sets fit when three suits hold
+-- it twice, or all four once and two of them twice, and then no copy is (a
+-- third copy of a suit is a tunnela, and a 13-card hand has none). The runs
+-- through value v each hold a copy of v - 1 or of v + 1, and of v - 2 where
+-- they miss v + 1 (of v + 2 where they miss v - 1): with a, b the copies one
+-- value below and above, a2, b2 two below and above, at most
 -- min(a + min(b, b2), b + min(a, a2)) of them (an ace's low and high runs
--- add up). Sequences need be no longer than 5 cards (6 while a 13-card hand
--- needs its 4-card sequence), so one substitute carries at most as many
--- such cards of a suit as `carry` finds, and at most 4 (5), or two of one
--- value in a set: with b substitutes carrying c each, all but b * c of
--- them stay unmatched.
+-- add up).
+-- Sequences need be no longer than 5 cards (6 while a 13-card hand needs its
+-- 4-card sequence), so one substitute carries at most as many such cards of
+-- a suit as `carry` finds, and at most 4 (5), or two of one value in a set:
+-- with b substitutes carrying c each, all but b * c of them stay unmatched.
 local function bare_points(flags, budget)
   local subs = bal + wl
   local h1, h2, h3, h4 = held1[1], held1[2], held1[3], held1[4]
   local in_sets = bor(band(h1, h2, bor(h3, h4)), band(h3, h4, bor(h1, h2)))
   local one_set = in_sets   -- the values where one set fits, not two
   if in_sets ~= 0 then
+    -- d_s: the values suit s holds twice
     local d1, d2, d3, d4 = held2[1], held2[2], held2[3], held2[4]
-    local twice_in_two = bor(band(d1, d2), band(d3, d4), band(bor(d1, d2), bor(d3, d4)))
-    local twice_in_three = bor(band(d1, d2, bor(d3, d4)), band(d3, d4, bor(d1, d2)))
-    one_set = band(in_sets, bnot(bor(twice_in_three, band(h1, h2, h3, h4, twice_in_two))))
+    local in_two = bor(band(d1, d2), band(d3, d4), band(bor(d1, d2), bor(d3, d4)))
+    local in_three = bor(band(d1, d2, bor(d3, d4)), band(d3, d4, bor(d1, d2)))
+    -- two sets fit: twice in three suits, or in all four and twice in two
+    one_set = band(in_sets, bnot(bor(in_three, band(h1, h2, h3, h4, in_two))))
   end
   local no_set = bnot(in_sets)
   local long = not variant and flags < 6
