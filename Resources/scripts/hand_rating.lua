@@ -270,7 +270,8 @@ end
 -- The hand's distinct codes, ascending, are entries k = 1..m: code[k],
 -- cnt[k] copies not yet placed, pts[k] their points, weight[k] = 4^(k-1)
 -- (cnt[k] <= 3, so the counts pack into one exact number, enc). defer[k]
--- marks a wild card that could stand at its own place in a pure meld: it
+-- is 1 (else 0, so that take and give count by it without a branch) for a
+-- wild card that could stand at its own place in a pure meld: it
 -- stays a natural card only inside the pure melds taken out before the
 -- search, which turns every copy left into a substitute (solve_converted);
 -- wl counts such copies not yet placed. bal is the substitutes in hand not
@@ -287,9 +288,6 @@ end
 -- rating runs at a time (main thread), so the state is plain upvalues.
 
 local code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
--- wild_n[k]: 1 where defer[k] is set, else 0, so that take and give count
--- the copies without a branch.
-local wild_n = {}
 -- index_of[c]: the entry of code c, or false; filled for every code so that
 -- it stays a plain array.
 for c = 1, 52 do index_of[c] = false end
@@ -415,12 +413,12 @@ end
 
 local function take(k, n)
   set_count(k, cnt[k] - n); enc = enc - n * weight[k]
-  local w = n * wild_n[k]
+  local w = n * defer[k]
   wl, left = wl - w, left - (n - w)
 end
 local function give(k, n)
   set_count(k, cnt[k] + n); enc = enc + n * weight[k]
-  local w = n * wild_n[k]
+  local w = n * defer[k]
   wl, left = wl + w, left + (n - w)
 end
 
@@ -726,11 +724,11 @@ end
 -- they miss v + 1 (of v + 2 where they miss v - 1): with a, b the copies one
 -- value below and above, a2, b2 two below and above, at most
 -- min(a + min(b, b2), b + min(a, a2)) of them (an ace's low and high runs
--- add up).
--- Sequences need be no longer than 5 cards (6 while a 13-card hand needs its
--- 4-card sequence), so one substitute carries at most as many such cards of
--- a suit as `carry` finds, and at most 4 (5), or two of one value in a set:
--- with b substitutes carrying c each, all but b * c of them stay unmatched.
+-- add up). Sequences need be no longer than 5 cards (6 while a 13-card hand
+-- needs its 4-card sequence), so one substitute carries at most as many such
+-- cards of a suit as `carry` finds, and at most 4 (5), or two of one value
+-- in a set: with b substitutes carrying c each, all but b * c of them stay
+-- unmatched.
 local function bare_points(flags, budget)
   local subs = bal + wl
   local h1, h2, h3, h4 = held1[1], held1[2], held1[3], held1[4]
@@ -829,6 +827,13 @@ local function joint_points(budget)
   return fewest
 end
 
+-- Whether the bounds above show that the cards at hand leave `budget`
+-- points or more.
+local function bounded(flags, budget)
+  return budget <= bare_points(flags, budget) or budget <= lone_points(budget) or
+         budget <= joint_points(budget)
+end
+
 -- min(fewest points left by the cards not yet placed, budget); INF when the
 -- rule's requirement cannot be met. Entries below `from` are empty.
 local converted = {}
@@ -839,7 +844,7 @@ local function solve_converted(from, flags, budget)
   for e = from, m do
     local c = cnt[e]
     converted[e] = 0
-    if defer[e] and c > 0 then
+    if defer[e] == 1 and c > 0 then
       converted[e] = c
       take(e, c)
       n = n + c
@@ -869,37 +874,29 @@ solve = function(from, flags, budget)
   local key = enc + scale * (held_bal + 64 * flags)
   local known = exact[key]
   if known then return known < budget and known or budget end
-  known = atleast[key]
-  if known then
-    if known >= budget then return budget end
-    -- Asked again with a higher budget: the bounds may settle it at this
-    -- budget, as they would for cards not met before; else search up to
-    -- the best grouping found so far this time. No later budget is higher,
-    -- so these cards are not searched a third time.
-    if budget <= bare_points(flags, budget) or budget <= lone_points(budget) or
-       budget <= joint_points(budget) then
-      atleast[key] = budget
-      return budget
-    end
-    local value = solve_exact(k, key, flags, budget)
-    return value < budget and value or budget
-  end
+  local lower = atleast[key]
+  if lower and lower >= budget then return budget end
   -- More substitutes never leave more points: what is known of the same
   -- cards with one substitute more bounds this from below. (Two more, or a
   -- 0 known with fewer, decide too seldom to pay for looking them up.)
-  if held_bal < 3 * left then
+  if not lower and held_bal < 3 * left then
     known = exact[key + scale] or atleast[key + scale]
     if known and known >= budget then
       atleast[key] = budget
       return budget
     end
   end
-  if budget <= bare_points(flags, budget) or budget <= lone_points(budget) or
-     budget <= joint_points(budget) then
+  if bounded(flags, budget) then
     atleast[key] = budget
     return budget
   end
-
+  if lower then
+    -- Asked again with a higher budget that the bounds did not settle:
+    -- search up to the best grouping found so far this time. No later
+    -- budget is higher, so these cards are not searched a third time.
+    local value = solve_exact(k, key, flags, budget)
+    return value < budget and value or budget
+  end
   return expand(k, key, flags, budget)
 end
 
@@ -1148,9 +1145,7 @@ end
 -- the whole hand is at hand.
 local function three_melds(first, need, best)
   if need == 0 then return solve(1, DONE_21, best) end
-  if best <= bare_points(DONE_21, best) or best <= lone_points(best) or best <= joint_points(best) then
-    return best
-  end
+  if bounded(DONE_21, best) then return best end
   for i = first, melds_n do
     if best <= least then break end
     if meld_fits(i) then
@@ -1185,10 +1180,13 @@ local function enter(hand, printed, is_wild, densest)
       suit_of[m], bits_of[m] = floor((c - 1) / 13) + 1, r == 1 and bor(2, lshift(1, 14)) or lshift(1, r)
       set_count(m, n)
       pts[m] = is_wild[c] and 0 or card_points(c)
-      defer[m] = is_wild[c] or false
-      wild_n[m] = defer[m] and 1 or 0
-      if defer[m] then wild_bits[suit_of[m]] = bor(wild_bits[suit_of[m]], bits_of[m]) end
-      if defer[m] then wl = wl + n else left = left + n end
+      defer[m] = is_wild[c] and 1 or 0
+      if is_wild[c] then
+        wild_bits[suit_of[m]] = bor(wild_bits[suit_of[m]], bits_of[m])
+        wl = wl + n
+      else
+        left = left + n
+      end
       index_of[c] = m
       enc = enc + n * weight[m]
     end
