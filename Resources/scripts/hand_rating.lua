@@ -142,8 +142,11 @@ its work:
 What keeps each step cheap under LuaJIT: the tables the search reads are
 plain arrays kept between ratings; the hot functions have no small loops of
 their own (a loop inside the recursion starts traces that fail to compile);
-and the spots LuaJIT gave up compiling are cleared before each search (see
-compile_again).
+the spots LuaJIT gave up compiling are cleared before each search (see
+compile_again); and the pure melds taken out before the search, which the
+hardest hands take out and give back thousands of times, move their cards
+by whole masks (take_meld), the wild cards left turning into substitutes
+from a list of them.
 ]]
 
 local floor, min, abs = math.floor, math.min, math.abs
@@ -837,15 +840,16 @@ end
 -- min(fewest points left by the cards not yet placed, budget); INF when the
 -- rule's requirement cannot be met. Entries below `from` are empty.
 local converted = {}
+local wild_entries, wild_n = {}, 0   -- the entries whose defer is 1
 
 -- solve with every wild card not yet placed turned into a substitute.
 local function solve_converted(from, flags, budget)
   local n = 0
-  for e = from, m do
+  for i = 1, wild_n do
+    local e = wild_entries[i]
     local c = cnt[e]
-    converted[e] = 0
-    if defer[e] == 1 and c > 0 then
-      converted[e] = c
+    converted[i] = c
+    if c > 0 then
       take(e, c)
       n = n + c
     end
@@ -853,8 +857,9 @@ local function solve_converted(from, flags, budget)
   bal = bal + n
   local best = solve(from, flags, budget)
   bal = bal - n
-  for e = from, m do
-    if converted[e] > 0 then give(e, converted[e]) end
+  for i = 1, wild_n do
+    local c = converted[i]
+    if c > 0 then give(wild_entries[i], c) end
   end
   return best
 end
@@ -1013,6 +1018,10 @@ end
 local melds_from, melds_len, melds_n = {}, {}, 0
 local melds_suit, melds_bits = {}, {}
 local melds_entry = {}   -- [8 * i + j]: the entry of meld i's card j
+-- What taking sequence i out changes, so that its cards move together: the
+-- value bits of its cards in `held` (an ace as bits 1 and 14), the weight
+-- of its cards in the memo key and how many of them are wild cards.
+local melds_held, melds_weight, melds_wild = {}, {}, {}
 
 local function at_hand(c)
   local e = index_of[c]
@@ -1078,12 +1087,18 @@ local function order_melds()
     if len == 0 then
       melds_entry[8 * i] = index_of[c]
     else
-      for j = 0, len - 1 do melds_entry[8 * i + j] = index_of[above(c, j)] end
+      local bits, w, wild = 0, 0, 0
+      for j = 0, len - 1 do
+        local e = index_of[above(c, j)]
+        melds_entry[8 * i + j] = e
+        bits, w, wild = bor(bits, bits_of[e]), w + weight[e], wild + defer[e]
+      end
+      melds_held[i], melds_weight[i], melds_wild[i] = bits, w, wild
     end
   end
 end
 
--- Whether meld i is still at hand; take_meld(i, 1) takes it out, (i, -1)
+-- Whether meld i is still at hand; take_meld(i) takes it out, give_meld(i)
 -- gives it back.
 local function meld_fits(i)
   local s, bits = melds_suit[i], melds_bits[i]
@@ -1091,17 +1106,48 @@ local function meld_fits(i)
   return band(held1[s], bits) == bits
 end
 
-local function take_meld(i, sign)
+-- A sequence's cards are of one suit and of different values, so their
+-- held counts move by whole masks: one copy less of each value shifts
+-- held2 down into held1 and held3 into held2, one more shifts them back
+-- up. ZERO[n] has every bit set when n is 0, for the entries that the
+-- sequence empties or fills again. (A tunnela moves as three copies of
+-- one entry.)
+local ZERO = { [0] = -1, 0, 0, 0 }
+
+local function take_meld(i)
   local len = melds_len[i]
-  if len == 0 then
-    local e = melds_entry[8 * i]
-    if sign > 0 then take(e, 3) else give(e, 3) end
-    return
-  end
+  if len == 0 then return take(melds_entry[8 * i], 3) end
+  local s, b = melds_suit[i], melds_held[i]
+  local nb, h2, h3 = bnot(b), held2[s], held3[s]
+  held1[s] = bor(band(held1[s], nb), band(h2, b))
+  held2[s] = bor(band(h2, nb), band(h3, b))
+  held3[s] = band(h3, nb)
   for j = 0, len - 1 do
     local e = melds_entry[8 * i + j]
-    if sign > 0 then take(e, 1) else give(e, 1) end
+    local n = cnt[e] - 1
+    cnt[e] = n
+    placing = bxor(placing, band(lshift(1, e - 1), ZERO[n]))
   end
+  local w = melds_wild[i]
+  enc, wl, left = enc - melds_weight[i], wl - w, left - (len - w)
+end
+
+local function give_meld(i)
+  local len = melds_len[i]
+  if len == 0 then return give(melds_entry[8 * i], 3) end
+  local s, b = melds_suit[i], melds_held[i]
+  local nb, h1, h2 = bnot(b), held1[s], held2[s]
+  held3[s] = bor(band(held3[s], nb), band(h2, b))
+  held2[s] = bor(band(h2, nb), band(h1, b))
+  held1[s] = bor(h1, b)
+  for j = 0, len - 1 do
+    local e = melds_entry[8 * i + j]
+    local n = cnt[e]
+    cnt[e] = n + 1
+    placing = bxor(placing, band(lshift(1, e - 1), ZERO[n]))
+  end
+  local w = melds_wild[i]
+  enc, wl, left = enc + melds_weight[i], wl + w, left + (len - w)
 end
 
 -- 13-card: every grouping that counts holds a pure sequence, its first
@@ -1112,9 +1158,9 @@ local function first_life(budget)
   local best = budget
   for i = 1, melds_n do
     if best <= 0 then break end
-    take_meld(i, 1)
+    take_meld(i)
     best = solve(1, after[2 + (melds_len[i] >= 4 and 1 or 0)], best)
-    take_meld(i, -1)
+    give_meld(i)
   end
   return best
 end
@@ -1149,9 +1195,9 @@ local function three_melds(first, need, best)
   for i = first, melds_n do
     if best <= least then break end
     if meld_fits(i) then
-      take_meld(i, 1)
+      take_meld(i)
       best = three_melds(i, need - 1, best)
-      take_meld(i, -1)
+      give_meld(i)
       if need == 3 then ask_least(best) end
     end
   end
@@ -1168,7 +1214,7 @@ local function enter(hand, printed, is_wild, densest)
     for s = 1, 4 do held[level][s] = 0 end
   end
   for s = 1, 4 do wild_bits[s] = 0 end
-  m, enc, bal, wl, left, placing = 0, 0, printed, 0, 0, 0
+  m, enc, bal, wl, left, placing, wild_n = 0, 0, printed, 0, 0, 0, 0
   for c = 1, 52 do
     local n = hand[c]
     if n and is_wild[c] and not natural_use(hand, c) then
@@ -1182,6 +1228,8 @@ local function enter(hand, printed, is_wild, densest)
       pts[m] = is_wild[c] and 0 or card_points(c)
       defer[m] = is_wild[c] and 1 or 0
       if is_wild[c] then
+        wild_n = wild_n + 1
+        wild_entries[wild_n] = m
         wild_bits[suit_of[m]] = bor(wild_bits[suit_of[m]], bits_of[m])
         wl = wl + n
       else
