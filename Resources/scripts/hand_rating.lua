@@ -1098,7 +1098,7 @@ local function order_melds()
   end
 end
 
--- Whether meld i is still at hand; take_meld(i) takes it out, give_meld(i)
+-- Whether meld i is still at hand; take_meld(i, 1) takes it out, (i, -1)
 -- gives it back.
 local function meld_fits(i)
   local s, bits = melds_suit[i], melds_bits[i]
@@ -1114,40 +1114,29 @@ end
 -- one entry.)
 local ZERO = { [0] = -1, 0, 0, 0 }
 
-local function take_meld(i)
+local function take_meld(i, sign)
   local len = melds_len[i]
-  if len == 0 then return take(melds_entry[8 * i], 3) end
-  local s, b = melds_suit[i], melds_held[i]
-  local nb, h2, h3 = bnot(b), held2[s], held3[s]
-  held1[s] = bor(band(held1[s], nb), band(h2, b))
-  held2[s] = bor(band(h2, nb), band(h3, b))
-  held3[s] = band(h3, nb)
-  for j = 0, len - 1 do
-    local e = melds_entry[8 * i + j]
-    local n = cnt[e] - 1
-    cnt[e] = n
-    placing = bxor(placing, band(lshift(1, e - 1), ZERO[n]))
+  if len == 0 then
+    local e = melds_entry[8 * i]
+    if sign > 0 then take(e, 3) else give(e, 3) end
+    return
   end
-  local w = melds_wild[i]
-  enc, wl, left = enc - melds_weight[i], wl - w, left - (len - w)
-end
-
-local function give_meld(i)
-  local len = melds_len[i]
-  if len == 0 then return give(melds_entry[8 * i], 3) end
   local s, b = melds_suit[i], melds_held[i]
-  local nb, h1, h2 = bnot(b), held1[s], held2[s]
-  held3[s] = bor(band(held3[s], nb), band(h2, b))
-  held2[s] = bor(band(h2, nb), band(h1, b))
-  held1[s] = bor(h1, b)
+  local nb, h1, h2, h3 = bnot(b), held1[s], held2[s], held3[s]
+  if sign > 0 then
+    held1[s], held2[s], held3[s] = bor(band(h1, nb), band(h2, b)), bor(band(h2, nb), band(h3, b)), band(h3, nb)
+  else
+    held1[s], held2[s], held3[s] = bor(h1, b), bor(band(h2, nb), band(h1, b)), bor(band(h3, nb), band(h2, b))
+  end
+  local last = sign > 0 and 1 or 0   -- the copies of an entry that it empties or fills
   for j = 0, len - 1 do
     local e = melds_entry[8 * i + j]
     local n = cnt[e]
-    cnt[e] = n + 1
-    placing = bxor(placing, band(lshift(1, e - 1), ZERO[n]))
+    cnt[e] = n - sign
+    placing = bxor(placing, band(lshift(1, e - 1), ZERO[n - last]))
   end
-  local w = melds_wild[i]
-  enc, wl, left = enc + melds_weight[i], wl + w, left + (len - w)
+  local w = sign * melds_wild[i]
+  enc, wl, left = enc - sign * melds_weight[i], wl - w, left - (sign * len - w)
 end
 
 -- 13-card: every grouping that counts holds a pure sequence, its first
@@ -1158,9 +1147,9 @@ local function first_life(budget)
   local best = budget
   for i = 1, melds_n do
     if best <= 0 then break end
-    take_meld(i)
+    take_meld(i, 1)
     best = solve(1, after[2 + (melds_len[i] >= 4 and 1 or 0)], best)
-    give_meld(i)
+    take_meld(i, -1)
   end
   return best
 end
@@ -1195,9 +1184,9 @@ local function three_melds(first, need, best)
   for i = first, melds_n do
     if best <= least then break end
     if meld_fits(i) then
-      take_meld(i)
+      take_meld(i, 1)
       best = three_melds(i, need - 1, best)
-      give_meld(i)
+      take_meld(i, -1)
       if need == 3 then ask_least(best) end
     end
   end
