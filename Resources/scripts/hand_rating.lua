@@ -609,18 +609,22 @@ local bare_carry, lone_n = 1, 0   -- what the last calls found (see below)
 -- more than they hold).
 local function points_of_cheapest(k, m1, m2, m3)
   if k <= 0 then return 0 end
+  local a1, a2, a3, a4 = m1[1], m1[2], m1[3], m1[4]
+  local b1, b2, b3, b4 = m2[1], m2[2], m2[3], m2[4]
+  local c1, c2, c3, c4 = m3[1], m3[2], m3[3], m3[4]
+  -- the number cards among them (values 2..9), cheapest value first; the
+  -- copies of a value counted without a branch (bit v of each mask)
+  local values = band(bor(a1, a2, a3, a4), 0x3FC)
   local sum = 0
-  for v = 2, 9 do
-    local b = lshift(1, v)
-    local copies = 0
-    for s = 1, 4 do
-      if band(m1[s], b) ~= 0 then
-        copies = copies + 1 + (band(m2[s], b) ~= 0 and 1 or 0) + (band(m3[s], b) ~= 0 and 1 or 0)
-      end
-    end
+  while values ~= 0 do
+    local b = band(values, -values)
+    local v = LOWEST[b] - 1
+    local copies = rshift(band(a1, b) + band(a2, b) + band(a3, b) + band(a4, b) + band(b1, b) + band(b2, b) +
+                          band(b3, b) + band(b4, b) + band(c1, b) + band(c2, b) + band(c3, b) + band(c4, b), v)
     if copies >= k then return sum + k * v end
     sum = sum + copies * v
     k = k - copies
+    values = values - b
   end
   return sum + 10 * k
 end
