@@ -18,7 +18,12 @@
 //    hands built to be hard (one suit nearly complete, six or seven wild
 //    cards, the rest near the suit), keeping every change of one card or of
 //    the wild card that does not make the hand faster; prints the slowest
-//    hand it met.
+//    hand it met. The hand it finds, and so its figure, changes from run to
+//    run.
+//  - BM_KnownHardHands/13 and /21: the slowest hands that long hill climbs
+//    (on the search's work and on the time) have found, a fixed table, each
+//    timed as the fastest of 25 calls after 1,000 random deals and 10 calls
+//    of its own: the same hands every run.
 // Times are the thread's CPU time (clock_gettime with the thread's CPU
 // clock), so that a loaded machine does not add the time spent waiting for a
 // core. Counters: slowest_us, and slowest_per_limit, the slowest time over the
@@ -307,9 +312,58 @@ void BM_HardestFoundHand(benchmark::State& state) {
   Report(state, slowest, slowestUs, LimitUs(size));
 }
 
+// The slowest hands known, from hill climbs far longer than the one above.
+const std::vector<Deal>& KnownHardHands(int size) {
+  static const std::vector<Deal> thirteen = {
+      {33, {21, 20, 2, 47, 43, 15, 41, 42, 28, 44, 45, 46, 2}},
+      {20, {28, 41, 18, 0, 2, 2, 16, 15, 34, 17, 19, 20, 21}},
+      {46, {9, 9, 35, 20, 22, 45, 47, 43, 44, 36, 46, 48, 49}},
+      {21, {42, 16, 34, 16, 29, 48, 3, 4, 5, 6, 7, 8, 9}},
+  };
+  static const std::vector<Deal> twentyOne = {
+      {42, {45, 15, 48, 16, 48, 19, 17, 14, 43, 18, 40, 20, 21, 22, 23, 24, 25, 42, 26, 44, 41}},
+      {42, {13, 7, 10, 44, 42, 41, 37, 1, 2, 12, 4, 3, 6, 40, 8, 9, 11, 43, 4, 5, 48}},
+      {46, {45, 43, 28, 44, 46, 38, 36, 30, 32, 29, 34, 48, 33, 39, 40, 39, 37, 27, 35, 31, 47}},
+      {8, {52, 7, 47, 51, 8, 45, 9, 40, 41, 42, 43, 44, 27, 46, 48, 49, 50, 51, 10, 6, 51}},
+      {46, {12, 4, 2, 47, 46, 40, 45, 1, 48, 11, 3, 5, 6, 7, 8, 44, 10, 9, 12, 13, 12}},
+      {44, {44, 47, 47, 47, 51, 40, 41, 42, 43, 45, 45, 46, 48, 16, 50, 51, 52, 42, 1, 51, 49}},
+  };
+  return size > 14 ? twentyOne : thirteen;
+}
+
+void BM_KnownHardHands(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  Rater rater;
+  if (!rater.error().empty()) {
+    state.SkipWithError(rater.error().c_str());
+    return;
+  }
+  for (const Deal& deal : RandomDeals(size, size > 14 ? 3 : 2, 1000, 11u + static_cast<unsigned>(size))) {
+    rater.rate(deal.wild, HandText(deal.cards));
+  }
+  Deal slowest;
+  double slowestUs = 0;
+  double totalUs = 0;
+  for (auto _ : state) {
+    for (const Deal& deal : KnownHardHands(size)) {
+      rater.time(deal, 10);
+      const double us = rater.time(deal, kRecheckCalls);
+      totalUs += us;
+      if (us > slowestUs) {
+        slowestUs = us;
+        slowest = deal;
+      }
+    }
+  }
+  state.counters["hands"] = static_cast<double>(KnownHardHands(size).size());
+  state.counters["mean_us"] = totalUs / static_cast<double>(KnownHardHands(size).size());
+  Report(state, slowest, slowestUs, LimitUs(size));
+}
+
 BENCHMARK(BM_RateThirteenCardHand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RateTwentyOneCardHand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlowestOfRandomDeals)->Arg(13)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HardestFoundHand)->Arg(13)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KnownHardHands)->Arg(13)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
