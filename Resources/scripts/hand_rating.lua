@@ -106,6 +106,11 @@ its work:
     first: in the search every wild card is a plain substitute;
   - the pure melds taken out first are tried those holding the most points
     first, so that a good grouping bounds the search early;
+  - 21-card: a choice of three takes its melds with a wild card at its
+    place before the others, so that the bounds of the choices below see
+    those wild cards gone; once no such meld can follow, the wild cards
+    left turn into substitutes for every choice below at once, as the
+    search would turn them at each;
   - 21-card hands with many pure melds: no grouping leaves fewer points
     than the fewest of any grouping, the rule aside, which is searched
     once (up to the first grouping found): the choices stop on reaching it;
@@ -843,28 +848,39 @@ end
 
 -- min(fewest points left by the cards not yet placed, budget); INF when the
 -- rule's requirement cannot be met. Entries below `from` are empty.
-local converted = {}
 local wild_entries, wild_n = {}, 0   -- the entries whose defer is 1
 
--- solve with every wild card not yet placed turned into a substitute.
-local function solve_converted(from, flags, budget)
+-- Turns every wild card not yet placed into a substitute, writing into
+-- `kept` how many copies of each it took; returns how many in all.
+-- wild_back gives them back.
+local function wild_to_substitutes(kept)
   local n = 0
   for i = 1, wild_n do
     local e = wild_entries[i]
     local c = cnt[e]
-    converted[i] = c
+    kept[i] = c
     if c > 0 then
       take(e, c)
       n = n + c
     end
   end
   bal = bal + n
-  local best = solve(from, flags, budget)
+  return n
+end
+local function wild_back(kept, n)
   bal = bal - n
   for i = 1, wild_n do
-    local c = converted[i]
+    local c = kept[i]
     if c > 0 then give(wild_entries[i], c) end
   end
+end
+
+-- solve with every wild card not yet placed turned into a substitute.
+local converted = {}
+local function solve_converted(from, flags, budget)
+  local n = wild_to_substitutes(converted)
+  local best = solve(from, flags, budget)
+  wild_back(converted, n)
   return best
 end
 
@@ -1026,6 +1042,9 @@ local melds_entry = {}   -- [8 * i + j]: the entry of meld i's card j
 -- value bits of its cards in `held` (an ace as bits 1 and 14), the weight
 -- of its cards in the memo key and how many of them are wild cards.
 local melds_held, melds_weight, melds_wild = {}, {}, {}
+-- 21-card: the melds in order split in two lists, those that keep a wild
+-- card at its place and the others, each ending with INF.
+local wild_melds, plain_melds, wild_melds_n = {}, {}, 0
 
 local function at_hand(c)
   local e = index_of[c]
@@ -1100,6 +1119,18 @@ local function order_melds()
       melds_held[i], melds_weight[i], melds_wild[i] = bits, w, wild
     end
   end
+  local plain_n = 0
+  wild_melds_n = 0
+  for i = 1, melds_n do
+    if (melds_len[i] == 0 and defer[melds_entry[8 * i]] or melds_wild[i]) > 0 then
+      wild_melds_n = wild_melds_n + 1
+      wild_melds[wild_melds_n] = i
+    else
+      plain_n = plain_n + 1
+      plain_melds[plain_n] = i
+    end
+  end
+  wild_melds[wild_melds_n + 1], plain_melds[plain_n + 1] = INF, INF
 end
 
 -- Whether meld i is still at hand; take_meld(i, 1) takes it out, (i, -1)
@@ -1177,22 +1208,53 @@ local function ask_least(best)
 end
 
 -- 21-card: every grouping that counts holds three pure melds. Each choice
--- of three from the list (in list order, a meld twice when the copies allow)
--- is taken out and the rest searched with the rule met. Taking out pure
--- melds leaves no card of the bounds better off, so they cut the choices
--- early. `least` is asked for between the choices of the first meld, where
--- the whole hand is at hand.
-local function three_melds(first, need, best)
+-- of three from the list is taken out and the rest searched with the rule
+-- met. A choice names its melds that keep a wild card at its place first,
+-- then the others, each part in list order (a meld twice when the copies
+-- allow); the melds are tried in list order all the same. `fw` and `fp`
+-- are where the two lists go on. Taking out pure melds leaves no card of
+-- the bounds better off, so they cut the choices early, and the more so
+-- below the melds that take wild cards away: a wild card still at hand
+-- counts as a substitute for every card. Once no meld with a wild card can
+-- follow (one without was taken, or none fits any more: taking melds out
+-- only takes cards away), the wild cards left turn into substitutes at
+-- once, as the search would turn them at every choice below, and the
+-- bounds see the cards as the search will. `least` is asked for between
+-- the choices of the first meld, where the whole hand is at hand.
+local three_melds
+local converted_early = {}
+
+local function three_converted(fp, need, best)
+  local n = wild_to_substitutes(converted_early)
+  best = three_melds(wild_melds_n + 1, fp, need, best)
+  wild_back(converted_early, n)
+  return best
+end
+
+three_melds = function(fw, fp, need, best)
   if need == 0 then return solve(1, DONE_21, best) end
+  if wl > 0 then
+    while fw <= wild_melds_n and not meld_fits(wild_melds[fw]) do fw = fw + 1 end
+    if fw > wild_melds_n then return three_converted(fp, need, best) end
+  end
   if bounded(DONE_21, best) then return best end
-  for i = first, melds_n do
-    if best <= least then break end
+  local a, b = fw, fp
+  while best > least do
+    local wi, pi = wild_melds[a], plain_melds[b]
+    local with_wild = wi < pi
+    local i = with_wild and wi or pi
+    if i == INF then break end
     if meld_fits(i) then
       take_meld(i, 1)
-      best = three_melds(i, need - 1, best)
+      if with_wild then
+        best = three_melds(a, fp, need - 1, best)
+      else
+        best = three_melds(wild_melds_n + 1, b, need - 1, best)
+      end
       take_meld(i, -1)
       if need == 3 then ask_least(best) end
     end
+    if with_wild then a = a + 1 else b = b + 1 end
   end
   return best
 end
@@ -1248,7 +1310,7 @@ local function best_grouping(hand, printed, is_wild, budget)
   least, least_asked, rating_budget = 0, not (variant and melds_n >= LEAST_MELDS), budget
   local best
   if variant then
-    best = three_melds(1, 3, budget)
+    best = three_melds(1, 1, 3, budget)
   else
     best = first_life(budget)
   end
