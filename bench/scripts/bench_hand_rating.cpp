@@ -23,7 +23,8 @@
 //  - BM_KnownHardHands/13 and /21: the slowest hands that long hill climbs
 //    (on the search's work and on the time) have found, a fixed table, each
 //    timed as the fastest of 25 calls after 1,000 random deals and 10 calls
-//    of its own: the same hands every run.
+//    of its own, five calls a round in five rounds over the table: the same
+//    hands every run.
 // Times are the thread's CPU time (clock_gettime with the thread's CPU
 // clock), so that a loaded machine does not add the time spent waiting for a
 // core. Counters: slowest_us, and slowest_per_limit, the slowest time over the
@@ -313,6 +314,9 @@ void BM_HardestFoundHand(benchmark::State& state) {
 }
 
 // The slowest hands known, from hill climbs far longer than the one above.
+// Each is timed in kKnownRounds rounds over the table, the same 25 calls in
+// all.
+constexpr int kKnownRounds = 5;
 const std::vector<Deal>& KnownHardHands(int size) {
   static const std::vector<Deal> thirteen = {
       {33, {21, 20, 2, 47, 43, 15, 41, 42, 28, 44, 45, 46, 2}},
@@ -331,6 +335,11 @@ const std::vector<Deal>& KnownHardHands(int size) {
       {8, {7, 36, 50, 10, 6, 8, 27, 50, 29, 30, 31, 32, 34, 35, 9, 37, 0, 27, 28, 33, 11}},
       {31, {22, 5, 1, 18, 19, 42, 22, 43, 3, 4, 45, 6, 7, 8, 9, 10, 11, 12, 13, 44, 17}},
       {4, {43, 40, 14, 5, 42, 16, 41, 15, 20, 17, 18, 25, 21, 23, 24, 26, 1, 26, 8, 22, 44}},
+      {16, {13, 43, 30, 44, 42, 29, 12, 40, 26, 49, 45, 47, 48, 27, 50, 51, 52, 1, 28, 46, 41}},
+      {34, {48, 47, 33, 20, 29, 49, 50, 11, 25, 11, 32, 24, 35, 37, 36, 34, 21, 22, 19, 31, 23}},
+      {42, {40, 7, 10, 44, 42, 5, 13, 1, 2, 3, 4, 3, 6, 2, 8, 9, 41, 43, 4, 5, 48}},
+      {30, {34, 21, 4, 7, 32, 33, 18, 30, 3, 33, 5, 6, 17, 8, 21, 16, 15, 29, 9, 31, 28}},
+      {46, {21, 46, 34, 18, 37, 10, 22, 19, 16, 32, 48, 35, 49, 21, 36, 20, 20, 47, 23, 10, 33}},
   };
   return size > 14 ? twentyOne : thirteen;
 }
@@ -345,22 +354,31 @@ void BM_KnownHardHands(benchmark::State& state) {
   for (const Deal& deal : RandomDeals(size, size > 14 ? 3 : 2, 1000, 11u + static_cast<unsigned>(size))) {
     rater.rate(deal.wild, HandText(deal.cards));
   }
+  const std::vector<Deal>& hands = KnownHardHands(size);
   Deal slowest;
   double slowestUs = 0;
   double totalUs = 0;
   for (auto _ : state) {
-    for (const Deal& deal : KnownHardHands(size)) {
-      rater.time(deal, 10);
-      const double us = rater.time(deal, kRecheckCalls);
-      totalUs += us;
-      if (us > slowestUs) {
-        slowestUs = us;
-        slowest = deal;
+    for (const Deal& deal : hands) rater.time(deal, 10);
+    // The timed calls of a hand come in rounds over the whole table, so that
+    // a moment of the machine's own load slows one round of a hand, not all
+    // of its calls.
+    std::vector<double> fastest(hands.size(), 1e18);
+    for (int round = 0; round < kKnownRounds; ++round) {
+      for (size_t i = 0; i < hands.size(); ++i) {
+        fastest[i] = std::min(fastest[i], rater.time(hands[i], kRecheckCalls / kKnownRounds));
+      }
+    }
+    for (size_t i = 0; i < hands.size(); ++i) {
+      totalUs += fastest[i];
+      if (fastest[i] > slowestUs) {
+        slowestUs = fastest[i];
+        slowest = hands[i];
       }
     }
   }
-  state.counters["hands"] = static_cast<double>(KnownHardHands(size).size());
-  state.counters["mean_us"] = totalUs / static_cast<double>(KnownHardHands(size).size());
+  state.counters["hands"] = static_cast<double>(hands.size());
+  state.counters["mean_us"] = totalUs / static_cast<double>(hands.size());
   Report(state, slowest, slowestUs, LimitUs(size));
 }
 
