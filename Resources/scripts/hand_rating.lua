@@ -846,8 +846,6 @@ local function bounded(flags, budget)
          budget <= joint_points(budget)
 end
 
--- min(fewest points left by the cards not yet placed, budget); INF when the
--- rule's requirement cannot be met. Entries below `from` are empty.
 local wild_entries, wild_n = {}, 0   -- the entries whose defer is 1
 
 -- Turns every wild card not yet placed into a substitute, writing into
@@ -884,6 +882,8 @@ local function solve_converted(from, flags, budget)
   return best
 end
 
+-- min(fewest points left by the cards not yet placed, budget); INF when the
+-- rule's requirement cannot be met. Entries below `from` are empty.
 solve = function(from, flags, budget)
   if wl > 0 then return solve_converted(from, flags, budget) end
   local rest = band(placing, -lshift(1, from - 1))   -- entries from `from` on
