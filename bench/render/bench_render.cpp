@@ -3,6 +3,8 @@
 // - a table screen as the game shows one: background, felt, six seats (frame, avatar, name
 //   and chip labels), a hand of 13 cards from "cards.plist", the closed deck with the wild
 //   card under it, the open pile, buttons and the table's labels.
+// - the game-like screens of the renderer's tests (tutorial table and 21-card table with
+//   their dialogs): as shown (kept frames), still, and redrawn whole each frame.
 // The counter "of_frame" is the mean frame time as a share of a 60 Hz frame (16.7 ms);
 // "copied" counts the quads drawn by copying texels instead of blending them.
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "tests/platform/engine/render/support/TableScenes.h"
 
 namespace engine {
 namespace {
@@ -212,6 +215,58 @@ void BM_TableScreen(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_TableScreen)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+
+// The game-like screens of the renderer's tests: the tutorial table with its hint dialog
+// over two full-screen translucent layers, and the 21-card table with its layout dialog.
+struct GameScreen {
+  TestDriver driver;
+  SoftwareRenderer renderer{960, 640};
+  test_scenes::Moving moving;
+
+  explicit GameScreen(Scene* (*make)(test_scenes::Moving&)) {
+    test_scenes::loadAppSheets();
+    Director::getInstance()->runWithScene(make(moving));
+    Director::getInstance()->setRenderer(&renderer);
+    driver.tick();
+  }
+  ~GameScreen() { Director::getInstance()->setRenderer(nullptr); }
+};
+
+// As the screen is shown: the countdown changes once a second, every other frame is still.
+void screenAsShown(benchmark::State& state, Scene* (*make)(test_scenes::Moving&)) {
+  GameScreen screen(make);
+  int frame = 0;
+  runFrames(state, screen.driver, screen.renderer, [&] {
+    if (++frame % 60 == 0) screen.moving.countdown->setString("0:" + std::to_string(15 - frame / 60 % 15));
+  });
+}
+// Every frame drawn whole, as before frames were kept (the cost of a screen's first frame).
+void screenRedrawnWhole(benchmark::State& state, Scene* (*make)(test_scenes::Moving&)) {
+  GameScreen screen(make);
+  runFrames(state, screen.driver, screen.renderer, [&] { screen.renderer.invalidate(); });
+}
+// Nothing changes at all.
+void screenStill(benchmark::State& state, Scene* (*make)(test_scenes::Moving&)) {
+  GameScreen screen(make);
+  runFrames(state, screen.driver, screen.renderer, [] {});
+}
+
+void BM_TutorialTableWithDialog(benchmark::State& state) { screenAsShown(state, &test_scenes::tutorialTable); }
+void BM_TwentyOneCardTableWithDialog(benchmark::State& state) {
+  screenAsShown(state, &test_scenes::twentyOneCardTable);
+}
+void BM_TutorialTableStill(benchmark::State& state) { screenStill(state, &test_scenes::tutorialTable); }
+void BM_TutorialTableRedrawnWhole(benchmark::State& state) {
+  screenRedrawnWhole(state, &test_scenes::tutorialTable);
+}
+void BM_TwentyOneCardTableRedrawnWhole(benchmark::State& state) {
+  screenRedrawnWhole(state, &test_scenes::twentyOneCardTable);
+}
+BENCHMARK(BM_TutorialTableWithDialog)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_TwentyOneCardTableWithDialog)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_TutorialTableStill)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_TutorialTableRedrawnWhole)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_TwentyOneCardTableRedrawnWhole)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 }  // namespace
 }  // namespace engine

@@ -1,10 +1,17 @@
 #include "engine/gfx/Texture2D.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/gfx/Image.h"
 
 namespace engine {
+
+namespace {
+std::atomic<uint64_t> g_nextSerial{1};
+}  // namespace
+
+Texture2D::Texture2D() : serial_(g_nextSerial.fetch_add(1, std::memory_order_relaxed)) {}
 
 std::shared_ptr<Texture2D> Texture2D::createWithImage(const Image& image) {
   if (!image.isValid()) return nullptr;

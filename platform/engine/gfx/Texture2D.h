@@ -17,7 +17,7 @@ namespace engine {
 
 class Image;
 
-class Texture2D {
+class Texture2D : public std::enable_shared_from_this<Texture2D> {
  public:
   // nullptr when the image is empty.
   static std::shared_ptr<Texture2D> createWithImage(const Image& image);
@@ -46,14 +46,19 @@ class Texture2D {
   // Blocks scanned so far (for tests: a second ask of a block scans nothing).
   unsigned long getOpaqueScanCountForTesting() const { return opaqueScans_; }
 
+  // Unique in the process for each texture made: since pixels never change, equal serials
+  // mean equal pictures (the renderer compares frames by it).
+  uint64_t getSerial() const { return serial_; }
+
   // The name it was loaded under (file path or key); empty for made textures.
   const std::string& getPath() const { return path_; }
   void setPath(const std::string& path) { path_ = path; }
 
  private:
-  Texture2D() = default;
+  Texture2D();
   bool scanOpaque(int x0, int y0, int x1, int y1) const;
 
+  uint64_t serial_;
   int width_ = 0;
   int height_ = 0;
   bool opaque_ = true;

@@ -8,8 +8,17 @@
 // is inside), blending is "source over".
 // Design space to pixels: by default each beginFrame takes the Director's world-to-frame
 // mapping (design resolution and policy); setViewTransform() fixes a mapping instead.
+//
+// Retained frames: the Canvas calls of a frame are recorded, and drawn when the frame ends
+// (or when its pixels are first read). The picture is kept between frames: the new frame's
+// calls are compared with the last frame's, and only the pixels the differing calls touch
+// (in either frame) are cleared and drawn again, with every call that reaches them. A frame
+// whose calls equal the last one's draws nothing. Each pixel is the result of the calls
+// that cover it, in order, so the picture equals a full redraw of the frame. Calls made
+// after the frame's pixels were read draw at once.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,14 +27,20 @@
 
 namespace engine {
 
+class Texture2D;
+
 class SoftwareRenderer : public Canvas {
  public:
   SoftwareRenderer(int pixelsWide, int pixelsHigh);
   ~SoftwareRenderer() override = default;
 
-  // Resizes the picture to `frameSize` (pixels) when it differs, then clears it.
+  // Resizes the picture to `frameSize` (pixels) when it differs (then the frame redraws
+  // everything) and starts recording the frame's calls.
   void beginFrame(const Size& frameSize) override;
+  // Draws what the frame changed.
   void endFrame() override;
+  // The next frame redraws every pixel.
+  void invalidate() { valid_ = false; }
 
   // Maps design space (y up) to picture pixels (y down). Use viewTransformFor() for the
   // usual "scale then flip" mapping.
@@ -40,7 +55,13 @@ class SoftwareRenderer : public Canvas {
   // a picture `pixelsHigh` tall.
   static AffineTransform viewTransformFor(const Vec2& visibleOrigin, float scaleX, float scaleY,
                                           int pixelsHigh);
-  void setClearColor(const Color4B& color) { clearColor_ = color; }
+  void setClearColor(const Color4B& color) {
+    if (color == clearColor_) return;
+    clearColor_ = color;
+    valid_ = false;
+  }
+  // Fills the picture with the clear colour now (after drawing what the frame recorded so
+  // far); the next frame redraws everything.
   void clear();
 
   // Canvas
@@ -56,7 +77,8 @@ class SoftwareRenderer : public Canvas {
 
   int getPixelsWide() const { return width_; }
   int getPixelsHigh() const { return height_; }
-  // Straight RGBA of one pixel (x right, y down from the top-left); zero outside.
+  // Straight RGBA of one pixel (x right, y down from the top-left); zero outside. Reading
+  // pixels draws what the frame recorded so far.
   Color4B getPixel(int x, int y) const;
   // The picture as straight RGBA.
   Image toImage() const;
@@ -64,28 +86,83 @@ class SoftwareRenderer : public Canvas {
   bool saveToPNG(const std::string& path) const;
   // Premultiplied RGBA rows, top to bottom (what a window shows; the frame is opaque when
   // the clear colour is).
-  const uint8_t* getPremultipliedPixels() const { return pixels_.data(); }
+  const uint8_t* getPremultipliedPixels() const {
+    settle();
+    return pixels_.data();
+  }
   // Quads, shapes and clip changes since beginFrame (for tests and the benchmark).
   size_t getDrawCallCount() const { return drawCalls_; }
   // Frames begun since construction.
   unsigned long getFrameCount() const { return frames_; }
-  // Textured quads since beginFrame whose texels were copied rather than blended (untinted,
-  // opacity 255, texel block wholly opaque).
-  size_t getCopiedQuadCount() const { return copiedQuads_; }
+  // Textured quads drawn this frame whose texels were copied rather than blended (untinted,
+  // opacity 255, texel block wholly opaque); quads the frame left as they were count not.
+  size_t getCopiedQuadCount() const {
+    settle();
+    return copiedQuads_;
+  }
+  // Pixels this frame cleared and drew again (0 when it changed nothing; overlapping
+  // changed areas count twice).
+  size_t getRedrawnPixelCount() const {
+    settle();
+    return redrawnPixels_;
+  }
   // False: every quad is blended, also where copying gives the same pixels (tests compare
   // the two ways).
-  void setOpaqueCopyForTesting(bool enabled) { opaqueCopy_ = enabled; }
+  void setOpaqueCopyForTesting(bool enabled) {
+    opaqueCopy_ = enabled;
+    valid_ = false;
+  }
 
  private:
   struct PixelRect {
     int x0, y0, x1, y1;  // half-open
   };
+  // One recorded call that may change pixels.
+  struct Command {
+    enum class Kind : uint8_t { kTexture, kPolygon };
+    Kind kind = Kind::kPolygon;
+    PixelRect clip{0, 0, 0, 0};  // the clip in force when it was made
+    PixelRect box{0, 0, 0, 0};   // the pixels it may touch (inside `clip`)
+    Color4B color;
+    // kTexture: the quad under `toPixels`; the texture is held until it is drawn, and
+    // known by its serial afterwards.
+    std::shared_ptr<const Texture2D> texture;
+    uint64_t textureSerial = 0;
+    Rect texelRect;
+    Rect local;
+    bool rotated = false, flipX = false, flipY = false;
+    AffineTransform toPixels;
+    // kPolygon: a convex polygon in pixels, points [first, first + count) of its list.
+    uint32_t firstPoint = 0, pointCount = 0;
+  };
   PixelRect currentClip() const;
-  void fillConvex(const Vec2* pixelPoints, size_t count, const Color4B& color);
+  void record(Command&& command, const Vec2* pixelPoints);
+  void addPolygon(const Vec2* pixelPoints, size_t count, const Color4B& color);
+  bool sameCommand(const Command& a, const std::vector<Vec2>& aPoints, const Command& b,
+                   const std::vector<Vec2>& bPoints) const;
+  // Draws the recorded calls the frame changed, once (pixels stay as they are after).
+  void settle() const;
+  void drawChanges();
+  void redraw(const PixelRect& area);
+  void fillArea(const PixelRect& area);
+  void drawCommand(const Command& command, const std::vector<Vec2>& points, const PixelRect& limit);
+  void drawTextureCommand(const Command& command, const PixelRect& limit);
+  void fillConvex(const Vec2* pixelPoints, size_t count, const Color4B& color, const PixelRect& clip,
+                  const PixelRect& limit);
 
   int width_;
   int height_;
   std::vector<uint8_t> pixels_;  // premultiplied RGBA
+  // The frame's calls not drawn yet, and the last drawn frame's (the pixels show them when
+  // `valid_`), with their polygon points.
+  std::vector<Command> commands_;
+  std::vector<Vec2> points_;
+  std::vector<Command> drawn_;
+  std::vector<Vec2> drawnPoints_;
+  bool pending_ = false;  // commands_ waits to be drawn
+  bool atOnce_ = false;   // this frame's pixels were read: calls draw when made
+  bool valid_ = false;
+  size_t redrawnPixels_ = 0;
   AffineTransform view_;
   bool followDirector_ = true;
   Color4B clearColor_ = Color4B(0, 0, 0, 255);

@@ -102,10 +102,12 @@ class SpanWriter {
 
   bool copies() const { return copy_; }
 
-  // Pixels [from, to) of a row; (u, v) is the picture position at the centre of `from`.
-  void write(uint8_t* dst, int count, double u, double v) const {
-    int64_t tx = static_cast<int64_t>(texX(u, v));
-    int64_t ty = static_cast<int64_t>(texY(u, v));
+  // `count` pixels of a row from `skip` pixels after `from`; (u, v) is the picture position
+  // at the centre of `from`. The texel position steps from `from` whatever is skipped, so
+  // a pixel reads the same texel however much of its row is drawn.
+  void write(uint8_t* dst, int count, double u, double v, int skip) const {
+    int64_t tx = static_cast<int64_t>(texX(u, v)) + skip * stepX_;
+    int64_t ty = static_cast<int64_t>(texY(u, v)) + skip * stepY_;
     if (stepY_ == 0 && copy_) {
       // Upright and opaque: one texel row, copied (the common case of untinted sprites). When
       // the span reads consecutive texels inside the block (one texel per pixel), in one piece:
@@ -184,24 +186,52 @@ void SoftwareRenderer::drawTexture(const TextureQuad& quad, const AffineTransfor
     return;
   }
   const Rect box = m.apply(quad.local);
-  const PixelRect clip = currentClip();
-  const int x0 = std::max(clip.x0, static_cast<int>(std::floor(box.getMinX())));
-  const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(box.getMaxX())));
-  const int y0 = std::max(clip.y0, static_cast<int>(std::floor(box.getMinY())));
-  const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(box.getMaxY())));
-  if (x0 >= x1 || y0 >= y1) return;
+  Command command;
+  command.kind = Command::Kind::kTexture;
+  command.clip = currentClip();
+  const PixelRect& c = command.clip;
+  // Clamped as floats first, so a quad far off the picture converts safely.
+  auto within = [](float v, int lo, int hi) {
+    return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+  };
+  command.box = PixelRect{within(std::floor(box.getMinX()), c.x0, c.x1), within(std::floor(box.getMinY()), c.y0, c.y1),
+                          within(std::ceil(box.getMaxX()), c.x0, c.x1), within(std::ceil(box.getMaxY()), c.y0, c.y1)};
+  command.color = quad.color;
+  command.texture = tex->shared_from_this();
+  command.textureSerial = tex->getSerial();
+  command.texelRect = quad.texelRect;
+  command.local = quad.local;
+  command.rotated = quad.rotated;
+  command.flipX = quad.flipX;
+  command.flipY = quad.flipY;
+  command.toPixels = m;
+  record(std::move(command), nullptr);
+}
 
-  const SpanWriter writer(*tex, block, uv, quad.rotated, quad.color, opaqueCopy_);
+// Draws a recorded quad: its spans are found within its own clip, then cut to `limit`.
+void SoftwareRenderer::drawTextureCommand(const Command& command, const PixelRect& limit) {
+  const Texture2D& tex = *command.texture;
+  UvMap uv;
+  TexelBlock block;
+  if (!makeUvMap(command.local, command.flipX, command.flipY, command.toPixels, uv) ||
+      !clampTexelBlock(tex, command.texelRect, block)) {
+    return;
+  }
+  const PixelRect& b = command.box;
+  const SpanWriter writer(tex, block, uv, command.rotated, command.color, opaqueCopy_);
   if (writer.copies()) ++copiedQuads_;
-  for (int py = y0; py < y1; ++py) {
+  for (int py = std::max(b.y0, limit.y0); py < std::min(b.y1, limit.y1); ++py) {
     const float cy = py + 0.5f;
     const float uRow = uv.u0 + uv.du_dy * cy;  // u at pixel centre x = 0
     const float vRow = uv.v0 + uv.dv_dy * cy;
-    int from = x0, to = x1;
+    int from = b.x0, to = b.x1;
     if (!clipSpan(uRow, uv.du_dx, from, to) || !clipSpan(vRow, uv.dv_dx, from, to)) continue;
+    const int first = std::max(from, limit.x0);
+    const int last = std::min(to, limit.x1);
+    if (first >= last) continue;
     const double cx = from + 0.5;
-    writer.write(&pixels_[(static_cast<size_t>(py) * width_ + from) * 4], to - from,
-                 uRow + uv.du_dx * cx, vRow + uv.dv_dx * cx);
+    writer.write(&pixels_[(static_cast<size_t>(py) * width_ + first) * 4], last - first, uRow + uv.du_dx * cx,
+                 vRow + uv.dv_dx * cx, first - from);
   }
 }
 

@@ -1,0 +1,191 @@
+// The renderer keeps its picture between frames and draws again only what a frame changed.
+// Over screens like the game's (the tutorial table with its dialog, the 21-card table with
+// its layout dialog, the lobby), a sequence of frames that change nothing, a label, a
+// card's place, opacity, a dialog coming and going, the view and the frame size gives,
+// after every frame, the very pixels of a full redraw of that frame by a fresh renderer.
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TestDriver.h"
+#include "engine/render/Blend_internal.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "tests/platform/engine/render/support/TableScenes.h"
+
+namespace engine {
+namespace {
+
+using test_scenes::Moving;
+
+// Pixels of the running scene drawn by a fresh renderer (the whole frame).
+std::vector<uint8_t> fullRedraw() {
+  Director* director = Director::getInstance();
+  const Size frame = director->getFrameSize();
+  SoftwareRenderer fresh(static_cast<int>(frame.width), static_cast<int>(frame.height));
+  Renderer* kept = director->getRenderer();
+  director->setRenderer(&fresh);
+  director->drawFrame();
+  director->setRenderer(kept);
+  const uint8_t* p = fresh.getPremultipliedPixels();
+  return std::vector<uint8_t>(p, p + static_cast<size_t>(fresh.getPixelsWide()) * fresh.getPixelsHigh() * 4);
+}
+
+struct Step {
+  const char* what;
+  std::function<void(Moving&, Scene*)> change;
+  enum Redrawn { kNothing, kPart, kAll } redrawn;
+};
+
+TEST(RetainedFrameTest, EveryFrameEqualsAFullRedrawAndAStillFrameDrawsNothing) {
+  const struct {
+    const char* name;
+    Scene* (*make)(Moving&);
+  } screens[] = {
+      {"tutorial table with its dialog", &test_scenes::tutorialTable},
+      {"21-card table with its layout dialog", &test_scenes::twentyOneCardTable},
+      {"lobby", &test_scenes::lobby},
+  };
+  const Step steps[] = {
+      {"still", [](Moving&, Scene*) {}, Step::kNothing},
+      {"still again", [](Moving&, Scene*) {}, Step::kNothing},
+      {"countdown text", [](Moving& m, Scene*) { m.countdown->setString("0:14"); }, Step::kPart},
+      {"card raised", [](Moving& m, Scene*) { m.raised->setPositionY(m.raised->getPositionY() + 20); }, Step::kPart},
+      {"card turned and faded",
+       [](Moving& m, Scene*) {
+         m.raised->setRotation(7.5f);
+         m.raised->setOpacity(140);
+       },
+       Step::kPart},
+      {"card moved off the picture's edge", [](Moving& m, Scene*) { m.raised->setPosition(-30, 10); }, Step::kPart},
+      {"dialog hidden",
+       [](Moving& m, Scene*) {
+         m.dialog->setVisible(false);
+         m.countdown->setString("0:13");
+       },
+       Step::kPart},
+      {"dialog shown, moved by a fraction",
+       [](Moving& m, Scene*) {
+         m.dialog->setVisible(true);
+         m.dialog->setPosition(m.dialog->getPosition() + Vec2(0.4f, -1.3f));
+       },
+       Step::kPart},
+      {"a node added on top", [](Moving&, Scene* s) { test_scenes::text(s, "Your turn", 30, 480, 500, true); },
+       Step::kPart},
+      {"still after changes", [](Moving&, Scene*) {}, Step::kNothing},
+      {"frame resized",
+       [](Moving&, Scene*) { Director::getInstance()->setFrameSize(1136, 640); },
+       Step::kAll},
+      {"still at the new size", [](Moving&, Scene*) {}, Step::kNothing},
+      {"design policy changes the view",
+       [](Moving&, Scene*) { Director::getInstance()->setDesignResolutionSize(960, 640, ResolutionPolicy::FIXED_HEIGHT); },
+       Step::kPart},
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    TestDriver driver;
+    test_scenes::loadAppSheets();
+    SoftwareRenderer kept(960, 640);
+    Moving moving;
+    Scene* scene = screen.make(moving);
+    Director::getInstance()->runWithScene(scene);
+    Director::getInstance()->setRenderer(&kept);
+    driver.tick();
+    ASSERT_EQ(kept.getRedrawnPixelCount(), 960u * 640u);
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.change(moving, scene);
+      driver.tick(1.0 / 60);
+      const size_t all = static_cast<size_t>(kept.getPixelsWide()) * kept.getPixelsHigh();
+      const std::vector<uint8_t> reference = fullRedraw();
+      ASSERT_EQ(reference.size(), all * 4);
+      EXPECT_EQ(std::memcmp(kept.getPremultipliedPixels(), reference.data(), reference.size()), 0);
+      switch (step.redrawn) {
+        case Step::kNothing:
+          EXPECT_EQ(kept.getRedrawnPixelCount(), 0u);
+          EXPECT_EQ(kept.getCopiedQuadCount(), 0u);
+          break;
+        case Step::kPart:
+          EXPECT_GT(kept.getRedrawnPixelCount(), 0u);
+          break;
+        case Step::kAll:
+          EXPECT_EQ(kept.getRedrawnPixelCount(), all);
+          break;
+      }
+    }
+  }
+}
+
+// Calls made straight on the canvas, outside the Director: a frame that repeats the last
+// one draws nothing, a changed call redraws its area and the calls under it, and a read in
+// the middle of a frame draws the rest of it at once.
+TEST(RetainedFrameTest, DirectCallsKeepTheirPictureAndOnlyTheChangedAreaIsDrawnAgain) {
+  SoftwareRenderer r(40, 30);
+  r.setViewTransform(SoftwareRenderer::viewTransformFor(Vec2::ZERO, 1.f, 1.f, 30));
+  auto frame = [&r](float x, uint8_t alpha) {
+    r.beginFrame(Size(40, 30));
+    r.drawSolidRect(Rect(0, 0, 40, 30), AffineTransform::IDENTITY, Color4B(10, 20, 200, 255));
+    r.drawSolidRect(Rect(x, 5, 6, 6), AffineTransform::IDENTITY, Color4B(255, 0, 0, alpha));
+    r.drawSolidRect(Rect(0, 0, 40, 30), AffineTransform::IDENTITY, Color4B(0, 0, 0, 100));
+    r.endFrame();
+  };
+  auto reference = [](float x, uint8_t alpha) {
+    SoftwareRenderer full(40, 30);
+    full.setViewTransform(SoftwareRenderer::viewTransformFor(Vec2::ZERO, 1.f, 1.f, 30));
+    full.beginFrame(Size(40, 30));
+    full.drawSolidRect(Rect(0, 0, 40, 30), AffineTransform::IDENTITY, Color4B(10, 20, 200, 255));
+    full.drawSolidRect(Rect(x, 5, 6, 6), AffineTransform::IDENTITY, Color4B(255, 0, 0, alpha));
+    full.drawSolidRect(Rect(0, 0, 40, 30), AffineTransform::IDENTITY, Color4B(0, 0, 0, 100));
+    full.endFrame();
+    const uint8_t* p = full.getPremultipliedPixels();
+    return std::vector<uint8_t>(p, p + 40 * 30 * 4);
+  };
+  const struct {
+    float x;
+    uint8_t alpha;
+    size_t redrawn;
+  } frames[] = {
+      {3, 255, 40 * 30},  // first frame: everything
+      {3, 255, 0},        // same calls: nothing
+      {3, 128, 6 * 6},    // one call changed in place: its box
+      {20, 128, 2 * 6 * 6},  // moved: where it was and where it is
+  };
+  for (const auto& f : frames) {
+    frame(f.x, f.alpha);
+    EXPECT_EQ(r.getRedrawnPixelCount(), f.redrawn) << f.x << " " << int(f.alpha);
+    EXPECT_EQ(std::memcmp(r.getPremultipliedPixels(), reference(f.x, f.alpha).data(), 40 * 30 * 4), 0);
+  }
+  // A read in the middle of a frame shows what was called so far; later calls draw at once.
+  r.beginFrame(Size(40, 30));
+  r.drawSolidRect(Rect(0, 0, 40, 30), AffineTransform::IDENTITY, Color4B(0, 255, 0, 255));
+  EXPECT_EQ(r.getPixel(1, 1), Color4B(0, 255, 0, 255));
+  r.drawSolidRect(Rect(0, 0, 2, 2), AffineTransform::IDENTITY, Color4B(255, 255, 255, 255));
+  EXPECT_EQ(r.getPixel(1, 28), Color4B(255, 255, 255, 255));
+  r.endFrame();
+  frame(20, 128);
+  EXPECT_EQ(std::memcmp(r.getPremultipliedPixels(), reference(20, 128).data(), 40 * 30 * 4), 0);
+}
+
+// A translucent colour blended a row at a time gives, for every pixel value and opacity,
+// what blending pixel by pixel gives.
+TEST(RetainedFrameTest, ARowOfOneTranslucentColourBlendsAsEachPixelDoes) {
+  std::vector<uint8_t> row(256 * 4), each(256 * 4);
+  for (uint32_t a : {1u, 100u, 128u, 150u, 180u, 254u}) {
+    const uint32_t r = a * 200 / 255, g = a * 30 / 255, b = a;  // premultiplied
+    for (int i = 0; i < 256; ++i) {
+      for (int c = 0; c < 4; ++c) row[i * 4 + c] = each[i * 4 + c] = static_cast<uint8_t>((i * (c + 3)) & 0xFF);
+      row[i * 4 + 3] = each[i * 4 + 3] = static_cast<uint8_t>(std::max(i, static_cast<int>(row[i * 4])));
+    }
+    internal::blendRowPremultiplied(row.data(), 256, r, g, b, a);
+    for (int i = 0; i < 256; ++i) internal::blendPremultiplied(&each[i * 4], r, g, b, a);
+    EXPECT_EQ(row, each) << "alpha " << a;
+  }
+}
+
+}  // namespace
+}  // namespace engine
