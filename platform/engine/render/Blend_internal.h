@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "blendRowPremultiplied packs RGBA as a little-endian word"
 #endif
@@ -41,7 +45,24 @@ inline void blendRowPremultiplied(uint8_t* dst, int count, uint32_t r, uint32_t 
     return;
   }
   const uint32_t keep = 255 - a;
-  for (int i = 0; i < count; ++i) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, each channel in a 16-bit lane (the same arithmetic).
+  const __m128i keep16 = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i add = _mm_set1_epi32(static_cast<int>(colour));
+  for (; i + 4 <= count; i += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(dst + i * 4);
+    const __m128i px = _mm_loadu_si128(at);
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), keep16), half);
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), keep16), half);
+    lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+    _mm_storeu_si128(at, _mm_add_epi8(_mm_packus_epi16(lo, hi), add));
+  }
+#endif
+  for (; i < count; ++i) {
     uint32_t px;
     std::memcpy(&px, dst + i * 4, 4);
     uint32_t rb = (px & 0x00FF00FFu) * keep + 0x00800080u;

@@ -174,15 +174,15 @@ TEST(RetainedFrameTest, DirectCallsKeepTheirPictureAndOnlyTheChangedAreaIsDrawnA
 // A translucent colour blended a row at a time gives, for every pixel value and opacity,
 // what blending pixel by pixel gives.
 TEST(RetainedFrameTest, ARowOfOneTranslucentColourBlendsAsEachPixelDoes) {
-  std::vector<uint8_t> row(256 * 4), each(256 * 4);
-  for (uint32_t a : {1u, 100u, 128u, 150u, 180u, 254u}) {
+  std::vector<uint8_t> row(259 * 4), each(259 * 4);
+  for (uint32_t a : {1u, 100u, 128u, 150u, 180u, 254u, 255u}) {
     const uint32_t r = a * 200 / 255, g = a * 30 / 255, b = a;  // premultiplied
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < 259; ++i) {
       for (int c = 0; c < 4; ++c) row[i * 4 + c] = each[i * 4 + c] = static_cast<uint8_t>((i * (c + 3)) & 0xFF);
       row[i * 4 + 3] = each[i * 4 + 3] = static_cast<uint8_t>(std::max(i, static_cast<int>(row[i * 4])));
     }
-    internal::blendRowPremultiplied(row.data(), 256, r, g, b, a);
-    for (int i = 0; i < 256; ++i) internal::blendPremultiplied(&each[i * 4], r, g, b, a);
+    internal::blendRowPremultiplied(row.data(), 259, r, g, b, a);
+    for (int i = 0; i < 259; ++i) internal::blendPremultiplied(&each[i * 4], r, g, b, a);
     EXPECT_EQ(row, each) << "alpha " << a;
   }
 }
