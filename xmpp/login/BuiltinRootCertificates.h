@@ -32,10 +32,12 @@ struct BuiltinRootCertificateSet {
 // The generated set.
 BuiltinRootCertificateSet BuiltinRootCertificates();
 
-// Adds the roots to `context`'s certificate store in order: one whose DER
+// Gives `context` the certificate store of the roots, shared by every
+// context (decoded on the first call, in order, and kept): one whose DER
 // does not decode is skipped silently; one the store refuses is logged as
-// "Unable to add certificate.". True when at least one root was added.
-// Loads the generated set unless a test replaced it.
+// "Unable to add certificate.". True when at least one root is in it; false
+// leaves the context's own store as it was. Loads the generated set unless a
+// test replaced it.
 bool LoadBuiltinSSLRootCertificates(ssl_ctx_st* context);
 
 // Makes LoadBuiltinSSLRootCertificates load `roots` instead of the

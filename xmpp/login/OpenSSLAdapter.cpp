@@ -9,6 +9,8 @@
 #include <openssl/x509v3.h>
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "BuiltinRootCertificates.h"
@@ -102,14 +104,77 @@ BIO_METHOD* SocketBioMethod() {
   return method;
 }
 
-// Adds the PEM roots of `file` (the test authority) to `context`'s store.
+// The built-in set plus the PEM roots of one extra file (the test authority),
+// made once per file content and shared by the contexts that name it. The
+// built-in store it was copied from is referenced too, so a new built-in set
+// (a test's) never matches a freed store's address. Guarded by ExtraMutex.
+struct ExtraStore {
+  X509_STORE* builtin = nullptr;  // referenced
+  std::string file;
+  std::string content;
+  X509_STORE* store = nullptr;  // referenced
+  bool loaded = false;          // the file's roots went in
+};
+
+std::mutex& ExtraMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+ExtraStore& Extra() {
+  static ExtraStore extra;
+  return extra;
+}
+
+bool ReadWholeFile(const std::string& path, std::string* content) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  content->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+// A new store holding the objects of `builtin` (no decoding: the certificates
+// are shared) and the roots of `file`; `loaded` tells whether the file's went in.
+X509_STORE* CopyWithFile(X509_STORE* builtin, const std::string& file, bool* loaded) {
+  X509_STORE* store = X509_STORE_new();
+  if (!store) return nullptr;
+  STACK_OF(X509_OBJECT)* objects = X509_STORE_get0_objects(builtin);
+  for (int i = 0; i < sk_X509_OBJECT_num(objects); ++i) {
+    if (X509* certificate = X509_OBJECT_get0_X509(sk_X509_OBJECT_value(objects, i))) {
+      X509_STORE_add_cert(store, certificate);
+    }
+  }
+  *loaded = X509_STORE_load_locations(store, file.c_str(), nullptr) == 1;
+  ERR_clear_error();
+  return store;
+}
+
+// Gives `context` the built-in set (already in its store) plus the PEM roots
+// of `file`, as a store shared with every context naming the same content.
 void LoadExtraRootCertificates(SSL_CTX* context, const std::string& file) {
   if (file.empty()) return;
-  if (X509_STORE_load_locations(SSL_CTX_get_cert_store(context), file.c_str(), nullptr) != 1) {
+  std::string content;
+  bool loaded = false;
+  if (ReadWholeFile(file, &content)) {
+    X509_STORE* builtin = SSL_CTX_get_cert_store(context);
+    std::lock_guard<std::mutex> lock(ExtraMutex());
+    ExtraStore& extra = Extra();
+    if (extra.builtin != builtin || extra.file != file || extra.content != content) {
+      X509_STORE_free(extra.store);
+      X509_STORE_free(extra.builtin);
+      X509_STORE_up_ref(builtin);
+      extra.builtin = builtin;
+      extra.file = file;
+      extra.content = std::move(content);
+      extra.store = CopyWithFile(builtin, file, &extra.loaded);
+    }
+    loaded = extra.loaded;
+    if (extra.store) SSL_CTX_set1_cert_store(context, extra.store);
+  }
+  if (!loaded) {
     velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, "Unable to add certificate.",
                                         "\t");
   }
-  ERR_clear_error();
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 // else from the system; tests and local runs add their test authority as a
 // PEM file of extra roots, set process-wide with SetRootCertificates. A
 // fresh context is made for each handshake, so a change applies to the next
-// handshake.
+// handshake. The roots are decoded once per process: every context shares one
+// certificate store of the built-in set, or, with an extra file, one store of
+// the built-in set plus that file's roots (made again when the file's content
+// changes).
 //
 // The peer ending TLS in order (close_notify) closes the adapter: Recv
 // answers would-block, as a plain socket does at the end of the stream, and
@@ -62,6 +65,9 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   // The roots trusted from the next handshake on; any thread.
   static void SetRootCertificates(const RootCertificates& roots);
   static RootCertificates GetRootCertificates();
+  // A context as a handshake gets one (its store holds the roots above);
+  // the caller frees it with SSL_CTX_free. Null when no root loads.
+  static ssl_ctx_st* CreateContextForTesting() { return CreateContext(); }
 
   // -1 unless in SSL_NONE. Keeps `hostname` (checked against the server's
   // certificate and sent as server name indication) and `restartable`;

@@ -12,9 +12,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
 
 #include "xmpp/login/BuiltinRootCertificates.h"
 #include "velmo/Log.h"
@@ -365,6 +372,79 @@ TEST_F(OpenSSLAdapterTest, StartTwiceIsRefusedAndARestartableCloseWaitsAgain) {
   plain.adapter()->StartSSL("localhost", false);
   plain.adapter()->Close();
   EXPECT_EQ(plain.adapter()->ssl_state(), OpenSSLAdapter::SSL_NONE);
+}
+
+// The number of certificates in `context`'s store.
+size_t StoredCount(SSL_CTX* context) {
+  return static_cast<size_t>(sk_X509_OBJECT_num(X509_STORE_get0_objects(SSL_CTX_get_cert_store(context))));
+}
+
+// Whether `context`'s store holds the certificate of the PEM file `file`.
+bool Holds(SSL_CTX* context, const std::string& file) {
+  FILE* in = std::fopen(file.c_str(), "r");
+  if (!in) return false;
+  X509* wanted = PEM_read_X509(in, nullptr, nullptr, nullptr);
+  std::fclose(in);
+  bool found = false;
+  STACK_OF(X509_OBJECT)* objects = X509_STORE_get0_objects(SSL_CTX_get_cert_store(context));
+  for (int i = 0; wanted && i < sk_X509_OBJECT_num(objects) && !found; ++i) {
+    X509* certificate = X509_OBJECT_get0_X509(sk_X509_OBJECT_value(objects, i));
+    found = certificate && X509_cmp(certificate, wanted) == 0;
+  }
+  X509_free(wanted);
+  return found;
+}
+
+TEST_F(OpenSSLAdapterTest, EveryContextHoldsTheBuiltInSetAndTheExtraRootsOfItsSettingsAlone) {
+  using Ctx = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+  auto make = [] { return Ctx(OpenSSLAdapter::CreateContextForTesting(), &SSL_CTX_free); };
+  auto store = [](const Ctx& c) { return SSL_CTX_get_cert_store(c.get()); };
+  const size_t builtin = BuiltinRootCertificates().count;
+  TestAuthority other;
+  ASSERT_TRUE(other.ok());
+  const std::string first = authority_.ca_file();
+  const std::string copy = other.folder() + "/copy.pem";
+  std::filesystem::copy_file(other.ca_file(), copy);
+
+  OpenSSLAdapter::SetRootCertificates({});
+  Ctx plain = make(), plainAgain = make();
+  ASSERT_TRUE(plain && plainAgain);
+  EXPECT_EQ(StoredCount(plain.get()), builtin);
+  EXPECT_EQ(store(plain), store(plainAgain));  // decoded once, shared
+
+  OpenSSLAdapter::SetRootCertificates({first});
+  Ctx extra = make(), extraAgain = make();
+  ASSERT_TRUE(extra && extraAgain);
+  EXPECT_EQ(StoredCount(extra.get()), builtin + 1);
+  EXPECT_TRUE(Holds(extra.get(), first));
+  EXPECT_EQ(store(extra), store(extraAgain));
+  EXPECT_NE(store(extra), store(plain));
+
+  // Another file, then that path with other content: each context holds the
+  // roots named when it was made, and the earlier ones keep theirs.
+  OpenSSLAdapter::SetRootCertificates({copy});
+  Ctx second = make();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(StoredCount(second.get()), builtin + 1);
+  EXPECT_TRUE(Holds(second.get(), other.ca_file()));
+  EXPECT_FALSE(Holds(second.get(), first));
+  std::filesystem::copy_file(first, copy, std::filesystem::copy_options::overwrite_existing);
+  Ctx rewritten = make();
+  ASSERT_TRUE(rewritten);
+  EXPECT_EQ(StoredCount(rewritten.get()), builtin + 1);
+  EXPECT_TRUE(Holds(rewritten.get(), first));
+  EXPECT_FALSE(Holds(rewritten.get(), other.ca_file()));
+  EXPECT_TRUE(Holds(second.get(), other.ca_file()));
+  EXPECT_TRUE(Holds(extra.get(), first));
+
+  // A file that is not there adds nothing; the built-in store never took an
+  // extra root.
+  OpenSSLAdapter::SetRootCertificates({other.folder() + "/missing.pem"});
+  Ctx missing = make();
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(store(missing), store(plain));
+  EXPECT_EQ(StoredCount(plain.get()), builtin);
+  EXPECT_FALSE(Holds(plain.get(), first));
 }
 
 TEST_F(OpenSSLAdapterTest, InstallMakesItTheAdapterOfTalkBase) {
