@@ -12,6 +12,26 @@ bool isPngSignature(const uint8_t* data, size_t length) {
   return length >= 8 && std::memcmp(data, kSig, 8) == 0;
 }
 
+bool readPngSize(const uint8_t* data, size_t length, const SizeLimit& limit, int& width, int& height,
+                 std::string& error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, data, length)) {
+    error = std::string("PNG header: ") + image.message;
+    png_image_free(&image);
+    return false;
+  }
+  png_image_free(&image);
+  if (!limit.allows(image.width, image.height)) {
+    error = "PNG size out of range: " + std::to_string(image.width) + "x" + std::to_string(image.height);
+    return false;
+  }
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  return true;
+}
+
 bool decodePng(const uint8_t* data, size_t length, const SizeLimit& limit, DecodedPixels& out,
                std::string& error) {
   png_image image;

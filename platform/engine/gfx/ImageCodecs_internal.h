@@ -1,5 +1,6 @@
 #pragma once
-// Seam in front of libpng and libjpeg. Only Image.cpp and the renderer's PNG writer use it.
+// Seam in front of libpng and libjpeg. Only Image.cpp, the texture cache (a PNG's size
+// before its pixels) and the renderer's PNG writer use it.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,9 @@ struct SizeLimit {
 };
 
 // On failure `error` says why.
+// The size in a PNG's header (signature and header chunk checked), without its pixels.
+bool readPngSize(const uint8_t* data, size_t length, const SizeLimit& limit, int& width, int& height,
+                 std::string& error);
 bool decodePng(const uint8_t* data, size_t length, const SizeLimit& limit, DecodedPixels& out,
                std::string& error);
 bool decodeJpeg(const uint8_t* data, size_t length, const SizeLimit& limit, DecodedPixels& out,

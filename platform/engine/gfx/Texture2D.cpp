@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/core/Log.h"
 #include "engine/gfx/Image.h"
 
 namespace engine {
@@ -23,9 +24,35 @@ std::shared_ptr<Texture2D> Texture2D::createWithRgba(const uint8_t* rgba, int wi
   std::shared_ptr<Texture2D> texture(new Texture2D());
   texture->width_ = width;
   texture->height_ = height;
-  const size_t count = static_cast<size_t>(width) * height;
-  texture->texels_.resize(count * 4);
-  uint8_t* dst = texture->texels_.data();
+  texture->takeStraightRgba(rgba);
+  return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::createDeferred(int width, int height, Decoder decoder) {
+  if (width <= 0 || height <= 0 || !decoder) return nullptr;
+  std::shared_ptr<Texture2D> texture(new Texture2D());
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->decoder_ = std::move(decoder);
+  return texture;
+}
+
+void Texture2D::decode() const {
+  Decoder decoder = std::move(decoder_);
+  decoder_ = nullptr;
+  std::vector<uint8_t> rgba;
+  const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
+  if (!decoder(rgba) || rgba.size() != bytes) {
+    ENGINE_LOG_ERROR("Texture2D: the picture %s no longer decodes as it did; drawn transparent", path_.c_str());
+    rgba.assign(bytes, 0);
+  }
+  takeStraightRgba(rgba.data());
+}
+
+void Texture2D::takeStraightRgba(const uint8_t* rgba) const {
+  const size_t count = static_cast<size_t>(width_) * height_;
+  texels_.resize(count * 4);
+  uint8_t* dst = texels_.data();
   bool opaque = true;
   for (size_t i = 0; i < count; ++i, rgba += 4, dst += 4) {
     const unsigned a = rgba[3];
@@ -36,8 +63,7 @@ std::shared_ptr<Texture2D> Texture2D::createWithRgba(const uint8_t* rgba, int wi
     dst[2] = static_cast<uint8_t>((rgba[2] * a + 127) / 255);
     dst[3] = static_cast<uint8_t>(a);
   }
-  texture->opaque_ = opaque;
-  return texture;
+  opaque_ = opaque;
 }
 
 bool Texture2D::isOpaqueIn(int x0, int y0, int x1, int y1) const {
@@ -46,6 +72,7 @@ bool Texture2D::isOpaqueIn(int x0, int y0, int x1, int y1) const {
   y0 = std::clamp(y0, 0, height_);
   y1 = std::clamp(y1, y0, height_);
   if (x0 == x1 || y0 == y1) return false;
+  if (decoder_) decode();
   if (opaque_) return true;
   const std::array<int, 4> key{x0, y0, x1, y1};
   auto found = opaqueBlocks_.find(key);

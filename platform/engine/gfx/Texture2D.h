@@ -1,11 +1,13 @@
 #pragma once
 // A picture ready to draw: an Image's pixels kept premultiplied by alpha, plus its size.
 // Shared by std::shared_ptr between the texture cache, sprite frames and sprites; its pixels
-// are immutable once made. Made and used on the main thread (isOpaqueIn() remembers its
-// answers in the texture without a lock).
+// are immutable once made (a deferred texture's are decoded once, on first use). Made and
+// used on the main thread (isOpaqueIn() remembers its answers, and a deferred texture
+// decodes, in the texture without a lock).
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +25,13 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   static std::shared_ptr<Texture2D> createWithImage(const Image& image);
   // From straight-alpha RGBA8 rows, top to bottom. nullptr when the size is not positive.
   static std::shared_ptr<Texture2D> createWithRgba(const uint8_t* rgba, int width, int height);
+  // Fills `rgba` with width * height straight-alpha RGBA8 texels; false when it cannot.
+  using Decoder = std::function<bool(std::vector<uint8_t>& rgba)>;
+  // A texture of a known size whose texels are decoded when first asked for (drawn),
+  // so a picture nobody draws takes no pixel memory. A decoder that fails, or gives the
+  // wrong number of bytes, leaves the texture transparent (logged). nullptr when the size
+  // is not positive or there is no decoder.
+  static std::shared_ptr<Texture2D> createDeferred(int width, int height, Decoder decoder);
 
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
@@ -32,10 +41,19 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   // Size in points; one point is one pixel.
   Size getContentSize() const;
 
-  // width * height RGBA8 texels, premultiplied alpha, rows top to bottom.
-  const uint8_t* premultipliedData() const { return texels_.data(); }
+  // width * height RGBA8 texels, premultiplied alpha, rows top to bottom (decoded now if
+  // the texture was made deferred).
+  const uint8_t* premultipliedData() const {
+    if (decoder_) decode();
+    return texels_.data();
+  }
   // True when every texel is fully opaque (lets the renderer skip blending).
-  bool isOpaque() const { return opaque_; }
+  bool isOpaque() const {
+    if (decoder_) decode();
+    return opaque_;
+  }
+  // False while a deferred texture waits for its first use.
+  bool isDecoded() const { return !decoder_; }
   // True when every texel of the block [x0, x1) x [y0, y1) (texture pixels from the top-left,
   // clamped into the texture) is fully opaque; an empty block is not. Lets the renderer copy
   // an opaque frame of a sheet whose padding or other frames are transparent. Each block is
@@ -57,12 +75,16 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
  private:
   Texture2D();
   bool scanOpaque(int x0, int y0, int x1, int y1) const;
+  void takeStraightRgba(const uint8_t* rgba) const;
+  void decode() const;
 
   uint64_t serial_;
   int width_ = 0;
   int height_ = 0;
-  bool opaque_ = true;
-  std::vector<uint8_t> texels_;
+  // Filled once: at creation, or by the decoder on first use (then dropped).
+  mutable bool opaque_ = true;
+  mutable std::vector<uint8_t> texels_;
+  mutable Decoder decoder_;
   std::string path_;
   mutable std::map<std::array<int, 4>, bool> opaqueBlocks_;  // {x0, y0, x1, y1} -> opaque
   mutable unsigned long opaqueScans_ = 0;

@@ -1,6 +1,11 @@
 #include "engine/gfx/TextureCache.h"
 
+#include <sys/stat.h>
+
+#include <vector>
+
 #include "engine/gfx/Image.h"
+#include "engine/gfx/ImageCodecs_internal.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/gfx/gfx_internal.h"
 
@@ -17,6 +22,40 @@ std::string TextureCache::keyFor(const std::string& name) const {
   return path.empty() ? name : path;
 }
 
+namespace {
+
+// A PNG's texture, decoded from the file when first drawn; the size is read now.
+std::shared_ptr<Texture2D> deferredPng(const std::string& path, const std::string& bytes, std::string& error) {
+  const internal::SizeLimit limit{Image::kMaxSide, Image::kMaxPixels};
+  int width = 0, height = 0;
+  if (!internal::readPngSize(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limit, width, height,
+                             error)) {
+    return nullptr;
+  }
+  return Texture2D::createDeferred(width, height, [path, width, height](std::vector<uint8_t>& rgba) {
+    std::string file;
+    Image image;
+    if (!internal::gfxReadFile(path, file) ||
+        !image.initWithImageData(reinterpret_cast<const uint8_t*>(file.data()), file.size()) ||
+        image.getWidth() != width || image.getHeight() != height) {
+      return false;
+    }
+    rgba.assign(image.getData(), image.getData() + image.getDataLen());
+    return true;
+  });
+}
+
+}  // namespace
+
+// What a file was when a texture was made of it: a texture is taken again only for the
+// same file unchanged.
+TextureCache::FileStamp TextureCache::stampOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {static_cast<long long>(info.st_size),
+          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
 std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& fileName) {
   if (fileName.empty()) return nullptr;
   const std::string key = keyFor(fileName);
@@ -27,16 +66,39 @@ std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& fileName) {
     internal::gfxWarn("picture not found: " + fileName);
     return nullptr;
   }
+  // A texture of this file that was removed from the cache but is still drawn is taken
+  // back, so a reload never decodes a second copy.
+  const FileStamp stamp = stampOf(path);
+  auto known = known_.find(path);
+  if (known != known_.end() && known->second.stamp == stamp) {
+    if (std::shared_ptr<Texture2D> alive = known->second.texture.lock()) {
+      textures_[path] = alive;
+      return alive;
+    }
+  }
   std::string bytes;
-  Image image;
-  if (!internal::gfxReadFile(path, bytes) ||
-      !image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
-    internal::gfxWarn("picture does not decode: " + path + ": " + image.getError());
+  std::string error;
+  std::shared_ptr<Texture2D> texture;
+  if (internal::gfxReadFile(path, bytes)) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (internal::isPngSignature(data, bytes.size())) {
+      texture = deferredPng(path, bytes, error);
+    } else {
+      Image image;
+      if (image.initWithImageData(data, bytes.size())) texture = Texture2D::createWithImage(image);
+      error = image.getError();
+    }
+  } else {
+    error = "cannot be read";
+  }
+  if (!texture) {
+    internal::gfxWarn("picture does not decode: " + path + ": " + error);
     return nullptr;
   }
-  std::shared_ptr<Texture2D> texture = Texture2D::createWithImage(image);
   texture->setPath(path);
   textures_[path] = texture;
+  for (auto k = known_.begin(); k != known_.end();) k = k->second.texture.expired() ? known_.erase(k) : std::next(k);
+  known_[path] = Known{texture, stamp};
   return texture;
 }
 

@@ -17,8 +17,11 @@ class TextureCache {
   static TextureCache* getInstance();
 
   // The texture of a picture file (a name looked up in the file search paths, or a path),
-  // loaded and decoded on first use. nullptr when the file is missing or does not decode;
-  // the reason is logged.
+  // loaded on first use. nullptr when the file is missing or does not decode; the reason is
+  // logged. A PNG's header is checked now and its pixels decoded when the texture is first
+  // drawn (Texture2D::createDeferred), so pictures no screen shows take no pixel memory.
+  // A texture of the same file, unchanged, that was removed from the cache but is still
+  // held (by frames or sprites) is taken back rather than decoded again.
   std::shared_ptr<Texture2D> addImage(const std::string& fileName);
   // Makes a texture from an image and keeps it under `key` (an existing one is replaced).
   std::shared_ptr<Texture2D> addImage(const Image& image, const std::string& key);
@@ -36,6 +39,18 @@ class TextureCache {
   std::string keyFor(const std::string& name) const;
 
   std::map<std::string, std::shared_ptr<Texture2D>> textures_;
+
+  struct FileStamp {
+    long long size = -1;
+    long long modifiedNs = 0;
+    bool operator==(const FileStamp& o) const { return size == o.size && modifiedNs == o.modifiedNs; }
+  };
+  static FileStamp stampOf(const std::string& path);
+  struct Known {
+    std::weak_ptr<Texture2D> texture;
+    FileStamp stamp;
+  };
+  std::map<std::string, Known> known_;  // every file texture made and not yet freed, by path
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 // leaves every sprite drawing what it drew, and the four sprite sheets of the
 // launch can be added again: at once while their frames remain, read afresh
 // once the frames were dropped too.
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,11 +15,14 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TestDriver.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "tests/platform/TempDir.h"
 
 namespace engine {
 namespace {
@@ -104,6 +110,104 @@ TEST_F(TextureCachePurgeTest, SpritesKeepDrawingAndTheSheetsLoadAgain) {
   Director::getInstance()->replaceScene(sceneOfSprites());
   driver_->tick();
   EXPECT_EQ(draw(), before);
+}
+
+// The app's reload on return from the background (every texture dropped from the cache,
+// each sheet forgotten and added again) while sprites still draw: the sheets come back as
+// the textures already alive, so one copy of each picture lives, decoded once.
+TEST_F(TextureCachePurgeTest, AReloadWhileSpritesDrawTakesBackTheLiveTexturesWithoutDecodingAgain) {
+  ASSERT_TRUE(addLaunchSheets());
+  Director::getInstance()->runWithScene(sceneOfSprites());
+  driver_->tick();
+  const std::vector<uint8_t> before = draw();
+  std::vector<std::shared_ptr<Texture2D>> live;
+  std::vector<uint64_t> serials;
+  for (const SheetFrame& s : kLaunchSheets) {
+    live.push_back(SpriteFrameCache::getInstance()->getSpriteFrameByName(s.frame)->getTexture());
+    serials.push_back(live.back()->getSerial());
+  }
+  TextureCache::getInstance()->removeAllTextures();
+  for (const SheetFrame& s : kLaunchSheets) {
+    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(s.sheet);
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(s.sheet));
+  }
+  for (size_t i = 0; i < live.size(); ++i) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(kLaunchSheets[i].frame);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getTexture()->getSerial(), serials[i]) << kLaunchSheets[i].sheet;
+  }
+  EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("no such frame.png"), nullptr);
+  EXPECT_EQ(draw(), before);
+}
+
+// A sheet's picture is decoded when a screen first draws one of its frames, not when the
+// sheet is loaded; a file that is not a picture still fails the sheet's load at once.
+TEST_F(TextureCachePurgeTest, SheetsDecodeWhenFirstDrawnAndABrokenPictureFailsTheLoad) {
+  ASSERT_TRUE(addLaunchSheets());
+  auto textureOf = [](const char* frame) {
+    return SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)->getTexture();
+  };
+  for (const SheetFrame& s : kLaunchSheets) EXPECT_FALSE(textureOf(s.frame)->isDecoded()) << s.sheet;
+  Scene* scene = Scene::create();
+  scene->addChild(Sprite::createWithSpriteFrameName("Card_background.png"));
+  Director::getInstance()->runWithScene(scene);
+  driver_->tick();
+  EXPECT_TRUE(textureOf("Card_background.png")->isDecoded());
+  for (size_t i = 1; i < std::size(kLaunchSheets); ++i) {
+    EXPECT_FALSE(textureOf(kLaunchSheets[i].frame)->isDecoded()) << kLaunchSheets[i].sheet;
+  }
+
+  platform_testing::TempDir dir;
+  const char sheet[] =
+      "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+      "<key>broken_frame.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>"
+      "</dict><key>metadata</key><dict><key>textureFileName</key><string>broken.png</string></dict></dict></plist>";
+  std::ofstream(dir.file("broken.plist")) << sheet;
+  std::ofstream(dir.file("broken.png")) << "not a picture at all";
+  EXPECT_FALSE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(dir.file("broken.plist")));
+  EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("broken_frame.png"), nullptr);
+}
+
+// A picture file that changes or whose pixels turn out bad after its header was read.
+TEST_F(TextureCachePurgeTest, AChangedFileIsReadAgainAndPixelsThatDoNotDecodeDrawTransparent) {
+  platform_testing::TempDir dir;
+  const std::string path = dir.file("pic.png");
+  std::vector<uint8_t> red(8 * 8 * 4);
+  for (size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+  Image image;
+  ASSERT_TRUE(image.initWithRawData(red.data(), 8, 8));
+  ASSERT_TRUE(image.saveToFile(path));
+  TextureCache* cache = TextureCache::getInstance();
+  std::shared_ptr<Texture2D> first = cache->addImage(path);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->isDecoded());
+  EXPECT_EQ(first->premultipliedData()[0], 255);
+  cache->removeAllTextures();
+  EXPECT_EQ(cache->addImage(path), first) << "the same file, still held: the same texture";
+
+  // Rewritten (a different size, so the stamp differs): a new texture.
+  cache->removeAllTextures();
+  std::vector<uint8_t> bigger(16 * 8 * 4, 200);
+  ASSERT_TRUE(image.initWithRawData(bigger.data(), 16, 8));
+  ASSERT_TRUE(image.saveToFile(path));
+  std::shared_ptr<Texture2D> second = cache->addImage(path);
+  ASSERT_TRUE(second);
+  EXPECT_NE(second->getSerial(), first->getSerial());
+  EXPECT_EQ(second->getPixelsWide(), 16);
+
+  // The header read, then the file cut short before the first draw: transparent, no crash.
+  cache->removeAllTextures();
+  ASSERT_TRUE(image.saveToFile(dir.file("other.png")));
+  std::shared_ptr<Texture2D> cut = cache->addImage(dir.file("other.png"));
+  ASSERT_TRUE(cut);
+  std::string bytes;
+  {
+    std::ifstream in(dir.file("other.png"), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::ofstream(dir.file("other.png"), std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+  EXPECT_EQ(cut->premultipliedData()[3], 0);
+  EXPECT_FALSE(cut->isOpaque());
 }
 
 }  // namespace
