@@ -78,4 +78,10 @@ bool Image::saveToFile(const std::string& path) const {
   return true;
 }
 
+std::vector<uint8_t> Image::takeData() {
+  std::vector<uint8_t> pixels = std::move(pixels_);
+  reset();
+  return pixels;
+}
+
 }  // namespace engine

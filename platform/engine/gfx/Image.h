@@ -35,6 +35,8 @@ class Image {
   const uint8_t* getData() const { return pixels_.data(); }
   uint8_t* getMutableData() { return pixels_.data(); }
   size_t getDataLen() const { return pixels_.size(); }
+  // Moves the pixels out (no copy); the image is empty after.
+  std::vector<uint8_t> takeData();
   const std::string& getError() const { return error_; }
 
   // Largest width or height, and largest width x height, accepted from outside bytes

@@ -24,7 +24,7 @@ std::shared_ptr<Texture2D> Texture2D::createWithRgba(const uint8_t* rgba, int wi
   std::shared_ptr<Texture2D> texture(new Texture2D());
   texture->width_ = width;
   texture->height_ = height;
-  texture->takeStraightRgba(rgba);
+  texture->takeStraightRgba(std::vector<uint8_t>(rgba, rgba + static_cast<size_t>(width) * height * 4));
   return texture;
 }
 
@@ -46,22 +46,22 @@ void Texture2D::decode() const {
     ENGINE_LOG_ERROR("Texture2D: the picture %s no longer decodes as it did; drawn transparent", path_.c_str());
     rgba.assign(bytes, 0);
   }
-  takeStraightRgba(rgba.data());
+  takeStraightRgba(std::move(rgba));
 }
 
-void Texture2D::takeStraightRgba(const uint8_t* rgba) const {
-  const size_t count = static_cast<size_t>(width_) * height_;
-  texels_.resize(count * 4);
-  uint8_t* dst = texels_.data();
+void Texture2D::takeStraightRgba(std::vector<uint8_t>&& rgba) const {
+  texels_ = std::move(rgba);
+  const size_t count = texels_.size() / 4;
+  uint8_t* p = texels_.data();
   bool opaque = true;
-  for (size_t i = 0; i < count; ++i, rgba += 4, dst += 4) {
-    const unsigned a = rgba[3];
-    opaque = opaque && a == 255;
+  for (size_t i = 0; i < count; ++i, p += 4) {
+    const unsigned a = p[3];
+    if (a == 255) continue;
+    opaque = false;
     // (v * a + 127) / 255, rounded, keeps 255 * 255 exact.
-    dst[0] = static_cast<uint8_t>((rgba[0] * a + 127) / 255);
-    dst[1] = static_cast<uint8_t>((rgba[1] * a + 127) / 255);
-    dst[2] = static_cast<uint8_t>((rgba[2] * a + 127) / 255);
-    dst[3] = static_cast<uint8_t>(a);
+    p[0] = static_cast<uint8_t>((p[0] * a + 127) / 255);
+    p[1] = static_cast<uint8_t>((p[1] * a + 127) / 255);
+    p[2] = static_cast<uint8_t>((p[2] * a + 127) / 255);
   }
   opaque_ = opaque;
 }

@@ -75,7 +75,8 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
  private:
   Texture2D();
   bool scanOpaque(int x0, int y0, int x1, int y1) const;
-  void takeStraightRgba(const uint8_t* rgba) const;
+  // Keeps width * height straight RGBA8 texels, premultiplied in place.
+  void takeStraightRgba(std::vector<uint8_t>&& rgba) const;
   void decode() const;
 
   uint64_t serial_;

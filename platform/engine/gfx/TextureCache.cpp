@@ -40,7 +40,9 @@ std::shared_ptr<Texture2D> deferredPng(const std::string& path, const std::strin
         image.getWidth() != width || image.getHeight() != height) {
       return false;
     }
-    rgba.assign(image.getData(), image.getData() + image.getDataLen());
+    file.clear();
+    file.shrink_to_fit();
+    rgba = image.takeData();
     return true;
   });
 }

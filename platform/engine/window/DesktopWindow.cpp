@@ -24,6 +24,8 @@ struct DesktopWindow::Impl {
   int textureH = 0;
   bool mouseDown = false;
   bool cursorShown = true;
+  bool mustShow = true;  // the window lost or resized its picture: show it again
+  unsigned long shownFrame = 0;
   internal::WindowLifecycle lifecycle;
 
   ~Impl() {
@@ -35,13 +37,22 @@ struct DesktopWindow::Impl {
   }
 
   bool open(const std::string& title, int w, int h) {
+    // The picture is made on the CPU: a GPU renderer would only copy it, and would load its
+    // driver (tens of megabytes, hundreds of milliseconds) for that. SDL's software renderer
+    // draws into the window's own surface. The environment can still ask otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       ENGINE_LOG_ERROR("DesktopWindow: no display: %s", SDL_GetError());
       return false;
     }
+    // Made hidden and shown once its renderer is there: a renderer that needs another kind
+    // of window remakes it, which a shown window would report as hidden and shown again.
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE);
-    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (window != nullptr && renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer != nullptr) SDL_ShowWindow(window);
     if (renderer == nullptr) {
       ENGINE_LOG_ERROR("DesktopWindow: cannot open a window: %s", SDL_GetError());
       if (window != nullptr) SDL_DestroyWindow(window);
@@ -54,9 +65,14 @@ struct DesktopWindow::Impl {
 
   // Shows the renderer's picture, scaled to the window with its aspect kept; mouse
   // coordinates come back in picture pixels (SDL's logical size does that).
+  // A frame that changed no pixel is not sent again unless the window asks for it.
   void present(const SoftwareRenderer& picture) {
     const int w = picture.getPixelsWide();
     const int h = picture.getPixelsHigh();
+    const bool newFrame = picture.getFrameCount() != shownFrame;
+    if (!mustShow && texture != nullptr && (!newFrame || picture.getRedrawnPixelCount() == 0)) return;
+    mustShow = false;
+    shownFrame = picture.getFrameCount();
     if (texture == nullptr || w != textureW || h != textureH) {
       if (texture != nullptr) SDL_DestroyTexture(texture);
       texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -85,9 +101,17 @@ struct DesktopWindow::Impl {
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-      if (event.type == SDL_WINDOWEVENT) lifecycle.onWindowEvent(event.window);
+      if (event.type == SDL_WINDOWEVENT) {
+        lifecycle.onWindowEvent(event.window);
+        const Uint8 what = event.window.event;
+        if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED) {
+          mustShow = true;
+        }
+      }
       if (internal::translateSdlEvent(event, mouseDown) == internal::WindowEventResult::kQuit) open = false;
     }
+    lifecycle.eventsTaken();
     return open;
   }
 };
@@ -107,6 +131,8 @@ bool DesktopWindow::run() {
   const Size frame = director->getFrameSize();
   const int w = std::max(1, static_cast<int>(std::lround(frame.width)));
   const int h = std::max(1, static_cast<int>(std::lround(frame.height)));
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  const Uint64 opening = SDL_GetPerformanceCounter();
   impl_ = std::make_unique<Impl>();
   if (!impl_->open(options_.title, w, h)) {
     impl_.reset();
@@ -120,7 +146,6 @@ bool DesktopWindow::run() {
   // launched yet).
   if (!HostLifecycle::isInstalled()) HostLifecycle::install();
   impl_->lifecycle.opened(w, h);
-  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   bool open = true;
   while (open && !director->isEndRequested()) {
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -128,7 +153,14 @@ bool DesktopWindow::run() {
     impl_->lifecycle.beforeTick();
     director->tick();
     impl_->honourCursor();
-    if (!impl_->lifecycle.isAway()) impl_->present(picture);
+    if (!impl_->lifecycle.isAway()) {
+      impl_->present(picture);
+      if (frames_ == 0) {
+        ENGINE_LOG_INFO("DesktopWindow: first frame shown %.0f ms after the window was asked for",
+                        static_cast<double>(SDL_GetPerformanceCounter() - opening) * 1000.0 / ticksPerSecond);
+      }
+      impl_->lifecycle.presented();
+    }
     ++frames_;
     if (options_.maxFrames != 0 && frames_ >= options_.maxFrames) break;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;

@@ -21,7 +21,22 @@ bool loopHalted() {
 void WindowLifecycle::opened(int width, int height) {
   width_ = width;
   height_ = height;
+  opening_ = true;
+  presented_ = false;
+  hiddenWhileOpening_ = false;
   view::onSurfaceCreated(static_cast<int32_t>(width), static_cast<int32_t>(height));
+}
+
+void WindowLifecycle::eventsTaken() {
+  if (!opening_ || !presented_) return;
+  opening_ = false;
+  if (hiddenWhileOpening_) goAway();
+}
+
+void WindowLifecycle::goAway() {
+  away_ = true;
+  awaitingLoop_ = true;
+  view::onPause();
 }
 
 bool WindowLifecycle::onWindowEvent(const SDL_WindowEvent& event) {
@@ -34,14 +49,20 @@ bool WindowLifecycle::onWindowEvent(const SDL_WindowEvent& event) {
       return true;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
+      if (opening_) {
+        hiddenWhileOpening_ = true;
+        return false;
+      }
       if (away_) return false;
-      away_ = true;
-      awaitingLoop_ = true;
-      view::onPause();
+      goAway();
       return true;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
+      if (opening_) {
+        hiddenWhileOpening_ = false;
+        return false;
+      }
       if (!away_) return false;
       away_ = false;
       view::onResume();

@@ -55,8 +55,15 @@ SDL_WindowEvent windowEvent(SDL_WindowEventID id, int data1 = 0, int data2 = 0) 
 
 class WindowLifecycleTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { start(); }
+  // A fresh engine, host and application.
+  void start() {
+    app_.reset();
+    driver_.reset();
     host::resetNativeCallbacksForTesting();
+    app_ = std::make_unique<LoopStoppingApp>();
+    lifecycle_ = internal::WindowLifecycle();
+    backgroundTicks_ = 0;
     driver_ = std::make_unique<TestDriver>();
     HostLifecycle::install();
     // The host's background tick drains the main-thread queue, as its handler
@@ -76,16 +83,23 @@ class WindowLifecycleTest : public ::testing::Test {
     lifecycle_.beforeTick();
     driver_->tick(1.0 / 60);
   }
+  // The window opens and shows its first picture, as DesktopWindow does: opened, a frame
+  // presented, the next frame's events taken.
+  void open() {
+    lifecycle_.opened(960, 640);
+    frame();
+    lifecycle_.presented();
+    lifecycle_.eventsTaken();
+  }
 
   std::unique_ptr<TestDriver> driver_;
-  std::unique_ptr<LoopStoppingApp> app_ = std::make_unique<LoopStoppingApp>();
+  std::unique_ptr<LoopStoppingApp> app_;
   internal::WindowLifecycle lifecycle_;
   int backgroundTicks_ = 0;
 };
 
 TEST_F(WindowLifecycleTest, WindowEventsBecomeTheApplicationsLife) {
-  lifecycle_.opened(960, 640);
-  frame();
+  open();
   ASSERT_EQ(app_->calls, (std::vector<std::string>{"launch"}));
 
   struct Step {
@@ -120,8 +134,7 @@ TEST_F(WindowLifecycleTest, WindowEventsBecomeTheApplicationsLife) {
 }
 
 TEST_F(WindowLifecycleTest, TheBackgroundTickRunsOnlyWhileAwayWithTheLoopHalted) {
-  lifecycle_.opened(960, 640);
-  frame();
+  open();
   for (int i = 0; i < 3; ++i) frame();
   EXPECT_EQ(backgroundTicks_, 0) << "in front, the loop drains its own queue";
 
@@ -139,6 +152,48 @@ TEST_F(WindowLifecycleTest, TheBackgroundTickRunsOnlyWhileAwayWithTheLoopHalted)
   EXPECT_EQ(backgroundTicks_, 2) << "the tick that brings the resume";
   for (int i = 0; i < 3; ++i) frame();
   EXPECT_EQ(backgroundTicks_, 2) << "the loop runs again";
+}
+
+// SDL may report a new window as shown, hidden and shown again while it opens: the
+// application launches and hears no pause or resume. A window still hidden or minimised
+// when its opening ends is away, and says so once.
+TEST_F(WindowLifecycleTest, TheOpeningSequenceIsNoTripToTheBackground) {
+  const struct {
+    const char* what;
+    std::vector<SDL_WindowEventID> opening;
+    std::vector<std::string> heard;
+    bool away;
+  } cases[] = {
+      {"shown, hidden, shown", {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+       {"launch"}, false},
+      {"shown, hidden, shown, exposed twice",
+       {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED,
+        SDL_WINDOWEVENT_EXPOSED},
+       {"launch"}, false},
+      {"opened minimised", {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MINIMIZED}, {"launch", "background"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    start();
+    lifecycle_.opened(960, 640);
+    for (SDL_WindowEventID id : c.opening) EXPECT_FALSE(lifecycle_.onWindowEvent(windowEvent(id)));
+    lifecycle_.eventsTaken();  // no picture shown yet: still opening
+    EXPECT_TRUE(lifecycle_.isOpening());
+    frame();
+    lifecycle_.presented();
+    lifecycle_.eventsTaken();
+    EXPECT_FALSE(lifecycle_.isOpening());
+    frame();
+    EXPECT_EQ(app_->calls, c.heard);
+    EXPECT_EQ(lifecycle_.isAway(), c.away);
+  }
+  // Once open, hiding is a pause again.
+  app_->calls.clear();
+  EXPECT_TRUE(lifecycle_.onWindowEvent(windowEvent(SDL_WINDOWEVENT_RESTORED)));
+  frame();
+  EXPECT_TRUE(lifecycle_.onWindowEvent(windowEvent(SDL_WINDOWEVENT_HIDDEN)));
+  frame();
+  EXPECT_EQ(app_->calls, (std::vector<std::string>{"foreground", "background"}));
 }
 
 }  // namespace
