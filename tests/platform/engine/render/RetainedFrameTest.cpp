@@ -1,8 +1,9 @@
 // The renderer keeps its picture between frames and draws again only what a frame changed.
 // Over screens like the game's (the tutorial table with its dialog, the 21-card table with
-// its layout dialog, the lobby), a sequence of frames that change nothing, a label, a
-// card's place, opacity, a dialog coming and going, the view and the frame size gives,
-// after every frame, the very pixels of a full redraw of that frame by a fresh renderer.
+// its layout dialog, the lobby), a sequence of frames that change nothing, a label, a card's
+// place, opacity, a dialog coming and going, a clipped list scrolling, the view and the frame
+// size gives, after every frame, the very pixels of a full redraw of that frame by a fresh
+// renderer.
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -73,6 +74,12 @@ TEST(RetainedFrameTest, EveryFrameEqualsAFullRedrawAndAStillFrameDrawsNothing) {
        [](Moving& m, Scene*) {
          m.dialog->setVisible(true);
          m.dialog->setPosition(m.dialog->getPosition() + Vec2(0.4f, -1.3f));
+       },
+       Step::kPart},
+      {"clipped list scrolled (the lobby's; others unchanged)",
+       [](Moving& m, Scene*) {
+         if (m.scrolled) m.scrolled->setPositionX(m.scrolled->getPositionX() - 37.5f);
+         m.countdown->setString("0:12");
        },
        Step::kPart},
       {"a node added on top", [](Moving&, Scene* s) { test_scenes::text(s, "Your turn", 30, 480, 500, true); },

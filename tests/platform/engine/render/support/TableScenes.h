@@ -14,6 +14,7 @@
 #include "engine/gfx/Scale9Sprite.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
+#include "engine/ui/ClippingRectangleNode.h"
 #include "engine/ui/LayerColor.h"
 
 namespace engine::test_scenes {
@@ -30,6 +31,7 @@ inline void loadAppSheets() {
 struct Moving {
   Label* countdown = nullptr;  // the turn's countdown
   Node* raised = nullptr;      // the card the player lifted
+  Node* scrolled = nullptr;    // the content of a clipped list
   Node* dialog = nullptr;      // the dialog over the table (the lobby's tabs)
 };
 
@@ -174,6 +176,14 @@ inline Scene* lobby(Moving& moving) {
   picture(tabs, "btn_textpublic.png", 300, 540, 160);
   picture(tabs, "btn_textprivate.png", 660, 540, 160);
   moving.dialog = tabs;
+  // A clipped strip of recent tables that scrolls sideways.
+  ClippingRectangleNode* strip = ClippingRectangleNode::create(Rect(0, 0, 700, 40));
+  strip->setPosition(130, 20);
+  root->addChild(strip);
+  Node* recent = Node::create();
+  strip->addChild(recent);
+  for (int i = 0; i < 12; ++i) text(recent, "Table " + std::to_string(4000 + i), 14, 40.f + 90.f * i, 20);
+  moving.scrolled = recent;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 4; ++col) {
       const float x = 150.f + static_cast<float>(col) * 220.f;
