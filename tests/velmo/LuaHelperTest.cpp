@@ -256,7 +256,7 @@ TEST_F(LuaHelperLoading, AHostileDownloadedScriptIsRefusedOrStoppedAndTheStateSt
   helper.initializeLua(velmo::Info{kUrl, ""}, record());
   ASSERT_TRUE(web_->finish(kUrl, true,
                            "function checkForBestHandTest(wild, hand) while true do end end\n"
-                           "function count_points() local t = {} while true do t[#t + 1] = {} end end\n"
+                           "function count_points() local t, n = {}, 0 while true do n = n + 1 t[n] = n end end\n"
                            "function get_version() return 'v9' end"));
   ASSERT_EQ(reports_, std::vector<bool>{true});
   int top = lua_gettop(L());
