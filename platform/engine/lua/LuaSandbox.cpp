@@ -56,9 +56,11 @@ constexpr const char* kProfilerMode = "li2000000000";
 
 // No xpcall: its message handler would run inside the hook that stops a
 // script, where no hook runs, so a handler that loops could not be stopped.
+// No metatables: a metamethod on the globals would run script code when the
+// host looks a function up, outside any call and its budgets.
 constexpr const char* kBaseNames[] = {
-    "assert", "error",  "ipairs",       "next",         "pairs",    "pcall",    "select", "rawequal",
-    "rawget", "rawset", "getmetatable", "setmetatable", "tonumber", "tostring", "type",   "unpack", "_VERSION",
+    "assert", "error",  "ipairs",   "next",     "pairs", "pcall",  "select",   "rawequal",
+    "rawget", "rawset", "tonumber", "tostring", "type",  "unpack", "_VERSION",
 };
 constexpr const char* kLibraries[] = {"math", "string", "table", "bit"};
 
@@ -100,8 +102,11 @@ void countHook(lua_State* L, lua_Debug*) {
   if (s->depth == 0) return;
   if (s->stopReason == nullptr) {
     s->instructions += kHookEvery;
-    if (s->instructions <= s->budget.instructions) return;
-    s->stopReason = "instruction";
+    // Without the profiler every instruction is interpreted: the hook
+    // watches the clock as well.
+    if (!s->profiler && threadCpuMicros() >= s->deadlineMicros) s->stopReason = "time";
+    if (s->stopReason == nullptr && s->instructions <= s->budget.instructions) return;
+    if (s->stopReason == nullptr) s->stopReason = "instruction";
   }
   lua_sethook(L, countHook, LUA_MASKCOUNT, 1);
   luaL_error(L, "script stopped: over its %s budget", s->stopReason);

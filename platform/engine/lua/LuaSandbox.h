@@ -4,14 +4,15 @@
 // libraries the rules use, and every protected call run within budgets.
 //
 // Globals offered: assert, error, ipairs, next, pairs, pcall, select,
-// rawequal, rawget, rawset, getmetatable, setmetatable, tonumber, tostring,
-// type, unpack, _G, _VERSION; the libraries math, string (without dump),
+// rawequal, rawget, rawset, tonumber, tostring, type, unpack, _G, _VERSION; the libraries math, string (without dump),
 // table and bit; `require` that hands out only those libraries and LuaJIT's
 // "table.clear" (it loads nothing); `jit.on(f [, recursive])`, which clears
 // the spots LuaJIT gave up compiling in a Lua function, and jit.version.
 // Nothing else: no os, io, ffi, debug, package, coroutine, load, loadstring,
 // loadfile, dofile, collectgarbage, print, nor xpcall (its handler would run
-// inside the hook that stops a script, out of the hook's reach). The JIT's
+// inside the hook that stops a script, out of the hook's reach), nor
+// getmetatable and setmetatable (a metamethod on the globals would run script
+// code when the host looks a function up, outside any budget). The JIT's
 // trace limits are the host's (8000 traces, 8 MB of machine code).
 //
 // Budgets of a call (call(); a call made while one runs, by a native function
@@ -30,7 +31,7 @@
 //
 // LuaJIT has one profiler per process: a sandbox made while another one holds
 // it runs its scripts without the JIT, so that the count hook sees every
-// instruction (still within the budgets, only slower).
+// instruction and watches the clock (the same budgets, only slower).
 //
 // Lives on the thread that makes it (the main thread): used and destroyed
 // there. The lua_State is borrowed from it and dies with it.

@@ -8,6 +8,7 @@
 #include <fstream>
 
 extern "C" {
+#include <lauxlib.h>
 #include <lua.h>
 }
 
@@ -138,6 +139,8 @@ TEST_F(LuaEngineTest, HostileScriptsAreRefusedAndTheStateStaysUsable) {
       {"collectgarbage", "collectgarbage('stop')", LuaEngine::kErrorRun, "global 'collectgarbage'"},
       {"coroutine", "coroutine.create(attack)", LuaEngine::kErrorRun, "global 'coroutine'"},
       {"jit.off", "jit.off()", LuaEngine::kErrorRun, "field 'off'"},
+      {"metatable on the globals", "setmetatable(_G, {__index = function() while true do end end})",
+       LuaEngine::kErrorRun, "global 'setmetatable'"},
       {"jit.on of a C function", "jit.on(print or pairs)", LuaEngine::kErrorRun, "Lua function expected"},
       {"string.rep bomb", "return #string.rep('x', 2 ^ 30)", LuaEngine::kErrorMemory, "memory budget"},
       {"doubling string", "local s = 'x' while true do s = s .. s end", LuaEngine::kErrorMemory, "memory budget"},
@@ -187,8 +190,8 @@ TEST_F(LuaEngineTest, BytecodeAndTheLibrariesLeftOutAreRefused) {
                                "type(require('table.clear')) == 'function')"),
             LuaEngine::kOk);
   EXPECT_EQ(globalString("globals"),
-            "_G _VERSION assert bit error getmetatable ipairs jit math next pairs pcall rawequal rawget rawset "
-            "require select setmetatable string table tonumber tostring type unpack");
+            "_G _VERSION assert bit error ipairs jit math next pairs pcall rawequal rawget rawset require select "
+            "string table tonumber tostring type unpack");
   EXPECT_EQ(globalString("offered"), "true");
 }
 
@@ -208,6 +211,24 @@ TEST_F(LuaEngineTest, TheInstructionBudgetStopsAnInterpretedLoop) {
             LuaEngine::kOk);
   EXPECT_EQ(lua->executeGlobalFunction("short"), LuaEngine::kOk);
   EXPECT_EQ(globalString("total"), "500500");
+}
+
+// LuaJIT has one profiler a process: a second sandbox alive at once runs
+// without the JIT, and its hook alone still stops a script.
+TEST_F(LuaEngineTest, ASecondSandboxRunsWithoutTheJitWithinTheSameBudgets) {
+  ASSERT_TRUE(LuaEngine::getInstance()->sandbox().compiledCodeChecked());
+  LuaSandbox second;
+  EXPECT_FALSE(second.compiledCodeChecked());
+  lua_State* L = second.state();
+  for (const char* loop : {"while true do end", "local n = 0 for i = 1, 1e15 do n = n + i end return n"}) {
+    ASSERT_EQ(luaL_loadstring(L, loop), 0);
+    EXPECT_EQ(second.call(0, 0, 0), LUA_ERRRUN) << loop;
+    EXPECT_NE(std::string(lua_tostring(L, -1)).find("script stopped: over its"), std::string::npos) << loop;
+    lua_settop(L, 0);
+  }
+  ASSERT_EQ(luaL_loadstring(L, "return 6 * 7"), 0);
+  ASSERT_EQ(second.call(0, 1, 0), 0);
+  EXPECT_EQ(lua_tointeger(L, -1), 42);
 }
 
 }  // namespace
