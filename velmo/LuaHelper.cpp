@@ -230,10 +230,15 @@ Response LuaHelper::luaCallHelper(const std::vector<LuaParam*>& params) {
     lua_pushstring(L, "too many arguments");
   } else {
     for (LuaParam* param : params) pushParam(L, *param);
-    if (lua_pcall(L, static_cast<int>(params.size()), 1, 0) == 0) return response;
+    // Within the sandbox's budgets: a script past them is stopped and the
+    // call fails like any script error.
+    int status = engine::LuaEngine::getInstance()->protectedCall(static_cast<int>(params.size()), 1);
+    if (status == 0) return response;
   }
   std::string message = internal::textAt(L, topIndex);
-  Log::getInstance()->writeLog(Log::LOG_DEBUG, "LuaHelper", "Actual Error is %s", message.c_str());
+  const bool stopped = message.find("script stopped:") != std::string::npos;
+  Log::getInstance()->writeLog(stopped ? Log::LOG_WARNING : Log::LOG_DEBUG, "LuaHelper", "Actual Error is %s",
+                               message.c_str());
   response.isError = true;
   response.errorMessage = message;
   return response;

@@ -12,7 +12,11 @@
 //
 // Downloaded scripts run only when their address is "https://" on a host the
 // Lua manager white-lists (the web manager verifies the certificate); a
-// script that fails to load or run is not counted as loaded.
+// script that fails to load or run is not counted as loaded. Every script,
+// packaged or downloaded, runs in the engine's sandbox (engine/lua/
+// LuaSandbox.h): the rules libraries only, and each call within memory,
+// instruction and time budgets; a call stopped there fails like any script
+// error (isError, the message starting "script stopped:").
 
 #include <cstdarg>
 #include <functional>

@@ -160,16 +160,11 @@ local band, bor, bxor, bnot, lshift, rshift = bit.band, bit.bor, bit.bxor, bit.b
 local tonumber, type, tostring, pairs, ipairs = tonumber, type, tostring, pairs, ipairs
 local concat, byte = table.concat, string.byte
 
--- LuaJIT: the search's many branches compile into many traces. With the
--- default limits (1000 traces, 512 KB of machine code) the trace cache fills
--- after some hundreds of hands and is flushed again and again, and the hands
--- rated meanwhile run up to twenty times slower. With 8000 traces and 8 MB,
--- 20,000 random 21-card hands compile about 4,700 traces and never flush.
--- The state is shared, so this raises the limits for every script: it only
--- lets more compiled code be kept.
-if type(jit) == "table" and type(jit.opt) == "table" and type(jit.opt.start) == "function" then
-  pcall(jit.opt.start, "maxtrace=8000", "maxmcode=8192")
-end
+-- LuaJIT: the search's many branches compile into many traces; the host
+-- raises LuaJIT's trace limits of the shared state (8000 traces, 8 MB of
+-- machine code; the defaults fill after some hundreds of hands and flush
+-- again and again, and the hands rated meanwhile run up to twenty times
+-- slower). 20,000 random 21-card hands compile about 4,700 traces.
 
 -- The memo tables are emptied in place after each rating rather than made
 -- anew, so rating a hand leaves little garbage behind (LuaJIT's
@@ -181,14 +176,16 @@ if not has_clear then clear = nil end
 -- start) after some failed tries and runs it in the interpreter from then
 -- on. Over thousands of hands the search meets such spots again and again
 -- (deep recursion), and the hands rated later ran slower and slower.
--- Before each search, jit.on on this script's own functions clears those
--- marks (only where set; it flushes nothing and changes no option of the
--- shared state), so the spots are tried again with the traces now at hand.
+-- Before each search, jit.on on this script's own chunk (the host passes the
+-- chunk as its argument) clears those marks (only where set; it flushes
+-- nothing and changes no option of the shared state), so the spots are
+-- tried again with the traces now at hand.
 local compile_again, this_chunk
-if type(jit) == "table" and type(jit.on) == "function" and type(debug) == "table" and
-   type(debug.getinfo) == "function" then
-  local info = debug.getinfo(1, "f")
-  if info and info.func then compile_again, this_chunk = jit.on, info.func end
+do
+  local chunk = ...
+  if type(chunk) == "function" and type(jit) == "table" and type(jit.on) == "function" then
+    compile_again, this_chunk = jit.on, chunk
+  end
 end
 
 local VERSION = "handstrength1"
@@ -1526,4 +1523,41 @@ end
 -- keeps between calls (its tables, the carry counts) depends on no
 -- setting, so there is nothing to set up.
 function init(params)
+end
+
+-- Warming the search's paths while the script loads -------------------------
+
+-- LuaJIT compiles a path of the search the first time a hand takes it: on a
+-- fresh state the hardest hands' first ratings spent five to fifteen times
+-- their later ones compiling (10 to 30 ms). Rating hard hands of both sizes
+-- twice here (about 0.1 to 0.2 s, once per load) compiles the search's hard
+-- paths before the first throw; a new hand then compiles only what is its
+-- own. The hands are the slowest that long searches for them found, with
+-- spades and clubs, hearts and diamonds swapped (the rules do not tell suits
+-- apart). The ratings change nothing kept between calls.
+local WARM_UP_HANDS = {
+  {3, "6,28,9,29,9,32,30,27,4,31,1,33,34,35,36,37,38,3,39,5,2"},
+  {3, "52,46,49,5,3,2,24,40,41,51,43,42,45,1,47,48,50,4,43,44,9"},
+  {7, "6,4,15,5,7,25,23,17,19,16,21,9,20,26,1,26,24,14,22,18,8"},
+  {47, "13,46,8,12,47,6,48,1,2,3,4,5,14,7,9,10,11,12,49,45,12"},
+  {7, "51,43,41,8,7,1,6,40,9,50,42,44,45,46,47,5,49,48,51,52,51"},
+  {5, "5,8,8,8,12,1,2,3,4,6,6,7,9,29,11,12,13,3,40,12,10"},
+  {42, "11,41,2,5,17,40,1,3,4,16,6,7,8,3,5,4,2,15,11,42,4"},
+  {47, "46,23,11,49,45,47,14,11,16,17,18,19,21,22,48,24,0,14,15,20,50"},
+  {18, "35,44,40,31,32,3,35,4,42,43,6,45,46,47,48,49,50,51,52,5,30"},
+  {43, "4,1,27,44,3,29,2,28,33,30,31,38,34,36,37,39,40,39,47,35,5"},
+  {29, "52,4,17,5,3,16,51,1,39,10,6,8,9,14,11,12,13,40,15,7,2"},
+  {21, "9,8,20,33,16,10,11,50,38,50,19,37,22,24,23,21,34,35,32,18,36"},
+  {3, "1,46,49,5,3,44,52,40,41,42,43,42,45,41,47,48,2,4,43,44,9"},
+  {17, "21,34,43,46,19,20,31,17,42,20,44,45,30,47,34,29,28,16,48,18,15"},
+  {7, "34,7,21,31,24,49,35,32,29,19,9,22,10,34,23,33,33,8,36,49,20"},
+  {17, "7,34,32,46,19,41,31,17,42,43,44,45,30,33,7,29,20,16,44,18,15"},
+  {7, "34,7,21,31,24,49,35,32,5,19,9,22,10,34,23,33,6,8,36,49,20"},
+  {20, "34,33,41,8,4,28,2,3,15,5,6,7,41"},
+  {33, "15,2,31,0,41,41,29,28,21,30,32,33,34"},
+  {7, "48,48,22,33,35,6,8,4,5,23,7,9,10"},
+  {34, "3,29,21,29,16,9,42,43,44,45,46,47,48"},
+}
+for _ = 1, 2 do
+  for _, hand in ipairs(WARM_UP_HANDS) do checkForBestHandTest(hand[1], hand[2]) end
 end

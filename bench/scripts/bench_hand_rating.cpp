@@ -22,9 +22,11 @@
 //    run.
 //  - BM_KnownHardHands/13 and /21: the slowest hands that long hill climbs
 //    (on the search's work and on the time) have found, a fixed table, each
-//    timed as the fastest of 25 calls after 1,000 random deals and 10 calls
-//    of its own, five calls a round in five rounds over the table: the same
-//    hands every run.
+//    rated 100 times in a fresh state (the script just loaded); a hand's
+//    figure is the slowest of its 100 calls, the first included; printed:
+//    the slowest hand's (slowest_us), the slowest first call
+//    (first_call_slowest_us) and how many calls passed the limit
+//    (calls_over_limit): the same hands every run.
 // Times are the thread's CPU time (clock_gettime with the thread's CPU
 // clock), so that a loaded machine does not add the time spent waiting for a
 // core. Counters: slowest_us, and slowest_per_limit, the slowest time over the
@@ -42,6 +44,8 @@
 #include <vector>
 
 #include <lua.hpp>
+
+#include "engine/lua/LuaSandbox.h"
 
 namespace {
 
@@ -82,16 +86,25 @@ std::vector<Deal> RandomDeals(int size, int decks, int count, unsigned seed) {
   return deals;
 }
 
-// The shipped script in a fresh Lua state; rates deals and times them.
+// The shipped script in a fresh sandboxed state, loaded and called as the
+// app's engine does (text only, the chunk given itself, every call within
+// the sandbox's budgets); rates deals and times them.
 class Rater {
  public:
-  Rater() : L_(luaL_newstate()) {
-    luaL_openlibs(L_);
+  Rater() : L_(sandbox_.state()) {
     const std::string path = RUMMY_RESOURCES_DIR "/scripts/hand_rating.lua";
-    if (luaL_dofile(L_, path.c_str()) != 0) error_ = lua_tostring(L_, -1);
+    engine::LuaSandbox::Budget load;
+    load.cpuMicros = 2'000'000;
+    load.instructions = 2'000'000'000;
+    int status = luaL_loadfilex(L_, path.c_str(), "t");
+    if (status == 0) {
+      lua_pushvalue(L_, -1);
+      status = sandbox_.call(1, 0, 0, load);
+    }
+    if (status != 0) error_ = lua_tostring(L_, -1);
     lua_settop(L_, 0);
   }
-  ~Rater() { lua_close(L_); }
+  ~Rater() = default;
   Rater(const Rater&) = delete;
   Rater& operator=(const Rater&) = delete;
 
@@ -102,7 +115,7 @@ class Rater {
     lua_getfield(L_, LUA_GLOBALSINDEX, "checkForBestHandTest");
     lua_pushinteger(L_, wild);
     lua_pushstring(L_, hand.c_str());
-    if (lua_pcall(L_, 2, 1, 0) != 0) {
+    if (sandbox_.call(2, 1, 0) != 0) {
       error_ = lua_tostring(L_, -1);
       lua_settop(L_, 0);
       return -1;
@@ -134,6 +147,7 @@ class Rater {
   }
 
  private:
+  engine::LuaSandbox sandbox_;
   lua_State* L_;
   std::string error_;
 };
@@ -314,9 +328,10 @@ void BM_HardestFoundHand(benchmark::State& state) {
 }
 
 // The slowest hands known, from hill climbs far longer than the one above.
-// Each is timed in kKnownRounds rounds over the table, the same 25 calls in
-// all.
-constexpr int kKnownRounds = 5;
+// Each is rated kKnownCalls times in a fresh state (the script just loaded,
+// as after a login), and its figure is the slowest of those calls, the first
+// one included: the player waits for every call, not for the best.
+constexpr int kKnownCalls = 100;
 const std::vector<Deal>& KnownHardHands(int size) {
   static const std::vector<Deal> thirteen = {
       {33, {21, 20, 2, 47, 43, 15, 41, 42, 28, 44, 45, 46, 2}},
@@ -348,39 +363,37 @@ const std::vector<Deal>& KnownHardHands(int size) {
 
 void BM_KnownHardHands(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
-  Rater rater;
-  if (!rater.error().empty()) {
-    state.SkipWithError(rater.error().c_str());
-    return;
-  }
-  for (const Deal& deal : RandomDeals(size, size > 14 ? 3 : 2, 1000, 11u + static_cast<unsigned>(size))) {
-    rater.rate(deal.wild, HandText(deal.cards));
-  }
   const std::vector<Deal>& hands = KnownHardHands(size);
   Deal slowest;
   double slowestUs = 0;
+  double slowestFirstUs = 0;
   double totalUs = 0;
+  int overLimit = 0;
   for (auto _ : state) {
-    for (const Deal& deal : hands) rater.time(deal, 10);
-    // The timed calls of a hand come in rounds over the whole table, so that
-    // a moment of the machine's own load slows one round of a hand, not all
-    // of its calls.
-    std::vector<double> fastest(hands.size(), 1e18);
-    for (int round = 0; round < kKnownRounds; ++round) {
-      for (size_t i = 0; i < hands.size(); ++i) {
-        fastest[i] = std::min(fastest[i], rater.time(hands[i], kRecheckCalls / kKnownRounds));
+    for (const Deal& deal : hands) {
+      Rater rater;
+      if (!rater.error().empty()) {
+        state.SkipWithError(rater.error().c_str());
+        return;
       }
-    }
-    for (size_t i = 0; i < hands.size(); ++i) {
-      totalUs += fastest[i];
-      if (fastest[i] > slowestUs) {
-        slowestUs = fastest[i];
-        slowest = hands[i];
+      double maxUs = 0;
+      for (int call = 0; call < kKnownCalls; ++call) {
+        const double us = rater.time(deal, 1);
+        if (call == 0) slowestFirstUs = std::max(slowestFirstUs, us);
+        if (us > LimitUs(size)) ++overLimit;
+        totalUs += us;
+        maxUs = std::max(maxUs, us);
+      }
+      if (maxUs > slowestUs) {
+        slowestUs = maxUs;
+        slowest = deal;
       }
     }
   }
   state.counters["hands"] = static_cast<double>(hands.size());
-  state.counters["mean_us"] = totalUs / static_cast<double>(hands.size());
+  state.counters["first_call_slowest_us"] = slowestFirstUs;
+  state.counters["calls_over_limit"] = overLimit;
+  state.counters["mean_us"] = totalUs / static_cast<double>(hands.size() * kKnownCalls);
   Report(state, slowest, slowestUs, LimitUs(size));
 }
 

@@ -240,6 +240,39 @@ TEST_F(LuaHelperLoading, AScriptThatFailsToRunIsNotLoaded) {
   EXPECT_FALSE(helper.isLuaInitialized());
 }
 
+// A downloaded script runs sandboxed: what it may not reach fails its load,
+// and a function past its budgets fails as a call (a failed rating) while
+// the state serves the next call.
+TEST_F(LuaHelperLoading, AHostileDownloadedScriptIsRefusedOrStoppedAndTheStateStaysUsable) {
+  {
+    LuaHelper helper;
+    helper.initializeLua(velmo::Info{kUrl, ""}, record());
+    ASSERT_TRUE(web_->finish(kUrl, true, "os.execute('true')"));
+    EXPECT_EQ(reports_, std::vector<bool>{false});
+    EXPECT_FALSE(helper.isLuaInitialized());
+  }
+  reports_.clear();
+  LuaHelper helper;
+  helper.initializeLua(velmo::Info{kUrl, ""}, record());
+  ASSERT_TRUE(web_->finish(kUrl, true,
+                           "function checkForBestHandTest(wild, hand) while true do end end\n"
+                           "function count_points() local t, n = {}, 0 while true do n = n + 1 t[n] = n end end\n"
+                           "function get_version() return 'v9' end"));
+  ASSERT_EQ(reports_, std::vector<bool>{true});
+  int top = lua_gettop(L());
+  LuaParam wild(-1), hand("1,2,3");
+  Response rating = helper.callLuaObjectFuncWithParam("checkForBestHandTest", &wild, &hand, nullptr);
+  EXPECT_TRUE(rating.isError);
+  EXPECT_NE(rating.errorMessage.find("script stopped: over its time budget"), std::string::npos)
+      << rating.errorMessage;
+  EXPECT_EQ(rating.object.getVal("4").intValue, 0);
+  Response points = helper.callStringLuaFuncWithParam("count_points", nullptr);
+  EXPECT_TRUE(points.isError);
+  EXPECT_NE(points.errorMessage.find("memory budget"), std::string::npos) << points.errorMessage;
+  EXPECT_EQ(lua_gettop(L()), top);
+  EXPECT_EQ(helper.callStringLuaFuncWithParam("get_version", nullptr).stringValue, "v9");
+}
+
 TEST_F(LuaHelperLoading, OnlyWhiteListedSecureAddressesAreDownloaded) {
   LuaHelper helper;
   for (const char* url : {"http://scripts.example.test/rules.lua", "https://other.test/rules.lua"}) {

@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/lua/LuaSandbox.h"
+
 extern "C" {
 #include <lauxlib.h>
 #include <lua.h>
-#include <lualib.h>
 }
 
 namespace engine {
@@ -24,23 +25,21 @@ bool isRegularFile(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Message handler of protected calls: appends a traceback to string errors.
+// Message handler of protected calls: appends a traceback to string errors
+// (scripts have no debug library; the host's C one is used).
 int traceback(lua_State* L) {
   if (!lua_isstring(L, 1)) return 1;
-  lua_getglobal(L, "debug");
-  if (!lua_istable(L, -1)) {
-    lua_pop(L, 1);
-    return 1;
-  }
-  lua_getfield(L, -1, "traceback");
-  if (!lua_isfunction(L, -1)) {
-    lua_pop(L, 2);
-    return 1;
-  }
-  lua_pushvalue(L, 1);
-  lua_pushinteger(L, 2);
-  lua_call(L, 2, 1);
+  luaL_traceback(L, L, lua_tostring(L, 1), 1);
   return 1;
+}
+
+// A script file's run: more time than a call, since a script may warm its
+// own paths while it loads.
+LuaSandbox::Budget loadBudget() {
+  LuaSandbox::Budget budget;
+  budget.instructions = 2'000'000'000;
+  budget.cpuMicros = 2'000'000;
+  return budget;
 }
 
 }  // namespace
@@ -55,46 +54,25 @@ void LuaEngine::end() { instanceSlot().reset(); }
 
 LuaEngine::LuaEngine() { openState(); }
 
-LuaEngine::~LuaEngine() {
-  if (state_) lua_close(state_);
-}
+LuaEngine::~LuaEngine() = default;
 
 void LuaEngine::openState() {
-  state_ = luaL_newstate();
-  luaL_openlibs(state_);
-  for (const auto& folder : searchPaths_) applySearchPath(folder);
+  sandbox_ = std::make_unique<LuaSandbox>();
+  state_ = sandbox_->state();
 }
 
 void LuaEngine::reset() {
-  if (state_) lua_close(state_);
+  // The old state goes first: it gives back the profiler the new one takes.
+  sandbox_.reset();
   state_ = nullptr;
   lastError_.clear();
   openState();
-}
-
-void LuaEngine::applySearchPath(const std::string& folder) {
-  lua_getglobal(state_, "package");
-  if (!lua_istable(state_, -1)) {
-    lua_pop(state_, 1);
-    return;
-  }
-  lua_getfield(state_, -1, "path");
-  std::string current = lua_isstring(state_, -1) ? lua_tostring(state_, -1) : "";
-  lua_pop(state_, 1);
-  std::string entry = folder;
-  if (!entry.empty() && entry.back() != '/') entry += '/';
-  entry += "?.lua";
-  std::string updated = current.empty() ? entry : entry + ";" + current;
-  lua_pushlstring(state_, updated.data(), updated.size());
-  lua_setfield(state_, -2, "path");
-  lua_pop(state_, 1);
 }
 
 void LuaEngine::addSearchPath(const std::string& folder) {
   if (folder.empty()) return;
   if (std::find(searchPaths_.begin(), searchPaths_.end(), folder) != searchPaths_.end()) return;
   searchPaths_.push_back(folder);
-  applySearchPath(folder);
 }
 
 std::string LuaEngine::resolvePath(const std::string& path) const {
@@ -122,16 +100,24 @@ int LuaEngine::finish(int status, std::string* errorMessage) {
   return status;
 }
 
-// Runs the chunk a load call left on the stack (when it loaded).
-int LuaEngine::callChunk(int status, std::string* errorMessage) {
+// Runs the function a load call (or a global look-up) left on the stack, a
+// loaded chunk with itself as its argument and the load budget.
+int LuaEngine::callChunk(int status, std::string* errorMessage, bool chunk) {
   if (status != kOk) return finish(status, errorMessage);
   int base = lua_gettop(state_);
   lua_pushcfunction(state_, traceback);
   lua_insert(state_, base);
-  status = lua_pcall(state_, 0, 0, base);
+  if (chunk) {
+    lua_pushvalue(state_, -1);
+    status = sandbox_->call(1, 0, base, loadBudget());
+  } else {
+    status = sandbox_->call(0, 0, base);
+  }
   lua_remove(state_, base);
   return finish(status, errorMessage);
 }
+
+int LuaEngine::protectedCall(int nargs, int nresults) { return sandbox_->call(nargs, nresults, 0); }
 
 int LuaEngine::executeScriptFile(const std::string& path, std::string* errorMessage) {
   std::string resolved = resolvePath(path);
@@ -140,12 +126,14 @@ int LuaEngine::executeScriptFile(const std::string& path, std::string* errorMess
     if (errorMessage) *errorMessage = lastError_;
     return kErrorFile;
   }
-  return callChunk(luaL_loadfile(state_, resolved.c_str()), errorMessage);
+  return callChunk(luaL_loadfilex(state_, resolved.c_str(), "t"), errorMessage, true);
 }
 
 int LuaEngine::executeString(const std::string& code, std::string* errorMessage) {
-  int status = luaL_loadbuffer(state_, code.data(), code.size(), "string");
-  return callChunk(status, errorMessage);
+  // Text only: LuaJIT does not check bytecode, which could break out of the
+  // sandbox.
+  int status = luaL_loadbufferx(state_, code.data(), code.size(), "string", "t");
+  return callChunk(status, errorMessage, true);
 }
 
 int LuaEngine::executeGlobalFunction(const std::string& name, std::string* errorMessage) {
@@ -156,7 +144,7 @@ int LuaEngine::executeGlobalFunction(const std::string& name, std::string* error
     if (errorMessage) *errorMessage = lastError_;
     return kErrorRun;
   }
-  return callChunk(kOk, errorMessage);
+  return callChunk(kOk, errorMessage, false);
 }
 
 }  // namespace engine

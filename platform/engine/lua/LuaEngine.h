@@ -1,19 +1,23 @@
 #pragma once
 
-// The engine's Lua host: one LuaJIT state with the standard libraries, a list
-// of search paths (also written into package.path so `require` finds modules
-// there), and execution of script files and strings with the error reported.
+// The engine's Lua host: one sandboxed LuaJIT state (LuaSandbox.h: only the
+// libraries rules scripts use, no module loading, every run within memory,
+// instruction and time budgets), a list of search paths for script files, and
+// execution of script files and strings with the error reported.
 //
 // Lives on the main thread: created on first use by getInstance(), used and
 // destroyed there. The lua_State it hands out is borrowed; it stays valid until
 // reset() or end().
 
+#include <memory>
 #include <string>
 #include <vector>
 
 struct lua_State;
 
 namespace engine {
+
+class LuaSandbox;
 
 class LuaEngine {
  public:
@@ -36,25 +40,35 @@ class LuaEngine {
 
   lua_State* getLuaState() const { return state_; }
 
-  // Adds a folder searched by executeScriptFile for relative paths and by
-  // `require` (as "<folder>/?.lua" before the existing package.path). Later
+  // Adds a folder searched by executeScriptFile for relative paths. Later
   // folders are searched first. Adding a folder twice does nothing.
   void addSearchPath(const std::string& folder);
   const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
-  // Runs a script file. A relative path is looked up in the search paths
-  // (newest first), then as given. Returns kOk or an error code; the message is
-  // in lastError() (empty after success) and in *errorMessage when given.
+  // Runs a script file (Lua text only: bytecode is refused as a syntax
+  // error). A relative path is looked up in the search paths (newest first),
+  // then as given. The chunk gets itself as its one argument (so a script can
+  // hand its functions to jit.on) and runs within the load budget (2 s of CPU
+  // time, 2e9 interpreted instructions, the call budget's memory). Returns
+  // kOk or an error code; the message is in lastError() (empty after success)
+  // and in *errorMessage when given.
   int executeScriptFile(const std::string& path, std::string* errorMessage = nullptr);
-  // Runs a chunk of Lua text; same reporting as executeScriptFile.
+  // Runs a chunk of Lua text; same as executeScriptFile.
   int executeString(const std::string& code, std::string* errorMessage = nullptr);
-  // Calls the global function `name` with no arguments and no results.
+  // Calls the global function `name` with no arguments and no results, within
+  // the call budget.
   int executeGlobalFunction(const std::string& name, std::string* errorMessage = nullptr);
+  // lua_pcall of the function below `nargs` arguments on the state's stack,
+  // with no message handler, within the call budget (LuaSandbox::call).
+  int protectedCall(int nargs, int nresults);
+
+  // The sandbox of the state (budgets, heap); it dies at reset() or end().
+  LuaSandbox& sandbox() { return *sandbox_; }
 
   const std::string& lastError() const { return lastError_; }
 
-  // Closes the state and opens a fresh one; the search paths are kept and
-  // written into the new package.path. Pointers from getLuaState() die here.
+  // Closes the state and opens a fresh one; the search paths are kept.
+  // Pointers from getLuaState() die here.
   void reset();
 
   // Path executeScriptFile would open for `path`; empty when none exists.
@@ -63,10 +77,10 @@ class LuaEngine {
  private:
   LuaEngine();
   void openState();
-  void applySearchPath(const std::string& folder);
   int finish(int status, std::string* errorMessage);
-  int callChunk(int status, std::string* errorMessage);
+  int callChunk(int status, std::string* errorMessage, bool chunk);
 
+  std::unique_ptr<LuaSandbox> sandbox_;
   lua_State* state_ = nullptr;
   std::vector<std::string> searchPaths_;
   std::string lastError_;

@@ -7,6 +7,8 @@
 
 #include <lua.hpp>
 
+#include "engine/lua/LuaSandbox.h"
+
 namespace rules_test {
 
 long long RulesScriptHarness::listCounter_ = 1;
@@ -63,16 +65,11 @@ std::string HandText(const std::string& names) {
   return text;
 }
 
-RulesScriptHarness::RulesScriptHarness(const std::string& scriptsDir) {
-  L_ = luaL_newstate();
-  if (L_ == nullptr) {
-    loadError_ = "no Lua state";
-    return;
-  }
-  luaL_openlibs(L_);
+RulesScriptHarness::RulesScriptHarness(const std::string& scriptsDir)
+    : sandbox_(std::make_unique<engine::LuaSandbox>()), L_(sandbox_->state()) {
   for (const char* file : {"rummy_brain_variation_new.lua", "hand_rating.lua"}) {
     std::string path = scriptsDir + "/" + file;
-    if (luaL_dofile(L_, path.c_str()) != 0) {
+    if (!runFile(path)) {
       loadError_ = path + ": " + (lua_tostring(L_, -1) ? lua_tostring(L_, -1) : "?");
       lua_settop(L_, 0);
       return;
@@ -81,8 +78,16 @@ RulesScriptHarness::RulesScriptHarness(const std::string& scriptsDir) {
   lua_settop(L_, 0);
 }
 
-RulesScriptHarness::~RulesScriptHarness() {
-  if (L_ != nullptr) lua_close(L_);
+RulesScriptHarness::~RulesScriptHarness() = default;
+
+bool RulesScriptHarness::runFile(const std::string& path) {
+  // As the engine runs a script file: text only, the chunk given itself.
+  if (luaL_loadfilex(L_, path.c_str(), "t") != 0) return false;
+  lua_pushvalue(L_, -1);
+  engine::LuaSandbox::Budget load;
+  load.cpuMicros = 2'000'000;
+  load.instructions = 2'000'000'000;
+  return sandbox_->call(1, 0, 0, load) == 0;
 }
 
 void RulesScriptHarness::pushArg(const Arg& arg) {
@@ -112,7 +117,7 @@ void RulesScriptHarness::pushArg(const Arg& arg) {
 bool RulesScriptHarness::call(const char* function, const std::vector<Arg>& args, Reply* reply) {
   lua_getfield(L_, LUA_GLOBALSINDEX, function);
   for (const Arg& arg : args) pushArg(arg);
-  if (lua_pcall(L_, static_cast<int>(args.size()), 1, 0) != 0) {
+  if (sandbox_->call(static_cast<int>(args.size()), 1, 0) != 0) {
     reply->isError = true;
     const char* message = lua_tostring(L_, -1);
     reply->errorMessage = message ? message : "";

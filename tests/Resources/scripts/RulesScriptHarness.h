@@ -1,14 +1,15 @@
 #pragma once
 
-// Test harness for the shipped rules scripts: one LuaJIT state with the
-// standard libraries into which both scripts are loaded (they share their
-// globals, as in the app), and calls made the way the app's script bridge
-// makes them:
+// Test harness for the shipped rules scripts: one sandboxed LuaJIT state
+// (engine::LuaSandbox, as the app's engine makes it) into which both scripts
+// are loaded the way the engine loads a file (they share their globals, as in
+// the app), and calls made the way the app's script bridge makes them:
 //  - a string argument is pushed as a string, an integer with lua_pushinteger;
 //  - a cards table is a table whose string list "cards" is flattened into the
 //    fields "cards<n>", n taken from a counter shared by every push and never
 //    reset (the first list pushed gives "cards1", "cards2", ...);
-//  - one protected call with one result and no message handler;
+//  - one protected call with one result and no message handler, within the
+//    sandbox's call budget;
 //  - a string result is read with lua_tolstring (empty unless a string or a
 //    number), a table result by walking it with lua_next, each key copied and
 //    turned to text, numbers (and numeric strings) truncated to integers.
@@ -18,11 +19,16 @@
 // Single-threaded; owns its lua_State from construction to destruction.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 struct lua_State;
+
+namespace engine {
+class LuaSandbox;
+}
 
 namespace rules_test {
 
@@ -76,6 +82,10 @@ class RulesScriptHarness {
   // The names of all globals, to check what the scripts add.
   std::vector<std::string> globalNames();
   lua_State* state() { return L_; }
+  engine::LuaSandbox& sandbox() { return *sandbox_; }
+  // Runs a script file in the state as the engine does (load budget); false
+  // with the error on the stack when it fails.
+  bool runFile(const std::string& path);
 
   // The shared list counter, as the bridge keeps it (tests may move it on).
   static long long& listCounterForTesting() { return listCounter_; }
@@ -85,6 +95,7 @@ class RulesScriptHarness {
   void pushArg(const Arg& arg);
   Table readTable(int index);
 
+  std::unique_ptr<engine::LuaSandbox> sandbox_;
   lua_State* L_ = nullptr;
   std::string loadError_;
   static long long listCounter_;

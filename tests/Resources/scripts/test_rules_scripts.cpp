@@ -10,6 +10,7 @@
 #include <lua.hpp>
 
 #include "RulesScriptHarness.h"
+#include "engine/lua/LuaSandbox.h"
 
 namespace rules_test {
 namespace {
@@ -528,16 +529,17 @@ TEST_F(RulesScripts, BestHandIsTheLeastPointsTheTableShowsForAnyGrouping) {
 // ---- the shared script state -------------------------------------------------
 
 TEST_F(RulesScripts, ScriptsAddOnlyTheFunctionsTheAppCalls) {
-  RulesScriptHarness bare(kScripts);  // same scripts; compare with a clean state
-  lua_State* clean = luaL_newstate();
-  luaL_openlibs(clean);
+  RulesScriptHarness bare(kScripts);  // same scripts; compare with a clean sandbox
   std::set<std::string> before;
-  lua_pushnil(clean);
-  while (lua_next(clean, LUA_GLOBALSINDEX) != 0) {
-    if (lua_type(clean, -2) == LUA_TSTRING) before.insert(lua_tostring(clean, -2));
-    lua_pop(clean, 1);
+  {
+    engine::LuaSandbox cleanSandbox;
+    lua_State* clean = cleanSandbox.state();
+    lua_pushnil(clean);
+    while (lua_next(clean, LUA_GLOBALSINDEX) != 0) {
+      if (lua_type(clean, -2) == LUA_TSTRING) before.insert(lua_tostring(clean, -2));
+      lua_pop(clean, 1);
+    }
   }
-  lua_close(clean);
 
   std::set<std::string> added;
   for (const std::string& name : bare.globalNames()) {

@@ -1,4 +1,5 @@
 #include "engine/lua/LuaEngine.h"
+#include "engine/lua/LuaSandbox.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -7,6 +8,7 @@
 #include <fstream>
 
 extern "C" {
+#include <lauxlib.h>
 #include <lua.h>
 }
 
@@ -41,8 +43,8 @@ class LuaEngineTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(LuaEngineTest, RunsAFileFoundInASearchPathAndRequiresItsModules) {
-  write("scripts/rules.lua", "local helper = require('helper')\nresult = helper.name()\n");
+TEST_F(LuaEngineTest, RunsAFileFoundInASearchPathButLoadsNoModuleFile) {
+  write("scripts/rules.lua", "result = 'ran'\nlocal ok, err = pcall(require, 'helper')\nrequired = tostring(ok)\n");
   write("scripts/helper.lua", "return { name = function() return 'from helper' end }\n");
   LuaEngine* lua = LuaEngine::getInstance();
   lua->addSearchPath((dir_ / "scripts").string());
@@ -50,7 +52,8 @@ TEST_F(LuaEngineTest, RunsAFileFoundInASearchPathAndRequiresItsModules) {
   std::string message = "stale";
   EXPECT_EQ(lua->executeScriptFile("rules.lua", &message), LuaEngine::kOk);
   EXPECT_EQ(message, "");
-  EXPECT_EQ(globalString("result"), "from helper");
+  EXPECT_EQ(globalString("result"), "ran");
+  EXPECT_EQ(globalString("required"), "false");
 }
 
 TEST_F(LuaEngineTest, NewerSearchPathWins) {
@@ -104,8 +107,128 @@ TEST_F(LuaEngineTest, ResetGivesAFreshStateAndKeepsSearchPaths) {
   ASSERT_EQ(lua->executeString("kept = 'before'"), LuaEngine::kOk);
   lua->reset();
   EXPECT_EQ(globalString("kept"), "<none>");
-  EXPECT_EQ(lua->executeString("value = tostring(require('m'))"), LuaEngine::kOk);
-  EXPECT_EQ(globalString("value"), "42");
+  write("n.lua", "value = 'found'");
+  EXPECT_EQ(lua->executeScriptFile("n.lua"), LuaEngine::kOk);
+  EXPECT_EQ(globalString("value"), "found");
+  EXPECT_TRUE(lua->sandbox().compiledCodeChecked());
+}
+
+// What a downloaded script may try, and how each attempt is refused. Each
+// case defines attack() and the engine calls it as the bridge calls a rules
+// function (the call budget); afterwards the state must serve the next call.
+TEST_F(LuaEngineTest, HostileScriptsAreRefusedAndTheStateStaysUsable) {
+  write("helper.lua", "return {}");
+  const std::string marker = (dir_ / "ran").string();
+  struct Case {
+    const char* name;
+    std::string body;
+    int code;
+    const char* inMessage;
+  } cases[] = {
+      {"os.execute", "os.execute('touch " + marker + "')", LuaEngine::kErrorRun, "global 'os'"},
+      {"io.open", "io.open('" + marker + "', 'w')", LuaEngine::kErrorRun, "global 'io'"},
+      {"ffi", "require('ffi').C.system('touch " + marker + "')", LuaEngine::kErrorRun, "module 'ffi' is not available"},
+      {"require of a file", "require('helper')", LuaEngine::kErrorRun, "module 'helper' is not available"},
+      {"package.loadlib", "package.loadlib('libc.so.6', 'system')", LuaEngine::kErrorRun, "global 'package'"},
+      {"debug", "debug.sethook()", LuaEngine::kErrorRun, "global 'debug'"},
+      {"loadstring", "loadstring('return 1')()", LuaEngine::kErrorRun, "global 'loadstring'"},
+      {"load", "load(function() return nil end)", LuaEngine::kErrorRun, "global 'load'"},
+      {"dofile", "dofile('" + (dir_ / "helper.lua").string() + "')", LuaEngine::kErrorRun, "global 'dofile'"},
+      {"string.dump", "string.dump(attack)", LuaEngine::kErrorRun, "field 'dump'"},
+      {"setfenv", "setfenv(0, {})", LuaEngine::kErrorRun, "global 'setfenv'"},
+      {"collectgarbage", "collectgarbage('stop')", LuaEngine::kErrorRun, "global 'collectgarbage'"},
+      {"coroutine", "coroutine.create(attack)", LuaEngine::kErrorRun, "global 'coroutine'"},
+      {"jit.off", "jit.off()", LuaEngine::kErrorRun, "field 'off'"},
+      {"metatable on the globals", "setmetatable(_G, {__index = function() while true do end end})",
+       LuaEngine::kErrorRun, "global 'setmetatable'"},
+      {"jit.on of a C function", "jit.on(print or pairs)", LuaEngine::kErrorRun, "Lua function expected"},
+      {"string.rep bomb", "return #string.rep('x', 2 ^ 30)", LuaEngine::kErrorMemory, "memory budget"},
+      {"doubling string", "local s = 'x' while true do s = s .. s end", LuaEngine::kErrorMemory, "memory budget"},
+      {"table growth", "local t, n = {}, 0 while true do n = n + 1 t[n] = n end", LuaEngine::kErrorMemory,
+       "memory budget"},
+      {"infinite loop", "while true do end", LuaEngine::kErrorRun, "over its time budget"},
+      {"counting loop", "local n = 0 for i = 1, 1e15 do n = n + i end return n", LuaEngine::kErrorRun,
+       "over its time budget"},
+      {"tail calls", "local function f(n) return f(n + 1) end return f(1)", LuaEngine::kErrorRun,
+       "over its time budget"},
+      {"loop that catches the stop", "while true do pcall(function() while true do end end) end",
+       LuaEngine::kErrorRun, "over its time budget"},
+      // A message handler would run inside the hook that stops the script,
+      // where no hook can stop it again: xpcall is not offered.
+      {"xpcall", "xpcall(function() while true do end end, function() while true do end end)",
+       LuaEngine::kErrorRun, "global 'xpcall'"},
+  };
+  LuaEngine* lua = LuaEngine::getInstance();
+  lua->addSearchPath(dir_.string());
+  for (const Case& c : cases) {
+    ASSERT_EQ(lua->executeString("function attack() " + c.body + " end"), LuaEngine::kOk) << c.name;
+    std::string message;
+    EXPECT_EQ(lua->executeGlobalFunction("attack", &message), c.code) << c.name << ": " << message;
+    EXPECT_NE(message.find(c.inMessage), std::string::npos) << c.name << ": " << message;
+    EXPECT_EQ(lua_gettop(lua->getLuaState()), 0) << c.name;
+    EXPECT_EQ(lua->executeString("function fine() ok = 'yes' end"), LuaEngine::kOk) << c.name;
+    EXPECT_EQ(lua->executeGlobalFunction("fine"), LuaEngine::kOk) << c.name;
+    EXPECT_EQ(globalString("ok"), "yes") << c.name;
+    lua->executeString("ok = nil");
+  }
+  EXPECT_FALSE(fs::exists(marker));
+}
+
+TEST_F(LuaEngineTest, BytecodeAndTheLibrariesLeftOutAreRefused) {
+  LuaEngine* lua = LuaEngine::getInstance();
+  // A precompiled chunk (LuaJIT checks no bytecode) is refused like bad text.
+  write("compiled.lua", std::string("\x1bLJ\x02\x00", 5));
+  lua->addSearchPath(dir_.string());
+  std::string message;
+  EXPECT_EQ(lua->executeScriptFile("compiled.lua", &message), LuaEngine::kErrorSyntax);
+  EXPECT_NE(message.find("wrong mode"), std::string::npos) << message;
+  // Exactly the globals the rules scripts use; require hands out only the
+  // libraries offered anyway.
+  ASSERT_EQ(lua->executeString("local names = {} for k in pairs(_G) do names[#names + 1] = k end "
+                               "table.sort(names) globals = table.concat(names, ' ') "
+                               "offered = tostring(require('bit') == bit and require('string') == string and "
+                               "type(require('table.clear')) == 'function')"),
+            LuaEngine::kOk);
+  EXPECT_EQ(globalString("globals"),
+            "_G _VERSION assert bit error ipairs jit math next pairs pcall rawequal rawget rawset require select "
+            "string table tonumber tostring type unpack");
+  EXPECT_EQ(globalString("offered"), "true");
+}
+
+// The instruction budget holds where the JIT cannot help: a loop that makes
+// a closure at each turn stays in the interpreter.
+TEST_F(LuaEngineTest, TheInstructionBudgetStopsAnInterpretedLoop) {
+  LuaEngine* lua = LuaEngine::getInstance();
+  LuaSandbox::Budget budget;
+  budget.instructions = 2'000'000;
+  budget.cpuMicros = 60'000'000;
+  lua->sandbox().setCallBudget(budget);
+  ASSERT_EQ(lua->executeString("function attack() while true do local f = function() end end end"), LuaEngine::kOk);
+  std::string message;
+  EXPECT_EQ(lua->executeGlobalFunction("attack", &message), LuaEngine::kErrorRun);
+  EXPECT_NE(message.find("over its instruction budget"), std::string::npos) << message;
+  ASSERT_EQ(lua->executeString("function short() local n = 0 for i = 1, 1000 do n = n + i end total = n end"),
+            LuaEngine::kOk);
+  EXPECT_EQ(lua->executeGlobalFunction("short"), LuaEngine::kOk);
+  EXPECT_EQ(globalString("total"), "500500");
+}
+
+// LuaJIT has one profiler a process: a second sandbox alive at once runs
+// without the JIT, and its hook alone still stops a script.
+TEST_F(LuaEngineTest, ASecondSandboxRunsWithoutTheJitWithinTheSameBudgets) {
+  ASSERT_TRUE(LuaEngine::getInstance()->sandbox().compiledCodeChecked());
+  LuaSandbox second;
+  EXPECT_FALSE(second.compiledCodeChecked());
+  lua_State* L = second.state();
+  for (const char* loop : {"while true do end", "local n = 0 for i = 1, 1e15 do n = n + i end return n"}) {
+    ASSERT_EQ(luaL_loadstring(L, loop), 0);
+    EXPECT_EQ(second.call(0, 0, 0), LUA_ERRRUN) << loop;
+    EXPECT_NE(std::string(lua_tostring(L, -1)).find("script stopped: over its"), std::string::npos) << loop;
+    lua_settop(L, 0);
+  }
+  ASSERT_EQ(luaL_loadstring(L, "return 6 * 7"), 0);
+  ASSERT_EQ(second.call(0, 1, 0), 0);
+  EXPECT_EQ(lua_tointeger(L, -1), 42);
 }
 
 }  // namespace

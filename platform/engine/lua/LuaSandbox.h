@@ -1,0 +1,81 @@
+#pragma once
+
+// A LuaJIT state for rules scripts, which may come from a download: only the
+// libraries the rules use, and every protected call run within budgets.
+//
+// Globals offered: assert, error, ipairs, next, pairs, pcall, select,
+// rawequal, rawget, rawset, tonumber, tostring, type, unpack, _G, _VERSION; the libraries math, string (without dump),
+// table and bit; `require` that hands out only those libraries and LuaJIT's
+// "table.clear" (it loads nothing); `jit.on(f [, recursive])`, which clears
+// the spots LuaJIT gave up compiling in a Lua function, and jit.version.
+// Nothing else: no os, io, ffi, debug, package, coroutine, load, loadstring,
+// loadfile, dofile, collectgarbage, print, nor xpcall (its handler would run
+// inside the hook that stops a script, out of the hook's reach), nor
+// getmetatable and setmetatable (a metamethod on the globals would run script
+// code when the host looks a function up, outside any budget). The JIT's
+// trace limits are the host's (8000 traces, 8 MB of machine code).
+//
+// Budgets of a call (call(); a call made while one runs, by a native function
+// that a script called, shares the running call's budgets):
+//  - memory: while a script runs, the state's heap may not grow past
+//    `memoryBytes`; an allocation past it fails ("not enough memory");
+//  - instructions: interpreted instructions, counted by a count hook;
+//  - CPU time of the thread: compiled code runs no hooks, so the state runs
+//    LuaJIT's profiler in line mode, whose ticks make compiled code leave to
+//    the interpreter at its next line. The ticks come from a timer on this
+//    thread's CPU clock, armed only while a call runs: first when its budget
+//    is spent, then every 10 ms (a script that catches the error is stopped
+//    again at its next interpreted instruction).
+// A call over a budget ends with a run error (memory: a memory error) whose
+// message starts "script stopped:"; the state stays usable for the next call.
+//
+// LuaJIT has one profiler per process: a sandbox made while another one holds
+// it runs its scripts without the JIT, so that the count hook sees every
+// instruction and watches the clock (the same budgets, only slower).
+//
+// Lives on the thread that makes it (the main thread): used and destroyed
+// there. The lua_State is borrowed from it and dies with it.
+
+#include <cstddef>
+#include <memory>
+
+struct lua_State;
+
+namespace engine {
+
+class LuaSandbox {
+ public:
+  struct Budget {
+    std::size_t memoryBytes = std::size_t{64} << 20;
+    long long instructions = 200'000'000;
+    long long cpuMicros = 250'000;
+  };
+
+  LuaSandbox();
+  ~LuaSandbox();
+  LuaSandbox(const LuaSandbox&) = delete;
+  LuaSandbox& operator=(const LuaSandbox&) = delete;
+
+  lua_State* state() const;
+
+  // lua_pcall of the function below `nargs` arguments, within the budget
+  // (the call budget when none is given). Returns lua_pcall's status.
+  int call(int nargs, int nresults, int errfunc);
+  int call(int nargs, int nresults, int errfunc, const Budget& budget);
+
+  void setCallBudget(const Budget& budget);
+  const Budget& callBudget() const;
+
+  // True when compiled code is checked (this sandbox holds the profiler);
+  // false when its scripts run without the JIT.
+  bool compiledCodeChecked() const;
+  // The bytes the state's heap holds now (garbage not yet collected included).
+  std::size_t heapBytes() const;
+
+  struct Shared;
+
+ private:
+  std::unique_ptr<Shared> shared_;
+};
+
+}  // namespace engine
