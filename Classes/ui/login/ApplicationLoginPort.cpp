@@ -34,6 +34,10 @@ ApplicationLoginPort::~ApplicationLoginPort() {
   if (RummyApplication::getDelegate() == &app_) app_.setLoginWebResume(nullptr);
 }
 
+void ApplicationLoginPort::clearDeepLinkURL() {
+  if (RummyApplication* app = RummyApplication::getDelegate()) app->setDeepLinkValue({});
+}
+
 void ApplicationLoginPort::install() {
   LoginController::setAppPort(this);
   app_.setLoginWebResume([this](const std::string& layer, const std::string& kind) {
