@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/ui/common/ForceUpdateLayer.h"
@@ -31,6 +32,7 @@
 #include "host/DesktopOpener.h"
 #include "host/HostClasses.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "velmo/AnalyticsManager.h"
 #include "velmo/AppHooks.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/ShareViaHandler.h"
@@ -285,4 +287,29 @@ TEST_F(WebWiringTest, TheInviteScreensButtonsShareTheConfiguredTexts) {
   }
   EXPECT_EQ(calls, (Texts{"shareViaWhatsApp Play rummy with me https://i.test/w",
                           "share An invitation|Join my table https://i.test/o|"}));
+}
+
+TEST_F(WebWiringTest, AReferralCodeFromThePhonesThreadIsStoredOnTheMainThread) {
+  std::thread host([] { velmo::AppHooks::call(&velmo::AppHooks::saveDeepLinkReferralCodeString, std::string("FRIEND42")); });
+  host.join();
+  EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("ReferralCodeKey", ""), "");
+  driver_->tick();
+  EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("ReferralCodeKey", ""), "FRIEND42");
+  // The active-table point uses it up.
+  ASSERT_TRUE(app_->getJoinHooksForWeb().processDeepLinkReferralCode);
+  app_->getJoinHooksForWeb().processDeepLinkReferralCode();
+  EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("ReferralCodeKey", ""), "");
+}
+
+TEST_F(WebWiringTest, TheConfigurationsAnalyticsAddressReachesTheAnalyticsManager) {
+  velmo::AnalyticsManager* analytics = velmo::AnalyticsManager::getInstance();
+  const std::string before = analytics->getConfigUrl();
+  Zuver_Ediriz::GameStuffStruct config;
+  configure(config);
+  EXPECT_EQ(analytics->getConfigUrl(), before) << "no address: the launch's table stays";
+  // Neither https nor one of the game's hosts: kept, and the shipped file is used without a download.
+  config.analytics_config_url = "http://elsewhere.test/analytics.xml";
+  configure(config);
+  EXPECT_EQ(analytics->getConfigUrl(), "http://elsewhere.test/analytics.xml");
+  velmo::AnalyticsManager::resetForTesting();
 }
