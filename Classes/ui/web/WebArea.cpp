@@ -438,7 +438,7 @@ void WebArea::install(RummyApplication* application) {
   if (!actions.openTelegram) actions.openTelegram = &WebPages::openTelegram;
   setWebActionHooks(std::move(actions));
   // The system browser (GameHelper::openUrl): the engine's application object
-  // hands the address to the host. The launch installs the same opener again.
+  // hands the address to the host. The launch keeps this filler.
   velmo::AppHooks platform = *velmo::AppHooks::get();
   if (!platform.openUrl) {
     platform.openUrl = [](std::string address) {
