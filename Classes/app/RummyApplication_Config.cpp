@@ -8,6 +8,7 @@
 #include "RummyViewController.h"
 #include "engine/core/UserDefault.h"
 #include "Classes/model/RummyGame.h"
+#include "velmo/AnalyticsManager.h"
 #include "velmo/GameHelper.h"
 #include "xmpp/records/AddFundDataStruct.h"
 #include "xmpp/records/GameRulesStruct.h"
@@ -38,6 +39,12 @@ void RummyApplication::OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffS
     return;
   }
   m_gameStuff.reset();
+  // The server's analytics configuration replaces the shipped one; without an
+  // address the table the launch loaded stays (loading the shipped file again
+  // would add every route a second time).
+  if (!record->analytics_config_url.empty()) {
+    velmo::AnalyticsManager::getInstance()->setUpConfigFile(record->analytics_config_url);
+  }
   m_showingVideoBtn = record->show_video;
   m_gameStuff = std::make_shared<Zuver_Ediriz::GameStuffStruct>(record);
   const Zuver_Ediriz::GameStuffStruct& config = *m_gameStuff;
@@ -62,9 +69,14 @@ void RummyApplication::OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffS
   m_locationPopUpEnabledPublicTable = config.enable_location_permission_public;
   m_locationPopUpEnabledTournament = config.enable_location_permission_tournament;
   m_locationPopUpEnabledPool = config.enable_location_permission_pool;
-  if (!config.WebviewHeader.a.empty() && m_contentHooks.setWebviewHeaderInfo) {
+  if (!config.WebviewHeader.a.empty()) {
+    // Kept here unless a screen area takes the colours; every web view made later paints them.
     const Zuver_Ediriz::WebViewHeaderStruct& header = config.WebviewHeader;
-    m_contentHooks.setWebviewHeaderInfo(header.r, header.g, header.b, header.a, header.txtColor);
+    if (m_contentHooks.setWebviewHeaderInfo) {
+      m_contentHooks.setWebviewHeaderInfo(header.r, header.g, header.b, header.a, header.txtColor);
+    } else {
+      setWebviewHeaderInfo({header.r, header.g, header.b, header.a, header.txtColor});
+    }
   }
   setAddFundsRelatedData(config);
   m_vipCallBackString = config.vipbtntext.empty() ? std::string(kDefaultVipCallBack) : config.vipbtntext;

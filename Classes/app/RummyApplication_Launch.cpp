@@ -178,6 +178,13 @@ void RummyApplication::wirePlatform() {
   m_builtInSettings = appcore::loadBuiltInSettings(appcore::kBuiltInSettingsFile);
   velmo::AppHooks hooks = applicationHooks(this);
   fillSessionAppHooks(&hooks);
+  // The screens' fillers (Screens::install, before the launch) stay: the
+  // system browser and the referral code of the phone's invite receiver.
+  const std::shared_ptr<const velmo::AppHooks> screens = velmo::AppHooks::get();
+  if (!hooks.openUrl) hooks.openUrl = screens->openUrl;
+  if (!hooks.saveDeepLinkReferralCodeString) {
+    hooks.saveDeepLinkReferralCodeString = screens->saveDeepLinkReferralCodeString;
+  }
   velmo::AppHooks::install(std::move(hooks));
   installReminderHooks();  // the host's reminder callbacks reach this object
   // Host calls meant for the main thread go through the engine's queue;

@@ -121,9 +121,14 @@ void RummyApplication::parseJsonForSignUp(const std::string& text) {
   if (document.att) LocalInfoArea::applyAtt(*this, *document.att);
   if (document.googlePlayConfirmation) area.applyStoreConfirmation(*this, *document.googlePlayConfirmation);
   if (document.welcomeMsg) area.applyWelcome(*document.welcomeMsg);
-  if (document.webviewHeader && m_contentHooks.setWebviewHeaderInfo) {
+  if (document.webviewHeader) {
+    // Kept here unless a screen area takes the colours; every web view made later paints them.
     const LocalInfoDocument::WebviewHeader& header = *document.webviewHeader;
-    m_contentHooks.setWebviewHeaderInfo(header.r, header.g, header.b, header.a, header.txtColor);
+    if (m_contentHooks.setWebviewHeaderInfo) {
+      m_contentHooks.setWebviewHeaderInfo(header.r, header.g, header.b, header.a, header.txtColor);
+    } else {
+      setWebviewHeaderInfo({header.r, header.g, header.b, header.a, header.txtColor});
+    }
   }
   // Also after a document that did not parse: a welcome text kept from an
   // earlier one still rewrites the file.

@@ -1,5 +1,7 @@
 #include "Screens.h"
 
+#include "ScreensWebActions.h"
+
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayer.h"
@@ -232,6 +234,7 @@ Screens* Screens::install(RummyApplication* app) {
   });
   installLogin(app);
   web::WebArea::install(app);  // the web actions, pages and downloads
+  screens_web::installWebScreenActions();  // what the web actions ask of the lobby and login screens
   // -- the login screen's pages open in the in-app web view --
   {
     LoginPageViews& views = LoginPageViews::get();

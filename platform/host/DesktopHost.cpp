@@ -149,6 +149,11 @@ std::vector<HostCall> DesktopHost::calls(const std::string& className, const std
   return bridge_.callsTo(className, method);
 }
 
+std::vector<std::string> DesktopHost::openedAddresses() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return opened_;
+}
+
 void DesktopHost::later(std::function<void(const Later&)> fn) {
   Later copy;
   {

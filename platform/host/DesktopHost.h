@@ -5,7 +5,8 @@
 // network up, permissions granted, Indian number formats, the app version of
 // the build. Requests that show or send something (alerts, notifications,
 // reminders, mail, breadcrumbs, vibration, installs) are only recorded: read
-// them back with calls(). Answers a phone gives later (advertising id,
+// them back with calls(). An address for the browser is recorded too
+// (openedAddresses) and, when a display is there, opened on the desktop. Answers a phone gives later (advertising id,
 // location, stored picture, push token, safe area, VPN state, picked photo)
 // come through the host::native entries from the host's own thread.
 //
@@ -65,6 +66,11 @@ class DesktopHost {
   // Waits until the host thread has run everything queued; false on time-out.
   bool waitIdleForTesting();
 
+  // The addresses handed to the system's browser (the engine helper's
+  // "openURL"), oldest first. With a display there, each web address was
+  // also handed to the desktop's own opener (host/DesktopOpener.h).
+  std::vector<std::string> openedAddresses() const;
+
   const std::string& deviceId() const { return deviceId_; }
   const MachineFacts& machine() const { return machine_; }
   const std::string& writablePath() const { return writablePath_; }
@@ -110,6 +116,7 @@ class DesktopHost {
   std::map<std::string, Value> answers_;  // "class.method" -> answer
   std::vector<Registered> registered_;
   Later later_;
+  std::vector<std::string> opened_;  // guarded by mutex_
   std::unique_ptr<HostThread> thread_;
 };
 

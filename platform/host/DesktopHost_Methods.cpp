@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/DesktopHost.h"
+#include "host/DesktopOpener.h"
 #include "host/HostClasses.h"
 #include "host/NativeCallbacks.h"
 #include "host/NumberFormat.h"
@@ -208,6 +209,15 @@ void DesktopHost::registerOtherClasses() {
   add(classes::kPushPlugin, "getPushToken", "()V", [this](const Args&) {
     later([](const Later& l) { native::pushPlugin::onPushTokenReceived(l.pushToken); });
     return Value();
+  });
+  add(classes::kEngineHelper, "openURL", "(" S ")Z", [this](const Args& a) {
+    const std::string address = a[0].asString();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      opened_.push_back(address);
+    }
+    openOnDesktop(address);
+    return Value(true);
   });
   addRecorded(classes::kVLog, "setFileWrite", "(Z)V");
   addRecorded(classes::kInstallReferrer, "notifyInstall", "(" S S S ")V");

@@ -31,6 +31,8 @@ constexpr const char* kNetworkMonitor = "com/velmo/quandrelo/NetworkMonitor";
 constexpr const char* kSmsReceiver = "com/velmo/quandrelo/SmsReceiver";
 // The web view's script interface.
 constexpr const char* kWebViewScript = "com/velmo/quandrelo/WebViewScriptInterface";
+// The engine's helper class: "openURL" hands an address to the system's browser.
+constexpr const char* kEngineHelper = "com/velmo/engine/EngineHelper";
 // The push plug-in class: "getPushToken", answered by onPushTokenReceived.
 constexpr const char* kPushPlugin = "com/velmo/plugin/PushNotification";
 

@@ -1,6 +1,7 @@
 #include "InviteFeatureLayer.h"
 
 #include "Classes/app/GameSoundManager.h"
+#include "Classes/app/InviteShares.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "engine/core/Director.h"
@@ -122,9 +123,11 @@ void InviteFeatureLayer::cancelPressed(engine::Ref*) { removeDialog(); }
 void InviteFeatureLayer::whatsAppButtonPressed(engine::Ref*) {
   GameSoundManager::getInstance()->playButtonSound();
   sendJourneyEvent("Lobby_Share_Whatsapp");
+  runInviteShare(inviteShares().whatsApp);
 }
 
 void InviteFeatureLayer::otherOptionsButtonPressed(engine::Ref*) {
   GameSoundManager::getInstance()->playButtonSound();
   sendJourneyEvent("Lobby_Share_Others");
+  runInviteShare(inviteShares().shareSheet);
 }

@@ -34,6 +34,10 @@ ApplicationLoginPort::~ApplicationLoginPort() {
   if (RummyApplication::getDelegate() == &app_) app_.setLoginWebResume(nullptr);
 }
 
+void ApplicationLoginPort::clearDeepLinkURL() {
+  if (RummyApplication* app = RummyApplication::getDelegate()) app->setDeepLinkValue({});
+}
+
 void ApplicationLoginPort::install() {
   LoginController::setAppPort(this);
   app_.setLoginWebResume([this](const std::string& layer, const std::string& kind) {
@@ -211,11 +215,9 @@ void ApplicationLoginPort::removeOtpLayer(const std::string& message) { app_.rem
 void ApplicationLoginPort::removePopupDialogsIfAny() { app_.removePopupDialogsIfAny(); }
 void ApplicationLoginPort::doFBLogin() { app_.doFBLogin(); }
 void ApplicationLoginPort::setFbBtnPressedfromLoginScene(bool pressed) { app_.setFbBtnPressedfromLoginScene(pressed); }
-// The action dispatcher of deep links is not part of this build: only an
-// https address is opened (in the system's browser); anything else is dropped.
-void ApplicationLoginPort::processDeepLink(const std::string& link) {
-  if (link.rfind("https://", 0) == 0) GameHelper::openUrl(link);
-}
+// The popup's link goes to the web actions like any deep link: its query
+// names the action (a page, the browser, the store).
+void ApplicationLoginPort::processDeepLink(const std::string& link) { app_.processDeepLink(link); }
 
 std::string ApplicationLoginPort::setting(const std::string& key) const {
   return engine::UserDefault::getInstance()->getStringForKey(key, "");

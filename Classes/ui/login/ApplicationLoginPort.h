@@ -54,7 +54,8 @@ class ApplicationLoginPort : public LoginAppPort {
   void doVelmoLogin(const std::string& userId, const std::string& token, const std::string& expiry) override;
   void saveVelmoLoginDetails(const std::string& userId, const std::string& token, const std::string& expiry) override;
   void showStartingScene() override;
-  void clearDeepLinkURL() override {}
+  // A link kept from before the new login does not survive it.
+  void clearDeepLinkURL() override;
   void useDefaultXmppServer() override;
   void setXmppServer(const std::string& host, int port) override;
   void resendOtp(const std::string& phoneNumber, const std::string& timer) override;

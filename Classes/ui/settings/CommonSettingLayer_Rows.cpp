@@ -231,6 +231,9 @@ void CommonSettingLayer::updateForGame() {
     if (hooks().openWebOutside) hooks().openWebOutside(address);
     return;
   }
+  // The player asked for the update here: once storage access is granted the
+  // forced-update screen downloads it at once.
+  current->setUpdateAccepted(true);
   current->updateForGame();
 }
 

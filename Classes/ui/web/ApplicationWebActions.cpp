@@ -28,11 +28,6 @@ WebActionHooks& hooksHeld() {
   return hooks;
 }
 
-template <typename... Args, typename Hook>
-void call(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
-
 appcore::SceneLayerKind kind() { return app() ? app()->getSceneLayerKind() : appcore::SceneLayerKind::kNone; }
 
 }  // namespace

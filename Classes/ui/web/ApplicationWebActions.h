@@ -3,7 +3,8 @@
 // (read afresh at each call, so a replaced application object is the one
 // asked), velmo's device and platform services, and, for what only the
 // lobby and login screens can do, the hooks those screens fill
-// (WebActionHooks; an empty hook does nothing, a question answers false).
+// (WebActionHooks, filled by Screens::install; an empty hook does nothing, a
+// question answers false, and the action is reported as not taken).
 //
 // Main thread only. The callbacks the port hands on (a popup's buttons, a
 // location answer) may run after the port is gone (Screens::uninstall frees
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "WebActionPort.h"
 
@@ -106,8 +108,20 @@ class ApplicationWebActions : public WebActionPort {
   void openSettings() override;
   void openTelegram() override;
   void openStorePage() override;
+  void beginAction() override { untaken_ = false; }
+  bool actionTaken() override { return !untaken_; }
 
  private:
+  // Runs the hook; an empty one marks the action as not taken.
+  template <typename Hook, typename... Args>
+  void call(const Hook& hook, Args&&... args) {
+    if (hook) {
+      hook(std::forward<Args>(args)...);
+    } else {
+      untaken_ = true;
+    }
+  }
+
   // The callback, run only while this port lives (an empty one stays empty).
   template <typename... Args>
   std::function<void(Args...)> whileAlive(std::function<void(Args...)> callback) const {
@@ -118,6 +132,7 @@ class ApplicationWebActions : public WebActionPort {
   }
 
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+  bool untaken_ = false;
 };
 
 }  // namespace web

@@ -506,7 +506,9 @@ bool processReceivedUrlWithActionKeyAndCallbackTypeAndInvokeType(ActionMap value
     auto it = values.find(row.key);
     if (it == values.end()) continue;
     const std::string value = it->second;
-    return row.handler(Action{values, value, port});
+    port.beginAction();
+    const bool handled = row.handler(Action{values, value, port});
+    return handled && port.actionTaken();
   }
   return true;
 }

@@ -124,6 +124,13 @@ class WebActionPort {
   virtual void openTelegram() = 0;
   // The store page of the product's own package.
   virtual void openStorePage() = 0;
+
+  // ---- whether an action found who carries it out ----
+  // The dispatcher calls beginAction before each action and asks actionTaken
+  // after it: false when an operation of the lobby or the login screen had
+  // nobody to carry it out, so the link is not reported as handled.
+  virtual void beginAction() {}
+  virtual bool actionTaken() { return true; }
 };
 
 }  // namespace web

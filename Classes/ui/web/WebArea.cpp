@@ -4,19 +4,27 @@
 #include <memory>
 
 #include "ApplicationWebActions.h"
+#include "Classes/app/AppScreens.h"
+#include "Classes/app/InviteShares.h"
 #include "Classes/app/RummyApplication.h"
 #include "FileDownloads.h"
 #include "MinimizableWebviewLayer.h"
 #include "WebActionDispatcher.h"
+#include "Classes/ui/common/ForceUpdateLayer.h"
 #include "Classes/ui/common/WebAddresses.h"
 #include "WebPageCallbacks.h"
+#include "WebPages.h"
 #include "WebRoutes.h"
 #include "WebSettings.h"
+#include "WebShares.h"
 #include "WebViewLayer.h"
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/UserDefault.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/WebView.h"
+#include "velmo/AppHooks.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
 #include "velmo/InstallTracker.h"
@@ -320,6 +328,22 @@ void WebArea::requestFileDownloadFromUrl(const std::string& address, const std::
   if (downloads()) downloads()->requestFileDownloadFromUrl(address, fileName);
 }
 
+void WebArea::startDownloadApk() {
+  RummyApplication* application = app();
+  if (!application) return;
+  if (!GameHelper::canRequestPackageInstalls()) {
+    application->setApkDownloadPending(true);
+    GameHelper::askForInstallationPermission();
+    return;
+  }
+  engine::Node* lobby = application->getMainScene() ? application->getSceneLayer() : nullptr;
+  auto* screen = dynamic_cast<AppSocialScreen*>(lobby);
+  if (!screen) return;
+  screen->showForcedUpdatePopup();
+  auto* page = dynamic_cast<ForceUpdateLayer*>(lobby->getChildByTag(ForceUpdateLayer::kLobbyTag));
+  if (page && application->isUpdateAccepted()) page->startDownloadApk();
+}
+
 }  // namespace web
 
 namespace web {
@@ -361,7 +385,18 @@ void fillApplicationSeams(RummyApplication& application) {
   if (!life.processDeepLinkURL) life.processDeepLinkURL = [] {
     if (actionPort()) processDeepLinkURL(*actionPort());
   };
+  if (!life.startDownloadApk) life.startDownloadApk = &WebArea::startDownloadApk;
+  // The network came back on the login screen: the payment apps are listed afresh and reported.
+  if (!life.refreshInstalledUpiApps) life.refreshInstalledUpiApps = [] {
+    if (RummyApplication* current = app()) {
+      current->setInstalledUpiList();
+      current->sendInstalledUpiAppsList();
+    }
+  };
   application.setLifeCycleHooks(std::move(life));
+  RummyApplication::SessionSeams session = application.getSessionSeams();
+  if (!session.startDownloadApk) session.startDownloadApk = &WebArea::startDownloadApk;
+  application.setSessionSeams(std::move(session));
   JoinHooks joins = application.getJoinHooksForWeb();
   if (!joins.processDeepLinkReferralCode) joins.processDeepLinkReferralCode = &WebArea::processDeepLinkReferralCode;
   application.setJoinHooks(std::move(joins));
@@ -374,6 +409,11 @@ void fillApplicationSeams(RummyApplication& application) {
     if (auto* web = dynamic_cast<WebViewLayer*>(layer)) web->closeItemPressed(nullptr);
   };
   application.setStoreSeams(std::move(seams));
+  InviteShares& shares = inviteShares();
+  if (!shares.facebook) shares.facebook = &WebShares::shareViaFacebook;
+  if (!shares.whatsApp) shares.whatsApp = &WebShares::shareViaWhatsApp;
+  if (!shares.textMessage) shares.textMessage = &WebShares::shareViaSmsMessage;
+  if (!shares.shareSheet) shares.shareSheet = &WebShares::shareViaOtherSharingOptions;
   application.setWebDeepLinkRunner([](const std::string& link) {
     if (actionPort()) processDeepLink(link, *actionPort());
   });
@@ -394,6 +434,25 @@ void WebArea::install(RummyApplication* application) {
     return app() && app()->getGamePlayLayer() ? app()->getSceneLayer() : nullptr;
   };
   setWebViewHooks(std::move(hooks));
+  WebActionHooks actions = webActionHooks();
+  if (!actions.openTelegram) actions.openTelegram = &WebPages::openTelegram;
+  setWebActionHooks(std::move(actions));
+  // The system browser (GameHelper::openUrl): the engine's application object
+  // hands the address to the host. The launch keeps this filler.
+  velmo::AppHooks platform = *velmo::AppHooks::get();
+  if (!platform.openUrl) {
+    platform.openUrl = [](std::string address) {
+      if (engine::Application* engineApp = engine::Application::getInstance()) engineApp->openURL(address);
+    };
+  }
+  // The phone's invite receiver reports the referral code on its own thread; it is stored on the main thread.
+  if (!platform.saveDeepLinkReferralCodeString) {
+    platform.saveDeepLinkReferralCodeString = [](std::string code) {
+      engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
+          [code] { WebArea::saveDeepLinkReferralCodeString(code); });
+    };
+  }
+  velmo::AppHooks::install(std::move(platform));
 }
 
 void WebArea::uninstall(RummyApplication* application) {

@@ -63,6 +63,11 @@ class WebArea {
 
   // ---- downloads ----
   static void requestFileDownloadFromUrl(const std::string& address, const std::string& fileName);
+  // The update package's download, once storage access was granted or after
+  // the return with the install permission: without that permission it is
+  // asked for again (and awaited); otherwise the lobby shows its forced-update
+  // screen, which downloads when the player asked for the update.
+  static void startDownloadApk();
 };
 
 }  // namespace web

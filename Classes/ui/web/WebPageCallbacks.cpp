@@ -143,9 +143,11 @@ WebViewLayer* getRunninWebView() {
   const WebViewHooks& hooks = webViewHooks();
   engine::Node* table = hooks.tableScene ? hooks.tableScene() : nullptr;
   engine::Node* play = hooks.gamePlayLayer ? hooks.gamePlayLayer() : nullptr;
-  // On a table: a plain view only on the game-play layer, a minimisable one only on the table scene.
+  // On a table: a plain view on the game-play layer or, where openWeb puts a table page, on the table
+  // scene itself; else the minimisable one of the table scene.
   if (first == table) {
     auto* plain = play ? dynamic_cast<WebViewLayer*>(play->getChildByTag(WebViewLayer::kPlainLayerTag)) : nullptr;
+    if (!plain) plain = dynamic_cast<WebViewLayer*>(first->getChildByTag(WebViewLayer::kPlainLayerTag));
     return plain ? plain : dynamic_cast<WebViewLayer*>(first->getChildByTag(WebViewLayer::kMinimizableLayerTag));
   }
   if (auto* plain = dynamic_cast<WebViewLayer*>(first->getChildByTag(WebViewLayer::kPlainLayerTag))) return plain;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "host/HostBridge.h"
+#include "host/HostClasses.h"
 
 namespace engine {
 
@@ -34,7 +36,11 @@ std::string Application::getTargetPlatform() const { return "Linux"; }
 
 std::string Application::getVersion() const { return ""; }
 
-bool Application::openURL(const std::string&) { return false; }
+bool Application::openURL(const std::string& url) {
+    const host::CallResult result = host::HostBridge::getInstance().call(
+        host::classes::kEngineHelper, "openURL", "(Ljava/lang/String;)Z", {host::Value(url)});
+    return result.ok() && result.value.asBool();
+}
 
 bool Application::start() {
     if (_launched) {

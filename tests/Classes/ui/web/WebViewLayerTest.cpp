@@ -324,3 +324,17 @@ TEST_F(WebViewLayerTest, HelpDeskHeaderByOrientation) {
     director->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::SHOW_ALL);
   }
 }
+
+// A plain table page sits on the table scene itself (where openWeb puts it):
+// the running web view is that page, so the close actions reach it.
+TEST_F(WebViewLayerTest, APlainPageOnTheTableSceneIsTheRunningWebView) {
+  web::WebViewHooks hooks;
+  hooks.tableScene = [this] { return sceneLayer(); };
+  web::setWebViewHooks(hooks);
+  WebViewLayer* layer = open(WebViewLayer::createWebView(), WebViewLayer::kPlainLayerTag, "Rules",
+                             "https://www.velmorummy.com/rules.php");
+  EXPECT_EQ(web::getRunninWebView(), layer);
+  web::closeRunningWebView();
+  settle();
+  EXPECT_EQ(sceneLayer()->getChildByTag(WebViewLayer::kPlainLayerTag), nullptr);
+}
