@@ -1,6 +1,7 @@
 #include <curl/curl.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -64,7 +65,14 @@ bool appendCapped(BodySink* sink, const char* data, size_t bytes) {
     sink->failure = BodySink::Failure::kTooLarge;
     return false;
   }
-  sink->body->insert(sink->body->end(), data, data + bytes);
+  // Grown geometrically, but never past the cap.
+  std::vector<char>& body = *sink->body;
+  const size_t needed = body.size() + bytes;
+  if (needed > body.capacity()) {
+    const size_t doubled = std::max<size_t>(body.capacity() * 2, 16384);
+    body.reserve(std::max(needed, std::min(doubled, static_cast<size_t>(sink->limit))));
+  }
+  body.insert(body.end(), data, data + bytes);
   return true;
 }
 
