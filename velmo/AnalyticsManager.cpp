@@ -7,6 +7,7 @@
 
 #include "AppHooks.h"
 #include "DeviceHelper.h"
+#include "DocumentParse.h"
 #include "FacebookHandler.h"
 #include "Log.h"
 #include "VRequest.h"
@@ -56,27 +57,9 @@ sdk routeOf(const XmlNode* node) {
 
 bool startsWithHttps(const std::string& url) { return url.compare(0, 8, "https://") == 0; }
 
-// The configuration nests five elements deep. The XML parser descends one
-// call per element, so a downloaded text nested far deeper would exhaust the
-// stack; such a text is refused before parsing. The count is a cautious
-// estimate (markup inside comments may raise it), never below the real depth.
+// The configuration nests five elements deep; a downloaded text nested far
+// deeper is refused before the parser (one call per element) descends it.
 constexpr int kMaxNesting = 32;
-
-bool nestsTooDeep(const std::string& text) {
-  int depth = 0;
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '<') continue;
-    const char next = text[i + 1];
-    if (next == '/') {
-      if (depth > 0) --depth;
-    } else if (next != '?' && next != '!') {
-      const std::size_t end = text.find('>', i);
-      const bool selfClosing = end != std::string::npos && end > i && text[end - 1] == '/';
-      if (!selfClosing && ++depth > kMaxNesting) return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -152,16 +135,9 @@ void AnalyticsManager::initDefaultConfigFile() {
 }
 
 bool AnalyticsManager::xmlParsing(const std::string& text) {
-  if (nestsTooDeep(text)) {
-    debugLine("xml parsing error");
-    return false;
-  }
-  std::vector<char> buffer(text.begin(), text.end());
-  buffer.push_back('\0');
+  std::vector<char> buffer;
   rapidxml::xml_document<char> document;
-  try {
-    document.parse<rapidxml::parse_default>(buffer.data());
-  } catch (const rapidxml::parse_error&) {
+  if (!parseXmlDocument(document, buffer, text, kMaxNesting)) {
     debugLine("xml parsing error");
     return false;
   }

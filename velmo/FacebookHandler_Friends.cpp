@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include "DocumentParse.h"
+
 #include "engine/plugin/FacebookAgent.h"
 
 namespace {
@@ -90,8 +92,7 @@ void FacebookHandler::onGameFriendsRetrieved(int /*code*/, const std::string& re
 void FacebookHandler::onFriendsPage(bool invitable, const std::string& response) {
   std::vector<FacebookFriend>& list = invitable ? m_invitableFriends : m_gameFriends;
   rapidjson::Document page;
-  page.Parse(response.c_str(), response.size());
-  const bool parsed = !page.HasParseError() && page.IsObject();
+  const bool parsed = !velmo::parseJsonDocument(page, response).IsError() && page.IsObject();
   if (parsed) {
     const auto data = page.FindMember("data");
     if (data != page.MemberEnd() && data->value.IsArray()) {

@@ -12,6 +12,7 @@
 #include "UrlPlaceholders.h"
 #include "VHttpClient_internal.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/net/ReplyHeaders.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -35,23 +36,53 @@ int transferInfo(void* clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t
   return downloadProgressFunc(clientp, dltotal, dlnow, ultotal, ulnow);
 }
 
-// The body of one transfer, capped: a byte beyond the limit aborts it.
+// The body of one transfer, capped: a byte beyond the limit aborts it. The
+// bytes go straight into the vector the response hands on, which never
+// grows past the cap: a declared length is reserved at once, a body without
+// one grows geometrically up to the cap.
 struct BodySink {
-  std::string body;
+  std::shared_ptr<VResponse::Bytes> bytes = std::make_shared<VResponse::Bytes>();
+  engine::network::ReplyHeaders headers;
   std::int64_t limit = 0;
+  bool started = false;
   bool overLimit = false;
+  bool conflictingLength = false;
 };
+
+// libcurl header callback over a BodySink: a second, different body length
+// aborts the transfer.
+std::size_t checkHeader(char* data, std::size_t size, std::size_t count, void* userdata) {
+  auto* sink = static_cast<BodySink*>(userdata);
+  const std::size_t bytes = size * count;
+  sink->headers.addLine(data, bytes);
+  if (sink->headers.lengthConflicts()) {
+    sink->conflictingLength = true;
+    return 0;  // fewer bytes than given: libcurl aborts with CURLE_WRITE_ERROR
+  }
+  return bytes;
+}
 
 // libcurl write callback over a BodySink (userdata).
 std::size_t appendCapped(char* data, std::size_t size, std::size_t count, void* userdata) {
   auto* sink = static_cast<BodySink*>(userdata);
+  VResponse::Bytes& body = *sink->bytes;
   const std::size_t bytes = size * count;
-  const std::int64_t room = sink->limit - static_cast<std::int64_t>(sink->body.size());
+  if (!sink->started) {
+    sink->started = true;
+    const std::int64_t declared = sink->headers.contentLength();
+    if (declared > 0 && declared <= sink->limit) body.reserve(static_cast<std::size_t>(declared));
+  }
+  const std::int64_t room = sink->limit - static_cast<std::int64_t>(body.size());
   if (room < 0 || bytes > static_cast<std::uint64_t>(room)) {
     sink->overLimit = true;
     return 0;  // fewer bytes than given: libcurl aborts with CURLE_WRITE_ERROR
   }
-  sink->body.append(data, bytes);
+  const std::size_t needed = body.size() + bytes;
+  if (needed > body.capacity()) {
+    const std::size_t doubled = std::max<std::size_t>(body.capacity() * 2, 16384);
+    body.reserve(std::max(needed, std::min(doubled, static_cast<std::size_t>(sink->limit))));
+  }
+  body.insert(body.end(), data, data + bytes);
   return bytes;
 }
 
@@ -61,6 +92,11 @@ void setCommonOptions(CURL* curl, const std::string& url, BodySink* sink, const 
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendCapped);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, sink);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &checkHeader);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, sink);
+  // A stalled transfer fails instead of holding the queue for the time-out.
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds);
   // A declared length over the cap fails before any byte of the body.
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
@@ -76,9 +112,10 @@ void setCommonOptions(CURL* curl, const std::string& url, BodySink* sink, const 
 }
 
 // The result as callers see it: a body over the cap, declared or counted,
-// is CURLE_FILESIZE_EXCEEDED.
+// is CURLE_FILESIZE_EXCEEDED; conflicting lengths CURLE_WEIRD_SERVER_REPLY.
 CURLcode resultCode(CURLcode code, const BodySink& sink) {
   if (sink.overLimit || code == CURLE_FILESIZE_EXCEEDED) return CURLE_FILESIZE_EXCEEDED;
+  if (sink.conflictingLength) return CURLE_WEIRD_SERVER_REPLY;
   return code;
 }
 
@@ -86,6 +123,7 @@ CURLcode resultCode(CURLcode code, const BodySink& sink) {
 // downloader's own for a body over the cap and a refused redirect.
 std::string errorText(CURL* curl, CURLcode code, const std::string& url) {
   if (code == CURLE_FILESIZE_EXCEEDED) return VCurlDownloader::kBodyTooLargeError;
+  if (code == CURLE_WEIRD_SERVER_REPLY) return VCurlDownloader::kConflictingLengthError;
   long redirects = 0;
   if (code == CURLE_UNSUPPORTED_PROTOCOL && engine::network::isHttpsUrl(url) &&
       curl_easy_getinfo(curl, CURLINFO_REDIRECT_COUNT, &redirects) == CURLE_OK && redirects > 0) {
@@ -94,9 +132,10 @@ std::string errorText(CURL* curl, CURLcode code, const std::string& url) {
   return curl_easy_strerror(code);
 }
 
-void fillBody(VResponse* response, std::string body) {
-  response->data = std::make_shared<VResponse::Bytes>(body.begin(), body.end());
-  response->body = std::move(body);
+// Downloads hand on the bytes alone; uploads also as text (their replies are short).
+void fillBody(VResponse* response, BodySink* sink, bool asText) {
+  response->data = std::move(sink->bytes);
+  if (asText) response->body.assign(response->data->begin(), response->data->end());
 }
 
 }  // namespace
@@ -146,7 +185,7 @@ void VCurlDownloader::downloadRequest(VRequest* request) {
           *effective != '\0') {
         response->effectiveUrl = effective;
       }
-      fillBody(response, std::move(sink.body));
+      fillBody(response, &sink, false);
     } else {
       response->errorMessage = errorText(curl, code, url);
     }
@@ -187,7 +226,7 @@ void VCurlDownloader::uploadData(VRequest* request) {
     }
     response->curlCode = static_cast<std::int32_t>(code);
     // What arrived is kept, except a body over the cap: none of it is handed on.
-    if (code != CURLE_FILESIZE_EXCEEDED) fillBody(response, std::move(sink.body));
+    if (code != CURLE_FILESIZE_EXCEEDED && code != CURLE_WEIRD_SERVER_REPLY) fillBody(response, &sink, true);
     curl_easy_cleanup(curl);
   } else {
     response->isError = true;

@@ -39,6 +39,13 @@ struct TransferOptions {
   std::string caFile;
   long downloadTimeoutMs = 120000;
   long uploadTimeoutMs = 20000;
+  // The stall floor: a transfer that moves fewer than this many bytes a
+  // second for lowSpeedSeconds in a row fails (CURLE_OPERATION_TIMEDOUT,
+  // libcurl's "too slow" text). Transfers run one at a time, so without it
+  // one stalled server would hold every later download for the whole
+  // time-out.
+  long lowSpeedBytesPerSecond = 1024;
+  long lowSpeedSeconds = 30;
   // Most bytes a reply body may have, counted as they reach the client (after
   // any decoding). A body declared or grown beyond it aborts the transfer.
   std::int64_t maxBodyBytes = kDefaultMaxBodyBytes;
@@ -57,6 +64,9 @@ class VCurlDownloader : public std::enable_shared_from_this<VCurlDownloader> {
   // another scheme (curlCode CURLE_UNSUPPORTED_PROTOCOL; the redirect is not
   // followed).
   static constexpr const char* kRedirectRefusedError = "Redirect from https to a non-https address refused";
+  // errorMessage of a reply declaring two different body lengths, whose end
+  // is therefore ambiguous (curlCode CURLE_WEIRD_SERVER_REPLY; no data).
+  static constexpr const char* kConflictingLengthError = "Conflicting Content-Length headers";
 
   // Takes ownership of `request` (may be null): the client hands it over
   // before the downloader becomes visible to the main thread.

@@ -251,6 +251,12 @@ void VHttpClient::setTimeoutsForTesting(long downloadMs, long uploadMs) {
   options_.uploadTimeoutMs = uploadMs;
 }
 
+void VHttpClient::setLowSpeedLimitForTesting(long bytesPerSecond, long seconds) {
+  std::lock_guard<std::mutex> guard(lock_);
+  options_.lowSpeedBytesPerSecond = bytesPerSecond;
+  options_.lowSpeedSeconds = seconds;
+}
+
 std::size_t VHttpClient::queuedCountForTesting() const {
   std::lock_guard<std::mutex> guard(lock_);
   return queue_ ? queue_->size() : 0;

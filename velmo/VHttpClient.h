@@ -89,6 +89,9 @@ class VHttpClient : public talk_base::MessageHandler {
 
   // Shorter whole-transfer time-outs for tests (defaults 120 s and 20 s).
   void setTimeoutsForTesting(long downloadMs, long uploadMs);
+  // Another stall floor (TransferOptions::lowSpeedBytesPerSecond over
+  // lowSpeedSeconds) for tests.
+  void setLowSpeedLimitForTesting(long bytesPerSecond, long seconds);
   std::size_t queuedCountForTesting() const;
   std::size_t inFlightCountForTesting() const;
   std::size_t cancelledCountForTesting() const;

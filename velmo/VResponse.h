@@ -40,7 +40,8 @@ class VResponse {
   std::int32_t requestId = 0;  // 0 for cache hits and uploads
   std::string filePath;        // disk-cache file written for this response, if any
   std::string contentType;
-  std::string body;            // the received content as text (same bytes as data)
+  std::string body;            // uploads: the reply's text (same bytes as data); downloads leave it empty,
+                               // so a large body is held once, in data
   std::string errorMessage;
   std::int32_t curlCode = 0;   // the transfer library's result code (0: success)
   VRequest* request = nullptr; // the request answered (borrowed); set just before a download's callback

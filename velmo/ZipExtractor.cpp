@@ -2,9 +2,12 @@
 
 #include <unzip.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <thread>
 #include <utility>
@@ -57,19 +60,63 @@ bool currentEntryName(unzFile zip, std::string* name) {
   return true;
 }
 
-// Walks every entry name before anything is written: one unsafe name refuses
-// the whole archive.
-bool allEntryNamesSafe(unzFile zip, uLong count) {
+// The top-level folder an entry lies in ("pack" for "pack/a/b.png"); empty
+// for an entry at the top ("a.png") and for "." (the destination itself).
+std::string packageFolderOf(const std::string& name) {
+  const std::size_t slash = name.find('/');
+  if (slash == std::string::npos) return std::string();
+  std::string folder = name.substr(0, slash);
+  return folder == "." ? std::string() : folder;
+}
+
+// True when a path below the destination that an entry writes through, or
+// its file, exists as a symbolic link.
+bool passesThroughLink(const std::string& destination, const std::string& name) {
+  for (std::size_t end = name.find('/'); ; end = name.find('/', end + 1)) {
+    const std::string part = name.substr(0, end == std::string::npos ? name.size() : end);
+    struct stat info;
+    if (!part.empty() && ::lstat((destination + part).c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return true;
+    if (end == std::string::npos) return false;
+  }
+}
+
+// Walks every entry before anything is written: one unsafe name, one entry
+// outside the package's folder or through a link, or a declared size over
+// the limits refuses the whole archive.
+bool archiveAcceptable(unzFile zip, uLong count, const std::string& destination, const ZipExtractor::Limits& limits) {
   if (count == 0) return true;
+  if (count > limits.maxEntries) {
+    logLine("refusing zip archive of %s entries", std::to_string(count));
+    return false;
+  }
   bool safe = unzGoToFirstFile(zip) == UNZ_OK;
+  std::string folder;
+  std::uint64_t total = 0;
   for (uLong i = 0; safe && i < count; ++i) {
     std::string name;
-    safe = currentEntryName(zip, &name) && ZipExtractor::isSafeEntryName(name);
+    unz_file_info64 info{};
+    safe = currentEntryName(zip, &name) &&
+           unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK &&
+           ZipExtractor::isSafeEntryName(name);
+    const std::string entryFolder = safe ? packageFolderOf(name) : std::string();
+    if (i == 0) folder = entryFolder;
+    safe = safe && !entryFolder.empty() && entryFolder == folder && !passesThroughLink(destination, name);
     if (!safe) logLine("refusing zip entry %s", name);
+    total += info.uncompressed_size;
+    if (safe && (info.uncompressed_size > limits.maxEntryBytes || total > limits.maxTotalBytes)) {
+      logLine("refusing zip entry %s: larger than the package limits", name);
+      safe = false;
+    }
     if (safe && i + 1 < count) safe = unzGoToNextFile(zip) == UNZ_OK;
   }
   return safe && unzGoToFirstFile(zip) == UNZ_OK;
 }
+
+// Bytes an extraction may still write, counted as they are unpacked.
+struct ByteBudget {
+  std::uint64_t entryLimit = 0;
+  std::uint64_t totalLeft = 0;
+};
 
 // Makes each parent folder of a file entry, outer first.
 bool makeParents(const std::string& destination, const std::string& name) {
@@ -86,20 +133,24 @@ bool makeParents(const std::string& destination, const std::string& name) {
   return true;
 }
 
-// Copies the current entry's data into fullPath; a file that fails midway is removed.
-bool writeEntry(unzFile zip, const std::string& name, const std::string& fullPath) {
+// Copies the current entry's data into fullPath (never through a link
+// there); a file that fails midway, also by passing the budget, is removed.
+bool writeEntry(unzFile zip, const std::string& name, const std::string& fullPath, ByteBudget* budget) {
   if (unzOpenCurrentFile(zip) != UNZ_OK) {
     logLine("can not open file %s", name);
     return false;
   }
-  FILE* out = std::fopen(fullPath.c_str(), "wb");
+  const int fd = ::open(fullPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
   if (out == nullptr) {
+    if (fd >= 0) ::close(fd);
     logLine("can not open destination file %s", fullPath);
     unzCloseCurrentFile(zip);
     return false;
   }
   std::vector<char> buffer(ZipExtractor::kReadBufferBytes);
   bool ok = true;
+  std::uint64_t written = 0;
   for (;;) {
     const int read = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
     if (read == 0) break;
@@ -108,6 +159,13 @@ bool writeEntry(unzFile zip, const std::string& name, const std::string& fullPat
       ok = false;
       break;
     }
+    written += static_cast<std::uint64_t>(read);
+    if (written > budget->entryLimit || static_cast<std::uint64_t>(read) > budget->totalLeft) {
+      logLine("zip entry %s larger than the package limits", name);
+      ok = false;
+      break;
+    }
+    budget->totalLeft -= static_cast<std::uint64_t>(read);
     if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(read), out) != static_cast<std::size_t>(read)) {
       logLine("can not write destination file %s", fullPath);
       ok = false;
@@ -125,7 +183,7 @@ bool writeEntry(unzFile zip, const std::string& name, const std::string& fullPat
 }
 
 // Extracts every entry; false at the first failure. `root` is set from the first entry.
-bool extractEntries(unzFile zip, uLong count, const std::string& destination, std::string* root) {
+bool extractEntries(unzFile zip, uLong count, const std::string& destination, ByteBudget* budget, std::string* root) {
   for (uLong i = 0; i < count; ++i) {
     std::string name;
     if (!currentEntryName(zip, &name)) return false;
@@ -139,7 +197,7 @@ bool extractEntries(unzFile zip, uLong count, const std::string& destination, st
         logLine("can not create directory %s", fullPath);
         return false;
       }
-    } else if (!makeParents(destination, name) || !writeEntry(zip, name, fullPath)) {
+    } else if (!makeParents(destination, name) || !writeEntry(zip, name, fullPath, budget)) {
       return false;
     }
     if (i + 1 < count && unzGoToNextFile(zip) != UNZ_OK) {
@@ -180,7 +238,8 @@ void ZipExtractor::unCompressZipedFileHelper(const std::string& archivePath, Cal
   extractTo(archivePath, engine::FileUtils::getInstance()->getWritablePath(), std::move(callback));
 }
 
-void ZipExtractor::extractTo(const std::string& archivePath, const std::string& destination, Callback callback) {
+void ZipExtractor::extractTo(const std::string& archivePath, const std::string& destination, Callback callback,
+                            const Limits& limits) {
   unzFile zip = unzOpen64(archivePath.c_str());
   if (zip == nullptr) {
     const bool empty = isEmptyArchive(archivePath);
@@ -195,13 +254,14 @@ void ZipExtractor::extractTo(const std::string& archivePath, const std::string& 
     return;
   }
   const uLong count = static_cast<uLong>(global.number_entry);
-  if (!allEntryNamesSafe(zip, count)) {
+  if (!archiveAcceptable(zip, count, destination, limits)) {
     unzClose(zip);
     report(callback, false, "");
     return;
   }
   std::string root;
-  const bool ok = extractEntries(zip, count, destination, &root);
+  ByteBudget budget{limits.maxEntryBytes, limits.maxTotalBytes};
+  const bool ok = extractEntries(zip, count, destination, &budget, &root);
   if (ok) logLine("end uncompressing");
   unzClose(zip);
   report(callback, ok, root);

@@ -6,10 +6,22 @@
 //
 // Every entry name is appended to the destination folder, so the archive's
 // folders are recreated there and existing files of the same name are
-// replaced. Entry names are outside input: an archive holding an absolute
-// name, a ".." path part or a name of 512 bytes or more is refused as a
-// whole before anything is written. Folders get ordinary permissions (0755
-// before the process's umask, which is never changed).
+// replaced. An archive is a package that unpacks into a folder of its own:
+// the archive is refused as a whole, before anything is written, when
+//   - an entry name is absolute, has a ".." part or is 512 bytes or more;
+//   - an entry lies outside the one top-level folder that the first entry
+//     names (a file at the top of the destination, a second top-level
+//     folder, or "." as that folder), so no package writes over the files
+//     beside it (the key-value store, the protected store, the chat
+//     database, the web cache...);
+//   - a folder or file an entry would write through already exists as a
+//     symbolic link (it could lead outside the package's folder);
+//   - it has more entries, or declares an entry or a total larger, than its
+//     Limits.
+// The bytes actually unpacked are counted against the same limits: an entry
+// that passes them fails the extraction and is removed. Files are opened
+// without following links. Folders get ordinary permissions (0755 before
+// the process's umask, which is never changed).
 //
 // Threads: unCompressZipedFile returns at once; the extraction runs on a
 // detached thread and touches only the archive, the destination files and the
@@ -17,10 +29,20 @@
 // exactly once per extraction. Two extractions into overlapping folders at
 // the same time are not coordinated. Files written before a failure stay.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace velmo {
+
+// What one archive may unpack (ZipExtractor::Limits). The packages (lobby
+// button and splash pictures) are a few hundred KB; the defaults leave them
+// far room.
+struct ZipLimits {
+  std::uint64_t maxEntryBytes = 16ULL * 1024 * 1024;
+  std::uint64_t maxTotalBytes = 64ULL * 1024 * 1024;
+  std::uint64_t maxEntries = 4096;
+};
 
 class ZipExtractor {
  public:
@@ -31,6 +53,7 @@ class ZipExtractor {
   static constexpr std::size_t kMaxNameBytes = 512;  // including the terminating zero
   static constexpr std::size_t kReadBufferBytes = 8192;
   static constexpr const char* kLogTag = "DeviceHelper";
+  using Limits = ZipLimits;
 
   // Starts the extraction into the writable folder (taken now) on a detached thread.
   static void unCompressZipedFile(const std::string& archivePath, Callback callback);
@@ -38,7 +61,8 @@ class ZipExtractor {
   // the report is still queued for the main thread.
   static void unCompressZipedFileHelper(const std::string& archivePath, Callback callback);
   // The same into `destination` (ends with "/").
-  static void extractTo(const std::string& archivePath, const std::string& destination, Callback callback);
+  static void extractTo(const std::string& archivePath, const std::string& destination, Callback callback,
+                        const Limits& limits = Limits());
 
   // Makes one folder (mode 0755 before the umask); true when it was made or
   // a folder is already there.

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include "velmo/DocumentParse.h"
 #include "xmpp/records/ForcePopupInfoStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
 
@@ -25,8 +26,7 @@ ForcePopupKind forcePopupKind(const Zuver_Ediriz::GameStuffStruct* config) {
 
 std::string missionIdsOf(const std::string& missionIdText) {
   rapidjson::Document root;
-  root.Parse(missionIdText.c_str(), missionIdText.size());
-  if (root.HasParseError() || !root.IsObject()) return std::string();
+  if (velmo::parseJsonDocument(root, missionIdText).IsError() || !root.IsObject()) return std::string();
   const auto list = root.FindMember("mission_id");
   if (list == root.MemberEnd() || !list->value.IsArray()) return std::string();
   std::string ids;
@@ -43,8 +43,7 @@ std::string missionIdsOf(const std::string& missionIdText) {
 bool forcePopupFromDocument(const std::string& text, const Zuver_Ediriz::GameStuffStruct* config,
                             Zuver_Ediriz::ForcePopupInfoStruct* out) {
   rapidjson::Document root;
-  root.Parse(text.c_str(), text.size());
-  if (root.HasParseError()) return false;
+  if (velmo::parseJsonDocument(root, text).IsError()) return false;
   Zuver_Ediriz::ForcePopupInfoStruct record;
   switch (forcePopupKind(config)) {
     case ForcePopupKind::kAppUpdate:

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <ctime>
 
+#include "velmo/DocumentParse.h"
+
 namespace {
 
 using Value = rapidjson::Value;
@@ -81,8 +83,7 @@ std::time_t localMidnight(int day, int month, int year) {
 LocalInfoDocument LocalInfoDocument::parse(const std::string& text) {
   LocalInfoDocument document;
   rapidjson::Document root;
-  root.Parse(text.c_str(), text.size());
-  if (root.HasParseError() || !root.IsObject()) return document;
+  if (velmo::parseJsonDocument(root, text).IsError() || !root.IsObject()) return document;
   document.parsed = true;
   document.orientation = section<Orientation>(root, "Orientation", true, [](const Value& e) {
     return Orientation{member(e, "date"), member(e, "ori")};

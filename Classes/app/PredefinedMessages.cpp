@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "velmo/DocumentParse.h"
+
 namespace appcore {
 namespace {
 
@@ -50,15 +52,12 @@ std::string writePdmPlist(const std::vector<std::string>& messages) {
 
 bool readPdmPlist(const std::string& text, std::vector<std::string>* messages) {
   messages->clear();
-  std::vector<char> buffer(text.begin(), text.end());
-  buffer.push_back('\0');
+  std::vector<char> buffer;
   rapidxml::xml_document<> doc;
-  try {
-    // Whitespace inside <string> is the player's text: kept.
-    doc.parse<0>(buffer.data());
-  } catch (const rapidxml::parse_error&) {
-    return false;
-  }
+  // Whitespace inside <string> is the player's text: kept (flags 0). The
+  // file lies in the writable folder, so its nesting is limited like any
+  // text from outside.
+  if (!velmo::parseXmlDocument(doc, buffer, text)) return false;
   rapidxml::xml_node<>* plist = doc.first_node("plist");
   rapidxml::xml_node<>* dict = plist != nullptr ? plist->first_node("dict") : doc.first_node("dict");
   if (dict == nullptr) return false;

@@ -13,6 +13,7 @@
 #include "velmo/VRequest.h"
 #include "velmo/VResponse.h"
 #include "velmo/WebManager.h"
+#include "engine/net/HttpRequest.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/tasks/lobby/GetButtonOrderTask.h"
 
@@ -55,6 +56,14 @@ void RummyApplication::onButtonOrderSuccess(std::vector<Zuver_Ediriz::ButtonOrde
   for (const Zuver_Ediriz::ButtonOrderStruct& button : pending) {
     breadcrumb("1-5");
     const std::string address = appcore::buttonPictureAddress(button.btnimageurl, button.btnhash);
+    // Packages are unpacked into the writable folder: they come only over
+    // verified https. Another address counts as a failed package at once.
+    if (!engine::network::isHttpsUrl(address)) {
+      zipError("FILE NOT DOWNLOADED NOT HTTPS");
+      addFailedButtonImageUrl(address);
+      showButtonsOnDownload();
+      continue;
+    }
     auto onFetched = [self, alive, start, button](velmo::VResponse* response) {
       if (alive.expired() || buttonOrderStarts() != start) return;
       self->onButtonPackageArrived(button, response);

@@ -5,7 +5,9 @@
 // Fetches go through velmo::WebManager (network thread, completion on the
 // main thread); packages are unpacked by velmo::ZipExtractor on a detached
 // worker thread whose report is posted to the main thread. Entry names are
-// confined to the writable folder there (absolute names and ".." refused).
+// confined to the package's own folder there (absolute names, "..", entries
+// beside the folder and links refused, sizes capped). Packages are fetched
+// over https only.
 // Each completion carries the generation it was started in: a newer start or
 // the logout makes it install nothing.
 
@@ -249,6 +251,13 @@ void RummyApplication::downloadAddsZipImageFile(const std::string& text) {
     return;
   }
   const std::string address = appcore::splashPackageAddress(text);
+  // Packages are unpacked into the writable folder: they come only over
+  // verified https (the web manager always checks the certificate).
+  if (!engine::network::isHttpsUrl(address)) {
+    velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, kLogTag, "%s",
+                                        "splash ads package refused: not an https address");
+    return;
+  }
   const unsigned generation = ++picturesArea().splashGeneration;
   std::weak_ptr<bool> alive = m_contentAlive;
   RummyApplication* self = this;

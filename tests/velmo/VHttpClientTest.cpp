@@ -24,6 +24,11 @@ using velmo::VResponse;
 using velmo_net_test::pumpUntil;
 using velmo_test::HttpPeer;
 
+// The bytes a download handed on, as text (downloads leave `body` empty).
+std::string content(const VResponse& response) {
+  return response.data ? std::string(response.data->begin(), response.data->end()) : std::string();
+}
+
 // What a request saw: its progress, its result and their order.
 struct Outcome {
   std::vector<std::string> events;  // "progress" or "result", in arrival order
@@ -119,9 +124,9 @@ TEST_F(VHttpClientTest, DownloadsOverHttpAndHttpsOnTheMainThread) {
     EXPECT_FALSE(r.isError) << r.errorMessage;
     EXPECT_EQ(r.curlCode, 0);
     EXPECT_EQ(r.responseCode, 200);
-    EXPECT_EQ(r.body, "hello from the peer\n");
     ASSERT_NE(r.data, nullptr);
-    EXPECT_EQ(std::string(r.data->begin(), r.data->end()), r.body);
+    EXPECT_EQ(content(r), "hello from the peer\n");
+    EXPECT_TRUE(r.body.empty());  // the bytes are held once, in data
     EXPECT_EQ(r.contentType, "text/plain; charset=utf-8");
     EXPECT_EQ(r.medium, VResponse::NETWORK);
     EXPECT_EQ(r.url, c.url);
@@ -211,13 +216,13 @@ TEST_F(VHttpClientTest, BodiesOverTheCapAndRedirectsAwayFromHttpsFail) {
     EXPECT_EQ(r.curlCode, c.curlCode);
     EXPECT_EQ(r.isError, c.curlCode != 0);
     if (c.curlCode == 0) {
-      if (c.bodySize != 0) {
-        EXPECT_EQ(r.body.size(), c.bodySize) << r.errorMessage;
-      }
-      EXPECT_LE(r.body.size(), static_cast<std::size_t>(kCap));
-      EXPECT_EQ(r.body.substr(0, c.bodyStart.size()), c.bodyStart);
       ASSERT_NE(r.data, nullptr);
-      EXPECT_EQ(r.data->size(), r.body.size());
+      if (c.bodySize != 0) {
+        EXPECT_EQ(r.data->size(), c.bodySize) << r.errorMessage;
+      }
+      EXPECT_LE(r.data->size(), static_cast<std::size_t>(kCap));
+      EXPECT_LE(r.data->capacity(), static_cast<std::size_t>(kCap));  // never grown past the cap
+      EXPECT_EQ(content(r).substr(0, c.bodyStart.size()), c.bodyStart);
     } else {
       EXPECT_EQ(r.errorMessage, c.curlCode == kTooLarge ? velmo::VCurlDownloader::kBodyTooLargeError
                                                         : velmo::VCurlDownloader::kRedirectRefusedError);
@@ -231,6 +236,64 @@ TEST_F(VHttpClientTest, BodiesOverTheCapAndRedirectsAwayFromHttpsFail) {
   // The refused redirect was never followed: /text was fetched only by the
   // two redirects to https.
   EXPECT_EQ(peer_->records("/text").size(), 2u);
+}
+
+// Lengths that disagree leave the body's end ambiguous: refused. The client
+// asks for no compression and inflates nothing, so a gzip body cut short is
+// handed on as the bytes that came (their consumer checks them).
+TEST_F(VHttpClientTest, RepliesWithConflictingLengthsFail) {
+  struct Case {
+    std::string path;
+    int curlCode;
+    std::string content;  // on success
+  };
+  const int kConflict = CURLE_WEIRD_SERVER_REPLY;
+  const std::vector<Case> cases = {
+      {"/conflicting-length", kConflict, ""},
+      {"/length-list-conflict", kConflict, ""},
+      {"/length-twice", 0, "hello"},
+  };
+  for (const std::string& base : {peer_->httpUrl(), peer_->httpsUrl()}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(base + c.path);
+      Outcome outcome;
+      client()->send(download(base + c.path, &outcome));
+      ASSERT_TRUE(pump([&] { return outcome.done(); }));
+      const VResponse& r = outcome.response;
+      EXPECT_EQ(r.curlCode, c.curlCode);
+      EXPECT_EQ(r.isError, c.curlCode != 0);
+      EXPECT_EQ(content(r), c.content);
+      if (c.curlCode != 0) {
+        EXPECT_EQ(r.errorMessage, velmo::VCurlDownloader::kConflictingLengthError);
+        EXPECT_EQ(r.data, nullptr);
+      }
+    }
+  }
+  Outcome cut;
+  client()->send(download(peer_->httpUrl() + "/gzip-cut", &cut));
+  ASSERT_TRUE(pump([&] { return cut.done(); }));
+  EXPECT_EQ(cut.response.curlCode, 0);
+  EXPECT_EQ(content(cut.response).substr(0, 2), "\x1f\x8b");
+}
+
+// Transfers run one at a time: a server that stalls (16 bytes a second, under
+// the floor of 1,000 for 1 s) ends as a failure at the floor, and the quick
+// request queued behind it is served, long before the 60 s time-out.
+TEST_F(VHttpClientTest, AStalledTransferFailsAndTheNextOneRuns) {
+  client()->setTimeoutsForTesting(60000, 60000);
+  client()->setLowSpeedLimitForTesting(1000, 1);
+  for (const std::string& url : {peer_->httpUrl() + "/stalled", peer_->httpsUrl() + "/stalled"}) {
+    SCOPED_TRACE(url);
+    Outcome stalled, quick;
+    client()->send(download(url, &stalled));
+    client()->send(download(peer_->httpUrl() + "/text?n=behind", &quick));
+    ASSERT_TRUE(pumpUntil(driver_, [&] { return stalled.done() && quick.done(); }, 15.0));
+    EXPECT_TRUE(stalled.response.isError);
+    EXPECT_EQ(stalled.response.curlCode, CURLE_OPERATION_TIMEDOUT);
+    EXPECT_EQ(stalled.response.data, nullptr);
+    EXPECT_FALSE(quick.response.isError) << quick.response.errorMessage;
+    EXPECT_EQ(content(quick.response), "hello from the peer\n");
+  }
 }
 
 TEST_F(VHttpClientTest, UploadReplyOverTheCapFailsWithoutItsBody) {
@@ -261,7 +324,7 @@ TEST_F(VHttpClientTest, ProgressAlwaysComesBeforeTheResult) {
   client()->send(download(peer_->httpUrl() + "/large", &outcome));
   ASSERT_TRUE(pump([&] { return outcome.done(); }));
   ASSERT_FALSE(outcome.response.isError) << outcome.response.errorMessage;
-  EXPECT_EQ(outcome.response.body.size(), 262144u);
+  EXPECT_EQ(content(outcome.response).size(), 262144u);
   ASSERT_GE(outcome.progress.size(), 2u);
   EXPECT_EQ(outcome.events.back(), "result");
   EXPECT_EQ(std::count(outcome.events.begin(), outcome.events.end(), "result"), 1);
@@ -329,7 +392,7 @@ TEST_F(VHttpClientTest, EachQueuedRequestKeepsItsOwnMethod) {
   client()->upload(upload(peer_->httpUrl() + "/upload", {{"Data", "form"}}, &posted));
   client()->sendImmediate(download(peer_->httpUrl() + "/text?n=jump", &fetched));
   ASSERT_TRUE(pump([&] { return slow.done() && posted.done() && fetched.done(); }));
-  EXPECT_EQ(fetched.response.body, "hello from the peer\n");
+  EXPECT_EQ(content(fetched.response), "hello from the peer\n");
   EXPECT_EQ(posted.response.body, "stored\n");
   const auto uploads = peer_->records("/upload");
   ASSERT_EQ(uploads.size(), 1u);
@@ -396,7 +459,7 @@ TEST_F(VHttpClientTest, CancelledTransferDeliversOneErrorAndTheKeyRunsAgain) {
   client()->send(download(url, &again));
   ASSERT_TRUE(pump([&] { return again.done(); }));
   EXPECT_FALSE(again.response.isError) << again.response.errorMessage;
-  EXPECT_EQ(again.response.body.size(), 2000u);
+  EXPECT_EQ(content(again.response).size(), 2000u);
 }
 
 TEST_F(VHttpClientTest, DestroyingTheClientAbortsARunningTransfer) {

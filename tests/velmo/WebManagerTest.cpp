@@ -331,6 +331,24 @@ TEST_F(WebManagerTest, FailuresAreReportedAndNothingIsCached) {
   EXPECT_TRUE(web()->diskCacheForTesting().records().empty());
 }
 
+// Downloads run one at a time: a server that stalls (16 bytes a second,
+// under a floor of 1,000 for 1 s) fails at the floor and caches nothing, and
+// the request queued behind it arrives, long before the whole-transfer
+// time-out (60 s here).
+TEST_F(WebManagerTest, AStalledDownloadEndsAtTheFloorAndTheNextOneArrives) {
+  velmo::VHttpClient::getInstance()->setTimeoutsForTesting(60000, 60000);
+  velmo::VHttpClient::getInstance()->setLowSpeedLimitForTesting(1000, 1);
+  Seen stalled, quick;
+  EXPECT_GT(web()->getWebPage(request(url("/stalled"), &stalled)), 0);
+  EXPECT_GT(web()->getWebPage(request(url("/slow"), &quick)), 0);
+  ASSERT_TRUE(velmo_net_test::pumpUntil(*driver_, [&] { return stalled.done() && quick.done(); }, 15.0));
+  EXPECT_TRUE(stalled.response.isError);
+  EXPECT_EQ(stalled.response.curlCode, 28);  // the client's time-out code, which the button packages retry on
+  EXPECT_FALSE(web()->isFileExist(url("/stalled")));
+  EXPECT_FALSE(quick.response.isError) << quick.response.errorMessage;
+  EXPECT_EQ(quick.bytes, "slow-bytes");
+}
+
 TEST_F(WebManagerTest, RefusesWithMinusOneAndCallsNobody) {
   const std::string address = url("/pic?refuse");
   Seen cached;

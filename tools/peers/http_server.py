@@ -72,6 +72,12 @@ ROUTE_KEYS = {
     "close_after_bytes": (int,),
     "endless": (bool,),
     "gzip": (bool,),
+    # With gzip: that many bytes cut from the end of the compressed body, and
+    # the length of what is left declared, so the reply looks complete.
+    "gzip_cut": (int,),
+    # Header lines sent as given, in order and repeats included (two
+    # different Content-Length values, say): a list of [name, value] pairs.
+    "header_lines": (list,),
     "comment": (str,),
     # Login web API: the route answers only a request whose form body (or
     # query) holds these fields; "*" stands for any value, also an empty one.
@@ -127,8 +133,15 @@ class Route:
         if not all(isinstance(v, str) for v in self.when_form.values()) or \
                 not all(isinstance(v, str) for v in self.unless_form):
             raise ScenarioError("%s: when_form values and unless_form names must be text" % where)
+        self.header_lines = route.get("header_lines", [])
+        if not all(isinstance(pair, list) and len(pair) == 2 and all(isinstance(v, str) for v in pair)
+                   and not any(c in pair[0] + pair[1] for c in "\r\n") for pair in self.header_lines):
+            raise ScenarioError("%s: header_lines must be [name, value] pairs of one-line text" % where)
         self.endless = route.get("endless", False)
         self.gzip = route.get("gzip", False)
+        self.gzip_cut = route.get("gzip_cut", 0)
+        if self.gzip_cut < 0 or (self.gzip_cut and not self.gzip):
+            raise ScenarioError("%s: gzip_cut is a count of bytes and goes with gzip" % where)
         if self.endless and (self.gzip or self.close_after_bytes is not None):
             raise ScenarioError("%s: endless goes with neither gzip nor close_after_bytes" % where)
         self._load_body(route, where, static_dir)
@@ -136,6 +149,8 @@ class Route:
             # Compressed once here, so a large generated body (a small
             # compressed reply that inflates far) costs nothing per request.
             self.body_bytes = gzip.compress(self.body_bytes, mtime=0)
+            if self.gzip_cut:
+                self.body_bytes = self.body_bytes[:-self.gzip_cut]
 
     def _load_body(self, route, where, static_dir):
         sources = [k for k in ("body", "body_file", "generate") if k in route]
@@ -609,6 +624,8 @@ class Handler(BaseHTTPRequestHandler):
             data = peer.substitute(route.body_text, self_url).encode("utf-8")
             if route.gzip:
                 data = gzip.compress(data, mtime=0)
+                if route.gzip_cut:
+                    data = data[:-route.gzip_cut]
         else:
             data = route.body_bytes or b""
         if route.endless and not data:
@@ -618,6 +635,9 @@ class Handler(BaseHTTPRequestHandler):
         self.send_response(route.status)
         names = set()
         for name, value in route.headers.items():
+            self.send_header(name, peer.substitute(value, self_url))
+            names.add(name.lower())
+        for name, value in route.header_lines:
             self.send_header(name, peer.substitute(value, self_url))
             names.add(name.lower())
         if route.redirect is not None and "location" not in names:

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "velmo/DocumentParse.h"
 #include "velmo/SqliteHelper.h"
 
 using Zuver_Ediriz::ProductAndOfferInfoStruct;
@@ -32,8 +33,7 @@ bool StorePurchaseHelper::insertPurchaseDataInDataStore(const std::string& produ
 
 std::string StorePurchaseHelper::ProductIdOfPurchase(const std::string& purchase_json) {
   rapidjson::Document document;
-  document.Parse(purchase_json.c_str(), purchase_json.size());
-  if (document.HasParseError() || !document.IsObject()) return "";
+  if (velmo::parseJsonDocument(document, purchase_json).IsError() || !document.IsObject()) return "";
   auto member = document.FindMember("productId");
   if (member == document.MemberEnd() || !member->value.IsString()) return "";
   return std::string(member->value.GetString(), member->value.GetStringLength());

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include "velmo/DocumentParse.h"
+
 namespace loginweb {
 
 const StatusWords kStatusWords[] = {
@@ -133,8 +135,7 @@ std::optional<bool> helpFlag(const std::string& text, const std::string& key) {
 LoginAccountList parseAccountList(const std::string& json) {
   LoginAccountList list;
   rapidjson::Document document;
-  document.Parse(json.c_str(), json.size());
-  if (document.HasParseError() || !document.IsObject()) return list;
+  if (velmo::parseJsonDocument(document, json).IsError() || !document.IsObject()) return list;
   const auto email = document.FindMember("email");
   if (email != document.MemberEnd() && email->value.IsArray()) {
     auto& entries = list["email"];

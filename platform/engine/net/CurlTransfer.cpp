@@ -1,5 +1,7 @@
 #include <curl/curl.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "engine/net/CurlTransfer_internal.h"
+#include "engine/net/ReplyHeaders.h"
 
 namespace engine {
 namespace network {
@@ -19,30 +22,124 @@ void globalInitOnce() {
 
 namespace {
 
-size_t appendBytes(char* data, size_t size, size_t count, void* userdata) {
-  auto* out = static_cast<std::vector<char>*>(userdata);
-  out->insert(out->end(), data, data + size * count);
-  return size * count;
-}
-
-// The reply body, capped: libcurl hands it over decoded, so the cap counts
-// the bytes the caller would get, not the ones on the wire.
+// The reply as it arrives: every header line kept and checked, a compressed
+// body inflated here (gzip or zlib's deflate, the encodings the client
+// offers; libcurl's own decoding takes a cut stream as a whole one), and the
+// result capped, so the cap counts the bytes the caller would get.
 struct BodySink {
+  enum class Failure { kNone, kTooLarge, kConflictingLength, kBadEncoding };
+
   std::vector<char>* body = nullptr;
+  std::vector<char>* headerLines = nullptr;
   std::int64_t limit = 0;
-  bool overLimit = false;
+  ReplyHeaders headers;
+  Failure failure = Failure::kNone;
+  bool started = false;      // the first body bytes arrived
+  bool inflating = false;    // the body is compressed
+  bool streamEnded = false;  // the compressed stream (its last member) reached its end
+  z_stream stream{};
+
+  BodySink() = default;
+  BodySink(const BodySink&) = delete;
+  BodySink& operator=(const BodySink&) = delete;
+  ~BodySink() {
+    if (inflating) inflateEnd(&stream);
+  }
 };
 
-size_t appendCapped(char* data, size_t size, size_t count, void* userdata) {
+size_t onHeaderLine(char* data, size_t size, size_t count, void* userdata) {
   auto* sink = static_cast<BodySink*>(userdata);
   const size_t bytes = size * count;
-  const std::int64_t room = sink->limit - static_cast<std::int64_t>(sink->body->size());
-  if (room < 0 || bytes > static_cast<std::uint64_t>(room)) {
-    sink->overLimit = true;
+  sink->headerLines->insert(sink->headerLines->end(), data, data + bytes);
+  sink->headers.addLine(data, bytes);
+  if (sink->headers.lengthConflicts()) {
+    sink->failure = BodySink::Failure::kConflictingLength;
     return 0;  // fewer bytes than given: libcurl aborts the transfer
   }
-  sink->body->insert(sink->body->end(), data, data + bytes);
   return bytes;
+}
+
+bool appendCapped(BodySink* sink, const char* data, size_t bytes) {
+  const std::int64_t room = sink->limit - static_cast<std::int64_t>(sink->body->size());
+  if (room < 0 || bytes > static_cast<std::uint64_t>(room)) {
+    sink->failure = BodySink::Failure::kTooLarge;
+    return false;
+  }
+  // Grown geometrically, but never past the cap.
+  std::vector<char>& body = *sink->body;
+  const size_t needed = body.size() + bytes;
+  if (needed > body.capacity()) {
+    const size_t doubled = std::max<size_t>(body.capacity() * 2, 16384);
+    body.reserve(std::max(needed, std::min(doubled, static_cast<size_t>(sink->limit))));
+  }
+  body.insert(body.end(), data, data + bytes);
+  return true;
+}
+
+// At the first body bytes the headers are complete: the encoding decides how
+// the body is taken, and a plain body's declared length is reserved at once.
+bool startBody(BodySink* sink) {
+  sink->started = true;
+  const std::string& encoding = sink->headers.contentEncoding();
+  if (encoding.empty() || encoding == "identity") {
+    const std::int64_t length = sink->headers.contentLength();
+    if (length > 0 && length <= sink->limit) sink->body->reserve(static_cast<size_t>(length));
+    return true;
+  }
+  // 15 + 32: a gzip or a zlib header, whichever the stream starts with.
+  if ((encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate") &&
+      inflateInit2(&sink->stream, 15 + 32) == Z_OK) {
+    sink->inflating = true;
+    return true;
+  }
+  sink->failure = BodySink::Failure::kBadEncoding;
+  return false;
+}
+
+// Inflates what the stream holds (input given, or none to take what is
+// pending); false on a failure recorded in the sink.
+bool inflateInto(BodySink* sink) {
+  z_stream& z = sink->stream;
+  char out[16384];
+  do {
+    if (sink->streamEnded && z.avail_in > 0) {
+      inflateReset(&z);  // another gzip member follows
+      sink->streamEnded = false;
+    }
+    z.next_out = reinterpret_cast<Bytef*>(out);
+    z.avail_out = sizeof(out);
+    const int result = inflate(&z, Z_NO_FLUSH);
+    const size_t produced = sizeof(out) - z.avail_out;
+    if (produced > 0 && !appendCapped(sink, out, produced)) return false;
+    if (result == Z_STREAM_END) {
+      sink->streamEnded = true;
+    } else if (result == Z_BUF_ERROR) {
+      break;  // nothing more without more input
+    } else if (result != Z_OK) {
+      sink->failure = BodySink::Failure::kBadEncoding;
+      return false;
+    }
+  } while (z.avail_in > 0 || z.avail_out == 0);
+  return true;
+}
+
+size_t onBodyBytes(char* data, size_t size, size_t count, void* userdata) {
+  auto* sink = static_cast<BodySink*>(userdata);
+  const size_t bytes = size * count;
+  if (!sink->started && !startBody(sink)) return 0;
+  if (!sink->inflating) return appendCapped(sink, data, bytes) ? bytes : 0;
+  sink->stream.next_in = reinterpret_cast<Bytef*>(data);
+  sink->stream.avail_in = static_cast<uInt>(bytes);
+  return inflateInto(sink) ? bytes : 0;
+}
+
+// After a transfer that ended well: a compressed body must have reached the
+// end of its stream.
+void finishBody(BodySink* sink) {
+  if (!sink->inflating || sink->failure != BodySink::Failure::kNone) return;
+  sink->stream.next_in = nullptr;
+  sink->stream.avail_in = 0;
+  if (inflateInto(sink) && !sink->streamEnded) sink->failure = BodySink::Failure::kBadEncoding;
 }
 
 int progressHook(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -99,23 +196,46 @@ void setTransportOptions(CURL* curl, const std::string& url, const TransferOptio
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
-  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+  // The client offers what it inflates itself (BodySink); libcurl passes
+  // the body on as it came.
+  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+  curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+  // A transfer slower than the floor for that long has stalled: it fails
+  // (CURLE_OPERATION_TIMEDOUT) and frees the queue.
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progressHook);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, options.abort);
 }
 
-// Fills the outcome of a finished transfer into the response.
-void reportResult(CURL* curl, CURLcode code, const std::string& url, const char* errorBuffer,
-                  HttpResponse& response) {
+// The client's own text for a failure the sink found; null for none.
+const char* sinkFailureText(const BodySink& sink, bool cut) {
+  switch (sink.failure) {
+    case BodySink::Failure::kTooLarge:
+      return HttpClient::kBodyTooLargeError;
+    case BodySink::Failure::kConflictingLength:
+      return HttpClient::kConflictingLengthError;
+    case BodySink::Failure::kBadEncoding:
+      return cut ? HttpClient::kTruncatedBodyError : HttpClient::kBadEncodingError;
+    case BodySink::Failure::kNone:
+      break;
+  }
+  return nullptr;
+}
+
+// Fills the outcome of a finished transfer into the response. `cut` tells a
+// compressed body that stopped short from one that never decoded.
+void reportResult(CURL* curl, CURLcode code, const std::string& url, const char* errorBuffer, const BodySink& sink,
+                  bool cut, HttpResponse& response) {
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  response.setResponseCode(code == CURLE_OK ? status : 0);
+  response.setResponseCode(code == CURLE_OK && sink.failure == BodySink::Failure::kNone ? status : 0);
   long redirects = 0;
   curl_easy_getinfo(curl, CURLINFO_REDIRECT_COUNT, &redirects);
-  if (code == CURLE_FILESIZE_EXCEEDED) {
+  if (const char* text = sinkFailureText(sink, cut)) {
     response.setSucceed(false);
-    response.setErrorBuffer(HttpClient::kBodyTooLargeError);
+    response.setErrorBuffer(text);
     std::vector<char>().swap(response.mutableResponseData());  // nothing partial is handed on
   } else if (code == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0 && isHttpsUrl(url)) {
     response.setSucceed(false);
@@ -152,15 +272,21 @@ void performTransfer(const HttpRequest& request, const TransferOptions& options,
   if (easy.headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, easy.headers);
   BodySink sink;
   sink.body = &response.mutableResponseData();
+  sink.headerLines = &response.mutableResponseHeader();
   sink.limit = options.maxBodyBytes;
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendCapped);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBodyBytes);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.mutableResponseHeader());
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeaderLine);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &sink);
 
   CURLcode code = curl_easy_perform(curl);
-  if (sink.overLimit) code = CURLE_FILESIZE_EXCEEDED;
-  reportResult(curl, code, url, errorBuffer, response);
+  if (code == CURLE_FILESIZE_EXCEEDED) sink.failure = BodySink::Failure::kTooLarge;
+  bool cut = false;
+  if (code == CURLE_OK && sink.failure == BodySink::Failure::kNone) {
+    finishBody(&sink);
+    cut = sink.failure == BodySink::Failure::kBadEncoding;
+  }
+  reportResult(curl, code, url, errorBuffer, sink, cut, response);
 }
 
 }  // namespace internal

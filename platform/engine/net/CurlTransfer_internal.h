@@ -20,13 +20,17 @@ struct TransferOptions {
   std::string caFile;  // empty: the system's authorities
   // Most body bytes taken (after decoding); at least 1.
   std::int64_t maxBodyBytes = HttpClient::kDefaultMaxBodySize;
+  long lowSpeedBytesPerSecond = HttpClient::kLowSpeedBytesPerSecond;
+  long lowSpeedSeconds = HttpClient::kLowSpeedSeconds;
   const std::atomic<bool>* abort = nullptr;  // set: the transfer stops soon
 };
 
 // Never throws. On return the response holds the status, body, header lines,
 // success flag and error text. A body over the cap and a redirect away from
 // https (when the address is https) fail with HttpClient::kBodyTooLargeError
-// and HttpClient::kRedirectRefusedError, code 0 and no body.
+// and HttpClient::kRedirectRefusedError, code 0 and no body; so do conflicting
+// lengths, a cut or undecodable compressed body and an encoding not offered
+// (kConflictingLengthError, kTruncatedBodyError, kBadEncodingError).
 void performTransfer(const HttpRequest& request, const TransferOptions& options,
                      HttpResponse& response);
 

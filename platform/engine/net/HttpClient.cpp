@@ -81,6 +81,8 @@ void HttpClient::networkThreadLoop() {
       options.readMs = settings_.readMs;
       options.caFile = settings_.caFile;
       options.maxBodyBytes = settings_.maxBodyBytes;
+      options.lowSpeedBytesPerSecond = settings_.lowSpeedBytesPerSecond;
+      options.lowSpeedSeconds = settings_.lowSpeedSeconds;
     }
     options.abort = abort_.get();
     auto response = std::make_shared<HttpResponse>(request);
@@ -162,6 +164,12 @@ void HttpClient::setTimeoutsForTesting(long connectMs, long readMs) {
   std::lock_guard<std::mutex> lock(mutex_);
   settings_.connectMs = connectMs;
   settings_.readMs = readMs;
+}
+
+void HttpClient::setLowSpeedLimitForTesting(long bytesPerSecond, long seconds) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  settings_.lowSpeedBytesPerSecond = bytesPerSecond;
+  settings_.lowSpeedSeconds = seconds;
 }
 
 }  // namespace network

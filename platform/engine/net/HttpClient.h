@@ -48,6 +48,19 @@ class HttpClient {
   // no body.
   static constexpr const char* kBodyTooLargeError = "Response body larger than the size limit";
   static constexpr const char* kRedirectRefusedError = "Redirect from https to a non-https address refused";
+  // getErrorBuffer() of a reply that declares two different body lengths
+  // (its end is ambiguous); of a compressed body that ends before its
+  // compressed stream does, or that cannot be inflated; of a body in an
+  // encoding the client did not offer. All with code 0 and no body.
+  static constexpr const char* kConflictingLengthError = "Conflicting Content-Length headers";
+  static constexpr const char* kTruncatedBodyError = "Compressed body cut short";
+  static constexpr const char* kBadEncodingError = "Compressed body cannot be decoded";
+  // The floor under which a transfer counts as stalled: fewer than this many
+  // bytes a second, for kLowSpeedSeconds in a row, ends it as a failure
+  // (libcurl's "too slow" time-out), so one stalled server does not hold the
+  // one-at-a-time queue for the whole read time-out.
+  static constexpr long kLowSpeedBytesPerSecond = 1024;
+  static constexpr long kLowSpeedSeconds = 30;
 
   static HttpClient* getInstance();
   // Stops the network thread (a running transfer is aborted), drops queued
@@ -88,6 +101,8 @@ class HttpClient {
   void setMainThreadPoster(MainThreadPoster poster);
   // Millisecond time-outs so tests of slow servers stay fast.
   void setTimeoutsForTesting(long connectMs, long readMs);
+  // Another stall floor (bytes a second over whole seconds) for tests.
+  void setLowSpeedLimitForTesting(long bytesPerSecond, long seconds);
 
  private:
   struct Settings {
@@ -95,6 +110,8 @@ class HttpClient {
     long readMs = 60000;
     std::string caFile;
     std::int64_t maxBodyBytes = kDefaultMaxBodySize;
+    long lowSpeedBytesPerSecond = kLowSpeedBytesPerSecond;
+    long lowSpeedSeconds = kLowSpeedSeconds;
   };
 
   HttpClient();

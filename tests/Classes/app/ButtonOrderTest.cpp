@@ -27,7 +27,7 @@ Zuver_Ediriz::ButtonOrderStruct button(const std::string& type) {
   Zuver_Ediriz::ButtonOrderStruct b;
   b.type = type;
   b.index = "1";
-  b.btnimageurl = "http://127.0.0.1:1/" + type + ".zip";
+  b.btnimageurl = "https://127.0.0.1:1/" + type + ".zip";
   b.btnhash = "h-" + type;
   return b;
 }

@@ -130,6 +130,14 @@ TEST(LocalInfoDocumentTest, SectionsAreKeptOnlyInTheirShape) {
     EXPECT_EQ(d.signUpInfo ? static_cast<int>(d.signUpInfo->size()) : -1, c.signUp);
     EXPECT_EQ(d.webviewHeader.has_value(), c.header);
   }
+  // Nested far deeper than any document (the parser descends one call per
+  // level): refused, not parsed on the caller's stack.
+  for (const std::string& deep : {std::string(1000000, '[') + std::string(1000000, ']'),
+                                  "{\"Orientation\": " + std::string(1000000, '[')}) {
+    LocalInfoDocument d = LocalInfoDocument::parse(deep);
+    EXPECT_FALSE(d.parsed);
+    EXPECT_FALSE(d.orientation.has_value());
+  }
   // Members: strings as they are, integers as decimal text, anything else empty.
   LocalInfoDocument d = LocalInfoDocument::parse(
       "{\"WebviewHeader\": [{\"headerColor\": {\"r\": 12, \"g\": \"34\", \"b\": true, \"a\": 1.5}}],"

@@ -214,6 +214,26 @@ TEST_F(PicturePackagesTest, ASplashPackageArrivingAfterTheLogoutInstallsNothing)
   EXPECT_FALSE(fs::exists(folder_ + "adsPics"));
 }
 
+// Packages are unpacked into the writable folder, so they are fetched over
+// verified https only: a plain address is never asked for, and a lobby
+// button's package there counts as failed at once.
+TEST_F(PicturePackagesTest, PackagesComeOnlyOverHttps) {
+  app->onAddsImageHttpRequestCompleted(peer_->httpUrl() + "/ads_good.zip|plain");
+  const Zuver_Ediriz::ButtonOrderStruct pool = button("pool", peer_->httpsUrl() + "/button_pool.zip");
+  const Zuver_Ediriz::ButtonOrderStruct deals = button("deals", peer_->httpUrl() + "/button_pool.zip");
+  app->onButtonOrderSuccess(new std::vector<Zuver_Ediriz::ButtonOrderStruct>{pool, deals});
+  ASSERT_TRUE(pump([&] { return count("update buttons") == 1; }));
+  pumpFor(0.2);
+  const auto shown = app->getButtonOrder();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].type, "pool");
+  EXPECT_TRUE(app->isCorruptedBtnUrl(deals));
+  EXPECT_EQ(peer_->records("/button_pool.zip").size(), 1u);  // the https one only
+  EXPECT_TRUE(peer_->records("/ads_good.zip").empty());
+  EXPECT_EQ(count("ads installed"), 0);
+  EXPECT_EQ(stored("banner_ads_local_path"), "");
+}
+
 TEST_F(PicturePackagesTest, LobbyButtonsSwitchWhenEveryPackageEndedLeavingTheFailedOneOut) {
   const Zuver_Ediriz::ButtonOrderStruct pool = button("pool", "https://s/button_pool.zip");
   const Zuver_Ediriz::ButtonOrderStruct deals = button("deals", "https://s/ads_evil.zip");

@@ -133,6 +133,23 @@ TEST_F(PredefinedMessagesAppTest, ReadingTwiceChangesNothingAndAMissingFileIsEmp
   EXPECT_EQ(app->getLocalSavedPdms(), (List{"one", "two"}));
 }
 
+// The file lies in the writable folder, where anything may be planted: a
+// list nested 100,000 deep is read as no list by the read every login runs,
+// and the server's list is shown.
+TEST_F(PredefinedMessagesAppTest, AFileNestedTooDeepReadsAsNoListAtTheLogin) {
+  std::string deep = "<plist><dict><key>PDM_PLIST_KEY</key><array>";
+  for (int i = 0; i < 100000; ++i) deep += "<array>";
+  deep += "<string>x</string>";
+  for (int i = 0; i < 100000; ++i) deep += "</array>";
+  deep += "</array></dict></plist>";
+  std::ofstream(folder_ + "PDM_PLIST_NAME") << deep;
+  Zuver_Ediriz::GamePdmsStruct server;
+  server.pdm = {"theirs"};
+  app->OnGetPdmsSuccess(&server);
+  EXPECT_EQ(app->getPdmsArray(), (List{"theirs"}));
+  EXPECT_TRUE(app->getLocalSavedPdms().empty());
+}
+
 TEST_F(PredefinedMessagesAppTest, AddingPutsTheMessageOnTopAndAtTheEndOfTheFile) {
   writeFile({"old"});
   Zuver_Ediriz::GamePdmsStruct server;

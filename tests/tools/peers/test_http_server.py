@@ -7,6 +7,7 @@ start and stop tests run servers of their own.
 """
 
 import base64
+import gzip
 import http.client
 import json
 import os
@@ -195,6 +196,15 @@ class HttpServerTest(unittest.TestCase):
         self.assertEqual(len(caught.exception.partial), 1000)
         conn.close()
 
+    def test_gzip_cut_and_repeated_header_lines(self):
+        whole = gzip.compress(b"a compressed reply cut short\n", mtime=0)
+        response, body = request("GET", "/gzip-cut")
+        self.assertEqual(response.getheader("Content-Encoding"), "gzip")
+        self.assertEqual(response.getheader("Content-Length"), str(len(whole) - 12))
+        self.assertEqual(body, whole[:-12])
+        response, body = request("GET", "/two-lengths")
+        self.assertEqual(response.msg.get_all("Content-Length"), ["5", "7"])
+
     def test_urlencoded_upload_is_recorded_with_its_fields(self):
         cases = (
             (b"Data1=%7B%22a%22%3A1%7D&Data2=x+y&",
@@ -273,6 +283,8 @@ class ServerLifecycleTest(unittest.TestCase):
             ({"routes": [{"path": "/__records"}]}, "path must start"),
             ({"routes": [{"path": "/a", "status": "200"}]}, "wrong type"),
             ({"routes": [{"path": "/a", "body": "x", "generate": {"size": 1}}]}, "only one"),
+            ({"routes": [{"path": "/a", "body": "x", "gzip_cut": 3}]}, "goes with gzip"),
+            ({"routes": [{"path": "/a", "header_lines": [["X-A"]]}]}, "header_lines"),
         )
         with tempfile.TemporaryDirectory() as folder:
             for scenario, reason in cases:

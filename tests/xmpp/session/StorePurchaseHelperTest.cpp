@@ -49,6 +49,8 @@ TEST(StorePurchaseHelperTest, ProductIdOfPurchase) {
       {"not json", ""},
       {"", ""},
       {"{\"productId\":\"a\\u0000b\"}", std::string("a\0b", 3)},
+      // Nested far deeper than a purchase: refused, not parsed on the caller's stack.
+      {"{\"productId\":\"x\",\"extra\":" + std::string(1000000, '[') + std::string(1000000, ']') + "}", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(StorePurchaseHelper::ProductIdOfPurchase(c.json), c.id) << c.json;
 }

@@ -152,6 +152,8 @@ TEST(LoginReplyClassifierTest, AccountListFromJson) {
   EXPECT_EQ(parseAccountList("{\"email\":{}}").count("email"), 0u);
   EXPECT_TRUE(parseAccountList("not json").empty());
   EXPECT_TRUE(parseAccountList("").empty());
+  // Nested far deeper than an account list: refused, not parsed on the caller's stack.
+  EXPECT_TRUE(parseAccountList("{\"email\":" + std::string(1000000, '[')).empty());
 }
 
 TEST(LoginReplyClassifierTest, PureErrorMessage) {
