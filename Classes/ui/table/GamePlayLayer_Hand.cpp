@@ -190,9 +190,12 @@ void GamePlayLayer::regroupMovedCard(RummyCard* moved, int from, int to, int key
     const bool lower = y <= height;
     const bool upper = y > height && y < height + table_hand::kUpperLaneY;
     if (lower) {
+      // Past a group broken across the lanes the lower lane's holders are
+      // one above their group keys, as for the holders lit while carrying.
+      const bool broken = table_hand::laneBreak(handGroupSizes(), getRummyCardCount()).broken;
       for (auto entry = holderPositions.rbegin(); entry != holderPositions.rend(); ++entry) {
         if (entry->second.x <= x && x < entry->second.y) {
-          key = entry->first;
+          key = entry->first - (broken ? 1 : 0);
           break;
         }
       }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Classes/ui/table/HandLayoutRules.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
@@ -171,11 +173,16 @@ TEST_F(HandTwoLaneTest, ACarriedCardReshapesTheLanesAndTheGroupThatTookACardGlow
   EXPECT_LT(holder(layer, 0)->getContentSize().width, clubsWidth);
   EXPECT_GT(holder(layer, 3)->getContentSize().width, spadesWidth);
   screenshot("hand_21_card_carried");
-  // Dropped, it has left the clubs for the lower lane.
+  // Dropped, it has left the clubs for the spades in the lower lane, the
+  // group the lit holders pointed at past the diamonds broken across the lanes.
   finger.up();
   advance(0.1);
   EXPECT_EQ(layer->getRummyCardCount(), 21);
-  EXPECT_EQ(layer->getVectorOfCardsByGroupKey(0).size(), 6u);
+  std::vector<size_t> sizes;
+  for (int key = 0; key < 4; ++key) sizes.push_back(layer->getVectorOfCardsByGroupKey(key).size());
+  EXPECT_EQ(sizes, (std::vector<size_t>{6, 7, 6, 2}));
+  EXPECT_EQ(number(layer, 3), "3");
+  screenshot("hand_21_card_dropped_past_the_broken_group");
 
   // The diamonds took a card: both their holders glow until the glow countdown ends.
   layer->highlightCardHolderforSingleLineRummy(1);
@@ -198,7 +205,8 @@ TEST_F(HandTwoLaneTest, ACarriedCardReshapesTheLanesAndTheGroupThatTookACardGlow
   layer->createAndShowfourteenCardHolderWithPos(offered);
   EXPECT_EQ(holder(layer, 1)->getName().rfind("TwentyOneEnhancements/", 0), 0u) << holder(layer, 1)->getName();
   EXPECT_EQ(holder(layer, 2)->getName(), holder(layer, 1)->getName());
-  EXPECT_EQ(holder(layer, 3)->getName(), "green_grouping.png");
+  // The spades with the dropped club: the plain set of an invalid group.
+  EXPECT_EQ(holder(layer, 3)->getName(), "red_grouping.png");
   screenshot("hand_21_new_card_over_a_group");
 }
 
