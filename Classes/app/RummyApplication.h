@@ -300,6 +300,7 @@ class RummyApplication : private engine::Application,
   void setServerContentHosts(const ServerContentHosts& hosts);
   const ServerContentHosts& getServerContentHosts() const { return m_contentHosts; }
   void setServerContentHooks(ServerContentHooks hooks) { m_contentHooks = std::move(hooks); }
+  const ServerContentHooks& getServerContentHooks() const { return m_contentHooks; }
 
   // ---- Rules scripts (RummyApplication_Scripts.cpp) ----
   // Each script has a shipped copy, run at once, and a downloaded copy that
@@ -1682,6 +1683,11 @@ class RummyApplication : private engine::Application,
 
   // ---- The launch's parts (RummyApplication_Launch.cpp) ----
   void setLifeCycleHooks(LifeCycleHooks hooks) { m_lifeCycleHooks = std::move(hooks); }
+  // Fills the hooks and seams this object answers itself where nothing has
+  // filled them, and installs its answers to velmo (velmo::AppHooks) over the
+  // set installed so far. The start-up (Screens::install) calls it once the
+  // screens have filled theirs; the launch calls it again.
+  void fillOwnHooks();
   const LifeCycleHooks& getLifeCycleHooks() const { return m_lifeCycleHooks; }
   // "userOrientation" normalised (stored "portrait" when it is none of the
   // three words) and handed to the host; sets the automatic-orientation flag.
@@ -2224,6 +2230,7 @@ class RummyApplication : private engine::Application,
   LifeCycleArea& lifeCycle();
   void releaseLifeCycle();
   void wirePlatform();
+  void installOwnAppHooks();
   void fillHooksWithOwnOperations();
   // The seams between the application's own areas (RummyApplication_Wiring.cpp).
   void fillServiceSeamsWithOwnOperations();

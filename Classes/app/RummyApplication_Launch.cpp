@@ -12,6 +12,7 @@
 #include "Orientation.h"
 #include "PauseResume.h"
 #include "SceneManager.h"
+#include "RummyViewController.h"
 #include "ShowSplash.h"
 #include "StartupDecisions.h"
 #include "Classes/model/RummyGame.h"
@@ -31,6 +32,7 @@
 #include "velmo/FileUtil.h"
 #include "velmo/GameHelper.h"
 #include "velmo/HostCallbacks.h"
+#include "velmo/InstallTracker.h"
 #include "velmo/Log.h"
 #include "velmo/PushNotificationHelper.h"
 #include "velmo/WebManager.h"
@@ -62,9 +64,8 @@ CJabber* currentJabber() { return CJabber::isJabberInitialised() ? CJabber::getI
 // The application's answers to velmo. Each reaches the delegate of the
 // moment, so a hook called after the object is gone does nothing. Hooks that
 // a host thread calls at once post their work to the main thread.
-velmo::AppHooks applicationHooks(void* target) {
+void fillApplicationHooks(velmo::AppHooks& h, void* target) {
   using App = RummyApplication;
-  velmo::AppHooks h;
   h.applicationTarget = target;
   h.isApplicationRunningInBackground = [] {
     App* app = App::getDelegate();
@@ -118,7 +119,13 @@ velmo::AppHooks applicationHooks(void* target) {
     session->GetClientSettings()->pass.CopyRawTo(&raw);
     return std::string(raw.begin(), raw.end());
   };
-  return h;
+  // The phone's answer to an invitation notification, by the invitation's id
+  // (its table address); a host thread calls it, the answer goes on the main thread.
+  h.replyInvitation = [](std::string invitationId, bool accepted) {
+    postToMain([invitationId, accepted] {
+      if (App* app = App::getDelegate()) app->replyInvitation(invitationId, accepted);
+    });
+  };
 }
 
 }  // namespace
@@ -176,17 +183,7 @@ void RummyApplication::initGLContextAttrs() {
 
 void RummyApplication::wirePlatform() {
   m_builtInSettings = appcore::loadBuiltInSettings(appcore::kBuiltInSettingsFile);
-  velmo::AppHooks hooks = applicationHooks(this);
-  fillSessionAppHooks(&hooks);
-  // The screens' fillers (Screens::install, before the launch) stay: the
-  // system browser and the referral code of the phone's invite receiver.
-  const std::shared_ptr<const velmo::AppHooks> screens = velmo::AppHooks::get();
-  if (!hooks.openUrl) hooks.openUrl = screens->openUrl;
-  if (!hooks.saveDeepLinkReferralCodeString) {
-    hooks.saveDeepLinkReferralCodeString = screens->saveDeepLinkReferralCodeString;
-  }
-  velmo::AppHooks::install(std::move(hooks));
-  installReminderHooks();  // the host's reminder callbacks reach this object
+  installOwnAppHooks();
   // Host calls meant for the main thread go through the engine's queue;
   // the handlers come after the poster, so kept calls are delivered in order.
   host::setMainThreadPoster([](std::function<void()> fn) { postToMain(std::move(fn)); });
@@ -210,9 +207,7 @@ void RummyApplication::wirePlatform() {
   hosts.webUrl = m_builtInSettings.webUrl;
   hosts.scriptServers = m_builtInSettings.scriptServers;
   setServerContentHosts(hosts);
-  fillHooksWithOwnOperations();
-  fillServiceSeamsWithOwnOperations();
-  fillTutorialSeamsWithOwnOperations();
+  fillOwnHooks();
   // A table request whose reply never came is released after its time-out.
   engine::Director::getInstance()->getScheduler()->schedule(
       [this](float) {
@@ -221,9 +216,81 @@ void RummyApplication::wirePlatform() {
       this, kPendingRequestCheckSeconds, false, kPendingRequestTimeoutKey);
 }
 
+void RummyApplication::installOwnAppHooks() {
+  // Over the set installed so far: the hooks that the start-up's screens
+  // filled (the web side's, the host's) stay; this object's own are renewed.
+  velmo::AppHooks hooks = *velmo::AppHooks::get();
+  fillApplicationHooks(hooks, this);
+  fillSessionAppHooks(&hooks);
+  velmo::AppHooks::install(std::move(hooks));
+  installReminderHooks();  // the host's reminder callbacks reach this object
+  installAnalyticsHooks();
+}
+
+void RummyApplication::fillOwnHooks() {
+  installOwnAppHooks();
+  fillHooksWithOwnOperations();
+  fillServiceSeamsWithOwnOperations();
+  fillTutorialSeamsWithOwnOperations();
+}
+
 // The seams of earlier areas that this object answers itself, where no
 // screen has filled them yet.
 void RummyApplication::fillHooksWithOwnOperations() {
+  // The table controller's previous hand and tournament leaderboard: it asks
+  // with its own table id, round count and event id, and keeps and shows the
+  // answer on its table screen.
+  TournamentHooks& tournament = m_tournamentHooks;
+  if (!tournament.getAndShowPreviousHandInfo) tournament.getAndShowPreviousHandInfo = [this] {
+    if (m_tableController) m_tableController->getAndShowPreviousHandInfo();
+  };
+  if (!tournament.previousHandArrived) {
+    tournament.previousHandArrived = [this](const Zuver_Ediriz::RummyResultStruct& result) {
+      if (m_tableController) m_tableController->OnGetPreviousHandInfoSuccess(&result);
+    };
+  }
+  if (!tournament.previousHandFailed) tournament.previousHandFailed = [this](const std::string& error) {
+    if (m_tableController) m_tableController->OnGetPreviousHandInfoError(error);
+  };
+  if (!tournament.getAndShowLeaderBoardInfo) tournament.getAndShowLeaderBoardInfo = [this] {
+    if (m_tableController) m_tableController->getAndShowLeaderBoardInfo();
+  };
+  if (!tournament.leaderBoardArrived) {
+    tournament.leaderBoardArrived = [this](const Zuver_Ediriz::MttLeaderBoardInfoStruct& board) {
+      if (m_tableController) m_tableController->OnGetLeaderBoardInfoSuccess(&board);
+    };
+  }
+  if (!tournament.leaderBoardFailed) tournament.leaderBoardFailed = [this](const std::string& error) {
+    if (m_tableController) m_tableController->OnGetLeaderBoardInfoError(error);
+  };
+  if (!tournament.showTourneyWinnerPopup) tournament.showTourneyWinnerPopup = [this](const std::string& url) {
+    if (m_screens) m_screens->createAndShowTourneyWinenrPopup(url);
+  };
+  if (!m_joinHooks.showTableShufflePopup) {
+    m_joinHooks.showTableShufflePopup = [this](const std::string& title, const std::string& message, float seconds,
+                                               int tag) {
+      if (m_screens) m_screens->createPersonalisedTableShufflePopup(title, message, seconds, tag);
+    };
+  }
+  // The network came back on the login screen: the installed UPI apps are listed and reported.
+  if (!m_lifeCycleHooks.refreshInstalledUpiApps) m_lifeCycleHooks.refreshInstalledUpiApps = [this] {
+    setInstalledUpiList();
+    sendInstalledUpiAppsList();
+  };
+  // The OTP panel rebuilt after the background counts down from what is left.
+  if (!m_lifeCycleHooks.recomputeOtpCountdown) {
+    m_lifeCycleHooks.recomputeOtpCountdown = [this](engine::Node*) { otpBackgroundTime(); };
+  }
+  // The install tracker's orientation report and its install mark.
+  if (!m_contentHooks.reportOrientation) {
+    m_contentHooks.reportOrientation = [](int requestType, const std::string& orientation) {
+      velmo::InstallTracker::getInstance()->notifyOrientation(
+          static_cast<velmo::InstallTracker::RequestType>(requestType), orientation);
+    };
+  }
+  if (!m_contentHooks.isInstallNotified) {
+    m_contentHooks.isInstallNotified = [] { return velmo::InstallTracker::getInstance()->is_install_notified(); };
+  }
   LoginHooks& login = m_loginHooks;
   if (!login.startMainScene) login.startMainScene = [this] { StartMainScene(); };
   if (!login.showLoginScene) login.showLoginScene = [this] { showLoginScene(); };

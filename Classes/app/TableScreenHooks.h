@@ -26,6 +26,7 @@ class Scene;
 namespace Zuver_Ediriz {
 struct AutoSplitPlayerResultStruct;
 struct InvalidDeclareResult;
+struct MttLeaderBoardInfoStruct;
 struct RummyResultStruct;
 }  // namespace Zuver_Ediriz
 
@@ -197,6 +198,22 @@ class TableScreens {
   // once it is in the scene; nothing for any other node or an empty title.
   virtual void setTournamentRankingTitle(engine::Node* panel, const std::string& title) {
     if (forward()) forward()->setTournamentRankingTitle(panel, title);
+  }
+  // The replies the previous hand's and the standings' panels wait for:
+  // SlideLeaderBoardLayer::setPreviousHandInfoData / OnGetPreviousHandInfoError
+  // and TournamentSlideLeaderBoardLayer::setLeaderBoardInfoData /
+  // OnGetLeaderBoardInfoError on a panel made above; nothing for any other node.
+  virtual void showPreviousHand(engine::Node* panel, const Zuver_Ediriz::RummyResultStruct& result) {
+    if (forward()) forward()->showPreviousHand(panel, result);
+  }
+  virtual void showPreviousHandError(engine::Node* panel, const std::string& text) {
+    if (forward()) forward()->showPreviousHandError(panel, text);
+  }
+  virtual void showTournamentStandings(engine::Node* panel, const Zuver_Ediriz::MttLeaderBoardInfoStruct& board) {
+    if (forward()) forward()->showTournamentStandings(panel, board);
+  }
+  virtual void showTournamentStandingsError(engine::Node* panel, const std::string& text) {
+    if (forward()) forward()->showTournamentStandingsError(panel, text);
   }
   // TableSettingLayer::createTableSettingLayer.
   virtual engine::Node* createTableSettingLayer() { return forward() ? forward()->createTableSettingLayer() : nullptr; }

@@ -42,6 +42,7 @@
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
+#include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/InvalidDeclarationLayerNew.h"
 #include "Classes/ui/table/RummyGameScene.h"
@@ -63,8 +64,11 @@
 #include "Classes/ui/web/WebViewLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "velmo/WebManager.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/records/MttLeaderBoardInfoStruct.h"
+#include "xmpp/records/RummyResultStruct.h"
 #include "xmpp/records/SettingBannerStruct.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
 
@@ -80,6 +84,8 @@ namespace {
 
 // The sound options popup's tag on the lobby.
 constexpr int kLobbySoundOptionsTag = 1427;
+// The popup that stands for the system message box.
+constexpr int kSystemMessageBoxTag = 0;
 
 std::unique_ptr<ApplicationLoginPort>& loginPort() {
   static std::unique_ptr<ApplicationLoginPort> port;
@@ -99,6 +105,14 @@ void installLogin(RummyApplication* app) {
   if (!hooks.showDisplayNameLayer) hooks.showDisplayNameLayer = login.showDisplayNameLayer;
   if (!hooks.dropLoginController) hooks.dropLoginController = [] { LoginController::deleteLoginControllerInstance(); };
   app->setLifeCycleHooks(std::move(hooks));
+
+  // The system message box: the desktop has none of its own, so the game's
+  // message popup stands for it on the running scene.
+  LoginHooks loginHooks = app->getLoginHooks();
+  if (!loginHooks.messageBox) loginHooks.messageBox = [](const std::string& text, const std::string& title) {
+    PopUpDialog::createAndShowPopUpDialog(title, text, kSystemMessageBoxTag);
+  };
+  app->setLoginHooks(std::move(loginHooks));
 
   RummyApplication::SessionSeams seams = app->getSessionSeams();
   if (!seams.postSessionIdRequest) {
@@ -161,6 +175,10 @@ void installDrawer(RummyApplication* app) {
     return web::messageHeadingForHelpAndSupport(current ? current->getGameStuff() : nullptr);
   };
   hooks.supportMailBody = [] { return web::WebShares::getSupportEmailMessageBody(); };
+  // "Enable Portrait": the running scene is rebuilt in the other orientation.
+  hooks.switchOrientation = [] {
+    if (RummyApplication* current = RummyApplication::getDelegate()) current->removeSceneAndUpdateOrientation();
+  };
   CommonSettingLayer::setHooks(std::move(hooks));
   // The login screens' common background opens the certificate and help pages.
   CommonViewLayer::Hooks login;
@@ -213,6 +231,17 @@ Screens* Screens::install(RummyApplication* app) {
     hooks.tutorialRunning = [] {
       RummyApplication* current = RummyApplication::getDelegate();
       return current && current->isInteractiveTutorialStarted();
+    };
+    if (!hooks.tierType) hooks.tierType = [] {
+      RummyApplication* current = RummyApplication::getDelegate();
+      return current ? current->getTierType() : std::string();
+    };
+    // An address of the game's own scheme opens in the in-app web view.
+    if (!hooks.openInGame) hooks.openInGame = [](const std::string& address) {
+      web::WebArea::processWebViewWithData(address, "", 1, "", false);
+    };
+    if (!hooks.localFileFor) hooks.localFileFor = [](const std::string& address) {
+      return velmo::WebManager::getInstance()->getCompleteFileName(address, "");
     };
     PopUpDialog::setHooks(std::move(hooks));
   }
@@ -324,6 +353,15 @@ Screens* Screens::install(RummyApplication* app) {
       if (restore) table->updateTableSettingStatus(true);
       if (!restore) table->hideAddCashIndication();
     };
+    // The other card layout chosen on the panel is kept, marked as seen and reported.
+    panelHooks.tierChosen = [](const std::string& tier) {
+      RummyApplication* current = RummyApplication::getDelegate();
+      if (!current) return;
+      current->setTierType(tier);
+      current->setTierWatchedStatus(true);
+      current->setTutorialWatchedStatus(true);
+      current->sendTierSelectionInfoToServer(tier);
+    };
     TableSettingLayer::setHooks(std::move(panelHooks));
     if (app) {
       LifeCycleHooks life = app->getLifeCycleHooks();
@@ -361,9 +399,21 @@ Screens* Screens::install(RummyApplication* app) {
     if (!button.openPage) button.openPage = [](const std::string& address, const std::string& title) {
       web::WebArea::openWeb(address, title, "0", "0");
     };
+    // The table shows the declaration status, the result board, the
+    // declaration dialog, the sliding leaderboard or its settings panel.
+    if (!button.tableHidesButton) button.tableHidesButton = [] {
+      RummyApplication* current = RummyApplication::getDelegate();
+      auto* scene = current ? dynamic_cast<RummyGameScene*>(current->getRummyGameScene()) : nullptr;
+      GamePlayLayer* table = scene ? scene->getGamePlayLayer() : nullptr;
+      if (!scene || !table) return false;
+      return scene->getChildByTag(RummyGameScene::kDeclarationStatusTag) != nullptr ||
+             scene->getChildByTag(RummyGameScene::kResultBoardTag) != nullptr ||
+             table->getChildByTag(GamePlayLayer::kDeclarationDialogTag) != nullptr ||
+             table->isSlideLeaderBoadVisible() || table->getSettingLayerStatus();
+    };
     FloatingButton::setHooks(std::move(button));
     // The buy-chips dialog's advertisement taps run as web actions.
-    BuyChipsDialog::Hooks chips;
+    BuyChipsDialog::Hooks chips = BuyChipsDialog::webManagerHooks();
     chips.advertisementTapped = [](const std::string& action) {
       if (web::actionPort()) web::performEventOnAdvertismentClick(action, web::kBuyChipsDialog, *web::actionPort());
     };
@@ -383,6 +433,54 @@ Screens* Screens::install(RummyApplication* app) {
     CreatePrivateChatDialog::setHooks(std::move(chat));
   }
   // -- end of the private chat dialog --
+  // -- the table screen's hooks: the application's and the dialogs' roads to
+  // the running table scene and its game layer (nothing without them) --
+  {
+    auto gameLayer = []() -> GamePlayLayer* {
+      RummyApplication* current = RummyApplication::getDelegate();
+      return current ? dynamic_cast<GamePlayLayer*>(current->getGamePlayLayer()) : nullptr;
+    };
+    auto tableScene = []() -> RummyGameScene* {
+      RummyApplication* current = RummyApplication::getDelegate();
+      return current ? dynamic_cast<RummyGameScene*>(current->getRummyGameScene()) : nullptr;
+    };
+    DialogHooks dialogs = PopUpDialog::hooks();
+    if (!dialogs.checkAndCallAddCashPopUp) dialogs.checkAndCallAddCashPopUp = [gameLayer] {
+      if (GamePlayLayer* table = gameLayer()) table->checkAndCallAddCashPopUp();
+    };
+    if (!dialogs.startTableSettingIndicator) dialogs.startTableSettingIndicator = [gameLayer] {
+      if (GamePlayLayer* table = gameLayer()) table->startTableSettingIndicator();
+    };
+    PopUpDialog::setHooks(std::move(dialogs));
+    if (app) {
+      JoinHooks joins = app->getJoinHooks();
+      if (!joins.sitOnTableAtEmptyIndex) joins.sitOnTableAtEmptyIndex = [gameLayer] {
+        if (GamePlayLayer* table = gameLayer()) table->sitOnTableAtEmptyIndex();
+      };
+      // The server asked to confirm leaving: the in-table menu asks the player.
+      if (!joins.showLeaveConfirmation) joins.showLeaveConfirmation = [gameLayer](const std::string& message) {
+        GamePlayLayer* table = gameLayer();
+        auto* menu = table ? dynamic_cast<BackMenuLayer*>(table->getChildByTag(GamePlayLayer::kBackMenuTag)) : nullptr;
+        if (!menu) return false;
+        menu->showConfirmationPopupForPointRummy(message);
+        return true;
+      };
+      if (!joins.restoreFloatingButton) joins.restoreFloatingButton = [tableScene] {
+        RummyGameScene* scene = tableScene();
+        if (engine::Node* button = scene ? scene->getChildByTag(RummyGameScene::kAddCashButtonTag) : nullptr) {
+          button->setOpacity(255);
+        }
+      };
+      app->setJoinHooks(std::move(joins));
+      ServerContentHooks content = app->getServerContentHooks();
+      if (!content.rulesScriptChanged) content.rulesScriptChanged = [tableScene] {
+        RummyGameScene* scene = tableScene();
+        if (GamePlayLayer* table = scene ? scene->getGamePlayLayer() : nullptr) table->luaInitializationSuccess();
+      };
+      app->setServerContentHooks(std::move(content));
+    }
+  }
+  // -- end of the table screen's hooks --
   ImagePicker::installHostCallback();  // the host's picked photo reaches the picker on the main thread
   MainScene::setPictureChooser(guest_picture::choose);  // the lobby's photo buttons
   // -- the lobby button pictures asked for again when they did not all arrive --
@@ -439,6 +537,9 @@ Screens* Screens::install(RummyApplication* app) {
     };
     help.updateOrientation = [lobby] {
       if (MainScene* scene = lobby()) scene->updateOrientation();
+    };
+    help.setLobbyNotLandscape = [lobby](bool notLandscape) {
+      if (MainScene* scene = lobby()) scene->setEnteredInPortrait(notLandscape);
     };
     HelpHooks::set(std::move(help));
     if (app) {
@@ -531,7 +632,9 @@ Screens* Screens::install(RummyApplication* app) {
   }
   // -- end of the lobby's seams --
 
-  LobbyScreens::install(app);  // the lobby's choosers and hooks (last)
+  LobbyScreens::install(app);  // the lobby's choosers and hooks
+  // What the application answers itself, where no screen filled it (last).
+  if (app) app->fillOwnHooks();
   return &screens;
 }
 
@@ -685,6 +788,23 @@ engine::Node* TableScreensMaker::createTournamentRanking(RummyViewController* co
 
 void TableScreensMaker::setTournamentRankingTitle(engine::Node* panel, const std::string& title) {
   if (auto* ranking = dynamic_cast<TournamentRanking*>(panel)) ranking->setInfoMessage1(title);
+}
+
+void TableScreensMaker::showPreviousHand(engine::Node* panel, const Zuver_Ediriz::RummyResultStruct& result) {
+  if (auto* board = dynamic_cast<SlideLeaderBoardLayer*>(panel)) board->setPreviousHandInfoData(result);
+}
+
+void TableScreensMaker::showPreviousHandError(engine::Node* panel, const std::string& text) {
+  if (auto* board = dynamic_cast<SlideLeaderBoardLayer*>(panel)) board->OnGetPreviousHandInfoError(text);
+}
+
+void TableScreensMaker::showTournamentStandings(engine::Node* panel,
+                                                const Zuver_Ediriz::MttLeaderBoardInfoStruct& board) {
+  if (auto* standings = dynamic_cast<TournamentSlideLeaderBoardLayer*>(panel)) standings->setLeaderBoardInfoData(board);
+}
+
+void TableScreensMaker::showTournamentStandingsError(engine::Node* panel, const std::string& text) {
+  if (auto* standings = dynamic_cast<TournamentSlideLeaderBoardLayer*>(panel)) standings->OnGetLeaderBoardInfoError(text);
 }
 
 engine::Node* TableScreensMaker::createTableSettingLayer() { return TableSettingLayer::createTableSettingLayer(); }

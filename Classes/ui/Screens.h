@@ -77,6 +77,10 @@ class TableScreensMaker : public TableScreens {
   engine::Node* createTournamentSlideLeaderBoardLayer() override;
   engine::Node* createTournamentRanking(RummyViewController* controller, const std::string& message) override;
   void setTournamentRankingTitle(engine::Node* panel, const std::string& title) override;
+  void showPreviousHand(engine::Node* panel, const Zuver_Ediriz::RummyResultStruct& result) override;
+  void showPreviousHandError(engine::Node* panel, const std::string& text) override;
+  void showTournamentStandings(engine::Node* panel, const Zuver_Ediriz::MttLeaderBoardInfoStruct& board) override;
+  void showTournamentStandingsError(engine::Node* panel, const std::string& text) override;
   engine::Node* createTableSettingLayer() override;
   void slideTableSettingLayer(engine::Node* panel) override;
   engine::Node* createPrivateChatDialog(const RummyPlayer& player) override;

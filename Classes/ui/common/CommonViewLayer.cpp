@@ -89,6 +89,8 @@ long nextAdsPage(long current, long pages) { return pages > 0 ? (current + 1) % 
 
 void CommonViewLayer::setHooks(Hooks hooks) { hooksHeld() = std::move(hooks); }
 
+const CommonViewLayer::Hooks& CommonViewLayer::installedHooks() { return hooksHeld(); }
+
 CommonViewLayer* CommonViewLayer::createCommonViewLayer() {
   auto* layer = new CommonViewLayer();
   if (!layer->init()) {

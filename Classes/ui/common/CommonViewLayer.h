@@ -44,6 +44,7 @@ class CommonViewLayer : public engine::Layer {
     std::function<void()> openHelpBtnWebView;
   };
   static void setHooks(Hooks hooks);
+  static const Hooks& installedHooks();
 
   static CommonViewLayer* createCommonViewLayer();
   ~CommonViewLayer() override = default;

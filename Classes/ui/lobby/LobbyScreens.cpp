@@ -1,16 +1,24 @@
 #include "LobbyScreens.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Classes/app/RummyApplication.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "CreatePoolTable.h"
+#include "MTTNotificationInfoBanner.h"
 #include "MainScene.h"
 #include "MoneyRummyTableMoneyInfoLayer.h"
 #include "PoolRummySelectLayer.h"
+#include "PreviouslyPlayedTablesInfoLayer.h"
 #include "TableSelectionLayer.h"
 
 namespace {
+
+// Above the lobby's own widgets, as its other popups.
+constexpr int kHistoryPopupZOrder = 50;
+
+MainScene* runningLobby();
 
 LobbyScreens& instance() {
   static LobbyScreens screens;
@@ -62,7 +70,54 @@ void fillJoinHooks(RummyApplication& app) {
       }
     };
   }
+  // The history of played hands on the running lobby. The popup borrows the
+  // application's kept list and reorders it in place as it sorts; an earlier
+  // popup goes first, so none is left reading a list that was replaced.
+  if (!hooks.showPreviouslyPlayedTables) {
+    hooks.showPreviouslyPlayedTables = [](const Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct& list) {
+      RummyApplication* current = RummyApplication::getDelegate();
+      auto* lobby = current ? dynamic_cast<MainScene*>(current->getMainScene()) : nullptr;
+      if (!lobby) return;
+      std::vector<engine::Node*> earlier;
+      for (engine::Node* child : lobby->getChildren()) {
+        if (dynamic_cast<PreviouslyPlayedTablesInfoLayer*>(child)) earlier.push_back(child);
+      }
+      for (engine::Node* child : earlier) child->removeFromParentAndCleanup(true);
+      auto* kept = const_cast<Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct*>(&list);
+      if (PreviouslyPlayedTablesInfoLayer* popup = PreviouslyPlayedTablesInfoLayer::createPreviouslyPlayedTables(kept)) {
+        lobby->addChild(popup, kHistoryPopupZOrder);
+      }
+    };
+  }
   app.setJoinHooks(std::move(hooks));
+}
+
+void fillLobbyHooks(RummyApplication& app) {
+  LoginHooks login = app.getLoginHooks();
+  if (!login.hideLeaderboardLayer) login.hideLeaderboardLayer = [] {
+    if (MainScene* lobby = runningLobby()) lobby->hideLeaderboardLayer();
+  };
+  app.setLoginHooks(std::move(login));
+  ServerContentHooks content = app.getServerContentHooks();
+  if (!content.showStoreConfirmation) content.showStoreConfirmation = [] {
+    if (MainScene* lobby = runningLobby()) lobby->showConfirmationPopup();
+  };
+  app.setServerContentHooks(std::move(content));
+}
+
+void fillTournamentHooks(RummyApplication& app) {
+  TournamentHooks hooks = app.getTournamentHooks();
+  if (!hooks.createNotificationInfoBanner) {
+    hooks.createNotificationInfoBanner = [](bool fromServer) -> engine::Node* {
+      return MTTNotificationInfoBanner::createNotificationInfoBanner(fromServer);
+    };
+  }
+  if (!hooks.updateMttNotificationInfo) {
+    hooks.updateMttNotificationInfo = [](engine::Node* banner) {
+      if (auto* shown = dynamic_cast<MTTNotificationInfoBanner*>(banner)) shown->updateMttNotificationInfo();
+    };
+  }
+  app.setTournamentHooks(std::move(hooks));
 }
 
 MainScene* runningLobby() {
@@ -93,6 +148,13 @@ void fillPictureHooks(RummyApplication& app) {
   if (!hooks.allPromotionalSpriteDownloaded) {
     hooks.allPromotionalSpriteDownloaded = [](int count) {
       if (MainScene* lobby = runningLobby()) lobby->allPromotionalSpriteDownloaded(count);
+    };
+  }
+  // The header's avatar picture (109 in the clip node 110 of the avatar 22 of the profile button).
+  if (!hooks.lobbyAvatarSprite) {
+    hooks.lobbyAvatarSprite = []() -> engine::Sprite* {
+      MainScene* lobby = runningLobby();
+      return lobby ? lobby->getplayerAvtarSprite() : nullptr;
     };
   }
   app.setPictureHooks(std::move(hooks));
@@ -127,6 +189,8 @@ void LobbyScreens::install(RummyApplication* app) {
   }
   fillJoinHooks(*app);
   fillPictureHooks(*app);
+  fillTournamentHooks(*app);
+  fillLobbyHooks(*app);
   fillPanelMakers(*app);
 }
 

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "Classes/app/AppScreens.h"
+#include "Classes/app/TableScreenHooks.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Layer.h"
 #include "engine/ui/Widget.h"
@@ -47,7 +48,11 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
-class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScreen, public AppStoreSceneLayer {
+class MainScene : public engine::Layer,
+                  public ScreenLayer,
+                  public AppSocialScreen,
+                  public AppStoreSceneLayer,
+                  public LobbyTableActions {
  public:
   static constexpr int kMyAccountButtonTag = 11;
   static constexpr int kMenuButtonTag = 15;
@@ -135,6 +140,8 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   void updateChips() override;
   // Rebuilds the default avatar (110 / 109 in 22), then updateChips.
   void refreshPlayerAvatar() override;
+  // The header's avatar picture, or null when the profile button, the clip node or the picture is missing.
+  engine::Sprite* getplayerAvtarSprite();
   // The bonus panel 138 follows the flag; the free-chips button 121 shows when
   // the flag is set and the next bonus is due (at most 1 s away).
   void showBonus(bool shown) override;
@@ -193,6 +200,10 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   static constexpr int kPoolChooserSubLayer = 4;
   void joinTournamentTableWithLevel(int level);
   void createAPrivateTableCB(engine::Ref* sender);
+  // The follow-ups the application runs on the lobby after leaving a table.
+  void createAPrivateTableCB() override { createAPrivateTableCB(nullptr); }
+  void quandreloNowCB() override { quandreloNowCB(nullptr); }
+  void joinTournamentTableCB() override { joinTournamentTableCB(nullptr); }
   void JoinRummyTableWithId(const std::string& tableId);
   int getCancelledTouchCount() const { return cancelledTouches_; }
   const std::string& getGuidedGameKind() const { return guidedGameKind_; }
@@ -261,6 +272,11 @@ class MainScene : public engine::Layer, public ScreenLayer, public AppSocialScre
   std::string getPromotionalUrl() const;
   std::string getPromotionalHeader() const;
   void showConfirmationPopup();
+  // Closes the open friends leaderboard popup (child 105), if any.
+  static constexpr int kLeaderboardTag = 105;
+  void hideLeaderboardLayer() { removeChildByTag(kLeaderboardTag, true); }
+  // Whether the screen is not in landscape, as recorded when the lobby entered the stage or since.
+  void setEnteredInPortrait(bool notLandscape) { enteredInPortrait_ = notLandscape; }
   // Leaves the guided tutorial: the game buttons take touches again and the overlay goes.
   void removeTutorialLayer();
   // The exit question "Are you sure you want to exit?" (tag 3211): "Yes" ends the app.

@@ -114,6 +114,13 @@ void MainScene::refreshPlayerAvatar() {
   frame->addChild(clip, 0, kAvatarClipTag);
 }
 
+engine::Sprite* MainScene::getplayerAvtarSprite() {
+  engine::Node* profile = getChildByTag(kProfileButtonTag);
+  engine::Node* frame = profile ? profile->getChildByTag(kAvatarTag) : nullptr;
+  engine::Node* clip = frame ? frame->getChildByTag(kAvatarClipTag) : nullptr;
+  return clip ? dynamic_cast<engine::Sprite*>(clip->getChildByTag(kAvatarSpriteTag)) : nullptr;
+}
+
 void MainScene::updateChips() {
   engine::Node* profile = getChildByTag(kProfileButtonTag);
   if (!profile) return;

@@ -43,7 +43,8 @@ class LoginScreenPort;
 class LoginScene : public engine::Layer,
                    public engine::ui::EditBoxDelegate,
                    public ScreenLayer,
-                   public AppLoginScreen {
+                   public AppLoginScreen,
+                   public AppCaptchaScreen {
  public:
   static constexpr int kScreenTag = 4999;
   static constexpr int kBackgroundTag = 62;
@@ -205,7 +206,7 @@ class LoginScene : public engine::Layer,
   void setPendingWebAddress(const std::string& address) { pendingWebAddress_ = address; }
   const std::string& pendingWebAddress() const { return pendingWebAddress_; }
   // Presses again, in code, the button of the step recorded as (layer, kind).
-  void conitnueRqstAfterCaptcha(const std::string& layer, const std::string& kind);
+  void conitnueRqstAfterCaptcha(const std::string& layer, const std::string& kind) override;
   // The clear button and the error strip beside the field's right end.
   void emailEditErrorStripPosition();
 

@@ -58,6 +58,8 @@ const char* rowPicture(const std::string& key) {
 
 void SettingLayer::setHooks(Hooks hooks) { hooksHeld() = std::move(hooks); }
 
+const SettingLayer::Hooks& SettingLayer::installedHooks() { return hooksHeld(); }
+
 SettingLayer* SettingLayer::create() {
   auto* layer = new SettingLayer();
   if (!layer->init()) {

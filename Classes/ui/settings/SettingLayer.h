@@ -48,6 +48,7 @@ class SettingLayer : public engine::Layer,
     std::function<void()> openTelegram;  // the game's channel
   };
   static void setHooks(Hooks hooks);
+  static const Hooks& installedHooks();
 
   static SettingLayer* createSettingLayer();
   static SettingLayer* create();

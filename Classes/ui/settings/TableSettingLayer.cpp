@@ -52,6 +52,8 @@ bool groupingOn() { return app() && app()->isGroupingEnabledOnTable(); }
 
 void TableSettingLayer::setHooks(Hooks hooks) { hooksHeld() = std::move(hooks); }
 
+const TableSettingLayer::Hooks& TableSettingLayer::installedHooks() { return hooksHeld(); }
+
 TableSettingLayer* TableSettingLayer::createTableSettingLayer() {
   auto* layer = new TableSettingLayer();
   if (!layer->init()) {

@@ -41,6 +41,7 @@ class TableSettingLayer : public engine::Layer,
     std::function<void(const std::string& tier)> tierChosen;
   };
   static void setHooks(Hooks hooks);
+  static const Hooks& installedHooks();
 
   static TableSettingLayer* createTableSettingLayer();
   ~TableSettingLayer() override;

@@ -76,6 +76,15 @@ int fetchFromWebManager(const std::string& address, std::function<void(const std
 
 void BuyChipsDialog::setHooks(Hooks hooks) { hooksHeld() = std::move(hooks); }
 
+const BuyChipsDialog::Hooks& BuyChipsDialog::installedHooks() { return hooksHeld(); }
+
+BuyChipsDialog::Hooks BuyChipsDialog::webManagerHooks() {
+  Hooks hooks;
+  hooks.fetch = fetchFromWebManager;
+  hooks.cancel = [](int requestId) { velmo::WebManager::getInstance()->cancelRequest(requestId); };
+  return hooks;
+}
+
 BuyChipsDialog* BuyChipsDialog::showBuyChipsDialog(const std::string& message, const std::string& buyChipsLabel,
                                                    const std::string& otherOffersLabel, Callback callback) {
   Zuver_Ediriz::BuyChipsDialogStruct record;

@@ -63,6 +63,9 @@ class BuyChipsDialog : public engine::Layer {
     std::function<void(const std::string& action)> advertisementTapped;
   };
   static void setHooks(Hooks hooks);
+  static const Hooks& installedHooks();
+  // The pictures fetched and cancelled through velmo::WebManager (the start-up installs these).
+  static Hooks webManagerHooks();
 
   static BuyChipsDialog* showBuyChipsDialog(const std::string& message, const std::string& buyChipsLabel,
                                             const std::string& otherOffersLabel, Callback callback);

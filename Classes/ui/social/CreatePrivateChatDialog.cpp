@@ -41,6 +41,8 @@ engine::Scale9Sprite* face(const std::string& text, const std::string& picture) 
 
 void CreatePrivateChatDialog::setHooks(Hooks h) { hooks() = std::move(h); }
 
+const CreatePrivateChatDialog::Hooks& CreatePrivateChatDialog::installedHooks() { return hooks(); }
+
 CreatePrivateChatDialog* CreatePrivateChatDialog::createPrivateChatDialog() {
   auto* dialog = new CreatePrivateChatDialog();
   if (!dialog->init()) {

@@ -46,6 +46,7 @@ class CreatePrivateChatDialog : public SocialDialog, public engine::ui::EditBoxD
     std::function<void(const Zuver_Ediriz::GameMessageStruct& line)> showChatBubble;
   };
   static void setHooks(Hooks hooks);
+  static const Hooks& installedHooks();
 
   static CreatePrivateChatDialog* createPrivateChatDialog();
   ~CreatePrivateChatDialog() override;

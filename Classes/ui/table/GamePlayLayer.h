@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/AppScreens.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "Classes/model/Card.h"
@@ -97,7 +98,11 @@ struct TableNotificationStruct;
 struct TableUpdateStruct;
 }  // namespace Zuver_Ediriz
 
-class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine::ui::EditBoxDelegate {
+// It is also the game layer the application's add-funds road looks up (AppStoreGameLayer).
+class GamePlayLayer : public engine::Layer,
+                      public TablePlayLayer,
+                      public AppStoreGameLayer,
+                      public engine::ui::EditBoxDelegate {
  public:
   // Tags of the layer's children that more than one area looks up.
   static constexpr int kTag = 789145;
@@ -268,7 +273,7 @@ class GamePlayLayer : public engine::Layer, public TablePlayLayer, public engine
   void showAlert(const std::string& title, const std::string& text) override;
   void showokpopup(const std::string& title, const std::string& text, float unused);
   void showTableShufflePopUp(const std::string& title, const std::string& text);
-  void addFundsBtnPressed();
+  void addFundsBtnPressed() override;
   void openWebView(const std::string& address, const std::string& title, const std::string& suffix);
   void sendUserEvent(const std::string& name);
   void hideButtonsOnGamePlayScene();

@@ -147,9 +147,24 @@ void GamePlayLayer::hideSlidingLeaderBoardLayer() {
 // while that panel is not here.
 void GamePlayLayer::OnGetLeaderboardFriendInfoSuccess(Zuver_Ediriz::PlayerTableInfo* /*info*/) {}
 void GamePlayLayer::refreshLeaderboard() {}
-void GamePlayLayer::showPreviousHandInfoBtnPressed() {}
-void GamePlayLayer::OnGetPreviousHandInfoError(const std::string& /*text*/) {}
-void GamePlayLayer::OnGetLeaderBoardInfoError(const std::string& /*text*/) {}
+
+// The previous hand's result, kept by the controller, goes to the sliding
+// panel that asked for it; the error text too.
+void GamePlayLayer::showPreviousHandInfoBtnPressed() {
+  const Zuver_Ediriz::RummyResultStruct* result = controller ? controller->getPreviousHandInfo() : nullptr;
+  engine::Node* panel = getChildByTag(kSlidingLeaderBoardTag);
+  if (result && panel && makers()) makers()->showPreviousHand(panel, *result);
+}
+
+void GamePlayLayer::OnGetPreviousHandInfoError(const std::string& text) {
+  engine::Node* panel = getChildByTag(kSlidingLeaderBoardTag);
+  if (panel && makers()) makers()->showPreviousHandError(panel, text);
+}
+
+void GamePlayLayer::OnGetLeaderBoardInfoError(const std::string& text) {
+  engine::Node* panel = getChildByTag(kSlidingLeaderBoardTag);
+  if (panel && makers()) makers()->showTournamentStandingsError(panel, text);
+}
 
 // My rank and the number of players come with the tournament leaderboard of
 // a knock-out table; they go into the controller and the chips-per-point
@@ -157,7 +172,10 @@ void GamePlayLayer::OnGetLeaderBoardInfoError(const std::string& /*text*/) {}
 void GamePlayLayer::showLeaderBoardInfoBtnPressed() {
   if (!controller || !isKnockout(*controller)) return;
   const Zuver_Ediriz::MttLeaderBoardInfoStruct* board = controller->getLeaderBoardInfo();
-  if (!board || board->players.empty()) return;
+  if (!board) return;
+  engine::Node* panel = getChildByTag(kSlidingLeaderBoardTag);
+  if (panel && makers()) makers()->showTournamentStandings(panel, *board);
+  if (board->players.empty()) return;
   controller->setCurrentUserRank(board->players.front().rank);
   controller->setTotalUsers(board->total_users);
   engine::Node* box = getChildByTag(kChipsPerPointBoxTag);

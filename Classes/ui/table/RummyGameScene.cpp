@@ -30,6 +30,7 @@
 #include "velmo/GameHelper.h"
 #include "velmo/Log.h"
 #include "velmo/Scale9SpriteBase.h"
+#include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/ReplayTableAgainInfoStruct.h"
 #include "xmpp/records/RummyResultStruct.h"
 
@@ -445,8 +446,17 @@ engine::Node* RummyGameScene::addRequestButton(GamePlayLayer& layer, int count) 
 
 // The invitations list joins with the invitation screens; the press closes
 // the table's menus and pop-ups for it.
+// The invitations list, made by the application's screens (it answers the
+// invitations itself), over the game layer.
 void RummyGameScene::requestButtonPressed(engine::Ref* sender) {
-  if (GamePlayLayer* layer = getGamePlayLayer()) layer->removeAllGamePlayMenuItemLayer();
+  GamePlayLayer* layer = getGamePlayLayer();
+  if (!layer) return;
+  RummyApplication* a = app();
+  engine::Node* list = a && a->getScreens() ? a->getScreens()->createGameRequestList() : nullptr;
+  layer->removeAllGamePlayMenuItemLayer();
+  if (!list) return;
+  list->setTag(GamePlayLayer::kInvitationsListTag);
+  layer->addChild(list, GamePlayLayer::kInvitationsListTag, GamePlayLayer::kInvitationsListTag);
 }
 
 // ---- I am back ----
@@ -538,6 +548,19 @@ void RummyGameScene::refreshIncomingMessageListView() {
 bool RummyGameScene::showChatBubble(Zuver_Ediriz::GameMessageStruct* message) {
   GamePlayLayer* layer = getGamePlayLayer();
   return layer && layer->showChatBubble(message);
+}
+
+bool RummyGameScene::showChatBubble(const Zuver_Ediriz::GameMessageStruct& message) {
+  Zuver_Ediriz::GameMessageStruct shown = message;
+  return showChatBubble(&shown);
+}
+
+void RummyGameScene::OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info) {
+  OnGetLeaderboardFriendInfoSuccess(info.get());
+}
+
+void RummyGameScene::addFundsBtnPressed() {
+  if (GamePlayLayer* layer = getGamePlayLayer()) layer->addFundsBtnPressed();
 }
 
 void RummyGameScene::redrawHandCardsOnGameLayer() {

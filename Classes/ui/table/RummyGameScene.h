@@ -11,6 +11,7 @@
 // when none is present. The scene never talks to the server: the I-am-back
 // and replay requests go through the application object.
 
+#include <memory>
 #include <string>
 
 #include "Classes/app/AppScreens.h"
@@ -29,7 +30,13 @@ struct PlayerTableInfo;
 struct RummyResultStruct;
 }  // namespace Zuver_Ediriz
 
-class RummyGameScene : public engine::Layer, public TableGameScene, public ScreenLayer, public AppSocialScreen {
+// Besides the table's interfaces it is the scene layer the application's
+// message, chat and add-funds roads look up (AppStoreSceneLayer).
+class RummyGameScene : public engine::Layer,
+                       public TableGameScene,
+                       public ScreenLayer,
+                       public AppSocialScreen,
+                       public AppStoreSceneLayer {
  public:
   static constexpr int kGamePlayLayerTag = GamePlayLayer::kTag;
   static constexpr int kDeclareScreenTag = 2401;
@@ -107,10 +114,15 @@ class RummyGameScene : public engine::Layer, public TableGameScene, public Scree
 
   // ---- Forwarders to the game layer (nothing without it) ----
   void OnGetLeaderboardFriendInfoSuccess(Zuver_Ediriz::PlayerTableInfo* info);
+  void OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info) override;
   void refreshLeaderboard() override;
-  void updateIncomingMessageButton();
-  void refreshIncomingMessageListView();
+  void updateIncomingMessageButton() override;
+  void refreshIncomingMessageListView() override;
   bool showChatBubble(Zuver_Ediriz::GameMessageStruct* message);
+  // Another player's table chat line as a bubble over the sender's seat (a copy is shown).
+  bool showChatBubble(const Zuver_Ediriz::GameMessageStruct& message) override;
+  // The game layer's add-funds road (the insufficient-funds dialog's second button).
+  void addFundsBtnPressed() override;
   void redrawHandCardsOnGameLayer() override;
 
   // ---- Video overlay ----

@@ -44,7 +44,6 @@ bool TableSession::open(const XmppTestEnv& env, int port, const std::string& use
   options.prefix = sandboxPrefix;
   options.port = port;
   options.rulesScripts = false;
-  options.lobbyWayBack = false;
   if (!client_.Open(std::move(options), env, why)) return false;
   client_.StartStoredLogin(user, token);
   if (!playUntil([&] { return loggedIn(); })) return *why = "no login", false;

@@ -62,7 +62,6 @@ class RoundsFixture : public ::testing::Test {
     e2e_client::ClientOptions options;
     options.prefix = "rounds-e2e";
     options.rulesScripts = false;
-    options.lobbyWayBack = false;
     std::string why;
     ASSERT_TRUE(client_.Open(std::move(options), env(), &why)) << why;
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);

@@ -39,14 +39,7 @@ bool ClientSession::Open(ClientOptions options, const rummy_test::XmppTestEnv& e
   if (options.port != 0) config.serverPort = options.port;
   session_->SetConfig(config);
   app_ = options.app ? std::move(options.app) : std::make_unique<RummyApplication>();
-  Screens::install(app_.get());
-  // The launch wires the table's way back to the lobby; this application is not launched.
-  LoginHooks hooks = app_->getLoginHooks();
-  if (options.lobbyWayBack && !hooks.hideRummyTable) {
-    RummyApplication* shown = app_.get();
-    hooks.hideRummyTable = [shown](int event) { shown->hideRummyTableWithEventTypeAndPerformEventWithData(event, ""); };
-    app_->setLoginHooks(hooks);
-  }
+  Screens::install(app_.get());  // the one start-up: screens and every hook, as tools/rummy has them
   app_->registerWithSession(session_.get());
   session_->StartApp();
   return true;

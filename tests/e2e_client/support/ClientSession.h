@@ -26,7 +26,6 @@ struct ClientOptions {
   std::string prefix;           // the sandbox folder is "<prefix>-XXXXXX"
   int port = 0;                 // the port the session dials (a relay's); 0: the set-up's own
   bool rulesScripts = true;     // the shipped rules scripts (which rate and arrange the hand) are found
-  bool lobbyWayBack = true;     // the launch seam of the table's way back to the lobby is filled
   std::unique_ptr<RummyApplication> app;  // a plain RummyApplication when null
 };
 

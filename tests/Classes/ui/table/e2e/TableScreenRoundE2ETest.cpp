@@ -128,8 +128,9 @@ class TableScreenRoundE2ETest : public ::testing::Test {
       return controller && controller->getanimationArray() && controller->getanimationArray()->empty();
     });
   }
+  // The table's request was answered; a leave's answer takes the table back to the lobby, game and all.
   bool answered() {
-    return rummy_test::TickUntil([&] { return app_->getRummyGame()->getPendingKind() == 0; });
+    return rummy_test::TickUntil([&] { return !app_->getRummyGame() || app_->getRummyGame()->getPendingKind() == 0; });
   }
   void screenshot(const std::string& name) {
     engine::SoftwareRenderer renderer(960, 640);
@@ -183,8 +184,10 @@ TEST_F(TableScreenRoundE2ETest, TheTableScreenPlaysTheDealTurnsPickAndThrow) {
   EXPECT_TRUE(controller->isPickState());
   screenshot("round_after_throw");
 
+  // Leaving: the start-up's way back takes the player to the lobby.
   app_->leaveTable(kTable);
   ASSERT_TRUE(answered());
+  EXPECT_TRUE(rummy_test::TickUntil([&] { return app_->getMainScene() != nullptr; }));
 }
 
 // The same round, played only through the screen: the offered deck card

@@ -1,0 +1,123 @@
+// The lobby's and the host's wires as the start-up (Screens::install) lays
+// them: the played-hands reply opens its popup on the lobby, a tournament
+// notice shows its banner, the winner push its dialog, the downloaded avatar
+// finds the lobby's picture, and the phone's answer to an invitation reaches
+// the application on the main thread.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/MTTNotificationInfoBanner.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/PreviouslyPlayedTablesInfoLayer.h"
+#include "tests/Classes/support/ScreenHarness.h"
+#include "velmo/AppHooks.h"
+#include "xmpp/records/MTTNotificationStruct.h"
+#include "xmpp/records/ReplayPreviouslyPlayedTablesInfoStruct.h"
+#include "xmpp/records/WinnerPopupStruct.h"
+
+namespace {
+
+// Records the invitation answers that would go to the server.
+class InvitationRecordingApplication : public ScreenRecordingApplication {
+ public:
+  void replyInvitation(const std::string& tableAddress, bool accept) override {
+    answers.emplace_back(tableAddress, accept);
+  }
+  using RummyApplication::replyInvitation;
+  std::vector<std::pair<std::string, bool>> answers;
+};
+
+class StartUpWiringTest : public ScreenHarness {
+ protected:
+  void SetUp() override {
+    ScreenHarness::SetUp();
+    Screens::uninstall(app_.get());
+    app_.reset();  // one application object at a time
+    app_ = std::make_unique<InvitationRecordingApplication>();
+    Screens::install(app_.get());
+  }
+  InvitationRecordingApplication* recorder() const { return static_cast<InvitationRecordingApplication*>(app_.get()); }
+  template <typename T>
+  T* childOf() const {
+    for (engine::Node* node : sceneLayer()->getChildren()) {
+      if (auto* found = dynamic_cast<T*>(node)) return found;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(StartUpWiringTest, ThePlayedHandsReplyOpensItsPopupOnTheLobbyOnce) {
+  runLobby();
+  for (int reply = 0; reply < 2; ++reply) {
+    auto list = std::make_unique<Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct>();
+    Zuver_Ediriz::ReplayTableStruct row;
+    row.tableid = "T" + std::to_string(reply) + "@tables.host";
+    row.tabletype = "Points Rummy";
+    row.tablestake = "500";
+    row.starttime = "2026-12-20 10:00:00";
+    row.handid = "7";
+    row.result = "Won";
+    list->tables.push_back(row);
+    app_->OnRequestPreviouslyPlayedTablesInfoSuccess(list.release());
+    driver_->tick();
+  }
+  int popups = 0;
+  for (engine::Node* node : sceneLayer()->getChildren()) {
+    popups += dynamic_cast<PreviouslyPlayedTablesInfoLayer*>(node) != nullptr;
+  }
+  EXPECT_EQ(popups, 1) << "a second reply replaces the first popup";
+  screenshot("lobby", "played_hands_from_reply");
+}
+
+TEST_F(StartUpWiringTest, ATournamentNoticeShowsItsBannerOnTheLobby) {
+  runLobby();
+  auto notice = std::make_unique<Zuver_Ediriz::MTTNotificationStruct>();
+  notice->type = "mtt_notification";
+  notice->msg = "Your Sunday Knock-out starts in 5 minutes";
+  notice->header = "Sunday Knock-out";
+  notice->action_url = "https://example.test/mtt";
+  notice->timeout = 5;
+  app_->showMTTNotification(notice.release(), true);
+  auto* banner = dynamic_cast<MTTNotificationInfoBanner*>(sceneLayer()->getChildByTag(1407));
+  ASSERT_NE(banner, nullptr);
+  driver_->advance(0.5);
+  screenshot("lobby", "tournament_notice_banner");
+}
+
+TEST_F(StartUpWiringTest, TheWinnerPushOpensTheWinnerDialog) {
+  runLobby();
+  ASSERT_EQ(childOf<PopUpDialog>(), nullptr);
+  auto winner = std::make_unique<Zuver_Ediriz::WinnerPopupStruct>();
+  winner->url = "https://example.test/winner.html";
+  app_->onTourneyWinnerPopUpReceived(winner.release());
+  EXPECT_NE(childOf<PopUpDialog>(), nullptr);
+}
+
+TEST_F(StartUpWiringTest, TheDownloadedAvatarFindsTheLobbysPicture) {
+  const auto& avatar = app_->getPictureHooks().lobbyAvatarSprite;
+  ASSERT_TRUE(avatar);
+  runPlainScene();
+  EXPECT_EQ(avatar(), nullptr);
+  runLobby();
+  auto* lobby = dynamic_cast<MainScene*>(sceneLayer());
+  ASSERT_NE(lobby, nullptr);
+  ASSERT_NE(lobby->getplayerAvtarSprite(), nullptr);
+  EXPECT_EQ(avatar(), lobby->getplayerAvtarSprite());
+}
+
+TEST_F(StartUpWiringTest, ThePhonesInvitationAnswerReachesTheApplicationOnTheMainThread) {
+  velmo::AppHooks::call(&velmo::AppHooks::replyInvitation, std::string("T9@tables.host"), true);
+  EXPECT_TRUE(recorder()->answers.empty()) << "answered on the host's thread";
+  driver_->tick();
+  ASSERT_EQ(recorder()->answers.size(), 1u);
+  EXPECT_EQ(recorder()->answers[0].first, "T9@tables.host");
+  EXPECT_TRUE(recorder()->answers[0].second);
+}
+
+}  // namespace
