@@ -288,6 +288,20 @@ void RummyApplication::fillHooksWithOwnOperations() {
           static_cast<velmo::InstallTracker::RequestType>(requestType), orientation);
     };
   }
+  // The configuration's web-view header colours are kept for the next page.
+  if (!m_contentHooks.setWebviewHeaderInfo) {
+    m_contentHooks.setWebviewHeaderInfo = [this](const std::string& r, const std::string& g, const std::string& b,
+                                                 const std::string& a, const std::string& textColour) {
+      setWebviewHeaderInfo({r, g, b, a, textColour});
+    };
+  }
+  // The orientation schedule's switch: the table's orientation state is reset, then the screen turns.
+  if (!m_contentHooks.switchOrientation) {
+    m_contentHooks.switchOrientation = [this](const std::string& target) {
+      resetVariableForGamePlay(false);
+      toOrientation(true, true, target);
+    };
+  }
   if (!m_contentHooks.isInstallNotified) {
     m_contentHooks.isInstallNotified = [] { return velmo::InstallTracker::getInstance()->is_install_notified(); };
   }

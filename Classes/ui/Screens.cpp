@@ -228,6 +228,10 @@ Screens* Screens::install(RummyApplication* app) {
     hooks.setTableShufflingPopupStatus = [](bool showing) {
       if (RummyApplication* current = RummyApplication::getDelegate()) current->setTableShufflingPopupStatus(showing);
     };
+    // A join-error button's action runs as the application's deep link.
+    if (!hooks.processDeepLink) hooks.processDeepLink = [](const std::string& action) {
+      if (RummyApplication* current = RummyApplication::getDelegate()) current->processDeepLink(action);
+    };
     hooks.tutorialRunning = [] {
       RummyApplication* current = RummyApplication::getDelegate();
       return current && current->isInteractiveTutorialStarted();
@@ -390,6 +394,10 @@ Screens* Screens::install(RummyApplication* app) {
     };
     if (!hooks.floatingButtonClosed) hooks.floatingButtonClosed = [floating](engine::Node* table) {
       if (FloatingButton* button = floating(table)) button->setWebviewClosed();
+    };
+    // A page shown on the table gives the table its add-cash button back.
+    if (!hooks.createAddCashButton) hooks.createAddCashButton = [](engine::Node* table) {
+      if (auto* scene = dynamic_cast<RummyGameScene*>(table)) scene->createAddCashButton(true, true);
     };
     web::setWebViewHooks(std::move(hooks));
     FloatingButton::Hooks button = FloatingButton::hooks();

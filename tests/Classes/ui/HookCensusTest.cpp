@@ -59,27 +59,8 @@ const std::map<std::string, std::string> kLeftUnopened = {
 // merged (the links and web pages side fills those marked so). Empty this
 // list as they land; a listed hook that is filled fails the census. ----
 const std::set<std::string> kStillUnfilled = {
-    // -- filled on the links and web pages branch (Classes/ui/web/WebArea.cpp) --
-    "AppHooks.openUrl",
-    "AppHooks.saveDeepLinkReferralCodeString",
-    "DialogHooks.processDeepLink",
-    "LifeCycleHooks.startDownloadApk",
-    "ServerContentHooks.setWebviewHeaderInfo",
-    "ServerContentHooks.switchOrientation",
-    "WebActionHooks.continueLoginRequest",
-    "WebActionHooks.createAPrivateTable",
-    "WebActionHooks.joinTableWithId",
-    "WebActionHooks.joinTournament",
-    "WebActionHooks.joinTournamentWithLevel",
-    "WebActionHooks.playNow",
-    "WebActionHooks.promotionalHeader",
-    "WebActionHooks.promotionalUrl",
-    "WebActionHooks.rate",
-    "WebActionHooks.showLeaderboard",
-    "WebActionHooks.showResetPassword",
-    "WebActionHooks.openTelegram",
-    "WebActionHooks.startTutorial",
-    "WebViewHooks.createAddCashButton",
+    // -- the lobby has no page of its own yet (MainScene::openWebView, isShowingWebView and
+    // its page orientation flag); without them the web side opens a plain page on the screen --
     "WebViewHooks.openScreenWebView",
     "WebViewHooks.screenShowsWebView",
     "WebViewHooks.setWebPageOrientation",
