@@ -1022,7 +1022,9 @@ PALETTES = {
 TILE_COLOURS = {"btn_bg.png": (44, 112, 196), "btn_bgpool.png": (30, 138, 126), "btn_bgprivate.png": (132, 70, 170)}
 # Pictures whose area or role their name does not tell: the lobby's page behind its tiles (the side menu
 # and settings lie on it too).
-AREA_ROLES = {"bg.png": ("lobby", "page"), "bg_portrait1.png": ("lobby", "page")}
+AREA_ROLES = {"bg.png": ("lobby", "page"), "bg_portrait1.png": ("lobby", "page"),
+              # The welcome pager's action button, which carries a white label.
+              "ps_subscriptionbuybg.png": ("popups", "button")}
 
 _TABLE_KEYS = ("card", "player", "pool", "rummy", "table", "seat", "sit", "group", "declare", "joker", "jocker",
                "ir_", "result", "point", "hand", "sort", "tap_", "pick", "timer", "qn_", "qd_blue", "qd_red",
