@@ -1024,7 +1024,14 @@ TILE_COLOURS = {"btn_bg.png": (44, 112, 196), "btn_bgpool.png": (30, 138, 126), 
 # and settings lie on it too).
 AREA_ROLES = {"bg.png": ("lobby", "page"), "bg_portrait1.png": ("lobby", "page"),
               # The welcome pager's action button, which carries a white label.
-              "ps_subscriptionbuybg.png": ("popups", "button")}
+              "ps_subscriptionbuybg.png": ("popups", "button"),
+              # The invite sheet and the settings' and choosers' bars, under white labels.
+              "ShareBg.png": ("lobby", "panel"), "setting_bg.png": ("lobby", "bar")}
+# The body of many popups carries white labels on some screens and black ones on others: a middle blue
+# that both read on.
+PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150)}
+# The "off" faces of toggles and tabs: grey, so the chosen one stands out.
+_DIMMED = ("disable", "_dim", "unselect")
 
 _TABLE_KEYS = ("card", "player", "pool", "rummy", "table", "seat", "sit", "group", "declare", "joker", "jocker",
                "ir_", "result", "point", "hand", "sort", "tap_", "pick", "timer", "qn_", "qd_blue", "qd_red",
@@ -1069,6 +1076,10 @@ def area_colour(name):
     """The colour of a picture whose name says none: its area's colour for its role, a little varied."""
     if name in TILE_COLOURS:
         return TILE_COLOURS[name] + (255,)
+    if name in PICTURE_COLOURS:
+        return PICTURE_COLOURS[name] + (255,)
+    if any(k in name.lower() for k in _DIMMED):
+        return (128, 132, 142, 255)
     w, h = size_for(name)
     area, role = AREA_ROLES.get(name) or (area_of(name), role_of(name, w, h))
     c = PALETTES[area][role]

@@ -19,6 +19,7 @@
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CFriendStore.h"
 #include "xmpp/session/CMainApp.h"
+#include "xmpp/session/CJabber.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/MoneyRummyTablePointsInfoStruct.h"
 #include "xmpp/records/RummyPlayerUpdateMoneyStruct.h"
@@ -106,6 +107,8 @@ MainScene* showLobby(GalleryStage& stage) {
     MainScene::setButtonOrderSourceForTesting([] { return sampleButtons(); });
     Zuver_Ediriz::GameStuffStruct config;
     config.tutorial_screen_status = true;
+    config.interactive_tutorial = true;
+    config.video_tutorial = true;
     config.add_funds_status = "active";
     config.add_funds_header = "Add Cash";
     app->OnGetRummyGameStuffSuccess(&config);
@@ -200,6 +203,10 @@ GalleryScreens galleryLobbyScreens() {
              auto session = std::make_shared<CMainApp>();
              stage.keep(session);
              stage.app()->registerWithSession(session.get());
+             // The game service the tables live on, as the login's settings name it.
+             if (buzz::XmppClientSettings* settings = CJabber::getInstance()->GetSettings()) {
+                 settings->gameServiceDomain = "games.quandrelo.test";
+             }
              const char* friends[][3] = {{"asha", "Asha", "Public"}, {"ravi", "Ravi", "TwentyOneCards"}};
              for (const auto& [id, name, type] : friends) {
                  session->GetFriendStore()->AddFriend(

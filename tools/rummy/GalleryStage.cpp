@@ -43,15 +43,8 @@ class GalleryApplication : public RummyApplication {
 // would tell it (screens that pick out my own entries compare with it).
 class GallerySession : public CJabber {
  public:
-    GallerySession() : CJabber(settings()) {}
+    GallerySession() : CJabber(new buzz::XmppClientSettings()) {}
     buzz::Jid GetMyJid() const override { return buzz::Jid(std::string(GalleryStage::kMyAddress) + "/Rummy"); }
-
- private:
-    static buzz::XmppClientSettings* settings() {
-        auto* made = new buzz::XmppClientSettings();
-        made->gameServiceDomain = "games.quandrelo.test";
-        return made;
-    }
 };
 
 constexpr const char* kSheets[] = {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist",
