@@ -856,13 +856,9 @@ WORDS = {
     "TableSelection/21Cardsdisable.png": "21 CARDS", "TableSelection/21cardselected.png": "21 CARDS",
     "TableSelection/2player-selected.png": "2 PLAYERS", "TableSelection/2playerdisable.png": "2 PLAYERS",
     "TableSelection/6player-selected.png": "6 PLAYERS", "TableSelection/6playerdisable.png": "6 PLAYERS",
-    "TableSelection/classicmodetoggle.png": "CLASSIC", "TableSelection/advancemodetoggle.png": "ADVANCED",
     "TableSelection/recommendtag.png": "RECOMMENDED", "TableSelection/recommendedtag2.png": "RECOMMENDED",
     "TableSelection/most-playedTag.png": "MOST PLAYED", "TableSelection/mostplayed.png": "MOST PLAYED",
     "TableSelection/addcashbtn.png": "ADD CASH", "AddCashBtn.png": "ADD CASH", "CashMinimizedBtn.png": "CASH",
-    "daily_bonus_header.png": "DAILY BONUS",
-    "new_day1.png": "DAY 1", "new_day2.png": "DAY 2", "new_day3.png": "DAY 3", "new_day4.png": "DAY 4",
-    "new_day5.png": "DAY 5", "new_day6.png": "DAY 6", "new_day7.png": "DAY 7",
     "PastHandbtn.png": "PAST HANDS", "Checkit.png": "CHECK IT", "Point-summary.png": "POINTS",
     "QDLogin/18_plus_icon.png": "18+",
     # The table's buttons, hints and strips that carry no label of the screen's.
@@ -875,7 +871,7 @@ WORDS = {
     "declare_button.png": "DECLARE", "declare_button_pressed.png": "DECLARE",
     "reset_button.png": "RESET", "reset_button_pressed.png": "RESET",
     "pick_card_hint.png": "PICK A CARD", "tap_to_play.png": "TAP HERE TO PLAY",
-    "tap_to_declare.png": "TAP|HERE TO|DECLARE",
+    "tap_to_declare.png": "TAP TO|DECLARE",
     "ldrbrd_scrd_btn.png": "LEADERBOARD", "ldrbrd_scrd_btn_pressed.png": "LEADERBOARD",
     "leaderboard_single_btn.png": "LEADERBOARD", "leaderboard_single_btn_disable.png": "LEADERBOARD",
     "leaderboard_tab_dim.png": "LEADERBOARD", "leaderboard_tab_nrml.png": "LEADERBOARD",
@@ -894,7 +890,6 @@ WORDS = {
     "this_is_wild_card.png": "THIS IS THE WILD CARD", "this_is_joker.png": "THIS IS THE JOKER",
     "sort_cards_text.png": "SORT YOUR CARDS",
     "Interactive-tutorial-button.png": "PLAY THE|TUTORIAL", "Learn-how-to-play-button.png": "LEARN HOW|TO PLAY",
-    "htpinttutbtn.png": "PRACTICE", "htpvideotutbtn.png": "VIDEO", "htpvideotutbtnPortrait.png": "VIDEO",
     # The settings and store badges.
     "available.png": "NEW", "Latest_Version.png": "UP TO DATE", "gameVersion_Update.png": "UPDATE",
     "ratenow.png": "RATE|NOW", "ratelater.png": "LATER",
@@ -999,13 +994,20 @@ ICONS = {
     "QDLogin/velmo_logo.png": ("logo", "none"), "SplashAnimation/qd_logo.png": ("logo", "none"),
     "logo-qd.png": ("logo", "none"), "rummyicon.png": ("logo", "box"), "btn_image.png": ("logo", "none"),
     "poolSelectPlaceHolder.png": ("logo", "none"),
+    # The daily bonus's day pictures (the screen writes the day above them).
+    "new_day1.png": ("chips", "none"), "new_day2.png": ("chips", "none"), "new_day3.png": ("chips", "none"),
+    "new_day4.png": ("chips", "none"), "new_day5.png": ("chips", "none"), "new_day6.png": ("chips", "none"),
+    "new_day7.png": ("gift", "none"),
+    "htpinttutbtn.png": ("cards", "box"),
+    # The chooser's mode switch (the screen writes the mode beside it).
+    "TableSelection/classicmodetoggle.png": ("switch_off", "none"),
+    "TableSelection/advancemodetoggle.png": ("switch_on", "none"),
     "qd_login_icon1.png": ("play", "disc"), "qd_login_icon2.png": ("gift", "disc"), "qd_login_icon3.png": ("chips", "disc"),
     "qd_login_icon4.png": ("phone", "disc"), "qd_login_icon5.png": ("shield", "disc"), "qd_login_icon6.png": ("star", "disc"),
 }
 
 # The pictures that stand for a person.
-AVATARS = {"player_male.png", "profile-pic.png", "my-account.png", "my-account_landscape.png",
-           "pool_player_info_placeholder.png"}
+AVATARS = {"player_male.png", "profile-pic.png", "my-account.png", "my-account_landscape.png"}
 
 # One palette per area: the page behind, panels, bars, buttons, tiles and icons of an area.
 PALETTES = {
@@ -1026,10 +1028,23 @@ AREA_ROLES = {"bg.png": ("lobby", "page"), "bg_portrait1.png": ("lobby", "page")
               # The welcome pager's action button, which carries a white label.
               "ps_subscriptionbuybg.png": ("popups", "button"),
               # The invite sheet and the settings' and choosers' bars, under white labels.
-              "ShareBg.png": ("lobby", "panel"), "setting_bg.png": ("lobby", "bar")}
+              "ShareBg.png": ("lobby", "panel"), "setting_bg.png": ("lobby", "bar"),
+              "amount-base.png": ("lobby", "bar"), "qd_popup_bg.png": ("login", "page"),
+              "base.png": ("table", "panel"), "inviteinfobg.png": ("popups", "panel"),
+              # The table's notice plate, under white notices.
+              "table_notification.png": ("table", "bar")}
 # The body of many popups carries white labels on some screens and black ones on others: a middle blue
 # that both read on.
-PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150)}
+PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
+                   # The permissions dialog's shield, on its blue panel.
+                   "SercureIcon.png": (240, 186, 60),
+                   # The side menu's icons, on its dark rows.
+                   "user_manual.png": (236, 240, 246), "menu_setting.png": (236, 240, 246),
+                   "menu_about.png": (236, 240, 246), "menu_logout.png": (236, 240, 246),
+                   "menu_rateUS.png": (236, 240, 246), "menu_kyc.png": (236, 240, 246),
+                   "join_telegram.png": (40, 150, 220),
+                   # The forced popup's missions star, on its grey page.
+                   "icon_missions.png": (240, 186, 60)}
 # The "off" faces of toggles and tabs: grey, so the chosen one stands out.
 _DIMMED = ("disable", "_dim", "unselect")
 

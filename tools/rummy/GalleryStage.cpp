@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "Classes/app/GameSoundManager.h"
+#include "Classes/app/NotificationHelper.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
@@ -96,6 +97,8 @@ GalleryStage::~GalleryStage() {
     // A picture a screen asked for may have started the network thread: it
     // stops before the application's records go.
     velmo::VHttpClient::destroyInstance();
+    // Banners still queued would show on the next picture.
+    NotificationHelper::getInstance()->unscheduleShowingNotifications();
     // The picture cache lives in the stage's folder: the next stage makes its own.
     velmo::WebManager::destroyInstanceForTesting();
     app_->setRummyGame(nullptr);
