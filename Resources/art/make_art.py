@@ -1169,6 +1169,12 @@ def rounded(w, h, r, inset=0.0):
     return inside
 
 
+def band(y, h, bands=10):
+    """Row y's place (0 at the top, 1 at the bottom) in a gradient of a few even bands: rows of one band
+    are alike, so the pictures pack small."""
+    return min(bands - 1, y * bands // h) / (bands - 1)
+
+
 def plain(w, h, c, page=False):
     """A picture of colour c: a light gradient from the top, a darker border and rounded corners."""
     p = Picture(w, h)
@@ -1177,7 +1183,7 @@ def plain(w, h, c, page=False):
         return p
     if page:
         for y in range(h):
-            p.rect(0, y, w, y + 1, shade(c, 0.18 * (1 - y / (h - 1)) - 0.06))
+            p.rect(0, y, w, y + 1, shade(c, 0.18 * (1 - band(y, h)) - 0.06))
         return p
     border = 2 if min(w, h) >= 12 else 1
     r = min(12, min(w, h) // 5) if min(w, h) >= 16 else 0
@@ -1185,11 +1191,11 @@ def plain(w, h, c, page=False):
     if r == 0:
         p.rect(0, 0, w, h, edge)
     for y in range(h):
-        p.rect(border, y, w - border, y + 1, shade(c, 0.22 * (1 - y / (h - 1)) - 0.04))
+        p.rect(border, y, w - border, y + 1, shade(c, 0.22 * (1 - band(y, h)) - 0.04))
     if r == 0:
         p.frame(border, edge)
         for y in range(border, h - border):
-            p.rect(border, y, w - border, y + 1, shade(c, 0.22 * (1 - y / (h - 1)) - 0.04))
+            p.rect(border, y, w - border, y + 1, shade(c, 0.22 * (1 - band(y, h)) - 0.04))
         return p
     # The corners: cleared outside the arc, the border drawn along it.
     outer, inner = rounded(w, h, r), rounded(w, h, r, border)
