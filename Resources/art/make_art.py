@@ -14,6 +14,7 @@ OUT_DIR defaults to the folder of this script. The output is deterministic.
 """
 
 import hashlib
+import math
 import os
 import struct
 import sys
@@ -43,6 +44,9 @@ FONT = {
     "8": "01110 10001 10001 01110 10001 10001 01110", "9": "01110 10001 10001 01111 00001 00010 01100",
     "-": "00000 00000 00000 11111 00000 00000 00000", "_": "00000 00000 00000 00000 00000 00000 11111",
     ".": "00000 00000 00000 00000 00000 01100 01100", " ": "00000 00000 00000 00000 00000 00000 00000",
+    "+": "00000 00100 00100 11111 00100 00100 00000", "?": "01110 10001 00001 00110 00100 00000 00100",
+    "!": "00100 00100 00100 00100 00100 00000 00100", "/": "00001 00010 00010 00100 01000 01000 10000",
+    "'": "00100 00100 01000 00000 00000 00000 00000", ":": "00000 01100 01100 00000 01100 01100 00000",
 }
 
 CARD_W, CARD_H = 80, 112
@@ -166,8 +170,7 @@ def colour_for(name):
                          ("blue", (34, 86, 160, 255)), ("red", (176, 36, 36, 255))):
         if word in base:
             return colour
-    h = hashlib.md5(name.encode()).digest()
-    return (60 + h[0] % 160, 60 + h[1] % 160, 60 + h[2] % 160, 255)
+    return area_colour(name)
 
 
 # The splash's pictures in proportions near the real ones, so its screenshots read.
@@ -309,19 +312,13 @@ def size_for(name):  # noqa: F811 - the hand's sizes first
 
 
 def placeholder(name):
+    """A flat picture of the name's colour with a darker border (the drawn pictures build on it)."""
     w, h = size_for(name)
     c = colour_for(name)
     p = Picture(w, h, c)
     if c[3] == 0:
         return p
-    border = 2 if min(w, h) >= 12 else 1
-    p.frame(border, tuple(v // 2 for v in c[:3]) + (255,))
-    # The name in small, faint letters in the lower left corner: enough to tell the picture,
-    # never loud enough to compete with the texts a screen draws over it.
-    label = os.path.splitext(name.rsplit("/", 1)[-1])[0]
-    if 6 * len(label) <= w - 2 * border - 4 and h >= 7 + 2 * border + 4:
-        faint = tuple(v + (255 - v) // 5 if v < 200 else v - 30 for v in c[:3]) + (255,)
-        p.text(label, border + 2, h - border - 9, 1, faint)
+    p.frame(2 if min(w, h) >= 12 else 1, tuple(v // 2 for v in c[:3]) + (255,))
     return p
 
 
@@ -382,10 +379,13 @@ def colour_for(name):  # noqa: F811 - the result screens' colours first
 
 
 def splash_frame(i):
+    """Frame i of the splash's logo animation: a ring that fills as the frames go by."""
     p = Picture(160, 160, (0, 0, 0, 0))
     p.shape(80, 80, 70, lambda dx, dy: dx * dx + dy * dy < 1, (20, 120, 60, 255))
     p.shape(80, 80, 70, lambda dx, dy: dx * dx + dy * dy < 0.55, (0, 0, 0, 0))
-    p.text(str(i), 80 - 15 * len(str(i)), 62, 5, (255, 255, 255, 255))
+    turn = 2 * math.pi * i / 59
+    p.shape(80, 80, 70, lambda dx, dy: 0.55 <= dx * dx + dy * dy < 1 and math.atan2(dx, -dy) % (2 * math.pi) <= turn,
+            (240, 200, 60, 255))
     return p
 
 
@@ -556,23 +556,35 @@ def size_for(name):
 # ---- end of the lobby and table panels ----
 
 
-def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else HERE
+def card_pictures():
+    """The card sheet's pictures by frame name."""
     cards = {}
-    for s, (suit, red) in enumerate(SUITS):
+    for suit, red in SUITS:
         for v in range(1, 14):
             cards["%s_%d.png" % (suit, v)] = card_face(v, suit, red)
     cards["Card_joker.png"] = joker()
     cards["Card_background.png"] = card_back()
     cards["cardbg.png"] = card_back()
+    return cards
+
+
+def picture_names():
+    """Every picture name the placeholders are made for (the cards' names among them)."""
+    names = [n for n in read_names() if not n.endswith(".plist")]
+    names += [n for n in SEAT_SIZES if n not in names]
+    names += [n for n in RESULT_SCREEN_SIZES if n not in names]
+    return names
+
+
+def main():
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else HERE
+    cards = card_pictures()
     write_sheet(out_dir, "cards.plist", cards)
 
     write_sheet(out_dir, "SplashAnimation/AnimateQD.plist",
                 {"qd_logo_%d.png" % i: splash_frame(i) for i in range(1, 60)})
 
-    names = [n for n in read_names() if not n.endswith(".plist")]
-    names += [n for n in SEAT_SIZES if n not in names]
-    names += [n for n in RESULT_SCREEN_SIZES if n not in names]
+    names = picture_names()
     sheets = ["Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"]
     groups = {s: {} for s in sheets}
     for n in names:
@@ -824,23 +836,709 @@ def size_for(name):  # noqa: F811 - the level chooser's sizes first
 # ---- end of the older per-point level chooser's close button ----
 
 
-# ---- The gift store's title bar ----
-# The title bar of the gift store and of many other screens, and the header and body of its purchase
-# confirmation, are stretched under the screen's own texts; the picture's name would stay in their
-# lower left corner and read as a text of the screen, so these pictures carry no name.
-UNNAMED_PICTURES = {"9titleimage.png", "newheader.png", "newpopupbg1.png"}
-_placeholder_before_gift_store = placeholder
+# ---- What the pictures show ----
+# Every picture is drawn for a player: plain pictures (backgrounds, frames, bars and the buttons a screen
+# labels itself) are a colour of their area's palette with a light gradient, a border and rounded
+# corners; pictures that stand in for art with words show those words (WORDS); icons show a drawn
+# symbol (ICONS); avatars a person's silhouette (AVATARS). No picture shows its file name: WORDS is the
+# one source of the texts drawn, and tests/Resources/art checks it.
+
+# The words of the pictures that carry words, as drawn ("|" starts a new line).
+WORDS = {
+    # The lobby's game tiles and the pool chooser's strips.
+    "btn_textpublic.png": "POINTS", "btn_textTwentyOneCards.png": "21 CARDS",
+    "btn_texttwentyonecards.png": "21 CARDS", "btn_textpool.png": "POOL", "btn_textprivate.png": "PRIVATE",
+    "btn_texttournament.png": "TOURNAMENT", "btn_textmtt.png": "TOURNAMENTS", "btn_textmissions.png": "MISSIONS",
+    "btn_imagepublic.png": "13", "btn_imageTwentyOneCards.png": "21", "btn_imagetwentyonecards.png": "21",
+    "btn_imagepool.png": "101",
+    # The table chooser's toggles and tags.
+    "TableSelection/13Cardsdisable.png": "13 CARDS", "TableSelection/13cardselected.png": "13 CARDS",
+    "TableSelection/21Cardsdisable.png": "21 CARDS", "TableSelection/21cardselected.png": "21 CARDS",
+    "TableSelection/2player-selected.png": "2 PLAYERS", "TableSelection/2playerdisable.png": "2 PLAYERS",
+    "TableSelection/6player-selected.png": "6 PLAYERS", "TableSelection/6playerdisable.png": "6 PLAYERS",
+    "TableSelection/recommendtag.png": "RECOMMENDED", "TableSelection/recommendedtag2.png": "RECOMMENDED",
+    "TableSelection/most-playedTag.png": "MOST PLAYED", "TableSelection/mostplayed.png": "MOST PLAYED",
+    "TableSelection/addcashbtn.png": "ADD CASH", "AddCashBtn.png": "ADD CASH", "CashMinimizedBtn.png": "CASH",
+    "PastHandbtn.png": "PAST HANDS", "Checkit.png": "CHECK IT", "Point-summary.png": "POINTS",
+    "QDLogin/18_plus_icon.png": "18+",
+    # The table's buttons, hints and strips that carry no label of the screen's.
+    "back.png": "BACK", "back_pressed.png": "BACK", "setting.png": "SETTINGS", "setting_pressed.png": "SETTINGS",
+    "chat.png": "CHAT", "chat_pressed.png": "CHAT", "info_button.png": "INFO", "info_button_pressed.png": "INFO",
+    "get_chips.png": "CHIPS", "get_chips_pressed.png": "CHIPS",
+    "leader_board.png": "LEADER|BOARD", "leader_board_pressed.png": "LEADER|BOARD",
+    "sort_button.png": "SORT", "sort_button_pressed.png": "SORT",
+    "start_game.png": "START GAME", "start_game_pressed.png": "START GAME",
+    "declare_button.png": "DECLARE", "declare_button_pressed.png": "DECLARE",
+    "reset_button.png": "RESET", "reset_button_pressed.png": "RESET",
+    "pick_card_hint.png": "PICK A CARD", "tap_to_play.png": "TAP HERE TO PLAY",
+    "tap_to_declare.png": "TAP TO|DECLARE",
+    "ldrbrd_scrd_btn.png": "LEADERBOARD", "ldrbrd_scrd_btn_pressed.png": "LEADERBOARD",
+    "leaderboard_single_btn.png": "LEADERBOARD", "leaderboard_single_btn_disable.png": "LEADERBOARD",
+    "leaderboard_tab_dim.png": "LEADERBOARD", "leaderboard_tab_nrml.png": "LEADERBOARD",
+    "scorecard_tab_dim.png": "SCORECARD", "scorecard_tab_nrml.png": "SCORECARD",
+    "newchat.png": "CHAT", "newchat_pressed.png": "CHAT", "newblock.png": "BLOCK",
+    "newblock_pressed.png": "BLOCK", "newunblock.png": "UNBLOCK", "newunblock_pressed.png": "UNBLOCK",
+    "play-again.png": "PLAY AGAIN", "exit1.png": "EXIT",
+    "qn_standup_btn_tick.png": "STAND UP",
+    # The tutorial's steps and buttons.
+    "next.png": "NEXT", "next_pressed.png": "NEXT", "nextBtn.png": "NEXT", "skip.png": "SKIP",
+    "skip_pressed.png": "SKIP", "skipBtn.png": "SKIP", "Skip-text.png": "SKIP",
+    "ExitBtn.png": "EXIT", "PlayNowBtn.png": "PLAY NOW",
+    "close_menu.png": "CLOSE", "close_menu_pressed.png": "CLOSE",
+    "exit_tutorial.png": "EXIT", "exit_tutorial_pressed.png": "EXIT",
+    "sit_here_text.png": "SIT HERE", "tutorial_sit_here.png": "TAP TO SIT HERE",
+    "this_is_wild_card.png": "THIS IS THE WILD CARD", "this_is_joker.png": "THIS IS THE JOKER",
+    "sort_cards_text.png": "SORT YOUR CARDS",
+    "Interactive-tutorial-button.png": "PLAY THE|TUTORIAL", "Learn-how-to-play-button.png": "LEARN HOW|TO PLAY",
+    # The settings and store badges.
+    "available.png": "NEW", "Latest_Version.png": "UP TO DATE", "gameVersion_Update.png": "UPDATE",
+    "ratenow.png": "RATE|NOW", "ratelater.png": "LATER",
+}
+
+# The icons: a symbol, drawn on a backdrop ("disc": a round button, "box": a rounded button, "none": the
+# symbol alone in the picture's colour).
+ICONS = {
+    "back.png": ("arrow_left", "disc"), "back_pressed.png": ("arrow_left", "disc"),
+    "back_button.png": ("arrow_left", "none"), "setting.png": ("gear", "disc"),
+    "setting_pressed.png": ("gear", "disc"), "menu_setting.png": ("gear", "none"),
+    "chat.png": ("bubble", "disc"), "chat_pressed.png": ("bubble", "disc"),
+    "chat_leaderboard.png": ("bubble", "disc"), "chat_leaderboard_pressed.png": ("bubble", "disc"),
+    "new_message_game.png": ("bubble", "disc"), "message_reply.png": ("bubble", "none"),
+    "whatsapp.png": ("bubble", "disc"),
+    "info_button.png": ("info", "disc"), "info_button_pressed.png": ("info", "disc"),
+    "info-icon-lobby.png": ("info", "disc"), "info_Point_Summary.png": ("info", "disc"),
+    "info_leaderboard.png": ("info", "disc"), "info_leaderboard_pressed.png": ("info", "disc"),
+    "info_learn_rummy.png": ("info", "disc"), "information_btn.png": ("info", "disc"),
+    "rummy_info_btn.png": ("info", "disc"), "QDLogin/infoIcon.png": ("info", "disc"), "menu_about.png": ("info", "none"),
+    "get_chips.png": ("chips", "disc"), "get_chips_pressed.png": ("chips", "disc"), "get_more_chips.png": ("chips", "none"),
+    "leader_board.png": ("trophy", "disc"), "leader_board_pressed.png": ("trophy", "disc"),
+    "goldMedal.png": ("medal", "none"), "btn_imagetournament.png": ("trophy", "none"),
+    "btn_imagemtt.png": ("trophy", "none"), "btn_imagemissions.png": ("star", "none"),
+    "btn_imageprivate.png": ("lock", "none"), "icon_missions.png": ("star", "none"), "menu_rateUS.png": ("star", "none"),
+    "CloseBtn.png": ("cross", "disc"), "cancel.png": ("cross", "disc"), "cross.png": ("cross", "disc"),
+    "crosspressed.png": ("cross", "disc"), "close_btn.png": ("cross", "disc"), "chat_close.png": ("cross", "disc"),
+    "PastHands_Cross.png": ("cross", "disc"), "PollTable_close_btn.png": ("cross", "box"),
+    "QDLogin/crossIcon.png": ("cross", "disc"), "green_cross_solid.png": ("cross", "disc"),
+    "greencrosssolid.png": ("cross", "disc"), "greencrosssolid_pressed.png": ("cross", "disc"),
+    "messagecross.png": ("cross", "disc"), "pool_close_btn.png": ("cross", "disc"),
+    "qd_login_cross.png": ("cross", "disc"), "qd_replay_close_btn.png": ("cross", "disc"),
+    "remove.png": ("cross", "disc"), "delete_pdm.png": ("cross", "disc"),
+    "Menu_btn.png": ("menu", "box"), "Minimizeicon.png": ("minus", "disc"),
+    "TableSelection/minusnew.png": ("minus", "disc"), "TableSelection/plusnew.png": ("plus", "disc"),
+    "plus.png": ("plus", "disc"),
+    "player_gift.png": ("gift", "disc"), "bonus_icon.png": ("gift", "none"), "rewards.png": ("gift", "none"),
+    "Bt-2.png": ("gift", "disc"),
+    "jocker.png": ("joker", "disc"), "Joker_New.png": ("joker", "disc"),
+    "Qd_Timer.png": ("timer", "none"), "ir_awayIcon.png": ("timer", "disc"),
+    "activityindicator.png": ("spinner", "none"), "activityindicator_new.png": ("spinner", "none"),
+    "spinner.png": ("spinner", "none"),
+    "Lock-icon.png": ("lock", "none"),
+    "QDLogin/PasswdEyeShow.png": ("eye", "none"), "QDLogin/PasswdEyeHide.png": ("eye_hidden", "none"),
+    "QDLogin/help_icon.png": ("question", "disc"), "help_button.png": ("question", "disc"),
+    "help_button_pressed.png": ("question", "disc"), "qn_support_btn.png": ("question", "disc"),
+    "user_manual.png": ("question", "none"),
+    "QDLogin/fb_icon.png": ("letter_f", "disc"), "facebook.png": ("letter_f", "disc"),
+    "facebookshareicon.png": ("letter_f", "disc"),
+    "SercureIcon.png": ("shield", "none"), "Shield.png": ("shield", "none"), "menu_kyc.png": ("shield", "none"),
+    "menu_logout.png": ("power", "none"),
+    "notification.png": ("bell", "disc"), "Friend_request.png": ("person_plus", "disc"),
+    "invite_bg.png": ("person_plus", "disc"), "Bt-3.png": ("person_plus", "disc"),
+    "camera_button.png": ("camera", "box"), "gallery_button.png": ("picture", "box"),
+    "video_icon.png": ("play", "disc"), "join_telegram.png": ("send", "disc"), "otherShare.png": ("share", "disc"),
+    "vipCall_btn1.png": ("phone", "disc"), "Bt-5.png": ("phone", "disc"), "ipad.png": ("phone", "none"),
+    "player_crown.png": ("crown", "none"), "finger.png": ("finger", "none"),
+    "check.png": ("tick", "box"), "checked.png": ("tick", "box"), "QDLogin/filledCheckBox.png": ("tick", "box"),
+    "check_box _Select.png": ("tick", "box"), "qd_check.png": ("tick", "box"), "qd_login_check.png": ("tick", "disc"),
+    "Tick-box.png": ("tick", "box"), "done_button.png": ("tick", "box"), "done_button_pressed.png": ("tick", "box"),
+    "uncheck.png": ("empty", "box"), "unchecked.png": ("empty", "box"), "QDLogin/emptyCheckBox.png": ("empty", "box"),
+    "check_box.png": ("empty", "box"),
+    "on.png": ("switch_on", "none"), "off.png": ("switch_off", "none"),
+    "onlineimage.png": ("dot", "none"), "offlineimage.png": ("dot", "none"),
+    "notification-circle.png": ("dot", "none"), "notification_bigger_circle.png": ("dot", "none"),
+    "TableSelection/circle.png": ("dot", "none"), "TableSelection/icon.png": ("dot", "none"),
+    "iconbullet.png": ("dot", "none"), "icon.png": ("dot", "none"), "poolTable_radio_btn_fill.png": ("dot", "none"),
+    "poolTable_radio_btn_base.png": ("ring", "none"), "circle.png": ("ring", "none"),
+    "TableSelection/dragcircle.png": ("knob", "none"), "TableSelection/dragcircle_landscape.png": ("knob", "none"),
+    "poolTable_slider_scroller.png": ("knob", "none"),
+    "TableSelection/usercounter.png": ("person", "none"), "TableSelection/usercounter 2.png": ("person", "none"),
+    "QDLogin/alertPromptRightArrow.png": ("arrow_right", "none"), "Right-arrow.png": ("arrow_right", "none"),
+    "Right-arrow-scale.png": ("arrow_right", "none"), "right_arrow_card.png": ("arrow_right", "none"),
+    "point_arrow.png": ("arrow_right", "none"), "arrow2.png": ("arrow_right", "none"),
+    "TableSelection/arrow.png": ("arrow_right", "none"), "movegroup_right.png": ("arrow_right", "disc"),
+    "movegroup_right_pressed.png": ("arrow_right", "disc"), "PastHands_Arrow_btn.png": ("arrow_right", "disc"),
+    "left-arrow.png": ("arrow_left", "none"), "left-arrow-scale.png": ("arrow_left", "none"),
+    "left_arrow_card.png": ("arrow_left", "none"), "movegroup_left.png": ("arrow_left", "disc"),
+    "movegroup_left_pressed.png": ("arrow_left", "disc"), "welcomePopupPrev_btn.png": ("arrow_left", "box"),
+    "PastHands_arrow_top.png": ("arrow_up", "none"), "PastHands_arrow_bottom.png": ("arrow_down", "none"),
+    "downarrow.png": ("arrow_down", "none"), "dwnarrps.png": ("arrow_down", "none"),
+    "pick_card_hint_arrow.png": ("arrow_down", "none"), "sit_arrow.png": ("arrow_down", "none"),
+    "arrow_Sit_Here.png": ("arrow_down", "none"), "sit_tut_arrow.png": ("arrow_down", "none"),
+    "sort_arrow.png": ("arrow_down", "none"), "this_is_wild_card_arrow.png": ("arrow_down", "none"),
+    "this_is_joker_arrow.png": ("arrow_down", "none"), "tutorial-arrow-click-here.png": ("arrow_down", "none"),
+    "tutorial-arrow-click-here-rotated.png": ("arrow_left", "none"),
+    "TwentyOneEnhancements/move_group_left_blue.png": ("arrow_left", "disc"),
+    "TwentyOneEnhancements/move_group_left_green.png": ("arrow_left", "disc"),
+    "TwentyOneEnhancements/move_group_left_purple.png": ("arrow_left", "disc"),
+    "TwentyOneEnhancements/move_group_left_red.png": ("arrow_left", "disc"),
+    "TwentyOneEnhancements/move_group_right_blue.png": ("arrow_right", "disc"),
+    "TwentyOneEnhancements/move_group_right_green.png": ("arrow_right", "disc"),
+    "TwentyOneEnhancements/move_group_right_purple.png": ("arrow_right", "disc"),
+    "TwentyOneEnhancements/move_group_right_red.png": ("arrow_right", "disc"),
+    "qn_grouping_on.png": ("cards", "disc"), "qn_grouping_on_pressed.png": ("cards", "disc"),
+    "qn_grouping_off.png": ("cards_off", "disc"), "qn_grouping_off_pressed.png": ("cards_off", "disc"),
+    "SelectSingleTier.png": ("one_row", "box"), "UnselectSingleTier.png": ("one_row", "box"),
+    "SelectDoubleTier.png": ("two_rows", "box"), "UnselectDoubleTier.png": ("two_rows", "box"),
+    "Table-1.png": ("table", "none"), "Table-2.png": ("table", "none"), "Table-3.png": ("table", "none"),
+    "Table-4.png": ("table", "none"), "Quan-drelo-Game_Table.png": ("table", "fill"),
+    "QDLogin/QDLogoWithGreenLabel.png": ("logo", "none"), "QDLogin/RngLogoWithoutTxt.png": ("logo", "none"),
+    "QDLogin/velmo_logo.png": ("logo", "none"), "SplashAnimation/qd_logo.png": ("logo", "none"),
+    "logo-qd.png": ("logo", "none"), "rummyicon.png": ("logo", "box"), "btn_image.png": ("logo", "none"),
+    "poolSelectPlaceHolder.png": ("logo", "none"),
+    # The daily bonus's day pictures (the screen writes the day above them).
+    "new_day1.png": ("chips", "none"), "new_day2.png": ("chips", "none"), "new_day3.png": ("chips", "none"),
+    "new_day4.png": ("chips", "none"), "new_day5.png": ("chips", "none"), "new_day6.png": ("chips", "none"),
+    "new_day7.png": ("gift", "none"),
+    "htpinttutbtn.png": ("cards", "box"),
+    # The chooser's mode switch (the screen writes the mode beside it).
+    "TableSelection/classicmodetoggle.png": ("switch_off", "none"),
+    "TableSelection/advancemodetoggle.png": ("switch_on", "none"),
+    "qd_login_icon1.png": ("play", "disc"), "qd_login_icon2.png": ("gift", "disc"), "qd_login_icon3.png": ("chips", "disc"),
+    "qd_login_icon4.png": ("phone", "disc"), "qd_login_icon5.png": ("shield", "disc"), "qd_login_icon6.png": ("star", "disc"),
+}
+
+# The pictures that stand for a person.
+AVATARS = {"player_male.png", "profile-pic.png", "my-account.png", "my-account_landscape.png"}
+
+# One palette per area: the page behind, panels, bars, buttons, tiles and icons of an area.
+PALETTES = {
+    "lobby": {"page": (18, 38, 84), "panel": (36, 64, 124), "bar": (14, 28, 66), "button": (226, 150, 36),
+              "tile": (44, 112, 196), "icon": (240, 186, 60)},
+    "table": {"page": (22, 96, 58), "panel": (64, 46, 34), "bar": (42, 32, 26), "button": (222, 164, 48),
+              "tile": (86, 58, 120), "icon": (36, 70, 96)},
+    "popups": {"page": (44, 46, 60), "panel": (244, 238, 222), "bar": (122, 40, 52), "button": (40, 112, 190),
+               "tile": (210, 200, 176), "icon": (70, 86, 120)},
+    "login": {"page": (16, 72, 84), "panel": (234, 242, 244), "bar": (12, 52, 62), "button": (36, 140, 200),
+              "tile": (60, 130, 150), "icon": (28, 112, 132)},
+}
+# The lobby's game tiles: one colour each, apart from the page and the gold buttons.
+TILE_COLOURS = {"btn_bg.png": (44, 112, 196), "btn_bgpool.png": (30, 138, 126), "btn_bgprivate.png": (132, 70, 170)}
+# Pictures whose area or role their name does not tell: the lobby's page behind its tiles (the side menu
+# and settings lie on it too).
+AREA_ROLES = {"bg.png": ("lobby", "page"), "bg_portrait1.png": ("lobby", "page"),
+              # The welcome pager's action button, which carries a white label.
+              "ps_subscriptionbuybg.png": ("popups", "button"),
+              # The invite sheet and the settings' and choosers' bars, under white labels.
+              "ShareBg.png": ("lobby", "panel"), "setting_bg.png": ("lobby", "bar"),
+              "amount-base.png": ("lobby", "bar"), "qd_popup_bg.png": ("login", "page"),
+              "base.png": ("table", "panel"), "inviteinfobg.png": ("popups", "panel"),
+              # The table's notice plate, under white notices.
+              "table_notification.png": ("table", "bar")}
+# The body of many popups carries white labels on some screens and black ones on others: a middle blue
+# that both read on.
+PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
+                   # The permissions dialog's shield, on its blue panel.
+                   "SercureIcon.png": (240, 186, 60),
+                   # The side menu's icons, on its dark rows.
+                   "user_manual.png": (236, 240, 246), "menu_setting.png": (236, 240, 246),
+                   "menu_about.png": (236, 240, 246), "menu_logout.png": (236, 240, 246),
+                   "menu_rateUS.png": (236, 240, 246), "menu_kyc.png": (236, 240, 246),
+                   "join_telegram.png": (40, 150, 220),
+                   # The forced popup's missions star, on its grey page.
+                   "icon_missions.png": (240, 186, 60)}
+# The "off" faces of toggles and tabs: grey, so the chosen one stands out.
+_DIMMED = ("disable", "_dim", "unselect")
+
+_TABLE_KEYS = ("card", "player", "pool", "rummy", "table", "seat", "sit", "group", "declare", "joker", "jocker",
+               "ir_", "result", "point", "hand", "sort", "tap_", "pick", "timer", "qn_", "qd_blue", "qd_red",
+               "qd_black", "qd_yellow", "chat", "gift", "leader", "ldrbrd", "tutorial", "glow", "rope", "next",
+               "skip", "done", "finger", "this_is", "movegroup", "join", "dual", "grouping", "strip", "start_game",
+               "report", "scorecard", "auto_", "mtt_chips", "bkmenu", "htp", "exit")
+_LOBBY_KEYS = ("btn_", "lobby", "header", "footer", "menu", "mtt", "tournament", "vip", "notification", "friend",
+               "invite", "bonus", "daily", "bt-", "boder", "chips", "rewards", "account", "profile", "new_day",
+               "new_", "wininfo", "pasthand", "topplayer", "otherplayer", "slider", "tap_1", "plus")
 
 
-def placeholder(name):  # noqa: F811 - the unnamed bars first
-    if name not in UNNAMED_PICTURES:
-        return _placeholder_before_gift_store(name)
+def area_of(name):
+    n = name.lower()
+    base = n.rsplit("/", 1)[-1]
+    if n.startswith(("qdlogin/", "splashanimation/")) or "login" in base or "signup" in base:
+        return "login"
+    if n.startswith("tableselection/") or n.startswith("twentyoneenhancements/"):
+        return "lobby" if n.startswith("tableselection/") else "table"
+    if any(k in base for k in _TABLE_KEYS):
+        return "table"
+    if any(k in base for k in _LOBBY_KEYS):
+        return "lobby"
+    return "popups"
+
+
+def role_of(name, w, h):
+    base = name.lower().rsplit("/", 1)[-1]
+    if w >= 600 or h >= 600:
+        return "page"
+    if name in TILE_COLOURS or base.startswith("btn_bg"):
+        return "tile"
+    if any(k in base for k in ("header", "footer", "strip", "bar", "title", "line", "separator")):
+        return "bar"
+    if any(k in base for k in ("btn", "button", "cta", "toggle")) or (w >= 2 * h and w >= 60):
+        return "button"
+    if min(w, h) <= 64 and max(w, h) <= 64:
+        return "icon"
+    return "panel"
+
+
+def area_colour(name):
+    """The colour of a picture whose name says none: its area's colour for its role, a little varied."""
+    if name in TILE_COLOURS:
+        return TILE_COLOURS[name] + (255,)
+    if name in PICTURE_COLOURS:
+        return PICTURE_COLOURS[name] + (255,)
+    if any(k in name.lower() for k in _DIMMED):
+        return (128, 132, 142, 255)
+    w, h = size_for(name)
+    area, role = AREA_ROLES.get(name) or (area_of(name), role_of(name, w, h))
+    c = PALETTES[area][role]
+    shift = hashlib.md5(name.encode()).digest()[0] % 17 - 8
+    return tuple(max(0, min(255, v + shift)) for v in c) + (255,)
+
+
+def shade(c, f):
+    """Lighter (f > 0, towards white) or darker (f < 0, towards black), alpha kept."""
+    if f >= 0:
+        return tuple(int(v + (255 - v) * f) for v in c[:3]) + (c[3],)
+    return tuple(int(v * (1 + f)) for v in c[:3]) + (c[3],)
+
+
+def luminance(c):
+    return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]
+
+
+def blend(p, x, y, c, a):
+    """Paints c over the pixel with coverage a (0..1); a fully see-through c erases instead."""
+    if a <= 0 or not (0 <= x < p.w and 0 <= y < p.h):
+        return
+    i = (y * p.w + x) * 4
+    if c[3] == 0:
+        p.px[i + 3] = int(round(p.px[i + 3] * (1 - a)))
+        return
+    sa = a * c[3] / 255.0
+    da = p.px[i + 3] / 255.0
+    oa = sa + da * (1 - sa)
+    if oa <= 0:
+        return
+    for k in range(3):
+        p.px[i + k] = int(round((c[k] * sa + p.px[i + k] * da * (1 - sa)) / oa))
+    p.px[i + 3] = int(round(oa * 255))
+
+
+def fill(p, inside, c, x0, y0, x1, y1, samples=3):
+    """Paints c where inside(x, y) holds (pixel coordinates); pixels on the shape's edge are
+    smoothed over samples x samples points."""
+    xs = range(max(0, int(x0)), min(p.w, int(x1) + 1))
+    ys = range(max(0, int(y0)), min(p.h, int(y1) + 1))
+    if not xs or not ys:
+        return
+    grid = [[inside(x + 0.5, y + 0.5) for x in xs] for y in ys]
+    n = samples * samples
+    last_x, last_y = len(xs) - 1, len(ys) - 1
+    for j, y in enumerate(ys):
+        row = grid[j]
+        for i, x in enumerate(xs):
+            here = row[i]
+            edge = ((i > 0 and row[i - 1] != here) or (i < last_x and row[i + 1] != here)
+                    or (j > 0 and grid[j - 1][i] != here) or (j < last_y and grid[j + 1][i] != here))
+            if not edge:
+                if here:
+                    blend(p, x, y, c, 1.0)
+                continue
+            hits = sum(1 for sy in range(samples) for sx in range(samples)
+                       if inside(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples))
+            if hits:
+                blend(p, x, y, c, hits / n)
+
+
+def rounded(w, h, r, inset=0.0):
+    """inside() of a rectangle of w x h with corners of radius r, shrunk by inset."""
+    def inside(x, y):
+        if x < inset or y < inset or x > w - inset or y > h - inset:
+            return False
+        rr = r - inset
+        cx = min(max(x, r), w - r)
+        cy = min(max(y, r), h - r)
+        return rr <= 0 or (x - cx) ** 2 + (y - cy) ** 2 <= rr * rr
+    return inside
+
+
+def band(y, h, bands=10):
+    """Row y's place (0 at the top, 1 at the bottom) in a gradient of a few even bands: rows of one band
+    are alike, so the pictures pack small."""
+    return min(bands - 1, y * bands // h) / (bands - 1)
+
+
+def plain(w, h, c, page=False):
+    """A picture of colour c: a light gradient from the top, a darker border and rounded corners."""
+    p = Picture(w, h)
+    if min(w, h) <= 6:
+        p.rect(0, 0, w, h, c)
+        return p
+    if page:
+        for y in range(h):
+            p.rect(0, y, w, y + 1, shade(c, 0.18 * (1 - band(y, h)) - 0.06))
+        return p
+    border = 2 if min(w, h) >= 12 else 1
+    r = min(12, min(w, h) // 5) if min(w, h) >= 16 else 0
+    edge = shade(c, -0.45)
+    if r == 0:
+        p.rect(0, 0, w, h, edge)
+    for y in range(h):
+        p.rect(border, y, w - border, y + 1, shade(c, 0.22 * (1 - band(y, h)) - 0.04))
+    if r == 0:
+        p.frame(border, edge)
+        for y in range(border, h - border):
+            p.rect(border, y, w - border, y + 1, shade(c, 0.22 * (1 - band(y, h)) - 0.04))
+        return p
+    # The corners: cleared outside the arc, the border drawn along it.
+    outer, inner = rounded(w, h, r), rounded(w, h, r, border)
+    for (x0, y0) in ((0, 0), (w - r - 1, 0), (0, h - r - 1), (w - r - 1, h - r - 1)):
+        for y in range(max(0, y0), min(h, y0 + r + 1)):
+            for x in range(max(0, x0), min(w, x0 + r + 1)):
+                i = (y * w + x) * 4
+                body = bytes(p.px[i:i + 4])
+                p.px[i:i + 4] = b"\0\0\0\0"
+                hits_out = hits_in = 0
+                for sy in (0.25, 0.75):
+                    for sx in (0.25, 0.75):
+                        hits_out += outer(x + sx, y + sy)
+                        hits_in += inner(x + sx, y + sy)
+                blend(p, x, y, edge, hits_out / 4)
+                blend(p, x, y, tuple(body), hits_in / 4)
+    p.rect(r, 0, w - r, border, edge)
+    p.rect(r, h - border, w - r, h, edge)
+    p.rect(0, r, border, h - r, edge)
+    p.rect(w - border, r, w, h - r, edge)
+    return p
+
+
+def text_size(lines, scale):
+    return max(6 * len(line) - 1 for line in lines) * scale, (8 * len(lines) - 1) * scale
+
+
+def fit_words(words, w, h):
+    """The lines and the largest scale (at most 5) at which the words fit w x h with a margin, or None."""
+    candidates = [words.split("|")]
+    if "|" not in words and " " in words:
+        parts = words.split(" ")
+        best = min(range(1, len(parts)), key=lambda k: abs(len(" ".join(parts[:k])) - len(" ".join(parts[k:]))))
+        candidates.append([" ".join(parts[:best]), " ".join(parts[best:])])
+    for scale in range(5, 0, -1):
+        for margin in ((max(3, w // 12), 3) if scale > 1 else (max(3, w // 12), 2, 1)):
+            for lines in candidates:
+                tw, th = text_size(lines, scale)
+                if tw <= w - 2 * margin and th <= h - 2 * max(1, min(margin, h // 8)):
+                    return lines, scale
+    return None
+
+
+def text_over(p, s, x, y, scale, c):
+    """Like Picture.text, but blending c (which may be see-through) over the picture."""
+    for ch in s.upper():
+        for ry, bits in enumerate(FONT.get(ch, FONT[" "]).split()):
+            for rx, bit in enumerate(bits):
+                if bit == "1":
+                    for py in range(y + ry * scale, y + (ry + 1) * scale):
+                        for px in range(x + rx * scale, x + (rx + 1) * scale):
+                            blend(p, px, py, c, 1.0)
+        x += 6 * scale
+
+
+def write_words(p, words, bg, box=None):
+    """Writes the words centred in box (x, y, w, h; the whole picture by default), readable on bg."""
+    x0, y0, w, h = box or (0, 0, p.w, p.h)
+    fitted = fit_words(words, w, h)
+    if fitted is None:
+        raise ValueError("the words %r do not fit %d x %d" % (words, w, h))
+    lines, scale = fitted
+    dark = luminance(bg) > 150
+    ink = (34, 30, 40, 255) if dark else (255, 255, 255, 255)
+    shadow = (255, 255, 255, 110) if dark else (0, 0, 0, 120)
+    tw, th = text_size(lines, scale)
+    y = y0 + (h - th) // 2
+    for line in lines:
+        lw = (6 * len(line) - 1) * scale
+        x = x0 + (w - lw) // 2
+        if scale >= 2:
+            text_over(p, line, x + 1, y + 1, scale, shadow)
+        p.text(line, x, y, scale, ink)
+        y += 8 * scale
+
+
+# Symbols in unit coordinates: x right, y down, both from -1 to 1. Each is a list of layers
+# (inside(x, y), ink): "ink" the symbol's colour, "cut" the backdrop's colour, "accent" a second colour.
+def _seg(ax, ay, bx, by, r):
+    def inside(x, y):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+        return (x - ax - t * dx) ** 2 + (y - ay - t * dy) ** 2 <= r * r
+    return inside
+
+
+def _circle(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def _box(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def _any(*parts):
+    return lambda x, y: any(f(x, y) for f in parts)
+
+
+def _arrow(dx, dy):
+    """An arrow pointing (dx, dy) (one of the four directions)."""
+    def left(x, y):
+        head = -0.8 <= x <= -0.05 and abs(y) <= 0.62 * (x + 0.8) / 0.75
+        shaft = -0.2 <= x <= 0.75 and abs(y) <= 0.2
+        return head or shaft
+    turn = {(-1, 0): lambda x, y: (x, y), (1, 0): lambda x, y: (-x, y),
+            (0, -1): lambda x, y: (y, x), (0, 1): lambda x, y: (-y, x)}[(dx, dy)]
+    return [(lambda x, y: left(*turn(x, y)), "ink")]
+
+
+def _gear(x, y):
+    r = math.hypot(x, y)
+    teeth = 0.62 + (0.2 if math.cos(8 * math.atan2(y, x)) > 0 else 0.0)
+    return 0.3 < r < teeth
+
+
+_STAR = [(math.sin(k * math.pi / 5) * (1.0 if k % 2 == 0 else 0.45), -math.cos(k * math.pi / 5) * (1.0 if k % 2 == 0 else 0.45))
+         for k in range(10)]
+
+
+def _star(x, y, r=0.95):
+    """Inside a five-pointed star of radius r (even-odd rule over its ten corners)."""
+    x, y = x / r, y / r
+    inside = False
+    for i in range(10):
+        (ax, ay), (bx, by) = _STAR[i], _STAR[(i + 1) % 10]
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+    return inside
+
+
+def _card(cx, cy, angle, w=0.42, h=0.62):
+    ca, sa = math.cos(angle), math.sin(angle)
+
+    def inside(x, y):
+        u = (x - cx) * ca + (y - cy) * sa
+        v = -(x - cx) * sa + (y - cy) * ca
+        return abs(u) <= w and abs(v) <= h
+    return inside
+
+
+def _card_inner(cx, cy, angle):
+    return _card(cx, cy, angle, 0.34, 0.54)
+
+
+def _glyph(ch):
+    rows = FONT[ch].split()
+
+    def inside(x, y):
+        gx, gy = int((x + 0.45) / 0.9 * 5), int((y + 0.63) / 1.26 * 7)
+        return 0 <= gx < 5 and 0 <= gy < 7 and rows[gy][gx] == "1"
+    return [(inside, "ink")]
+
+
+def _person(x, y):
+    return (x ** 2 + (y + 0.35) ** 2 <= 0.36 ** 2) or ((x / 0.75) ** 2 + ((y - 0.85) / 0.6) ** 2 <= 1 and y <= 0.9)
+
+
+SYMBOLS = {
+    "arrow_left": _arrow(-1, 0), "arrow_right": _arrow(1, 0), "arrow_up": _arrow(0, -1), "arrow_down": _arrow(0, 1),
+    "gear": [(_gear, "ink")],
+    "bubble": [(_any(lambda x, y: (x / 0.9) ** 2 + ((y + 0.12) / 0.62) ** 2 <= 1,
+                     lambda x, y: -0.55 <= x <= -0.1 and 0.3 <= y <= 0.85 and x <= -0.1 - (y - 0.3) * 0.8), "ink"),
+               (_any(_circle(-0.4, -0.12, 0.1), _circle(0, -0.12, 0.1), _circle(0.4, -0.12, 0.1)), "cut")],
+    "info": [(_circle(0, 0, 0.85), "ink"), (_any(_circle(0, -0.45, 0.13), _box(-0.12, -0.18, 0.12, 0.55)), "cut")],
+    "question": [(_circle(0, 0, 0.85), "ink"), (_glyph("?")[0][0], "cut")],
+    "letter_f": _glyph("F"),
+    "cross": [(_any(_seg(-0.6, -0.6, 0.6, 0.6, 0.17), _seg(-0.6, 0.6, 0.6, -0.6, 0.17)), "ink")],
+    "plus": [(_any(_box(-0.16, -0.7, 0.16, 0.7), _box(-0.7, -0.16, 0.7, 0.16)), "ink")],
+    "minus": [(_box(-0.7, -0.16, 0.7, 0.16), "ink")],
+    "menu": [(_any(_box(-0.7, -0.6, 0.7, -0.35), _box(-0.7, -0.12, 0.7, 0.12), _box(-0.7, 0.35, 0.7, 0.6)), "ink")],
+    "gift": [(_any(_box(-0.7, -0.15, 0.7, 0.8), _box(-0.8, -0.42, 0.8, -0.15),
+                   _circle(-0.25, -0.6, 0.2), _circle(0.25, -0.6, 0.2)), "ink"),
+             (_any(_box(-0.1, -0.42, 0.1, 0.8), _box(-0.7, -0.18, 0.7, -0.1)), "accent")],
+    "chips": [(_any(*[(lambda k: lambda x, y: (x / 0.75) ** 2 + ((y - 0.45 + 0.3 * k) / 0.28) ** 2 <= 1)(k)
+                      for k in range(4)]), "ink"),
+              (_any(*[(lambda k: lambda x, y: abs(((x / 0.75) ** 2 + ((y - 0.45 + 0.3 * k) / 0.28) ** 2) - 1) <= 0.12
+                       and y > -0.6 + 0.3 * (2 - k) - 0.05)(k) for k in range(3)]), "cut"),
+              (lambda x, y: (x / 0.45) ** 2 + ((y + 0.45) / 0.15) ** 2 <= 1, "accent")],
+    "medal": [(_any(_seg(-0.3, -0.9, 0, -0.2, 0.15), _seg(0.3, -0.9, 0, -0.2, 0.15)), "accent"),
+              (_circle(0, 0.3, 0.6), "ink"), (lambda x, y: _star(x / 0.7, (y - 0.3) / 0.7, 0.55), "cut")],
+    "trophy": [(_any(lambda x, y: -0.75 <= y <= 0.1 and abs(x) <= 0.6 * math.sqrt(max(0.0, 1 - ((y + 0.75) / 0.85) ** 2)) + 0.0
+                     and y >= -0.75, _box(-0.12, 0.0, 0.12, 0.5), _box(-0.45, 0.5, 0.45, 0.75),
+                     lambda x, y: abs(math.hypot(abs(x) - 0.6, y + 0.45) - 0.22) <= 0.07 and abs(x) > 0.55), "ink")],
+    "star": [(_star, "ink")],
+    "lock": [(_box(-0.6, -0.1, 0.6, 0.8), "ink"),
+             (lambda x, y: y <= -0.1 and 0.28 <= math.hypot(x, y + 0.1) <= 0.45, "ink"),
+             (_any(_circle(0, 0.25, 0.14), _box(-0.06, 0.25, 0.06, 0.55)), "cut")],
+    "joker": [(_circle(0, 0, 0.9), "ink"), (_glyph("J")[0][0], "cut")],
+    "timer": [(_circle(0, 0.05, 0.82), "ink"), (_circle(0, 0.05, 0.66), "cut"),
+              (_any(_seg(0, 0.05, 0, -0.45, 0.09), _seg(0, 0.05, 0.35, 0.2, 0.09), _box(-0.15, -0.98, 0.15, -0.8)), "ink")],
+    "spinner": [(lambda x, y: 0.5 <= math.hypot(x, y) <= 0.85 and math.atan2(y, x) % (math.pi / 3) < math.pi / 5, "ink")],
+    "eye": [(lambda x, y: abs(y) <= 0.5 * (1 - x * x) and abs(x) <= 1, "ink"), (_circle(0, 0, 0.3), "cut"),
+            (_circle(0, 0, 0.14), "ink")],
+    "eye_hidden": [(lambda x, y: abs(y) <= 0.5 * (1 - x * x) and abs(x) <= 1, "ink"), (_circle(0, 0, 0.3), "cut"),
+                   (_seg(-0.8, 0.7, 0.8, -0.7, 0.1), "accent")],
+    "shield": [(lambda x, y: -0.85 <= y <= 0.9 and abs(x) <= (0.7 if y < 0.1 else 0.7 * (0.9 - y) / 0.8), "ink"),
+               (_any(_seg(-0.3, 0.0, -0.05, 0.3, 0.1), _seg(-0.05, 0.3, 0.35, -0.25, 0.1)), "cut")],
+    "power": [(lambda x, y: 0.48 <= math.hypot(x, y) <= 0.72 and not (y < 0 and abs(x) < 0.3), "ink"),
+              (_box(-0.1, -0.9, 0.1, -0.1), "ink")],
+    "bell": [(_any(lambda x, y: -0.6 <= y <= 0.45 and abs(x) <= 0.3 + 0.35 * (y + 0.6) / 1.05,
+                   _circle(0, -0.55, 0.3), _box(-0.8, 0.4, 0.8, 0.55), _circle(0, 0.7, 0.16)), "ink")],
+    "person": [(_person, "ink")],
+    "person_plus": [(lambda x, y: _person(x + 0.25, y), "ink"),
+                    (_any(_box(0.5, -0.6, 0.66, 0.0), _box(0.28, -0.38, 0.88, -0.22)), "accent")],
+    "camera": [(_any(_box(-0.85, -0.45, 0.85, 0.65), _box(-0.35, -0.65, 0.25, -0.4)), "ink"),
+               (_circle(0, 0.1, 0.38), "cut"), (_circle(0, 0.1, 0.22), "ink")],
+    "picture": [(_box(-0.85, -0.65, 0.85, 0.65), "ink"), (_box(-0.72, -0.52, 0.72, 0.52), "cut"),
+                (_any(lambda x, y: y >= 0.52 - (0.6 - abs(x + 0.2)) and y <= 0.52, _circle(0.4, -0.2, 0.15)), "ink")],
+    "play": [(_circle(0, 0, 0.88), "ink"), (lambda x, y: -0.3 <= x <= 0.5 and abs(y) <= 0.5 * (0.5 - x) / 0.8, "cut")],
+    "send": [(lambda x, y: -0.8 <= x <= 0.8 and abs(y) <= 0.6 * (0.8 - x) / 1.6 + 0.0 and not (x < -0.2 and abs(y) < 0.1 * (x + 0.8)), "ink")],
+    "share": [(_any(_circle(0.5, -0.55, 0.25), _circle(0.5, 0.55, 0.25), _circle(-0.5, 0, 0.25),
+                    _seg(-0.5, 0, 0.5, -0.55, 0.08), _seg(-0.5, 0, 0.5, 0.55, 0.08)), "ink")],
+    "phone": [(_box(-0.45, -0.85, 0.45, 0.85), "ink"), (_box(-0.34, -0.65, 0.34, 0.55), "cut"),
+              (_circle(0, 0.7, 0.08), "cut")],
+    "crown": [(lambda x, y: -0.8 <= x <= 0.8 and y <= 0.6 and y >= -0.1 - 0.6 * abs(((x + 0.8) % 0.8) - 0.4) / 0.4, "ink")],
+    "finger": [(_any(_box(-0.15, -0.9, 0.15, 0.1), _circle(0, -0.9, 0.15), _box(-0.55, -0.1, 0.55, 0.8),
+                     _circle(-0.3, -0.1, 0.25), _circle(0.3, -0.1, 0.25)), "ink")],
+    "tick": [(_any(_seg(-0.6, 0.05, -0.15, 0.5, 0.17), _seg(-0.15, 0.5, 0.65, -0.45, 0.17)), "ink")],
+    "empty": [],
+    "switch_on": [(lambda x, y: math.hypot(max(abs(x) - 0.5, 0), y / 0.95) <= 0.5, "accent"),
+                  (_circle(0.5, 0, 0.4), "ink")],
+    "switch_off": [(lambda x, y: math.hypot(max(abs(x) - 0.5, 0), y / 0.95) <= 0.5, "accent"),
+                   (_circle(-0.5, 0, 0.4), "ink")],
+    "dot": [(_circle(0, 0, 0.9), "ink")],
+    "ring": [(lambda x, y: 0.65 <= math.hypot(x, y) <= 0.92, "ink")],
+    "knob": [(_circle(0, 0, 0.92), "accent"), (_circle(0, 0, 0.7), "ink")],
+    "cards": [(_card(-0.35, 0.05, -0.3), "ink"), (_card_inner(-0.35, 0.05, -0.3), "cut"),
+              (_card(0.0, -0.05, 0), "ink"), (_card_inner(0.0, -0.05, 0), "cut"),
+              (_card(0.35, 0.05, 0.3), "ink"), (_card_inner(0.35, 0.05, 0.3), "cut")],
+    "cards_off": [(_card(-0.35, 0.05, -0.3), "ink"), (_card_inner(-0.35, 0.05, -0.3), "cut"),
+                  (_card(0.0, -0.05, 0), "ink"), (_card_inner(0.0, -0.05, 0), "cut"),
+                  (_card(0.35, 0.05, 0.3), "ink"), (_card_inner(0.35, 0.05, 0.3), "cut"),
+                  (_seg(-0.85, 0.85, 0.85, -0.85, 0.1), "accent")],
+    "one_row": [(_any(*[_box(-0.85 + 0.45 * k, -0.3, -0.5 + 0.45 * k, 0.3) for k in range(4)]), "ink")],
+    "two_rows": [(_any(*[_box(-0.85 + 0.45 * k, -0.75 + 0.85 * r, -0.5 + 0.45 * k, -0.1 + 0.85 * r)
+                         for k in range(4) for r in range(2)]), "ink")],
+    "table": [(lambda x, y: x * x + (y / 0.62) ** 2 <= 1, "accent"), (lambda x, y: (x / 0.9) ** 2 + (y / 0.52) ** 2 <= 1, "ink")],
+    "logo": [(_card(-0.3, 0.1, -0.35), "accent"), (_card_inner(-0.3, 0.1, -0.35), "cut"),
+             (_card(0.3, 0.1, 0.35), "accent"), (_card_inner(0.3, 0.1, 0.35), "cut"),
+             (_card(0.0, 0.0, 0), "accent"), (_card_inner(0.0, 0.0, 0), "cut"),
+             (lambda x, y: _star(x / 0.3, y / 0.3, 0.9), "ink")],
+}
+
+
+def draw_symbol(p, symbol, cx, cy, r, ink, cut, accent):
+    """Draws a symbol centred at (cx, cy) with radius r (pixels)."""
+    inks = {"ink": ink, "cut": cut, "accent": accent}
+    for inside, which in SYMBOLS[symbol]:
+        fill(p, lambda x, y: inside((x - cx) / r, (y - cy) / r), inks[which], cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1)
+
+
+def icon_picture(name, w, h, c):
+    symbol, backdrop = ICONS[name]
+    words = WORDS.get(name)
+    caption = 10 if words and "|" not in words else (18 if words else 0)
+    if backdrop == "box":
+        p = plain(w, h, c)
+        back = c
+    elif backdrop == "disc":
+        p = Picture(w, h)
+        back = c
+        d = min(w, h)
+        edge = shade(c, -0.45)
+        fill(p, _circle(w / 2, h / 2, d / 2 - 0.5), edge, 0, 0, w, h, 2)
+        fill(p, _circle(w / 2, h / 2, d / 2 - 2.5), shade(c, 0.12), 0, 0, w, h, 2)
+    else:
+        p = Picture(w, h)
+        back = None
+    if backdrop == "fill":
+        # The game table fills its picture: a wooden rim around the felt.
+        layers = SYMBOLS[symbol]
+        for (inside, which), colour in zip(layers, ((120, 74, 40, 255), (30, 110, 64, 255))):
+            fill(p, lambda x, y: inside((x - w / 2) / (w / 2), (y - h / 2) / (h / 2) * 0.62), colour, 0, 0, w, h)
+        return p
+    if backdrop == "none":
+        ink = c if symbol not in ("table",) else c
+        cut = (0, 0, 0, 0) if symbol not in ("table", "logo") else (250, 250, 250, 255)
+        accent = shade(c, -0.45) if symbol != "logo" else (250, 250, 250, 255)
+        if symbol == "table":
+            ink, accent = (30, 110, 64, 255) if name != "Table-2.png" else (30, 80, 140, 255), (120, 74, 40, 255)
+            if name in ("Table-3.png", "Table-4.png"):
+                ink = (140, 40, 50, 255) if name == "Table-3.png" else (60, 60, 70, 255)
+        if symbol == "logo":
+            ink = (210, 30, 40, 255)
+        if symbol == "switch_on":
+            ink, accent = (255, 255, 255, 255), (52, 160, 80, 255)
+        if symbol == "switch_off":
+            ink, accent = (255, 255, 255, 255), (150, 150, 156, 255)
+        if symbol == "knob":
+            ink, accent = (255, 255, 255, 255), shade(c, -0.2)
+        if name == "onlineimage.png":
+            ink = (60, 190, 80, 255)
+        elif name == "offlineimage.png":
+            ink = (150, 150, 150, 255)
+        elif name.startswith("notification"):
+            ink = (220, 40, 40, 255)
+    else:
+        ink = (255, 255, 255, 255) if luminance(back) < 170 else (40, 40, 50, 255)
+        cut = shade(back, 0.12) if backdrop == "disc" else back
+        accent = shade(back, -0.35) if luminance(back) > 90 else shade(back, 0.5)
+        if symbol == "letter_f":
+            p = Picture(w, h)
+            d = min(w, h)
+            fill(p, _circle(w / 2, h / 2, d / 2 - 0.5), (59, 89, 152, 255), 0, 0, w, h, 2)
+            ink, cut = (255, 255, 255, 255), (59, 89, 152, 255)
+        if symbol in ("gift", "chips"):
+            accent = (220, 60, 60, 255) if symbol == "gift" else (240, 200, 60, 255)
+    top = 0
+    area_h = h - caption
+    r = min(w, area_h) * (0.34 if backdrop != "none" else 0.46)
+    if backdrop == "box" and w > 2 * h:
+        r = area_h * 0.34
+    draw_symbol(p, symbol, w / 2, top + area_h / 2 + (1 if caption else 0), r, ink, cut, accent)
+    if words:
+        write_words(p, words, back or (0, 0, 0, 255), (0, h - caption - 2, w, caption + 2) if caption else None)
+    return p
+
+
+def avatar(w, h, c):
+    """A person's silhouette on a rounded backdrop."""
+    p = plain(w, h, (74, 94, 124, 255))
+    s = min(w, h)
+    cx = w / 2
+    fill(p, lambda x, y: ((x - cx) ** 2 + (y - 0.38 * h) ** 2 <= (0.2 * s) ** 2) or
+         (((x - cx) / (0.36 * w)) ** 2 + ((y - 0.98 * h) / (0.4 * h)) ** 2 <= 1 and y < h - 2),
+         (206, 216, 232, 255), 0, 0, w, h, 2)
+    return p
+
+
+def placeholder(name):  # noqa: F811 - what the pictures show
     w, h = size_for(name)
     c = colour_for(name)
-    p = Picture(w, h, c)
-    p.frame(2 if min(w, h) >= 12 else 1, tuple(v // 2 for v in c[:3]) + (255,))
+    if c[3] == 0:
+        return Picture(w, h, c)
+    if name in AVATARS:
+        return avatar(w, h, c)
+    if name in ICONS:
+        return icon_picture(name, w, h, c)
+    p = plain(w, h, c, page=w >= 600 or h >= 600)
+    if name in WORDS:
+        write_words(p, WORDS[name], c)
     return p
-# ---- end of the gift store's title bar ----
+# ---- end of what the pictures show ----
 
 
 if __name__ == "__main__":

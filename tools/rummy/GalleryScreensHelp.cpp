@@ -1,11 +1,15 @@
 // The gallery's tutorial and help screens: the tutorial offer, the learn
 // menu, the rules pages of both table kinds, the information popup and
 // the first steps of the offline tutorial table.
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
@@ -22,6 +26,7 @@
 #include "engine/core/TestDriver.h"
 #include "xmpp/records/GameRulesStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 
 namespace rummy_tool {
@@ -72,8 +77,26 @@ void tapDialogButton(GalleryStage& stage, int button) {
     stage.advance(0.1);
 }
 
-// The offline tutorial, its welcome closed and me seated at seat 1.
+// The tutorial's dialog (the welcome, the deal note ...), or null.
+engine::Node* tutorialDialog() {
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? scene->getChildByTag(TutorialGamePlayLayer::kDialogTag) : nullptr;
+}
+
+// Runs the clock until `done` holds, at most `seconds` of it; the tutorial
+// model answers from the session's thread, so each step also lets it run.
+void waitFor(GalleryStage& stage, const std::function<bool()>& done, double seconds) {
+    for (double waited = 0; waited < seconds && !done(); waited += 0.05) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stage.advance(0.05);
+    }
+}
+
+// The offline tutorial, its welcome closed and me seated at seat 1: the model
+// seats me and the deal note follows.
 void showTutorialSeated(GalleryStage& stage) {
+    // The tutorial plays offline: no session is open.
+    if (CJabber::isJabberInitialised()) CJabber::getInstance()->SetStateForTesting(CJabber::kStateClosed);
     auto session = std::make_shared<OfflineSession>();
     stage.keep(session);
     stage.app()->registerWithSession(session.get());
@@ -85,7 +108,39 @@ void showTutorialSeated(GalleryStage& stage) {
     if (!ring) return;
     auto seats = ring->getPlayerSpritesMap();
     if (seats.count(1) && seats[1]) stage.driver().tap(seats[1].get());
-    stage.advance(0.5);
+    waitFor(stage, [] { return tutorialDialog() != nullptr; }, 15);
+    stage.advance(0.3);
+}
+
+// The instruction menu's item, on the rope of the 13-card tutorial table.
+engine::Node* instructionItem(int tag) {
+    GamePlayLayer* layer = galleryTableScene() ? galleryTableScene()->getGamePlayLayer() : nullptr;
+    engine::Node* rope = layer ? layer->getChildByTag(TutorialGamePlayLayer::kRopeTag) : nullptr;
+    engine::Node* menu = rope ? rope->getChildByTag(TutorialGamePlayLayer::kInstructionMenuTag) : nullptr;
+    return menu ? menu->getChildByTag(tag) : nullptr;
+}
+
+// The tutorial seated, its deal note closed and the cards dealt; then
+// `steps` presses of the instruction menu's Next.
+void showTutorialStep(GalleryStage& stage, int steps) {
+    showTutorialSeated(stage);
+    tapDialogButton(stage, PopUpDialog::kPositiveButtonTag);
+    waitFor(stage, [] {
+        engine::Node* next = instructionItem(TutorialGamePlayLayer::kNextTag);
+        return next && next->isVisible();
+    }, 15);
+    stage.advance(1.0);
+    for (int i = 0; i < steps; ++i) {
+        if (engine::Node* next = instructionItem(TutorialGamePlayLayer::kNextTag)) stage.driver().tap(next);
+        stage.advance(1.0);
+    }
+}
+
+// The tutorial's arranging screen, opened as declaring on the tutorial table opens it.
+void showTutorialArranging(GalleryStage& stage) {
+    showTutorialStep(stage, 0);
+    if (RummyGameScene* scene = galleryTableScene()) scene->showDeclareLayer();
+    stage.advance(1.0);
 }
 
 }  // namespace
@@ -113,6 +168,11 @@ GalleryScreens galleryHelpScreens() {
              stage.advance(0.5);
          }},
         {"tutorial", "tutorial_table_seated", false, showTutorialSeated},
+        {"tutorial", "tutorial_step_menu", false, [](GalleryStage& stage) { showTutorialStep(stage, 0); }},
+        {"tutorial", "tutorial_step_1", false, [](GalleryStage& stage) { showTutorialStep(stage, 1); }},
+        {"tutorial", "tutorial_step_2", false, [](GalleryStage& stage) { showTutorialStep(stage, 2); }},
+        {"tutorial", "tutorial_step_3", false, [](GalleryStage& stage) { showTutorialStep(stage, 3); }},
+        {"tutorial", "tutorial_arranging", false, showTutorialArranging},
         {"help", "rules_13_cards", true, [](GalleryStage& stage) { showRules(stage, "Points"); }},
         {"help", "rules_21_cards", true, [](GalleryStage& stage) { showRules(stage, "TwentyOneCards"); }},
         {"help", "information", true,

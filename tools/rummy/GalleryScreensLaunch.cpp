@@ -5,6 +5,7 @@
 #include "Classes/ui/login/LoginAccountList.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/LoginScreenPort.h"
+#include "Classes/ui/login/OtpLayer.h"
 #include "Classes/ui/login/RestPasswordLayer.h"
 #include "GalleryScreen.h"
 #include "GalleryStage.h"
@@ -31,6 +32,15 @@ LoginScene* showOtp(GalleryStage& stage) {
     if (screen) screen->showOtpLayer("9876543210", "", "", "", "0", "", true);
     stage.advance(0.5);
     return screen;
+}
+
+OtpLayer* findOtp(engine::Node* root) {
+    if (!root) return nullptr;
+    for (engine::Node* child : root->getChildren()) {
+        if (auto* panel = dynamic_cast<OtpLayer*>(child)) return panel;
+        if (OtpLayer* found = findOtp(child)) return found;
+    }
+    return nullptr;
 }
 
 Zuver_Ediriz::EmailIDStruct account(const std::string& id, const std::string& text) {
@@ -68,6 +78,13 @@ GalleryScreens galleryLaunchScreens() {
         {"login", "display_name", true,
          [](GalleryStage& stage) {
              if (LoginScene* screen = showOtp(stage)) screen->port()->showDisplayNamePanel();
+             stage.advance(0.5);
+         }},
+        {"login", "sign_up_form", true,
+         [](GalleryStage& stage) {
+             // A number with no account yet: the panel opens the sign-up form.
+             showOtp(stage);
+             if (OtpLayer* panel = findOtp(stage.sceneLayer())) panel->createNewAccountWithDisplayName();
              stage.advance(0.5);
          }},
         {"login", "reset_password", true,

@@ -1,6 +1,7 @@
 // The gallery's lobby screens: the lobby with its game buttons, the table
 // choosers and pickers it opens, and its friends and invite panels.
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,11 @@
 #include "engine/core/TestDriver.h"
 #include "engine/core/UserDefault.h"
 #include "xmpp/records/ButtonOrderStruct.h"
+#include "xmpp/records/CPPInviteReceived.h"
+#include "xmpp/session/CFriend.h"
+#include "xmpp/session/CFriendStore.h"
+#include "xmpp/session/CMainApp.h"
+#include "xmpp/session/CJabber.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/MoneyRummyTablePointsInfoStruct.h"
 #include "xmpp/records/RummyPlayerUpdateMoneyStruct.h"
@@ -101,6 +107,8 @@ MainScene* showLobby(GalleryStage& stage) {
     MainScene::setButtonOrderSourceForTesting([] { return sampleButtons(); });
     Zuver_Ediriz::GameStuffStruct config;
     config.tutorial_screen_status = true;
+    config.interactive_tutorial = true;
+    config.video_tutorial = true;
     config.add_funds_status = "active";
     config.add_funds_header = "Add Cash";
     app->OnGetRummyGameStuffSuccess(&config);
@@ -178,6 +186,42 @@ GalleryScreens galleryLobbyScreens() {
              auto* layer = TournamentWinLoseLayer::createLayer("Congratulations! You won the tournament.");
              if (lobby && layer) lobby->addChild(layer, TournamentWinLoseLayer::kZOrder, 77);
              stage.advance(2.5);
+         }},
+        {"lobby", "twenty_one_cards_chooser", true,
+         [](GalleryStage& stage) {
+             // A new player's tap of the 21-card game opens the chooser.
+             MainScene* lobby = showLobby(stage);
+             stage.app()->setTutorialWatchedStatus(false);
+             if (lobby) lobby->play21CardRummyNowCB(nullptr);
+             stage.advance(0.5);
+         }},
+        {"lobby", "game_requests", true,
+         [](GalleryStage& stage) {
+             MainScene* lobby = showLobby(stage);
+             // Two friends' invitations, pushed as the server pushes them; a
+             // request counts only from a friend of the session's list.
+             auto session = std::make_shared<CMainApp>();
+             stage.keep(session);
+             stage.app()->registerWithSession(session.get());
+             // The game service the tables live on, as the login's settings name it.
+             if (buzz::XmppClientSettings* settings = CJabber::getInstance()->GetSettings()) {
+                 settings->gameServiceDomain = "games.quandrelo.test";
+             }
+             const char* friends[][3] = {{"asha", "Asha", "Public"}, {"ravi", "Ravi", "TwentyOneCards"}};
+             for (const auto& [id, name, type] : friends) {
+                 session->GetFriendStore()->AddFriend(
+                     std::make_unique<CFriend>(name, id, std::string(id) + "@quandrelo.test", "Available"));
+                 auto* invite = new CPPInviteReceived();
+                 invite->tableid = std::string("table-") + id + "@games.quandrelo.test";
+                 invite->tabletype = type;
+                 invite->sender = std::string(id) + "@quandrelo.test";
+                 invite->name = name;
+                 invite->pointvalue = "100";
+                 stage.app()->OnFriendInvitationReceived(invite);
+             }
+             stage.advance(0.2);
+             if (lobby) lobby->showRequestLayer();
+             stage.advance(0.5);
          }},
         {"lobby", "friends_list", true,
          [](GalleryStage& stage) {

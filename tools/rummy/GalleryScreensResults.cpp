@@ -9,9 +9,9 @@
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "Classes/model/Card.h"
-#include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/InvalidDeclarationLayerNew.h"
+#include "Classes/ui/table/RearrangeCardsLayer.h"
 #include "Classes/ui/table/RearrangeCardsLayerMultiLineCards.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "GalleryScreen.h"
@@ -149,15 +149,24 @@ GalleryScreens galleryResultScreens() {
         {"declare", "declare_21_cards", false, showDeclare21},
         {"declare", "declaration_box", false,
          [](GalleryStage& stage) {
+             // The table clears itself around the box, as when my declaration is sent.
              GamePlayLayer* layer = showThrowTurn(stage, true, {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3});
-             RummyViewController* controller = stage.app()->getTableController();
-             if (!layer || !controller) return;
-             if (DeclarationDialogBox* box = DeclarationDialogBox::createDeclarationDialogBox(controller)) {
-                 box->setAnchorPoint({0.5f, 0.5f});
-                 box->setPosition(480, 360);
-                 layer->addChild(box, DeclarationDialogBox::kTag, DeclarationDialogBox::kTag);
-             }
+             if (layer) layer->showDeclareYourCardsDialogBox();
              stage.advance(1.0);
+         }},
+        {"declare", "declaration_help", false,
+         [](GalleryStage& stage) {
+             showThrowTurn(stage, false, {});
+             RummyGameScene* scene = galleryTableScene();
+             if (!scene) return;
+             scene->showDeclareLayer();
+             stage.advance(1.1);
+             // The declare screen's help button opens the help.
+             constexpr int kTag = RearrangeCardsLayer::kTag;
+             if (auto* screen = dynamic_cast<RearrangeCardsLayer*>(scene->getChildByTag(kTag))) {
+                 screen->declareHelpButtonTapped(nullptr);
+             }
+             stage.advance(2.0);
          }},
         {"declare", "invalid_declaration", false, showInvalidDeclaration},
         {"results", "result_board_2_players", false, [](GalleryStage& stage) { showResult(stage, "Public", 2); }},

@@ -8,12 +8,18 @@
 #include "Classes/app/AppScreens.h"
 #include "Classes/app/CPPPromotionalGame.h"
 #include "Classes/app/RummyApplication.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/social/BuyChipsDialog.h"
+#include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/TableHudWidgets.h"
 #include "Classes/ui/web/WebViewLayer.h"
 #include "GalleryScreen.h"
 #include "GalleryStage.h"
+#include "GalleryTables.h"
 #include "engine/core/Node.h"
 #include "xmpp/records/CPPAdminMessage.h"
+#include "xmpp/records/TableInfoStruct.h"
 
 namespace rummy_tool {
 
@@ -74,6 +80,16 @@ void showPromotions(GalleryStage& stage) {
     stage.advance(0.5);
 }
 
+// The private message dialog, opened from another player's seat at a table.
+void showPrivateChatDialog(GalleryStage& stage) {
+    GamePlayLayer* layer = galleryShowTable(stage, galleryTableSnapshot("Public", 6, 4));
+    RummyGame* game = stage.app()->getRummyGame();
+    if (!layer || !game || !game->getPlayerAtIndex(2)) return;
+    const RummyPlayer player(game->getPlayerAtIndex(2));
+    table_hud::openPrivateMessageDialog(layer, player);
+    stage.advance(0.5);
+}
+
 }  // namespace
 
 GalleryScreens gallerySocialScreens() {
@@ -82,6 +98,7 @@ GalleryScreens gallerySocialScreens() {
          [](GalleryStage& stage) {
              onLobby(stage, [](RummyApplication* app) { app->showChatLayerFor("asha@quandrelo.test", false); });
          }},
+        {"social", "private_chat_dialog", false, showPrivateChatDialog},
         {"social", "daily_bonus", true, showDailyBonus},
         {"store", "buy_chips", true, showBuyChips},
         {"store", "redeem_coupon", true,

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "Classes/app/GameSoundManager.h"
+#include "Classes/app/NotificationHelper.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
@@ -23,6 +24,7 @@
 #include "host/HostBridge.h"
 #include "velmo/LuaManager.h"
 #include "velmo/VHttpClient.h"
+#include "velmo/WebManager.h"
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CJabber.h"
 
@@ -36,6 +38,14 @@ class GalleryApplication : public RummyApplication {
  public:
     void sendUserJourneyEvent(const std::string&) override {}
     bool openURL(const std::string&) override { return true; }
+};
+
+// The session of a gallery picture: open, and knowing my address as a login
+// would tell it (screens that pick out my own entries compare with it).
+class GallerySession : public CJabber {
+ public:
+    GallerySession() : CJabber(new buzz::XmppClientSettings()) {}
+    buzz::Jid GetMyJid() const override { return buzz::Jid(std::string(GalleryStage::kMyAddress) + "/Rummy"); }
 };
 
 constexpr const char* kSheets[] = {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist",
@@ -68,7 +78,7 @@ GalleryStage::GalleryStage(const std::string& artFolder, bool portrait) : portra
     host::HostBridge::getInstance().clear();
     phoneHost_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
     phoneHost_->setAutoAnswer(false);
-    CJabber::createInstance()->SetStateForTesting(CJabber::kStateOpen);
+    (new GallerySession())->SetStateForTesting(CJabber::kStateOpen);
     app_ = std::make_unique<GalleryApplication>();
     app_->setMineInfo(std::make_unique<CFriend>("Me", "", std::string(kMyAddress) + "/Rummy", ""));
     app_->setMyName("Me");
@@ -87,6 +97,10 @@ GalleryStage::~GalleryStage() {
     // A picture a screen asked for may have started the network thread: it
     // stops before the application's records go.
     velmo::VHttpClient::destroyInstance();
+    // Banners still queued would show on the next picture.
+    NotificationHelper::getInstance()->unscheduleShowingNotifications();
+    // The picture cache lives in the stage's folder: the next stage makes its own.
+    velmo::WebManager::destroyInstanceForTesting();
     app_->setRummyGame(nullptr);
     app_.reset();
     phoneHost_.reset();

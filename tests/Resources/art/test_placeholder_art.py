@@ -1,0 +1,182 @@
+"""The placeholder art, checked as a player would meet it and as it is shipped.
+
+Every text a picture shows is drawn by the script's Picture.text; recording
+those calls shows what each picture says. The words come only from the
+script's WORDS table (the cards show their ranks), no picture shows the text
+of its own file name, and the files in Resources/art are exactly what the
+script makes (same pixels, same sheet frames).
+"""
+
+import os
+import re
+import runpy
+import struct
+import subprocess
+import tempfile
+import unittest
+import zlib
+
+ROOT = os.environ.get("RUMMY_SOURCE_ROOT",
+                      os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(
+                          os.path.abspath(__file__))))))
+ART = os.path.join(ROOT, "Resources", "art")
+SCRIPT = os.path.join(ART, "make_art.py")
+# Pieces of file names that no word of a picture holds.
+FILE_NAME_PIECES = ("_", ".PNG", ".JPG", ".JPEG")
+FILE_NAME_WORDS = {"BTN", "BG", "IMG", "PNG", "JPG", "ICON"}
+
+
+def shows_file_name(name, text):
+    """True when text shows the file name of the picture `name`: its stem as written (a stem that is one
+    plain word, as "next", may be the word itself), or a piece only file names hold."""
+    stem = os.path.splitext(name.rsplit("/", 1)[-1])[0]
+    upper = text.upper()
+    plain_word = re.fullmatch(r"[A-Za-z][a-z]*", stem) is not None
+    if stem.upper() in upper and not plain_word:
+        return True
+    if any(piece in upper for piece in FILE_NAME_PIECES):
+        return True
+    return bool(FILE_NAME_WORDS & set(re.split(r"[^A-Z0-9]+", upper)))
+
+
+def load_art():
+    return runpy.run_path(SCRIPT, run_name="make_art")
+
+
+def texts_drawn(art, make):
+    """The texts drawn while make() runs, in order."""
+    drawn = []
+    picture = art["Picture"]
+    original = picture.text
+
+    def recording(self, s, x, y, scale, c):
+        drawn.append(s)
+        return original(self, s, x, y, scale, c)
+    picture.text = recording
+    try:
+        make()
+    finally:
+        picture.text = original
+    return drawn
+
+
+def png_pixels(data):
+    """(width, height, RGBA rows) of a PNG of 8-bit RGBA, its filters undone."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            assert (depth, colour) == (8, 6), "not 8-bit RGBA"
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride, rows, previous = width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 4] if i >= 4 else 0
+            up = previous[i]
+            corner = previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line))
+        previous = line
+    return width, height, b"".join(rows)
+
+
+class FileNameCheckTest(unittest.TestCase):
+    def test_the_check_tells_file_names_from_words(self):
+        cases = [
+            ("btn_imagepool.png", "BTN_IMAGEPOOL", True),
+            ("QDLogin/BlueContinueBtn.png", "BLUECONTINUEBTN", True),
+            ("player_male.png", "PLAYER_MALE", True),
+            ("btn_textpool.png", "BTN TEXTPOOL", True),
+            ("sort_button.png", "sort_button", True),
+            ("play-again.png", "PLAY-AGAIN", True),
+            ("next.png", "NEXT", False),
+            ("play-again.png", "PLAY AGAIN", False),
+            ("btn_textpool.png", "POOL", False),
+            ("sort_button.png", "SORT", False),
+            ("Card_joker.png", "JOKER", False),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name=name, text=text):
+                self.assertEqual(shows_file_name(name, text), expected)
+
+
+class PictureWordsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.art = load_art()
+        cls.names = cls.art["picture_names"]()
+        art = cls.art
+        makers = {name: (lambda n=name: art["placeholder"](n)) for name in cls.names}
+        makers.update({"Card_joker.png": art["joker"], "Card_background.png": art["card_back"],
+                       "cardbg.png": art["card_back"]})
+        for suit, red in art["SUITS"]:
+            for value in range(1, 14):
+                makers["%s_%d.png" % (suit, value)] = (lambda v=value, s=suit, r=red: art["card_face"](v, s, r))
+        for i in (1, 30, 59):
+            makers["qd_logo_%d.png" % i] = (lambda k=i: art["splash_frame"](k))
+        # Every picture's texts, the cards' and some splash frames' among them.
+        cls.drawn = {name: texts_drawn(art, make) for name, make in makers.items()}
+
+    def test_every_word_and_icon_names_a_picture(self):
+        known = set(self.names)
+        for table in ("WORDS", "ICONS", "AVATARS"):
+            for name in self.art[table]:
+                with self.subTest(table=table, name=name):
+                    self.assertIn(name, known)
+
+    def test_pictures_show_their_words_and_nothing_else(self):
+        words = self.art["WORDS"]
+        cards = self.art["card_pictures"]()
+        for name in self.names:
+            if name in cards:
+                continue
+            with self.subTest(name=name):
+                # Words too wide for one line are wrapped.
+                shown = " ".join(self.drawn[name])
+                self.assertEqual(shown, words[name].replace("|", " ") if name in words else "")
+
+    def test_no_picture_shows_its_file_name(self):
+        for name, texts in sorted(self.drawn.items()):
+            for text in texts:
+                with self.subTest(name=name, text=text):
+                    self.assertFalse(shows_file_name(name, text))
+
+
+class ShippedArtTest(unittest.TestCase):
+    def test_shipped_files_are_what_the_script_makes(self):
+        with tempfile.TemporaryDirectory() as out:
+            subprocess.run(["/usr/bin/python3", "-B", SCRIPT, out], check=True)
+            made = sorted(os.path.relpath(os.path.join(d, f), out) for d, _, fs in os.walk(out) for f in fs)
+            self.assertGreater(len(made), 500)
+            for rel in made:
+                with self.subTest(file=rel):
+                    shipped_path = os.path.join(ART, rel)
+                    self.assertTrue(os.path.exists(shipped_path), "not shipped")
+                    with open(os.path.join(out, rel), "rb") as f:
+                        fresh = f.read()
+                    with open(shipped_path, "rb") as f:
+                        shipped = f.read()
+                    if fresh[:4] == b"\x89PNG":
+                        self.assertEqual(png_pixels(shipped), png_pixels(fresh))
+                    else:
+                        self.assertEqual(shipped, fresh)
+
+
+if __name__ == "__main__":
+    unittest.main()
