@@ -1,0 +1,108 @@
+// The login panels' requests as the login web server receives them, with the
+// hooks the start-up installs (Screens::install hands the panels to the
+// login web protocol): the OTP panel's code answered "newaccount" opens the
+// display-name panel, whose CONTINUE posts the new account for the number
+// the code went to, signed over that number, with "&signup=1".
+
+#include <gtest/gtest.h>
+#include <openssl/ssl.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Classes/ui/login/DisplayNameLayer.h"
+#include "Classes/ui/login/OtpLayer.h"
+#include "LoginPanelsHarness.h"
+#include "tests/velmo/HttpPeer.h"
+#include "velmo/MD5.h"
+
+namespace {
+
+class LoginWebRequestsTest : public LoginPanelsHarness {
+ protected:
+  static void SetUpTestSuite() {
+    OPENSSL_init_ssl(0, nullptr);
+    peer_ = new velmo_test::HttpPeer(std::string(RUMMY_SOURCE_ROOT) +
+                                     "/tests/Classes/ui/login/fixtures/login-requests.json");
+  }
+  static void TearDownTestSuite() {
+    delete peer_;
+    peer_ = nullptr;
+  }
+  void SetUp() override {
+    LoginPanelsHarness::SetUp();
+    ASSERT_TRUE(peer_->ok()) << peer_->error();
+    peer_->skipExistingRecords();
+    // The start-up's own hooks, not the recorder of the harness.
+    Screens::uninstall(app_.get());
+    Screens::install(app_.get());
+    app_->setSessionId("sess-7");
+  }
+  void runLoginAgainstPeer() {
+    runLogin();
+    ASSERT_NE(screen(), nullptr);
+    screen()->setDomain(peer_->httpUrl());
+  }
+  // Ticks the engine until the condition holds, at most 10 s.
+  bool playUntil(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+      driver_->tick();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  std::vector<velmo_test::HttpPeer::Record> posts() const { return peer_->records("/mobileLogin.php"); }
+  OtpLayer* otp() const { return dynamic_cast<OtpLayer*>(screen()->getChildByTag(LoginScene::kOtpPanelTag)); }
+  DisplayNameLayer* displayName() const {
+    return dynamic_cast<DisplayNameLayer*>(screen()->getChildByTag(DisplayNameLayer::kPanelTag));
+  }
+
+  static velmo_test::HttpPeer* peer_;
+};
+
+velmo_test::HttpPeer* LoginWebRequestsTest::peer_ = nullptr;
+
+TEST_F(LoginWebRequestsTest, TheNewAccountCarriesTheVerifiedNumberItsSignatureAndTheSignUpFlag) {
+  runLoginAgainstPeer();
+  screen()->showOtpLayer("9000000002", "", "", "", "30", "", true);
+  driver_->tick();
+  ASSERT_NE(otp(), nullptr);
+  type(dynamic_cast<engine::ui::EditBox*>(otp()->getChildByTag(OtpLayer::kCodeBoxTag)), "424242");
+  driver_->tap(otp()->getChildByTag(OtpLayer::kSubmitTag));
+  ASSERT_TRUE(playUntil([&] { return displayName() != nullptr; }))
+      << "no display-name panel; the server got " << posts().size() << " requests";
+  EXPECT_EQ(otp(), nullptr);
+  ASSERT_EQ(posts().size(), 1u);
+
+  auto* name = dynamic_cast<engine::ui::EditBox*>(displayName()->getChildByTag(DisplayNameLayer::kNameTag));
+  auto* referral = dynamic_cast<engine::ui::EditBox*>(displayName()->getChildByTag(DisplayNameLayer::kReferralTag));
+  type(name, "Ravi K");
+  type(referral, "FRIEND1");
+  driver_->tap(displayName()->getChildByTag(DisplayNameLayer::kContinueTag));
+  ASSERT_TRUE(playUntil([&] { return posts().size() == 2u && !app_->getMessageDialog(); }))
+      << "the server got " << posts().size() << " requests";
+  const velmo_test::HttpPeer::Record sent = posts()[1];
+  EXPECT_EQ(sent.form.at("mobilenumber"), "9000000002");
+  EXPECT_EQ(sent.form.at("newaccount"), "1");
+  EXPECT_EQ(sent.form.at("signup"), "1");
+  EXPECT_EQ(sent.form.at("displayname"), "Ravi K");
+  EXPECT_EQ(sent.form.at("refferal"), "FRIEND1");
+  EXPECT_EQ(sent.form.at("shortcode"), "424242");
+  EXPECT_EQ(sent.form.at("sessionid"), "sess-7");
+  EXPECT_EQ(sent.form.at("encryptedkey"),
+            velmo::md5("9000000002" + sent.form.at("currenttimestamp") + "sess-7"));
+  const std::string suffix = "&signup=1";
+  ASSERT_GE(sent.body.size(), suffix.size());
+  EXPECT_EQ(sent.body.substr(sent.body.size() - suffix.size()), suffix);
+  // The server refused the referral code: the panel stays with its strip.
+  ASSERT_NE(displayName(), nullptr);
+  EXPECT_TRUE(displayName()->getChildByTag(DisplayNameLayer::kReferralStripTag)->isVisible());
+  shot("display_name_referral_refused");
+}
+
+}  // namespace
