@@ -64,10 +64,13 @@ void ApplicationLoginPort::installScreenHooks() {
   hooks.forgotPassword = [this](const std::string& email) {
     LoginController::getInstance()->sendForgotPassword(loginDomain(), email);
   };
-  hooks.submitOtp = [this](const std::string& identifier, const std::string& code) {
+  hooks.submitOtp = [this](const LoginScreenHooks::SignUpForm& form) {
     loginweb::OtpLogin otp;
-    otp.phoneNo = identifier;
-    otp.code = code;
+    otp.phoneNo = form.identifier;
+    otp.code = form.code;
+    otp.referral = form.referral;
+    otp.displayName = form.displayName;
+    otp.emailId = form.emailId;
     LoginController::getInstance()->submitOtp(loginDomain(), otp);
   };
   hooks.resendOtp = [this](const std::string& identifier) {

@@ -14,12 +14,23 @@
 #include <vector>
 
 #include "Classes/ui/login/DisplayNameLayer.h"
+#include "Classes/ui/login/NumberLoginLayer.h"
 #include "Classes/ui/login/OtpLayer.h"
 #include "LoginPanelsHarness.h"
 #include "tests/velmo/HttpPeer.h"
 #include "velmo/MD5.h"
 
 namespace {
+
+// The application recording the texts of its message dialogs.
+class DialogRecordingApplication : public ScreenRecordingApplication {
+ public:
+  void showMessageDialog(const std::string& text, bool showCancel) override {
+    dialogs.push_back(text);
+    ScreenRecordingApplication::showMessageDialog(text, showCancel);
+  }
+  std::vector<std::string> dialogs;
+};
 
 class LoginWebRequestsTest : public LoginPanelsHarness {
  protected:
@@ -38,7 +49,10 @@ class LoginWebRequestsTest : public LoginPanelsHarness {
     peer_->skipExistingRecords();
     // The start-up's own hooks, not the recorder of the harness.
     Screens::uninstall(app_.get());
+    app_.reset();
+    app_ = std::make_unique<DialogRecordingApplication>();
     Screens::install(app_.get());
+    app_->setLoginAnimationShown(true);
     app_->setSessionId("sess-7");
   }
   void runLoginAgainstPeer() {
@@ -56,6 +70,7 @@ class LoginWebRequestsTest : public LoginPanelsHarness {
     }
     return false;
   }
+  std::vector<std::string>& dialogs() { return static_cast<DialogRecordingApplication&>(*app_).dialogs; }
   std::vector<velmo_test::HttpPeer::Record> posts() const { return peer_->records("/mobileLogin.php"); }
   OtpLayer* otp() const { return dynamic_cast<OtpLayer*>(screen()->getChildByTag(LoginScene::kOtpPanelTag)); }
   DisplayNameLayer* displayName() const {
@@ -103,6 +118,45 @@ TEST_F(LoginWebRequestsTest, TheNewAccountCarriesTheVerifiedNumberItsSignatureAn
   ASSERT_NE(displayName(), nullptr);
   EXPECT_TRUE(displayName()->getChildByTag(DisplayNameLayer::kReferralStripTag)->isVisible());
   shot("display_name_referral_refused");
+}
+
+
+TEST_F(LoginWebRequestsTest, TheCodeGoesWithTheAddressTypedBesideTheNumberAndTheResendSaysPleaseWait) {
+  runLoginAgainstPeer();
+  type(dynamic_cast<engine::ui::EditBox*>(part(LoginScene::kFieldTag)), "asha@example.com");
+  screen()->showNumberLoginLayer();
+  driver_->tick();
+  auto* number = dynamic_cast<NumberLoginLayer*>(screen()->getChildByTag(NumberLoginLayer::kPanelTag));
+  ASSERT_NE(number, nullptr);
+  type(dynamic_cast<engine::ui::EditBox*>(number->getChildByTag(NumberLoginLayer::kFieldTag)), "9000000003");
+  driver_->tap(number->getChildByTag(NumberLoginLayer::kSubmitTag));
+  ASSERT_TRUE(playUntil([&] { return otp() != nullptr; }))
+      << "no OTP panel; the server got " << posts().size() << " requests";
+  ASSERT_EQ(posts().size(), 1u);
+  EXPECT_EQ(posts()[0].form.at("emailid"), "asha@example.com");
+
+  type(dynamic_cast<engine::ui::EditBox*>(otp()->getChildByTag(OtpLayer::kCodeBoxTag)), "515151");
+  driver_->tap(otp()->getChildByTag(OtpLayer::kSubmitTag));
+  ASSERT_TRUE(playUntil([&] { return posts().size() == 2u && !app_->getMessageDialog(); }));
+  const velmo_test::HttpPeer::Record login = posts()[1];
+  EXPECT_EQ(login.form.at("mobilenumber"), "9000000003");
+  EXPECT_EQ(login.form.at("shortcode"), "515151");
+  EXPECT_EQ(login.form.at("emailid"), "asha@example.com");
+  EXPECT_EQ(login.form.at("refferal"), "");
+  EXPECT_EQ(login.form.at("displayname"), "");
+  ASSERT_NE(otp(), nullptr);  // the code was refused: the panel stays
+
+  // The countdown over, the resend link asks the player to wait, then posts.
+  driver_->advance(31.0f);
+  engine::Node* resend = otp()->getChildByTag(OtpLayer::kResendMenuTag);
+  ASSERT_TRUE(resend && resend->isVisible());
+  dialogs().clear();
+  driver_->tap(resend->getChildByTag(OtpLayer::kResendItemTag));
+  ASSERT_FALSE(dialogs().empty());
+  EXPECT_EQ(dialogs().front(), "Please Wait....");
+  ASSERT_TRUE(playUntil([&] { return posts().size() == 3u && !app_->getMessageDialog(); }));
+  EXPECT_EQ(posts()[2].form.at("mobilenumber"), "9000000003");
+  EXPECT_EQ(posts()[2].form.count("shortcode"), 0u);
 }
 
 }  // namespace
