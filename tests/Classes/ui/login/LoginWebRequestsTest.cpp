@@ -13,9 +13,11 @@
 #include <thread>
 #include <vector>
 
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/login/DisplayNameLayer.h"
 #include "Classes/ui/login/NumberLoginLayer.h"
 #include "Classes/ui/login/OtpLayer.h"
+#include "Classes/ui/login/RestPasswordLayer.h"
 #include "LoginPanelsHarness.h"
 #include "tests/velmo/HttpPeer.h"
 #include "velmo/MD5.h"
@@ -157,6 +159,30 @@ TEST_F(LoginWebRequestsTest, TheCodeGoesWithTheAddressTypedBesideTheNumberAndThe
   ASSERT_TRUE(playUntil([&] { return posts().size() == 3u && !app_->getMessageDialog(); }));
   EXPECT_EQ(posts()[2].form.at("mobilenumber"), "9000000003");
   EXPECT_EQ(posts()[2].form.count("shortcode"), 0u);
+}
+
+TEST_F(LoginWebRequestsTest, TheDownloadOfAMessageFollowsItsDeepLink) {
+  runLoginAgainstPeer();
+  screen()->showOtpLayer("9000000004", "", "", "", "30", "", true);
+  driver_->tick();
+  ASSERT_NE(otp(), nullptr);
+  type(dynamic_cast<engine::ui::EditBox*>(otp()->getChildByTag(OtpLayer::kCodeBoxTag)), "616161");
+  driver_->tap(otp()->getChildByTag(OtpLayer::kSubmitTag));
+  engine::Node* popup = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (popup = child(3211)) != nullptr; }))
+      << "no message; the server got " << posts().size() << " requests";
+  engine::Node* download = driver_->findByTagPath(
+      "10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), popup);
+  ASSERT_NE(download, nullptr);
+  shot("otp_download_message");
+  driver_->tap(download);
+  driver_->tick();
+  RestPasswordLayer* reset = nullptr;
+  for (engine::Node* c : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+    if (auto* r = dynamic_cast<RestPasswordLayer*>(c)) reset = r;
+  }
+  EXPECT_NE(reset, nullptr) << "the password reset link was not followed";
+  EXPECT_NE(otp(), nullptr);  // following the link leaves the panel
 }
 
 }  // namespace
