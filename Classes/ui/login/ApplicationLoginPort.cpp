@@ -4,7 +4,6 @@
 #include "Classes/app/BuiltInSettings.h"
 #include "Classes/app/LoginDecisions.h"
 #include "Classes/app/RummyApplication.h"
-#include "LoginChecks.h"
 #include "LoginController.h"
 #include "LoginPages.h"
 #include "LoginScene.h"
@@ -65,10 +64,13 @@ void ApplicationLoginPort::installScreenHooks() {
   hooks.forgotPassword = [this](const std::string& email) {
     LoginController::getInstance()->sendForgotPassword(loginDomain(), email);
   };
-  hooks.submitOtp = [this](const std::string& identifier, const std::string& code) {
+  hooks.submitOtp = [this](const LoginScreenHooks::SignUpForm& form) {
     loginweb::OtpLogin otp;
-    otp.phoneNo = identifier;
-    otp.code = code;
+    otp.phoneNo = form.identifier;
+    otp.code = form.code;
+    otp.referral = form.referral;
+    otp.displayName = form.displayName;
+    otp.emailId = form.emailId;
     LoginController::getInstance()->submitOtp(loginDomain(), otp);
   };
   hooks.resendOtp = [this](const std::string& identifier) {
@@ -108,15 +110,14 @@ void ApplicationLoginPort::installScreenHooks() {
   hooks.applyReferral = [this](const std::string& code) {
     LoginController::getInstance()->sendReferral(loginDomain(), code);
   };
-  hooks.submitDisplayName = [this](const std::string& name, const std::string& referral) {
-    LoginScreenPort* screen = loginScreen();
+  hooks.submitDisplayName = [this](const LoginScreenHooks::SignUpForm& form) {
     loginweb::NewAccount account;
-    account.phoneNo = screen ? screen->otpPanelPhoneNumber() : std::string();
-    account.code = engine::SecureStore::getInstance()->getStringForKey(kOtpKey, "");
-    account.referral = referral;
-    account.displayName = name;
-    const std::string entry = screen ? screen->entryText() : std::string();
-    if (loginweb::isValidEmailAddress(entry)) account.emailId = entry;
+    account.phoneNo = form.identifier;
+    account.code = form.code;
+    account.referral = form.referral;
+    account.displayName = form.displayName;
+    account.emailId = form.emailId;
+    account.signUp = form.signUp;
     LoginController::getInstance()->submitNewAccount(loginDomain(), account, "display_name");
   };
 }

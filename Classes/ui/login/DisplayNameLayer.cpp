@@ -308,7 +308,16 @@ void DisplayNameLayer::submitDisplayNameLayerBtnPressed(engine::Ref*, engine::ui
     app()->setLayerState(0);
   }
   GameHelper::LogGoogleAnalyticsEvents("AppInstall_continue_with_Email_id", "1");
-  if (!name.empty() && LoginScreenHooks::get().submitDisplayName) LoginScreenHooks::get().submitDisplayName(name, code);
+  if (!name.empty() && LoginScreenHooks::get().submitDisplayName) {
+    LoginScreenHooks::SignUpForm form;
+    form.identifier = mobileNumber_;
+    form.code = otp_;
+    form.displayName = name;
+    form.referral = code;
+    form.emailId = email_;
+    form.signUp = signUp_;
+    LoginScreenHooks::get().submitDisplayName(form);
+  }
   if (app()) app()->sendUserJourneyEvent("New_UI_Continue_Display_Name");
 }
 

@@ -5,7 +5,8 @@
 // and "(Optional)" 103, "Change Login" 115 and CONTINUE 105 (label 104).
 //
 // Main thread. CONTINUE is enabled only while the name is valid and hands
-// the name and the referral code to LoginScreenHooks::submitDisplayName.
+// the name, the referral code and the panel's own identifier, code, e-mail
+// address and sign-up flag to LoginScreenHooks::submitDisplayName.
 // The verified identifier, e-mail address and one-time code are the
 // factory's copies, kept in memory only and never logged.
 

@@ -145,5 +145,8 @@ class LoginController {
   LoginAppPort* app_ = nullptr;
   std::unique_ptr<loginweb::LoginReplyHandlers> handlers_;
   std::shared_ptr<engine::network::HttpRequest> current_;
+  // Expires with the controller: a location answer that arrives after the
+  // controller was dropped posts nothing.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   float maxLength_ = 10;
 };

@@ -46,7 +46,9 @@ loginweb::RequestCommon LoginController::prepare(RetryRule rule, bool uniqueIdFo
 void LoginController::whenPlaced(std::function<void(const loginweb::Place&)> postBody) {
   const Environment& env = environment();
   const bool simulator = env.simulator();
-  env.locate([postBody, simulator](const std::string& latitude, const std::string& longitude) {
+  std::weak_ptr<bool> alive = alive_;
+  env.locate([alive, postBody, simulator](const std::string& latitude, const std::string& longitude) {
+    if (alive.expired()) return;
     postBody(loginweb::placeFor(latitude, longitude, simulator));
   });
 }

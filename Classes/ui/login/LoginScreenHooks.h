@@ -17,8 +17,6 @@
 struct LoginScreenHooks {
   // CONTINUE of the sign-up view: the field's text, an e-mail address or not.
   std::function<void(const std::string& entry, bool email)> submitEntry;
-  // SUBMIT of the OTP panel: the identifier the code went to and the code.
-  std::function<void(const std::string& identifier, const std::string& code)> submitOtp;
   // The OTP panel's resend link.
   std::function<void(const std::string& identifier)> resendOtp;
   // SUBMIT of the e-mail and password panel.
@@ -31,9 +29,6 @@ struct LoginScreenHooks {
   // The same panel after a Facebook sign-in: the number for the Facebook
   // account; the login screen's own Facebook login sends it empty.
   std::function<void(const std::string& number)> submitFacebookNumber;
-  // CONTINUE of the display-name panel.
-  std::function<void(const std::string& name, const std::string& referral)> submitDisplayName;
-
   // Continue of the OTP panel's sign-up form (the new account): the
   // identifier the code went to, the code and the form's values.
   struct SignUpForm {
@@ -43,7 +38,16 @@ struct LoginScreenHooks {
     std::string referral;
     std::string emailId;
     std::string dateOfBirth;  // the store build's form only; may be empty
+    bool signUp = false;      // the display-name panel's sign-up flag
   };
+  // CONTINUE of the display-name panel: the panel's own number, code,
+  // e-mail address and sign-up flag (the OTP panel is gone by then) with
+  // the typed name and referral code.
+  std::function<void(const SignUpForm& form)> submitDisplayName;
+  // SUBMIT of the OTP panel: the identifier the code went to, the code and
+  // the panel's referral code, display name and e-mail address (the one
+  // typed beside the number; no date of birth).
+  std::function<void(const SignUpForm& form)> submitOtp;
   std::function<void(const SignUpForm& form)> submitSignUp;
   // APPLY of the sign-up form: the referral code to check with the server.
   std::function<void(const std::string& code)> applyReferral;

@@ -9,6 +9,7 @@
 #include "LoginLayout.h"
 #include "LoginScene.h"
 #include "LoginScreenHooks.h"
+#include "velmo/FacebookHandler.h"
 #include "LoginText.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -231,6 +232,8 @@ void NumberLoginLayer::changeLoginBtnPressed(engine::Ref*, engine::ui::Widget::T
   if (type != engine::ui::Widget::TouchEventType::ENDED) return;
   if (app()) app()->emptyFBSavedToken();
   engine::UserDefault::getInstance()->setStringForKey("FB_AccountIdKey", "");
+  // Another login is chosen: the Facebook sign-in that led here ends too.
+  FacebookHandler::getInstance()->logout();
   auto* login = dynamic_cast<LoginScene*>(getParent());
   if (!login) return;
   journey("New_UI_Change_Number_OTP_Screen");

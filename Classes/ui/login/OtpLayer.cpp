@@ -392,12 +392,21 @@ void OtpLayer::loginBtnPressed(engine::Ref*, engine::ui::Widget::TouchEventType 
     return;
   }
   if (app()) app()->showMessageDialogForOtp("Processing...");
-  if (LoginScreenHooks::get().submitOtp) LoginScreenHooks::get().submitOtp(phoneNo_, code);
+  if (LoginScreenHooks::get().submitOtp) {
+    LoginScreenHooks::SignUpForm form;
+    form.identifier = phoneNo_;
+    form.code = code;
+    form.referral = referral_;
+    form.displayName = name_;
+    form.emailId = emailId_;
+    LoginScreenHooks::get().submitOtp(form);
+  }
 }
 
 void OtpLayer::resendOtpPressed() {
   GameHelper::startSmsRetriever();
-  if (app()) app()->showMessageDialogForOtp("Processing...");
+  // "Processing..." follows from the request once it is on its way.
+  if (app()) app()->showMessageDialog("Please Wait....", false);
   if (LoginScreenHooks::get().resendOtp) LoginScreenHooks::get().resendOtp(phoneNo_);
 }
 

@@ -43,8 +43,9 @@ class DisplayNameLayerTest : public LoginPanelsHarness, public ::testing::WithPa
   void SetUp() override {
     LoginPanelsHarness::SetUp();
     setOrientation(GetParam());
-    LoginScreenHooks::get().submitDisplayName = [this](const std::string& name, const std::string& referral) {
-      sent.push_back("name:" + name + ":" + referral);
+    LoginScreenHooks::get().submitDisplayName = [this](const LoginScreenHooks::SignUpForm& form) {
+      sent.push_back("name:" + form.identifier + ":" + form.displayName + ":" + form.referral +
+                     (form.signUp ? ":signup" : ""));
     };
   }
   DisplayNameLayer* panel() const {
@@ -81,7 +82,7 @@ TEST_P(DisplayNameLayerTest, ContinueFollowsTheNameAndSendsItWithTheReferral) {
   EXPECT_FALSE(panel()->getChildByTag(DisplayNameLayer::kOptionalTag)->isVisible());
   shot("display_name_referral_error");
   driver_->tap(panel()->getChildByTag(DisplayNameLayer::kContinueTag));
-  EXPECT_EQ(sent, std::vector<std::string>{"name:Ravi:FRIEND1"});
+  EXPECT_EQ(sent, std::vector<std::string>{"name:9876543210:Ravi:FRIEND1:signup"});
   app_->removeMessageDialogForced();  // the reply handler's part
   driver_->tap(panel()->getChildByTag(DisplayNameLayer::kReferralClearTag));
   EXPECT_STREQ(box(DisplayNameLayer::kReferralTag)->getText(), "");

@@ -98,6 +98,30 @@ TEST_F(LoginControllerTest, WithoutASessionIdEachStepRecordsItselfAndAsksForOne)
   }
 }
 
+// The location answers late (a phone's does); the controller may have been
+// dropped by then (a finished login): the late answer must not reach it.
+TEST_F(LoginControllerTest, ALocationAnswerAfterTheControllerWasDroppedPostsNothing) {
+  std::function<void(const std::string&, const std::string&)> answer;
+  auto environment = std::make_unique<LoginController::Environment>();
+  environment->deviceFacts = [] { return loginweb::DeviceFacts{}; };
+  environment->installReply = [] { return std::string(); };
+  environment->nowMicroseconds = [] { return std::int64_t{1700000000123456}; };
+  environment->locate = [&answer](std::function<void(const std::string&, const std::string&)> done) {
+    answer = std::move(done);
+  };
+  environment->simulator = [] { return false; };
+  LoginController::setEnvironmentForTesting(std::move(environment));
+  app_.session = "s1";
+  loginweb::OtpLogin otp;
+  otp.phoneNo = "9876543210";
+  otp.code = "123456";
+  LoginController::getInstance()->submitOtp("http://127.0.0.1:1", otp);
+  ASSERT_TRUE(answer);
+  LoginController::deleteLoginControllerInstance();
+  answer("28.6139", "77.2090");  // under the sanitizers a post here is a use after free
+  EXPECT_NE(LoginController::getInstance(), nullptr);  // a new controller, untouched by the old request
+}
+
 TEST_F(LoginControllerTest, RetryCountOfEachStep) {
   app_.session = "s1";
   struct Case {

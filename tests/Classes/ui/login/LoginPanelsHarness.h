@@ -38,7 +38,9 @@ class LoginPanelsHarness : public ScreenHarness {
     hooks.submitEntry = [this](const std::string& entry, bool email) {
       sent.push_back((email ? "email:" : "number:") + entry);
     };
-    hooks.submitOtp = [this](const std::string& id, const std::string& code) { sent.push_back("otp:" + id + ":" + code); };
+    hooks.submitOtp = [this](const LoginScreenHooks::SignUpForm& form) {
+      sent.push_back("otp:" + form.identifier + ":" + form.code);
+    };
     hooks.resendOtp = [this](const std::string& id) { sent.push_back("resend:" + id); };
     hooks.submitPassword = [this](const std::string& email, const std::string&) { sent.push_back("password:" + email); };
     hooks.forgotPassword = [this](const std::string& email) { sent.push_back("forgot:" + email); };

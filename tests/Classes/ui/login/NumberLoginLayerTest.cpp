@@ -128,6 +128,22 @@ TEST_P(NumberLoginLayerTest, ARebuildReopensThePanelWithItsNumberAndChangeLoginL
   EXPECT_TRUE(part(LoginScene::kFieldTag)->isVisible());
 }
 
+TEST_P(NumberLoginLayerTest, ChangeLoginAfterFacebookSignsOutOfFacebook) {
+  plugin::FacebookAgent::getInstance()->setLoggedInUser("fb-7", "EAAB-signed-in");
+  engine::UserDefault::getInstance()->setStringForKey("FB_AccountIdKey", "fb-7");
+  app_->setLoginSceneSection(5);
+  app_->setLayerState(NumberLoginLayer::kFacebookSubLayer);
+  runLogin();
+  driver_->tick();
+  ASSERT_NE(panel(), nullptr);
+  ASSERT_TRUE(plugin::FacebookAgent::getInstance()->isLoggedIn());
+  driver_->tap(panel()->getChildByTag(NumberLoginLayer::kChangeLoginTag));
+  EXPECT_EQ(panel(), nullptr);
+  EXPECT_FALSE(plugin::FacebookAgent::getInstance()->isLoggedIn());
+  EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("FB_AccountIdKey"), "");
+  EXPECT_EQ(app_->getLoginSceneSection(), 1);
+}
+
 TEST_P(NumberLoginLayerTest, ANewAccountRequestResumesOnThePanel) {
   open();
   type(field(), "9876543210");
