@@ -18,10 +18,18 @@
 // BM_DistinctNames measures the memory kept after a stream of stanzas full
 // of names never seen before (expat keeps each name for its parser's life;
 // the stream parser changes parsers after many).
+//
+// BM_RefreshAfterLargeHeader opens the stream with a stream header of about
+// 1 MB (a thousand attributes of 1,000 bytes), then sends 200 stanzas that
+// each make the parser change expat parsers: a stanza nested past the depth
+// limit (dropped, the rest skipped, a fresh parser), or one of 10,001 new
+// attribute names. "ms_per_stanza" stays that of the stanza itself: a new
+// parser is given the header's namespace declarations, not the header.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -199,5 +207,46 @@ void BM_DistinctNames(benchmark::State& state) {
   state.counters["rss_growth_mib"] = static_cast<double>(growth) / 1024;
 }
 BENCHMARK(BM_DistinctNames)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshAfterLargeHeader(benchmark::State& state) {
+  const bool by_names = state.range(0) == 1;
+  std::string header =
+      "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+      "id='h' version='1.0'";
+  for (int i = 0; i < 1000; ++i) header += " a" + std::to_string(i) + "='" + std::string(1000, 'h') + "'";
+  header += ">";
+  std::string stanzas;
+  for (int stanza = 0, name = 0; stanza < 200; ++stanza) {
+    if (by_names) {
+      stanzas += "<message";
+      for (int i = 0; i < 10001; ++i, ++name) stanzas += " n" + std::to_string(name) + "='1'";
+      stanzas += "/>";
+    } else {
+      stanzas += "<message>";
+      for (int i = 0; i < 300; ++i) stanzas += "<a>";
+      for (int i = 0; i < 300; ++i) stanzas += "</a>";
+      stanzas += "</message>";
+    }
+  }
+  stanzas += "<message id='last'/>";
+  double seconds = 0;
+  int taken = 0;
+  for (auto _ : state) {
+    CountingHandler handler;
+    auto parser = buzz::XmlStreamParser::Create(&handler);
+    parser->Parse(header.data(), header.size());
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t at = 0; at < stanzas.size(); at += kRead) {
+      parser->Parse(stanzas.data() + at, std::min(kRead, stanzas.size() - at));
+    }
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    taken = handler.stanzas;
+    if (handler.errors != 0 || handler.starts != 1) state.SkipWithError("the stream failed");
+  }
+  state.SetLabel(by_names ? "a new parser after many names" : "a dropped stanza");
+  state.counters["stanzas_taken"] = taken;
+  state.counters["ms_per_stanza"] = seconds * 1e3 / 200;
+}
+BENCHMARK(BM_RefreshAfterLargeHeader)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,10 @@
 // values, never the poster, so it runs safely after the poster is gone. A
 // record travels owned: a function dropped unrun (a queue emptied at reset or
 // exit) frees it.
+//
+// Posted while the XMPP thread works on a server's stanza, a function holds
+// that stanza's buzz::HandOverBudget charge until it has run or is dropped:
+// a burst from the server waits in the socket, not in the queue.
 
 #include <functional>
 #include <memory>

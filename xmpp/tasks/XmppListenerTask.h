@@ -2,7 +2,8 @@
 // The push task of the game protocol: takes every iq of type "set" or "get"
 // that carries a direct child named `query_name` (the message's "query"),
 // parses it into a new record of type T, hands it to `callback` on the main
-// thread, and then answers a "set" with an empty result.
+// thread, and then answers a "set" with an empty result (a push without an
+// id, which no answer could name, is not answered).
 //
 // Lives on the XMPP thread for the whole connection; registered at the game
 // level (HL_TYPE) when built, so push tasks made at login are asked before
@@ -75,6 +76,12 @@ class XmppListenerTask : public PostOnMainThread, public XmppTask {
   }
 
   void SendResponseToServer(const XmlElement* push) {
+    // Every iq carries an id and its answer the same one: a push without
+    // one is worked off, but an answer could be matched to nothing.
+    if (!push->HasAttr(QN_ID)) {
+      LOG(LS_WARNING) << "push " << query_name_.Namespace() << " without an id left unanswered";
+      return;
+    }
     auto result = MakeIqResult(push);
     SendStanza(result.get());
   }

@@ -2,6 +2,7 @@
 #define JINGLE_BUZZ_QNAME_H_
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,11 +15,13 @@ namespace buzz {
 //
 // Names are interned: a QName is one pointer to a shared, immutable entry
 // holding both texts, so copying one copies a pointer and comparing two
-// equal-or-not interned names compares pointers. The first 4096 distinct
-// names the program meets are interned for its whole life (the constants and
-// the names of the game's stanzas are among them); names met once the table
-// is full (hostile input can fill it, never grow it) get a reference-counted
-// entry of their own that dies with its last QName.
+// equal-or-not interned names compares pointers. The first distinct names
+// the program meets are interned for its whole life (the constants and the
+// names of the game's stanzas are among them), within a budget: at most 4096
+// names and 256 KiB counted in bytes (each entry with its namespace and local
+// name), and only names of up to 256 bytes. Names met past the budget, and
+// longer ones, get a reference-counted entry of their own that dies with its
+// last QName: hostile input can fill the table, never grow it.
 class QName {
  public:
   QName() : entry_(Empty()) {}
@@ -54,6 +57,11 @@ class QName {
   bool operator!=(const QName& other) const { return !(*this == other); }
   bool operator<(const QName& other) const { return Compare(other) < 0; }
 
+  // Bytes the table of interned names holds, as its budget counts them.
+  static size_t InternedBytes();
+  // The budget (256 KiB).
+  static constexpr size_t kInternedBytesBudget = size_t{256} << 10;
+
  private:
   struct Entry {
     Entry(std::string_view ns_text, std::string_view local_text, bool in_table)
@@ -67,6 +75,9 @@ class QName {
   // The entry for (ns, local): the interned one when it is or can be, else
   // a new counted one.
   static const Entry* Intern(std::string_view ns, std::string_view local);
+  struct Table;
+  static Table& TheTable();
+  static size_t InternedCost(std::string_view ns, std::string_view local);
   static const Entry* Empty() {
     static const Entry* const empty = new Entry({}, {}, true);
     return empty;

@@ -11,9 +11,11 @@ namespace buzz {
 inline constexpr int kMaxXmlDepth = 256;
 
 // What one stanza may cost the stream parser, as XMPP servers bound it.
-// Input past a limit is refused before it is parsed or built: the stream
-// fails with that limit named (XmlStreamError::limit) and the XMPP engine
-// closes it with a policy-violation stream error. A plain value; the
+// Input past a limit is refused before it is built: a stanza is dropped
+// whole (XmlStreamHandler::OnStanzaRefused names the limit) and the stream
+// goes on; the stream's own framing past a limit (its header, a token
+// between stanzas) fails the stream (XmlStreamError::limit), and the XMPP
+// engine closes it with a policy-violation stream error. A plain value; the
 // defaults fit the largest stanzas a client usually receives.
 struct XmlStreamLimits {
   // Bytes of one stanza (a child of the stream element) from its start tag

@@ -16,12 +16,14 @@ enum class XmlStreamErrorKind {
   kTooDeep,          // elements nested deeper than the depth limit
   kForbiddenMarkup,  // a document type declaration (XMPP forbids them)
   kLimitExceeded,    // a stanza, name or value past its XmlStreamLimits
+  kBadEncoding,      // an XML declaration naming an encoding other than UTF-8
 };
 
 struct XmlStreamError {
   XmlStreamErrorKind kind = XmlStreamErrorKind::kMalformed;
-  // The underlying parser's error number for kMalformed, 0 for a forbidden
-  // declaration, XmlStreamLimitCode(limit) for a limit (kTooDeep included).
+  // The underlying parser's error number for kMalformed and kBadEncoding
+  // (its "incorrect encoding"), 0 for a forbidden declaration,
+  // XmlStreamLimitCode(limit) for a limit (kTooDeep included).
   int code = 0;
   // The limit passed, for kTooDeep (kDepth) and kLimitExceeded.
   XmlStreamLimit limit = XmlStreamLimit::kNone;
@@ -40,6 +42,9 @@ class XmlStreamHandler {
   virtual void OnStanza(std::unique_ptr<XmlElement> stanza) = 0;
   // The stream element was closed.
   virtual void OnStreamEnd() = 0;
+  // A stanza passed a limit (`error.limit`) and was dropped whole; the
+  // stream goes on after it.
+  virtual void OnStanzaRefused(const XmlStreamError& error) { (void)error; }
   // The input cannot be parsed; nothing more is reported until Reset().
   virtual void OnStreamError(const XmlStreamError& error) = 0;
 };
@@ -61,9 +66,20 @@ class XmlStreamParser {
   virtual ~XmlStreamParser() = default;
 
   // Feeds the next bytes. Returns false when the stream has failed (now or
-  // earlier); the bytes are then ignored. Complete stanzas before the point
-  // where a limit is passed are still reported.
+  // earlier); the bytes are then ignored.
+  //
+  // A stanza past a limit is dropped whole (OnStanzaRefused) and the stream
+  // goes on with the next one; what it costs stays within the limits, since
+  // its rest is passed over without being kept, however long or deep. The
+  // stream fails (OnStreamError) only on its own framing: malformed XML, a
+  // DOCTYPE, an XML declaration naming an encoding other than UTF-8, a
+  // stream header past a limit (its namespace declarations are bounded
+  // together by max_attribute_value_bytes), or a token between stanzas (a
+  // comment, a processing instruction) past max_stanza_bytes.
   virtual bool Parse(const char* data, size_t len) = 0;
+
+  // During OnStanza: the stanza's bytes as sent, start tag to end tag.
+  virtual size_t stanza_bytes() const = 0;
 
   // Applies from the next bytes fed (and to the stream after a Reset).
   virtual void SetLimits(const XmlStreamLimits& limits) = 0;

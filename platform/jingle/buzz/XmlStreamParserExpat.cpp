@@ -6,12 +6,23 @@
 // it holds. The builder checks the limits on what expat reports: names and
 // values of each start tag, and the bytes, elements and depth of a stanza.
 //
+// A stanza that passes a limit is dropped whole and the stream goes on: the
+// builder lets go of what it built, the expat parser is changed for a fresh
+// one, and the rest of the stanza is passed over by an XmlStanzaSkipper,
+// which counts open elements and keeps nothing, so no stanza costs more than
+// its limits however large or deep it is. Only the stream's own framing ends
+// the stream: malformed XML, a stream header past a limit, a token outside a
+// stanza past max_stanza_bytes.
+//
 // expat keeps every distinct element name, attribute name and prefix it has
 // seen in tables that live as long as its parser, so a stream of stanzas
 // with ever new names would grow them without end. After kNamesBeforeRestart
-// new names the builder changes parsers at the next stanza boundary: the new
-// one is given the stream header again (not reported twice) and goes on with
-// the bytes after the stanza.
+// new names the builder changes parsers at the next stanza boundary.
+//
+// A new parser is given the stream's namespace declarations (not its other
+// attributes) in a start tag of its own, not reported again: whatever the
+// stream header's size, a change of parsers costs only what its declarations
+// do, and those are bounded together as one attribute value.
 
 #include <expat.h>
 
@@ -20,10 +31,12 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/XmlParse_internal.h"
+#include "jingle/buzz/XmlPrinter_internal.h"
 #include "jingle/buzz/XmlStreamParser.h"
 #include "jingle/buzz/XmlTokenScanner_internal.h"
 
@@ -39,13 +52,27 @@ constexpr char kNsSeparator = '\x01';
 // New names after which a fresh expat parser takes over the stream.
 constexpr size_t kNamesBeforeRestart = 10000;
 
+// The only encoding XMPP streams may use (a stream declaring another one is
+// refused, whatever its bytes).
+bool IsUtf8Name(const XML_Char* encoding) {
+  if (!encoding) return true;
+  const char* expected = "utf-8";
+  for (; *encoding && *expected; ++encoding, ++expected) {
+    const char c = *encoding >= 'A' && *encoding <= 'Z' ? static_cast<char>(*encoding + 32) : *encoding;
+    if (c != *expected) return false;
+  }
+  return !*encoding && !*expected;
+}
+
 // Turns expat's "uri<sep>local" names into QNames. A stream repeats a few
 // dozen names: a small direct-mapped cache of expat's texts keeps the ones
 // seen last, so most names cost a length, a comparison and a pointer copy.
 class NameCache {
  public:
-  // The name, valid until the next call.
-  const QName& Get(const XML_Char* name) {
+  // The name, valid until the next call. expat reports "uri<sep>local" or
+  // "uri<sep>local<sep>prefix"; `*sent` is set to the bytes of the name as
+  // sent ("prefix:local").
+  const QName& Get(const XML_Char* name, size_t* sent) {
     const size_t len = std::strlen(name);
     const uint64_t tail = TailOf(name, len);
     Slot& slot = slots_[SlotOf(tail, len)];
@@ -53,12 +80,13 @@ class NameCache {
     // only a longer name's bytes before them need a memcmp.
     if (slot.len != len || slot.tail != tail ||
         (len > sizeof(tail) && std::memcmp(slot.text.data(), name, len - sizeof(tail)) != 0)) {
-      slot.name = Split(name, len);
+      slot.name = Split(name, len, &slot.sent);
       slot.text.assign(name, len);
       slot.len = len;
       slot.tail = tail;
       ++misses_;
     }
+    *sent = slot.sent;
     return slot.name;
   }
   // Names not found in the cache so far: an upper bound of the new ones.
@@ -70,6 +98,7 @@ class NameCache {
     size_t len = SIZE_MAX;  // no name yet
     uint64_t tail = 0;
     QName name;
+    size_t sent = 0;
   };
   static constexpr size_t kSlots = 256;
 
@@ -95,12 +124,21 @@ class NameCache {
   static size_t SlotOf(uint64_t tail, size_t len) {
     return static_cast<size_t>(((tail + len) * 0x9E3779B97F4A7C15ull) >> 56) & (kSlots - 1);
   }
-  static QName Split(const char* name, size_t len) {
+  static QName Split(const char* name, size_t len, size_t* sent) {
     const void* separator = std::memchr(name, kNsSeparator, len);
-    if (!separator) return QName(std::string_view(), std::string_view(name, len));
+    if (!separator) {
+      *sent = len;
+      return QName(std::string_view(), std::string_view(name, len));
+    }
     const size_t ns_len = static_cast<size_t>(static_cast<const char*>(separator) - name);
-    return QName(std::string_view(name, ns_len),
-                 std::string_view(name + ns_len + 1, len - ns_len - 1));
+    std::string_view local(name + ns_len + 1, len - ns_len - 1);
+    *sent = local.size();
+    const size_t prefix_at = local.find(kNsSeparator);
+    if (prefix_at != std::string_view::npos) {
+      *sent = local.size();  // the prefix, its ':' and the local name
+      local = local.substr(0, prefix_at);
+    }
+    return QName(std::string_view(name, ns_len), local);
   }
 
   Slot slots_[kSlots];
@@ -128,6 +166,8 @@ class ExpatBuilder {
   // Requests a fresh parser; see XmlStreamParser::Reset.
   void RequestReset();
   bool failed() const { return failed_; }
+  // Bytes of the stanza being reported, from its start tag to its end tag.
+  size_t stanza_bytes() const { return stanza_bytes_; }
   std::unique_ptr<XmlElement> TakeDocument() { return std::move(document_); }
   const XmlStreamLimits& limits() const { return limits_; }
   void SetLimits(const XmlStreamLimits& limits) {
@@ -143,7 +183,9 @@ class ExpatBuilder {
   // file comment.
   void RestartParser();
   // Callbacks after a stop (some still come) are ignored.
-  bool stopping() const { return failed_ || reset_requested_ || restart_requested_; }
+  bool stopping() const {
+    return failed_ || reset_requested_ || restart_requested_ || drop_requested_;
+  }
   size_t new_names() const { return names_.misses() - misses_at_start_ + declarations_; }
   // Hands `len` bytes to expat. Returns how many it took: all of them, or
   // those before the element whose callback asked for a reset (then
@@ -154,6 +196,22 @@ class ExpatBuilder {
   void FailAtLimit(XmlStreamLimit limit);
   // From inside a callback: stops expat and fails at `limit`.
   void StopAtLimit(XmlStreamLimit limit);
+  // From inside a callback, for a stanza past `limit`: the stream fails when
+  // the element concerned is the stream's own (or in document mode); else
+  // what was built of the stanza is dropped, expat stops after the event,
+  // and its rest is skipped from there with `open` of its elements open.
+  void RefuseInStanza(XmlStreamLimit limit, int open);
+  // Lets go of the stanza being built and asks for its rest to be skipped.
+  void MarkDrop(XmlStreamLimit limit, int open);
+  // The same for the start tag being reported.
+  void RefuseStart(XmlStreamLimit limit) {
+    RefuseInStanza(limit, depth_ - stanza_depth() + (StartTagIsEmpty() ? 0 : 1));
+  }
+  bool StartTagIsEmpty() const;
+  // Tells the handler of a stanza dropped at `limit`.
+  void ReportDrop(XmlStreamLimit limit);
+  // Skips what is left of a dropped stanza; see FeedStream.
+  bool SkipDropped(const char** data, size_t* len);
   // Checks the element about to start; false when it passed a limit.
   bool CheckStart();
   int stanza_depth() const { return mode_ == Mode::kStream ? 1 : 0; }
@@ -169,6 +227,9 @@ class ExpatBuilder {
   void OnText(const XML_Char* text, int len);
   void OnNamespace(const XML_Char* prefix, const XML_Char* uri);
   void OnDoctype();
+  void OnXmlDeclaration(const XML_Char* encoding);
+  // A comment or processing instruction: counted in its stanza's bytes.
+  void OnMarkup();
 
   static void XMLCALL StartThunk(void* self, const XML_Char* name, const XML_Char** attrs) {
     static_cast<ExpatBuilder*>(self)->OnStart(name, attrs);
@@ -186,6 +247,17 @@ class ExpatBuilder {
                                    const XML_Char*, int) {
     static_cast<ExpatBuilder*>(self)->OnDoctype();
   }
+  static void XMLCALL XmlDeclThunk(void* self, const XML_Char*, const XML_Char* encoding, int) {
+    static_cast<ExpatBuilder*>(self)->OnXmlDeclaration(encoding);
+  }
+  static void XMLCALL CommentThunk(void* self, const XML_Char*) {
+    static_cast<ExpatBuilder*>(self)->OnMarkup();
+  }
+  static void XMLCALL PiThunk(void* self, const XML_Char*, const XML_Char*) {
+    static_cast<ExpatBuilder*>(self)->OnMarkup();
+  }
+  static void XMLCALL CdataStartThunk(void* self) { static_cast<ExpatBuilder*>(self)->in_cdata_ = true; }
+  static void XMLCALL CdataEndThunk(void* self) { static_cast<ExpatBuilder*>(self)->in_cdata_ = false; }
 
   Mode mode_;
   XmlStreamHandler* handler_;  // borrowed; null in document mode
@@ -199,6 +271,18 @@ class ExpatBuilder {
   // the new stream (or the rest of this one) begins.
   bool reset_requested_ = false;
   bool restart_requested_ = false;
+  // A stanza is being dropped: skipped from resume_at_ with drop_open_ of
+  // its elements open (in a CDATA section when drop_in_cdata_), or from the
+  // token the scanner refused.
+  bool drop_requested_ = false;
+  int drop_open_ = 0;
+  bool drop_in_cdata_ = false;
+  bool drop_skips_ = false;  // its rest must be skipped
+  XmlStreamLimit drop_limit_ = XmlStreamLimit::kNone;
+  std::unique_ptr<internal::XmlStanzaSkipper> skipper_;
+  // A declaration on the element about to start passed this limit.
+  XmlStreamLimit refuse_start_ = XmlStreamLimit::kNone;
+  bool in_cdata_ = false;
   uint64_t resume_at_ = 0;
   long long chunk_start_ = 0;  // stream offset of the bytes being parsed
   uint64_t feed_end_ = 0;      // stream offset where they end
@@ -208,8 +292,11 @@ class ExpatBuilder {
   std::string pending_;
   uint64_t fed_ = 0;
   NameCache names_;
-  std::string stream_header_;   // the stream's start tag as it came
+  // A start tag with the stream's namespace declarations, given to a new
+  // parser in place of the stream header; empty before the stream starts.
+  std::string stream_header_;
   bool replaying_ = false;      // the new parser is reading stream_header_
+  size_t stanza_bytes_ = 0;
   size_t misses_at_start_ = 0;  // names_.misses() when this parser began
   size_t declarations_ = 0;     // namespace declarations since it began
   uint64_t stanza_start_ = 0;   // stream offset of the current stanza's '<'
@@ -224,13 +311,20 @@ class ExpatBuilder {
 void ExpatBuilder::CreateParser() {
   parser_ = XML_ParserCreateNS("UTF-8", kNsSeparator);
   XML_SetUserData(parser_, this);
+  XML_SetReturnNSTriplet(parser_, XML_TRUE);  // prefixes count in a name's bytes
   XML_SetElementHandler(parser_, &StartThunk, &EndThunk);
   XML_SetCharacterDataHandler(parser_, &TextThunk);
   XML_SetStartNamespaceDeclHandler(parser_, &NamespaceThunk);
   XML_SetStartDoctypeDeclHandler(parser_, &DoctypeThunk);
+  XML_SetXmlDeclHandler(parser_, &XmlDeclThunk);
+  XML_SetCommentHandler(parser_, &CommentThunk);
+  XML_SetProcessingInstructionHandler(parser_, &PiThunk);
+  XML_SetCdataSectionHandler(parser_, &CdataStartThunk, &CdataEndThunk);
   scanner_ = internal::XmlTokenScanner(limits_);
   depth_ = 0;
-  stopped_by_us_ = reset_requested_ = restart_requested_ = false;
+  stopped_by_us_ = reset_requested_ = restart_requested_ = drop_requested_ = false;
+  refuse_start_ = XmlStreamLimit::kNone;
+  in_cdata_ = false;
   chunk_start_ = 0;
   feed_end_ = 0;
   pending_.clear();
@@ -241,6 +335,7 @@ void ExpatBuilder::CreateParser() {
 
 void ExpatBuilder::Create() {
   CreateParser();
+  skipper_.reset();
   failed_ = false;
   stream_header_.clear();
   pending_declarations_.clear();
@@ -271,6 +366,8 @@ void ExpatBuilder::RequestReset() {
 bool ExpatBuilder::FeedStream(const char* data, size_t len) {
   std::string after_reset;  // the bytes that begin a stream restarted meanwhile
   while (!failed_) {
+    if (skipper_ && !SkipDropped(&data, &len)) return true;
+    if (len == 0) return !failed_;
     const internal::XmlTokenScanner::Result scan = scanner_.Scan(data, len);
     // What has not reached expat yet, from stream offset fed_: the bytes
     // held back from earlier reads, then these.
@@ -284,16 +381,30 @@ bool ExpatBuilder::FeedStream(const char* data, size_t len) {
     const size_t ready = scan.safe_end > fed_
                              ? static_cast<size_t>(std::min<uint64_t>(scan.safe_end - fed_, total))
                              : 0;
-    const size_t consumed = FeedExpat(bytes, ready, false);
-    if (reset_requested_ || restart_requested_) {
-      // A callback restarted the stream, or a new parser takes it over:
-      // what follows the element that asked is scanned afresh, as the new
-      // stream's beginning or the rest of this one.
-      std::string rest(bytes + consumed, total - consumed);
+    size_t resume = FeedExpat(bytes, ready, false);
+    if (!stopping() && resume == ready && scan.refused != XmlStreamLimit::kNone &&
+        depth_ >= stanza_depth() && (depth_ > stanza_depth() || scanner_.InStartTag())) {
+      // The scanner refused a token of a stanza (or the start tag of one):
+      // the stanza is dropped from that token on.
+      MarkDrop(scan.refused, depth_ - stanza_depth());
+      drop_in_cdata_ = false;
+      drop_skips_ = true;
+    }
+    if (reset_requested_ || restart_requested_ || drop_requested_) {
+      // A callback restarted the stream, a new parser takes it over, or a
+      // stanza is dropped: what follows the element that asked (or the
+      // token refused) is scanned afresh, as the new stream's beginning or
+      // the rest of this one, after the rest of a dropped stanza.
+      if (drop_requested_) ReportDrop(drop_limit_);
+      if (failed_) return false;
+      std::string rest(bytes + resume, total - resume);
       if (reset_requested_) {
         XML_ParserFree(parser_);
         Create();
       } else {
+        if (drop_requested_ && drop_skips_) {
+          skipper_ = std::make_unique<internal::XmlStanzaSkipper>(drop_open_, drop_in_cdata_);
+        }
         RestartParser();
       }
       after_reset.swap(rest);
@@ -315,6 +426,16 @@ bool ExpatBuilder::FeedStream(const char* data, size_t len) {
   return false;
 }
 
+bool ExpatBuilder::SkipDropped(const char** data, size_t* len) {
+  size_t used = 0;
+  const bool ended = skipper_->Skip(*data, *len, &used);
+  *data += used;
+  *len -= used;
+  if (!ended) return false;
+  skipper_.reset();
+  return true;
+}
+
 bool ExpatBuilder::FeedDocument(const char* data, size_t len) {
   return FeedExpat(data, len, true) == len && !failed_;
 }
@@ -329,7 +450,7 @@ size_t ExpatBuilder::FeedExpat(const char* data, size_t len, bool is_final) {
     const bool last = is_final && done + slice == len;
     feed_end_ = static_cast<uint64_t>(chunk_start_) + slice;
     const XML_Status status = XML_Parse(parser_, data + done, static_cast<int>(slice), last);
-    if (reset_requested_ || restart_requested_) {
+    if (reset_requested_ || restart_requested_ || drop_requested_) {
       const long long offset = static_cast<long long>(resume_at_) - chunk_start_;
       return done + static_cast<size_t>(std::clamp<long long>(offset, 0, static_cast<long long>(slice)));
     }
@@ -377,18 +498,86 @@ void ExpatBuilder::StopAtLimit(XmlStreamLimit limit) {
   FailAtLimit(limit);
 }
 
+void ExpatBuilder::RefuseInStanza(XmlStreamLimit limit, int open) {
+  if (mode_ != Mode::kStream || depth_ < stanza_depth()) {
+    StopAtLimit(limit);
+    return;
+  }
+  MarkDrop(limit, open);
+  drop_in_cdata_ = in_cdata_;
+  drop_skips_ = open > 0;  // else the stanza ended with the event
+  resume_at_ = EventEnd();
+  XML_StopParser(parser_, XML_FALSE);
+}
+
+void ExpatBuilder::MarkDrop(XmlStreamLimit limit, int open) {
+  drop_requested_ = true;
+  drop_limit_ = limit;
+  drop_open_ = open;
+  root_.reset();
+  open_.clear();
+  pending_declarations_.clear();
+}
+
+bool ExpatBuilder::StartTagIsEmpty() const {
+  int offset = 0;
+  int size = 0;
+  const char* context = XML_GetInputContext(parser_, &offset, &size);
+  const int count = XML_GetCurrentByteCount(parser_);
+  return context && offset >= 0 && count >= 2 && offset + count <= size &&
+         context[offset + count - 2] == '/';
+}
+
+void ExpatBuilder::ReportDrop(XmlStreamLimit limit) {
+  if (!handler_) return;
+  XmlStreamError error;
+  error.kind = limit == XmlStreamLimit::kDepth ? XmlStreamErrorKind::kTooDeep
+                                               : XmlStreamErrorKind::kLimitExceeded;
+  error.code = XmlStreamLimitCode(limit);
+  error.limit = limit;
+  error.message = std::string(XmlStreamLimitText(limit));
+  const bool nested = in_callback_;
+  in_callback_ = true;
+  handler_->OnStanzaRefused(error);
+  in_callback_ = nested;
+}
+
 void ExpatBuilder::OnNamespace(const XML_Char* prefix, const XML_Char* uri) {
   if (stopping()) return;
   ++declarations_;
-  if (prefix && std::strlen(prefix) > limits_.max_name_bytes) {
-    StopAtLimit(XmlStreamLimit::kNameBytes);
-    return;
+  XmlStreamLimit refused = XmlStreamLimit::kNone;
+  // The declaration's attribute name as sent is "xmlns:" and the prefix.
+  if (prefix && std::strlen(prefix) + 6 > limits_.max_name_bytes) {
+    refused = XmlStreamLimit::kNameBytes;
+  } else if (uri && std::strlen(uri) > limits_.max_attribute_value_bytes) {
+    refused = XmlStreamLimit::kAttributeValueBytes;
   }
-  if (uri && std::strlen(uri) > limits_.max_attribute_value_bytes) {
-    StopAtLimit(XmlStreamLimit::kAttributeValueBytes);
+  if (refused != XmlStreamLimit::kNone) {
+    // Declared on a stanza's element, it is refused with that element.
+    if (mode_ == Mode::kStream && depth_ >= stanza_depth()) {
+      if (refuse_start_ == XmlStreamLimit::kNone) refuse_start_ = refused;
+    } else {
+      StopAtLimit(refused);
+    }
     return;
   }
   pending_declarations_.emplace_back(prefix ? QName(NS_XMLNS, prefix) : QN_XMLNS, uri ? uri : "");
+}
+
+void ExpatBuilder::OnXmlDeclaration(const XML_Char* encoding) {
+  if (stopping() || IsUtf8Name(encoding)) return;
+  stopped_by_us_ = true;
+  XML_StopParser(parser_, XML_FALSE);
+  Fail(XmlStreamErrorKind::kBadEncoding, XML_ERROR_INCORRECT_ENCODING, "encoding other than UTF-8");
+}
+
+void ExpatBuilder::OnMarkup() {
+  if (stopping() || open_.empty()) return;
+  // Comments and processing instructions build nothing, but count in their
+  // stanza's bytes: a stanza of comments alone is refused when it passes.
+  if (EventEnd() - stanza_start_ > limits_.max_stanza_bytes) {
+    RefuseInStanza(XmlStreamLimit::kStanzaBytes, depth_ - stanza_depth());
+  }
 }
 
 void ExpatBuilder::OnDoctype() {
@@ -400,9 +589,10 @@ void ExpatBuilder::OnDoctype() {
 
 std::unique_ptr<XmlElement> ExpatBuilder::BuildElement(const XML_Char* name,
                                                        const XML_Char** attributes) {
-  const QName& element_name = names_.Get(name);
-  if (element_name.LocalPart().size() > limits_.max_name_bytes) {
-    StopAtLimit(XmlStreamLimit::kNameBytes);
+  size_t sent = 0;
+  const QName& element_name = names_.Get(name, &sent);
+  if (sent > limits_.max_name_bytes) {
+    RefuseStart(XmlStreamLimit::kNameBytes);
     return nullptr;
   }
   auto element = std::make_unique<XmlElement>(element_name);
@@ -415,15 +605,15 @@ std::unique_ptr<XmlElement> ExpatBuilder::BuildElement(const XML_Char* name,
   }
   pending_declarations_.clear();
   for (const XML_Char** attribute = attributes; *attribute; attribute += 2) {
-    const QName& attribute_name = names_.Get(attribute[0]);
-    if (attribute_name.LocalPart().size() > limits_.max_name_bytes) {
-      StopAtLimit(XmlStreamLimit::kNameBytes);
+    const QName& attribute_name = names_.Get(attribute[0], &sent);
+    if (sent > limits_.max_name_bytes) {
+      RefuseStart(XmlStreamLimit::kNameBytes);
       return nullptr;
     }
     const std::string& value =
         internal::XmlBuildAccess::AppendAttr(element.get(), attribute_name, attribute[1]);
     if (value.size() > limits_.max_attribute_value_bytes) {
-      StopAtLimit(XmlStreamLimit::kAttributeValueBytes);
+      RefuseStart(XmlStreamLimit::kAttributeValueBytes);
       return nullptr;
     }
   }
@@ -433,7 +623,11 @@ std::unique_ptr<XmlElement> ExpatBuilder::BuildElement(const XML_Char* name,
 bool ExpatBuilder::CheckStart() {
   const int max_depth = mode_ == Mode::kStream ? limits_.max_depth : kMaxXmlDepth;
   if (depth_ + 1 > max_depth) {
-    StopAtLimit(XmlStreamLimit::kDepth);
+    RefuseStart(XmlStreamLimit::kDepth);
+    return false;
+  }
+  if (refuse_start_ != XmlStreamLimit::kNone) {
+    RefuseStart(std::exchange(refuse_start_, XmlStreamLimit::kNone));
     return false;
   }
   if (depth_ < stanza_depth()) {
@@ -454,13 +648,13 @@ bool ExpatBuilder::CheckStart() {
     stanza_text_ = 0;
   }
   if (++stanza_elements_ > limits_.max_elements_per_stanza) {
-    StopAtLimit(XmlStreamLimit::kElementsPerStanza);
+    RefuseStart(XmlStreamLimit::kElementsPerStanza);
     return false;
   }
   if (feed_end_ - stanza_start_ > limits_.max_stanza_bytes &&
       static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_)) - stanza_start_ >
           limits_.max_stanza_bytes) {
-    StopAtLimit(XmlStreamLimit::kStanzaBytes);
+    RefuseStart(XmlStreamLimit::kStanzaBytes);
     return false;
   }
   return true;
@@ -473,13 +667,26 @@ void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
   const int depth = depth_++;
   if (depth < stanza_depth()) {
     if (replaying_) return;  // the stream was reported when it started
-    int offset = 0;
-    int size = 0;
-    const char* context = XML_GetInputContext(parser_, &offset, &size);
-    const int count = XML_GetCurrentByteCount(parser_);
-    if (context && offset >= 0 && count > 0 && offset + count <= size) {
-      stream_header_.assign(context + offset, static_cast<size_t>(count));
+    // What a new parser needs of the header: its namespace declarations.
+    std::string header = "<s";
+    for (const XmlElement::Attribute& attribute : element->Attributes()) {
+      const QName& attribute_name = attribute.first;
+      if (attribute_name == QN_XMLNS) {
+        header.append(" xmlns=\"");
+      } else if (attribute_name.Namespace() == NS_XMLNS) {
+        header.append(" xmlns:").append(attribute_name.LocalPart()).append("=\"");
+      } else {
+        continue;
+      }
+      internal::AppendEscapedAttr(attribute.second, &header);
+      header.append("\"");
     }
+    header.append(">");
+    if (header.size() > limits_.max_attribute_value_bytes + 16) {
+      StopAtLimit(XmlStreamLimit::kAttributeValueBytes);
+      return;
+    }
+    stream_header_ = std::move(header);
     in_callback_ = true;
     handler_->OnStreamStart(*element);
     in_callback_ = false;
@@ -494,8 +701,12 @@ void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
 void ExpatBuilder::OnEnd() {
   if (stopping()) return;
   const int depth = --depth_;
-  if (depth == stanza_depth() && EventEnd() - stanza_start_ > limits_.max_stanza_bytes) {
-    StopAtLimit(XmlStreamLimit::kStanzaBytes);
+  if (depth == stanza_depth() && mode_ == Mode::kStream &&
+      EventEnd() - stanza_start_ > limits_.max_stanza_bytes) {
+    // At its end tag expat is in step again: only the stanza goes.
+    root_.reset();
+    open_.clear();
+    ReportDrop(XmlStreamLimit::kStanzaBytes);
     return;
   }
   if (depth > stanza_depth()) {
@@ -513,10 +724,14 @@ void ExpatBuilder::OnEnd() {
     document_ = std::move(root_);
     return;
   }
+  stanza_bytes_ = static_cast<size_t>(EventEnd() - stanza_start_);
   in_callback_ = true;
   handler_->OnStanza(std::move(root_));
   in_callback_ = false;
-  if (!stopping() && new_names() > kNamesBeforeRestart && !stream_header_.empty()) {
+  // A change of parsers costs the declarations replayed: made only after as
+  // many bytes again, it stays within the cost of the stream.
+  if (!stopping() && new_names() > kNamesBeforeRestart && !stream_header_.empty() &&
+      EventEnd() > 4 * stream_header_.size()) {
     restart_requested_ = true;
     resume_at_ = EventEnd();
     XML_StopParser(parser_, XML_FALSE);
@@ -530,7 +745,7 @@ void ExpatBuilder::OnText(const XML_Char* text, int len) {
   // of text alone costs; its end tag checks the bytes exactly.
   stanza_text_ += static_cast<size_t>(len);
   if (stanza_text_ > limits_.max_stanza_bytes) {
-    StopAtLimit(XmlStreamLimit::kStanzaBytes);
+    RefuseInStanza(XmlStreamLimit::kStanzaBytes, depth_ - stanza_depth());
     return;
   }
   open_.back()->AddText(std::string_view(text, static_cast<size_t>(len)));
@@ -546,6 +761,7 @@ class ExpatStreamParser : public XmlStreamParser {
   void SetLimits(const XmlStreamLimits& limits) override { builder_.SetLimits(limits); }
   const XmlStreamLimits& limits() const override { return builder_.limits(); }
   bool failed() const override { return builder_.failed(); }
+  size_t stanza_bytes() const override { return builder_.stanza_bytes(); }
 
  private:
   ExpatBuilder builder_;

@@ -75,7 +75,16 @@ XmlTokenScanner::Result XmlTokenScanner::Scan(const char* data, size_t len) {
   // deciding once keeps the work linear.
   const bool step_all = HasDeclarationOrPi(p, end);
   while (p < end && refused_ == XmlStreamLimit::kNone) {
-    p = state_ == State::kText && !step_all ? ScanText(p, end) : Step(p, end);
+    if (state_ == State::kText && !step_all) {
+      p = ScanText(p, end);
+      continue;
+    }
+    const bool was_in_token = state_ != State::kText && state_ != State::kPassThrough;
+    p = Step(p, end);
+    // A token ended in this read is bounded as one still open would be.
+    if (was_in_token && state_ == State::kText && At(p) - token_start_ > limits_.max_stanza_bytes) {
+      Refuse(XmlStreamLimit::kStanzaBytes);
+    }
   }
   const bool in_token = state_ != State::kText && state_ != State::kPassThrough;
   if (in_token && At(end) - token_start_ > limits_.max_stanza_bytes) {
@@ -310,6 +319,111 @@ char XmlTokenScanner::ByteBefore(const char* p, size_t back) const {
   const size_t in_read = static_cast<size_t>(p - data_);
   if (in_read >= back) return p[-static_cast<ptrdiff_t>(back)];
   return last_[back - in_read - 1];
+}
+
+bool XmlStanzaSkipper::Skip(const char* data, size_t len, size_t* used) {
+  if (open_ > 0) started_ = true;
+  const char* p = data;
+  const char* end = data + len;
+  while (p < end) {
+    const char c = *p++;
+    switch (state_) {
+      case State::kText: {
+        const char* lt = Find(p - 1, end, '<');
+        if (!lt) {
+          p = end;
+          break;
+        }
+        p = lt + 1;
+        state_ = State::kLess;
+        break;
+      }
+      case State::kLess:
+        if (c == '/') {
+          state_ = State::kEndTag;
+        } else if (c == '!') {
+          state_ = State::kBang;
+        } else if (c == '?') {
+          state_ = State::kPi;
+          run_ = 0;
+        } else {
+          state_ = State::kTag;
+          before_ = c;
+        }
+        break;
+      case State::kTag:
+        if (c == '\'' || c == '"') {
+          quote_ = c;
+          state_ = State::kValue;
+        } else if (c == '>') {
+          state_ = State::kText;
+          started_ = true;
+          if (before_ != '/') ++open_;
+          if (Closed()) {
+            *used = static_cast<size_t>(p - data);
+            return true;
+          }
+        } else if (!Is(c, kSpaceByte)) {
+          before_ = c;
+        }
+        break;
+      case State::kValue:
+        if (c == quote_) {
+          state_ = State::kTag;
+          before_ = c;
+        } else if (const char* quote = Find(p - 1, end, quote_)) {
+          p = quote;
+        } else {
+          p = end;
+        }
+        break;
+      case State::kEndTag:
+        if (c == '>') {
+          state_ = State::kText;
+          --open_;
+          if (Closed() || open_ < 0) {
+            *used = static_cast<size_t>(p - data);
+            return true;
+          }
+        }
+        break;
+      case State::kBang:
+        run_ = 1;
+        state_ = c == '-' ? State::kBangDash : c == '[' ? State::kCdataOpen : State::kDeclaration;
+        if (state_ == State::kDeclaration && c == '>') state_ = State::kText;
+        break;
+      case State::kBangDash:
+        state_ = c == '-' ? State::kComment : State::kDeclaration;
+        run_ = 0;
+        if (state_ == State::kDeclaration && c == '>') state_ = State::kText;
+        break;
+      case State::kComment:
+        if (c == '>' && run_ >= 2) state_ = State::kText;
+        run_ = c == '-' ? run_ + 1 : 0;
+        break;
+      case State::kCdataOpen:
+        if (c != kCdataOpen[run_]) {
+          state_ = c == '>' ? State::kText : State::kDeclaration;
+        } else if (++run_ == static_cast<int>(sizeof(kCdataOpen) - 1)) {
+          state_ = State::kCdata;
+          run_ = 0;
+        }
+        break;
+      case State::kCdata:
+        if (c == '>' && run_ >= 2) state_ = State::kText;
+        run_ = c == ']' ? run_ + 1 : 0;
+        break;
+      case State::kPi:
+        if (c == '>' && run_ > 0) state_ = State::kText;
+        run_ = c == '?' ? 1 : 0;
+        break;
+      case State::kDeclaration:
+        if (c == '>') state_ = State::kText;
+        break;
+    }
+  }
+  *used = len;
+  return false;
 }
 
 }  // namespace internal

@@ -46,6 +46,12 @@ class XmlTokenScanner {
   // stops and later calls repeat the refusal.
   Result Scan(const char* data, size_t len);
 
+  // Whether the token refused (or being scanned) is a start tag: refused
+  // inside the stream, it begins a stanza or an element of one.
+  bool InStartTag() const {
+    return state_ == State::kLess || state_ == State::kStartTag || state_ == State::kValue;
+  }
+
  private:
   enum class State {
     kText,         // character data, also between stanzas and in the prolog
@@ -88,8 +94,8 @@ class XmlTokenScanner {
   uint64_t At(const char* p) const { return base_ + static_cast<uint64_t>(p - data_); }
   // The byte `back` bytes before `p` (1 or 2), also across reads.
   char ByteBefore(const char* p, size_t back) const;
-  // A name run may hold a prefix and a local name, each up to the limit.
-  uint64_t MaxNameRun() const { return 2 * static_cast<uint64_t>(limits_.max_name_bytes) + 1; }
+  // A name with its prefix ("prefix:local") is bounded as a whole.
+  uint64_t MaxNameRun() const { return static_cast<uint64_t>(limits_.max_name_bytes); }
 
   XmlStreamLimits limits_;
   State state_ = State::kText;
@@ -106,6 +112,38 @@ class XmlTokenScanner {
   bool in_name_ = false;      // a name run is open (start tag, end tag)
   char quote_ = 0;            // the quote that ends the current value
   int cdata_matched_ = 0;     // bytes of "[CDATA[" seen
+};
+
+// Follows the bytes of a stanza being dropped, up to its end, keeping
+// nothing: only the open elements are counted, so a stanza of any size or
+// depth costs a few bytes of state. Tokens are told apart as the scanner
+// does (tags, values, comments, CDATA sections, processing instructions,
+// declarations); what is not well-formed is passed over, and the parser
+// that takes the stream again refuses what follows if it is not XML.
+class XmlStanzaSkipper {
+ public:
+  // `open` elements of the stanza are open where skipping begins (0 when it
+  // begins at a token that may start the stanza itself), inside a CDATA
+  // section when `in_cdata`.
+  XmlStanzaSkipper(int open, bool in_cdata)
+      : state_(in_cdata ? State::kCdata : State::kText), open_(open) {}
+
+  // Skips the next bytes. Returns how many belong to the stanza, its last
+  // end tag included, or `len` and false when it goes on after them.
+  bool Skip(const char* data, size_t len, size_t* used);
+
+ private:
+  enum class State { kText, kLess, kTag, kValue, kEndTag, kBang, kBangDash, kComment, kCdataOpen,
+                     kCdata, kPi, kDeclaration };
+  // The end tag or empty element that closes the stanza has been seen.
+  bool Closed() const { return started_ && open_ == 0; }
+
+  State state_;
+  int64_t open_;
+  bool started_ = false;  // an element of the stanza has been seen open
+  char quote_ = 0;
+  char before_ = 0;       // the byte before, inside a tag (a '/' ends an empty element)
+  int run_ = 0;           // closing bytes matched ('-', ']', '?') or "[CDATA[" bytes
 };
 
 }  // namespace internal

@@ -4,6 +4,7 @@
 
 #include "jingle/talk_base/Thread.h"
 
+#include "jingle/buzz/HandOverBudget.h"
 #include "jingle/buzz/XmppTask.h"
 
 namespace buzz {
@@ -11,9 +12,14 @@ namespace buzz {
 // The engine's output and session handler, and the socket's listener.
 class XmppClient::Private : public XmppOutputHandler,
                             public XmppSessionHandler,
+                            public talk_base::MessageHandler,
                             public sigslot::has_slots<> {
  public:
   explicit Private(XmppClient* client) : client_(client) {}
+  ~Private() override {
+    HandOverBudget::Get().CancelWait(this);
+    if (paused_on_) paused_on_->Clear(this);
+  }
 
   void Attach(AsyncSocket* socket) {
     socket->SignalConnected.connect(this, &Private::OnSocketConnected);
@@ -46,20 +52,45 @@ class XmppClient::Private : public XmppOutputHandler,
  private:
   void OnSocketConnected() { client_->engine_->Connect(); }
 
+  // Reads while the hand-over budget has room. Once it is used up the
+  // socket is left unread (the peer's sends wait in TCP) until the main
+  // thread has worked the budget down; then reading goes on from here.
+  // After kReadTurn bytes the thread's other work (the tasks that take
+  // what was read) goes first, and reading goes on after it.
   void OnSocketRead() {
+    constexpr size_t kReadTurn = size_t{64} << 10;
     char buffer[4096];
     size_t read = 0;
-    while (client_->socket_ && client_->socket_->Read(buffer, sizeof(buffer), &read) && read > 0) {
+    size_t this_turn = 0;
+    HandOverBudget& budget = HandOverBudget::Get();
+    talk_base::Thread* thread = talk_base::Thread::Current();
+    while (client_->socket_) {
+      if (thread && budget.Full()) {
+        paused_on_ = thread;
+        budget.WhenRoom(thread, this);
+        return;
+      }
+      if (thread && this_turn >= kReadTurn) {
+        paused_on_ = thread;
+        thread->Post(this, HandOverBudget::kResumeMessage);
+        return;
+      }
+      if (!client_->socket_->Read(buffer, sizeof(buffer), &read) || read == 0) return;
+      this_turn += read;
       client_->SignalLogInput(buffer, static_cast<int>(read));
       client_->engine_->HandleInput(buffer, read);
     }
   }
+
+  // talk_base::MessageHandler: the budget has room again.
+  void OnMessage(talk_base::Message*) override { OnSocketRead(); }
 
   void OnSocketClosed() {
     client_->engine_->ConnectionClosed(client_->socket_ ? client_->socket_->GetError() : 0);
   }
 
   XmppClient* client_;
+  talk_base::Thread* paused_on_ = nullptr;  // where a resume may be queued
 };
 
 XmppClient::XmppClient(talk_base::TaskParent* parent)

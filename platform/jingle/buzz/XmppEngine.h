@@ -45,9 +45,14 @@ enum XmppReturnStatus {
 // session (state CLOSED) with an error code.
 //
 // Input is bounded by the stream limits (SetStreamLimits; XmlStreamLimits
-// has the defaults): a stanza, name or value past them closes the stream as
-// malformed XML does (ERROR_XML, subcode XmlStreamLimitCode(limit)), after
-// the engine has sent a <policy-violation/> stream error naming the limit.
+// has the defaults). Once the session is open, a stanza past them is dropped
+// whole and logged, and the session goes on: any player can send us one.
+// Before (during the login, when only the server speaks), and for the
+// stream's own framing at any time (a stream header past them, a token
+// between stanzas past max_stanza_bytes), the stream is closed as malformed
+// XML closes it (ERROR_XML, subcode XmlStreamLimitCode(limit)), after the
+// engine has sent a <policy-violation/> stream error naming the limit.
+// Each stanza dispatched is charged to the HandOverBudget.
 class XmppEngine : private XmlStreamHandler {
  public:
   enum State {
@@ -214,6 +219,7 @@ class XmppEngine : private XmlStreamHandler {
   void OnStreamStart(const XmlElement& stream) override;
   void OnStanza(std::unique_ptr<XmlElement> stanza) override;
   void OnStreamEnd() override;
+  void OnStanzaRefused(const XmlStreamError& error) override;
   void OnStreamError(const XmlStreamError& error) override;
 
   void SendStreamHeader();

@@ -2,8 +2,10 @@
 // to its hook, and dispatching stanzas once the session is open.
 
 #include "jingle/buzz/Constants.h"
+#include "jingle/buzz/HandOverBudget.h"
 #include "jingle/buzz/XmlPrinter_internal.h"
 #include "jingle/buzz/XmppEngine.h"
+#include "jingle/talk_base/Logging.h"
 
 namespace buzz {
 
@@ -56,9 +58,13 @@ void XmppEngine::OnStanza(std::unique_ptr<XmlElement> stanza) {
     case Phase::kLogin:
       login_hook_->OnElement(this, *stanza);
       return;
-    case Phase::kOpen:
+    case Phase::kOpen: {
+      // What the stanza's work holds until it reaches the main thread.
+      const HandOverBudget::CurrentScope scope(
+          HandOverBudget::Get().Take(parser_->stanza_bytes() + HandOverBudget::kPerStanzaBytes));
       Dispatch(std::move(stanza));
       return;
+    }
     default:
       return;
   }
@@ -80,8 +86,24 @@ void XmppEngine::OnFeatures(std::unique_ptr<XmlElement> features) {
 
 void XmppEngine::OnStreamEnd() { Close(ERROR_DOCUMENT_CLOSED, 0); }
 
+void XmppEngine::OnStanzaRefused(const XmlStreamError& error) {
+  if (phase_ == Phase::kOpen) {
+    // Anyone may send us a stanza: one past a limit goes, the session stays.
+    LOG(LS_WARNING) << "dropped a stanza from the server: " << error.message;
+    return;
+  }
+  // During the login only the server speaks, and the login cannot go on
+  // without what it sent.
+  OnStreamError(error);
+}
+
 void XmppEngine::OnStreamError(const XmlStreamError& error) {
   if (error.limit != XmlStreamLimit::kNone) SendPolicyViolation(error.limit);
+  if (error.kind == XmlStreamErrorKind::kBadEncoding && phase_ != Phase::kIdle &&
+      phase_ != Phase::kClosed) {
+    // XMPP streams are UTF-8; the peer is told at once.
+    SendLoginStanza(*MakeStreamError(StreamErrorCondition::kUnsupportedEncoding, std::string()));
+  }
   Close(ERROR_XML, error.code);
 }
 

@@ -47,15 +47,18 @@ void XmppTask::QueueStanza(const XmlElement* stanza) {
   if (!stanza) return;
   std::unique_ptr<XmlElement> kept = client_ ? client_->engine()->TakeStanza(stanza) : nullptr;
   if (!kept) kept = std::make_unique<XmlElement>(*stanza);
-  stanza_queue_.push_back(std::move(kept));
+  stanza_queue_.push_back(Queued{std::move(kept), HandOverBudget::Current()});
   Wake();
 }
 
 const XmlElement* XmppTask::NextStanza() {
   next_stanza_.reset();
+  next_charge_.reset();
   if (stanza_queue_.empty()) return nullptr;
-  next_stanza_ = std::move(stanza_queue_.front());
+  next_stanza_ = std::move(stanza_queue_.front().stanza);
+  next_charge_ = std::move(stanza_queue_.front().charge);
   stanza_queue_.pop_front();
+  HandOverBudget::SetCurrent(next_charge_);
   return next_stanza_.get();
 }
 
@@ -123,7 +126,8 @@ std::unique_ptr<XmlElement> XmppTask::MakeIqResult(const XmlElement* query) {
   auto result = std::make_unique<XmlElement>(QN_IQ);
   result->SetAttr(QN_TYPE, STR_RESULT);
   if (query && query->HasAttr(QN_FROM)) result->SetAttr(QN_TO, query->Attr(QN_FROM));
-  if (query) result->SetAttr(QN_ID, query->Attr(QN_ID));
+  // A request without an id gets an answer without one, as its errors do.
+  if (query && query->HasAttr(QN_ID)) result->SetAttr(QN_ID, query->Attr(QN_ID));
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "jingle/buzz/HandOverBudget.h"
 #include "jingle/buzz/Jid.h"
 #include "jingle/buzz/XmlElement.h"
 #include "jingle/buzz/XmppEngine.h"
@@ -75,7 +76,9 @@ class XmppTask : public XmppTaskParentInterface,
   // return true, and `stanza` stays valid until it leaves the queue. At
   // HL_PEEK, or for any other element, a copy is kept.
   virtual void QueueStanza(const XmlElement* stanza);
-  // The oldest queued stanza, or null; valid until the next call.
+  // The oldest queued stanza, or null; valid until the next call. Its
+  // HandOverBudget charge is this thread's current one meanwhile, so what
+  // the task posts for it to the main thread holds the charge on.
   const XmlElement* NextStanza();
   // No more stanzas are offered to this task.
   void StopWatchingStanzas();
@@ -97,8 +100,13 @@ class XmppTask : public XmppTaskParentInterface,
   XmppClient* client_;  // borrowed; cleared when the client goes first
   std::string id_;
   bool watching_ = false;
-  std::deque<std::unique_ptr<XmlElement>> stanza_queue_;
+  struct Queued {
+    std::unique_ptr<XmlElement> stanza;
+    std::shared_ptr<HandOverBudget::Charge> charge;  // may be null
+  };
+  std::deque<Queued> stanza_queue_;
   std::unique_ptr<XmlElement> next_stanza_;
+  std::shared_ptr<HandOverBudget::Charge> next_charge_;
 };
 
 }  // namespace buzz

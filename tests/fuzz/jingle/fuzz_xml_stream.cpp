@@ -92,6 +92,11 @@ class LimitHandler : public RoundTripHandler {
     Check(limit == (error.limit != buzz::XmlStreamLimit::kNone));
     if (limit) Check(error.code == buzz::XmlStreamLimitCode(error.limit));
   }
+  // A stanza dropped names the limit it passed.
+  void OnStanzaRefused(const buzz::XmlStreamError& error) override {
+    Check(error.limit != buzz::XmlStreamLimit::kNone);
+    Check(error.code == buzz::XmlStreamLimitCode(error.limit));
+  }
 
  private:
   static int Depth(const buzz::XmlElement& element) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "jingle/buzz/HandOverBudget.h"
 
 namespace {
 
@@ -38,6 +39,38 @@ TEST(PostOnMainThreadTest, ARecordReachesItsCallbackOnceAndIsFreedWhenDroppedUnr
   MainQueue()->removeAllFunctionsToBePerformed();
   EXPECT_EQ(Counted::alive, 0);
   EXPECT_EQ(received, nullptr);
+}
+
+// Posted while the XMPP thread works on a stanza, a function holds the
+// stanza's hand-over charge until it has run or is dropped unrun; posted
+// outside, it holds none.
+TEST(PostOnMainThreadTest, AFunctionHoldsItsStanzasHandOverChargeUntilItHasRun) {
+  buzz::HandOverBudget& budget = buzz::HandOverBudget::Get();
+  const size_t before = budget.used();
+  int ran = 0;
+  {
+    const buzz::HandOverBudget::CurrentScope scope(budget.Take(1000));
+    buzz::PostOnMainThread::PostToMain([&ran] { ++ran; });
+    buzz::PostOnMainThread::PostToMain([&ran] { ++ran; });
+  }
+  EXPECT_EQ(budget.used(), before + 1000);  // the stanza is gone, its posts wait
+  buzz::PostOnMainThread::PostToMain([&ran] { ++ran; });
+  std::vector<std::function<void()>> jobs = MainQueue()->takeAllFunctionsToPerform();
+  ASSERT_EQ(jobs.size(), 3u);
+  jobs[0]();
+  jobs[0] = nullptr;
+  EXPECT_EQ(budget.used(), before + 1000);
+  jobs[1]();
+  jobs.clear();
+  EXPECT_EQ(ran, 2);
+  EXPECT_EQ(budget.used(), before);
+
+  {
+    const buzz::HandOverBudget::CurrentScope scope(budget.Take(500));
+    buzz::PostOnMainThread::PostToMain([&ran] { ++ran; });
+  }
+  MainQueue()->removeAllFunctionsToBePerformed();
+  EXPECT_EQ(budget.used(), before);
 }
 
 }  // namespace

@@ -245,6 +245,10 @@ TEST_F(GameTaskTest, PushesAreTakenAndAnswered) {
        false, "type=\"error\""},
       {"our server with a resource", "<iq type='set' id='p9' from='localhost/x'><query xmlns='test:iq:ping'/></iq>",
        false, "type=\"error\""},
+
+      // Every iq carries an id and its answer the same one: none could name this one.
+      {"a table push without an id", "<iq type='set' from='t1@game.localhost/r'><query xmlns='test:iq:ping'/></iq>",
+       true, ""},
   };
   for (const Row& row : rows) {
     got.clear();

@@ -77,6 +77,41 @@ TEST(QNameDeathTest, NamesPastTheTableStillCompareByText) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// What another player can send: messages whose elements each carry a new
+// namespace of up to 60 KiB, then many short new names. The table keeps no
+// more than its byte budget; the names past it still work.
+void FloodTheTableFromOutside() {
+  const size_t before = QName::InternedBytes();
+  EXPECT_LE(before, QName::kInternedBytesBudget);
+  std::vector<std::unique_ptr<XmlElement>> kept;
+  for (int i = 0; i < 300; ++i) {
+    const std::string ns = "urn:" + std::to_string(i) + ":" + std::string(60 << 10, 'n');
+    auto message = XmlElement::ForStr("<message xmlns='" + ns + "'><body>x</body></message>");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->Name(), QName(ns, "message"));
+    if (i % 100 == 0) kept.push_back(std::move(message));
+  }
+  for (int i = 0; i < 20000; ++i) {
+    auto element = XmlElement::ForStr("<n" + std::to_string(i) + " xmlns='urn:short'/>");
+    ASSERT_TRUE(element);
+  }
+  EXPECT_LE(QName::InternedBytes(), QName::kInternedBytesBudget);
+  EXPECT_EQ(kept[2]->Name().Namespace(), "urn:200:" + std::string(60 << 10, 'n'));
+  EXPECT_EQ(kept[2]->FirstElement()->Name().LocalPart(), "body");
+  EXPECT_EQ(QName("urn:short", "n19999"), QName("urn:short", "n19999"));
+  EXPECT_EQ(QName(NS_CLIENT, "iq"), QN_IQ);
+}
+
+TEST(QNameDeathTest, OutsideTextCannotGrowTheTablePastItsBudget) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        FloodTheTableFromOutside();
+        std::exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 // Nodes take their memory from a per-thread pool; one made on a thread and
 // freed on another is fine.
 TEST(XmlElementTest, ElementsMayBeFreedOnAnotherThread) {

@@ -35,6 +35,10 @@ class Recorder : public XmlStreamHandler {
     if (on_stanza) on_stanza();
   }
   void OnStreamEnd() override { events.push_back("end"); }
+  void OnStanzaRefused(const XmlStreamError& error) override {
+    events.push_back("refused " + std::to_string(static_cast<int>(error.limit)));
+    refusals.push_back(error);
+  }
   void OnStreamError(const XmlStreamError& error) override {
     events.push_back("error " + std::to_string(static_cast<int>(error.kind)));
     last_error = error;
@@ -42,6 +46,7 @@ class Recorder : public XmlStreamHandler {
 
   std::vector<std::string> events;
   std::vector<std::unique_ptr<XmlElement>> stanzas;
+  std::vector<XmlStreamError> refusals;
   XmlStreamError last_error;
   std::function<void()> on_start;
   std::function<void()> on_stanza;
@@ -169,7 +174,10 @@ TEST_F(XmlStreamParserTest, ErrorsAreReportedOnceAndStick) {
       {"unbound prefix", std::string(kStreamStart) + "<x:iq/>", "error 0"},
       {"bad utf-8", std::string(kStreamStart) + "<iq>\xff</iq>", "error 0"},
       {"doctype", "<!DOCTYPE x [<!ENTITY a 'b'>]><stream:stream/>", "error 2"},
-      {"too deep", std::string(kStreamStart) + Repeat("<a>", kMaxXmlDepth), "error 1"},
+      {"another encoding declared", "<?xml version='1.0' encoding='UTF-16'?><stream:stream/>",
+       "error 4"},
+      {"a comment between stanzas past the limit",
+       std::string(kStreamStart) + "<!--" + std::string(size_t{1} << 20, 'c') + "--><iq/>", "error 3"},
   };
   for (const Case& c : cases) {
     Recorder recorder;
@@ -214,8 +222,40 @@ TEST_F(XmlStreamParserTest, ResetClearsAnErrorAndAHalfStanza) {
   EXPECT_EQ(recorder_.stanzas.back()->Attr(QN_ID), "3");
 }
 
+// Feeds `input` at once and in 3-byte reads: a stanza past a limit is
+// dropped whole, named in OnStanzaRefused, and the stream goes on with the
+// stanza "after".
+void ParseAndCheck(const XmlStreamLimits& limits, const std::string& name, const std::string& input,
+                   XmlStreamLimit refused) {
+  for (size_t read : {input.size(), size_t{3}}) {
+    SCOPED_TRACE(name + (read == 3 ? " in 3-byte reads" : " at once"));
+    Recorder recorder;
+    auto parser = XmlStreamParser::Create(&recorder, limits);
+    for (size_t at = 0; at < input.size(); at += read) {
+      parser->Parse(input.data() + at, std::min(read, input.size() - at));
+    }
+    EXPECT_FALSE(parser->failed());
+    if (refused == XmlStreamLimit::kNone) {
+      EXPECT_EQ(recorder.stanzas.size(), 2u);
+      EXPECT_TRUE(recorder.refusals.empty());
+      continue;
+    }
+    ASSERT_EQ(recorder.stanzas.size(), 1u);
+    EXPECT_EQ(recorder.stanzas[0]->Name().LocalPart(), "after");
+    ASSERT_EQ(recorder.refusals.size(), 1u);
+    const XmlStreamError& error = recorder.refusals[0];
+    EXPECT_EQ(error.limit, refused);
+    EXPECT_EQ(error.code, XmlStreamLimitCode(refused));
+    EXPECT_EQ(error.kind, refused == XmlStreamLimit::kDepth ? XmlStreamErrorKind::kTooDeep
+                                                            : XmlStreamErrorKind::kLimitExceeded);
+    EXPECT_EQ(error.message, XmlStreamLimitText(refused));
+  }
+}
+
 // Each limit holds exactly at its value, fed at once and in 3-byte reads
 // (held back by the scanner, then checked where expat reports the token).
+// A stanza past one is dropped whole, named in OnStanzaRefused, and the
+// stream goes on with the next stanza.
 TEST(XmlStreamLimitsTest, LimitsHoldAtTheirBoundaries) {
   XmlStreamLimits limits;
   limits.max_stanza_bytes = 64;
@@ -234,9 +274,12 @@ TEST(XmlStreamLimitsTest, LimitsHoldAtTheirBoundaries) {
       {"name at the limit", "<abcdef/>", XmlStreamLimit::kNone},
       {"name past it", "<abcdefg/>", XmlStreamLimit::kNameBytes},
       {"attribute name past it", "<m abcdefg='1'/>", XmlStreamLimit::kNameBytes},
-      {"prefix and local name each at the limit", "<abcdef:abcdef xmlns:abcdef='u'/>",
-       XmlStreamLimit::kNone},
-      {"prefix past it", "<abcdefg:a xmlns:abcdefg='u'/>", XmlStreamLimit::kNameBytes},
+      // A prefixed name counts whole ("xmlns:p" too).
+      {"prefix declaration on the stanza", "<p:bcd xmlns:p='u'/>", XmlStreamLimit::kNameBytes},
+      {"prefix declaration past it", "<m><a xmlns:pq='u'/></m>", XmlStreamLimit::kNameBytes},
+      {"value past it in a child", "<m><a b='123456789'/></m>", XmlStreamLimit::kAttributeValueBytes},
+      {"namespace past it in a child", "<m><a xmlns='123456789'><b/></a></m>",
+       XmlStreamLimit::kAttributeValueBytes},
       {"stanza at the limit", "<m>" + std::string(57, 'x') + "</m>", XmlStreamLimit::kNone},
       {"stanza past it", "<m>" + std::string(58, 'x') + "</m>", XmlStreamLimit::kStanzaBytes},
       {"one tag past it", "<m a='1' b='2' c='3' d='4' e='5' f='6' g='7' h='8' i='9' j='0' k='1'/>",
@@ -245,32 +288,38 @@ TEST(XmlStreamLimitsTest, LimitsHoldAtTheirBoundaries) {
       {"elements past it", "<m><a/><b/><c/><d/></m>", XmlStreamLimit::kElementsPerStanza},
       {"depth at the limit", "<m><a><b/></a></m>", XmlStreamLimit::kNone},
       {"depth past it", "<m><a><b><c/></b></a></m>", XmlStreamLimit::kDepth},
+      {"depth past it, then more", "<m><a><b><c><d/></c><c/></b></a><a/></m>", XmlStreamLimit::kDepth},
+      {"comments past the stanza's bytes", "<m>" + Repeat("<!--12345-->", 6) + "</m>",
+       XmlStreamLimit::kStanzaBytes},
+      {"text past it in CDATA", "<m><![CDATA[" + std::string(40, 'x') + "<a></m>" +
+                                    std::string(20, 'x') + "]]></m>",
+       XmlStreamLimit::kStanzaBytes},
   };
   for (const Case& c : cases) {
     // A stream header that fits the small limits.
     const std::string input = "<s>" + c.stanza + "<after/>";
-    for (size_t read : {input.size(), size_t{3}}) {
-      SCOPED_TRACE(std::string(c.name) + (read == 3 ? " in 3-byte reads" : " at once"));
-      Recorder recorder;
-      auto parser = XmlStreamParser::Create(&recorder, limits);
-      for (size_t at = 0; at < input.size(); at += read) {
-        parser->Parse(input.data() + at, std::min(read, input.size() - at));
-      }
-      if (c.refused == XmlStreamLimit::kNone) {
-        EXPECT_FALSE(parser->failed());
-        EXPECT_EQ(recorder.stanzas.size(), 2u);
-        continue;
-      }
-      EXPECT_TRUE(parser->failed());
-      EXPECT_TRUE(recorder.stanzas.empty());
-      EXPECT_EQ(recorder.last_error.limit, c.refused);
-      EXPECT_EQ(recorder.last_error.code, XmlStreamLimitCode(c.refused));
-      EXPECT_EQ(recorder.last_error.kind, c.refused == XmlStreamLimit::kDepth
-                                              ? XmlStreamErrorKind::kTooDeep
-                                              : XmlStreamErrorKind::kLimitExceeded);
-      EXPECT_EQ(recorder.last_error.message, XmlStreamLimitText(c.refused));
-    }
+    ParseAndCheck(limits, c.name, input, c.refused);
   }
+}
+
+// Prefixed names are bounded as sent, prefix and colon included.
+TEST(XmlStreamLimitsTest, PrefixedNamesCountWhole) {
+  XmlStreamLimits limits;
+  limits.max_name_bytes = 10;
+  const std::string header = "<s xmlns:abc='u'>";
+  struct Case {
+    const char* name;
+    std::string stanza;
+    XmlStreamLimit refused;
+  } cases[] = {
+      {"element name at the limit", "<abc:defghi/>", XmlStreamLimit::kNone},
+      {"element name past it", "<abc:defghij/>", XmlStreamLimit::kNameBytes},
+      {"attribute name at the limit", "<m abc:defghi='1'/>", XmlStreamLimit::kNone},
+      {"attribute name past it", "<m abc:defghij='1'/>", XmlStreamLimit::kNameBytes},
+      {"declaration at the limit", "<m xmlns:defg='u'/>", XmlStreamLimit::kNone},
+      {"declaration past it", "<m xmlns:defgh='u'/>", XmlStreamLimit::kNameBytes},
+  };
+  for (const Case& c : cases) ParseAndCheck(limits, c.name, header + c.stanza + "<after/>", c.refused);
 }
 
 // expat keeps each new name for its parser's life; after many, the stream

@@ -55,7 +55,7 @@ TEST(XmlTokenScannerTest, RefusesWhatItCannotHoldBack) {
   XmlStreamLimits limits;
   limits.max_stanza_bytes = 40;
   limits.max_attribute_value_bytes = 8;
-  limits.max_name_bytes = 4;  // a name run may hold 2 * 4 + 1 bytes (prefix:local)
+  limits.max_name_bytes = 4;  // a prefixed name ("prefix:local") as a whole
   struct Refusal {
     const char* name;
     std::vector<std::string> reads;
@@ -64,6 +64,9 @@ TEST(XmlTokenScannerTest, RefusesWhatItCannotHoldBack) {
   } cases[] = {
       {"value", {"<s><m a='12345", "6789"}, XmlStreamLimit::kAttributeValueBytes, 3},
       {"element name", {"<s><abcd", "efghij"}, XmlStreamLimit::kNameBytes, 3},
+      {"prefixed name", {"<s><ab", ":cd"}, XmlStreamLimit::kNameBytes, 3},
+      {"comment ended in the read", {"<s><!--" + std::string(40, 'x') + "--><m/>"},
+       XmlStreamLimit::kStanzaBytes, 3},
       {"end tag name", {"<s></abcdefghij"}, XmlStreamLimit::kNameBytes, 3},
       {"reference", {"<s>x &abcde"}, XmlStreamLimit::kNameBytes, 5},
       {"long token", {"<s><m a='1' b='2' c='3'", " d='4' e='5' f='6' gh"},
@@ -79,9 +82,9 @@ TEST(XmlTokenScannerTest, RefusesWhatItCannotHoldBack) {
     result = scanner.Scan("<x/>", 4);  // the refusal stays
     EXPECT_EQ(result.refused, c.limit) << c.name;
   }
-  // Just within: a name run of 9 bytes, a value of 8.
+  // Just within: a prefixed name of 4 bytes, a value of 8.
   XmlTokenScanner scanner(limits);
-  const std::string within = "<s><abcd:efgh a='12345678'";
+  const std::string within = "<s><ab:c a='12345678'";
   EXPECT_EQ(scanner.Scan(within.data(), within.size()).refused, XmlStreamLimit::kNone);
 }
 

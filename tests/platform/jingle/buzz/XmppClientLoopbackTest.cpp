@@ -10,12 +10,15 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <regex>
 #include <string>
 #include <thread>
 
 #include "TestTasks.h"
 #include "XmppEngineTestUtil.h"
+#include "jingle/buzz/HandOverBudget.h"
 #include "jingle/buzz/XmppPump.h"
 #include "jingle/buzz/XmppSocket.h"
 #include "jingle/talk_base/Thread.h"
@@ -217,6 +220,89 @@ TEST_F(LoopbackTest, DisconnectClosesTheStreamFromOurSide) {
   PumpUntilClosed();
   EXPECT_EQ(server_.failure, "");
   EXPECT_EQ(pump_.client()->GetError(nullptr), XmppEngine::ERROR_NONE);
+}
+
+// Keeps the hand-over charge of every message it works off, as posts that
+// wait for a busy main thread do.
+class HoldingTask : public XmppTask {
+ public:
+  explicit HoldingTask(XmppTaskParentInterface* parent) : XmppTask(parent, XmppEngine::HL_ALL) {}
+  bool HandleStanza(const XmlElement* stanza) override {
+    if (stanza->Name() != QN_MESSAGE) return false;
+    QueueStanza(stanza);
+    return true;
+  }
+  int ProcessStart() override {
+    if (!NextStanza()) return STATE_BLOCKED;
+    ++*count;
+    held->push_back(HandOverBudget::Current());
+    return STATE_START;
+  }
+  int* count = nullptr;
+  std::vector<std::shared_ptr<HandOverBudget::Charge>>* held = nullptr;
+};
+
+// A burst bigger than the hand-over budget waits in the socket: the client
+// stops reading while the budget is used up and reads on once what holds it
+// is let go, so what waits stays within the budget and one stanza; all the
+// messages arrive, in order, and the budget is empty again at the end.
+TEST_F(LoopbackTest, ABurstWaitsInTheSocketWhileTheHandOverBudgetIsFull) {
+  HandOverBudget& budget = HandOverBudget::Get();
+  const size_t old_limit = budget.limit();
+  constexpr size_t kLimit = size_t{1} << 20;
+  constexpr int kMessages = 120;
+  const std::string body(100 << 10, 'b');
+  budget.SetLimit(kLimit);
+  budget.ResetPeak();
+  server_.Start([&body](ScriptedServer* server) -> std::string {
+    if (!server->OpenStream()) return "no stream header";
+    for (int i = 0; i < kMessages; ++i) {
+      server->Send("<message from='rival@localhost/r' id='m" + std::to_string(i) + "'><body>" +
+                   body + "</body></message>");
+    }
+    return server->ReadUntil("</stream:stream>") ? "" : "no stream close";
+  });
+  int count = 0;
+  std::vector<std::shared_ptr<HandOverBudget::Charge>> held;
+  struct Starter : sigslot::has_slots<> {
+    Starter(XmppClient* c, int* n, std::vector<std::shared_ptr<HandOverBudget::Charge>>* h)
+        : client(c), count(n), held(h) {}
+    void OnState(XmppEngine::State state) {
+      if (state != XmppEngine::STATE_OPEN) return;
+      auto* task = new HoldingTask(client);
+      task->count = count;
+      task->held = held;
+      task->Start();
+    }
+    XmppClient* client;
+    int* count;
+    std::vector<std::shared_ptr<HandOverBudget::Charge>>* held;
+  } starter(pump_.client(), &count, &held);
+  pump_.client()->SignalStateChange.connect(&starter, &Starter::OnState);
+  LogIn();
+  int stalls = 0;
+  size_t most_held = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (count < kMessages && std::chrono::steady_clock::now() < deadline) {
+    const int before = count;
+    thread_.ProcessMessages(20);
+    most_held = std::max(most_held, budget.used());
+    if (count == before && budget.Full()) {
+      // Nothing more is read while the budget is full: let the held go.
+      ++stalls;
+      held.clear();
+    }
+  }
+  pump_.DoDisconnect();
+  PumpUntilClosed();
+  EXPECT_EQ(server_.failure, "");
+  EXPECT_EQ(count, kMessages);
+  EXPECT_GE(stalls, 5);
+  EXPECT_LE(most_held, kLimit + body.size() + 4096);
+  EXPECT_LE(budget.peak(), kLimit + 2 * (body.size() + 4096));
+  held.clear();
+  EXPECT_EQ(budget.used(), 0u);
+  budget.SetLimit(old_limit);
 }
 
 }  // namespace

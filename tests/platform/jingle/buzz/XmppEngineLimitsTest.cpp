@@ -1,9 +1,13 @@
-// What hostile input from the server gets: each kind is refused with a
-// policy-violation stream error naming the limit, and the session closes as
-// for malformed XML (ERROR_XML, subcode XmlStreamLimitCode). Each case is fed
-// in 4 KiB reads, as the client reads its socket, and at once followed by
-// another stanza: the first road meets the limits while a token is still held
-// back, the second in what expat reports.
+// What hostile input gets. Once the session is open anyone may send us a
+// stanza (another player, through the server), so a stanza past a limit is
+// dropped whole and logged, and the session goes on: the next stanza
+// arrives. What ends the session is the stream's own framing past a limit
+// (the server's stream header, a token between stanzas) and a stanza past
+// one during the login, when only the server speaks: then a policy-violation
+// stream error names the limit and the session closes as for malformed XML
+// (ERROR_XML, subcode XmlStreamLimitCode). Each case is fed in 4 KiB reads,
+// as the client reads its socket, and at once: the first road meets the
+// limits while a token is still held back, the second in what expat reports.
 
 #include <gtest/gtest.h>
 
@@ -57,11 +61,14 @@ class Keeper : public XmppStanzaHandler {
 
 // One engine, connected, fed the server's side of a stream.
 struct Session {
-  Session() {
+  // With `log_in` false the login hook never ends the login.
+  explicit Session(bool log_in = true) {
     engine->SetOutputHandler(&output);
     engine->SetSessionHandler(&states);
     engine->SetUser(Jid("me@localhost"));
-    engine->SetLoginHook(std::make_unique<ScriptedLoginHook>());
+    auto hook = std::make_unique<ScriptedLoginHook>();
+    if (!log_in) hook->on_features = [](XmppEngine*, const XmlElement&) {};
+    engine->SetLoginHook(std::move(hook));
     engine->AddStanzaHandler(&keeper, XmppEngine::HL_ALL);
     engine->Connect();
     output.Take();  // our stream header
@@ -85,25 +92,64 @@ std::string PolicyViolation(XmlStreamLimit limit) {
          std::string(XmlStreamLimitText(limit)) + "</text></stream:error></stream:stream>";
 }
 
-TEST(XmppEngineLimitsTest, HostileInputIsRefusedWithAPolicyViolation) {
+TEST(XmppEngineLimitsTest, AStanzaPastALimitIsDroppedAndTheSessionGoesOn) {
+  const XmlStreamLimits limits;
+  const std::string chat = "<message from='rival@localhost/r' to='me@localhost' type='chat'>";
+  struct Case {
+    const char* name;
+    std::string stanza;
+  } cases[] = {
+      {"a chat message nested 257 deep",
+       chat + Repeat("<a>", 257) + "x" + Repeat("</a>", 257) + "</message>"},
+      {"nested 200,000 deep", chat + Repeat("<a>", 200000) + Repeat("</a>", 200000) + "</message>"},
+      {"a 200 KB message of 50,001 elements", chat + Repeat("<a/>", 50001) + "</message>"},
+      {"past the elements inside an element, then on",
+       chat + "<x>" + Repeat("<a/>", 50001) + "</x><body>more</body></message>"},
+      {"oversized stanza", chat + "<body>" + std::string(size_t{2} << 20, 'x') + "</body></message>"},
+      {"oversized stanza of small elements",
+       chat + Repeat("<b>" + std::string(200, 'x') + "</b>", 6000) + "</message>"},
+      {"oversized attribute", "<message a='" + std::string(100 << 10, 'x') + "'/>"},
+      {"oversized attribute in a child",
+       chat + "<body a='" + std::string(100 << 10, 'x') + "'>hi</body></message>"},
+      {"oversized namespace", "<message xmlns:p='" + std::string(100 << 10, 'x') + "'/>"},
+      {"oversized element name", "<m" + std::string(3000, 'x') + "/>"},
+      {"oversized attribute name", "<message a" + std::string(3000, 'x') + "='1'/>"},
+      {"a 2,025-byte prefixed name",
+       chat + "<" + std::string(1000, 'p') + ":" + std::string(1024, 'l') + " xmlns:" +
+           std::string(1000, 'p') + "='urn:x'/></message>"},
+      {"a name just past the limit in a child",
+       chat + "<" + std::string(limits.max_name_bytes + 1, 'n') + "/></message>"},
+      {"a stanza of comments alone",
+       chat + Repeat("<!--" + std::string(1000, 'c') + "-->", 3000) + "</message>"},
+      {"an oversized CDATA section holding markup",
+       chat + "<body><![CDATA[" + std::string(size_t{2} << 20, 'x') + "</body></message><message>" +
+           "]]></body></message>"},
+      {"an attribute value holding markup, past the stanza's bytes",
+       chat + Repeat("<a v='&lt;/message>'/>", 60000) + "<b v='</message>'/></message>"},
+  };
+  for (const Case& c : cases) {
+    const std::string input = Open(c.stanza + "<message id='next'><body>hi</body></message>");
+    for (size_t read : {kRead, input.size()}) {
+      SCOPED_TRACE(std::string(c.name) + (read == kRead ? " in 4 KiB reads" : " at once"));
+      Session session;
+      session.Feed(input, read);
+      EXPECT_EQ(session.engine->GetState(), XmppEngine::STATE_OPEN);
+      EXPECT_EQ(session.engine->GetError(nullptr), XmppEngine::ERROR_NONE);
+      ASSERT_EQ(session.keeper.kept.size(), 1u);
+      EXPECT_EQ(session.keeper.kept[0]->Attr(QN_ID), "next");
+      EXPECT_EQ(session.keeper.kept[0]->TextNamed(QN_BODY), "hi");
+      EXPECT_EQ(session.output.Take(), "");
+      EXPECT_EQ(session.output.closes, 0);
+    }
+  }
+}
+
+TEST(XmppEngineLimitsTest, FramingPastALimitEndsTheSessionWithAPolicyViolation) {
   struct Case {
     const char* name;
     std::string input;
     XmlStreamLimit limit;
   } cases[] = {
-      {"oversized stanza", Open("<message><body>" + std::string(size_t{2} << 20, 'x') + "</body></message>"),
-       XmlStreamLimit::kStanzaBytes},
-      {"oversized stanza of small elements",
-       Open("<message>" + Repeat("<b>" + std::string(200, 'x') + "</b>", 6000) + "</message>"),
-       XmlStreamLimit::kStanzaBytes},
-      {"oversized attribute", Open("<message a='" + std::string(100 << 10, 'x') + "'/>"),
-       XmlStreamLimit::kAttributeValueBytes},
-      {"oversized namespace", Open("<message xmlns:p='" + std::string(100 << 10, 'x') + "'/>"),
-       XmlStreamLimit::kAttributeValueBytes},
-      {"oversized element name", Open("<m" + std::string(3000, 'x') + "/>"),
-       XmlStreamLimit::kNameBytes},
-      {"oversized attribute name", Open("<message a" + std::string(3000, 'x') + "='1'/>"),
-       XmlStreamLimit::kNameBytes},
       {"oversized stream-header attribute",
        "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
        "id='abc' version='1.0' a='" + std::string(100 << 10, 'x') + "'>",
@@ -112,19 +158,21 @@ TEST(XmppEngineLimitsTest, HostileInputIsRefusedWithAPolicyViolation) {
        "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
        "id='abc' version='1.0'" + Attributes(1100, std::string(1000, 'x')) + ">",
        XmlStreamLimit::kStanzaBytes},
-      {"too many elements", Open("<message>" + Repeat("<a/>", 60000) + "</message>"),
-       XmlStreamLimit::kElementsPerStanza},
-      {"deep nesting", Open("<message>" + Repeat("<a>", 300)), XmlStreamLimit::kDepth},
+      {"stream-header declarations past one value's bytes together",
+       "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+       "id='abc' version='1.0' xmlns:p1='" + std::string(40 << 10, 'x') + "' xmlns:p2='" +
+           std::string(40 << 10, 'x') + "'>",
+       XmlStreamLimit::kAttributeValueBytes},
+      {"a comment between stanzas past the stanza bytes",
+       Open("<!--" + std::string(size_t{1} << 20, 'c') + "-->"), XmlStreamLimit::kStanzaBytes},
+      {"a processing instruction between stanzas past them",
+       Open("<?pi " + std::string(size_t{1} << 20, 'c') + "?>"), XmlStreamLimit::kStanzaBytes},
   };
   for (const Case& c : cases) {
     for (bool at_once : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (at_once ? " at once" : " in 4 KiB reads"));
       Session session;
-      if (at_once) {
-        session.Feed(c.input + "<presence/>", c.input.size() + 11);
-      } else {
-        session.Feed(c.input, kRead);
-      }
+      session.Feed(c.input + "<presence/>", at_once ? c.input.size() + 11 : kRead);
       int subcode = 0;
       EXPECT_EQ(session.engine->GetState(), XmppEngine::STATE_CLOSED);
       EXPECT_EQ(session.engine->GetError(&subcode), XmppEngine::ERROR_XML);
@@ -136,6 +184,38 @@ TEST(XmppEngineLimitsTest, HostileInputIsRefusedWithAPolicyViolation) {
       EXPECT_EQ(session.engine->GetStreamError(), nullptr);  // the server sent none
     }
   }
+}
+
+// During the login only the server speaks, and the login cannot go on
+// without what it sent: a stanza past a limit closes the stream as before.
+TEST(XmppEngineLimitsTest, AStanzaPastALimitDuringTheLoginEndsIt) {
+  Session session(/*log_in=*/false);
+  session.Feed(Open("<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>" + Repeat("<a>", 300)), kRead);
+  int subcode = 0;
+  EXPECT_EQ(session.engine->GetState(), XmppEngine::STATE_CLOSED);
+  EXPECT_EQ(session.engine->GetError(&subcode), XmppEngine::ERROR_XML);
+  EXPECT_EQ(subcode, XmlStreamLimitCode(XmlStreamLimit::kDepth));
+  EXPECT_EQ(session.output.Take(), PolicyViolation(XmlStreamLimit::kDepth));
+}
+
+// XMPP streams are UTF-8: a server declaring another encoding is told so
+// and the session ends at once, not at the login's time-out.
+TEST(XmppEngineLimitsTest, AnotherEncodingIsRefusedAtOnce) {
+  Session session;
+  session.Feed("<?xml version='1.0' encoding='UTF-16'?>" + Open(""), kRead);
+  int subcode = 0;
+  EXPECT_EQ(session.engine->GetState(), XmppEngine::STATE_CLOSED);
+  EXPECT_EQ(session.engine->GetError(&subcode), XmppEngine::ERROR_XML);
+  EXPECT_NE(subcode, 0);
+  EXPECT_EQ(session.output.Take(),
+            "<stream:error><unsupported-encoding xmlns=\"urn:ietf:params:xml:ns:xmpp-streams\"/>"
+            "</stream:error></stream:stream>");
+  EXPECT_TRUE(session.keeper.kept.empty());
+
+  Session utf8;
+  utf8.Feed("<?xml version='1.0' encoding='utf-8'?>" + Open("<message id='m'/>"), kRead);
+  EXPECT_EQ(utf8.engine->GetState(), XmppEngine::STATE_OPEN);
+  EXPECT_EQ(utf8.keeper.kept.size(), 1u);
 }
 
 // Large but within the limits: many attributes (built in linear time), the
@@ -174,17 +254,21 @@ TEST(XmppEngineLimitsTest, StanzasWithinTheLimitsAreTaken) {
   EXPECT_EQ(session.keeper.kept[0]->Attr(QName("", "a19999")), "v");
 }
 
-// Stanzas complete before the refused one, even in the same read, are
-// still dispatched; nothing after it is.
-TEST(XmppEngineLimitsTest, StanzasBeforeTheRefusedOneAreDispatched) {
+// Stanzas before and after the refused one, even in the same read, are
+// dispatched in order; only the refused one is missing.
+TEST(XmppEngineLimitsTest, StanzasAroundTheRefusedOneAreDispatched) {
   Session session;
   session.Feed(Open("<message id='first'/><message id='second'><body>hi</body></message>"
-                    "<message a='" + std::string(100 << 10, 'x') + "'/><message id='after'/>"),
+                    "<message a='" + std::string(100 << 10, 'x') + "'/><message id='after'/>"
+                    "<message>" + Repeat("<a>", 300) + Repeat("</a>", 300) + "</message>"
+                    "<message id='last'/>"),
                size_t{1} << 20);
-  ASSERT_EQ(session.keeper.kept.size(), 2u);
+  ASSERT_EQ(session.keeper.kept.size(), 4u);
   EXPECT_EQ(session.keeper.kept[0]->Attr(QN_ID), "first");
   EXPECT_EQ(session.keeper.kept[1]->TextNamed(QN_BODY), "hi");
-  EXPECT_EQ(session.engine->GetError(nullptr), XmppEngine::ERROR_XML);
+  EXPECT_EQ(session.keeper.kept[2]->Attr(QN_ID), "after");
+  EXPECT_EQ(session.keeper.kept[3]->Attr(QN_ID), "last");
+  EXPECT_EQ(session.engine->GetState(), XmppEngine::STATE_OPEN);
 }
 
 // The limits are settings: raised, the same stanza passes; lowered, a small
@@ -203,11 +287,11 @@ TEST(XmppEngineLimitsTest, LimitsAreSettings) {
   limits = XmlStreamLimits();
   limits.max_elements_per_stanza = 3;
   lowered.engine->SetStreamLimits(limits);
-  lowered.Feed(Open("<message><a/><b/></message><message><a/><b/><c/></message>"), kRead);
-  EXPECT_EQ(lowered.keeper.kept.size(), 1u);
-  int subcode = 0;
-  EXPECT_EQ(lowered.engine->GetError(&subcode), XmppEngine::ERROR_XML);
-  EXPECT_EQ(subcode, XmlStreamLimitCode(XmlStreamLimit::kElementsPerStanza));
+  lowered.Feed(Open("<message><a/><b/></message><message><a/><b/><c/></message><iq id='x'/>"),
+               kRead);
+  ASSERT_EQ(lowered.keeper.kept.size(), 2u);
+  EXPECT_EQ(lowered.keeper.kept[1]->Attr(QN_ID), "x");
+  EXPECT_EQ(lowered.engine->GetState(), XmppEngine::STATE_OPEN);
 }
 
 }  // namespace

@@ -394,6 +394,9 @@ TEST_F(XmppTaskTest, IqBuildersAndRequestMatching) {
       "<iq xmlns='jabber:client' type='set' id='9'><query xmlns='q'/></iq>");
   EXPECT_EQ(XmppTask::MakeIqResult(push.get())->Str(),
             "<iq type=\"result\" id=\"9\" xmlns=\"jabber:client\"/>");
+  // No id, no empty one in the answer (as the stanza errors do).
+  auto no_id = XmlElement::ForStr("<iq xmlns='jabber:client' type='set'><query xmlns='q'/></iq>");
+  EXPECT_EQ(XmppTask::MakeIqResult(no_id.get())->Str(), "<iq type=\"result\" xmlns=\"jabber:client\"/>");
   EXPECT_TRUE(XmppTask::MatchRequestIq(push.get(), STR_SET, QName("q", "query")));
   EXPECT_FALSE(XmppTask::MatchRequestIq(push.get(), STR_GET, QName("q", "query")));
   EXPECT_FALSE(XmppTask::MatchRequestIq(push.get(), STR_SET, QName("r", "query")));
