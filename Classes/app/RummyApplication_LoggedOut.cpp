@@ -12,6 +12,7 @@
 #include "DeferredPopups.h"
 #include "LogoutDecision.h"
 #include "Orientation.h"
+#include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
 #include "velmo/Log.h"
 #include "xmpp/session/CFriendStore.h"
@@ -105,8 +106,11 @@ void RummyApplication::OnLoggedOut(int error, int subcode, bool actualLogout, bo
       scheduleReconnect(userName);
       break;
     case appcore::LogoutNext::kMaintenanceCheck:
-      // Asked once per reconnect cycle, and only where a page address is set.
-      if (m_reconnectBackoff.takeMaintenanceCheck() && !getMaintenancePageUrl().empty()) {
+      // Asked once per reconnect cycle, and only where it can be answered (a
+      // page address set, a network up): the check completes nothing otherwise,
+      // and the client must not sit silent.
+      if (m_reconnectBackoff.takeMaintenanceCheck() && !getMaintenancePageUrl().empty() &&
+          velmo::DeviceHelper::getInstance()->IsNetworkAvailable()) {
         checkMaintenanceThenContinue(userName, plan.timeLeft);
       } else {
         continueWithoutMaintenance(userName, plan.timeLeft);

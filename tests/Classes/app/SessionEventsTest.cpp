@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -60,6 +61,12 @@ class SessionEventsTest : public SessionFixture {
     engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", "account-token");
   }
   bool reconnected() const { return !logOf("dialog Waiting for network...").empty(); }
+  // The lost connection handled with the network up (the maintenance page can be asked).
+  void networkUpWhile(const std::function<void()>& step) {
+    desktop_->setAnswer(cls::kDeviceHelper, "isNetworkAvailable", host::Value(true));
+    step();
+    desktop_->setAnswer(cls::kDeviceHelper, "isNetworkAvailable", host::Value(false));
+  }
   // The first reconnect of a cycle waits one second.
   bool reconnectedAfterTheFirstDelay() {
     if (reconnected()) return false;  // never at once
@@ -233,7 +240,7 @@ TEST_F(SessionEventsTest, WithNoServerLeftTheMaintenancePageIsAskedBeforeAReconn
     notifications_ = 0;
     storeAccountLogin(row.secondsLeft);
     settings()->user = "v-5";
-    app_->OnLoggedOut(0, 0, false, true);
+    networkUpWhile([&] { app_->OnLoggedOut(0, 0, false, true); });
     EXPECT_EQ(log_.back(), "maintenance check https://web.rummy.test/quandreloprod/scheduled_maintenance.php?client=1");
     EXPECT_EQ(notifications_, 1);  // not waiting for the page
     ASSERT_TRUE(app_->maintenanceDone);
@@ -332,7 +339,7 @@ TEST_F(SessionEventsTest, TheMaintenancePageIsAskedOncePerCycleAndOnlyWithAnAddr
   for (int loss = 0; loss < 4; ++loss) {
     SCOPED_TRACE(loss);
     settings()->user = "v-5";
-    app_->OnLoggedOut(0, 0, false, true);
+    networkUpWhile([&] { app_->OnLoggedOut(0, 0, false, true); });
     if (app_->maintenanceDone) {
       app_->maintenanceDone(false, "");
       app_->maintenanceDone = nullptr;
@@ -341,6 +348,14 @@ TEST_F(SessionEventsTest, TheMaintenancePageIsAskedOncePerCycleAndOnlyWithAnAddr
     driver_->advance(31.0);
   }
   EXPECT_EQ(logOf("maintenance check").size(), 1u);
+  app_->OnLoggedOut(0, 0, true, false);
+
+  // Offline the page cannot answer: the reconnect (which waits for the network) comes all the same.
+  log_.clear();
+  settings()->user = "v-5";
+  app_->OnLoggedOut(0, 0, false, true);
+  EXPECT_TRUE(logOf("maintenance check").empty());
+  EXPECT_TRUE(reconnectedAfterTheFirstDelay());
 }
 
 TEST_F(SessionEventsTest, OneLogoutNotificationPerLogoutWhenTheSessionReportsAtOnce) {
