@@ -1,16 +1,19 @@
 #include "LogoutDecision.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "Orientation.h"
 #include "StartupDecisions.h"
+#include "jingle/buzz/StreamError.h"
 
 namespace appcore {
 
 std::string logoutMessageFor(int error, int subcode) {
   switch (error) {
     case kLogoutErrorStream:
-      return subcode == 0 ? "This user has signed in from some other location."
+      return isStreamConflict(error, subcode) ? "This user has signed in from some other location."
                           : "Unable to connect or disconnect from the server. Check your connection settings.";
     case kLogoutErrorVersion:
       return "This version of Jabber running on the remote sever is not supported.";
@@ -29,6 +32,14 @@ std::string logoutMessageFor(int error, int subcode) {
 
 bool isLostTransport(int error) {
   return error == kLogoutErrorConnectionClosed || error == kLogoutErrorSocket || error == kLogoutErrorNetworkTimeout;
+}
+
+bool isStreamConflict(int error, int subcode) {
+  return error == kLogoutErrorStream && subcode == static_cast<int>(buzz::StreamErrorCondition::kConflict);
+}
+
+bool isLostConnection(int error, int subcode) {
+  return isLostTransport(error) || (error == kLogoutErrorStream && !isStreamConflict(error, subcode));
 }
 
 namespace {
@@ -54,10 +65,10 @@ void planLostConnection(const LogoutFacts& facts, LogoutPlan* plan) {
 LogoutPlan decideOnLoggedOut(const LogoutFacts& facts) {
   LogoutPlan plan;
   plan.resetBonus = facts.actualLogout;
-  if (facts.error != kLogoutErrorNone && !isLostTransport(facts.error)) {
+  if (facts.error != kLogoutErrorNone && !isLostConnection(facts.error, facts.subcode)) {
     plan.clearXmppUserName = true;
     plan.message = logoutMessageFor(facts.error, facts.subcode);
-    if (facts.error == kLogoutErrorStream && facts.subcode == 0) {
+    if (isStreamConflict(facts.error, facts.subcode)) {
       plan.velmoLogOut = true;
       plan.switchToPortrait = facts.storedOrientation == kPortrait;
     }
@@ -75,6 +86,24 @@ AfterMaintenance decideAfterMaintenanceCheck(bool inMaintenance, bool xmppUserNa
   if (inMaintenance) return AfterMaintenance::kShowMaintenancePopup;
   if (xmppUserNameKnown && timeLeft >= 0.0) return AfterMaintenance::kReconnect;
   return AfterMaintenance::kLoginScreen;
+}
+
+double ReconnectBackoff::baseDelay(int attempt) {
+  const int doublings = std::clamp(attempt, 0, 30);
+  return std::min(kMaxDelaySeconds, kFirstDelaySeconds * std::ldexp(1.0, doublings));
+}
+
+double ReconnectBackoff::nextDelay(double unit) {
+  const double jitter = std::clamp(unit, 0.0, 1.0) * kJitter;
+  const double delay = baseDelay(attempts_) * (1.0 - jitter);
+  if (attempts_ < 1000) ++attempts_;
+  return delay;
+}
+
+bool ReconnectBackoff::takeMaintenanceCheck() {
+  if (maintenanceAsked_) return false;
+  maintenanceAsked_ = true;
+  return true;
 }
 
 StateChangeStep stateChangeFor(int clientState) {

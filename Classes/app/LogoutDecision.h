@@ -32,6 +32,17 @@ inline constexpr int kLogoutErrorNetworkTimeout = 11;
 // as an error that sends the player to the login screen.
 bool isLostTransport(int error);
 
+// A stream error's subcode is the condition the server gave
+// (buzz::StreamErrorCondition). Only "conflict" means another login took the
+// account; every other condition ("system-shutdown" of a planned restart,
+// "connection-timeout", "policy-violation", none at all...) ends this
+// connection and not the login.
+bool isStreamConflict(int error, int subcode);
+
+// The session was lost, not refused: a lost transport, or a stream error
+// other than a conflict.
+bool isLostConnection(int error, int subcode);
+
 // The message for an error code and subcode; empty for 0 and unknown codes.
 // The TLS message carries the subcode in lower-case hexadecimal.
 std::string logoutMessageFor(int error, int subcode);
@@ -71,7 +82,7 @@ struct LogoutPlan {
   bool resetBonus = false;         // actual logout: next-bonus time 0 and the bonus flag false
   bool clearXmppUserName = false;  // an error code: empty the client settings' user name
   std::string message;             // for kLoginScreenWithMessage
-  bool velmoLogOut = false;        // stream error with subcode 0: the player is logged out
+  bool velmoLogOut = false;        // stream conflict: the player is logged out
   bool switchToPortrait = false;   // ... and toOrientation(true, false, "portrait") when stored "portrait"
   // A lost connection cleans the screen that was showing.
   bool cleanLobby = false;       // popups, points table, kLobbyTagsRemovedOnConnectionLoss, tutorial layer
@@ -87,6 +98,38 @@ struct LogoutPlan {
 // The branch of OnLoggedOut. A lost connection reconnects only while a user
 // name is known and the stored login has not expired (time left >= 0).
 LogoutPlan decideOnLoggedOut(const LogoutFacts& facts);
+
+// The delays between reconnects of one cycle (from a lost connection to the
+// next session open). Attempt n waits min(cap, first * 2^n) scaled by a
+// jitter factor in [1 - jitter, 1], so clients that lost the same server
+// come back spread over time instead of all at once. The maintenance page is
+// asked at most once per cycle.
+class ReconnectBackoff {
+ public:
+  static constexpr double kFirstDelaySeconds = 1.0;
+  static constexpr double kMaxDelaySeconds = 30.0;
+  static constexpr double kJitter = 0.5;
+
+  // The delay before the next attempt; `unit` in [0, 1) picks the jitter
+  // (0 gives the full delay). Counts the attempt.
+  double nextDelay(double unit);
+  // The delay without jitter of attempt `attempt` (0-based).
+  static double baseDelay(int attempt);
+  int attempts() const { return attempts_; }
+
+  // True once per cycle: the first call asks the maintenance page.
+  bool takeMaintenanceCheck();
+
+  // A session opened: the next lost connection starts a new cycle.
+  void reset() {
+    attempts_ = 0;
+    maintenanceAsked_ = false;
+  }
+
+ private:
+  int attempts_ = 0;
+  bool maintenanceAsked_ = false;
+};
 
 enum class AfterMaintenance { kShowMaintenancePopup, kReconnect, kLoginScreen };
 

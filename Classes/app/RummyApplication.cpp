@@ -1,6 +1,7 @@
 #include "RummyApplication.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CMainApp.h"
@@ -11,6 +12,13 @@
 #include "engine/core/Scheduler.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
+
+namespace {
+
+// The scheduler key of the table check after a lost reply.
+constexpr const char* kLostReplyResyncKey = "ResyncAfterLostReply";
+
+}  // namespace
 
 RummyApplication* RummyApplication::s_delegate = nullptr;
 
@@ -118,6 +126,16 @@ void RummyApplication::getActiveTabeldatafromServer(const std::string& message) 
   askActiveTableAgain();
 }
 
+void RummyApplication::resyncAfterLostReply(const std::string& message) {
+  showTopAnimatedNotificationWithMessage(message);
+  std::weak_ptr<bool> alive = m_contentAlive;
+  scheduleOnceUnderKey(kLostReplyResyncKey, kLostReplyResyncSeconds, [this, alive] {
+    if (!alive.expired()) askActiveTableAgain();
+  });
+}
+
 void RummyApplication::dropTableRequestsAtLogout() {
+  // The session ended before the lost reply's check: the next login's check rejoins.
+  unscheduleKey(kLostReplyResyncKey);
   if (m_rummyGame) m_rummyGame->clearOutgoingNetworkEventsOnNetworkDisconnect();
 }

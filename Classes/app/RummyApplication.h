@@ -46,6 +46,7 @@
 #include "SceneLayerKind.h"
 #include "BuiltInSettings.h"
 #include "LifeCycleHooks.h"
+#include "LogoutDecision.h"
 #include "JoinHooks.h"
 #include "PauseResume.h"
 #include "TournamentHooks.h"
@@ -201,6 +202,13 @@ class RummyApplication : private engine::Application,
   virtual void syncRummyTable(const std::string& message);
   // Shows the message as a notice and asks the server for the user's table afresh.
   virtual void getActiveTabeldatafromServer(const std::string& message);
+  // The table model released a request whose reply never came: the notice
+  // now, the table asked for kLostReplyResyncSeconds later. The request's
+  // own time-out in the session closes the session within that time; the
+  // logout then drops this check and the reconnect's rejoin applies the one
+  // snapshot of the table, which is not loaded twice.
+  static constexpr float kLostReplyResyncSeconds = 6.0f;
+  virtual void resyncAfterLostReply(const std::string& message);
   // The logged-out handling's table step: the table's queued requests are
   // dropped and its pending one released.
   virtual void dropTableRequestsAtLogout();
@@ -1641,6 +1649,10 @@ class RummyApplication : private engine::Application,
   // check) ends the pause here: the layer takes touches and runs again, and
   // a table the server no longer follows gives way to the lobby.
   bool isTablePausedByLostConnection() const { return m_tablePausedByLostConnection; }
+  // The login's active-table check found the table the player joined over
+  // this very session (not one cut off by a lost connection): the join's
+  // snapshot stands, no rejoin.
+  bool joinedInThisSession(const std::string& tableAddress) const;
   void endTablePauseAfterLostConnection();
   // The table scene shows although the player has no table: back to the lobby,
   // where the table model and its controller go and the pending deep link runs.
@@ -1853,6 +1865,13 @@ class RummyApplication : private engine::Application,
   virtual void sendPushDetailsToServer(const std::string& payload, const std::string& messageId,
                                        const std::string& timer, const std::string& imageError);
   virtual void showReconnectingDialog(bool show);
+  // A lost connection reconnects after a growing, jittered delay on the
+  // engine's scheduler (appcore::ReconnectBackoff), until a session opens;
+  // the maintenance page is asked at most once in that cycle. The jitter
+  // source gives a number in [0, 1) per delay (random unless set).
+  void setReconnectJitterSource(std::function<double()> source) { m_reconnectJitter = std::move(source); }
+  const appcore::ReconnectBackoff& reconnectBackoff() const { return m_reconnectBackoff; }
+  bool isReconnectScheduled() const;
   // The node of the own JID, or "" when not logged in.
   std::string getMyJidString() const;
   // The requests of a new session; their replies are handled by the
@@ -2270,6 +2289,11 @@ class RummyApplication : private engine::Application,
   void releaseSessionDataAtLogout();
   void cleanScreenAfterLostConnection(bool lobby, bool tableScene);
   void checkMaintenanceThenContinue(const std::string& userName, double timeLeft);
+  void continueWithoutMaintenance(const std::string& userName, double timeLeft);
+  void scheduleReconnect(const std::string& userName);
+  void cancelReconnect();
+  appcore::ReconnectBackoff m_reconnectBackoff;
+  std::function<double()> m_reconnectJitter;
   void finishLogout();
   void showLoginSceneAfterLogout();
   void showMessageAfterLogout(const std::string& message);

@@ -64,12 +64,23 @@ void RummyApplication::sendActiveTableCheck(bool afterLogin) {
           return;
         }
         const std::string address = record->table.Str();
+        if (afterLogin && joinedInThisSession(address)) {
+          // The player's own join reached the service before this check and
+          // its snapshot built the table: a rejoin would load it twice.
+          logger()->writeLog(velmo::Log::LOG_DEBUG, kLogTag, "%s", "active table: joined already in this session");
+          return;
+        }
         if (afterLogin) {
           if (address.empty()) checkAndUpdateOrientation();
           GameHelper::logCrash("Active Table Data", "Ask Table Active");
         }
         OnAskForActiveTableSuccess(address);
       });
+}
+
+bool RummyApplication::joinedInThisSession(const std::string& tableAddress) const {
+  if (tableAddress.empty() || m_tablePausedByLostConnection || !getGamePlayLayer()) return false;
+  return m_rummyGame && appcore::sameBareAddress(m_rummyGame->getTableId(), tableAddress);
 }
 
 void RummyApplication::OnAskForActiveTableSuccess(const std::string& tableAddress) {

@@ -6,11 +6,13 @@
 #include "RummyApplication.h"
 
 #include <memory>
+#include <random>
 
 #include "ChatSqliteHelper.h"
 #include "DeferredPopups.h"
 #include "LogoutDecision.h"
 #include "Orientation.h"
+#include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
 #include "velmo/Log.h"
 #include "xmpp/session/CFriendStore.h"
@@ -31,6 +33,8 @@ constexpr const char* kPhoneTokenKey = "FB_AccessTokenKeyWithPhNo";  // a secret
 constexpr const char* kUserOrientationKey = "userOrientation";
 constexpr const char* kExpiryKey = "0";
 constexpr int kPointsTableTag = 107;
+// The scheduler key of the next reconnect after a lost connection.
+constexpr const char* kReconnectKey = "ReconnectAfterLostConnection";
 
 void debugLine(const char* tag, const std::string& text) {
   velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, tag, "%s", text.c_str());
@@ -99,14 +103,56 @@ void RummyApplication::OnLoggedOut(int error, int subcode, bool actualLogout, bo
       showLoginSceneAfterLogout();
       break;
     case appcore::LogoutNext::kReconnect:
-      debugLine("IN USER.EMPTY IF  userid ", userName);
-      if (m_session) m_session->DoLoginMainApp();
+      scheduleReconnect(userName);
       break;
     case appcore::LogoutNext::kMaintenanceCheck:
-      checkMaintenanceThenContinue(userName, plan.timeLeft);
+      // Asked once per reconnect cycle, and only where it can be answered (a
+      // page address set, a network up): the check completes nothing otherwise,
+      // and the client must not sit silent.
+      if (m_reconnectBackoff.takeMaintenanceCheck() && !getMaintenancePageUrl().empty() &&
+          velmo::DeviceHelper::getInstance()->IsNetworkAvailable()) {
+        checkMaintenanceThenContinue(userName, plan.timeLeft);
+      } else {
+        continueWithoutMaintenance(userName, plan.timeLeft);
+      }
       break;
   }
+  if (plan.next != appcore::LogoutNext::kReconnect && plan.next != appcore::LogoutNext::kMaintenanceCheck) {
+    cancelReconnect();
+  }
   finishLogout();
+}
+
+bool RummyApplication::isReconnectScheduled() const { return isKeyScheduled(kReconnectKey); }
+
+void RummyApplication::scheduleReconnect(const std::string& userName) {
+  if (!m_reconnectJitter) {
+    auto engineRandom = std::make_shared<std::mt19937>(std::random_device{}());
+    m_reconnectJitter = [engineRandom] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engineRandom); };
+  }
+  const double delay = m_reconnectBackoff.nextDelay(m_reconnectJitter());
+  debugLine("IN USER.EMPTY IF  userid ", userName);
+  velmo::Log::getInstance()->writeLog(velmo::Log::LOG_INFO, kLogTag, "connection lost: reconnect %d in %.2f s",
+                                      m_reconnectBackoff.attempts(), delay);
+  std::weak_ptr<bool> alive = m_contentAlive;
+  scheduleOnceUnderKey(kReconnectKey, static_cast<float>(delay), [this, alive] {
+    if (alive.expired()) return;
+    if (m_session) m_session->DoLoginMainApp();
+  });
+}
+
+void RummyApplication::cancelReconnect() {
+  unscheduleKey(kReconnectKey);
+  m_reconnectBackoff.reset();
+}
+
+void RummyApplication::continueWithoutMaintenance(const std::string& userName, double timeLeft) {
+  if (appcore::decideAfterMaintenanceCheck(false, !userName.empty(), timeLeft) == appcore::AfterMaintenance::kReconnect) {
+    scheduleReconnect(userName);
+  } else {
+    cancelReconnect();
+    showLoginSceneAfterLogout();
+  }
 }
 
 void RummyApplication::releaseSessionDataAtLogout() {
@@ -175,13 +221,14 @@ void RummyApplication::checkMaintenanceThenContinue(const std::string& userName,
     switch (appcore::decideAfterMaintenanceCheck(inMaintenance, !userName.empty(), timeLeft)) {
       case appcore::AfterMaintenance::kShowMaintenancePopup:
         GameHelper::logCrash(kCrashTag, "OnLoggedOut showMaintainancePopupDialog");
+        cancelReconnect();
         showMaintainancePopupDialog(message);
         break;
       case appcore::AfterMaintenance::kReconnect:
-        debugLine("IN USER.EMPTY IF  userid ", userName);
-        if (m_session) m_session->DoLoginMainApp();
+        scheduleReconnect(userName);
         break;
       case appcore::AfterMaintenance::kLoginScreen:
+        cancelReconnect();
         showLoginSceneAfterLogout();
         break;
     }

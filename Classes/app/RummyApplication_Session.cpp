@@ -81,6 +81,7 @@ std::string RummyApplication::getMyJidString() const {
 // ---- Logged in ----
 
 void RummyApplication::OnLoggedIn() {
+  cancelReconnect();  // a new cycle of back-off starts at the next lost connection
   m_retryButtonDownloadNeeded = false;
   m_isLoginInProgress = false;
   CJabber* jabber = currentJabber();

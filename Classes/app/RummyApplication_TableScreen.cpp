@@ -132,10 +132,10 @@ void RummyApplication::sendTournamentSnapshotEvents() {
 // ---- Leaving the table ----
 
 void RummyApplication::hideRummyTableWithEventTypeAndPerformEventWithData(int type, const std::string& data) {
-  velmo::Log::getInstance()->writeLog(velmo::Log::LOG_ERROR, "hideRummyTableWithEventTypeAndPerformEventWithData 1",
+  velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, "hideRummyTableWithEventTypeAndPerformEventWithData 1",
                                       "\t");
   listenOnceForShowMainScene([this, type, data] {
-    velmo::Log::getInstance()->writeLog(velmo::Log::LOG_ERROR,
+    velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG,
                                         "hideRummyTableWithEventTypeAndPerformEventWithData 2", "\t");
     if (!m_inBackground) m_tableController.reset();
     performHideFollowUp(type, data);

@@ -137,6 +137,7 @@ struct RummyApplication::TableSide final : CallBackHandler, TableRequestSink, Ta
   void sendIAmBack(const std::string& t) override { app.sendIAmBack(t); }
   void sendGroupedCards() override { app.sendGroupedCards(); }
   void getActiveTabeldatafromServer(const std::string& message) override { app.getActiveTabeldatafromServer(message); }
+  void resyncAfterLostReply(const std::string& message) override { app.resyncAfterLostReply(message); }
 
   // TablePlayerFacts
   bool hasMyContact() const override { return app.getMineInfo() != nullptr; }

@@ -232,7 +232,7 @@ bool RummyGame::checkPendingRequestTimeout() {
   velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, "RummyGame", "reply to request %d lost",
                                       m_pendingKind);
   m_pendingKind = 0;
-  refetch("Error occured while syncing game");
+  if (requests()) requests()->resyncAfterLostReply("Error occured while syncing game");
   applyIncomingNetworkEvent();
   return true;
 }

@@ -37,6 +37,10 @@ class TableRequestSink {
   virtual void sendGroupedCards() = 0;
   // Shows the message as a notice and asks the server for the user's table afresh.
   virtual void getActiveTabeldatafromServer(const std::string& message) = 0;
+  // The same after a reply that never came. The session's own time-out of
+  // that request may end the session too; then the rejoin after the
+  // reconnect is the one re-synchronisation of the table.
+  virtual void resyncAfterLostReply(const std::string& message) { getActiveTabeldatafromServer(message); }
 
  protected:
   ~TableRequestSink() = default;

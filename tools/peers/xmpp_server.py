@@ -4,13 +4,18 @@
     xmpp_server.py start --dir DIR [--account USER:PASSWORD ...] [--scenario FILE]
                          [--forward-ns NS ...] [--forward-timeout SECONDS]
     xmpp_server.py stop --dir DIR
+    xmpp_server.py restart --dir DIR [--down SECONDS]
 
 `start` makes, inside DIR, a test certificate authority and the server's
 certificates, a Prosody configuration on free loopback ports, the accounts,
 and starts Prosody (and, given a scenario, the game service component). It
 returns once both accept connections, after writing DIR/xmpp-env.json, the
 file a test reads to find everything (see README.md). `stop` ends what the
-file lists. Several instances may run at once in different folders.
+file lists. `restart` is a planned restart of a running set-up: Prosody is
+stopped gracefully (SIGTERM: it ends every stream with "system-shutdown"),
+and after the downtime started again on the same ports with the same
+accounts, then the game service with its scenario. Several instances may
+run at once in different folders.
 """
 
 import sys
@@ -273,6 +278,58 @@ def stop(folder):
     write_json(env_path, env)
 
 
+class RunningSetup:
+    """What listen_state reads of a set-up already written."""
+
+    def __init__(self, env):
+        self.log_path = env["prosody"]["log"]
+        self.address = env["address"]
+        self.c2s_port = env["c2s_port"]
+        self.component_port = env["component_port"]
+
+
+def restart(folder, down_s):
+    env_path = os.path.join(folder, ENV_FILE)
+    try:
+        with open(env_path) as env_file:
+            env = json.load(env_file)
+    except (FileNotFoundError, ValueError) as error:
+        raise SetupError("no running set-up in %s: %s" % (folder, error))
+    if env.get("stopped"):
+        raise SetupError("the set-up in %s was stopped" % folder)
+    service = env.get("game_service") or {}
+    if service.get("pid") and runs_with(service["pid"], service.get("log", "game_service")):
+        end_process(service["pid"])
+    prosody = env["prosody"]
+    if runs_with(prosody["pid"], prosody["config"]):
+        end_process(prosody["pid"])
+    time.sleep(max(0.0, down_s))
+    setup = RunningSetup(env)
+    restarts = env.get("restarts", 0) + 1
+    if os.path.exists(setup.log_path):
+        os.replace(setup.log_path, "%s.restart%d" % (setup.log_path, restarts))
+    proc = spawn(["prosody", "--config", prosody["config"], "-F"], os.path.join(folder, "prosody.out"))
+    state = {}
+    wait_until(lambda: listen_state(setup, state), START_LIMIT_S, alive=lambda: proc.poll() is None)
+    if not (state.get("ready") and port_accepts(setup.c2s_port) and port_accepts(setup.component_port)):
+        end_process(proc.pid)
+        raise SetupError("Prosody did not start again; see %s" % setup.log_path)
+    env["prosody"]["pid"] = proc.pid
+    env["restarts"] = restarts
+    write_json(env_path, env)
+    if service.get("scenario"):
+        ready = os.path.join(folder, "game-service.ready")
+        if os.path.exists(ready):
+            os.remove(ready)
+        try:
+            env["game_service"] = start_game_service(folder, env_path, service["scenario"])
+        except SetupError:
+            end_process(proc.pid)
+            raise
+        write_json(env_path, env)
+    print(env_path)
+
+
 def prepare_folder(folder, replace):
     if os.path.isdir(folder) and os.listdir(folder):
         if not replace:
@@ -334,11 +391,17 @@ def main(argv):
                            help="how long the server waits for the game service's answer")
     stop_cmd = commands.add_parser("stop", help="stop the set-up listed in DIR")
     stop_cmd.add_argument("--dir", required=True)
+    restart_cmd = commands.add_parser("restart", help="restart the set-up listed in DIR gracefully")
+    restart_cmd.add_argument("--dir", required=True)
+    restart_cmd.add_argument("--down", type=float, default=0.0, metavar="SECONDS",
+                             help="how long the server stays down")
     args = parser.parse_args(argv)
     try:
         if args.command == "start":
             start(args.dir, args.account, args.scenario, args.replace, args.forward_ns,
                   args.forward_timeout)
+        elif args.command == "restart":
+            restart(os.path.abspath(args.dir), args.down)
         else:
             stop(os.path.abspath(args.dir))
     except (SetupError, RuntimeError, OSError) as error:

@@ -3,6 +3,8 @@
 #include <typeinfo>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "xmpp/records/AdminMessageInfo.h"
 #include "xmpp/records/AnalyticsParameter.h"
@@ -20,6 +22,7 @@
 #include "xmpp/tasks/platform/PresenceOutTask.h"
 #include "xmpp/tasks/platform/ProcessDeeplinkTask.h"
 #include "jingle/buzz/Constants.h"
+#include "jingle/buzz/StreamError.h"
 #include "jingle/buzz/XmppClient.h"
 #include "jingle/buzz/XmppPump.h"
 #include "jingle/talk_base/CryptString.h"
@@ -232,12 +235,16 @@ void CJabber::OnSessionClosed_x(int oldState) {
   int error = buzz::XmppEngine::ERROR_NONE;
   std::string text;
   if (m_pump) {
+    // A stream error's subcode is its condition (buzz::StreamErrorCondition):
+    // the application tells another login ("conflict") from a server that
+    // went away ("system-shutdown" and the rest) by it.
     error = m_pump->client()->GetError(&subcode);
     text = GetErrorStr(error, m_pump->client()->GetStreamError());
-    // The application reads a stream error by its code alone, with subcode 0
-    // (the server ended the stream: another login took the account); the
-    // condition stays in the text above.
-    if (error == buzz::XmppEngine::ERROR_STREAM) subcode = 0;
+    if (error == buzz::XmppEngine::ERROR_STREAM) {
+      const std::string_view condition =
+          buzz::StreamErrorConditionName(static_cast<buzz::StreamErrorCondition>(subcode));
+      text += " (" + std::string(condition.empty() ? "no condition" : condition) + ")";
+    }
   }
   Log("Logged Out...  " + text);
   const bool noServerLeft = DropServerAddress_x(oldState, error);

@@ -69,7 +69,7 @@ GamePlayLayer::~GamePlayLayer() {
 bool GamePlayLayer::init() { return Layer::init(); }
 
 void GamePlayLayer::onEnter() {
-  ENGINE_LOG_INFO("%s", "GamePlayLayer : onEnter enter");
+  ENGINE_LOG_DEBUG("%s", "GamePlayLayer : onEnter enter");
   Layer::onEnter();
   settingButtonSize = engine::Size(0, 0);
   setRummyViewController(controller);
@@ -191,7 +191,7 @@ void GamePlayLayer::initializeGamePlayObjects() {
   showTableId();
   declarationPoints = -1;
   if (app() && app()->isShowingVideo()) showTransparentLayerForVideo();
-  ENGINE_LOG_INFO("%s", "GamePlayLayer : onEnter exit");
+  ENGINE_LOG_DEBUG("%s", "GamePlayLayer : onEnter exit");
   if (engine::Node* ring = getTableSprite()) ring->setVisible(true);
   if (app()) app()->checkForLuaInitialization();
   addEvent();

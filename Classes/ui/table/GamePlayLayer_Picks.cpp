@@ -222,7 +222,7 @@ engine::Node* GamePlayLayer::startMyThrow(const Card& thrown) {
 }
 
 engine::Node* GamePlayLayer::startOtherThrow(const Card& thrown, RummyPlayer* player, bool showFaceup) {
-  ENGINE_LOG_INFO("%s", "throw card Animate");
+  ENGINE_LOG_DEBUG("%s", "throw card Animate");
   engine::Sprite* picture =
       engine::Sprite::createWithSpriteFrameName(CardUtils::getCardName(thrown.getvalue(), thrown.getsuit()));
   if (!picture) return nullptr;

@@ -36,7 +36,7 @@ void GamePlayLayer::registerBackKey() {
 // One touch listener per layer: a second hook-up replaces the first's, so a
 // tap is never handled twice.
 void GamePlayLayer::addEvent() {
-  ENGINE_LOG_INFO("%s", "GamePlayLayer : addEvent enter");
+  ENGINE_LOG_DEBUG("%s", "GamePlayLayer : addEvent enter");
   if (tableTouchListener) dispatcher()->removeEventListener(tableTouchListener);
   auto* listener = engine::EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(true);

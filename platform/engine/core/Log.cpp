@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -19,8 +20,14 @@ LogSink& sink() {
     return *s;
 }
 
+std::atomic<int>& threshold() {
+    static std::atomic<int> minimum{static_cast<int>(LogLevel::Info)};
+    return minimum;
+}
+
 const char* levelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
@@ -35,7 +42,12 @@ const char* baseName(const char* path) {
 
 }  // namespace
 
+void setLogThreshold(LogLevel minimum) { threshold().store(static_cast<int>(minimum)); }
+
+LogLevel logThreshold() { return static_cast<LogLevel>(threshold().load()); }
+
 void logMessage(LogLevel level, const char* file, int line, const char* format, ...) {
+    if (static_cast<int>(level) < threshold().load()) return;
     char body[1024];
     va_list args;
     va_start(args, format);

@@ -9,7 +9,13 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug: a miss that is part of normal use (a child asked to go that is not
+// there); below the default threshold, so it is written only on request.
+enum class LogLevel { Debug, Info, Warning, Error };
+
+// Lines below `minimum` are dropped (Info unless set; Debug shows all).
+void setLogThreshold(LogLevel minimum);
+LogLevel logThreshold();
 
 void logMessage(LogLevel level, const char* file, int line, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
@@ -21,6 +27,7 @@ void setLogSinkForTesting(LogSink sink);
 
 }  // namespace engine
 
+#define ENGINE_LOG_DEBUG(...) ::engine::logMessage(::engine::LogLevel::Debug, __FILE__, __LINE__, __VA_ARGS__)
 #define ENGINE_LOG_INFO(...) ::engine::logMessage(::engine::LogLevel::Info, __FILE__, __LINE__, __VA_ARGS__)
 #define ENGINE_LOG_WARNING(...) \
     ::engine::logMessage(::engine::LogLevel::Warning, __FILE__, __LINE__, __VA_ARGS__)

@@ -193,7 +193,8 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* child = getChildByTag(tag)) {
         removeChild(child, cleanup);
     } else {
-        ENGINE_LOG_INFO("Node::removeChildByTag: no child with tag %d", tag);
+        // Screens remove panels that may not be open: no news.
+        ENGINE_LOG_DEBUG("Node::removeChildByTag: no child with tag %d", tag);
     }
 }
 

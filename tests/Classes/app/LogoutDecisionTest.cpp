@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "Classes/app/LogoutDecision.h"
+#include "jingle/buzz/StreamError.h"
 
 namespace {
+
+constexpr int kConflict = static_cast<int>(buzz::StreamErrorCondition::kConflict);
+constexpr int kSystemShutdown = static_cast<int>(buzz::StreamErrorCondition::kSystemShutdown);
 
 using appcore::AfterMaintenance;
 using appcore::LogoutFacts;
@@ -32,8 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
     Logout, LogoutMessageTest,
     ::testing::Values(
         MessageCase{"none", 0, 0, ""},
-        MessageCase{"stream_subcode_zero", 2, 0, "This user has signed in from some other location."},
-        MessageCase{"stream_other_subcode", 2, 7,
+        MessageCase{"stream_conflict", 2, kConflict, "This user has signed in from some other location."},
+        MessageCase{"stream_system_shutdown", 2, kSystemShutdown,
+                    "Unable to connect or disconnect from the server. Check your connection settings."},
+        MessageCase{"stream_no_condition", 2, 0,
                     "Unable to connect or disconnect from the server. Check your connection settings."},
         MessageCase{"version", 3, 9, "This version of Jabber running on the remote sever is not supported."},
         MessageCase{"unauthorised", 4, 0, "User is not authorised (Check your user name and password)"},
@@ -60,6 +66,7 @@ LogoutFacts lostConnection(SceneLayerKind layer) {
 TEST(DecideOnLoggedOutTest, AStreamConflictLogsOutAndShowsTheMessageLater) {
   LogoutFacts facts = lostConnection(SceneLayerKind::kLobby);
   facts.error = 2;
+  facts.subcode = kConflict;
   facts.storedOrientation = "portrait";
   const appcore::LogoutPlan plan = appcore::decideOnLoggedOut(facts);
   EXPECT_TRUE(plan.clearXmppUserName);
@@ -70,6 +77,55 @@ TEST(DecideOnLoggedOutTest, AStreamConflictLogsOutAndShowsTheMessageLater) {
   EXPECT_FALSE(plan.cleanLobby);  // only a lost connection cleans the screen
   facts.storedOrientation = "automode";
   EXPECT_FALSE(appcore::decideOnLoggedOut(facts).switchToPortrait);
+}
+
+// Every condition a server may give in a stream error, by its wire name:
+// only "conflict" (another login took the account) logs the account out and
+// shows the message; every other one, and a stream error naming none or one
+// we do not know, is a lost connection that reconnects and keeps the login.
+TEST(DecideOnLoggedOutTest, EachStreamErrorConditionAndWhatItLeadsTo) {
+  struct Row {
+    const char* wire;
+    bool anotherLogin;
+  };
+  const Row rows[] = {
+      {"bad-format", false},           {"bad-namespace-prefix", false}, {"conflict", true},
+      {"connection-timeout", false},   {"host-gone", false},            {"host-unknown", false},
+      {"improper-addressing", false},  {"internal-server-error", false}, {"invalid-from", false},
+      {"invalid-namespace", false},    {"invalid-xml", false},          {"not-authorized", false},
+      {"not-well-formed", false},      {"policy-violation", false},     {"remote-connection-failed", false},
+      {"reset", false},                {"resource-constraint", false},  {"restricted-xml", false},
+      {"see-other-host", false},       {"system-shutdown", false},      {"undefined-condition", false},
+      {"unsupported-encoding", false}, {"unsupported-feature", false},  {"unsupported-stanza-type", false},
+      {"unsupported-version", false},  {"a-condition-of-tomorrow", false}, {"", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.wire);
+    const int subcode = static_cast<int>(buzz::StreamErrorConditionFromName(row.wire));
+    if (*row.wire && std::string(row.wire) != "a-condition-of-tomorrow") {
+      EXPECT_EQ(buzz::StreamErrorConditionName(static_cast<buzz::StreamErrorCondition>(subcode)), row.wire);
+    }
+    LogoutFacts facts = lostConnection(SceneLayerKind::kTableScene);
+    facts.tableSceneHasTableLayer = true;
+    facts.error = appcore::kLogoutErrorStream;
+    facts.subcode = subcode;
+    const appcore::LogoutPlan plan = appcore::decideOnLoggedOut(facts);
+    EXPECT_EQ(appcore::isStreamConflict(facts.error, subcode), row.anotherLogin);
+    EXPECT_EQ(appcore::isLostConnection(facts.error, subcode), !row.anotherLogin);
+    EXPECT_EQ(plan.velmoLogOut, row.anotherLogin);
+    EXPECT_EQ(plan.clearXmppUserName, row.anotherLogin);
+    EXPECT_EQ(plan.next, row.anotherLogin ? LogoutNext::kLoginScreenWithMessage : LogoutNext::kReconnect);
+    EXPECT_EQ(plan.message, row.anotherLogin ? "This user has signed in from some other location." : "");
+    EXPECT_EQ(plan.cleanTableScene, !row.anotherLogin);
+    EXPECT_EQ(plan.pauseTableLayer, !row.anotherLogin);
+    // With no server address left, the lost connection asks the maintenance page first.
+    facts.checkMaintenance = true;
+    EXPECT_EQ(appcore::decideOnLoggedOut(facts).next,
+              row.anotherLogin ? LogoutNext::kLoginScreenWithMessage : LogoutNext::kMaintenanceCheck);
+  }
+  // The table covers every condition of the engine's own table.
+  EXPECT_EQ(static_cast<int>(buzz::StreamErrorCondition::kUnsupportedVersion) + 2,
+            static_cast<int>(sizeof(rows) / sizeof(rows[0])));
 }
 
 TEST(DecideOnLoggedOutTest, ErrorsWithoutAMessageGoToTheLoginScreen) {
@@ -183,6 +239,44 @@ TEST(DecideOnLoggedOutTest, TheScreenTurnsBackOnlyWithoutATableAfterTheTableTurn
     facts.tableSwitchedToLandscape = false;
     EXPECT_FALSE(appcore::decideOnLoggedOut(facts).switchBackFromLandscape) << error;
   }
+}
+
+// The delays of one reconnect cycle: 1, 2, 4, 8, 16 s, then 30 s each, every
+// one shortened by the jitter by at most half.
+TEST(ReconnectBackoffTest, DelaysGrowToTheCapAndTheJitterSpreadsThem) {
+  const double expected[] = {1, 2, 4, 8, 16, 30, 30, 30};
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    EXPECT_DOUBLE_EQ(appcore::ReconnectBackoff::baseDelay(attempt), expected[attempt]) << attempt;
+  }
+  EXPECT_DOUBLE_EQ(appcore::ReconnectBackoff::baseDelay(100000), 30.0);
+  struct Row {
+    double unit;
+    double factor;
+  };
+  for (const Row row : {Row{0.0, 1.0}, Row{0.5, 0.75}, Row{0.999, 0.5005}, Row{-3.0, 1.0}, Row{7.0, 0.5}}) {
+    appcore::ReconnectBackoff backoff;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      EXPECT_NEAR(backoff.nextDelay(row.unit), expected[attempt] * row.factor, 1e-9)
+          << "unit " << row.unit << " attempt " << attempt;
+    }
+    EXPECT_EQ(backoff.attempts(), 8);
+  }
+  // A session that opened starts the next cycle from the first delay.
+  appcore::ReconnectBackoff backoff;
+  backoff.nextDelay(0.0);
+  backoff.nextDelay(0.0);
+  backoff.reset();
+  EXPECT_EQ(backoff.attempts(), 0);
+  EXPECT_DOUBLE_EQ(backoff.nextDelay(0.0), 1.0);
+}
+
+TEST(ReconnectBackoffTest, TheMaintenancePageIsAskedOncePerCycle) {
+  appcore::ReconnectBackoff backoff;
+  EXPECT_TRUE(backoff.takeMaintenanceCheck());
+  EXPECT_FALSE(backoff.takeMaintenanceCheck());
+  EXPECT_FALSE(backoff.takeMaintenanceCheck());
+  backoff.reset();
+  EXPECT_TRUE(backoff.takeMaintenanceCheck());
 }
 
 TEST(AfterMaintenanceTest, MaintenanceThenReconnectThenLoginScreen) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "host/HostClasses.h"
+#include "jingle/buzz/StreamError.h"
 
 namespace session_test {
 namespace {
@@ -30,6 +32,8 @@ namespace {
 namespace cls = host::classes;
 
 constexpr double kNow = 1700000000.0;
+constexpr int kConflict = static_cast<int>(buzz::StreamErrorCondition::kConflict);
+constexpr int kSystemShutdown = static_cast<int>(buzz::StreamErrorCondition::kSystemShutdown);
 
 void store(const char* key, const std::string& value) {
   engine::UserDefault::getInstance()->setStringForKey(key, value);
@@ -45,6 +49,8 @@ class SessionEventsTest : public SessionFixture {
         "DOLOGOUTNOTIFICATION", [this](engine::EventCustom*) { ++notifications_; });
     // Offline: a reconnect shows up as the session object's wait for the network.
     desktop_->setAnswer(cls::kDeviceHelper, "isNetworkAvailable", host::Value(false));
+    // No jitter: every reconnect waits its full back-off delay.
+    app_->setReconnectJitterSource([] { return 0.0; });
   }
   buzz::XmppClientSettings* settings() const { return session_->app->GetClientSettings(); }
   // A stored account login whose expiry lies `secondsLeft` ahead.
@@ -55,6 +61,18 @@ class SessionEventsTest : public SessionFixture {
     engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", "account-token");
   }
   bool reconnected() const { return !logOf("dialog Waiting for network...").empty(); }
+  // The lost connection handled with the network up (the maintenance page can be asked).
+  void networkUpWhile(const std::function<void()>& step) {
+    desktop_->setAnswer(cls::kDeviceHelper, "isNetworkAvailable", host::Value(true));
+    step();
+    desktop_->setAnswer(cls::kDeviceHelper, "isNetworkAvailable", host::Value(false));
+  }
+  // The first reconnect of a cycle waits one second.
+  bool reconnectedAfterTheFirstDelay() {
+    if (reconnected()) return false;  // never at once
+    driver_->advance(1.01);
+    return reconnected();
+  }
 
   int notifications_ = 0;
 };
@@ -66,8 +84,7 @@ TEST_F(SessionEventsTest, AnErrorCodesMessageShowsOnceThreeSecondsLaterOverTheLo
     bool loggedOutOfAccount;
   };
   const Row rows[] = {
-      {2, 0, "This user has signed in from some other location.", true},
-      {2, 7, "Unable to connect or disconnect from the server. Check your connection settings.", false},
+      {2, kConflict, "This user has signed in from some other location.", true},
       {3, 1, "This version of Jabber running on the remote sever is not supported.", false},
       {4, 0, "User is not authorised (Check your user name and password)", false},
       {5, 0x1f,
@@ -106,7 +123,7 @@ TEST_F(SessionEventsTest, AStreamConflictLogsThePlayerOutAndTurnsToPortraitWhenS
   store("userOrientation", "portrait");
   engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
   const std::size_t listeners = dispatcher->getListenerCount();
-  app_->OnLoggedOut(2, 0, false, false);
+  app_->OnLoggedOut(2, kConflict, false, false);
   EXPECT_EQ(logOf("toOrientation"), Log{"toOrientation 10 portrait"});
   // A "ShowLoginScene" listener waits, and only removes itself.
   EXPECT_EQ(dispatcher->getListenerCount(), listeners + 1);
@@ -139,7 +156,7 @@ TEST_F(SessionEventsTest, ALostConnectionOnTheLobbyRemovesItsPanelsInTheirOrder)
   }
   EXPECT_EQ(removals, expected);
   EXPECT_NE(lobby->getChildByTag(999), nullptr);
-  EXPECT_TRUE(reconnected());
+  EXPECT_TRUE(reconnectedAfterTheFirstDelay());
   EXPECT_TRUE(logOf("login screen").empty());
   EXPECT_EQ(notifications_, 1);
 }
@@ -186,8 +203,9 @@ TEST_F(SessionEventsTest, ALostConnectionReconnectsOnlyWithAUserNameAndALoginNot
                                : expiry);
     settings()->user = row.user;
     app_->OnLoggedOut(0, 0, false, false);
-    EXPECT_EQ(reconnected(), row.reconnect);
+    EXPECT_EQ(reconnectedAfterTheFirstDelay(), row.reconnect);
     EXPECT_EQ(logOf("login screen").size(), row.reconnect ? 0u : 1u);
+    EXPECT_FALSE(app_->isReconnectScheduled());
   }
   EXPECT_EQ(notifications_, 5);
 }
@@ -212,22 +230,132 @@ TEST_F(SessionEventsTest, WithNoServerLeftTheMaintenancePageIsAskedBeforeAReconn
     double secondsLeft;
     const char* expected;
   };
+  // The popup and the login screen end the cycle; the reconnect, last, waits its delay.
   const Row rows[] = {{true, 1000, "maintenance popup Back at five"},
-                      {false, 1000, "dialog Waiting for network..."},
-                      {false, -1000, "login screen"}};
+                      {false, -1000, "login screen"},
+                      {false, 1000, "dialog Waiting for network..."}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.expected);
     log_.clear();
     notifications_ = 0;
     storeAccountLogin(row.secondsLeft);
     settings()->user = "v-5";
-    app_->OnLoggedOut(0, 0, false, true);
+    networkUpWhile([&] { app_->OnLoggedOut(0, 0, false, true); });
     EXPECT_EQ(log_.back(), "maintenance check https://web.rummy.test/quandreloprod/scheduled_maintenance.php?client=1");
     EXPECT_EQ(notifications_, 1);  // not waiting for the page
     ASSERT_TRUE(app_->maintenanceDone);
     app_->maintenanceDone(row.inMaintenance, "Back at five");
-    EXPECT_EQ(log_.back(), row.expected);
+    app_->maintenanceDone = nullptr;
+    if (row.inMaintenance || row.secondsLeft < 0) {
+      EXPECT_EQ(log_.back(), row.expected);
+      EXPECT_FALSE(app_->isReconnectScheduled());
+    } else {
+      EXPECT_TRUE(app_->isReconnectScheduled());
+      EXPECT_TRUE(reconnectedAfterTheFirstDelay());
+    }
   }
+}
+
+// A planned restart of the server ends the stream with "system-shutdown":
+// the connection is lost, not the account. The stored login stays whole and
+// the client reconnects after its back-off delay, without a message.
+TEST_F(SessionEventsTest, AStreamErrorOtherThanAConflictKeepsTheLoginAndReconnects) {
+  for (int condition : {kSystemShutdown, static_cast<int>(buzz::StreamErrorCondition::kConnectionTimeout),
+                        static_cast<int>(buzz::StreamErrorCondition::kNone)}) {
+    SCOPED_TRACE(condition);
+    log_.clear();
+    storeAccountLogin(1000);
+    settings()->user = "v-5";
+    app_->OnLoggedOut(2, condition, false, false);
+    EXPECT_EQ(settings()->user, "v-5");
+    EXPECT_EQ(stored("LoginKey"), "VelmoLogin");
+    EXPECT_EQ(stored(""), "v-5");
+    EXPECT_EQ(stored("0"), std::to_string(static_cast<long long>(kNow + 1000)));
+    EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key"), "account-token");
+    EXPECT_TRUE(logOf("login screen").empty());
+    EXPECT_TRUE(reconnectedAfterTheFirstDelay());
+    driver_->advance(4.0);
+    EXPECT_TRUE(logOf("popup").empty());
+    app_->OnLoggedOut(0, 0, true, false);  // the player's own logout ends the cycle
+  }
+}
+
+// The delays between the reconnects of one cycle grow 1, 2, 4, 8, 16 s up to
+// 30 s, on the engine's clock; the player's logout ends the cycle.
+TEST_F(SessionEventsTest, ReconnectsOfOneCycleWaitGrowingDelaysUpToTheCap) {
+  storeAccountLogin(100000);
+  for (double delay : {1.0, 2.0, 4.0, 8.0, 16.0, 30.0, 30.0}) {
+    SCOPED_TRACE(delay);
+    settings()->user = "v-5";
+    app_->OnLoggedOut(0, 0, false, false);  // the last attempt failed too
+    ASSERT_TRUE(app_->isReconnectScheduled());
+    driver_->advance(delay - 0.05);
+    EXPECT_TRUE(app_->isReconnectScheduled());
+    driver_->advance(0.1);
+    EXPECT_FALSE(app_->isReconnectScheduled());
+  }
+  EXPECT_EQ(app_->reconnectBackoff().attempts(), 7);
+  settings()->user = "v-5";
+  app_->OnLoggedOut(0, 0, false, false);
+  ASSERT_TRUE(app_->isReconnectScheduled());
+  app_->OnLoggedOut(0, 0, true, false);
+  EXPECT_FALSE(app_->isReconnectScheduled());
+  EXPECT_EQ(app_->reconnectBackoff().attempts(), 0);
+}
+
+// The jitter shortens each delay by up to half, so clients that lost the
+// same server do not come back at the same moment.
+TEST_F(SessionEventsTest, TheJitterShortensTheDelayByUpToHalf) {
+  storeAccountLogin(100000);
+  double unit = 0.0;
+  app_->setReconnectJitterSource([&unit] { return unit; });
+  for (double u : {0.0, 0.5, 0.98}) {
+    SCOPED_TRACE(u);
+    unit = u;
+    settings()->user = "v-5";
+    app_->OnLoggedOut(0, 0, false, false);
+    const double delay = 1.0 - 0.5 * u;
+    driver_->advance(delay - 0.02);
+    EXPECT_TRUE(app_->isReconnectScheduled());
+    driver_->advance(0.04);
+    EXPECT_FALSE(app_->isReconnectScheduled());
+    app_->OnLoggedOut(0, 0, true, false);  // a new cycle starts at the first delay
+  }
+}
+
+// With no server address left the maintenance page is asked once per cycle;
+// without a page address the client reconnects all the same and never sits silent.
+TEST_F(SessionEventsTest, TheMaintenancePageIsAskedOncePerCycleAndOnlyWithAnAddress) {
+  storeAccountLogin(100000);
+  settings()->user = "v-5";
+  app_->OnLoggedOut(0, 0, false, true);  // no page address
+  EXPECT_TRUE(logOf("maintenance check").empty());
+  EXPECT_TRUE(reconnectedAfterTheFirstDelay());
+  app_->OnLoggedOut(0, 0, true, false);
+
+  ServerContentHosts hosts;
+  hosts.webUrl = "https://web.rummy.test";
+  app_->setServerContentHosts(hosts);
+  for (int loss = 0; loss < 4; ++loss) {
+    SCOPED_TRACE(loss);
+    settings()->user = "v-5";
+    networkUpWhile([&] { app_->OnLoggedOut(0, 0, false, true); });
+    if (app_->maintenanceDone) {
+      app_->maintenanceDone(false, "");
+      app_->maintenanceDone = nullptr;
+    }
+    ASSERT_TRUE(app_->isReconnectScheduled());
+    driver_->advance(31.0);
+  }
+  EXPECT_EQ(logOf("maintenance check").size(), 1u);
+  app_->OnLoggedOut(0, 0, true, false);
+
+  // Offline the page cannot answer: the reconnect (which waits for the network) comes all the same.
+  log_.clear();
+  settings()->user = "v-5";
+  app_->OnLoggedOut(0, 0, false, true);
+  EXPECT_TRUE(logOf("maintenance check").empty());
+  EXPECT_TRUE(reconnectedAfterTheFirstDelay());
 }
 
 TEST_F(SessionEventsTest, OneLogoutNotificationPerLogoutWhenTheSessionReportsAtOnce) {
@@ -252,6 +380,30 @@ TEST_F(SessionEventsTest, TheServersConflictEndsTheSessionWithOneNotificationAnd
   driver_->advance(3.1);
   EXPECT_EQ(logOf("popup"), Log{"popup Quandrelo|This user has signed in from some other location.|3211"});
   EXPECT_EQ(notifications_, 1);
+}
+
+// A reply that never came: the table is asked for again a few seconds
+// later, unless the session ends first (the request's own time-out closes
+// it); then the reconnect's rejoin is the one snapshot, and this check is
+// dropped with the session.
+TEST_F(SessionEventsTest, TheTableIsAskedAgainAfterALostReplyUnlessTheSessionEndsFirst) {
+  storeAccountLogin(1000);
+  logIn();
+  written();
+  const auto asked = [this] { return written().find("game:iq:activetable") != std::string::npos; };
+  app_->resyncAfterLostReply("Error occured while syncing game");
+  driver_->advance(RummyApplication::kLostReplyResyncSeconds - 0.1f);
+  EXPECT_FALSE(asked());
+  driver_->advance(0.2);
+  EXPECT_TRUE(asked());
+
+  app_->resyncAfterLostReply("Error occured while syncing game");
+  driver_->advance(1.0);
+  settings()->user = "v-5";
+  app_->OnLoggedOut(0, 0, false, false);  // the session closed under the lost reply
+  driver_->advance(RummyApplication::kLostReplyResyncSeconds);
+  EXPECT_FALSE(session_->jabber()->isMainThreadActive());
+  EXPECT_FALSE(app_->isKeyScheduled("ResyncAfterLostReply"));
 }
 
 TEST_F(SessionEventsTest, ARefusedPushTokenIsSentAgainAtMostThreeTimes) {

@@ -85,6 +85,7 @@ class RecordingApplication : public RummyApplication {
     RummyApplication::syncRummyTable(message);
   }
   void getActiveTabeldatafromServer(const std::string& message) override { add("refetch: " + message); }
+  void resyncAfterLostReply(const std::string& message) override { add("refetch: " + message); }
   void ShowActionBarNotification(const std::string& text, bool flag, const std::string& tag,
                                  const std::string& avatar) override {
     add("notify: " + text + " | " + std::to_string(flag) + " | " + tag);

@@ -9,6 +9,7 @@
 #include "tests/xmpp/support/JabberWiringTestUtil.h"
 #include "velmo/DeviceHelper.h"
 #include "jingle/talk_base/SocketAddress.h"
+#include "jingle/buzz/StreamError.h"
 #include "jingle/buzz/XmppPump.h"
 
 namespace {
@@ -89,6 +90,34 @@ TEST(CJabberSessionTest, ALoginIsRefusedWhileAThreadExists) {
   h.jabber->Clear(false);
   EXPECT_EQ(h.jabber->GetJabberState(), CJabber::kStateNone);
   EXPECT_FALSE(h.jabber->isMainThreadActive());
+}
+
+// The server's stream error reaches the application with its condition as
+// the subcode, so that another login ("conflict") is told from a server
+// that went away ("system-shutdown" of a planned restart, and the rest).
+TEST(CJabberSessionTest, AStreamErrorReportsItsConditionAsTheSubcode) {
+  struct Row {
+    const char* condition;  // the child element; empty for none
+    buzz::StreamErrorCondition expected;
+  };
+  const Row rows[] = {{"conflict", buzz::StreamErrorCondition::kConflict},
+                      {"system-shutdown", buzz::StreamErrorCondition::kSystemShutdown},
+                      {"connection-timeout", buzz::StreamErrorCondition::kConnectionTimeout},
+                      {"something-new", buzz::StreamErrorCondition::kUndefinedCondition},
+                      {"", buzz::StreamErrorCondition::kNone}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.condition);
+    JabberSessionHarness h;
+    h.OpenSession();
+    const std::string child =
+        *row.condition ? std::string("<") + row.condition + " xmlns='urn:ietf:params:xml:ns:xmpp-streams'/>" : "";
+    h.Receive("<stream:error>" + child + "</stream:error>");
+    ASSERT_TRUE(h.jabber->IsLoggedOut());
+    EXPECT_EQ(h.log.count("out"), 1);
+    EXPECT_EQ(h.log.error, buzz::XmppEngine::ERROR_STREAM);
+    EXPECT_EQ(h.log.subcode, static_cast<int>(row.expected));
+    EXPECT_FALSE(h.log.actualLogout);
+  }
 }
 
 TEST(CJabberSessionTest, LoginKindsSetTheUserName) {

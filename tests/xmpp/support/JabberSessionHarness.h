@@ -39,6 +39,7 @@ struct SignalLog : sigslot::has_slots<sigslot::single_threaded> {
   void OnLoggedOut(int const& error, int const& subcode, bool const& actual, bool noServer) {
     events.push_back("out");
     this->error = error;
+    this->subcode = subcode;
     actualLogout = actual;
     noServerLeft = noServer;
   }
@@ -50,6 +51,7 @@ struct SignalLog : sigslot::has_slots<sigslot::single_threaded> {
   }
   std::vector<std::string> events;
   int error = -1;
+  int subcode = -1;
   bool actualLogout = false;
   bool noServerLeft = false;
 };

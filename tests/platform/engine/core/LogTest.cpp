@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -41,6 +42,34 @@ TEST_F(Misuse, IsLoggedWithFileAndLineAndIgnored) {
     EXPECT_FALSE(director->getScheduler()->isScheduled("k", a));
     EXPECT_EQ(a->runAction(nullptr), nullptr);
     EXPECT_EQ(errors.size(), 3u);
+}
+
+// Removing a child that is not there is part of normal use: a debug line,
+// which the default threshold drops and a debug threshold lets through.
+using LogThreshold = engine_test::EngineTest;
+
+TEST_F(LogThreshold, AMissingChildIsADebugLineBelowTheDefault) {
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    engine::setLogSinkForTesting([&lines](engine::LogLevel level, const std::string& line) {
+        lines.emplace_back(level, line);
+    });
+    ASSERT_EQ(engine::logThreshold(), engine::LogLevel::Info);
+    engine::Node* parent = engine::Node::create();
+    parent->retain();
+    parent->removeChildByTag(17, true);
+    EXPECT_TRUE(lines.empty());
+    engine::setLogThreshold(engine::LogLevel::Debug);
+    parent->removeChildByTag(17, true);
+    engine::setLogThreshold(engine::LogLevel::Info);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].first, engine::LogLevel::Debug);
+    EXPECT_NE(lines[0].second.find("[engine debug]"), std::string::npos) << lines[0].second;
+    EXPECT_NE(lines[0].second.find("no child with tag 17"), std::string::npos) << lines[0].second;
+    // Warnings and errors still pass the default threshold.
+    ENGINE_LOG_WARNING("a warning %d", 1);
+    EXPECT_EQ(lines.size(), 2u);
+    engine::setLogSinkForTesting(nullptr);
+    parent->release();
 }
 
 }  // namespace
