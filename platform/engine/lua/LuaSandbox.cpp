@@ -137,11 +137,11 @@ void armTimer(Shared& s, long long micros) {
   if (micros < 1) micros = 1;
   s.deadlineMicros = threadCpuMicros() + micros;
   if (!s.profiler) return;
-  itimerspec spec{};
-  spec.it_value.tv_sec = static_cast<time_t>(micros / 1000000);
-  spec.it_value.tv_nsec = static_cast<long>(micros % 1000000) * 1000;
-  spec.it_interval.tv_nsec = kRepeatNanos;
-  timer_settime(s.timer, 0, &spec, nullptr);
+  itimerspec when{};
+  when.it_value.tv_sec = static_cast<time_t>(micros / 1000000);
+  when.it_value.tv_nsec = static_cast<long>(micros % 1000000) * 1000;
+  when.it_interval.tv_nsec = kRepeatNanos;
+  timer_settime(s.timer, 0, &when, nullptr);
 }
 
 // A pending tick is taken when this returns, before any Lua code runs again.

@@ -153,7 +153,6 @@ int main(int argc, char** argv) {
   e2e_client::ClientOptions options;
   options.prefix = "reconnect-" + user;
   options.rulesScripts = false;
-  options.lobbyWayBack = false;
   options.app = std::move(owned);
   e2e_client::ClientSession client;
   std::string why;
