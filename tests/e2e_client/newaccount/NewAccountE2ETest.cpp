@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ClientScreens.h"
+#include "LaunchedAppFixture.h"
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/ShowSplash.h"
@@ -71,83 +72,14 @@ class ServerEnvironment : public ::testing::Environment {
 
 ServerEnvironment* g_environment = nullptr;
 
-class NewAccountE2ETest : public velmo_host_test::HostFixture {
+class NewAccountE2ETest : public e2e_client::LaunchedAppFixture {
  protected:
   void SetUp() override {
     ASSERT_NE(g_environment, nullptr);
     ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
     if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
-    HostFixture::SetUp();
-    engine::SecureStore::getInstance()->reloadForTesting();
-    deploy();
-    engine::Director::getInstance()->setFrameSize(960, 640);
-    desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(true));
-    engine::UserDefault::getInstance()->setStringForKey("unique_identifier", "new-account-device-1");
-    rummy_test::TrustRoots(env().ca);
-    engine::network::HttpClient::getInstance()->setSSLVerification(web().caFile());
-    velmo::VHttpClient::getInstance()->setCertificateAuthorityFile(web().caFile());
-    GameSoundManager::resetForTesting();
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    launchReady(g_environment->server.env(), *g_environment->web, "new-account-device-1");
   }
-  void TearDown() override {
-    if (!app_) return;
-    if (CMainApp* session = app_->getSession()) {
-      if (session->GetJabber() && !session->GetJabber()->IsLoggedOut()) session->DoLogoutMainApp(true);
-    }
-    app_->setRummyGame(nullptr);
-    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
-    LoginController::deleteLoginControllerInstance();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    engine::network::HttpClient::destroyInstance();
-    velmo::VHttpClient::destroyInstance();
-    FileUtil::setPicturePackage({});
-    velmo::LuaHelper::setBridgeHooks({});
-    velmo::LuaManager::destruct();
-    velmo::WebManager::destroyInstanceForTesting();
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    engine::TextureCache::getInstance()->removeAllTextures();
-    GameSoundManager::resetForTesting();
-    HostFixture::TearDown();
-    engine::FileUtils::getInstance()->resetForTesting();
-    engine::UserDefault::getInstance()->reloadForTesting();
-    engine::SecureStore::getInstance()->reloadForTesting();
-  }
-
-  const rummy_test::XmppTestEnv& env() const { return g_environment->server.env(); }
-  velmo_test::HttpPeer& web() const { return *g_environment->web; }
-
-  // The deployment's settings: the XMPP server of the set-up and the login
-  // web server as the web address; no content servers.
-  void deploy() {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art");
-    files->addSearchPath(RUMMY_RESOURCES_DIR);
-    const std::string settings = folder_ + "settings/";
-    std::filesystem::create_directories(settings + "config");
-    std::ofstream(settings + "config/builtin_settings.ini")
-        << "[login]\nsession_id_salt = Journey0123456789abcdefgh\n"
-        << "[xmpp]\nhost = " << env().server_host << "\nport = " << env().port << "\ndomain = " << env().host
-        << "\ngame_service_domain = " << env().service_domain << "\n"
-        << "[content]\nstatic_content_url =\nweb_url = " << web().httpsUrl() << "\nscript_servers =\n";
-    files->addSearchPath(settings, true);
-  }
-
-  bool play(const std::function<bool()>& done, double seconds = 20) {
-    return e2e_client::playUntil(*driver_, done, seconds);
-  }
-  static engine::Node* tagged(engine::Node* root, int tag) {
-    return e2e_client::findNode(root, [tag](engine::Node* node) { return node->getTag() == tag; });
-  }
-  void type(engine::ui::EditBox* box, const std::string& text) {
-    driver_->tap(box);
-    box->openKeyboard();
-    for (char c : text) box->insertText(std::string(1, c));
-  }
-  engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
-
-  std::unique_ptr<RummyApplication> app_;
 };
 
 TEST_F(NewAccountE2ETest, NumberCodeNewAccountDisplayNameAndTheLobby) {

@@ -1,0 +1,130 @@
+#pragma once
+// A fixture for the whole app launched as on a phone, against a Prosody
+// set-up of tools/peers and the login web server: the deployment's settings
+// point at them, the device is online, the test authorities are trusted and
+// the application with its screens (Screens::install) is made, not yet
+// started. TearDown logs out, takes the screens back and resets every
+// process-wide store and cache the launch touched.
+//
+// Main thread. A test's SetUp calls launchReady after its own checks of the
+// servers; the including program defines RUMMY_RESOURCES_DIR.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ClientScreens.h"
+#include "Classes/app/GameSoundManager.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/ui/Screens.h"
+#include "Classes/ui/login/LoginController.h"
+#include "TestTls.h"
+#include "XmppTestEnv.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SecureStore.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ui/EditBox.h"
+#include "host/HostClasses.h"
+#include "tests/velmo/HttpPeer.h"
+#include "tests/velmo/VelmoHostFixture.h"
+#include "velmo/FileUtil.h"
+#include "velmo/LuaHelper.h"
+#include "velmo/LuaManager.h"
+#include "velmo/VHttpClient.h"
+#include "velmo/WebManager.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+
+namespace e2e_client {
+
+class LaunchedAppFixture : public velmo_host_test::HostFixture {
+ protected:
+  // `env` and `web` outlive the test; `deviceId` is the stored device id.
+  void launchReady(const rummy_test::XmppTestEnv& env, velmo_test::HttpPeer& web, const std::string& deviceId) {
+    env_ = &env;
+    web_ = &web;
+    HostFixture::SetUp();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    deploy();
+    engine::Director::getInstance()->setFrameSize(960, 640);
+    desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(true));
+    engine::UserDefault::getInstance()->setStringForKey("unique_identifier", deviceId);
+    rummy_test::TrustRoots(env.ca);
+    engine::network::HttpClient::getInstance()->setSSLVerification(web.caFile());
+    velmo::VHttpClient::getInstance()->setCertificateAuthorityFile(web.caFile());
+    GameSoundManager::resetForTesting();
+    app_ = std::make_unique<RummyApplication>();
+    Screens::install(app_.get());
+  }
+  void TearDown() override {
+    if (!app_) return;
+    if (CMainApp* session = app_->getSession()) {
+      if (session->GetJabber() && !session->GetJabber()->IsLoggedOut()) session->DoLogoutMainApp(true);
+    }
+    app_->setRummyGame(nullptr);
+    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
+    LoginController::deleteLoginControllerInstance();
+    Screens::uninstall(app_.get());
+    app_.reset();
+    engine::network::HttpClient::destroyInstance();
+    velmo::VHttpClient::destroyInstance();
+    FileUtil::setPicturePackage({});
+    velmo::LuaHelper::setBridgeHooks({});
+    velmo::LuaManager::destruct();
+    velmo::WebManager::destroyInstanceForTesting();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    GameSoundManager::resetForTesting();
+    HostFixture::TearDown();
+    engine::FileUtils::getInstance()->resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+  }
+
+  const rummy_test::XmppTestEnv& env() const { return *env_; }
+  velmo_test::HttpPeer& web() const { return *web_; }
+
+  // The deployment's settings: the XMPP server of the set-up and the login
+  // web server as the web address; no content servers.
+  void deploy() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art");
+    files->addSearchPath(RUMMY_RESOURCES_DIR);
+    const std::string settings = folder_ + "settings/";
+    std::filesystem::create_directories(settings + "config");
+    std::ofstream(settings + "config/builtin_settings.ini")
+        << "[login]\nsession_id_salt = Journey0123456789abcdefgh\n"
+        << "[xmpp]\nhost = " << env().server_host << "\nport = " << env().port << "\ndomain = " << env().host
+        << "\ngame_service_domain = " << env().service_domain << "\n"
+        << "[content]\nstatic_content_url =\nweb_url = " << web().httpsUrl() << "\nscript_servers =\n";
+    files->addSearchPath(settings, true);
+  }
+
+  bool play(const std::function<bool()>& done, double seconds = 20) {
+    return e2e_client::playUntil(*driver_, done, seconds);
+  }
+  static engine::Node* tagged(engine::Node* root, int tag) {
+    return e2e_client::findNode(root, [tag](engine::Node* node) { return node->getTag() == tag; });
+  }
+  void type(engine::ui::EditBox* box, const std::string& text) {
+    driver_->tap(box);
+    box->openKeyboard();
+    for (char c : text) box->insertText(std::string(1, c));
+  }
+  engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
+
+  std::unique_ptr<RummyApplication> app_;
+
+ private:
+  const rummy_test::XmppTestEnv* env_ = nullptr;
+  velmo_test::HttpPeer* web_ = nullptr;
+};
+
+}  // namespace e2e_client
