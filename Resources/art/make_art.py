@@ -993,7 +993,6 @@ ICONS = {
     "QDLogin/QDLogoWithGreenLabel.png": ("logo", "none"), "QDLogin/RngLogoWithoutTxt.png": ("logo", "none"),
     "QDLogin/velmo_logo.png": ("logo", "none"), "SplashAnimation/qd_logo.png": ("logo", "none"),
     "logo-qd.png": ("logo", "none"), "rummyicon.png": ("logo", "box"), "btn_image.png": ("logo", "none"),
-    "poolSelectPlaceHolder.png": ("logo", "none"),
     # The daily bonus's day pictures (the screen writes the day above them).
     "new_day1.png": ("chips", "none"), "new_day2.png": ("chips", "none"), "new_day3.png": ("chips", "none"),
     "new_day4.png": ("chips", "none"), "new_day5.png": ("chips", "none"), "new_day6.png": ("chips", "none"),
