@@ -18,6 +18,7 @@
 #include "host/HostClasses.h"
 #include "host/HostLog.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace host {
 namespace {
@@ -63,29 +64,7 @@ TEST(DesktopOpenerTest, AProgramStartsWithItsArgumentsAsTheyAreAndNoShell) {
   setLogSink(nullptr);
 }
 
-// Sets an environment variable for the test's length (unset when null).
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using rummy_test::ScopedEnv;
 
 class DesktopHostOpenerTest : public ::testing::Test {
  protected:

@@ -38,6 +38,7 @@
 #include "velmo/ShareViaHandler.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -46,29 +47,7 @@ using Command = std::vector<std::string>;
 
 constexpr const char* kTelegram = "https://t.me/rummy_test";
 
-// Sets an environment variable for a scope (unset when null).
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using rummy_test::ScopedEnv;
 
 // The application object, recording the update package it is asked to fetch
 // instead of fetching it.
