@@ -12,9 +12,11 @@ bool isPngSignature(const uint8_t* data, size_t length) {
   return length >= 8 && std::memcmp(data, kSig, 8) == 0;
 }
 
-bool readPngSize(const uint8_t* data, size_t length, const SizeLimit& limit, int& width, int& height,
-                 std::string& error) {
-  png_image image;
+namespace {
+
+// Reads the header into `image` and checks its size; on failure the image
+// is freed and `error` says why.
+bool beginPng(const uint8_t* data, size_t length, const SizeLimit& limit, png_image& image, std::string& error) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, data, length)) {
@@ -22,11 +24,21 @@ bool readPngSize(const uint8_t* data, size_t length, const SizeLimit& limit, int
     png_image_free(&image);
     return false;
   }
-  png_image_free(&image);
   if (!limit.allows(image.width, image.height)) {
     error = "PNG size out of range: " + std::to_string(image.width) + "x" + std::to_string(image.height);
+    png_image_free(&image);
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool readPngSize(const uint8_t* data, size_t length, const SizeLimit& limit, int& width, int& height,
+                 std::string& error) {
+  png_image image;
+  if (!beginPng(data, length, limit, image, error)) return false;
+  png_image_free(&image);
   width = static_cast<int>(image.width);
   height = static_cast<int>(image.height);
   return true;
@@ -35,19 +47,7 @@ bool readPngSize(const uint8_t* data, size_t length, const SizeLimit& limit, int
 bool decodePng(const uint8_t* data, size_t length, const SizeLimit& limit, DecodedPixels& out,
                std::string& error) {
   png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, data, length)) {
-    error = std::string("PNG header: ") + image.message;
-    png_image_free(&image);
-    return false;
-  }
-  if (!limit.allows(image.width, image.height)) {
-    error = "PNG size out of range: " + std::to_string(image.width) + "x" +
-            std::to_string(image.height);
-    png_image_free(&image);
-    return false;
-  }
+  if (!beginPng(data, length, limit, image, error)) return false;
   image.format = PNG_FORMAT_RGBA;
   std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
