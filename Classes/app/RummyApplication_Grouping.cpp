@@ -31,8 +31,11 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 // ---- Whether grouping is active ----
 
 bool RummyApplication::isGroupingEnabledOnTable() const {
+  // The tutorial table never groups, also after the player switched grouping
+  // on at another table (the switch forces it on).
+  if (m_rummyGame && m_rummyGame->getTableId() == appcore::kTutorialTableAddress) return false;
   if (m_groupingEnabledOnTable) return true;  // forced on (setGroupingEnabledOnTable)
-  if (!m_rummyGame || m_rummyGame->getTableId() == appcore::kTutorialTableAddress) return false;
+  if (!m_rummyGame) return false;
   const Zuver_Ediriz::GameStuffStruct* configuration = getGameStuff();
   return configuration && configuration->grouping_status;
 }

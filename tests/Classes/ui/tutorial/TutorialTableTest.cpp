@@ -223,6 +223,29 @@ TEST_F(TutorialTable, SkipAtTheJokerAndAtTheSortButton) {
   }
 }
 
+// Grouping switched on at another table (the switch forces it on) stays off
+// on the tutorial table: its sort step sorts by suit and no grouping
+// countdown runs.
+TEST_F(TutorialTable, GroupingSwitchedOnElsewhereStaysOffHere) {
+  app->setGroupingEnabledOnTable(true);
+  showTutorial(false);
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  sitAndDeal();
+  EXPECT_FALSE(app->isGroupingEnabledOnTable());
+  for (int i = 0; i < 4; ++i) {
+    tapMenuItem(T::kNextTag);
+    if (dialog()) tapDialogButton();
+  }
+  ASSERT_EQ(tutorial()->getCurrentInstruction(), 4);
+  engine::Node* sort = tutorial()->getChildByTag(GamePlayLayer::kSortButtonTag);
+  ASSERT_NE(sort, nullptr);
+  driver->tap(sort->getChildren()[0]);
+  advance(0.6);
+  EXPECT_EQ(handCodes(), (std::vector<int>{0, 7, 10, 11, 12, 13, 17, 18, 19, 23, 28, 29, 30}));
+  EXPECT_EQ(tutorial()->getChildByTag(3010), nullptr) << "no group holder";
+  EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled("updateCardGroupingTimer", app.get()));
+}
+
 // While the joker is shown (step 2) no hand card takes a touch; before it
 // and after Skip there (back to step 0) a card dragged along the hand moves.
 TEST_F(TutorialTable, HandCardsRefuseTouchesOnlyAtTheJokerStep) {
