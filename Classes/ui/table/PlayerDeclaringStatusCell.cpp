@@ -1,6 +1,9 @@
 #include "PlayerDeclaringStatusCell.h"
 
+#include <optional>
+
 #include "Classes/app/RummyApplication.h"
+#include "Classes/app/TextFormats.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/table/DeclarationStatusRules.h"
 #include "Classes/ui/table/TableHudWidgets.h"
@@ -43,7 +46,15 @@ void PlayerDeclaringStatusCell::construct() {
   addChild(avatar, 1);
   const float x = avatar->getBoundingBox().size.width + 20;
   const engine::Color4B black(0, 0, 0, 255);
-  engine::Label* name = table_hud::textLabel(player->getPlayerName(), "helvetica.ttf", table_hud::fontRegular(), black);
+  // The name is cut to the row's width right of the avatar, less a margin.
+  const float font = table_hud::fontRegular();
+  const std::string shown = appcore::getTrimmedStringToFitIn(
+      player->getPlayerName(), size.width - x - 10, [font](const std::string& text) -> std::optional<float> {
+        engine::Label* probe = engine::Label::createWithSystemFont(text, "helvetica.ttf", font);
+        if (!probe) return std::nullopt;
+        return probe->getContentSize().width;
+      });
+  engine::Label* name = table_hud::textLabel(shown, "helvetica.ttf", font, black);
   name->setAnchorPoint(engine::Vec2(0, 0.5f));
   name->setPosition(engine::Vec2(x, size.height - name->getContentSize().height));
   addChild(name, 1, kNameTag);

@@ -11,6 +11,7 @@
 #include "Classes/ui/table/ResultMenuLayer.h"
 #include "Classes/ui/table/RummyDeclarationStatusLayer.h"
 #include "engine/core/UserDefault.h"
+#include "engine/gfx/Label.h"
 #include "engine/ui/extension/ScrollView.h"
 #include "tests/Classes/ui/table/MenuScreensFixture.h"
 
@@ -60,6 +61,28 @@ TEST_F(DeclarationStatusLayerTest, ListsThePlayersAndCountsDown) {
   // Past the deadline the clock stays at 0:00.
   advance(66);
   EXPECT_EQ(status()->getTimeLabel()->getString(), "0:00");
+}
+
+// A long name is cut to the row's width right of the avatar; a short one shows whole.
+TEST_F(DeclarationStatusLayerTest, LongNamesAreShortenedToFitTheirRow) {
+  auto info = snapshot();
+  info->seats[1].name = "Bartholomew Maximilian Fitzgerald-Worthington the Third of Rummyshire";
+  show(std::move(info));
+  ASSERT_NE(open(), nullptr);
+  std::vector<std::string> names;
+  for (engine::Node* row : status()->getScrollView()->getContainer()->getChildren()) {
+    auto* cell = dynamic_cast<PlayerDeclaringStatusCell*>(row);
+    auto* name = cell ? dynamic_cast<engine::Label*>(cell->getChildByTag(PlayerDeclaringStatusCell::kNameTag)) : nullptr;
+    if (!name) continue;
+    names.push_back(name->getString());
+    EXPECT_LE(name->getPositionX() + name->getContentSize().width, cell->getContentSize().width - 10)
+        << name->getString();
+  }
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], "me");
+  EXPECT_LT(names[1].size(), std::string("Bartholomew Maximilian Fitzgerald-Worthington the Third of Rummyshire").size());
+  EXPECT_EQ(names[1].rfind("Bartholomew", 0), 0u) << names[1];
+  screenshot("declaration_status_long_name");
 }
 
 // A new round's snapshot replaces the table model while the screen stays up:
