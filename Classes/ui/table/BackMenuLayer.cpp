@@ -410,8 +410,14 @@ void BackMenuLayer::onStandUpButtonPressed(engine::Ref* sender) {
     if (!viewController->getMyPlayer()) return;
     if (RummyApplication* application = app()) {
       application->standUpFromTable(viewController->getTableId(), true, 0);
+      GamePlayLayer* screen = tableScreen();
+      // My cards leave while my seat is still known (the drop needs it).
+      if (screen) screen->dropMyHandCards();
       viewController->setMyPlayer(nullptr);
-      if (GamePlayLayer* screen = tableScreen()) screen->showChatButton(false);
+      if (screen) {
+        screen->showChatButton(false);
+        screen->removeGroupingStatusBtn();
+      }
       application->showMessageDialog("Standing Up...");
     }
     sendUserEvent("Table_Stand_Up_Confirm_");
@@ -466,6 +472,8 @@ void BackMenuLayer::onDropButtonPressed(engine::Ref* sender) {
     RummyPlayerWithCards* me = viewController->getMyPlayer();
     if (viewController->getMyPlayerObject() && me && cards != 0) {
       if (RummyApplication* application = app()) application->dropCards(viewController->getTableId());
+      screen->dropMyHandCards();
+      screen->removeGroupingStatusBtn();
       me->setNotPlaying();
     }
     onCloseButtonPressed(sender);

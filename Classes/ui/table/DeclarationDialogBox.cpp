@@ -304,9 +304,13 @@ void DeclarationDialogBox::onConfirmationAnswered(int answer) {
 void DeclarationDialogBox::declare() {
   if (declared) return;
   declared = true;
-  // The hand's holders and buttons belong to the game layer; the sort button
-  // goes by its tag.
-  if (GamePlayLayer* table = tableScreen()) table->removeChildByTag(GamePlayLayer::kSortButtonTag, true);
+  // The groups go out as they lie: their holders, the sort button and the
+  // "Group" button leave the table.
+  if (GamePlayLayer* table = tableScreen()) {
+    table->clearCardHolder();
+    table->removeSortBtn();
+    table->removeGroupCardsButton();
+  }
   unscheduleAllCallbacks();
   if (viewController) viewController->declareWithCardGroupsFromGameLayer(true);
 }

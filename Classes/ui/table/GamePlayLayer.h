@@ -508,6 +508,8 @@ class GamePlayLayer : public engine::Layer,
   float handAreaWidth() const;
   void setHandAreaSize(const engine::Size& size) { handAreaSize = size; }
   engine::Vec2 getCardPosForIndex_MultiLineCardsRummy(int index) const;
+  // The z-order of the upper lane's last holder (the span ending at the lane's end), or 0.
+  int getLastGroupZOrderInUpperRow() const;
 
   // ---- The selection ----
   // -1 empties it; with grouping a tap toggles a card, without it one card is chosen.
@@ -530,6 +532,9 @@ class GamePlayLayer : public engine::Layer,
   int getNumberOfCardsByGameMode() const;
   int getGroupIdIfUserCanMoveCardsToGroup();
   void moveCardsTo(int key, bool fromHolderButton);
+  // The glow's sweep along a holder after cards joined its group (child kHolderGlowTag while it runs).
+  static constexpr int kHolderGlowTag = 1390;
+  static void sweepGlowOver(engine::Node* holder);
   void groupCards(int key);
   void changeCreateNewGroupButtonPos(const engine::Vec2& position);
   void showRearrangeButton();
@@ -603,8 +608,16 @@ class GamePlayLayer : public engine::Layer,
   void dropMyHandCards();
   void stopAllActionsOnHandCards();
 
-  // ---- Sorting ----
+  // ---- Sorting (the button: GamePlayLayer_SortButton.cpp) ----
+  // true: makes the button when it is missing (a table controller is set);
+  // false: removes it.
   void showSortButton(bool show);
+  // Makes the button when it is missing, else shows it again.
+  void showSortButton();
+  void hideSortButton();
+  void enableSortButton();
+  void disableSortButton();
+  void removeSortBtn();
   // The plain sort: hearts last, one group per suit (the layout follows on the next redraw).
   void sortHandCardsInUIState();
   // The grouped sort: groups by their types, invalid groups' cards regrouped by suit at the end.
@@ -723,8 +736,6 @@ class GamePlayLayer : public engine::Layer,
   engine::Vec2 handLandingPoint(bool raised);
   // My hand takes a card that landed in it (the hand widget's part; nothing while my hand has no widgets).
   virtual void handTakesCard(const Card& card);
-  // Takes my hand's cards and selection off the table.
-  void clearMyHandFromTable();
   // The end step of the deck card's move into my hand.
   void landDeckCardInHand();
   // Shows the next waiting picture on the flying deck card while my pick is in flight.
@@ -790,6 +801,8 @@ class GamePlayLayer : public engine::Layer,
   int twoLaneTargetGroup(const RummyCard& card);
   void storeTwoLaneSpans(const std::vector<int>& sizes);
   void startGroupMove(bool left, int holderIndex);
+  // The sort button's menu and item, placed for the layout in use.
+  void createSortButton();
   void slideGroupsThenSwap(bool twoLane, int from, int to, int fromHolder, int toHolder);
 
   // ---- Members, in declared order (unique_ptr: owned by the layer) ----

@@ -193,7 +193,7 @@ void GamePlayLayer::showDeclareYourCardsDialogBox() {
   if (!controller) return;
   if (controller->getTableType() == table_cards::kTwentyOneCardsTable &&
       (controller->isDeclaring() || controller->hasDeclared())) {
-    removeChildByTag(kSortButtonTag, true);
+    removeSortBtn();
   }
   if (RummyTableSprite* ring = getTableSprite()) ring->setVisible(false);
   if (app()) app()->removeNotificationMessage();

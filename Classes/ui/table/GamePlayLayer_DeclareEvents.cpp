@@ -196,7 +196,7 @@ void GamePlayLayer::playResults(const RummyAnimations& event) {
     showHolders(true, {}, -1, -1);
     DisplayHideItems();
     addTemporaryDeckCard();
-    while (getChildByTag(kSortButtonTag)) removeChildByTag(kSortButtonTag, true);
+    while (getChildByTag(kSortButtonTag)) removeSortBtn();
     if (controller->isPoolTable()) showSlidingLeaderBoardLayer();
   }
   GameHelper::logCrash(tag, "ANIMATE_RESULTS_RECEIVED 3");

@@ -392,10 +392,15 @@ void GamePlayLayer::redrawHandCards(int excludedTag, int gapIndex) {
   if (handTwoLane()) {
     const std::vector<table_hand::LanePlace> places =
         table_hand::twoLanePlaces(count, carried, gapIndex, handAreaWidth(), handLaneMargin());
+    const bool grouping = handGroupingOn();
     for (int i = 0; i < count; ++i) {
       if (!places[i].placed) continue;
-      const float raise = isCardSelected(i) ? table_hand::kSelectedRaise : 0.0f;
-      placeHandCard(handCardSprites[i], i, engine::Vec2(places[i].x, places[i].y + raise), places[i].zOrder);
+      const bool selected = isCardSelected(i);
+      const float raise = selected ? table_hand::kSelectedRaise : 0.0f;
+      // A raised lower-lane card reaches into the upper lane's holders: it
+      // stands at the level of the upper lane's last holder.
+      const int z = selected && places[i].lower && grouping ? getLastGroupZOrderInUpperRow() : places[i].zOrder;
+      placeHandCard(handCardSprites[i], i, engine::Vec2(places[i].x, places[i].y + raise), z);
     }
     showSortButton(count > 0);
     return;
@@ -412,6 +417,17 @@ void GamePlayLayer::redrawHandCards(int excludedTag, int gapIndex) {
     }
   }
   showRearrangeButton();
+}
+
+int GamePlayLayer::getLastGroupZOrderInUpperRow() const {
+  const float safe = app() ? app()->getSafeArea().leftInset : 0;
+  const float laneEnd = handAreaWidth() + safe;
+  int position = 0;
+  for (const auto& entry : holderPositions) {
+    if (std::fabs(entry.second.y - laneEnd) <= 2.0f) return table_hand::kHolderZOrder + position;
+    ++position;
+  }
+  return 0;
 }
 
 engine::Vec2 GamePlayLayer::getCardPosForIndex_MultiLineCardsRummy(int index) const {

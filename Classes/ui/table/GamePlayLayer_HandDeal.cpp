@@ -18,8 +18,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/SpriteFrameCache.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemImage.h"
 #include "velmo/GameHelper.h"
 #include "velmo/LuaHelper.h"
 #include "velmo/Scale9SpriteBase.h"
@@ -211,6 +209,9 @@ void GamePlayLayer::clearMyHandCards() {
   }
   handCardSprites.clear();
   selectedCardIndices.clear();
+  // A layer whose hand the table controller sees through other cards than
+  // these sprites (getRummyCardCount is the controller's view) lets them go too.
+  for (int i = getRummyCardCount() - 1; i >= 0; --i) removeCardSpriteAtIndex(i);
   clearCardHolder();
   GameHelper::logCrash("GamePlayLayer", " clear MyHandCards -2");
 }
@@ -243,9 +244,8 @@ void GamePlayLayer::dropMyHandCards() {
   RummyPlayerWithCards* mine = controller ? controller->getMyPlayer() : nullptr;
   if (!ring || !mine) return;
   animatePlayerDroppedCards(mine);
-  removeChildByTag(kRearrangeButtonTag, true);
-  removeChildByTag(kSortButtonTag, true);
-  sortButtonItem = nullptr;
+  removeGroupCardsButton();
+  removeSortBtn();
 }
 
 void GamePlayLayer::stopAllActionsOnHandCards() {
@@ -253,27 +253,6 @@ void GamePlayLayer::stopAllActionsOnHandCards() {
 }
 
 // ---- Sorting ----
-
-void GamePlayLayer::showSortButton(bool show) {
-  engine::Node* menu = getChildByTag(kSortButtonTag);
-  if (!show) {
-    removeChildByTag(kSortButtonTag, true);
-    sortButtonItem = nullptr;
-    return;
-  }
-  if (!menu && controller) {
-    auto* item = engine::MenuItemImage::create("sort_button.png", "sort_button_pressed.png",
-                                               [this](engine::Ref* sender) { sortButtonPressed(sender); });
-    if (!item) return;
-    sortButtonItem = item;
-    menu = engine::Menu::create(item, nullptr);
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    menu->setPosition(engine::Vec2(visible.width - item->getContentSize().width,
-                                   (handTwoLane() ? 2 * table_hand::kUpperLaneY : table_hand::kUpperLaneY) + 40));
-    addChild(menu, kSortButtonTag, kSortButtonTag);
-  }
-  if (menu) menu->setVisible(true);
-}
 
 void GamePlayLayer::sortHandCardsAfterDistribution() {
   runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {

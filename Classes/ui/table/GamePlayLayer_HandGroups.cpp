@@ -89,8 +89,23 @@ void GamePlayLayer::moveCardsTo(int key, bool fromHolderButton) {
                                              engine::MoveBy::create(0.2f, engine::Vec2(0, -25)),
                                              engine::MoveBy::create(0.15f, engine::Vec2(0, 12))));
   }
+  engine::Node* target = holder;
   holder->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f, 1.2f),
-                                             engine::ScaleTo::create(0.3f, 1.0f)));
+                                             engine::ScaleTo::create(0.3f, 1.0f),
+                                             engine::CallFunc::create([target] { sweepGlowOver(target); })));
+}
+
+// A glow runs once along the holder that received the cards, left to right.
+void GamePlayLayer::sweepGlowOver(engine::Node* holder) {
+  engine::Sprite* glow = SpriteBase::spriteWithKey("btn_glow1.png");
+  if (!holder || !glow) return;
+  const engine::Size size = holder->getContentSize();
+  glow->setAnchorPoint(engine::Vec2(0, 0));
+  glow->setPosition(engine::Vec2(0, size.height / 2));
+  glow->setRotation(90);
+  holder->addChild(glow, 0, kHolderGlowTag);
+  glow->runAction(engine::Sequence::create(engine::MoveTo::create(0.3f, engine::Vec2(size.width, size.height / 2)),
+                                           engine::RemoveSelf::create()));
 }
 
 void GamePlayLayer::changeCreateNewGroupButtonPos(const engine::Vec2& position) {

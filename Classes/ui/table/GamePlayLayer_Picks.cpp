@@ -80,11 +80,6 @@ engine::Vec2 GamePlayLayer::handLandingPoint(bool raised) {
 // card leaves the table and nothing more shows it.
 void GamePlayLayer::handTakesCard(const Card& card) { addCardSpriteForCard(&card); }
 
-void GamePlayLayer::clearMyHandFromTable() {
-  selectedCardIndices.clear();
-  for (int i = getRummyCardCount() - 1; i >= 0; --i) removeCardSpriteAtIndex(i);
-}
-
 // ---- My picks ----
 
 float GamePlayLayer::animatePickCardFromTable() {
@@ -276,7 +271,8 @@ float GamePlayLayer::animatePlayerDroppedCards(RummyPlayer* player) {
   sounds()->playPackSound();
   RummyTableSprite* ring = getTableSprite();
   if (!ring || !player) return static_cast<float>(table_cards::moveTime(CardMove::kMyDrop, false));
-  if (ring->getMyRummyPlayer() != player) {
+  // My own drop: the table model's record of me and my seat's are different objects.
+  if (ring->getMyRummyPlayer() != player && !isMine(player->getPlayerId())) {
     const bool myTurnState =
         controller && (controller->isPickState() || controller->isThrowingState() || controller->isThrowState());
     return static_cast<float>(table_cards::otherDropTime(ring->animatePlayerDroppedCards(player), myTurnState));
@@ -293,7 +289,7 @@ float GamePlayLayer::animatePlayerDroppedCards(RummyPlayer* player) {
     }
     card->runAction(moveThen(0.2f, deckPosition, [this] {
       crumb("Crash Check 9");
-      clearMyHandFromTable();
+      clearMyStuffFromGame();
       crumb("Crash Check 10");
     }));
   }

@@ -51,7 +51,7 @@ void GamePlayLayer::handleResultsReceived(Zuver_Ediriz::RummyResultStruct* resul
   controller->showGamePlayLayer();
   controller->setResultsReceived();
   if (app()) app()->removeNotificationMessage();
-  clearMyHandFromTable();
+  clearMyStuffFromGame();
   controller->setanimatingPlayerKey(-1);
   stopAnimatingPlayers();
   RummyTableSprite* ring = getTableSprite();
