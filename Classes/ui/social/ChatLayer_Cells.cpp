@@ -10,6 +10,7 @@
 #include "engine/gfx/Scale9Sprite.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "xmpp/records/GameMessageStruct.h"
 
 namespace {
@@ -25,7 +26,7 @@ float textHeight(const std::string& text, float width) {
 }  // namespace
 
 ssize_t ChatLayer::numberOfCellsInTableView(engine::extension::TableView* table) {
-  return static_cast<ssize_t>(table == pdmList_ ? pdms_.size() : messages_.size());
+  return static_cast<ssize_t>(table == pdmList_ ? pdms_.size() : messageList().size());
 }
 
 engine::Size ChatLayer::tableCellSizeForIndex(engine::extension::TableView* table, ssize_t index) {
@@ -61,9 +62,21 @@ void ChatLayer::fillPdmCell(engine::extension::TableViewCell* cell, size_t index
   background->setAnchorPoint(engine::Vec2::ZERO);
   cell->addChild(background);
   if (!text) return;
+  float x = 5;
+  const bool own = std::find(localPdms_.begin(), localPdms_.end(), pdms_[index]) != localPdms_.end();
+  engine::Sprite* cross = own ? engine::Sprite::create("delete_pdm.png") : nullptr;
+  engine::Sprite* crossDown = own ? engine::Sprite::create("delete_pdm.png") : nullptr;
+  if (cross && crossDown) {
+    const float side = cross->getContentSize().width;
+    engine::MenuItemSprite* item =
+        social::addButton(cell, cross, crossDown, engine::Vec2(side / 2 + 5, height / 2), kPdmDeleteTag,
+                          [this](engine::Ref* sender) { deletePdmButtonPressed(sender); });
+    item->getParent()->setLocalZOrder(2);
+    x = side + 10;
+  }
   text->setAnchorPoint(engine::Vec2::ZERO);
-  text->setPosition(5, (height - text->getContentSize().height) / 2);
-  cell->addChild(text, 1, 1);
+  text->setPosition(x, (height - text->getContentSize().height) / 2);
+  cell->addChild(text, 1, kPdmLabelTag);
 }
 
 void ChatLayer::fillMessageCell(engine::extension::TableViewCell* cell, size_t index) {
