@@ -133,6 +133,8 @@ class ChatLayer : public engine::Layer,
   void buildFrameAndNotice();
   void fillMessageCell(engine::extension::TableViewCell* cell, size_t index);
   void fillPdmCell(engine::extension::TableViewCell* cell, size_t index);
+  float pdmTextX(size_t index) const;
+  float pdmTextWidth(size_t index) const;
   void setChatShown(bool shown);
   void buildPdmRows();
   void setPdmEntryRowShown(bool shown);
