@@ -18,7 +18,9 @@
 #include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
+#include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/social/CreatePrivateChatDialog.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
@@ -254,6 +256,34 @@ TEST_F(ChatLayerTest, TheTableChatListsTheTablesOwnLinesAndKeepsThemWhenReopened
   ASSERT_EQ(window()->messageCount(), 3u);
   EXPECT_EQ(window()->messageAt(1)->text, "Meera says: good game");
   EXPECT_EQ(window()->messageAt(2)->chat, "nice one");
+  leaveTable();
+}
+
+// The private message dialog for a player who is not a friend shows the
+// line it sends as the bubble at the player's own seat.
+TEST_F(ChatLayerTest, ThePrivateMessageDialogsLineIsTheBubbleAtMySeat) {
+  ASSERT_NO_FATAL_FAILURE(showTable());
+  auto* table = dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer());
+  ASSERT_NE(table, nullptr);
+  CreatePrivateChatDialog* dialog = CreatePrivateChatDialog::createPrivateChatDialog();
+  auto target = std::make_unique<RummyPlayer>();
+  target->setPlayerId(table_test::kOther);
+  dialog->setRummyPlayer(std::move(target));
+  table->addChild(dialog, CreatePrivateChatDialog::kOpenerLocalOrder);
+  driver_->tick();
+  auto* box = dynamic_cast<engine::ui::EditBox*>(
+      dialog->getChildByTag(CreatePrivateChatDialog::kPanelTag)->getChildByTag(CreatePrivateChatDialog::kEntryTag));
+  ASSERT_NE(box, nullptr);
+  box->setText("psst, nice move");
+  dialog->sendChatButtonPressed();
+  ASSERT_EQ(app()->sent.size(), 1u);
+  EXPECT_EQ(app()->sent[0].first, table_test::kOther);
+  PlayerSprite* mySeat = table->getTableSprite()->getPlayerSpriteForPlayerId(table_test::kMe);
+  ASSERT_NE(mySeat, nullptr);
+  engine::Node* bubble = mySeat->getChildByTag(RummyTableSprite::kChatBubbleTag);
+  ASSERT_NE(bubble, nullptr) << "no bubble at my seat";
+  EXPECT_NE(labelWith(bubble, "psst, nice move"), nullptr);
+  driver_->tick();
   leaveTable();
 }
 
