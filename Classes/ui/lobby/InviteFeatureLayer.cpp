@@ -15,6 +15,7 @@
 #include "engine/ui/LayerColor.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "velmo/ShareViaHandler.h"
 
 namespace {
 
@@ -33,9 +34,17 @@ InviteFeatureLayer::InviteFeatureLayer() { init(); }
 void InviteFeatureLayer::onEnter() {
   Layer::onEnter();
   if (!built_) build();
+  if (built_ && !listening_) {
+    ShareViaHandler::getInstance()->addListener(this);
+    listening_ = true;
+  }
 }
 
 void InviteFeatureLayer::onExit() {
+  if (listening_) {
+    ShareViaHandler::getInstance()->removeListener(this);
+    listening_ = false;
+  }
   if (engine::Node* shade = getChildByTag(kShadeTag)) dispatcher()->removeEventListenersForTarget(shade, false);
   dispatcher()->removeEventListenersForTarget(this, false);
   Layer::onExit();
@@ -122,6 +131,7 @@ void InviteFeatureLayer::cancelPressed(engine::Ref*) { removeDialog(); }
 
 void InviteFeatureLayer::whatsAppButtonPressed(engine::Ref*) {
   GameSoundManager::getInstance()->playButtonSound();
+  whatsAppPending_ = true;
   sendJourneyEvent("Lobby_Share_Whatsapp");
   runInviteShare(inviteShares().whatsApp);
 }
@@ -130,4 +140,13 @@ void InviteFeatureLayer::otherOptionsButtonPressed(engine::Ref*) {
   GameSoundManager::getInstance()->playButtonSound();
   sendJourneyEvent("Lobby_Share_Others");
   runInviteShare(inviteShares().shareSheet);
+}
+
+void InviteFeatureLayer::onShareError(ErrorCode, const std::string&) {
+  const bool mine = whatsAppPending_;
+  whatsAppPending_ = false;
+  if (!mine) return;
+  RummyApplication* app = RummyApplication::getDelegate();
+  const LoginHooks hooks = app ? app->getLoginHooks() : LoginHooks();
+  if (hooks.messageBox) hooks.messageBox("Please install WhatsApp to invite friends.", "Quandrelo");
 }

@@ -7,8 +7,10 @@
 // carries an invite feature record: a shade over the screen, the panel
 // "ShareBg.png" in the middle and the two share buttons "WhatsApp" and
 // "Others". A tap on the shade outside the panel, or the back key, closes it.
-// The buttons play the button sound and send their journey events; the share
-// itself joins with the application's share functions.
+// The buttons play the button sound, send their journey events and share
+// through the application's share functions. While it is on the stage the
+// popup hears the share results: an error of a WhatsApp share it started
+// says "Please install WhatsApp to invite friends." in the system message box.
 //
 // Main thread. Children: 1 shade holding 2 panel holding 3 menu (items 4
 // WhatsApp, 5 Others).
@@ -17,13 +19,14 @@
 
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Layer.h"
+#include "velmo/ShareViaListener.h"
 
 namespace engine {
 class Event;
 class Ref;
 }  // namespace engine
 
-class InviteFeatureLayer : public engine::Layer {
+class InviteFeatureLayer : public engine::Layer, public ShareViaListener {
  public:
   static constexpr int kShadeTag = 1;
   static constexpr int kPanelTag = 2;
@@ -41,6 +44,12 @@ class InviteFeatureLayer : public engine::Layer {
   void whatsAppButtonPressed(engine::Ref* sender);
   void otherOptionsButtonPressed(engine::Ref* sender);
   bool isBuilt() const { return built_; }
+  bool isWhatsAppPending() const { return whatsAppPending_; }
+
+  // ---- Share results ----
+  void onShareCancel() override {}
+  void onShareClosed() override { whatsAppPending_ = false; }
+  void onShareError(ErrorCode code, const std::string& message) override;
 
   void onEnter() override;
   void onExit() override;
@@ -53,4 +62,6 @@ class InviteFeatureLayer : public engine::Layer {
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
   bool built_ = false;
+  bool whatsAppPending_ = false;
+  bool listening_ = false;
 };

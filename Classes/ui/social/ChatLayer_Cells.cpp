@@ -10,6 +10,7 @@
 #include "engine/gfx/Scale9Sprite.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "xmpp/records/GameMessageStruct.h"
 
 namespace {
@@ -22,17 +23,37 @@ float textHeight(const std::string& text, float width) {
   return shown ? shown->getContentSize().height : 0;
 }
 
+// The delete cross's width, 0 when its picture is missing.
+float crossWidth() {
+  engine::Sprite* cross = engine::Sprite::create("delete_pdm.png");
+  return cross ? cross->getContentSize().width : 0;
+}
+
 }  // namespace
 
+// The player's own line starts after its delete cross and keeps inside the
+// cell; a line of the server's uses the panel's width.
+float ChatLayer::pdmTextX(size_t index) const {
+  const bool own = index < pdms_.size() &&
+                   std::find(localPdms_.begin(), localPdms_.end(), pdms_[index]) != localPdms_.end();
+  const float cross = own ? crossWidth() : 0;
+  return cross > 0 ? cross + 10 : 5;
+}
+
+float ChatLayer::pdmTextWidth(size_t index) const {
+  const float x = pdmTextX(index);
+  return x > 5 ? std::max(visible_.width / 3 - x - 5, 1.0f) : visible_.width / 3;
+}
+
 ssize_t ChatLayer::numberOfCellsInTableView(engine::extension::TableView* table) {
-  return static_cast<ssize_t>(table == pdmList_ ? pdms_.size() : messages_.size());
+  return static_cast<ssize_t>(table == pdmList_ ? pdms_.size() : messageList().size());
 }
 
 engine::Size ChatLayer::tableCellSizeForIndex(engine::extension::TableView* table, ssize_t index) {
   const size_t at = static_cast<size_t>(index);
   if (table == pdmList_) {
     const float width = visible_.width / 3;
-    const float height = at < pdms_.size() ? textHeight(pdms_[at], width) + 20 : 0;
+    const float height = at < pdms_.size() ? textHeight(pdms_[at], pdmTextWidth(at)) + 20 : 0;
     return engine::Size(width, std::max(height, kMinPdmHeight));
   }
   const Zuver_Ediriz::GameMessageStruct* message = messageAt(at);
@@ -55,15 +76,26 @@ engine::extension::TableViewCell* ChatLayer::tableCellAtIndex(engine::extension:
 void ChatLayer::fillPdmCell(engine::extension::TableViewCell* cell, size_t index) {
   if (index >= pdms_.size()) return;
   const float width = visible_.width / 3;
-  engine::Label* text = social::label(pdms_[index], social::kFont, ScreenContext::regular(), kBrown, width);
+  engine::Label* text =
+      social::label(pdms_[index], social::kFont, ScreenContext::regular(), kBrown, pdmTextWidth(index));
   const float height = std::max((text ? text->getContentSize().height : 0) + 20, kMinPdmHeight);
   engine::Scale9Sprite* background = social::nineSlice("9cellbg.png", engine::Size(width, height));
   background->setAnchorPoint(engine::Vec2::ZERO);
   cell->addChild(background);
   if (!text) return;
+  const float x = pdmTextX(index);
+  engine::Sprite* cross = x > 5 ? engine::Sprite::create("delete_pdm.png") : nullptr;
+  engine::Sprite* crossDown = x > 5 ? engine::Sprite::create("delete_pdm.png") : nullptr;
+  if (cross && crossDown) {
+    const float side = cross->getContentSize().width;
+    engine::MenuItemSprite* item =
+        social::addButton(cell, cross, crossDown, engine::Vec2(side / 2 + 5, height / 2), kPdmDeleteTag,
+                          [this](engine::Ref* sender) { deletePdmButtonPressed(sender); });
+    item->getParent()->setLocalZOrder(2);
+  }
   text->setAnchorPoint(engine::Vec2::ZERO);
-  text->setPosition(5, (height - text->getContentSize().height) / 2);
-  cell->addChild(text, 1, 1);
+  text->setPosition(x, (height - text->getContentSize().height) / 2);
+  cell->addChild(text, 1, kPdmLabelTag);
 }
 
 void ChatLayer::fillMessageCell(engine::extension::TableViewCell* cell, size_t index) {

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "Classes/app/ChatScreenFacts.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -116,8 +117,11 @@ void CreatePrivateChatDialog::sendChatButtonPressed() {
   RummyApplication* app = RummyApplication::getDelegate();
   Zuver_Ediriz::GameMessageStruct line;
   line.sender = app ? app->getMyUserId() : std::string();
+  // The table finds the player's seat by the own address; the bubble shows the line.
+  line.sender_id = app ? chat_facts::myChatAddress(*app) : std::string();
+  line.sender_name = app ? chat_facts::myChatName(*app) : std::string();
   line.table_jid = target_ ? target_->getPlayerId() : std::string();
-  line.text = app ? app->getMyName() : std::string();
+  line.text = typed;
   line.chat = typed;
   line.msgReceivedType = 3;
   line.msgType = 2;

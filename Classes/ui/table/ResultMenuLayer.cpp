@@ -4,6 +4,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/BackMenuRules.h"
+#include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/RummyDeclarationStatusLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/table/TableHudWidgets.h"
@@ -121,6 +122,15 @@ void ResultMenuLayer::changeStabdupNexRoundImage() {
 }
 
 void ResultMenuLayer::showExitMenu() {
+  // The tutorial table offers its own back menu (Close, Exit Tutorial) in place of this one.
+  if (viewController && viewController->isTutorialTable()) {
+    GamePlayLayer* table = tableScreen();
+    auto* tutorialMenu = table ? dynamic_cast<BackMenuLayer*>(table->getChildByTag(GamePlayLayer::kBackMenuTag)) : nullptr;
+    if (tutorialMenu && tutorialMenu != this) {
+      tutorialMenu->showExitMenu();
+      return;
+    }
+  }
   constructBackMenu();
   engine::Node* menu = getChildByTag(kMenuTag);
   if (!menu) return;

@@ -3,7 +3,8 @@
 // declaration status covers the table: a translucent black layer with
 // "Close menu", "Back to game" (result boards only) and "Stand-up next round"
 // sliding in from the sides. Its owner adds it as child 1950 (z 1950) and
-// opens it through BackMenuLayer::onBackPressed. The stand-up item flips the
+// opens it through BackMenuLayer::onBackPressed; on the tutorial table that
+// opens the tutorial's back menu (the table layer's child 1950) instead. The stand-up item flips the
 // controller's stand-up-next-round flag at once (the request is not
 // confirmed) and shows a tick while the flag stands.
 //

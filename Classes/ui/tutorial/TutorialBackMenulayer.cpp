@@ -21,6 +21,15 @@ engine::Sprite* framePicture(const char* name) {
 
 float itemWidth(const engine::Node* item) { return item ? item->getBoundingBox().size.width : 0; }
 
+// While open the menu is drawn, and takes touches and keys, above whatever
+// covers the table (a result board opens it from above the table layer).
+constexpr float kOpenGlobalZ = 1950;
+
+void setGlobalZ(engine::Node* node, float z) {
+  node->setGlobalZOrder(z);
+  for (engine::Node* child : node->getChildren()) setGlobalZ(child, z);
+}
+
 }  // namespace
 
 TutorialBackMenulayer* TutorialBackMenulayer::createTutorialBackMenulayer(RummyViewController* controller) {
@@ -95,6 +104,7 @@ void TutorialBackMenulayer::showExitMenu() {
   if (!menu) return;
   menu->stopAllActions();
   setVisible(true);
+  setGlobalZ(this, kOpenGlobalZ);
   addMenuListeners();
   menu->setPosition(engine::Vec2(getPosition().x, getBoundingBox().size.height));
   const float width = menu->getBoundingBox().size.width;
@@ -121,7 +131,10 @@ void TutorialBackMenulayer::hideOpenedMenu() {
         kSlideSeconds, engine::Vec2(at.x + menu->getContentSize().width + itemWidth(exit), exit->getPosition().y)));
   }
   menu->runAction(engine::Sequence::create(engine::DelayTime::create(kSlideSeconds),
-                                           engine::CallFunc::create([this] { onBackMenuHidden(); })));
+                                           engine::CallFunc::create([this] {
+                                             onBackMenuHidden();
+                                             setGlobalZ(this, 0);
+                                           })));
   engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this, false);
 }
 

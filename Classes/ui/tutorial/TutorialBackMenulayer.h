@@ -3,8 +3,10 @@
 // tutorial game layer), the table's back menu reduced to two items that
 // slide in from the sides and meet in the middle: Close (1951, back to the
 // table) and Exit Tutorial (1952, back to the lobby at once, unasked). It
-// is built hidden when it enters the stage; while shown it swallows every
-// touch on the screen and takes the back key, which closes it.
+// is built hidden when it enters the stage; the table's result boards and
+// declaration status screen open it from their back action (their own menu
+// gives way to it). While shown it is drawn above them, swallows every touch
+// on the screen and takes the back key, which closes it.
 //
 // Main thread only. The controller is borrowed (BackMenuLayer's field).
 

@@ -2,16 +2,21 @@
 // game configuration, otherwise the shade, the panel and the two share
 // buttons with their journey events; a tap outside the panel, the back key
 // and the application's hide close it, a tap inside keeps it; in landscape
-// and portrait.
+// and portrait. A WhatsApp share the phone refuses (no WhatsApp) says so.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/InviteFeatureLayer.h"
+#include "engine/gfx/Label.h"
 #include "engine/gfx/Scale9Sprite.h"
+#include "engine/plugin/DesktopShare.h"
+#include "engine/plugin/PluginManager.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "velmo/ShareViaHandler.h"
 #include "xmpp/records/GameStuffStruct.h"
 
 namespace {
@@ -23,6 +28,9 @@ class InviteFeatureLayerTest : public ScreenHarness {
  protected:
   void TearDown() override {
     orient(false);
+    if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
+    ShareViaHandler::destruct();
+    plugin::PluginManager::getInstance()->resetForTesting();
     ScreenHarness::TearDown();
   }
   static void orient(bool upright) {
@@ -100,6 +108,48 @@ TEST_F(InviteFeatureLayerTest, TheShareButtonsAndClosingInBothOrientations) {
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(app_->getLayerState(), 17);
   }
+}
+
+// The phone refuses a share when the app is not there: only a WhatsApp share
+// the popup started says "Please install WhatsApp to invite friends.", once.
+TEST_F(InviteFeatureLayerTest, ARefusedWhatsAppShareAsksToInstallWhatsApp) {
+  configure();
+  runLobby();
+  app_->showInviteFeatureLayer();
+  driver_->tick();
+  ASSERT_NE(popup(), nullptr);
+  ShareViaHandler::getInstance()->initShare();
+  auto* share = dynamic_cast<plugin::DesktopShare*>(
+      plugin::PluginManager::getInstance()->loadPlugin(ShareViaHandler::kPluginName));
+  ASSERT_NE(share, nullptr);
+  share->script().set("shareViaWhatsApp", plugin::Outcome::refuse());
+  share->script().set("share", plugin::Outcome::refuse());
+  auto messages = [this] {
+    int count = 0;
+    for (engine::Node* node : sceneLayer()->getChildren()) {
+      auto* dialog = dynamic_cast<PopUpDialog*>(node);
+      if (!dialog) continue;
+      std::vector<engine::Node*> open{dialog};
+      while (!open.empty()) {
+        engine::Node* at = open.back();
+        open.pop_back();
+        auto* label = dynamic_cast<engine::Label*>(at);
+        if (label && label->getString() == "Please install WhatsApp to invite friends.") ++count;
+        for (engine::Node* kid : at->getChildren()) open.push_back(kid);
+      }
+    }
+    return count;
+  };
+
+  driver_->tap(part("1/2/3/5"));  // Others: refused, but not a WhatsApp share
+  driver_->advance(0.1);
+  EXPECT_EQ(messages(), 0);
+  driver_->tap(part("1/2/3/4"));
+  EXPECT_TRUE(popup()->isWhatsAppPending());
+  driver_->advance(0.1);
+  EXPECT_EQ(messages(), 1);
+  EXPECT_FALSE(popup()->isWhatsAppPending());
+  screenshot("lobby/invite", "install_whatsapp");
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 // menu is built once and hidden, slides open over a table that then takes
 // no touches, closes on the back key, and Exit Tutorial leaves unasked; the
 // text dialog closes on a tap outside its frame unless kept open, and
-// always on the back key.
+// always on the back key. The result board's back key opens the tutorial's
+// menu (not the board's own) over the board.
 #include "tests/Classes/ui/tutorial/TutorialTableFixture.h"
 
+#include "Classes/ui/table/ResultMenuLayer.h"
+#include "Classes/ui/table/ResultScrolling.h"
 #include "Classes/ui/tutorial/TutorialBackMenulayer.h"
 #include "Classes/ui/tutorial/TutorialDialog.h"
 #include "engine/core/RefPtr.h"
+#include "xmpp/records/RummyResultStruct.h"
 
 namespace tutorial_screen {
 namespace {
@@ -74,6 +78,54 @@ TEST_F(TutorialBackMenu, OpensOverTheTableClosesOnBackAndExitLeavesUnasked) {
   advance(0.1);
   EXPECT_EQ(app->lines("leave"), std::vector<std::string>{"leave 0 "});
   EXPECT_EQ(dialog(), nullptr);
+}
+
+// The round's result covers the tutorial table; its back key opens the
+// tutorial's menu above it, whose items take the touches: Close shuts it
+// (the board's own menu never opened), Exit Tutorial leaves unasked.
+TEST_F(TutorialBackMenu, TheResultBoardsBackKeyOpensItOverTheBoard) {
+  showTutorial(false);
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  auto* result = new Zuver_Ediriz::RummyResultStruct();
+  result->table_jid = appcore::kTutorialTableAddress;
+  result->result_deadline = now() + 30;  // the board stays up through the test
+  result->reset_deadline = now() + 30;
+  for (const char* id : {table_test::kMe, kBot}) {
+    Zuver_Ediriz::PlayerResultStruct row;
+    row.playerid = id;
+    row.playername = id == kBot ? "Bot" : "me";
+    row.points = id == kBot ? "0" : "20";
+    row.winloss = id == kBot ? "win" : "loss";
+    row.rake_amount = "0";
+    result->players.push_back(row);
+  }
+  raise(ANIMATE_RESULTS_RECEIVED, makeTableEventItem(result));
+  advance(0.5);
+  auto* board = dynamic_cast<ResultScrolling*>(scene()->getChildByTag(1433));
+  ASSERT_NE(board, nullptr) << "no result board";
+  auto* own = dynamic_cast<ResultMenuLayer*>(board->getChildByTag(BackMenuLayer::kTag));
+  TutorialBackMenulayer* back = menu();
+  ASSERT_NE(back, nullptr);
+
+  driver->pressBack();
+  advance(0.6);
+  EXPECT_TRUE(back->isVisible());
+  ASSERT_NE(own, nullptr);
+  EXPECT_FALSE(own->isVisible());
+  shot("back_menu_over_result");
+  engine::Node* items = back->getChildByTag(BackMenuLayer::kMenuTag);
+  ASSERT_TRUE(driver->tap(items->getChildByTag(BackMenuLayer::kCloseTag)));
+  advance(0.6);
+  EXPECT_FALSE(back->isVisible());
+  ASSERT_NE(scene()->getChildByTag(1433), nullptr);
+
+  driver->pressBack();
+  advance(0.6);
+  ASSERT_TRUE(back->isVisible());
+  app->clear();
+  ASSERT_TRUE(driver->tap(items->getChildByTag(BackMenuLayer::kExitTag)));
+  advance(0.1);
+  EXPECT_EQ(app->lines("leave"), std::vector<std::string>{"leave 0 "});
 }
 
 TEST_F(TutorialBackMenu, TextDialogClosesOutsideItsFrameUnlessKeptOpen) {

@@ -3,7 +3,8 @@
 // application round's scenario) and a second player, Bob, who is a friend.
 // A line typed in our chat window reaches Bob's client; Bob's answers reach
 // our open window and the chat store, and with the window closed the unread
-// list and the lobby's unread badge. Bob is a kit-level login pumped on the
+// list and the lobby's unread badge; the window is titled with his name and,
+// opened again, lists the stored lines. Bob is a kit-level login pumped on the
 // test's thread (support's LoginSession).
 
 #include <gtest/gtest.h>
@@ -196,6 +197,9 @@ TEST_F(ChatWindowE2ETest, ALineTypedInTheWindowReachesBobAndHisAnswersReachTheWi
   app_->showChatLayerFor(bobAddress_, false);
   ASSERT_NE(window(), nullptr);
   ASSERT_TRUE(window()->isViewForPrivateChat());
+  auto* title = dynamic_cast<engine::Label*>(driver_.findByTagPath("1/2/3", window()));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getString(), "Bob");
   auto* entry = dynamic_cast<engine::ui::EditBox*>(driver_.findByTagPath("1/578", window()));
   ASSERT_NE(entry, nullptr);
   entry->setText("  good game  ");
@@ -226,6 +230,12 @@ TEST_F(ChatWindowE2ETest, ALineTypedInTheWindowReachesBobAndHisAnswersReachTheWi
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->getString(), "1");
   screenshot("chat_window_e2e_badge");
+
+  // Opened again, the window lists the three stored lines.
+  app_->showChatLayerFor(bobAddress_, false);
+  ASSERT_NE(window(), nullptr);
+  ASSERT_EQ(window()->messageCount(), 3u);
+  EXPECT_EQ(window()->messageAt(2)->text, "Bob says: another round?");
 }
 
 }  // namespace
