@@ -70,6 +70,7 @@ class TableScreensMaker : public TableScreens {
   engine::Scene* createTutorialTableScene(RummyViewController* controller) override;
   engine::Node* createWebViewLayer(const std::string& address, const std::string& title) override;
   engine::Node* createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) override;
+  engine::Node* createTournamentWinLoseLayer(const std::string& text) override;
   engine::Node* createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result, const Card& wildCard,
                                               RummyViewController* controller) override;
   // -- the table's own panels (lobby and settings rooms) --
