@@ -9,6 +9,8 @@
 // looked up and removed, hidden or shown like any node.
 #include "GamePlayLayer.h"
 
+#include <memory>
+
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/RummyGameScene.h"
@@ -63,7 +65,8 @@ RummyGameScene* sceneOf(const RummyViewController* c) {
 // A sliding panel from the table screens' maker, just off the right edge
 // with its tab showing; it replaces any earlier one. While it opens the
 // table records it as shown, hides its add-cash button and hint and closes
-// its menus; once it is out again the add-cash button comes back.
+// its menus; once it is out again the add-cash button comes back, and so do
+// the information lines that the previous hand's result board took away.
 void addSlidingLeaderBoard(GamePlayLayer& table, engine::Node* board) {
   table.removeChildByTag(GamePlayLayer::kSlidingLeaderBoardTag);
   if (!board) return;
@@ -72,19 +75,22 @@ void addSlidingLeaderBoard(GamePlayLayer& table, engine::Node* board) {
   table.addChild(board, GamePlayLayer::kSlidingLeaderBoardTag, GamePlayLayer::kSlidingLeaderBoardTag);
   GamePlayLayer* self = &table;
   if (!makers()) return;
+  auto linesShown = std::make_shared<bool>(false);
   makers()->setSlidingPanelSteps(
       board,
-      [self](bool opening) {
+      [self, linesShown](bool opening) {
         self->setSlideLeaderBoadVisiblity(opening);
         if (!opening) return;
+        *linesShown = self->getChildByTag(GamePlayLayer::kInfoLinesTag) != nullptr;
         if (RummyGameScene* scene = sceneOf(self->getParentViewController())) {
           scene->createAddCashButton(false, false);
           self->hideAddCashIndication();
         }
         self->removeAllGamePlayMenuItemLayer();
       },
-      [self] {
+      [self, linesShown] {
         if (RummyGameScene* scene = sceneOf(self->getParentViewController())) scene->createAddCashButton(true, false);
+        if (*linesShown && !self->getChildByTag(GamePlayLayer::kInfoLinesTag)) self->showGameInfoLines();
       });
 }
 

@@ -216,6 +216,24 @@ TEST_F(TablePanelsWiring, ThePreviousHandShowsItsResultBoardAndJokerMarks) {
   EXPECT_FALSE(layer()->isSlideLeaderBoadVisible());
 }
 
+TEST_F(TablePanelsWiring, TheTablesInformationLinesComeBackWhenThePreviousHandSlidesOut) {
+  showTable("Tournament");
+  layer()->showGameInfoLines();
+  ASSERT_NE(layer()->getChildByTag(GamePlayLayer::kInfoLinesTag), nullptr);
+  auto* panel = dynamic_cast<SlideLeaderBoardLayer*>(slidingPanel());
+  ASSERT_NE(panel, nullptr);
+  panel->slideLeaderBoardView(nullptr);
+  auto result = std::make_unique<Zuver_Ediriz::RummyResultStruct>();
+  result->table_jid = table_test::kTable;
+  result->players.emplace_back();
+  result->players.back().playerid = address(2);
+  app->OnGetPreviousHandInfoSuccess(result.release());
+  ASSERT_NE(panel->getChildByTag(SlideLeaderBoardLayer::kResultBoardTag), nullptr);
+  panel->slideLeaderBoardView(nullptr);
+  advance(0.6);
+  EXPECT_NE(layer()->getChildByTag(GamePlayLayer::kInfoLinesTag), nullptr) << "the lines stayed away";
+}
+
 TEST_F(TablePanelsWiring, TheInfoButtonOpensTheConfiguredRulesPagesOfTheTable) {
   Zuver_Ediriz::GameStuffStruct config;
   Zuver_Ediriz::GameRulesStruct points;
