@@ -133,7 +133,10 @@ const std::vector<Zuver_Ediriz::GameRulesStruct>* RummyApplication::getRummyGame
   const RummyViewController* table = getRummyGame() ? getTableController() : nullptr;
   if (!table) return &m_gameStuff->newgameinfo;
   if (table->getTableType() == kTwentyOneTableType) return &m_gameStuff->twenty_one_gameinfo;
-  if (table->isTournamentTable() || table->isMTTTournamentTable()) return &m_gameStuff->mttroundinfo;
+  if (table->isMTTTournamentTable() && table->isMTTKnockoutTable()) return &m_gameStuff->mtt_ko_info;
+  if (table->isTournamentTable() || table->isMTTTournamentTable() || table->isLadderTournament()) {
+    return &m_gameStuff->mttroundinfo;
+  }
   return &m_gameStuff->newgameinfo;
 }
 

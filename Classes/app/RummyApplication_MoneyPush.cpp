@@ -124,6 +124,8 @@ void RummyApplication::applyMoneyPushEvent(const Zuver_Ediriz::RummyPlayerUpdate
   const appcore::MoneyPushPopup popup = appcore::moneyPushPopup(facts, hostGrouping);
   if (!popup.scheduled) return;
   setWinLoseChips(popup.message, popup.actionKey);
+  // The tournament announcement reads its own pair of texts a second later.
+  if (popup.popup == appcore::DeferredPopup::kTournamentWin) setTournamentWinTexts(popup.message, popup.actionKey);
   const appcore::DeferredPopupRow& row = appcore::deferredPopup(popup.popup);
   std::function<void()>* show = &m_socialSeams.showLoseChipsDialog;
   if (popup.popup == appcore::DeferredPopup::kWinChips) show = &m_socialSeams.showWinChipsDialog;

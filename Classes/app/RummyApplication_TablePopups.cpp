@@ -86,6 +86,7 @@ void RummyApplication::showTournamentWinView(float) {
   }
   area.tournamentText.clear();
   area.tournamentChips.clear();
+  clearWinLoseMessage();
 }
 
 void RummyApplication::showAutoSplit(float) {

@@ -45,6 +45,12 @@ void RummyApplication::fillServiceSeamsWithOwnOperations() {
                              const std::string& source) { joinTable(twentyOneCards, tableId, level, source); };
   }
   if (!table.showPromotionalGamesView) table.showPromotionalGamesView = [this] { showPromotionalGamesView(); };
+  // The tournament announcement's chips form (kind 1 is a win).
+  if (!table.showWinLoseChipsPopupDialog) {
+    table.showWinLoseChipsPopupDialog = [this](const std::string& text, const std::string& chips, int kind) {
+      showWinLoseChipsPopupDialog(text, chips, kind == 1);
+    };
+  }
   setTableSeams(std::move(table));
 
   // The store's table operations.

@@ -11,7 +11,9 @@
 // is asked for afresh each time. Until the screens exist every lookup finds
 // none and every operation that needs a screen does nothing.
 
+#include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,10 @@ class Scene;
 }  // namespace engine
 namespace Zuver_Ediriz {
 struct AutoSplitPlayerResultStruct;
+struct GameRulesStruct;
 struct InvalidDeclareResult;
 struct MttLeaderBoardInfoStruct;
+struct PlayerTableInfo;
 struct RummyResultStruct;
 }  // namespace Zuver_Ediriz
 
@@ -198,6 +202,54 @@ class TableScreens {
   // once it is in the scene; nothing for any other node or an empty title.
   virtual void setTournamentRankingTitle(engine::Node* panel, const std::string& title) {
     if (forward()) forward()->setTournamentRankingTitle(panel, title);
+  }
+  // What the table does around a slide of a sliding panel made above (the
+  // previous hand's or the standings'): `starts` at the start of each slide
+  // with whether the panel now opens, `closed` once a move out has ended;
+  // nothing for any other node.
+  virtual void setSlidingPanelSteps(engine::Node* panel, std::function<void(bool opening)> starts,
+                                    std::function<void()> closed) {
+    if (forward()) forward()->setSlidingPanelSteps(panel, std::move(starts), std::move(closed));
+  }
+  // TournamentRanking on a panel made above; nothing for any other node:
+  // setInfoMessage2 (its top line, the rows fitted under it) and
+  // updateTimeoutStringInTournamentRanking (its bottom line), each changing
+  // nothing for an empty text; reloadMyTable (the seated players gathered
+  // and sorted by chips again); showTournamentRanking (made visible, its
+  // touches taken again).
+  virtual void setTournamentRankingInfoLine(engine::Node* panel, const std::string& text) {
+    if (forward()) forward()->setTournamentRankingInfoLine(panel, text);
+  }
+  virtual void setTournamentRankingTimeout(engine::Node* panel, const std::string& text) {
+    if (forward()) forward()->setTournamentRankingTimeout(panel, text);
+  }
+  virtual void reloadTournamentRanking(engine::Node* panel) {
+    if (forward()) forward()->reloadTournamentRanking(panel);
+  }
+  virtual void showTournamentRankingAgain(engine::Node* panel) {
+    if (forward()) forward()->showTournamentRankingAgain(panel);
+  }
+  // The previous hand's panel: where a friend plays (kept for its row, the
+  // rows redrawn in place) and its rows redrawn; nothing for any other node.
+  virtual void showLeaderboardFriendInfo(engine::Node* panel, const Zuver_Ediriz::PlayerTableInfo& info) {
+    if (forward()) forward()->showLeaderboardFriendInfo(panel, info);
+  }
+  virtual void refreshLeaderboardPanel(engine::Node* panel) {
+    if (forward()) forward()->refreshLeaderboardPanel(panel);
+  }
+  // ResultScrolling::createLayer for a previous hand (no countdown, no
+  // toggle); the board keeps its own copy; the controller is borrowed.
+  virtual engine::Node* createPreviousHandBoard(RummyViewController* controller,
+                                                const Zuver_Ediriz::RummyResultStruct& result) {
+    return forward() ? forward()->createPreviousHandBoard(controller, result) : nullptr;
+  }
+  // InformationViewLayer::createInformationView: the title, the description
+  // under it and the configured rules paragraphs (the page keeps its own
+  // copy), or the plain text when there are none.
+  virtual engine::Node* createInformationView(const std::string& title, const std::string& description,
+                                              const std::string& text,
+                                              const std::vector<Zuver_Ediriz::GameRulesStruct>* rules) {
+    return forward() ? forward()->createInformationView(title, description, text, rules) : nullptr;
   }
   // The replies the previous hand's and the standings' panels wait for:
   // SlideLeaderBoardLayer::setPreviousHandInfoData / OnGetPreviousHandInfoError

@@ -18,6 +18,7 @@
 #include "Classes/ui/lobby/SlideLeaderBoardLayer.h"
 #include "Classes/ui/lobby/TournamentRanking.h"
 #include "Classes/ui/lobby/TournamentSlideLeaderBoardLayer.h"
+#include "Classes/ui/lobby/TournamentWinLoseLayer.h"
 #include "Classes/ui/login/ApplicationLoginPort.h"
 #include "Classes/ui/login/LoginController.h"
 #include "Classes/ui/login/LoginPageViews.h"
@@ -774,6 +775,10 @@ engine::Node* TableScreensMaker::createWebViewLayer(const std::string& address, 
 
 engine::Node* TableScreensMaker::createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) {
   return AutoSplitWinnerLayer::createAutoSplitWinnerLayer(&result);
+}
+
+engine::Node* TableScreensMaker::createTournamentWinLoseLayer(const std::string& text) {
+  return TournamentWinLoseLayer::createLayer(text);
 }
 
 engine::Node* TableScreensMaker::createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result,

@@ -70,6 +70,7 @@ class TableScreensMaker : public TableScreens {
   engine::Scene* createTutorialTableScene(RummyViewController* controller) override;
   engine::Node* createWebViewLayer(const std::string& address, const std::string& title) override;
   engine::Node* createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) override;
+  engine::Node* createTournamentWinLoseLayer(const std::string& text) override;
   engine::Node* createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result, const Card& wildCard,
                                               RummyViewController* controller) override;
   // -- the table's own panels (lobby and settings rooms) --
@@ -77,6 +78,19 @@ class TableScreensMaker : public TableScreens {
   engine::Node* createTournamentSlideLeaderBoardLayer() override;
   engine::Node* createTournamentRanking(RummyViewController* controller, const std::string& message) override;
   void setTournamentRankingTitle(engine::Node* panel, const std::string& title) override;
+  void setSlidingPanelSteps(engine::Node* panel, std::function<void(bool opening)> starts,
+                            std::function<void()> closed) override;
+  void setTournamentRankingInfoLine(engine::Node* panel, const std::string& text) override;
+  void setTournamentRankingTimeout(engine::Node* panel, const std::string& text) override;
+  void reloadTournamentRanking(engine::Node* panel) override;
+  void showTournamentRankingAgain(engine::Node* panel) override;
+  void showLeaderboardFriendInfo(engine::Node* panel, const Zuver_Ediriz::PlayerTableInfo& info) override;
+  void refreshLeaderboardPanel(engine::Node* panel) override;
+  engine::Node* createPreviousHandBoard(RummyViewController* controller,
+                                        const Zuver_Ediriz::RummyResultStruct& result) override;
+  engine::Node* createInformationView(const std::string& title, const std::string& description,
+                                      const std::string& text,
+                                      const std::vector<Zuver_Ediriz::GameRulesStruct>* rules) override;
   void showPreviousHand(engine::Node* panel, const Zuver_Ediriz::RummyResultStruct& result) override;
   void showPreviousHandError(engine::Node* panel, const std::string& text) override;
   void showTournamentStandings(engine::Node* panel, const Zuver_Ediriz::MttLeaderBoardInfoStruct& board) override;

@@ -4,6 +4,7 @@
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/app/TableScreenHooks.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
@@ -24,7 +25,9 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/extension/ScrollView.h"
 #include "engine/ui/extension/TableViewCell.h"
+#include "velmo/GameHelper.h"
 #include "xmpp/records/PlayerResultStruct.h"
+#include "xmpp/records/PlayerTableInfo.h"
 #include "xmpp/records/RummyResultStruct.h"
 
 using lobby::internal::app;
@@ -38,6 +41,13 @@ constexpr const char* kFont = "helvetica.ttf";
 constexpr int kRowBackgroundTag = 548;
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+RummyViewController* tableController() { return app() ? app()->getTableController() : nullptr; }
+
+bool onTwentyOneCardTable() {
+  const RummyViewController* table = tableController();
+  return table && table->getTableType() == 5;
+}
 
 }  // namespace
 
@@ -133,20 +143,25 @@ void SlideLeaderBoardLayer::pushBackLeaderBoard() {
   if (!collapsed_) slideLeaderBoardView(tabItem());
 }
 
+// The table's steps come first (its add-cash button and menus); on a notch
+// screen the tab moves clear of the safe area while the panel is open.
 void SlideLeaderBoardLayer::slideLeaderBoardView(engine::Ref* /*sender*/) {
   const bool opening = collapsed_;
-  if (visibility_) visibility_(opening);
+  steps_.slideStarts(opening);
+  const bool notch = GameHelper::isNotchType();
   if (opening) {
     if (RummyApplication* application = app()) {
       application->sendUserJourneyEvent(application->addTableTypeAndChipsToEventName("Table_Hand_Pass_Result_"));
     }
+    if (notch) sliding_panel::moveTabItem(this, app() ? app()->getSafeArea().rightInset : 0.0f);
     result_.reset();
     refreshView();
     if (RummyApplication* application = app()) application->getAndShowPreviousHandInfo();
   } else {
+    if (notch) sliding_panel::moveTabItem(this, 0);
     result_.reset();
   }
-  sliding_panel::slide(this, panel_.width, opening);
+  sliding_panel::slide(this, panel_.width, opening, opening ? nullptr : steps_.closed);
   collapsed_ = !collapsed_;
 }
 
@@ -161,19 +176,61 @@ void SlideLeaderBoardLayer::refreshView() {
 // A spinner is added on every call, as the table's reopening does.
 void SlideLeaderBoardLayer::showWaiting() {
   if (table_) table_->setVisible(false);
+  hidePreviousResult();
   sliding_panel::showWaiting(this, panel_);
 }
 
+// On a 21-card table the result board stands alone; elsewhere the rows are
+// reloaded and the board covers them.
 void SlideLeaderBoardLayer::showRows() {
   if (!table_) return;
-  table_->setVisible(true);
-  table_->reloadData();
+  if (onTwentyOneCardTable()) {
+    table_->setVisible(false);
+  } else {
+    hidePreviousResult();
+    table_->setVisible(true);
+    table_->reloadData();
+  }
+  showPreviousResult();
 }
 
 void SlideLeaderBoardLayer::setPreviousHandInfoData(const Zuver_Ediriz::RummyResultStruct& result) {
   result_ = std::make_unique<Zuver_Ediriz::RummyResultStruct>(result);
   sliding_panel::clearWaiting(this);
+  hidePreviousResult();  // a board of an earlier hand
   showRows();
+}
+
+// The board is made for a previous hand (no countdown, no toggle) and fitted
+// over the rows' area. The panel keeps the touches and the back key: the
+// board's own listeners go, its rows still scroll.
+void SlideLeaderBoardLayer::showPreviousResult() {
+  if (!result_ || !table_ || getChildByTag(kResultBoardTag)) return;
+  TableScreens* makers = app() ? app()->getTableScreens() : nullptr;
+  engine::Node* board = makers ? makers->createPreviousHandBoard(tableController(), *result_) : nullptr;
+  if (!board) return;
+  const engine::Size area = table_->getViewSize();
+  const engine::Size size = board->getContentSize();
+  if (size.width > 0 && size.height > 0) board->setScale(area.width / size.width, area.height / size.height);
+  board->setIgnoreAnchorPointForPosition(false);
+  board->setAnchorPoint(engine::Vec2(0, 0));
+  board->setPosition(table_->getPosition());
+  addChild(board, 1000, kResultBoardTag);
+  dispatcher()->removeEventListenersForTarget(board, false);
+}
+
+void SlideLeaderBoardLayer::hidePreviousResult() { removeChildByTag(kResultBoardTag); }
+
+void SlideLeaderBoardLayer::OnGetLeaderboardFriendInfoSuccess(const Zuver_Ediriz::PlayerTableInfo& info) {
+  friendInfo_ = std::make_unique<Zuver_Ediriz::PlayerTableInfo>(info);
+  refreshLeaderboardList();
+}
+
+void SlideLeaderBoardLayer::refreshLeaderboardList() {
+  if (!table_) return;
+  const engine::Vec2 offset = table_->getContentOffset();
+  table_->reloadData();
+  table_->setContentOffset(offset);
 }
 
 void SlideLeaderBoardLayer::OnGetPreviousHandInfoError(const std::string& text) {

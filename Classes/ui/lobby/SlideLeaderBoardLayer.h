@@ -5,8 +5,9 @@
 // screen's edge; a tap slides the panel in over 0.5 s, asks the application
 // for the previous hand and shows "Getting Info..." with a spinner until
 // setPreviousHandInfoData or OnGetPreviousHandInfoError answers; one row per
-// player then shows the lines and groups of cards of PreviousHandRows.h. The
-// tab, the back key or a touch outside the panel slide it out again.
+// player then shows the lines and groups of cards of PreviousHandRows.h,
+// under the round's result board (tag 777), which on 21-card tables stands
+// alone. The tab, the back key or a touch outside the panel slide it out again.
 //
 // The table screen makes it, anchors it at (0, 0), places it at (visible
 // width, 0) and keeps it under tag 1392; pushBackLeaderBoard closes it.
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Classes/ui/lobby/SlidingPanelParts.h"
 #include "engine/core/Layer.h"
@@ -30,6 +32,7 @@ class Ref;
 }  // namespace engine
 namespace Zuver_Ediriz {
 struct PlayerResultStruct;
+struct PlayerTableInfo;
 struct RummyResultStruct;
 }  // namespace Zuver_Ediriz
 
@@ -46,6 +49,7 @@ class SlideLeaderBoardLayer : public engine::Layer,
   static constexpr int kSpinnerTag = sliding_panel::kSpinnerTag;
   static constexpr int kWaitingLabelTag = sliding_panel::kWaitingLabelTag;
   static constexpr int kHeaderHeight = 70;
+  static constexpr int kResultBoardTag = 777;
 
   // Autoreleased, or null.
   static SlideLeaderBoardLayer* createLeaderBoard();
@@ -63,11 +67,19 @@ class SlideLeaderBoardLayer : public engine::Layer,
   // Shows the held result, or the waiting state.
   void refreshView();
   void showLeaderBoardControllerbutton(bool show);
+  // The round's result board over the rows, made when missing; removed.
+  void showPreviousResult();
+  void hidePreviousResult();
+  // Where a friend plays (a copy is kept for the expanded row); the rows are
+  // redrawn where they stand. refreshLeaderboardList redraws them.
+  void OnGetLeaderboardFriendInfoSuccess(const Zuver_Ediriz::PlayerTableInfo& info);
+  void refreshLeaderboardList();
 
   bool isCollapsed() const { return collapsed_; }
   bool holdsResult() const { return result_ != nullptr; }
-  // Told, at the start of each slide, whether the panel is now shown.
-  void setVisibilityListener(std::function<void(bool shown)> listener) { visibility_ = std::move(listener); }
+  // The table's steps around each slide (SlidingPanelParts.h).
+  void setSlideSteps(sliding_panel::SlideSteps steps) { steps_ = std::move(steps); }
+  const Zuver_Ediriz::PlayerTableInfo* getFriendInfo() const { return friendInfo_.get(); }
   engine::extension::TableView* getTable() const { return table_; }
   const engine::Size& getPanelSize() const { return panel_; }
 
@@ -95,7 +107,8 @@ class SlideLeaderBoardLayer : public engine::Layer,
   engine::Size cell_;
   engine::extension::TableView* table_ = nullptr;  // child of the panel
   std::unique_ptr<Zuver_Ediriz::RummyResultStruct> result_;
-  std::function<void(bool)> visibility_;
+  std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> friendInfo_;
+  sliding_panel::SlideSteps steps_;
   bool collapsed_ = true;
   bool built_ = false;
 };

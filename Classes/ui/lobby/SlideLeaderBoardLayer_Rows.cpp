@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/model/Card.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayerWithCards.h"
@@ -17,6 +18,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/extension/ScrollView.h"
 #include "xmpp/records/PlayerResultStruct.h"
+#include "xmpp/records/RummyResultStruct.h"
 #include "Classes/app/MoneyFormat.h"
 #include "Classes/app/RummyViewController.h"
 
@@ -60,6 +62,20 @@ previous_hand::TableKind tableKind() {
     kind.tournament = table->isTournamentTable() || table->isLadderTournament();
   }
   return kind;
+}
+
+// The value the joker marks go by: the round's wild card, or the table's
+// current one when the result names none; -1 without either.
+int roundWildValue(const Zuver_Ediriz::RummyResultStruct* result) {
+  if (result && !result->wildcard.empty()) {
+    CardValue value = CARD_VALUE_BACK;
+    CardSuit suit = CARD_SUIT_NONE;
+    CardUtils::ConvertCardInfoFromString(result->wildcard, value, suit);
+    return static_cast<int>(value);
+  }
+  const RummyViewController* table = app() ? app()->getTableController() : nullptr;
+  const Card* wild = table ? table->getWildCard() : nullptr;
+  return wild ? static_cast<int>(wild->getvalue()) : -1;
 }
 
 // One frame of groups: their cards side by side, a label under each group.
@@ -122,6 +138,7 @@ void SlideLeaderBoardLayer::fillRow(engine::Node* background, const Zuver_Ediriz
 void SlideLeaderBoardLayer::addGroups(engine::Node* background, const Zuver_Ediriz::PlayerResultStruct& player,
                                       float height) {
   const previous_hand::Framing framing = previous_hand::frameGroups(player);
+  const int wildValue = roundWildValue(result_.get());
   const bool lost = appcore::readDecimal(player.winloss) < 0;
   const engine::Size card = cardSize();
   const float sw = kCardScale * card.width;
@@ -156,6 +173,8 @@ void SlideLeaderBoardLayer::addGroups(engine::Node* background, const Zuver_Edir
           face->setAnchorPoint(engine::Vec2(0, 1));
           face->setPosition(start + k * 0.85f * sw, height - 5);
           frame->addChild(face, 1);
+          const Card shown(value, suit);
+          if (app() && wildValue >= 0) app()->addJocker(face, wildValue, &shown);
         }
       }
       std::string text = previous_hand::groupLabel(group, lost);

@@ -67,8 +67,21 @@ void showError(engine::Node* panel, const std::string& text) {
   if (auto* waiting = dynamic_cast<engine::Label*>(panel->getChildByTag(kWaitingLabelTag))) waiting->setString(text);
 }
 
-void slide(engine::Node* panel, float width, bool opening) {
-  panel->runAction(engine::MoveBy::create(kSlideSeconds, engine::Vec2(opening ? -width : width, 0)));
+void slide(engine::Node* panel, float width, bool opening, const std::function<void()>& closed) {
+  engine::FiniteTimeAction* move = engine::MoveBy::create(kSlideSeconds, engine::Vec2(opening ? -width : width, 0));
+  if (opening || !closed) {
+    panel->runAction(move);
+    return;
+  }
+  panel->runAction(engine::Sequence::create(move, engine::CallFunc::create(closed), nullptr));
+}
+
+void moveTabItem(engine::Node* panel, float x) {
+  if (engine::MenuItem* item = tabItem(panel)) item->setPosition(x, item->getPosition().y);
+}
+
+void SlideSteps::slideStarts(bool opening) const {
+  if (starts) starts(opening);
 }
 
 void acceptTouches(engine::Node* target, const std::function<bool()>& open, const std::function<void()>& close) {

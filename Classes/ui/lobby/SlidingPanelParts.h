@@ -34,8 +34,20 @@ void showWaiting(engine::Node* panel, const engine::Size& size);
 void clearWaiting(engine::Node* panel);
 // One spinner goes; the waiting label, when there, shows the text.
 void showError(engine::Node* panel, const std::string& text);
-// Moves the panel in (by -width) or out (by +width) over 0.5 s.
-void slide(engine::Node* panel, float width, bool opening);
+// Moves the panel in (by -width) or out (by +width) over 0.5 s; `closed`,
+// when given, runs once a move out has ended.
+void slide(engine::Node* panel, float width, bool opening, const std::function<void()>& closed = nullptr);
+// The tab item moves to x within its menu, keeping its y.
+void moveTabItem(engine::Node* panel, float x);
+
+// What the table does around a slide (its add-cash button, its menus and
+// its record of the panel being shown): `starts` at the start of each slide
+// with whether the panel now opens, `closed` once a move out has ended.
+struct SlideSteps {
+  std::function<void(bool opening)> starts;
+  std::function<void()> closed;
+  void slideStarts(bool opening) const;
+};
 // Touches inside the target stop there; outside, `open()` false lets them
 // through, true calls `close` and keeps them.
 void acceptTouches(engine::Node* target, const std::function<bool()>& open, const std::function<void()>& close);

@@ -151,6 +151,12 @@ void TournamentRanking::reloadMyTable() {
   if (table_) table_->reloadData();
 }
 
+void TournamentRanking::showTournamentRanking() {
+  if (!built_) return;
+  acceptTouches();
+  setVisible(true);
+}
+
 void TournamentRanking::setInfoMessage1(const std::string& text) {
   if (text.empty()) return;
   if (title_) title_->setString(text);

@@ -48,6 +48,8 @@ class TournamentRanking : public engine::Layer,
   void setInfoMessage2(const std::string& text);  // the top line; fits the table
   void updateTimeoutStringInTournamentRanking(const std::string& text);  // the bottom line
   void reloadMyTable();
+  // Made visible with its touches taken again (the leaderboard button on an open popup).
+  void showTournamentRanking();
   void backButton();
 
   engine::Node* getPanel() const;

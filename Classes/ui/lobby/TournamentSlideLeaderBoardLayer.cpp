@@ -93,16 +93,27 @@ void TournamentSlideLeaderBoardLayer::pushBackLeaderBoard() {
   if (!collapsed_) slideLeaderBoardView(tabItem());
 }
 
+// The table's steps come first (its add-cash button and menus); with a
+// safe-area inset the tab moves clear of it while the panel is open.
 void TournamentSlideLeaderBoardLayer::slideLeaderBoardView(engine::Ref* /*sender*/) {
   const bool opening = collapsed_;
+  steps_.slideStarts(opening);
+  const float insets = app() ? app()->getSafeArea().leftInset + app()->getSafeArea().rightInset : 0.0f;
   if (opening) {
     if (RummyApplication* application = app()) {
       application->sendUserJourneyEvent(application->addTableTypeAndChipsToEventName("Table_Hand_Pass_Result_"));
     }
+    if (insets > 0) {
+      engine::Sprite* probe = picture("ldrbrd_scrd_btn.png");
+      const float width = probe ? probe->getContentSize().width : 0.0f;
+      sliding_panel::moveTabItem(this, -0.5f * width + 0.65f * insets);
+    }
     refreshView();
     if (RummyApplication* application = app()) application->getAndShowLeaderBoardInfo();
+  } else if (insets > 0) {
+    sliding_panel::moveTabItem(this, 0);
   }
-  sliding_panel::slide(this, panel_.width, opening);
+  sliding_panel::slide(this, panel_.width, opening, opening ? nullptr : steps_.closed);
   collapsed_ = !collapsed_;
   record_.reset();
 }

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Classes/ui/lobby/SlidingPanelParts.h"
 #include "Classes/ui/lobby/TournamentStandingsRows.h"
@@ -57,6 +58,8 @@ class TournamentSlideLeaderBoardLayer : public engine::Layer,
   void refreshView();
 
   bool isCollapsed() const { return collapsed_; }
+  // The table's steps around each slide (SlidingPanelParts.h).
+  void setSlideSteps(sliding_panel::SlideSteps steps) { steps_ = std::move(steps); }
   engine::extension::TableView* getTable() const { return table_; }
   const engine::Size& getPanelSize() const { return panel_; }
 
@@ -76,6 +79,7 @@ class TournamentSlideLeaderBoardLayer : public engine::Layer,
   engine::Size cell_;
   engine::extension::TableView* table_ = nullptr;
   std::unique_ptr<Zuver_Ediriz::MttLeaderBoardInfoStruct> record_;
+  sliding_panel::SlideSteps steps_;
   bool collapsed_ = true;
   bool built_ = false;
 };

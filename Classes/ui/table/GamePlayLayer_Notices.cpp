@@ -9,6 +9,7 @@
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/table/PlayerNoticeRules.h"
+#include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/GameHelper.h"
@@ -92,10 +93,15 @@ void GamePlayLayer::sitOnTableAtEmptyIndex() {
   if (RummyApplication* a = app()) a->switchRummyTable(controller->getTableLevel());
 }
 
-// The seat widgets' avatar reload and the player-information dialogs have
-// not joined the table screen yet: until their classes are here, a fresh
-// avatar or player record has no seat widget or dialog to go to.
-void GamePlayLayer::updateWithDownloadedAvatar(const std::string& /*playerId*/) {}
+// A picture arrived: every seat reloads its avatar (the id does not say
+// which seat, and a player may sit in none yet).
+void GamePlayLayer::updateWithDownloadedAvatar(const std::string& /*playerId*/) {
+  RummyTableSprite* seats = getTableSprite();
+  if (!seats) return;
+  for (int index = 1; index <= seats->getSizeOfPlayerSprite(); ++index) {
+    if (PlayerSprite* seat = seats->getPlayerSpriteAtIndex(index)) seat->updateAvtarImage(false);
+  }
+}
 // A profile reply fills the open player popup, which checks it names its player.
 void GamePlayLayer::updatePlayerInfo(Zuver_Ediriz::GamePlayerInfoStruct* info) {
   if (auto* dialog = dynamic_cast<PlayerInformationViewLayer*>(getChildByTag(kPlayerInfoDialogTag))) {

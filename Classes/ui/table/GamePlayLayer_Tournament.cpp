@@ -3,16 +3,17 @@
 // their replies, and the information page behind the info button. The
 // texts are in TournamentInfoRules.h.
 //
-// The ranking panel and the sliding leaderboards (1403, 1392) come from the
-// table screens' makers (TableScreens); the information page (2006) has not
-// joined the table screen yet. Past making them, the panels are looked up
-// and removed, hidden or shown like any node; what only their classes can
-// do waits for them.
+// The ranking panel, the sliding leaderboards and the information page
+// (1403, 1392, 2006) come from the table screens' makers (TableScreens),
+// which also carry what only their classes can do; otherwise the panels are
+// looked up and removed, hidden or shown like any node.
 #include "GamePlayLayer.h"
+
+#include <memory>
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
-#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/table/TableHudWidgets.h"
 #include "Classes/ui/table/TableInfoRules.h"
 #include "Classes/ui/table/TournamentInfoRules.h"
@@ -41,7 +42,10 @@ TableScreens* makers() {
 // the scene unless the title is empty; a positive time closes it after that long.
 void openTournamentRanking(GamePlayLayer& table, RummyViewController* controller, const std::string& message,
                            double seconds, const std::string& title) {
-  if (table.getTournamentRanking()) return;
+  if (engine::Node* open = table.getTournamentRanking()) {
+    if (makers()) makers()->setTournamentRankingInfoLine(open, message);
+    return;
+  }
   table.removeAllGamePlayMenuItemLayer();
   engine::Node* panel = makers() ? makers()->createTournamentRanking(controller, message) : nullptr;
   if (!panel) return;
@@ -54,14 +58,40 @@ void openTournamentRanking(GamePlayLayer& table, RummyViewController* controller
                                            nullptr));
 }
 
+RummyGameScene* sceneOf(const RummyViewController* c) {
+  return c ? dynamic_cast<RummyGameScene*>(c->getGameScene()) : nullptr;
+}
+
 // A sliding panel from the table screens' maker, just off the right edge
-// with its tab showing; it replaces any earlier one.
+// with its tab showing; it replaces any earlier one. While it opens the
+// table records it as shown, hides its add-cash button and hint and closes
+// its menus; once it is out again the add-cash button comes back, and so do
+// the information lines that the previous hand's result board took away.
 void addSlidingLeaderBoard(GamePlayLayer& table, engine::Node* board) {
   table.removeChildByTag(GamePlayLayer::kSlidingLeaderBoardTag);
   if (!board) return;
   board->setAnchorPoint(engine::Vec2(0, 0));
   board->setPosition(engine::Director::getInstance()->getVisibleSize().width, 0);
   table.addChild(board, GamePlayLayer::kSlidingLeaderBoardTag, GamePlayLayer::kSlidingLeaderBoardTag);
+  GamePlayLayer* self = &table;
+  if (!makers()) return;
+  auto linesShown = std::make_shared<bool>(false);
+  makers()->setSlidingPanelSteps(
+      board,
+      [self, linesShown](bool opening) {
+        self->setSlideLeaderBoadVisiblity(opening);
+        if (!opening) return;
+        *linesShown = self->getChildByTag(GamePlayLayer::kInfoLinesTag) != nullptr;
+        if (RummyGameScene* scene = sceneOf(self->getParentViewController())) {
+          scene->createAddCashButton(false, false);
+          self->hideAddCashIndication();
+        }
+        self->removeAllGamePlayMenuItemLayer();
+      },
+      [self, linesShown] {
+        if (RummyGameScene* scene = sceneOf(self->getParentViewController())) scene->createAddCashButton(true, false);
+        if (*linesShown && !self->getChildByTag(GamePlayLayer::kInfoLinesTag)) self->showGameInfoLines();
+      });
 }
 
 }  // namespace
@@ -88,13 +118,17 @@ void GamePlayLayer::showTournamentStatsButton(bool show) {
 void GamePlayLayer::tournamentStatsBtnPressed(engine::Ref* sender) {
   removeAllGamePlayMenuItemLayer();
   table_hud::playButtonSound();
-  if (getTournamentRanking() || !controller) return;
+  if (engine::Node* open = getTournamentRanking()) {
+    if (makers()) makers()->showTournamentRankingAgain(open);
+    return;
+  }
+  if (!controller) return;
   openTournamentRanking(*this, controller,
                         table_hud::rankingMessage(controller->getPointValue(), controller->isLadderTournament()), 0,
                         table_hud::rankingRoundLine(controller->getRoundCount()));
 }
 
-// An open panel keeps its messages (its own setters are its class's).
+// An open panel takes the message as its top line; no close is timed then.
 void GamePlayLayer::showTournamentRankingWithMessageForTime(const std::string& message, double seconds) {
   openTournamentRanking(*this, controller, message, seconds, "");
 }
@@ -105,11 +139,25 @@ void GamePlayLayer::hideTournamentRanking() {
   GameHelper::logCrash(kCrumbKey, "Crash Check 28");
 }
 
-// The panel's info lines, rows and countdown label are set through its own
-// class; without it there is nothing to refresh.
-void GamePlayLayer::updateTournamentStatisticsView(const std::string& /*text*/) {}
-void GamePlayLayer::updateRoundInfoInTournamentStatisticsView(const std::string& /*text*/) {}
-void GamePlayLayer::updateTimeoutStringInTournamentRanking(const std::string& /*text*/) {}
+// The open panel's lines and rows; without it there is nothing to refresh.
+// An empty text leaves a line as it is (every table update sends one, to
+// re-sort the rows by the players' chips).
+void GamePlayLayer::updateTournamentStatisticsView(const std::string& text) {
+  engine::Node* panel = getTournamentRanking();
+  if (!panel || !makers()) return;
+  makers()->setTournamentRankingInfoLine(panel, text);
+  makers()->reloadTournamentRanking(panel);
+}
+
+void GamePlayLayer::updateRoundInfoInTournamentStatisticsView(const std::string& text) {
+  engine::Node* panel = getTournamentRanking();
+  if (panel && makers()) makers()->setTournamentRankingTitle(panel, text);
+}
+
+void GamePlayLayer::updateTimeoutStringInTournamentRanking(const std::string& text) {
+  engine::Node* panel = getTournamentRanking();
+  if (panel && makers()) makers()->setTournamentRankingTimeout(panel, text);
+}
 
 // ---- Sliding leaderboards ----
 
@@ -143,10 +191,17 @@ void GamePlayLayer::hideSlidingLeaderBoardLayer() {
   if (engine::Node* board = getChildByTag(kSlidingLeaderBoardTag)) board->setVisible(false);
 }
 
-// Replies for the panels: each belongs to its panel's class, and is dropped
+// Where a friend plays, and a redraw, for the previous hand's panel; dropped
 // while that panel is not here.
-void GamePlayLayer::OnGetLeaderboardFriendInfoSuccess(Zuver_Ediriz::PlayerTableInfo* /*info*/) {}
-void GamePlayLayer::refreshLeaderboard() {}
+void GamePlayLayer::OnGetLeaderboardFriendInfoSuccess(Zuver_Ediriz::PlayerTableInfo* info) {
+  engine::Node* panel = getChildByTag(kSlidingLeaderBoardTag);
+  if (info && panel && makers()) makers()->showLeaderboardFriendInfo(panel, *info);
+}
+
+void GamePlayLayer::refreshLeaderboard() {
+  engine::Node* panel = getChildByTag(kSlidingLeaderBoardTag);
+  if (panel && makers()) makers()->refreshLeaderboardPanel(panel);
+}
 
 // The previous hand's result, kept by the controller, goes to the sliding
 // panel that asked for it; the error text too.
@@ -186,9 +241,9 @@ void GamePlayLayer::showLeaderBoardInfoBtnPressed() {
 
 // ---- Information page ----
 
-// The page itself (InformationViewLayer) has not joined the table screen:
-// its title, description and rules text are shown in the application's
-// message dialog in the meantime.
+// The information page: the table's description under the title, and the
+// configured rules paragraphs for this kind of table (the fixed rules text
+// before the configuration arrived).
 void GamePlayLayer::infoButtonPressed(engine::Ref* /*sender*/) {
   removeAllGamePlayMenuItemLayer();
   table_hud::playButtonSound();
@@ -212,6 +267,10 @@ void GamePlayLayer::infoButtonPressed(engine::Ref* /*sender*/) {
     description += "\n Buy-in value : " + table_hud::moneyText(c.getTournamentBuyInAmt()) +
                    "\n Win amount : " + table_hud::moneyText(c.getTournamentWinAmt());
   }
-  PopUpDialog::createAndShowPopUpDialog("Information", description + "\n" + table_hud::infoPageRulesText(),
-                                        kInformationPageTag);
+  RummyApplication* a = app();
+  engine::Node* page = makers() ? makers()->createInformationView("Information", description,
+                                                                  table_hud::infoPageRulesText(),
+                                                                  a ? a->getRummyGameInfoRules() : nullptr)
+                                : nullptr;
+  if (page) addChild(page, kInformationPageTag, kInformationPageTag);
 }

@@ -40,6 +40,19 @@ InformationViewLayer* InformationViewLayer::createInformationView(
   return layer;
 }
 
+InformationViewLayer* InformationViewLayer::createInformationViewWithOwnRules(
+    const std::string& title, const std::string& subtitle, const std::string& text,
+    const std::vector<Zuver_Ediriz::GameRulesStruct>& rules) {
+  InformationViewLayer* layer = createInformationView(title, subtitle, text, nullptr);
+  if (!layer || rules.empty()) return layer;
+  layer->ownRules_ = rules;
+  for (Zuver_Ediriz::GameRulesStruct& rule : layer->ownRules_) layer->ownRulePointers_.push_back(&rule);
+  layer->rules_ = &layer->ownRulePointers_;
+  return layer;
+}
+
+InformationViewLayer::~InformationViewLayer() = default;
+
 void InformationViewLayer::onEnter() {
   Layer::onEnter();
   if (built_) return;

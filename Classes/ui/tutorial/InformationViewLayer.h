@@ -38,6 +38,12 @@ class InformationViewLayer : public engine::Layer {
   static InformationViewLayer* createInformationView(const std::string& title, const std::string& subtitle,
                                                      const std::string& text,
                                                      const std::vector<Zuver_Ediriz::GameRulesStruct*>* rules);
+  // The same with its own copy of the paragraphs (the table's page, whose
+  // opener keeps none); an empty list shows the plain text.
+  static InformationViewLayer* createInformationViewWithOwnRules(const std::string& title, const std::string& subtitle,
+                                                                 const std::string& text,
+                                                                 const std::vector<Zuver_Ediriz::GameRulesStruct>& rules);
+  ~InformationViewLayer() override;
   void onEnter() override;
   std::string getDescription() const override { return "InformationViewLayer"; }
 
@@ -59,5 +65,8 @@ class InformationViewLayer : public engine::Layer {
   std::string subtitle_;
   std::string text_;
   const std::vector<Zuver_Ediriz::GameRulesStruct*>* rules_ = nullptr;
+  // The paragraphs' own copy and the list that points into it, when kept.
+  std::vector<Zuver_Ediriz::GameRulesStruct> ownRules_;
+  std::vector<Zuver_Ediriz::GameRulesStruct*> ownRulePointers_;
   bool built_ = false;
 };

@@ -2,7 +2,8 @@
 // them: the played-hands reply opens its popup on the lobby, a tournament
 // notice shows its banner, the winner push its dialog, the downloaded avatar
 // finds the lobby's picture, and the phone's answer to an invitation reaches
-// the application on the main thread.
+// the application on the main thread; a tournament win's money push shows
+// the win board with its text, or the chips form when it names an action.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,14 @@
 #include "Classes/ui/lobby/MTTNotificationInfoBanner.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/PreviouslyPlayedTablesInfoLayer.h"
+#include "Classes/ui/lobby/TournamentWinLoseLayer.h"
+#include "Classes/ui/social/ChipsWinLosePopUp.h"
+#include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
 #include "velmo/AppHooks.h"
 #include "xmpp/records/MTTNotificationStruct.h"
 #include "xmpp/records/ReplayPreviouslyPlayedTablesInfoStruct.h"
+#include "xmpp/records/RummyPlayerUpdateMoneyStruct.h"
 #include "xmpp/records/WinnerPopupStruct.h"
 
 namespace {
@@ -97,6 +102,33 @@ TEST_F(StartUpWiringTest, TheWinnerPushOpensTheWinnerDialog) {
   winner->url = "https://example.test/winner.html";
   app_->onTourneyWinnerPopUpReceived(winner.release());
   EXPECT_NE(childOf<PopUpDialog>(), nullptr);
+}
+
+TEST_F(StartUpWiringTest, ATournamentWinsMoneyPushShowsTheWinBoardASecondLater) {
+  for (const char* actionKey : {"", "AK_PLAY"}) {
+    runLobby();
+    auto push = std::make_unique<Zuver_Ediriz::RummyPlayerUpdateMoneyStruct>();
+    push->message = "You Won 5000 chips";
+    push->tournamentrank = "1";
+    push->action_key = actionKey;
+    app_->OnPlayerUpdateMoneyReceived(push.release());
+    driver_->advance(0.5);
+    EXPECT_EQ(childOf<TournamentWinLoseLayer>(), nullptr) << "shown before its second";
+    driver_->advance(0.7);
+    if (*actionKey) {
+      auto* chips = childOf<ChipsWinLosePopUp>();
+      ASSERT_NE(chips, nullptr) << "the chips form";
+      EXPECT_TRUE(chips->isWin());
+      EXPECT_EQ(childOf<TournamentWinLoseLayer>(), nullptr);
+      continue;
+    }
+    auto* board = childOf<TournamentWinLoseLayer>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->getTextLabel(), nullptr) << "an empty board";
+    const std::string shown = board->getTextLabel()->getString();
+    EXPECT_EQ(shown.rfind("You are the winner. \n\nYou Won ", 0), 0u) << shown;
+    screenshot("lobby", "tournament_win_board");
+  }
 }
 
 TEST_F(StartUpWiringTest, TheDownloadedAvatarFindsTheLobbysPicture) {

@@ -3,13 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/ui/common/PopUpDialog.h"
+#include <string>
+
+#include "Classes/ui/tutorial/InformationViewLayer.h"
+#include "engine/gfx/Label.h"
 #include "tests/Classes/ui/table/TableHudFixture.h"
 
 namespace table_screen {
 namespace {
 
 using TableTournamentTest = TableHudFixture;
+
+engine::Node* named(engine::Node* node, const std::string& name) {
+  if (node->getName() == name) return node;
+  for (engine::Node* child : node->getChildren()) {
+    if (engine::Node* found = named(child, name)) return found;
+  }
+  return nullptr;
+}
 
 TEST_F(TableTournamentTest, LeaderboardButtonIsAddedOnceBesideTheSettings) {
   show(snapshot());
@@ -38,10 +49,15 @@ TEST_F(TableTournamentTest, InformationPageDescribesAPointsTable) {
   ASSERT_TRUE(driver->tap(itemOf(GamePlayLayer::kInfoButtonTag)));
   EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kGiftLayerTag), nullptr);
   EXPECT_EQ(hud_->events, std::vector<std::string>{app->addTableTypeAndChipsToEventName("Table_Rummy_Info_")});
-  auto* page = dynamic_cast<PopUpDialog*>(scene()->getChildByTag(GamePlayLayer::kInformationPageTag));
+  // Before the game's configuration arrived the page shows the fixed rules text.
+  auto* page = dynamic_cast<InformationViewLayer*>(layer()->getChildByTag(GamePlayLayer::kInformationPageTag));
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->getMessage().rfind("\nThis is \u20b91 / Point table,  using 2 decks.", 0), 0u) << page->getMessage();
-  EXPECT_NE(page->getMessage().find("Minimum two runs (sequences) are required."), std::string::npos);
+  auto* description = dynamic_cast<engine::Label*>(named(page, "subtitle"));
+  auto* rules = dynamic_cast<engine::Label*>(named(page, "text"));
+  ASSERT_NE(description, nullptr);
+  ASSERT_NE(rules, nullptr);
+  EXPECT_EQ(description->getString(), "\nThis is \u20b91 / Point table,  using 2 decks.");
+  EXPECT_NE(rules->getString().find("Minimum two runs (sequences) are required."), std::string::npos);
   screenshot("hud_information_page");
 }
 
