@@ -11,6 +11,7 @@
 #include "Classes/model/RummyAnimations.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayerWithCards.h"
+#include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "engine/core/Actions.h"
 #include "engine/gfx/Label.h"
@@ -147,9 +148,13 @@ void GamePlayLayer::playSeatWatch(const Zuver_Ediriz::SeatInfoStruct& seat, int 
     controller->setstandupNextRound(false);
     if (RummyGame* game = currentGame()) game->setStandupNextRound(false);
     controller->setMyPlayer(nullptr);
-    // The back menu refreshes its stand-up choice once it joins; without one a
-    // new one is made.
-    if (!getChildByTag(kBackMenuTag)) createMenuLayer();
+    // An open back menu no longer shows the stand-up choice ticked; without
+    // one a new one is made.
+    if (auto* menu = dynamic_cast<BackMenuLayer*>(getChildByTag(kBackMenuTag))) {
+      menu->updateStandUpNextRoundButton();
+    } else {
+      createMenuLayer();
+    }
     showWatchingNotficationForPlayer(player);
   } else {
     showWatchingNotficationForPlayer(player);
