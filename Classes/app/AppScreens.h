@@ -11,8 +11,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "SceneLayerKind.h"
+#include "xmpp/records/JoinTableErrorButtons.h"
 
 namespace engine {
 class Node;
@@ -79,6 +81,11 @@ struct TwoButtonPopup {
   bool cross = false;        // the close cross shows
   int tag = 0;
   PopupCallback callback;    // may be empty
+  // A refused join's own buttons: with any, the dialog is the join-error kind
+  // (PopUpDialog::createAndShowPopUpDialogWithErrorBtns): one button per
+  // entry, each opening its link and leaving the dialog open, and "Close"
+  // (1) in place of the two labels.
+  std::vector<Zuver_Ediriz::JoinTableErrorButtons> linkButtons;
 };
 
 // ---- Money, friends, invitations and the welcome popup ----
@@ -309,10 +316,12 @@ class AppStoreGameLayer {
   virtual void addFundsBtnPressed() {}
 };
 
-// The table's draggable add-cash button (FloatingButton), the game layer's child tagged 1366.
+// The table's draggable add-cash button (FloatingButton), the table scene's child tagged 1366.
 class AppFloatingButton {
  public:
   virtual ~AppFloatingButton() = default;
+  // Records the button's home place (and current place); does not move it.
+  virtual void setHomePosition(float x, float y) = 0;
   virtual void moveToOriginalPosition() = 0;
   virtual void buttonPressed(float x, float y) = 0;
 };

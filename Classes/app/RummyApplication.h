@@ -1991,6 +1991,9 @@ class RummyApplication : private engine::Application,
   // The rules paragraphs for the current table, or null without a configuration.
   const std::vector<Zuver_Ediriz::GameRulesStruct>* getRummyGameInfoRules() const;
   static std::string convertRulesVectorToString(const std::vector<std::string>& lines);
+  // The report reasons of the kept configuration ("report_issue"), or null
+  // when it holds none; valid until the next configuration replaces it.
+  const std::vector<std::string>* getReportIssueVector() const;
   const std::map<std::string, std::string>& getGameUrlMap() const { return m_gameUrlMap; }
   const std::string& getBannerImgUrl() const { return m_bannerImgUrl; }
   const std::string& getVipCallBackString() const { return m_vipCallBackString; }
@@ -2381,7 +2384,8 @@ class RummyApplication : private engine::Application,
   // The refused joins' popups (RummyApplication_JoinErrors.cpp).
   void switchBackFromTable();
   PopupCallback fundsPopupCallback(bool journeyEvents);
-  void showJoinErrorPopup(bool tournament, bool buyChips, const std::string& error);
+  void showJoinErrorPopup(bool tournament, bool buyChips, const std::string& error,
+                          const std::vector<Zuver_Ediriz::JoinTableErrorButtons>& buttons);
   // -- tournaments state --
   TournamentHooks m_tournamentHooks;
   std::vector<Zuver_Ediriz::updatedInfoOfWidget> m_ladderWidgets;

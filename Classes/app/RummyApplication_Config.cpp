@@ -140,6 +140,11 @@ const std::vector<Zuver_Ediriz::GameRulesStruct>* RummyApplication::getRummyGame
   return &m_gameStuff->newgameinfo;
 }
 
+const std::vector<std::string>* RummyApplication::getReportIssueVector() const {
+  if (!m_gameStuff || !m_gameStuff->report_issue_data) return nullptr;
+  return &*m_gameStuff->report_issue_data;
+}
+
 std::string RummyApplication::convertRulesVectorToString(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "\xe2\x80\xa2 " : "\n\n\xe2\x80\xa2 ") + line;

@@ -42,7 +42,8 @@ PopupCallback RummyApplication::fundsPopupCallback(bool journeyEvents) {
   };
 }
 
-void RummyApplication::showJoinErrorPopup(bool tournament, bool buyChips, const std::string& error) {
+void RummyApplication::showJoinErrorPopup(bool tournament, bool buyChips, const std::string& error,
+                                           const std::vector<Zuver_Ediriz::JoinTableErrorButtons>& buttons) {
   const Zuver_Ediriz::AddFundDataStruct* funds = getAddFundsRelatedInfo();
   const appcore::JoinErrorPopup popup =
       appcore::joinErrorPopup(tournament, buyChips, error, funds != nullptr, funds ? funds->add_funds_status : "");
@@ -63,7 +64,9 @@ void RummyApplication::showJoinErrorPopup(bool tournament, bool buyChips, const 
     // Only the public join's popup reports the player's answer to analytics.
     dialog.callback = fundsPopupCallback(!tournament);
   } else {
-    dialog.firstButton = appcore::kOkLabel;
+    // The server's own buttons for its refusal, when it sent any, replace "Ok".
+    dialog.firstButton = buttons.empty() ? appcore::kOkLabel : "";
+    dialog.linkButtons = buttons;
     std::weak_ptr<bool> alive = requestGuard();
     dialog.callback = [this, alive](int) {
       if (!alive.expired()) switchBackFromTable();
@@ -78,14 +81,14 @@ void RummyApplication::OnJoinPublicTableError(float, Zuver_Ediriz::JoinPublicTab
   if (isKeyScheduled(key)) unscheduleKey(key);
   m_isRequestedForJoinTable = false;
   removeMessageDialog();
-  if (owned) showJoinErrorPopup(false, owned->buy_chips, owned->error);
+  if (owned) showJoinErrorPopup(false, owned->buy_chips, owned->error, owned->buttons);
 }
 
 void RummyApplication::OnJoinTournamentTableError(float, Zuver_Ediriz::JoinTournamentStruct* record) {
   std::unique_ptr<Zuver_Ediriz::JoinTournamentStruct> owned(record);
   const char* key = keyOf(appcore::DeferredPopup::kTournamentTableError);
   if (isKeyScheduled(key)) unscheduleKey(key);
-  if (owned) showJoinErrorPopup(true, owned->buy_chip, owned->error);
+  if (owned) showJoinErrorPopup(true, owned->buy_chip, owned->error, {});
   owned.reset();
   removeMessageDialog();
 }

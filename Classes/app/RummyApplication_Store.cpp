@@ -122,7 +122,8 @@ void RummyApplication::showAddCashPopupOnTable(const std::string& b1, const std:
         m_storeSeams.closeWebView(web);
       }
       engine::Node* game = getGamePlayLayer();
-      engine::Node* floating = game ? game->getChildByTag(appcore::kFloatingAddCashTag) : nullptr;
+      auto* scene = dynamic_cast<engine::Node*>(getRummyGameScene());
+      engine::Node* floating = scene ? scene->getChildByTag(appcore::kFloatingAddCashTag) : nullptr;
       if (auto* button = dynamic_cast<AppFloatingButton*>(floating)) {
         button->moveToOriginalPosition();
         button->buttonPressed(floating->getPositionX(), floating->getPositionY());

@@ -99,7 +99,7 @@ void RummyApplication::onTournamentWithdrawError(Zuver_Ediriz::LadderTournamentJ
 
 void RummyApplication::getUserMTTConfirmation(std::string msg, std::string heading, std::string id) {
   if (!m_screens) return;
-  TwoButtonPopup popup{heading, msg, "Confirm", "Cancel", false, appcore::kMessagePopupTag, {}};
+  TwoButtonPopup popup{heading, msg, "Confirm", "Cancel", false, appcore::kMessagePopupTag, {}, {}};
   std::weak_ptr<bool> alive = requestGuard();
   popup.callback = [this, alive, id](int value) {
     if (!alive.expired()) sendMTTConfirmationToServer(value == 2 ? "yes" : "no", id);

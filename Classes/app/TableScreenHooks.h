@@ -274,6 +274,21 @@ class TableScreens {
   virtual void slideTableSettingLayer(engine::Node* panel) {
     if (forward()) forward()->slideTableSettingLayer(panel);
   }
+  // FloatingButton::create with the picture for its three states (local
+  // files): the table's draggable add-cash button, an AppFloatingButton.
+  virtual engine::Node* createFloatingButton(const std::string& picture) {
+    return forward() ? forward()->createFloatingButton(picture) : nullptr;
+  }
+  // TableSettingLayer::getShowingLayer is false on a panel made above: it is
+  // out over the table (or sliding); false for any other node.
+  virtual bool isTableSettingLayerOut(engine::Node* panel) {
+    return forward() ? forward()->isTableSettingLayerOut(panel) : false;
+  }
+  // SlideLeaderBoardLayer::pushBackLeaderBoard on the previous hand's panel
+  // made above (it closes when open); nothing for any other node.
+  virtual void pushBackSlideLeaderBoard(engine::Node* panel) {
+    if (forward()) forward()->pushBackSlideLeaderBoard(panel);
+  }
   // CreatePrivateChatDialog::createPrivateChatDialog with its own copy of
   // `player` set: the one-line private message to a player who is not a friend.
   virtual engine::Node* createPrivateChatDialog(const RummyPlayer& player) {

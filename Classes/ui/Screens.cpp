@@ -3,6 +3,7 @@
 #include "ScreensWebActions.h"
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/app/DialogRules.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/common/CommonViewLayer.h"
@@ -460,6 +461,11 @@ Screens* Screens::install(RummyApplication* app) {
     if (!dialogs.startTableSettingIndicator) dialogs.startTableSettingIndicator = [gameLayer] {
       if (GamePlayLayer* table = gameLayer()) table->startTableSettingIndicator();
     };
+    // The lobby's in-app web page is its child 9999999.
+    if (!dialogs.lobbyWebPageBackKey) dialogs.lobbyWebPageBackKey = [] {
+      auto* lobby = dynamic_cast<MainScene*>(ScreenContext::sceneLayer());
+      if (lobby && lobby->getChildByTag(appcore::kWebViewLayerTag)) lobby->androidBackButtonPressed();
+    };
     PopUpDialog::setHooks(std::move(dialogs));
     if (app) {
       JoinHooks joins = app->getJoinHooks();
@@ -678,6 +684,11 @@ void Screens::createAndShowPopUpDialog(const std::string& title, const std::stri
 }
 
 void Screens::createAndShowPopUpDialog(const TwoButtonPopup& dialog) {
+  if (!dialog.linkButtons.empty()) {
+    PopUpDialog::createAndShowPopUpDialogWithErrorBtns(dialog.title, dialog.message, dialog.linkButtons, dialog.callback,
+                                                       dialog.tag);
+    return;
+  }
   PopUpDialog::createAndShowPopUpDialog(dialog.title, dialog.message, dialog.firstButton, dialog.secondButton, dialog.cross,
                                         dialog.callback, dialog.tag, false);
 }
@@ -826,6 +837,19 @@ engine::Node* TableScreensMaker::createPrivateChatDialog(const RummyPlayer& play
   CreatePrivateChatDialog* dialog = CreatePrivateChatDialog::createPrivateChatDialog();
   if (dialog) dialog->setRummyPlayer(std::make_unique<RummyPlayer>(&player));
   return dialog;
+}
+
+engine::Node* TableScreensMaker::createFloatingButton(const std::string& picture) {
+  return FloatingButton::create(picture, picture, picture, engine::ui::Widget::TextureResType::LOCAL);
+}
+
+bool TableScreensMaker::isTableSettingLayerOut(engine::Node* panel) {
+  auto* settings = dynamic_cast<TableSettingLayer*>(panel);
+  return settings && !settings->getShowingLayer();
+}
+
+void TableScreensMaker::pushBackSlideLeaderBoard(engine::Node* panel) {
+  if (auto* board = dynamic_cast<SlideLeaderBoardLayer*>(panel)) board->pushBackLeaderBoard();
 }
 
 void TableScreensMaker::slideTableSettingLayer(engine::Node* panel) {

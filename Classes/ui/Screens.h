@@ -98,5 +98,8 @@ class TableScreensMaker : public TableScreens {
   engine::Node* createTableSettingLayer() override;
   void slideTableSettingLayer(engine::Node* panel) override;
   engine::Node* createPrivateChatDialog(const RummyPlayer& player) override;
+  engine::Node* createFloatingButton(const std::string& picture) override;
+  bool isTableSettingLayerOut(engine::Node* panel) override;
+  void pushBackSlideLeaderBoard(engine::Node* panel) override;
   // -- end of the table's own panels --
 };

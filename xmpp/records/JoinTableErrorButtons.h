@@ -1,5 +1,6 @@
 #pragma once
-// One button of a failed join's dialog (text and link); no reply fills it yet.
+// One button of a failed join's dialog: its text and the link it opens
+// (a deep link of the game), read from a refused public join's "btn".
 
 #include <string>
 

@@ -28,6 +28,12 @@ struct DialogHooks {
   std::function<void()> checkAndCallAddCashPopUp;
   std::function<void()> startTableSettingIndicator;
 
+  // ---- The loading dialog ----
+  // A key released over the loading dialog while the lobby shows an in-app
+  // web page: the lobby's exit question (MainScene::androidBackButtonPressed);
+  // nothing on any other screen.
+  std::function<void()> lobbyWebPageBackKey;
+
   // ---- Other flags and roads ----
   // The table-shuffle dialog is showing (set true by its factory).
   std::function<void(bool showing)> setTableShufflingPopupStatus;

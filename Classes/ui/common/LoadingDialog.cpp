@@ -2,6 +2,7 @@
 
 #include "Classes/app/RummyApplication.h"
 #include "DialogLayout.h"
+#include "PopUpDialog.h"
 #include "ScreenContext.h"
 #include "engine/core/ActionComposite.h"
 #include "engine/core/ActionInterval.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr const char* kBoxPicture = "9loading.png";
+constexpr int kReportPageTag = 9999999;  // the table screen's report-a-problem page
 constexpr const char* kSpinnerPicture = "activityindicator.png";
 constexpr const char* kCancelFont = "helvetica-bold.ttf";
 constexpr const char* kDismissKey = "LoadingDialog::schedulerCallBack";
@@ -52,7 +54,24 @@ LoadingDialog::LoadingDialog(const std::string& text, bool showCancel) : message
   boxSide_ = DialogLayout::loadingBoxSide(visibleSize_, ScreenContext::isPortrait(visibleSize_));
   build();
   if (showCancel) showCancelButton();
-  if (engine::Node* layer = ScreenContext::sceneLayer()) layer->addChild(this, kDialogZOrder);
+  attach();
+}
+
+LoadingDialog::LoadingDialog(const std::string& text, bool /*flag*/, const std::function<void()>& /*callback*/)
+    : LoadingDialog(text, true) {}
+
+// The report page is a web page the player reads and fills in while a
+// request runs: the box then stands just below it (one under the page's
+// global z-order) rather than covering it.
+void LoadingDialog::attach() {
+  engine::Node* layer = ScreenContext::sceneLayer();
+  if (!layer) return;
+  int z = kDialogZOrder;
+  const RummyApplication* app = RummyApplication::getDelegate();
+  engine::Node* table = app ? app->getGamePlayLayer() : nullptr;
+  engine::Node* page = table && table->getParent() == layer ? table->getChildByTag(kReportPageTag) : nullptr;
+  if (page) z = static_cast<int>(page->getGlobalZOrder() - 1);
+  layer->addChild(this, z);
 }
 
 void LoadingDialog::build() {
@@ -176,5 +195,9 @@ void LoadingDialog::acceptTouchesOnPopUp() {
   touchListener_ = listener;
 }
 
-// The loading dialog never closes on a key; the key goes no further.
-void LoadingDialog::onKeyReleased(engine::KeyCode, engine::Event* event) { event->stopPropagation(); }
+// The loading dialog never closes on a key; the key goes no further. Over
+// the lobby's in-app web page it brings up the lobby's exit question.
+void LoadingDialog::onKeyReleased(engine::KeyCode, engine::Event* event) {
+  if (event) event->stopPropagation();
+  if (PopUpDialog::hooks().lobbyWebPageBackKey) PopUpDialog::hooks().lobbyWebPageBackKey();
+}

@@ -6,7 +6,8 @@
 //
 // Main thread. Constructing one attaches it to the running scene's own layer
 // (its second child) at z-order 5000 and tags it 3210; without such a layer
-// it stays unattached. The application object makes, finds (re-tagged 3001),
+// it stays unattached. On the table scene, while the table screen's
+// report-a-problem page is open, it stands just below that page instead. The application object makes, finds (re-tagged 3001),
 // changes and removes it (RummyApplication_Dialogs.cpp); the dialog never
 // decides by itself when to appear. While shown it swallows every touch and
 // stops every key release; the back key never closes it.
@@ -14,6 +15,7 @@
 // Node tags: backdrop 3001, box 3002 (child of the backdrop), spinner 100 and
 // Cancel menu 1000 (children of the box).
 
+#include <functional>
 #include <string>
 
 #include "Classes/app/AppScreens.h"
@@ -40,6 +42,9 @@ class LoadingDialog : public engine::Layer, public AppLoadingDialog {
   LoadingDialog();
   // The text; with showCancel the Cancel button (while not logged in).
   LoadingDialog(const std::string& text, bool showCancel);
+  // The text and always the Cancel button (while not logged in); the flag
+  // and the callback are not kept: Cancel logs out as on every loading box.
+  LoadingDialog(const std::string& text, bool flag, const std::function<void()>& callback);
 
   // ---- AppLoadingDialog ----
   // Replaces the text; the Cancel button shows while the session is not
@@ -62,6 +67,7 @@ class LoadingDialog : public engine::Layer, public AppLoadingDialog {
 
  private:
   void build();
+  void attach();
   void setText(const std::string& text);
   void acceptTouchesOnPopUp();
   void onKeyReleased(engine::KeyCode key, engine::Event* event);

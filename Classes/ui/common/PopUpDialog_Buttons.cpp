@@ -28,6 +28,7 @@ constexpr const char* kGreenPicture = "green_popup_btn.png";
 constexpr const char* kYellowPicture = "yellow_popup_btn.png";
 constexpr const char* kBandPicture = "transparentbg_new.png";
 constexpr const char* kCrossPicture = "cancel.png";
+constexpr const char* kPortraitCrossFrame = "cross.png";
 constexpr const char* kButtonFont = "roboto_bold.ttf";
 constexpr const char* kTimedCloseKey = "PopUpDialog::schedulerCallBack";
 constexpr int kBandZOrder = 51;
@@ -141,6 +142,18 @@ void PopUpDialog::showCrossButton() {
   item->setTag(kCrossButtonTag);
   const engine::Size size = item->getContentSize();
   item->setPosition(panelWidth_ - 0.7f * size.width, panelHeight_ - 0.55f * size.height);
+  if (ScreenContext::isPortrait(visibleSize_)) {
+    // In portrait the cross stands further in, measured by the sheet's
+    // "cross.png" frame (the item's own size when the sheet lacks it), and larger.
+    engine::Size frame = size;
+    if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kPortraitCrossFrame)) {
+      if (engine::Sprite* measure = engine::Sprite::createWithSpriteFrameName(kPortraitCrossFrame)) {
+        frame = measure->getBoundingBox().size;
+      }
+    }
+    item->setPosition(panelWidth_ - 0.9f * frame.width, panelHeight_ - 0.9f * frame.height);
+    item->setScale(1.4f);
+  }
   engine::Menu* row = engine::Menu::createWithItem(item);
   row->setPosition(0, 0);
   panelNode->addChild(row, kCrossRowZOrder, kCrossRowTag);

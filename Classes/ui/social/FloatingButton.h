@@ -35,6 +35,7 @@ class FloatingButton : public engine::ui::Button, public AppFloatingButton {
                                 const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
 
   void setOriginalPosition(const engine::Vec2& point);
+  void setHomePosition(float x, float y) override { setOriginalPosition(engine::Vec2(x, y)); }
   void moveToOriginalPosition() override;
   // The end of a touch at the point (screen coordinates): a drag's drop or a tap.
   void buttonPressed(const engine::Vec2& point);

@@ -203,6 +203,8 @@ class GamePlayLayer : public engine::Layer,
   void processTutorialGame() override {}
   // Whether the cards on the layer refuse every touch now (a guided step).
   virtual bool refusesCardTouches() const { return false; }
+  // The tutorial table's round result has come (TutorialGamePlayLayer); never on a real table.
+  virtual bool getResultComes() const { return false; }
   virtual void indicateWildCard() {}
   virtual void indicateJoker() {}
   virtual void openWildCardAndJokerDialog() {}

@@ -312,6 +312,12 @@ void GamePlayLayer::removeAllGamePlayMenuItemLayer() {
     removeChildByTag(tag, true);
   }
   if (engine::Node* scene = getParent()) scene->removeChildByTag(kChatScreenTag, true);
+  // The settings panel slides shut and the previous hand's panel goes back.
+  TableScreens* makers = app() ? app()->getTableScreens() : nullptr;
+  if (!makers) return;
+  engine::Node* settings = getChildByTag(kTableSettingsTag);
+  if (settings && makers->isTableSettingLayerOut(settings)) makers->slideTableSettingLayer(settings);
+  if (engine::Node* board = getChildByTag(kSlidingLeaderBoardTag)) makers->pushBackSlideLeaderBoard(board);
 }
 
 void GamePlayLayer::updateAddCashButton(bool enabled, int opacity) {

@@ -1,6 +1,7 @@
 // Reporting a problem with the players at the table: the report-a-problem
 // button and the report page it opens (the page's address is built by
-// ReportPageAddress.h). The in-table flow is GamePlayLayer_ReportFlow.cpp.
+// ReportPageAddress.h), or, at a table without a report page, the in-table
+// flow of GamePlayLayer_ReportFlow.cpp.
 #include "GamePlayLayer.h"
 
 #include "Classes/app/RummyApplication.h"
@@ -38,6 +39,12 @@ void GamePlayLayer::showReportAProblemButtonPressed() {
   RummyApplication* a = app();
   if (!a || !controller) return;
   sendUserEvent("Table_Support_");
+  // A table without a report page reports in-table instead: check boxes on
+  // the other seats, then the report screen's reasons.
+  if (controller->getReportUrl().empty()) {
+    reportIssueBtnPressed();
+    return;
+  }
   if (auto* scene = dynamic_cast<RummyGameScene*>(controller->getGameScene())) scene->createAddCashButton(false, true);
   TableScreens* makers = a->getTableScreens();
   if (!makers) return;

@@ -148,7 +148,8 @@ void GamePlayLayer::playSeatWatch(const Zuver_Ediriz::SeatInfoStruct& seat, int 
     controller->setstandupNextRound(false);
     if (RummyGame* game = currentGame()) game->setStandupNextRound(false);
     controller->setMyPlayer(nullptr);
-    // The in-table menu drops its stand-up-next-round tick; without one a new one is made.
+    // An open back menu no longer shows the stand-up choice ticked; without
+    // one a new one is made.
     if (auto* menu = dynamic_cast<BackMenuLayer*>(getChildByTag(kBackMenuTag))) {
       menu->updateStandUpNextRoundButton();
     } else {

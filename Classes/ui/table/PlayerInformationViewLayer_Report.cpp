@@ -49,8 +49,10 @@ void PlayerInformationViewLayer::reportAbuseBtnPressed() {
 void PlayerInformationViewLayer::makeDropDownMenu(const engine::Vec2& point) {
   engine::Node* content = panel();
   if (!content) return;
-  // The application keeps no list of reasons, so the one reason is "Other".
-  reasons = {"Other"};
+  // The configured reasons; without any, the one reason is "Other".
+  const RummyApplication* a = RummyApplication::getDelegate();
+  const std::vector<std::string>* configured = a ? a->getReportIssueVector() : nullptr;
+  reasons = configured ? *configured : std::vector<std::string>{"Other"};
   report = table_widgets::ReportDropDown{};
   const engine::Size P = content->getContentSize();
   engine::Vec2 anchor = point;

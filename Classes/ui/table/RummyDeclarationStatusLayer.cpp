@@ -15,6 +15,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Touch.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Scale9Sprite.h"
@@ -22,7 +23,10 @@
 #include "engine/ui/LayerGradient.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/WebView.h"
 #include "engine/ui/extension/ScrollView.h"
+#include "velmo/TextFormat.h"
+#include "velmo/UrlPlaceholders.h"
 #include "xmpp/records/UtcClock.h"
 
 using table_hud::app;
@@ -197,6 +201,37 @@ void RummyDeclarationStatusLayer::updateTime(float) {
   timeLabel->setPosition(engine::Vec2(header->getContentSize().width - 0.65f * timeLabel->getContentSize().width,
                                       header->getContentSize().height / 2));
   header->addChild(timeLabel, 50);
+}
+
+// The advertisement page beside the list, in the left part of the screen.
+// A page action (the web pages' finish address or a deep link of the game)
+// is not loaded: it runs on the main thread with its own copy of the address
+// and the page stays. Device facts are filled into the address only for the
+// game's own hosts (UrlPlaceholders::formatUrl).
+void RummyDeclarationStatusLayer::openWebView(const std::string& address) {
+  if (address.empty()) return;
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  engine::experimental::ui::WebView* page = engine::experimental::ui::WebView::create();
+  if (!page) return;
+  page->setContentSize(engine::Size(0.35f * visible.width, 0.6f * visible.height));
+  page->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  page->setPosition(engine::Vec2(0.2f * visible.width, 0.41f * visible.height));
+  page->setScalesPageToFit(true);
+  const RummyApplication* a = RummyApplication::getDelegate();
+  const std::string finish = a ? a->getBuiltInSettings().webFinishUrl : std::string();
+  page->setOnShouldStartLoading([finish](engine::experimental::ui::WebView*, const std::string& url) {
+    const bool finished = !finish.empty() && url.find(finish) != std::string::npos;
+    if (!finished && !velmo::TextFormat::isDeepLinkUrl(url)) return true;
+    if (finished) return false;
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([url] {
+      if (RummyApplication* current = RummyApplication::getDelegate()) current->processDeepLink(url);
+    });
+    return false;
+  });
+  std::string formatted = address;
+  velmo::UrlPlaceholders::formatUrl(formatted);
+  page->loadURL(formatted);
+  addChild(page, 0, kWebViewTag);
 }
 
 // The advertisement page (child 53), when there is one.

@@ -7,7 +7,8 @@
 //
 // Main thread only. The controller is borrowed; the players are the table
 // model's, read from the controller again each time the rows are built.
-// Not here: the advertisement web view (child 53).
+// The advertisement page, when the table has one, is a web view (child 53)
+// beside the list.
 
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ class RummyDeclarationStatusLayer : public engine::Layer {
   void addTableContent();
   void updateTime(float elapsed);
   void startTimeOutTimer();
+  // Adds a web view (child 53) showing the address; nothing for an empty one.
+  void openWebView(const std::string& address);
   void handleWebViewVisiblity(bool visible);
   void backButtonPressed(engine::Ref* sender);
   void standupNextRoundButtonPressed(engine::Ref* sender);

@@ -207,15 +207,17 @@ bool RummyGameScene::isShowingDeclareLayer() const { return getChildByTag(kDecla
 
 // ---- Declaration status and results ----
 
-// The status screen joins with the result screens; until then none is made.
-// The status screen, once; its advertisement page is not shown yet.
+// The status screen, once, with the advertisement page of the declaration
+// (else the table's own advertisement page) when there is one.
 void RummyGameScene::createRummyDeclarationStatusLayer(const std::string& url) {
   if (getChildByTag(kDeclarationStatusTag)) return;
   RummyDeclarationStatusLayer* status = RummyDeclarationStatusLayer::createRummyDeclarationStatusLayer(controller);
   if (!status) return;
   addChild(status, 0, kDeclarationStatusTag);
-  createAddCashButton(true, false);
+  createAddCashButton(false, false);  // the status screen covers the table
   if (GamePlayLayer* layer = getGamePlayLayer()) layer->hideAddCashIndication();
+  const std::string page = !url.empty() ? url : controller ? controller->getAdProvider() : std::string();
+  status->openWebView(page);
 }
 
 void RummyGameScene::refreshPlayerInformations() {
@@ -225,7 +227,8 @@ void RummyGameScene::refreshPlayerInformations() {
 }
 
 void RummyGameScene::openDeclarationStatusWebView(const std::string& url) {
-  if (!getChildByTag(kDeclarationStatusTag) || url.empty()) return;
+  auto* status = dynamic_cast<RummyDeclarationStatusLayer*>(getChildByTag(kDeclarationStatusTag));
+  if (status && !url.empty()) status->openWebView(url);
 }
 
 bool RummyGameScene::getRummyDeclarationStatusLayer() const { return getChildByTag(kDeclarationStatusTag) != nullptr; }
@@ -340,8 +343,13 @@ void RummyGameScene::refreshAddCashButton(engine::Node* button, engine::Node* pa
 }
 
 // The floating button at the top right, left of the report-a-problem button.
+// It is the draggable FloatingButton the screens' makers build; without
+// them (a scene built on its own) a plain button stands in its place.
 void RummyGameScene::addAddCashButton() {
-  engine::ui::Button* button = engine::ui::Button::create(kAddCashPicture, kAddCashPicture, kAddCashPicture);
+  TableScreens* makers = app() ? app()->getTableScreens() : nullptr;
+  engine::Node* made = makers ? makers->createFloatingButton(kAddCashPicture) : nullptr;
+  auto* button = dynamic_cast<engine::ui::Button*>(made);
+  if (!button) button = engine::ui::Button::create(kAddCashPicture, kAddCashPicture, kAddCashPicture);
   if (!button) return;
   GamePlayLayer* layer = getGamePlayLayer();
   engine::Node* report = layer->getChildByTag(GamePlayLayer::kReportButtonTag);
@@ -354,6 +362,7 @@ void RummyGameScene::addAddCashButton() {
   const float y = visible.height - 0.8f * size.height;
   if (GameHelper::isNotchType() && safe.leftInset == 0 && safe.rightInset == 0) x -= 44.8f;
   button->setPosition(x, y);
+  if (auto* floating = dynamic_cast<AppFloatingButton*>(button)) floating->setHomePosition(x, y);
   button->setSwallowTouches(false);
   const bool settingsOpen = layer->getChildByTag(GamePlayLayer::kTableSettingsTag) && layer->getSettingLayerStatus();
   button->setVisible(!settingsOpen);

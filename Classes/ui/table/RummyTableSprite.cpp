@@ -596,7 +596,32 @@ void RummyTableSprite::onTouchEnded(const engine::Vec2& world) {
     if (controller_->isTournamentTable() || controller_->isPoolTable() || !app() || !app()->getMineInfo()) continue;
     if (!widget->getBoundingBox().containsPoint(local)) continue;
     if (amSeated()) return;
+    auto* table = dynamic_cast<GamePlayLayer*>(getParent());
+    if (controller_->isTutorialTable() && table && table->getResultComes()) {
+      askForAnotherTutorialRound(index);
+      return;
+    }
     iSitOnTheTableAtIndex(index, false);
     return;
   }
+}
+
+// After the tutorial's round, an empty seat asks whether to play it again:
+// "Yes" sits there, "No" leaves for the lobby, closing without a choice does nothing.
+void RummyTableSprite::askForAnotherTutorialRound(int index) {
+  constexpr int kYes = 2, kNo = 1;  // the dialog's green and yellow buttons
+  RummyViewController* controller = controller_;
+  PopUpDialog::createAndShowPopUpDialog(
+      tutorialTitle(controller), "Do you want to go through tutorial session again?", "Yes", "No",
+      [this, index, token = std::weak_ptr<bool>(alive_)](int value) {
+        if (value == kYes) {
+          if (!token.expired()) iSitOnTheTableAtIndex(index, false);
+        } else if (value == kNo) {
+          if (RummyApplication* application = app()) {
+            application->hideRummyTableWithEventTypeAndPerformEventWithData(0, "");
+            application->setLayerState(appcore::kNoSubLayer);
+          }
+        }
+      },
+      kMessageTag);
 }

@@ -15,6 +15,7 @@
 // RummyTableSprite_SeatEvents.cpp.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Classes/app/TableScreenHooks.h"
@@ -185,6 +186,7 @@ class RummyTableSprite : public engine::Sprite, public TableSeatsSprite {
   void setRummyPlayers();
   void addEvents();
   void onTouchEnded(const engine::Vec2& world);
+  void askForAnotherTutorialRound(int index);
   // The widget at the index; adds an empty entry for an index >= 1 the map lacks.
   engine::Sprite* widgetAt(int index);
   void storeWidget(int index, engine::Sprite* widget);
@@ -208,6 +210,8 @@ class RummyTableSprite : public engine::Sprite, public TableSeatsSprite {
   engine::Vec2 screenCentre_;
   engine::Size size_;
   engine::EventListenerTouchOneByOne* touchListener_ = nullptr;  // owned by the dispatcher
+  // Expires with the ring, so an answer that outlives it finds nothing.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // The turn timer's state.
   double remainingExtraTime_ = 0;
   int turnSecondsLeft_ = 0;

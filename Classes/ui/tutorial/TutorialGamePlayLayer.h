@@ -72,7 +72,7 @@ class TutorialGamePlayLayer : public GamePlayLayer {
   int getNextInstruction() const { return currentInstruction + (evaluateNextInstruction ? 1 : 0); }
   void setEvaluateNextInstruction() { evaluateNextInstruction = true; }
   void setResultComes(bool comes) { resultComes = comes; }
-  bool getResultComes() const { return resultComes; }
+  bool getResultComes() const override { return resultComes; }
   bool isSkippedForTesting() const { return isSkipped; }
 
   // The first hand card that is the joker, the seven of clubs, the six of

@@ -150,6 +150,7 @@ TEST_F(StoreTest, TheAddCashChoiceLeavesSwitchesOrAddsCash) {
       {"cross", "", "Join Table", 0, {}},
   };
   struct Floating : engine::Node, AppFloatingButton {
+    void setHomePosition(float, float) override {}
     void moveToOriginalPosition() override { log->push_back("floating home"); }
     void buttonPressed(float, float) override { log->push_back("floating pressed"); }
     Log* log = nullptr;
@@ -157,14 +158,16 @@ TEST_F(StoreTest, TheAddCashChoiceLeavesSwitchesOrAddsCash) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     app_->setRummyGame(nullptr);
-    showScreen(appcore::SceneLayerKind::kTableScene);
+    // The floating button is the table scene's child, beside its game layer.
+    store_test::StoreScreen* tableScene = showScreen(appcore::SceneLayerKind::kTableScene);
     openTable();
     engine::Node* table = engine::Node::create();
     auto* floating = new Floating();
     floating->init();
     floating->autorelease();
     floating->log = &log_;
-    table->addChild(floating, 0, appcore::kFloatingAddCashTag);
+    tableScene->addChild(floating, 0, appcore::kFloatingAddCashTag);
+    tableScene->addChild(table);
     app_->tableLayer = table;
     screens_.custom.clear();
     app_->showAddCashPopupOnTable("Add cash to play", r.switchTable, "unused", "Low balance", "Add Cash", r.negative);

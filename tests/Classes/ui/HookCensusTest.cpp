@@ -201,13 +201,14 @@ constexpr std::array kDialogHooks{
     HOOK(DialogHooks, setTierWatchedStatus),
     HOOK(DialogHooks, checkAndCallAddCashPopUp),
     HOOK(DialogHooks, startTableSettingIndicator),
+    HOOK(DialogHooks, lobbyWebPageBackKey),
     HOOK(DialogHooks, setTableShufflingPopupStatus),
     HOOK(DialogHooks, tutorialRunning),
     HOOK(DialogHooks, processDeepLink),
     HOOK(DialogHooks, openInGame),
     HOOK(DialogHooks, localFileFor),
     HOOK(DialogHooks, welcomePages)};
-static_assert(sizeof(DialogHooks) == 13 * kHookSize, "DialogHooks gained or lost a member: list it here");
+static_assert(sizeof(DialogHooks) == 14 * kHookSize, "DialogHooks gained or lost a member: list it here");
 
 constexpr std::array kCommonViewLayerHooks{
     HOOK(CommonViewLayer::Hooks, openRngCertificateWebView),

@@ -1,5 +1,7 @@
 #include "JoinPublicTableTask.h"
 
+#include <utility>
+
 #include "xmpp/tasks/GameParse_internal.h"
 
 namespace Zuver_Ediriz {
@@ -18,6 +20,9 @@ const buzz::QName kNetworkType(kNs, "network_type");
 const buzz::QName kTableType(kNs, "tabletype");
 const buzz::QName kError(kNs, "error");
 const buzz::QName kBuyChips(kNs, "buy_chips");
+const buzz::QName kButton(kNs, "btn");
+const buzz::QName kButtonText(kNs, "btn_text");
+const buzz::QName kButtonLink(kNs, "btn_link");
 
 }  // namespace
 
@@ -47,6 +52,13 @@ JoinPublicTableStruct* JoinPublicTableTask::ExtractFromPacket(bool ok, const buz
   auto* record = new JoinPublicTableStruct();
   record->error = Text(reply, kError);
   record->buy_chips = Has(query, kBuyChips);
+  // The refusal's own buttons: every "btn" of the query with its text and
+  // link; one without a text has nothing to show and is left out.
+  for (const buzz::XmlElement* button = query ? query->FirstNamed(kButton) : nullptr; button;
+       button = button->NextNamed(kButton)) {
+    JoinTableErrorButtons read{Text(button, kButtonText), Text(button, kButtonLink)};
+    if (!read.btn_text.empty()) record->buttons.push_back(std::move(read));
+  }
   return record;
 }
 

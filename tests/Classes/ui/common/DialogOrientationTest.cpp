@@ -11,6 +11,7 @@
 #include "Classes/app/NotificationHelper.h"
 #include "Classes/ui/common/ForceUpdateLayer.h"
 #include "Classes/ui/common/MessagePopupLayer.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "engine/core/Director.h"
 #include "tests/Classes/support/ScreenHarness.h"
 #include "xmpp/records/GameMessageStruct.h"
@@ -91,6 +92,34 @@ TEST_F(DialogOrientationTest, EachSharedDialogInBothOrientations) {
     screenshot("common/kinds", "inbox" + suffix(upright));
     inbox->removeFromParentAndCleanup(true);
     store.reset();
+  }
+}
+
+// The custom dialog's close cross (the add-cash choice on the table): in
+// portrait it stands further in from the corner and is drawn larger.
+TEST_F(DialogOrientationTest, TheCloseCrossIsPlacedForEachOrientation) {
+  for (bool upright : {false, true}) {
+    orient(upright);
+    runLobby();
+    PopUpDialog::createAndShowCustomPopUpDialog("Add Cash", "", "Your balance is low.", "Add Cash", "Exit Table",
+                                                nullptr, nullptr, 6001, true, true);
+    auto* dialog = dynamic_cast<PopUpDialog*>(child(6001));
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* panel = driver_->findByTagPath("10100/10101", dialog);
+    engine::Node* cross = driver_->findByTagPath("10100/10101/2120/" + std::to_string(PopUpDialog::kCrossButtonTag), dialog);
+    ASSERT_NE(cross, nullptr);
+    const engine::Size size = cross->getContentSize();
+    const engine::Size box = panel->getContentSize();
+    if (upright) {
+      EXPECT_FLOAT_EQ(cross->getScale(), 1.4f);
+      EXPECT_LT(cross->getPositionX(), box.width - 0.7f * size.width);
+    } else {
+      EXPECT_FLOAT_EQ(cross->getScale(), 1.0f);
+      EXPECT_FLOAT_EQ(cross->getPositionX(), box.width - 0.7f * size.width);
+      EXPECT_FLOAT_EQ(cross->getPositionY(), box.height - 0.55f * size.height);
+    }
+    screenshot("common/kinds", "custom_cross" + suffix(upright));
+    dialog->removeFromParent();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Classes/ui/common/LoadingDialog.h"
@@ -170,6 +171,35 @@ TEST_F(LoadingDialogTest, CancelShowsExactlyWhileTheSessionIsNotOpen) {
   jabber->SetStateForTesting(CJabber::kStateNone);
   app_->removeMessageDialog();
   CJabber::destroyInstance();
+}
+
+// The three constructors: empty, the text with the Cancel choice asked
+// for, and the text with a flag and a callback, which always asks for Cancel.
+TEST_F(LoadingDialogTest, EachConstructorAttachesTheBoxWithItsCancelChoice) {
+  runLobby();
+  struct Row {
+    const char* name;
+    std::function<LoadingDialog*()> make;
+    const char* text;
+    bool cancel;
+  };
+  const Row rows[] = {
+      {"empty", [] { return new LoadingDialog(); }, "", false},
+      {"text", [] { return new LoadingDialog("Joining...", false); }, "Joining...", false},
+      {"text and Cancel", [] { return new LoadingDialog("Joining...", true); }, "Joining...", true},
+      {"flag and callback", [] { return new LoadingDialog("Joining...", false, [] {}); }, "Joining...", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    LoadingDialog* made = row.make();
+    made->autorelease();  // the scene layer holds it
+    made->setTag(3001);
+    ASSERT_EQ(made->getParent(), sceneLayer());
+    EXPECT_EQ(made->getLocalZOrder(), LoadingDialog::kDialogZOrder);
+    EXPECT_EQ(shownText() == "<none>" ? std::string() : shownText(), row.text);
+    EXPECT_EQ(cancelItem() != nullptr, row.cancel);
+    made->removeDialog();
+  }
 }
 
 }  // namespace

@@ -166,6 +166,25 @@ TEST_F(MainSceneTest, TheBackKeyClosesTheTournamentDialogFirst) {
   EXPECT_NE(child(MainScene::kExitDialogTag), nullptr);
 }
 
+// A loading box over the lobby's in-app page takes the back key; the lobby still asks before exiting.
+TEST_F(MainSceneTest, TheBackKeyOverTheLobbysWebPageAsksBeforeExiting) {
+  runLobby();
+  driver_->pressBack();
+  ASSERT_NE(child(MainScene::kExitDialogTag), nullptr);
+  child(MainScene::kExitDialogTag)->removeFromParent();
+  app_->showMessageDialog("Processing...");
+  ASSERT_NE(app_->getMessageDialog(), nullptr);
+  driver_->pressBack();
+  EXPECT_EQ(child(MainScene::kExitDialogTag), nullptr) << "no page: the loading box keeps the key";
+
+  lobby()->addChild(engine::Layer::create(), 50, 9999999);  // the in-app page
+  driver_->pressBack();
+  auto* question = dynamic_cast<PopUpDialog*>(child(MainScene::kExitDialogTag));
+  ASSERT_NE(question, nullptr) << "the back key over the page asked nothing";
+  EXPECT_EQ(question->getMessage(), "Are you sure you want to exit?");
+  EXPECT_NE(app_->getMessageDialog(), nullptr);
+}
+
 TEST_F(MainSceneTest, LosingTheConnectionRemovesTheTutorialOverlay) {
   runLobby();
   lobby()->addChild(engine::Layer::create(), 60, MainScene::kGuidedOverlayTag);

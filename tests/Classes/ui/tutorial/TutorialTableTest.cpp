@@ -35,6 +35,8 @@ class TutorialTable : public TutorialTableFixture {
     ASSERT_TRUE(seats.count(1) && dynamic_cast<SitSprite*>(seats[1].get())) << "seat 1 is not free";
     driver->tap(seats[1].get());
     advance(0.1);
+    // After a round's result the seat asks first whether to play again.
+    if (dialogText() == "Do you want to go through tutorial session again?") tapDialogButton();
     seatConfirmed();
     advance(0.1);
   }
@@ -456,6 +458,43 @@ TEST_F(TutorialTable, ResultThenExitOrPlayNow) {
     EXPECT_EQ(tutorial()->getChildByTag(T::kPlayNowButtonTag), nullptr);
     EXPECT_NE(dialogText().find("Each player will get"), std::string::npos);
   }
+}
+
+// After the round's result an empty seat asks first: "No" leaves for the
+// lobby, "Yes" sits there again.
+TEST_F(TutorialTable, AnEmptySeatAfterTheResultAsksToPlayTheTutorialAgain) {
+  showTutorial(false);
+  if (dialog()) tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  sit();
+  tapDialogButton();
+  raise(ANIMATE_RESULTS_RECEIVED, makeTableEventItem(new Zuver_Ediriz::RummyResultStruct()));
+  advance(2.1);
+  watching(table_test::kMe, 1);
+  advance(0.1);
+  ASSERT_TRUE(tutorial()->getResultComes());
+  const auto emptySeat = [this]() -> engine::Node* {
+    auto seats = layer()->getTableSprite()->getPlayerSpritesMap();
+    return seats.count(1) ? dynamic_cast<SitSprite*>(seats[1].get()) : nullptr;
+  };
+  ASSERT_NE(emptySeat(), nullptr);
+  for (int answer : {PopUpDialog::kNegativeButtonTag, PopUpDialog::kPositiveButtonTag}) {
+    while (dialog()) dialog()->removeFromParent();
+    app->clear();
+    driver->tap(emptySeat());
+    advance(0.1);
+    EXPECT_EQ(dialogText(), "Do you want to go through tutorial session again?");
+    EXPECT_TRUE(app->lines("SelectDesiredSeat").empty()) << "sat down without asking";
+    if (answer == PopUpDialog::kNegativeButtonTag) shot("13_tutorial_again");
+    tapDialogButton(answer);
+    if (answer == PopUpDialog::kNegativeButtonTag) {
+      EXPECT_EQ(app->lines("leave"), std::vector<std::string>{"leave 0 "});
+      EXPECT_EQ(controller()->getmyIndex(), 0);
+    }
+  }
+  // "Yes" seats me there at once (the request goes out after the one still waiting).
+  EXPECT_TRUE(app->lines("leave").empty());
+  EXPECT_EQ(controller()->getmyIndex(), 1);
+  EXPECT_EQ(emptySeat(), nullptr);
 }
 
 // The 21-card form: its own menu beside the table (no rope, no Done), the

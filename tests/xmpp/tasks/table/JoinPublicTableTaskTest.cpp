@@ -74,6 +74,24 @@ TEST_F(GameTaskTest, PublicJoinReplies) {
   ASSERT_TRUE(r);
   EXPECT_FALSE(r->buy_chips);
   EXPECT_EQ(r->error, "");
+  EXPECT_TRUE(r->buttons.empty());
+  // The refusal's own buttons, in order; one without a text is left out,
+  // a missing link stays empty, and a success never carries any.
+  r.reset(ExtractReply<JoinPublicTableTask>(
+      false,
+      "<iq><error xmlns='rummy:iq:jointable'>Verify your KYC</error><query xmlns='rummy:iq:jointable'>"
+      "<btn><btn_text>Verify now</btn_text><btn_link>quandrelo://kyc</btn_link></btn>"
+      "<btn><btn_link>quandrelo://nothing</btn_link></btn>"
+      "<btn><btn_text>Later</btn_text></btn></query></iq>"));
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->buttons.size(), 2u);
+  EXPECT_EQ(r->buttons[0].btn_text + "|" + r->buttons[0].btn_link, "Verify now|quandrelo://kyc");
+  EXPECT_EQ(r->buttons[1].btn_text + "|" + r->buttons[1].btn_link, "Later|");
+  r.reset(ExtractReply<JoinPublicTableTask>(
+      true, "<iq from='t1@game.localhost'><query xmlns='rummy:iq:jointable'><btn><btn_text>x</btn_text></btn>"
+            "</query></iq>"));
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->buttons.empty());
 }
 
 TEST_F(GameTaskTest, PoolJoinRequestAndReplies) {
