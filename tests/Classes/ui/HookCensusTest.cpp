@@ -94,13 +94,15 @@ static_assert(sizeof(JoinHooks) == 13 * kHookSize, "JoinHooks gained or lost a m
 constexpr std::array kLifeCycleHooks{
     HOOK(LifeCycleHooks, processDeepLinkURL),
     HOOK(LifeCycleHooks, startDownloadApk),
+    HOOK(LifeCycleHooks, processWebViewOpenLink),
+    HOOK(LifeCycleHooks, openHeldWebPage),
     HOOK(LifeCycleHooks, refreshInstalledUpiApps),
     HOOK(LifeCycleHooks, dropLoginController),
     HOOK(LifeCycleHooks, rebuildOtpPanel),
     HOOK(LifeCycleHooks, recomputeOtpCountdown),
     HOOK(LifeCycleHooks, showDisplayNameLayer),
     HOOK(LifeCycleHooks, reopenSubLayer)};
-static_assert(sizeof(LifeCycleHooks) == 8 * kHookSize, "LifeCycleHooks gained or lost a member: list it here");
+static_assert(sizeof(LifeCycleHooks) == 10 * kHookSize, "LifeCycleHooks gained or lost a member: list it here");
 
 constexpr std::array kLoginHooks{
     HOOK(LoginHooks, startMainScene),
