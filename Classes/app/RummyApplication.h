@@ -1056,6 +1056,7 @@ class RummyApplication : private engine::Application,
     std::function<void()> updateLeaderboardListWithNewChips;
   };
   void setSocialSeams(SocialSeams seams);
+  const SocialSeams& getSocialSeams() const { return m_socialSeams; }
 
   // ---- Money push and validation levels (RummyApplication_MoneyPush.cpp, MoneyPushRules.h) ----
   // OnPlayerUpdateMoneyReceived (declared with the table events) applies one
