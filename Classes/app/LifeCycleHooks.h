@@ -10,6 +10,7 @@
 // answers gives null).
 
 #include <functional>
+#include <string>
 
 #include "SubLayers.h"
 
@@ -25,6 +26,12 @@ struct LifeCycleHooks {
   // The app-package download that waited for the install permission
   // (RummyApplication::startDownloadApk), 1.0 s after a resume.
   std::function<void()> startDownloadApk;
+  // The server's pushed page (off the table): the location is asked first,
+  // then the page opens signed (RummyApplication::processWebViewOpenLink).
+  std::function<void(const std::string& address)> processWebViewOpenLink;
+  // The page held for portrait, opened on the running lobby once it has
+  // turned (its own page, MainScene::openWebView, when the lobby has one).
+  std::function<void(const std::string& address, const std::string& title)> openHeldWebPage;
 
   // ---- Lobby services ----
   // The network came back on the login screen: the installed UPI apps are

@@ -1056,6 +1056,7 @@ class RummyApplication : private engine::Application,
     std::function<void()> updateLeaderboardListWithNewChips;
   };
   void setSocialSeams(SocialSeams seams);
+  const SocialSeams& getSocialSeams() const { return m_socialSeams; }
 
   // ---- Money push and validation levels (RummyApplication_MoneyPush.cpp, MoneyPushRules.h) ----
   // OnPlayerUpdateMoneyReceived (declared with the table events) applies one
@@ -1472,6 +1473,15 @@ class RummyApplication : private engine::Application,
   void processDeepLink(std::string link) override {
     if (m_webDeepLinkRunner) m_webDeepLinkRunner(link);
   }
+  // The server's push of a page to open (only while no table is shown):
+  // the web side's location-first opener.
+  void processWebViewOpenLink(std::string url) override {
+    if (m_lifeCycleHooks.processWebViewOpenLink) m_lifeCycleHooks.processWebViewOpenLink(url);
+  }
+  // The page held for portrait, opened on the lobby that has just finished
+  // entering: the loading dialog with "Processing..." and the page; false
+  // (nothing done) while no page is held.
+  bool openHeldWebPage();
   // The lobby button pictures asked for again from the held button order
   // (onButtonOrderSuccess with a copy), at most kMaxButtonRetries times;
   // nothing without a held order.

@@ -34,6 +34,7 @@
 #include "velmo/HostCallbacks.h"
 #include "velmo/InstallTracker.h"
 #include "velmo/Log.h"
+#include "velmo/LuaHelper.h"
 #include "velmo/PushNotificationHelper.h"
 #include "velmo/WebManager.h"
 #include "xmpp/session/CJabber.h"
@@ -229,6 +230,14 @@ void RummyApplication::installOwnAppHooks() {
 
 void RummyApplication::fillOwnHooks() {
   installOwnAppHooks();
+  // The rules scripts' bridge: downloads and uploads through the web
+  // manager, packets to the server through the session's client (which
+  // sends nothing while no client exists); hooks set before are kept.
+  const velmo::LuaBridgeHooks& lua = velmo::LuaHelper::bridgeHooks();
+  if (!lua.getWebPage || !lua.cancelRequest || !lua.isFileExist || !lua.getCompleteFileName || !lua.uploadData) {
+    velmo::WebManager::installLuaBridgeHooks();
+  }
+  if (!velmo::LuaHelper::bridgeHooks().sendLuaInfo) CJabber::InstallSendLuaInfoHook();
   fillHooksWithOwnOperations();
   fillServiceSeamsWithOwnOperations();
   fillTutorialSeamsWithOwnOperations();

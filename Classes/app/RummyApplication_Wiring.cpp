@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "velmo/InstallTracker.h"
+
 void RummyApplication::fillServiceSeamsWithOwnOperations() {
   // Leaving the table and the table's orientation.
   if (!m_loginHooks.hideRummyTable) {
@@ -68,4 +70,20 @@ void RummyApplication::fillServiceSeamsWithOwnOperations() {
   if (!social.showTournamentWinView) social.showTournamentWinView = [this] { showTournamentWinView(0); };
   if (!social.showAutoSplit) social.showAutoSplit = [this] { showAutoSplit(0); };
   if (!social.autoSplitWaiting) social.autoSplitWaiting = [this] { return getAutoSplitResult() != nullptr; };
+  if (!social.showWinChipsDialog) social.showWinChipsDialog = [this] { showWinChipsDialog(0); };
+  if (!social.showLoseChipsDialog) social.showLoseChipsDialog = [this] { showLoseChipsDialog(0); };
+  if (!social.updateLeaderboardListWithNewChips) {
+    social.updateLeaderboardListWithNewChips = [this] { updateLeaderboardListWithNewChips(); };
+  }
+
+  // The kept configuration (the pool chooser's player counts read it) and
+  // the install tracker's reply that the session-id request carries.
+  if (!m_sessionSeams.gameConfiguration) m_sessionSeams.gameConfiguration = [this] { return getGameStuff(); };
+  // The login's and the friends' reply's unread badge on the lobby or the table.
+  if (!m_sessionSeams.updateIncomingMessageButton) {
+    m_sessionSeams.updateIncomingMessageButton = [this] { updateIncomingMessageButton(); };
+  }
+  if (!m_sessionSeams.installTrackerReply) {
+    m_sessionSeams.installTrackerReply = [] { return velmo::InstallTracker::getInstance()->getResponseString(); };
+  }
 }

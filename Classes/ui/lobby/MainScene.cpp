@@ -146,8 +146,11 @@ void MainScene::onEnterTransitionDidFinish() {
   Layer::onEnterTransitionDidFinish();
   RummyApplication* app = RummyApplication::getDelegate();
   if (!app) return;
-  updateOrientation();
-  if (app->getWelcomePopUpRecieved()) app->setLayerState(appcore::kSubLayerWelcomePopup);
+  // A page held while the game turned to portrait opens now; otherwise the orientation is restored.
+  if (!app->openHeldWebPage()) {
+    updateOrientation();
+    if (app->getWelcomePopUpRecieved()) app->setLayerState(appcore::kSubLayerWelcomePopup);
+  }
   app->OnLayerStateChange();
 }
 

@@ -89,6 +89,9 @@ class LoginScene : public engine::Layer,
   // Builds and lays out the screen, reopens the part the login panel state
   // names and dispatches the custom event "showotp" with the screen.
   void onEnter() override;
+  // A page the application held while the game turned to portrait opens now
+  // (the loading dialog with "Processing..." first).
+  void onEnterTransitionDidFinish() override;
 
   // ---- ScreenLayer ----
   appcore::SceneLayerKind screenKind() const override { return appcore::SceneLayerKind::kLogin; }

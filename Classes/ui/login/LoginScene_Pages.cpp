@@ -42,6 +42,16 @@ engine::Label* blackLabel(const char* text, float size, const engine::Vec2& anch
 
 }  // namespace
 
+void LoginScene::onEnterTransitionDidFinish() {
+  Layer::onEnterTransitionDidFinish();
+  RummyApplication* current = app();
+  const RummyApplication::WebViewData* held = current ? current->getPendingWebViewData() : nullptr;
+  if (!held) return;
+  const RummyApplication::WebViewData page = *held;  // opening may drop the held record
+  current->showMessageDialog("Processing...");
+  openWebView(page.address, page.title);
+}
+
 void LoginScene::openWebView(const std::string& address, const std::string& title) {
   engine::Node* bg = background();
   if (!bg || !loginweb::isOpenablePage(address)) return;

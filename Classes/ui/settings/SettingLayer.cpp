@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "Classes/app/AppScreens.h"
+#include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
+#include "Classes/ui/common/ApplicationRatingManager.h"
+#include "CommonSettingLayer.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SettingsRules.h"
 #include "SettingsWidgets.h"
@@ -25,7 +28,9 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "velmo/DeviceHelper.h"
+#include "velmo/GameHelper.h"
 #include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/records/UpdateGameVersionStruct.h"
 
 namespace {
 
@@ -40,6 +45,12 @@ SettingLayer::Hooks& hooksHeld() {
 RummyApplication* app() { return RummyApplication::getDelegate(); }
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+constexpr const char* kStorePackage = "com.fennolix.quandrelopro";
+
+// The safe area's top and bottom insets (the notch and the bar below); 0 without an application.
+float topInset() { return app() ? app()->getSafeArea().first : 0.f; }
+float bottomInset() { return app() ? app()->getSafeArea().second : 0.f; }
 
 // The picture beside a row's text, or "" for none.
 const char* rowPicture(const std::string& key) {
@@ -106,13 +117,15 @@ bool SettingLayer::init() {
   addAllOptions();
   const float foot = buildFootLine(panel);
   const float hh = buildHeader(panel);
-  tableView = TableView::create(this, engine::Size(static_cast<float>(panelWidth),
-                                                   static_cast<float>(static_cast<int>(visible.height - hh - foot))));
+  const float bottom = bottomInset();
+  tableView = TableView::create(
+      this, engine::Size(static_cast<float>(panelWidth),
+                         static_cast<float>(static_cast<int>(visible.height - hh - foot - bottom))));
   tableView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
   tableView->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
   tableView->setBounceable(false);
   tableView->setDelegate(this);
-  tableView->setPosition(0, foot);
+  tableView->setPosition(0, bottom + foot);
   panel->addChild(tableView);
   panel->reorderChild(panel->getChildByTag(kHeaderTag), 2);
   tableView->reloadData();
@@ -140,19 +153,23 @@ float SettingLayer::buildFootLine(engine::Node* panel) {
   engine::Label* foot = settings::label(footText(), settings::kFont, ScreenContext::regular());
   if (!foot) return 0;
   foot->setAnchorPoint(engine::Vec2::ZERO);
-  foot->setPosition(leftMargin / 4.f, 0);
+  foot->setPosition(leftMargin / 4.f, bottomInset());
   panel->addChild(foot);
   return foot->getContentSize().height;
 }
 
 float SettingLayer::buildHeader(engine::Node* panel) {
-  const float hh = ScreenContext::isPortrait(visible) ? 160 : 80;
+  const bool portrait = ScreenContext::isPortrait(visible);
+  const bool notch = portrait && GameHelper::isNotchType();
+  const float hh = notch ? topInset() + 140 : portrait ? 160 : 80;
   engine::Scale9Sprite* header = settings::nineSlice("setting_bg.png", engine::Size(static_cast<float>(panelWidth), hh));
   header->setAnchorPoint(engine::Vec2::ZERO);
   header->setPosition(0, visible.height - hh);
   panel->addChild(header, 2, kHeaderTag);
-  if (engine::Label* title = settings::label("Menu", settings::kBoldFont, settings::headingSize())) {
-    title->setPosition(panelWidth / 2.f, hh / 2);
+  const float size = settings::headingSize() * (notch ? 1.2f : 1.f);
+  if (engine::Label* title = settings::label("Menu", settings::kBoldFont, size)) {
+    // Below a notch the title sits half its height under the middle, clear of the inset.
+    title->setPosition(panelWidth / 2.f, notch ? hh / 2 - title->getContentSize().height / 2 : hh / 2);
     header->addChild(title);
   }
   showCloseButton(header);
@@ -161,15 +178,19 @@ float SettingLayer::buildHeader(engine::Node* panel) {
 
 void SettingLayer::showCloseButton(engine::Node* header) {
   auto* close = engine::MenuItemImage::create("cancel.png", "cancel.png", [this](engine::Ref* s) { backButton(s); });
-  const float width = close->getContentSize().width;
+  const engine::Size item = close->getContentSize();
   const float hh = header->getContentSize().height;
+  engine::Vec2 place(panelWidth - 0.7f * item.width, hh / 2);
+  if (app()) place = app()->getUpdatedRightPositionAsPerSafeArea(place, close->getAnchorPoint(), item);
   if (ScreenContext::isPortrait(visible)) {
     close->setScale(1.2f);
-    close->setPosition(panelWidth - 1.2f * width, hh / 2);
+    const bool notch = GameHelper::isNotchType() && topInset() != 0;
+    place = notch ? engine::Vec2(panelWidth - item.width, hh / 2 - item.height / 2)
+                  : engine::Vec2(panelWidth - 1.2f * item.width, hh / 2);
   } else {
     close->setScale(0.9f);
-    close->setPosition(panelWidth - 0.7f * width, hh / 2);
   }
+  close->setPosition(place);
   engine::Menu* menu = engine::Menu::createWithItem(close);
   menu->setPosition(0, 0);
   header->addChild(menu, 1000, kCloseTag);
@@ -294,7 +315,11 @@ TableViewCell* SettingLayer::tableCellAtIndex(TableView* table, ssize_t index) {
   engine::Label* text = settings::label(foot ? footText() : key, settings::kFont,
                                         foot ? ScreenContext::small() : static_cast<float>(static_cast<int>(ScreenContext::large())));
   if (!text) return cell;
-  float x = static_cast<float>(leftMargin);
+  // The text's left edge at the margin, moved right when the left inset would cover it.
+  const float width = text->getContentSize().width;
+  engine::Vec2 middle(leftMargin + width / 2, bh / 2);
+  if (app()) middle = app()->getUpdatedLeftPositionAsPerSafeArea(middle, engine::Vec2(0.5f, 0.5f), text->getContentSize());
+  float x = middle.x - width / 2;
   float y = bh / 2;
   const std::string picture = rowPicture(key);
   if (!picture.empty()) {
@@ -327,4 +352,43 @@ void SettingLayer::tableCellTouched(TableView*, TableViewCell* cell) {
   else if (key == "ABOUT") menu_btnPressed("About");
   else if (key == "JOIN TELEGRAM") join_Telegram(cell);
   else if (key == "LOGOUT") logout(cell);
+  else if (key == "RATE US") rate_us(cell);
+}
+
+void SettingLayer::rate_us(engine::Node*) {
+  GameSoundManager::getInstance()->playButtonSound();
+  ApplicationRatingManager::getInstance()->userTapOnRateButton();
+}
+
+void SettingLayer::game_update(engine::Node*) {
+  sendUserJourneyEvent("Lobby_Settings_Game_Update");
+  RummyApplication* current = app();
+  if (!current) return;
+  if (current->getGameUpdateRelatedInfo().update_available) {
+    updateForGame();
+    return;
+  }
+  if (AppScreens* screens = current->getScreens()) screens->createAndShowPopUpDialog("Quandrelo", "No update Available", 3211);
+}
+
+void SettingLayer::updateForGame() {
+  RummyApplication* current = app();
+  if (!current) return;
+  if (velmo::DeviceHelper::getInstance()->getPackageName() == kStorePackage) {
+    std::string address = current->getGameUpdateRelatedInfo().update_url;
+    velmo::DeviceHelper::formatUrl(address);
+    if (CommonSettingLayer::hooks().openWebOutside) CommonSettingLayer::hooks().openWebOutside(address);
+    return;
+  }
+  current->updateForGame();
+}
+
+void SettingLayer::responsibleGaming(engine::Node*) {
+  const CommonSettingLayer::Hooks& hooks = CommonSettingLayer::hooks();
+  const std::string site = hooks.pageAddress ? hooks.pageAddress(CommonSettingLayer::Page::kProductSite) : "";
+  openWebView(site + "/responsible-gaming.php?os=" + GameHelper::getPlatform(), "Responsible Gaming");
+}
+
+void SettingLayer::openWebView(const std::string& address, const std::string& title) {
+  if (CommonSettingLayer::hooks().openPage) CommonSettingLayer::hooks().openPage(address, title);
 }

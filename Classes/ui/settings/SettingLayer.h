@@ -9,6 +9,9 @@
 // Main thread. The lobby adds it at (visible width, 0) with tag 112 and
 // z-order 50. The stored "Setting layer open" is true while it is open; a
 // menu built while it is true (after a lobby rebuild) appears at once.
+// In portrait on a phone with a notch the header grows by the top safe-area
+// inset; the foot line and the rows stand above the bottom inset, and row
+// texts and the close button keep clear of the side insets.
 // Tags: dimming 980, panel 4536, header 544, close menu 540, row background
 // 70, row text 10010, settings drawer 1004; the slide-out action 12.
 
@@ -61,6 +64,15 @@ class SettingLayer : public engine::Layer,
   void backButton(engine::Ref* sender);
   void logout(engine::Node* sender);
   void join_Telegram(engine::Node* sender);
+  // The menu's actions that no row of the list is bound to: the rate
+  // prompt, the game update (or "No update Available"), the update itself
+  // (the store page outside the app on the store build, else the download),
+  // the responsible-gaming page, and an in-app page by the fixed-page road.
+  void rate_us(engine::Node* sender);
+  void game_update(engine::Node* sender);
+  void updateForGame();
+  void responsibleGaming(engine::Node* sender);
+  void openWebView(const std::string& address, const std::string& title);
   void sendUserJourneyEvent(const std::string& event);
   const std::vector<std::string>& rows() const { return options; }
   engine::extension::TableView* table() const { return tableView; }

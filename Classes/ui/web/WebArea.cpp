@@ -386,6 +386,10 @@ void fillApplicationSeams(RummyApplication& application) {
     if (actionPort()) processDeepLinkURL(*actionPort());
   };
   if (!life.startDownloadApk) life.startDownloadApk = &WebArea::startDownloadApk;
+  if (!life.processWebViewOpenLink) life.processWebViewOpenLink = &WebArea::processWebViewOpenLink;
+  if (!life.openHeldWebPage) life.openHeldWebPage = [](const std::string& address, const std::string& title) {
+    if (RummyApplication* current = app()) openOnScreen(*current, address, title);
+  };
   // The network came back on the login screen: the payment apps are listed afresh and reported.
   if (!life.refreshInstalledUpiApps) life.refreshInstalledUpiApps = [] {
     if (RummyApplication* current = app()) {

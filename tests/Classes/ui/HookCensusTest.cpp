@@ -1,6 +1,7 @@
 // The census of the start-up's wiring: after the one start-up
 // (Screens::install), as tools/rummy runs it, every hook of every hooks
-// struct is filled, and the scenes the application looks its screen
+// struct (the Lua bridge's and the application's seams among them) is
+// filled, and the scenes the application looks its screen
 // interfaces up on implement them. A hook is empty only when it stands in
 // one of the two lists below: the hooks the game leaves unopened on purpose
 // (kLeftUnopened, each with its reason), and the hooks whose fillers are
@@ -45,6 +46,7 @@
 #include "Classes/ui/web/WebPageCallbacks.h"
 #include "tests/Classes/support/ScreenHarness.h"
 #include "velmo/AppHooks.h"
+#include "velmo/LuaHelper.h"
 
 namespace {
 
@@ -64,6 +66,8 @@ const std::set<std::string> kStillUnfilled = {
     "WebViewHooks.openScreenWebView",
     "WebViewHooks.screenShowsWebView",
     "WebViewHooks.setWebPageOrientation",
+    // -- the deep-link table flag (set by the dispatcher, read by the points chooser) is not kept yet --
+    "SessionSeams.clearDeepLinkTableFlag",
 };
 
 template <typename S>
@@ -94,13 +98,15 @@ static_assert(sizeof(JoinHooks) == 13 * kHookSize, "JoinHooks gained or lost a m
 constexpr std::array kLifeCycleHooks{
     HOOK(LifeCycleHooks, processDeepLinkURL),
     HOOK(LifeCycleHooks, startDownloadApk),
+    HOOK(LifeCycleHooks, processWebViewOpenLink),
+    HOOK(LifeCycleHooks, openHeldWebPage),
     HOOK(LifeCycleHooks, refreshInstalledUpiApps),
     HOOK(LifeCycleHooks, dropLoginController),
     HOOK(LifeCycleHooks, rebuildOtpPanel),
     HOOK(LifeCycleHooks, recomputeOtpCountdown),
     HOOK(LifeCycleHooks, showDisplayNameLayer),
     HOOK(LifeCycleHooks, reopenSubLayer)};
-static_assert(sizeof(LifeCycleHooks) == 8 * kHookSize, "LifeCycleHooks gained or lost a member: list it here");
+static_assert(sizeof(LifeCycleHooks) == 10 * kHookSize, "LifeCycleHooks gained or lost a member: list it here");
 
 constexpr std::array kLoginHooks{
     HOOK(LoginHooks, startMainScene),
@@ -308,6 +314,79 @@ constexpr std::array kWebViewHooks{
     HOOK(web::WebViewHooks, setWebPageOrientation)};
 static_assert(sizeof(web::WebViewHooks) == 8 * kHookSize, "web::WebViewHooks gained or lost a member: list it here");
 
+constexpr std::array kLuaBridgeHooks{
+    HOOK(velmo::LuaBridgeHooks, getWebPage),
+    HOOK(velmo::LuaBridgeHooks, cancelRequest),
+    HOOK(velmo::LuaBridgeHooks, isFileExist),
+    HOOK(velmo::LuaBridgeHooks, getCompleteFileName),
+    HOOK(velmo::LuaBridgeHooks, uploadData),
+    HOOK(velmo::LuaBridgeHooks, sendLuaInfo)};
+static_assert(sizeof(velmo::LuaBridgeHooks) == 6 * kHookSize, "velmo::LuaBridgeHooks gained or lost a member: list it here");
+
+using TableSeams = RummyApplication::TableSeams;
+constexpr std::array kTableSeams{
+    HOOK(TableSeams, getPreviousHandInfo),
+    HOOK(TableSeams, getLeaderBoardInfo),
+    HOOK(TableSeams, showFriendList),
+    HOOK(TableSeams, joinTable),
+    HOOK(TableSeams, showPromotionalGamesView),
+    HOOK(TableSeams, showWinLoseChipsPopupDialog),
+    HOOK(TableSeams, showAskForTutorial)};
+static_assert(sizeof(TableSeams) == 7 * kHookSize, "TableSeams gained or lost a member: list it here");
+
+using SocialSeams = RummyApplication::SocialSeams;
+constexpr std::array kSocialSeams{
+    HOOK(SocialSeams, showWinChipsDialog),
+    HOOK(SocialSeams, showLoseChipsDialog),
+    HOOK(SocialSeams, showTournamentWinView),
+    HOOK(SocialSeams, showAutoSplit),
+    HOOK(SocialSeams, autoSplitWaiting),
+    HOOK(SocialSeams, updateLeaderboardListWithNewChips)};
+static_assert(sizeof(SocialSeams) == 6 * kHookSize, "SocialSeams gained or lost a member: list it here");
+
+using StoreSeams = RummyApplication::StoreSeams;
+constexpr std::array kStoreSeams{
+    HOOK(StoreSeams, joinNewTournamentTable),
+    HOOK(StoreSeams, joinNewTable),
+    HOOK(StoreSeams, leaveTable),
+    HOOK(StoreSeams, set_check_for_mtt),
+    HOOK(StoreSeams, switchRummyTable),
+    HOOK(StoreSeams, openWeb),
+    HOOK(StoreSeams, openWebOutside),
+    HOOK(StoreSeams, getPromotionalSalt),
+    HOOK(StoreSeams, getRunninWebView),
+    HOOK(StoreSeams, closeWebView)};
+static_assert(sizeof(StoreSeams) == 10 * kHookSize, "StoreSeams gained or lost a member: list it here");
+
+using LobbySeams = RummyApplication::LobbySeams;
+constexpr std::array kLobbySeams{
+    HOOK(LobbySeams, openPage),
+    HOOK(LobbySeams, openSignedPage),
+    HOOK(LobbySeams, signAddress),
+    HOOK(LobbySeams, openKycWebPage),
+    HOOK(LobbySeams, showInteractiveTutorialGame),
+    HOOK(LobbySeams, show21InteractiveTutorialGame),
+    HOOK(LobbySeams, jabberState),
+    HOOK(LobbySeams, installNotify),
+    HOOK(LobbySeams, tournamentInfoText),
+    HOOK(LobbySeams, createTwentyOneTutorialChooser),
+    HOOK(LobbySeams, createGameRulesLayer),
+    HOOK(LobbySeams, createInformationView)};
+static_assert(sizeof(LobbySeams) == 12 * kHookSize, "LobbySeams gained or lost a member: list it here");
+
+using SessionSeams = RummyApplication::SessionSeams;
+constexpr std::array kSessionSeams{
+    HOOK(SessionSeams, tableSwitchToLandscape),
+    HOOK(SessionSeams, resetVariableForGamePlay),
+    HOOK(SessionSeams, gameConfiguration),
+    HOOK(SessionSeams, clearDeepLinkTableFlag),
+    HOOK(SessionSeams, updateIncomingMessageButton),
+    HOOK(SessionSeams, startDownloadApk),
+    HOOK(SessionSeams, loginDeviceFields),
+    HOOK(SessionSeams, postSessionIdRequest),
+    HOOK(SessionSeams, installTrackerReply)};
+static_assert(sizeof(SessionSeams) == 9 * kHookSize, "SessionSeams gained or lost a member: list it here");
+
 #undef HOOK
 
 // Every member of one struct: its full name and whether it is filled.
@@ -334,6 +413,7 @@ class HookCensusTest : public ScreenHarness {
     LoginScreenHooks::get() = LoginScreenHooks();
     web::setWebActionHooks({});
     web::setWebViewHooks({});
+    velmo::LuaHelper::setBridgeHooks({});
     ScreenHarness::SetUp();
   }
 
@@ -359,6 +439,12 @@ class HookCensusTest : public ScreenHarness {
     count("LoginScreenHooks", LoginScreenHooks::get(), kLoginScreenHooks, census);
     count("WebActionHooks", web::webActionHooks(), kWebActionHooks, census);
     count("WebViewHooks", web::webViewHooks(), kWebViewHooks, census);
+    count("LuaBridgeHooks", velmo::LuaHelper::bridgeHooks(), kLuaBridgeHooks, census);
+    count("TableSeams", app_->getTableSeams(), kTableSeams, census);
+    count("SocialSeams", app_->getSocialSeams(), kSocialSeams, census);
+    count("StoreSeams", app_->getStoreSeamsForWeb(), kStoreSeams, census);
+    count("LobbySeams", app_->getLobbySeams(), kLobbySeams, census);
+    count("SessionSeams", app_->getSessionSeams(), kSessionSeams, census);
     return census;
   }
 };

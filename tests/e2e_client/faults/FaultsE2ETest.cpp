@@ -33,7 +33,7 @@ const char kToken[] = "vtok-faults-e2e";
 const char kTable[] = "tablea@game.rummy.test";
 
 // Each test gets a server of its own: the service counts its answers over a run.
-e2e_client::ServerEnvironment* g_environment = nullptr;
+rummy_test::ServerEnvironment* g_environment = nullptr;
 
 const rummy_test::XmppTestEnv& Env() { return g_environment->env(); }
 
@@ -163,8 +163,8 @@ TEST_F(FaultsE2ETest, ThePickAnsweredWhileInTheBackgroundShowsOnReturn) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  g_environment = new e2e_client::ServerEnvironment("faults-e2e-server", {std::string(kUser) + ":" + kToken},
-                                                    RUMMY_FAULTS_SCENARIO,
-                                                    e2e_client::ServerEnvironment::Start::kPerTest);
-  return e2e_client::runTests(argc, argv, g_environment);
+  g_environment =
+      new rummy_test::ServerEnvironment("faults-e2e-server", {std::string(kUser) + ":" + kToken}, RUMMY_FAULTS_SCENARIO,
+                                        rummy_test::ServerEnvironment::Start::kPerTest);
+  return rummy_test::runTests(argc, argv, g_environment);
 }

@@ -49,7 +49,7 @@ const char kToken[] = "vtok-session";
 const char kTable[] = "tablep@game.rummy.test";
 const char kArea[] = "journey";
 
-e2e_client::ServerEnvironment* g_environment = nullptr;
+rummy_test::ServerEnvironment* g_environment = nullptr;
 
 class PointsRoundJourneyE2ETest : public ::testing::Test {
  protected:
@@ -304,8 +304,8 @@ TEST_F(PointsRoundJourneyE2ETest, AStakeARoundDeclaredByTouchTheResultsTheNextDe
 }  // namespace
 
 int main(int argc, char** argv) {
-  g_environment = new e2e_client::ServerEnvironment(
+  g_environment = new rummy_test::ServerEnvironment(
       "journey-round-e2e", {std::string(kUser) + ":" + kToken, "meera:meera-secret", "arjun:arjun-secret"},
       RUMMY_SESSION_SCENARIO);
-  return e2e_client::runTests(argc, argv, g_environment);
+  return rummy_test::runTests(argc, argv, g_environment);
 }

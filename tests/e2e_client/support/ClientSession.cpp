@@ -58,11 +58,7 @@ bool ClientSession::Open(const std::string& prefix, const rummy_test::XmppTestEn
 
 void ClientSession::StartStoredLogin(const std::string& user, const std::string& token) {
   if (!app_) return;
-  engine::UserDefault* plain = engine::UserDefault::getInstance();
-  plain->setStringForKey("LoginKey", "VelmoLogin");
-  plain->setStringForKey("", user);
-  plain->setStringForKey("0", std::to_string(static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970()) + 3600));
-  engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", token);
+  rummy_test::StoreAccountLogin(user, token);
   session_->DoLoginMainApp();
 }
 

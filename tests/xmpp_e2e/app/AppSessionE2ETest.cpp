@@ -19,7 +19,7 @@
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "ServiceLog.h"
 #include "TestTls.h"
 #include "xmpp/records/CPPInviteReceived.h"
@@ -38,18 +38,7 @@ namespace {
 const char kUser[] = "velmo7";
 const char kToken[] = "vtok-app-e2e";
 
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("app-e2e-server", {std::string(kUser) + ":" + kToken}, std::string(RUMMY_APP_E2E_DIR) + "/app.json");
-  }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
-
-const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
+const rummy_test::XmppTestEnv& Env() { return rummy_test::ServerEnv(); }
 
 // The application object with its post-login handlers recorded, in arrival order.
 class RecordingApp : public RummyApplication {
@@ -78,12 +67,9 @@ class RecordingApp : public RummyApplication {
 class AppSessionE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
     ASSERT_TRUE(sandbox_.Open("app-e2e"));
-    rummy_test::TrustRoots(Env().ca);
-    session_ = std::make_unique<rummy_test::OnlineMainApp>();
-    session_->SetConfig(rummy_test::MainAppConfig(Env()));
+    session_ = rummy_test::OnlineSessionFor(Env());
     app_ = std::make_unique<RecordingApp>();
     app_->registerWithSession(session_.get());
     LoginHooks hooks;
@@ -119,11 +105,7 @@ class AppSessionE2ETest : public ::testing::Test {
 
 TEST_F(AppSessionE2ETest, AStoredLoginReachesOnLoggedInSendsThePostLoginRequestsInOrderAndLogsOutOnce) {
   // The stored account login, as the login screens leave it.
-  engine::UserDefault* plain = engine::UserDefault::getInstance();
-  plain->setStringForKey("LoginKey", "VelmoLogin");
-  plain->setStringForKey("", kUser);
-  plain->setStringForKey("0", std::to_string(static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970()) + 3600));
-  engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
+  rummy_test::StoreAccountLogin(kUser, kToken);
   session_->DoLoginMainApp();
   ASSERT_TRUE(rummy_test::TickUntil([&] { return app_->loggedIn > 0 || notifications_ > 0; }));
   ASSERT_EQ(app_->loggedIn, 1);
@@ -166,14 +148,13 @@ TEST_F(AppSessionE2ETest, AStoredLoginReachesOnLoggedInSendsThePostLoginRequests
   EXPECT_EQ(loginScreens_, 1);
   EXPECT_TRUE(session_->GetJabber()->IsLoggedOut());
   EXPECT_FALSE(session_->GetJabber()->isMainThreadActive());
-  EXPECT_EQ(plain->getStringForKey("LoginKey"), "");
+  EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("LoginKey"), "");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(argc, argv,
+                              new rummy_test::ServerEnvironment("app-e2e-server", {std::string(kUser) + ":" + kToken},
+                                                                std::string(RUMMY_APP_E2E_DIR) + "/app.json"));
 }

@@ -25,7 +25,7 @@
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "ServiceLog.h"
 #include "TestTls.h"
 #include "tests/Classes/support/TableScreenRecorder.h"
@@ -42,19 +42,7 @@ const char kUser[] = "appround";
 const char kToken[] = "vtok-appround-e2e";
 const char kTable[] = "tablea@game.rummy.test";
 
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("appround-e2e-server", {std::string(kUser) + ":" + kToken},
-                 std::string(RUMMY_APPROUND_E2E_DIR) + "/appround.json");
-  }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
-
-const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
+const rummy_test::XmppTestEnv& Env() { return rummy_test::ServerEnv(); }
 
 // The session's UTC clock moved ahead of the system's by a settable offset:
 // the model's reply time-out reads it, the network keeps its own time.
@@ -63,10 +51,8 @@ std::atomic<double> g_utcAhead{0.0};
 class AppRoundE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
     ASSERT_TRUE(sandbox_.Open("appround-e2e"));
-    rummy_test::TrustRoots(Env().ca);
     g_utcAhead = 0.0;
     UtcClock::Set(nullptr);
     const double start = UtcClock::Now();
@@ -75,19 +61,13 @@ class AppRoundE2ETest : public ::testing::Test {
       return start + std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count() +
              g_utcAhead.load();
     });
-    session_ = std::make_unique<rummy_test::OnlineMainApp>();
-    session_->SetConfig(rummy_test::MainAppConfig(Env()));
+    session_ = rummy_test::OnlineSessionFor(Env());
     app_ = std::make_unique<RummyApplication>();
     app_->setScreens(&screens_);
     app_->setTableScreens(&screens_);
     app_->registerWithSession(session_.get());
     session_->StartApp();
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setStringForKey("LoginKey", "VelmoLogin");
-    plain->setStringForKey("", kUser);
-    plain->setStringForKey("0",
-                           std::to_string(static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970()) + 3600));
-    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
+    rummy_test::StoreAccountLogin(kUser, kToken);
     session_->DoLoginMainApp();
     ASSERT_TRUE(rummy_test::TickUntil([&] { return session_->GetJabber()->IsLoggedIn() && app_->getMineInfo(); }));
     requestsBefore_ = requests().size();
@@ -293,8 +273,8 @@ TEST_F(AppRoundE2ETest, ALostThrowReplyTimesOutAndTheTableIsSynchronisedAgain) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(
+      argc, argv,
+      new rummy_test::ServerEnvironment("appround-e2e-server", {std::string(kUser) + ":" + kToken},
+                                        std::string(RUMMY_APPROUND_E2E_DIR) + "/appround.json"));
 }

@@ -19,7 +19,7 @@
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 #include "PeerChatFixture.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "jingle/buzz/Constants.h"
 
 namespace {
@@ -36,19 +36,7 @@ const char kOtherPassword[] = "bob-pw";
 constexpr std::size_t kServerStanzaLimit = 256 * 1024;
 constexpr int kAttributes = 20000;
 
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("chat-e2e-server", {std::string("fb_") + kFacebookId + ":" + kFacebookToken,
-                                     std::string(kOther) + ":" + kOtherPassword});
-  }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
-
-const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
+const rummy_test::XmppTestEnv& Env() { return rummy_test::ServerEnv(); }
 
 // " a0='0' a1='1' ... " : `count` attributes of distinct names, as one
 // opening tag carries them.
@@ -61,8 +49,7 @@ std::string ManyAttributes(int count) {
 class ChatFloodE2ETest : public rummy_test::PeerChatFixture {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
     Open(Env(), {kFacebookId, kFacebookToken, kOther, kOtherPassword}, "chat-e2e");
   }
 };
@@ -128,8 +115,8 @@ TEST_F(ChatFloodE2ETest, TwentyThousandAttributesNeitherCloseTheSessionNorStopTh
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(
+      argc, argv,
+      new rummy_test::ServerEnvironment("chat-e2e-server", {std::string("fb_") + kFacebookId + ":" + kFacebookToken,
+                                                            std::string(kOther) + ":" + kOtherPassword}));
 }

@@ -18,7 +18,7 @@
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 #include "PeerChatFixture.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "jingle/buzz/Constants.h"
 
 namespace {
@@ -39,25 +39,12 @@ std::string Repeat(const std::string& text, int times) {
   return out;
 }
 
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("hostile-e2e-server", {std::string("fb_") + kFacebookId + ":" + kFacebookToken,
-                                     std::string(kOther) + ":" + kOtherPassword});
-  }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
-
-const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
+const rummy_test::XmppTestEnv& Env() { return rummy_test::ServerEnv(); }
 
 class HostilePeerE2ETest : public rummy_test::PeerChatFixture {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
     Open(Env(), {kFacebookId, kFacebookToken, kOther, kOtherPassword}, "hostile-e2e");
   }
 };
@@ -132,8 +119,8 @@ TEST_F(HostilePeerE2ETest, MessagesPastTheLimitsAreDroppedAndTheSessionStaysOpen
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(
+      argc, argv,
+      new rummy_test::ServerEnvironment("hostile-e2e-server", {std::string("fb_") + kFacebookId + ":" + kFacebookToken,
+                                                               std::string(kOther) + ":" + kOtherPassword}));
 }

@@ -31,7 +31,7 @@
 #include "xmpp/tasks/lobby/ReplyInviteToPrivateTableTask.h"
 #include "xmpp/tasks/lobby/ReplyOfInvitationListenerTask.h"
 #include "xmpp/tasks/lobby/RummyGameStuffTask.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "ServiceLog.h"
 #include "xmpp/tasks/lobby/TournamentRegisterNotifierTask.h"
 
@@ -47,27 +47,16 @@ using rummy_test::ServiceLogLine;
 const char kTable[] = "pt7@game.rummy.test";
 using Buttons = std::vector<ButtonOrderStruct>;
 
-// One set-up for the whole program.
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { LobbyServer::Start(server); }
-  void TearDown() override { server.Stop(); }
-  bool started() const { return server.started(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_env = nullptr;
-
 class LobbyE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_env || !g_env->started()) GTEST_SKIP() << (g_env ? g_env->server.why() : "no server");
-    client_ = std::make_unique<LobbyClient>(server(), g_env->server.NewFolder("player"));
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
+    client_ = std::make_unique<LobbyClient>(server(), rummy_test::ServerEnvironment::current()->NewFolder("player"));
     ASSERT_TRUE(client_->LogIn(LobbyServer::kPlayerId, LobbyServer::kPlayerToken)) << client_->Trace();
   }
   void TearDown() override { client_.reset(); }
 
-  const rummy_test::XmppTestEnv& server() const { return g_env->server.env(); }
+  const rummy_test::XmppTestEnv& server() const { return rummy_test::ServerEnv(); }
   std::string Bare(const char* id) const { return std::string("fb_") + id + "@" + server().host; }
 
   // The last logged stanza that `match` accepts, waiting for one up to 20 s.
@@ -253,7 +242,7 @@ TEST_F(LobbyE2ETest, ATournamentSeatPromptIsConfirmedWithItsId) {
 
 TEST_F(LobbyE2ETest, AnInvitationReachesTheFriendAndTheFriendsAnswerComesBack) {
   InviteeProcess friendProcess;
-  const std::string folder = g_env->server.NewFolder("friend");
+  const std::string folder = rummy_test::ServerEnvironment::current()->NewFolder("friend");
   ASSERT_TRUE(friendProcess.Start(server().env_file, folder));
   ASSERT_TRUE(client_->TickUntil([&] { return friendProcess.Ready() || friendProcess.Exited(); }, 40))
       << "the friend did not log in:\n" << friendProcess.Output();
@@ -355,8 +344,5 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], lobby_e2e::InviteeProcess::kFlag) == 0) {
     return lobby_e2e::InviteeProcess::Run(argv[2], argv[3]);
   }
-  ::testing::InitGoogleTest(&argc, argv);
-  lobby_e2e::g_env = new lobby_e2e::ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(lobby_e2e::g_env);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(argc, argv, lobby_e2e::LobbyServer::Environment());
 }

@@ -31,7 +31,7 @@
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "ServiceLog.h"
 #include "TestTls.h"
 #include "engine/core/Director.h"
@@ -55,41 +55,21 @@ namespace {
 const char kUser[] = "lobbyscreens";
 const char kToken[] = "vtok-lobbyscreens-e2e";
 
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("lobbyscreens-e2e-server", {std::string(kUser) + ":" + kToken},
-                 std::string(RUMMY_LOBBY_E2E_DIR) + "/lobbyscreens.json");
-  }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
-
-const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
+const rummy_test::XmppTestEnv& Env() { return rummy_test::ServerEnv(); }
 
 class LobbyScreensE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
     ASSERT_TRUE(sandbox_.Open("lobbyscreens-e2e"));
     driver_ = std::make_unique<engine::TestDriver>();
     engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
-    rummy_test::TrustRoots(Env().ca);
-    session_ = std::make_unique<rummy_test::OnlineMainApp>();
-    session_->SetConfig(rummy_test::MainAppConfig(Env()));
+    session_ = rummy_test::OnlineSessionFor(Env());
     app_ = std::make_unique<RummyApplication>();
     Screens::install(app_.get());
     app_->registerWithSession(session_.get());
     session_->StartApp();
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setStringForKey("LoginKey", "VelmoLogin");
-    plain->setStringForKey("", kUser);
-    plain->setStringForKey("0",
-                           std::to_string(static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970()) + 3600));
-    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
+    rummy_test::StoreAccountLogin(kUser, kToken);
     session_->DoLoginMainApp();
     ASSERT_TRUE(rummy_test::TickUntil([&] { return session_->GetJabber()->IsLoggedIn() && app_->getMineInfo(); }));
     // The configuration reply of the login is in before the lobby is used.
@@ -245,8 +225,8 @@ TEST_F(LobbyScreensE2ETest, APrivateTableIsAskedForWithThePointValue) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(
+      argc, argv,
+      new rummy_test::ServerEnvironment("lobbyscreens-e2e-server", {std::string(kUser) + ":" + kToken},
+                                        std::string(RUMMY_LOBBY_E2E_DIR) + "/lobbyscreens.json"));
 }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 
 namespace lobby_e2e {
 
@@ -17,13 +17,12 @@ struct LobbyServer {
   static constexpr const char* kFriendId = "3102";
   static constexpr const char* kFriendToken = "fbtok-ravi";
 
-  // Starts `setup` in a fresh temp folder with both accounts and lobby.json;
-  // false with setup.why() when it did not.
-  static bool Start(rummy_test::ServerSetup& setup) {
-    return setup.Start("lobby-e2e",
-                       {std::string("fb_") + kPlayerId + ":" + kPlayerToken,
-                        std::string("fb_") + kFriendId + ":" + kFriendToken},
-                       std::string(RUMMY_SOURCE_ROOT) + "/tests/xmpp_e2e/lobby/lobby.json");
+  // The program's set-up: both accounts and lobby.json, in a fresh temp folder.
+  static rummy_test::ServerEnvironment* Environment() {
+    return new rummy_test::ServerEnvironment("lobby-e2e",
+                                             {std::string("fb_") + kPlayerId + ":" + kPlayerToken,
+                                              std::string("fb_") + kFriendId + ":" + kFriendToken},
+                                             std::string(RUMMY_SOURCE_ROOT) + "/tests/xmpp_e2e/lobby/lobby.json");
   }
 };
 

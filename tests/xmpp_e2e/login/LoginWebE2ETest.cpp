@@ -26,7 +26,7 @@
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "TestTls.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -47,18 +47,6 @@ namespace {
 const char kUser[] = "velmo8";
 const char kToken[] = "vtok-login-web";
 const char kNumber[] = "9876543210";
-
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("login-web-e2e", {std::string(kUser) + ":" + kToken},
-                 std::string(RUMMY_SOURCE_ROOT) + "/tests/xmpp_e2e/app/app.json");
-  }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
 
 // The login screen as the scene's layer: it records what the handlers ask of
 // it and, like the real screen, presses its continue button again when a
@@ -104,13 +92,12 @@ class LoginWebE2ETest : public ::testing::Test {
   explicit LoginWebE2ETest(const char* scenario = "login.json")
       : peer_(std::string(RUMMY_SOURCE_ROOT) + "/tools/peers/http/scenarios/" + scenario) {}
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
     ASSERT_TRUE(peer_.ok()) << peer_.error();
     ASSERT_TRUE(sandbox_.Open("login-web-e2e"));
     // The built-in settings (the session id request's salt) among the resources.
     engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_SOURCE_ROOT) + "/Resources");
-    const rummy_test::XmppTestEnv& env = g_environment->server.env();
+    const rummy_test::XmppTestEnv& env = rummy_test::ServerEnv();
     rummy_test::TrustRoots(env.ca);
     engine::network::HttpClient::getInstance()->setSSLVerification(peer_.caFile());
     // The device's identifier, as a phone would have one (the session id
@@ -317,8 +304,8 @@ TEST_F(LoginFacebookE2ETest, ALinkAnsweredWithAFailureStatusLogsNothingIn) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(
+      argc, argv,
+      new rummy_test::ServerEnvironment("login-web-e2e", {std::string(kUser) + ":" + kToken},
+                                        std::string(RUMMY_SOURCE_ROOT) + "/tests/xmpp_e2e/app/app.json"));
 }

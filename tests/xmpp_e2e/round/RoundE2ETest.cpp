@@ -27,7 +27,7 @@
 #include "RecordingPushListener.h"
 #include "RoundChecks.h"
 #include "RoundScript.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "ServiceLog.h"
 #include "TestTls.h"
 #include "engine/core/Director.h"
@@ -45,20 +45,8 @@ const char kToken[] = "fbtok-secret";
 const char kOtherUser[] = "meera";  // another player on the same server
 const char kOtherPassword[] = "meera-secret";
 
-// Starts the set-up once for the program: the player, another player, the round scenario.
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("round-e2e", {std::string(kUser) + ":" + kToken, std::string(kOtherUser) + ":" + kOtherPassword},
-                 std::string(RUMMY_ROUND_DIR) + "/round.json");
-  }
-  void TearDown() override { server.Stop(); }
-  ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
-
-const XmppTestEnv& Env() { return g_environment->server.env(); }
+// The program's set-up (main starts it once): the player, another player, the round scenario.
+const XmppTestEnv& Env() { return rummy_test::ServerEnv(); }
 ServiceLog Log() { return ServiceLog(Env().service_log); }
 
 // The session's events (main thread).
@@ -72,8 +60,7 @@ struct SessionEvents : CMainAppListener {
 class RoundE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
     ASSERT_TRUE(sandbox_.Open("round-e2e-app"));
     TrustRoots(Env().ca);  // the test authority only
     app_ = std::make_unique<OnlineMainApp>();
@@ -216,8 +203,9 @@ TEST_F(RoundE2ETest, AGamePushFromAnotherPlayerIsIgnored) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(
+      argc, argv,
+      new rummy_test::ServerEnvironment(
+          "round-e2e", {std::string(kUser) + ":" + kToken, std::string(kOtherUser) + ":" + kOtherPassword},
+          std::string(RUMMY_ROUND_DIR) + "/round.json"));
 }

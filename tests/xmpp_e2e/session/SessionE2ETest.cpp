@@ -19,7 +19,7 @@
 #include "MainThread.h"
 #include "OnlineMainApp.h"
 #include "RecordingSocket.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "TestTls.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
@@ -41,21 +41,8 @@ const char kGoogleId[] = "g-e2e-77";
 const char kOwnUser[] = "velmo5";
 const char kFacebookId[] = "1001";
 
-// Starts one set-up of tools/peers for the whole program.
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("session-e2e-server", {Digest(kGuestDevice) + ":" + kGuestDevice, Digest(kGoogleId) + ":gtok-secret",
-                                        std::string(kOwnUser) + ":vtok-secret",
-                                        std::string("fb_") + kFacebookId + ":fbtok-secret"});
-  }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
-
-const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
+// The program's one set-up of tools/peers (main starts it: an account per login kind).
+const rummy_test::XmppTestEnv& Env() { return rummy_test::ServerEnv(); }
 
 // The plain bytes both ways (the XMPP thread writes, the test reads: guarded).
 struct StreamRecord {
@@ -79,8 +66,7 @@ struct EventListener : CMainAppListener {
 class SessionE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
     events_ = EventListener();
     record_ = std::make_shared<StreamRecord>();
     ASSERT_TRUE(sandbox_.Open("session-e2e"));
@@ -244,8 +230,10 @@ TEST_F(SessionE2ETest, TheServerClosingTheStreamIsALostConnectionAndALoginReconn
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(
+      argc, argv,
+      new rummy_test::ServerEnvironment(
+          "session-e2e-server",
+          {Digest(kGuestDevice) + ":" + kGuestDevice, Digest(kGoogleId) + ":gtok-secret",
+           std::string(kOwnUser) + ":vtok-secret", std::string("fb_") + kFacebookId + ":fbtok-secret"}));
 }

@@ -17,7 +17,7 @@
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "ServiceLog.h"
 #include "TestTls.h"
 #include "engine/core/Director.h"
@@ -35,19 +35,7 @@ namespace {
 const char kUser[] = "velmo7";
 const char kToken[] = "vtok-social-e2e";
 
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("social-e2e-server", {std::string(kUser) + ":" + kToken},
-                 std::string(RUMMY_SOCIAL_E2E_DIR) + "/social.json");
-  }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
-
-const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
+const rummy_test::XmppTestEnv& Env() { return rummy_test::ServerEnv(); }
 
 // The lobby as the application finds it on the running scene, with the
 // hooks of the money and invitation areas recorded.
@@ -73,12 +61,9 @@ class RecordingLobby : public engine::Layer, public ScreenLayer, public AppSocia
 class SocialE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
     ASSERT_TRUE(sandbox_.Open("social-e2e"));
-    rummy_test::TrustRoots(Env().ca);
-    session_ = std::make_unique<rummy_test::OnlineMainApp>();
-    session_->SetConfig(rummy_test::MainAppConfig(Env()));
+    session_ = rummy_test::OnlineSessionFor(Env());
     app_ = std::make_unique<RummyApplication>();
     app_->registerWithSession(session_.get());
     session_->StartApp();
@@ -114,11 +99,7 @@ class SocialE2ETest : public ::testing::Test {
 };
 
 TEST_F(SocialE2ETest, AMoneyUpdateAndAFriendsInvitationReachTheApplicationAndTheLobby) {
-  engine::UserDefault* plain = engine::UserDefault::getInstance();
-  plain->setStringForKey("LoginKey", "VelmoLogin");
-  plain->setStringForKey("", kUser);
-  plain->setStringForKey("0", std::to_string(static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970()) + 3600));
-  engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
+  rummy_test::StoreAccountLogin(kUser, kToken);
   session_->DoLoginMainApp();
 
   // The money update: the balances in rupees, the deposit, the level list, the lobby's balance and bonus.
@@ -167,8 +148,8 @@ TEST_F(SocialE2ETest, AMoneyUpdateAndAFriendsInvitationReachTheApplicationAndThe
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(
+      argc, argv,
+      new rummy_test::ServerEnvironment("social-e2e-server", {std::string(kUser) + ":" + kToken},
+                                        std::string(RUMMY_SOCIAL_E2E_DIR) + "/social.json"));
 }

@@ -17,7 +17,7 @@
 #include "LoginSession.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "TestTls.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/session/CFriendStore.h"
@@ -36,20 +36,7 @@ const char kToken[] = "vtok-store-e2e";
 const char kOther[] = "asha";
 const char kOtherPassword[] = "asha-secret";
 
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("store-e2e-server",
-                 {std::string(kUser) + ":" + kToken, std::string(kOther) + ":" + kOtherPassword},
-                 std::string(RUMMY_STORE_E2E_DIR) + "/store.json");
-  }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
-
-const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
+const rummy_test::XmppTestEnv& Env() { return rummy_test::ServerEnv(); }
 
 using Log = std::vector<std::string>;
 
@@ -105,12 +92,9 @@ class App : public RummyApplication {
 class StoreE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
     ASSERT_TRUE(sandbox_.Open("store-e2e"));
-    rummy_test::TrustRoots(Env().ca);
-    session_ = std::make_unique<rummy_test::OnlineMainApp>();
-    session_->SetConfig(rummy_test::MainAppConfig(Env()));
+    session_ = rummy_test::OnlineSessionFor(Env());
     app_ = std::make_unique<App>(&log_);
     app_->registerWithSession(session_.get());
     app_->setScreens(&screens_);
@@ -154,11 +138,7 @@ class StoreE2ETest : public ::testing::Test {
 };
 
 TEST_F(StoreE2ETest, AnAdminMessageAndAFriendsChatReachTheApplicationAndTheirScreens) {
-  engine::UserDefault* plain = engine::UserDefault::getInstance();
-  plain->setStringForKey("LoginKey", "VelmoLogin");
-  plain->setStringForKey("", kUser);
-  plain->setStringForKey("0", std::to_string(static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970()) + 3600));
-  engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
+  rummy_test::StoreAccountLogin(kUser, kToken);
   session_->DoLoginMainApp();
   ASSERT_TRUE(Until([&] { return app_->loggedIn > 0; }));
   app_->setChatSqliteHelperForTesting(std::make_unique<ChatSqliteHelper>());
@@ -194,8 +174,9 @@ TEST_F(StoreE2ETest, AnAdminMessageAndAFriendsChatReachTheApplicationAndTheirScr
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(
+      argc, argv,
+      new rummy_test::ServerEnvironment("store-e2e-server",
+                                        {std::string(kUser) + ":" + kToken, std::string(kOther) + ":" + kOtherPassword},
+                                        std::string(RUMMY_STORE_E2E_DIR) + "/store.json"));
 }

@@ -19,7 +19,7 @@
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
-#include "ServerSetup.h"
+#include "ServerEnvironment.h"
 #include "ServiceLog.h"
 #include "TestTls.h"
 #include "xmpp/records/TableInfoStruct.h"
@@ -34,38 +34,18 @@ namespace {
 const char kUser[] = "tablee2e";
 const char kToken[] = "vtok-table-e2e";
 
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server.Start("table-e2e-server", {std::string(kUser) + ":" + kToken},
-                 std::string(RUMMY_TABLE_E2E_DIR) + "/table.json");
-  }
-  void TearDown() override { server.Stop(); }
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
-
-const rummy_test::XmppTestEnv& Env() { return g_environment->server.env(); }
+const rummy_test::XmppTestEnv& Env() { return rummy_test::ServerEnv(); }
 
 class TableMovesE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!g_environment || !g_environment->server.started())
-      GTEST_SKIP() << (g_environment ? g_environment->server.why() : "no server");
+    RUMMY_E2E_SKIP_WITHOUT_SERVER();
     ASSERT_TRUE(sandbox_.Open("table-e2e"));
-    rummy_test::TrustRoots(Env().ca);
-    session_ = std::make_unique<rummy_test::OnlineMainApp>();
-    session_->SetConfig(rummy_test::MainAppConfig(Env()));
+    session_ = rummy_test::OnlineSessionFor(Env());
     app_ = std::make_unique<RummyApplication>();
     app_->registerWithSession(session_.get());
     session_->StartApp();
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setStringForKey("LoginKey", "VelmoLogin");
-    plain->setStringForKey("", kUser);
-    plain->setStringForKey("0",
-                           std::to_string(static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970()) + 3600));
-    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
+    rummy_test::StoreAccountLogin(kUser, kToken);
     session_->DoLoginMainApp();
     ASSERT_TRUE(rummy_test::TickUntil([&] { return session_->GetJabber()->IsLoggedIn() && app_->getMineInfo(); }));
     // A table of its own for each test: the service's log is shared by the program.
@@ -170,8 +150,7 @@ TEST_F(TableMovesE2ETest, AThrowReplyReachesTheModel) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
-  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
-  return RUN_ALL_TESTS();
+  return rummy_test::runTests(argc, argv,
+                              new rummy_test::ServerEnvironment("table-e2e-server", {std::string(kUser) + ":" + kToken},
+                                                                std::string(RUMMY_TABLE_E2E_DIR) + "/table.json"));
 }

@@ -2,7 +2,11 @@
 
 #include <utility>
 
-namespace e2e_client {
+namespace rummy_test {
+
+namespace {
+ServerEnvironment* g_current = nullptr;
+}  // namespace
 
 ServerEnvironment::ServerEnvironment(std::string prefix, std::vector<std::string> accounts, std::string scenario,
                                      Start start)
@@ -18,10 +22,20 @@ bool ServerEnvironment::restart() {
   return server_.started();
 }
 
+ServerEnvironment* ServerEnvironment::current() { return g_current; }
+
 int runTests(int argc, char** argv, ServerEnvironment* environment) {
   ::testing::InitGoogleTest(&argc, argv);
+  g_current = environment;
   ::testing::AddGlobalTestEnvironment(environment);
   return RUN_ALL_TESTS();
 }
 
-}  // namespace e2e_client
+const XmppTestEnv& ServerEnv() { return g_current->env(); }
+
+std::string whyNoServer() {
+  if (!g_current) return "no server set-up registered (the program's main calls runTests)";
+  return g_current->started() ? std::string() : g_current->why();
+}
+
+}  // namespace rummy_test
