@@ -190,6 +190,7 @@ class RummyApplication : private engine::Application,
   // Whether the table screen's game layer exists; the throw request then
   // carries the hand strength of the thrown card and the script version.
   bool hasGamePlayLayer() const override;
+  void showTableShufflePopUp(const std::string& header, const std::string& msg) override;
   // The current game's table id (the push callbacks compare it).
   bool getCurrentGameTableId(std::string* tableId) const override;
   // The hand strength of a card as the table screen's rules script rates it.

@@ -418,6 +418,11 @@ engine::Node* RummyApplication::getGamePlayLayer() const { return dynamic_cast<e
 
 bool RummyApplication::hasGamePlayLayer() const { return getTablePlayLayer() != nullptr; }
 
+// The session checks the table id and that a table screen shows.
+void RummyApplication::showTableShufflePopUp(const std::string& header, const std::string& msg) {
+  if (TablePlayLayer* layer = getTablePlayLayer()) layer->showTableShufflePopUp(header, msg);
+}
+
 int RummyApplication::getHandCardStrength(int cardCode) const {
   TablePlayLayer* layer = getTablePlayLayer();
   return layer ? layer->getHandCardStrength(cardCode) : 0;

@@ -61,6 +61,9 @@ class TablePlayLayer {
   // Plays the oldest queued UI event of the controller when its time has come.
   virtual void updateGame(float elapsed) {}
 
+  // The table-shuffle popup the server pushes for this table.
+  virtual void showTableShufflePopUp(const std::string& title, const std::string& text) {}
+
   // ---- Animations and clean-ups ----
   virtual void animatePickCardFromDeck() {}
   // Both return the animation's length in seconds.

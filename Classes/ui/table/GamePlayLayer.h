@@ -274,7 +274,7 @@ class GamePlayLayer : public engine::Layer,
   void checkAndCallAddCashPopUp();
   void showAlert(const std::string& title, const std::string& text) override;
   void showokpopup(const std::string& title, const std::string& text, float unused);
-  void showTableShufflePopUp(const std::string& title, const std::string& text);
+  void showTableShufflePopUp(const std::string& title, const std::string& text) override;
   void addFundsBtnPressed() override;
   void openWebView(const std::string& address, const std::string& title, const std::string& suffix);
   void sendUserEvent(const std::string& name);

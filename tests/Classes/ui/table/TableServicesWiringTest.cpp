@@ -420,6 +420,15 @@ TEST_F(TableServicesWiring, TheShufflePopupAndTheTournamentWinnerDialogOpen) {
   EXPECT_NE(page, nullptr) << "the winner dialog was not opened";
 }
 
+// The server's shuffle push, as the session hands it to the application, opens the popup on the table.
+TEST_F(TableServicesWiring, TheServersShufflePushOpensThePopupOnTheTable) {
+  showTable();
+  CMainAppPushListener* listener = app.get();
+  listener->showTableShufflePopUp("Table Shuffling", "Moving you to a new table");
+  ASSERT_NE(dialog(6000), nullptr) << "the pushed shuffle popup did not open";
+  EXPECT_TRUE(app->isTableShufflingPopupShowing());
+}
+
 // Each message stored as unread reaches the table's message button through the application.
 TEST_F(TableServicesWiring, TheTablesMessageBadgeCountsMessagesAsTheyArrive) {
   auto owned = std::make_unique<ChatSqliteHelper>();
