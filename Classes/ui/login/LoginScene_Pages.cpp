@@ -63,7 +63,9 @@ void LoginScene::openWebViewLayer(const std::string& address) {
   if (!views.openPageLayer || !views.openPageLayer(this, kPageLayerZ, kPageViewTag, address)) openWebView(address, "");
 }
 
-void LoginScene::termsAndConditionLabelPressed(engine::Ref*) {
+void LoginScene::termsAndConditionLabelPressed(engine::Ref*) { openTermsPage(); }
+
+void LoginScene::openTermsPage() {
   journey("New_UI_TandC");
   openWebView(loginweb::termsPage(loginDomain_, GameHelper::getPlatform()), "Quandrelo Terms And Conditions");
 }
