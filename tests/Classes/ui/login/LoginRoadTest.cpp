@@ -2,7 +2,9 @@
 // scripted login web and content server: the login screen asks whether to
 // show its help button and Facebook option and shows them, asks for the
 // local information file and starts the sign-up lines; a Facebook login that
-// finds an e-mail account links it on the player's confirmation; the
+// finds an e-mail account links it on the player's confirmation; being
+// shown sends the install event and opens a held page, the hint's return
+// focuses the field; the
 // Facebook button asks for the age first in the store build; the password
 // panel's SUBMIT checks the network and the address; the sign-up form's
 // "T&C" opens the terms page and its close forgets the chosen account; the
@@ -142,6 +144,38 @@ TEST_F(LoginRoadTest, TheScreenAsksForItsHelpButtonAndFacebookOptionAndShowsThem
   ASSERT_NE(app_->getSignUpInfo(), nullptr);
   EXPECT_EQ(app_->getSignUpInfo()->size(), 6u);
   EXPECT_TRUE(std::filesystem::exists(folder_ + "signUpInfo.json"));
+}
+
+// Being shown sends the install event until the install is reported; the
+// end of the entering transition opens the page the application held for
+// the screen; the hint picker's return opens the keyboard on the field.
+TEST_F(LoginRoadTest, TheScreensOwnStepsOnBeingShownAndTheFieldsFocus) {
+  const auto installEvents = [this] {
+    int count = 0;
+    for (const host::HostCall& call : desktop_->calls(host::classes::kActivity, "logGoogleEvents")) {
+      count += call.args.size() == 2 && call.args[0].asString() == "app_install";
+    }
+    return count;
+  };
+  app_->setPendingWebViewData("https://127.0.0.1/held-page", "Held page");
+  runLoginAgainstPeer();
+  EXPECT_EQ(installEvents(), 1);
+  EXPECT_EQ(screen()->pageTitle(), "Held page");
+  EXPECT_NE(screen()->getChildByTag(LoginScene::kPageViewTag), nullptr) << "the held page did not open";
+  app_->clearPendingWebViewData();
+
+  auto* field = dynamic_cast<engine::ui::EditBox*>(part(LoginScene::kFieldTag));
+  ASSERT_NE(field, nullptr);
+  EXPECT_FALSE(field->isEditing());
+  screen()->updateLoginEditBoxFocus();
+  driver_->advance(0.2);
+  EXPECT_FALSE(field->isEditing());
+  driver_->advance(0.2);
+  EXPECT_TRUE(field->isEditing());
+
+  velmo::InstallTracker::getInstance()->set_install_notified(true);
+  runLoginAgainstPeer();
+  EXPECT_EQ(installEvents(), 1);
 }
 
 TEST_F(LoginRoadTest, AFacebookLoginThatFindsAnEmailAccountLinksItWhenThePlayerConfirms) {
