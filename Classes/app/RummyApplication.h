@@ -80,6 +80,7 @@ struct CPPTurnReceived;
 struct GameChatActionStruct;
 struct GiftInfo;
 namespace engine {
+struct Color3B;
 class Node;
 class Scene;
 class Sprite;
@@ -504,6 +505,19 @@ class RummyApplication : private engine::Application,
   // The host's four safe-area numbers: safeArea becomes (p1, 0, 0, 0),
   // androidSafeArea (p1, p2, p3, p4). Main thread: a host callback posts it here.
   virtual void setSafeArea(float p1, float p2, float p3, float p4);
+  // A stretchable picture 1.2 times the size of the label (text, system
+  // font, size, colour) it holds at its centre; null when the picture is
+  // missing. Autoreleased: the caller adds it to the tree.
+  virtual engine::Node* getSpriteWithLabel(const std::string& text, const std::string& picture,
+                                           const std::string& font, const engine::Color3B& colour, float fontSize);
+  // The host's keyboard notice goes to the first of these that shows: the
+  // chat window, the coupon entry, the login screen, the table's game layer
+  // (each as an AppKeyboardNotice; one that is not takes the notice and does
+  // nothing with it). Nothing shows: nothing happens.
+  virtual void keyboardNotificationOccurs(const std::string& text, float height, float duration);
+  // Opens the address in the system's browser; only http and https
+  // addresses with a host are opened.
+  virtual void testWeb(const std::string& address);
   appcore::SafeAreaRecord getSafeArea() const { return m_safeArea; }
   appcore::SafeAreaRecord getAndroidSafeArea() const { return m_androidSafeArea; }
   // The position moved right so that the node's left edge clears the safe
@@ -1793,6 +1807,8 @@ class RummyApplication : private engine::Application,
   SubLayer getLayerState() const { return m_layerState; }
   // Reopens the recorded secondary screen (appcore::subLayerStep).
   virtual void OnLayerStateChange();
+  bool reopenApplicationSubLayer(SubLayer code);
+  void reopenWelcomePopup();
   void setValueIfScreenSizeChanged(bool changed) { m_screenSizeChanged = changed; }
   bool isApplicationScreenSizeChanged() const { return m_screenSizeChanged; }
   // The last screen size reported was taller than wide.
@@ -2300,7 +2316,8 @@ class RummyApplication : private engine::Application,
   SessionArea& sessionArea();
   const SessionArea* sessionAreaIfMade() const { return m_sessionArea.get(); }
   // OnLoggedOut's steps.
-  void releaseSessionDataAtLogout();
+  void releaseSessionDataAtLogout(bool actualLogout);
+  void forgetAccountStateAtLogout(bool actualLogout);
   void cleanScreenAfterLostConnection(bool lobby, bool tableScene);
   void checkMaintenanceThenContinue(const std::string& userName, double timeLeft);
   void continueWithoutMaintenance(const std::string& userName, double timeLeft);

@@ -3,9 +3,28 @@
 
 #include "RummyApplication.h"
 
+#include "AppKeyboardNotice.h"
 #include "engine/core/Director.h"
+#include "engine/gfx/Label.h"
+#include "engine/gfx/Scale9Sprite.h"
 #include "velmo/GameHelper.h"
+#include "velmo/Log.h"
 #include "xmpp/session/CMainApp.h"
+
+namespace {
+
+// An http or https address with a host (no file:, javascript: or the app's own scheme).
+bool isWebAddress(const std::string& address) {
+  for (const std::string prefix : {"https://", "http://"}) {
+    if (address.size() > prefix.size() && address.compare(0, prefix.size(), prefix) == 0) {
+      const char first = address[prefix.size()];
+      return first != '/' && first != '?' && first != '#';
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 appcore::FontMetrics RummyApplication::readFontMetrics() const {
   appcore::FontMetrics metrics;
@@ -67,4 +86,41 @@ engine::Vec2 RummyApplication::getUpdatedRightPositionAsPerSafeArea(const engine
   const float x = appcore::rightPositionXAsPerSafeArea(position.x, anchor.x, size.width, readVisibleWidth(),
                                                        m_safeArea.rightInset);
   return engine::Vec2(x, position.y);
+}
+
+// ---- Helpers the screens share ----
+
+engine::Node* RummyApplication::getSpriteWithLabel(const std::string& text, const std::string& picture,
+                                                   const std::string& font, const engine::Color3B& colour,
+                                                   float fontSize) {
+  engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(picture);
+  engine::Label* label = engine::Label::createWithSystemFont(text, font, fontSize);
+  if (!sprite || !label) return nullptr;
+  label->setColor(colour);
+  const engine::Size size = label->getContentSize();
+  sprite->setPreferredSize(engine::Size(1.2f * size.width, 1.2f * size.height));
+  const engine::Size box = sprite->getBoundingBox().size;
+  label->setPosition(box.width / 2, box.height / 2);
+  sprite->addChild(label);
+  return sprite;
+}
+
+void RummyApplication::keyboardNotificationOccurs(const std::string& text, float height, float duration) {
+  engine::Node* candidates[] = {dynamic_cast<engine::Node*>(getChatLayer()), getRedeemCouponCodeLayer(),
+                                dynamic_cast<engine::Node*>(getSignUp_SignIn_view()), getGamePlayLayer()};
+  for (engine::Node* shown : candidates) {
+    if (!shown) continue;
+    if (auto* listener = dynamic_cast<AppKeyboardNotice*>(shown)) {
+      listener->keyboardNotificationOccurs(text, height, duration);
+    }
+    return;
+  }
+}
+
+void RummyApplication::testWeb(const std::string& address) {
+  if (!isWebAddress(address)) {
+    velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, "RummyApplication", "testWeb: not a web address");
+    return;
+  }
+  engine::Application::getInstance()->openURL(address);
 }

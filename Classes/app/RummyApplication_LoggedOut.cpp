@@ -9,6 +9,8 @@
 #include <random>
 
 #include "ChatSqliteHelper.h"
+#include "RummyApplication_SocialArea_internal.h"
+#include "RummyApplication_TableArea_internal.h"
 #include "DeferredPopups.h"
 #include "LogoutDecision.h"
 #include "Orientation.h"
@@ -66,7 +68,7 @@ void RummyApplication::OnLoggedOut(int error, int subcode, bool actualLogout, bo
   // reports a closed session at once; that report is this logout's own.
   if (m_loggedOutRunning) return debugLine(kLogTag, "logged out again while handling a logout: ignored");
   RunningScope running(&m_loggedOutRunning);
-  releaseSessionDataAtLogout();
+  releaseSessionDataAtLogout(actualLogout);
 
   buzz::XmppClientSettings* settings = m_session ? m_session->GetClientSettings() : nullptr;
   const std::string userName = settings ? settings->user : std::string();
@@ -155,7 +157,7 @@ void RummyApplication::continueWithoutMaintenance(const std::string& userName, d
   }
 }
 
-void RummyApplication::releaseSessionDataAtLogout() {
+void RummyApplication::releaseSessionDataAtLogout(bool actualLogout) {
   engine::SecureStore::getInstance()->setStringForKey(kPhoneTokenKey, "");
   m_isLoginInProgress = false;
   // The client is torn down without a new login (its thread is joined here).
@@ -174,6 +176,30 @@ void RummyApplication::releaseSessionDataAtLogout() {
   m_myTotalMoney.clear();
   // The unread list is emptied without marking: the next count reads the still-unread rows again.
   if (m_chatSqliteHelper) m_chatSqliteHelper->deleteAllIncomingMessages(false);
+  forgetAccountStateAtLogout(actualLogout);
+}
+
+// What the last account leaves behind that the next one must not find:
+// its banner, its bonus (only when the player asked to leave: a lost
+// connection keeps it for the reconnect), a pending join, its grouping
+// record, its invitations, the welcome popup's counts and the invalid
+// declaration it was shown.
+void RummyApplication::forgetAccountStateAtLogout(bool actualLogout) {
+  m_bannerImgUrl.clear();
+  if (actualLogout) {
+    m_nextBonuxTimeoutTime = 0;
+    m_showBonusFlag = false;
+  }
+  m_isRequestedForJoinTable = false;
+  if (m_tableArea) m_tableArea->grouping.reset();
+  showBonus(m_showBonusFlag);
+  if (m_social) {
+    m_social->invitationList.reset();
+    m_social->welcomePopupAssetsArrived = 0;
+    m_social->welcomePopupAssetsExpected = 0;
+    m_social->welcomePopupPendingAfterWebview = false;
+  }
+  clearInvalideDeclareData();
 }
 
 void RummyApplication::showMessageAfterLogout(const std::string& message) {

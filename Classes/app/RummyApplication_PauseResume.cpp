@@ -3,6 +3,7 @@
 // gathers what they read and acts in their order on the engine.
 #include "RummyApplication.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "DialogRules.h"
@@ -22,6 +23,7 @@
 #include "velmo/Log.h"
 #include "velmo/WebManager.h"
 #include "xmpp/records/ButtonOrderStruct.h"
+#include "xmpp/records/UtcClock.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 
@@ -33,8 +35,10 @@ constexpr float kStartDownloadApkDelay = 1.0f;
 
 CJabber* currentJabber() { return CJabber::isJabberInitialised() ? CJabber::getInstance() : nullptr; }
 
+// The session clock, as the countdown's correction on the way back reads it
+// (RummyApplication::otpBackgroundTime): both ends of the stay on one clock.
 int localSecondsOfDayNow() {
-  const std::time_t now = std::time(nullptr);
+  const std::time_t now = static_cast<std::time_t>(std::floor(UtcClock::Now()));
   std::tm local{};
   localtime_r(&now, &local);
   return appcore::secondsOfDay(local.tm_hour, local.tm_min, local.tm_sec);
@@ -155,6 +159,11 @@ void RummyApplication::applicationWillEnterForeground() {
   }
   if (actions.refresh == appcore::ResumeRefresh::kLoginScreen) {
     m_otpTimerResyncPending = true;
+    // A countdown on screen stood still in the background: it is corrected
+    // now (which clears the flag), so a rebuild that follows copies the
+    // corrected time and does not correct it twice.
+    ScreenLayer* login = getSignUp_SignIn_view();
+    if (login && !login->countdownText().empty()) otpBackgroundTime();
     if (actions.removeLoadingDialog) removeMessageDialog();
   } else if (actions.refresh == appcore::ResumeRefresh::kRebuildLobby) {
     rebuildLobbyAfterResume();

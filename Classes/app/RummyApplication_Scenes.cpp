@@ -5,6 +5,7 @@
 
 #include "DeferredPopups.h"
 #include "LoginDecisions.h"
+#include "RummyApplication_SocialArea_internal.h"
 #include "SceneManager.h"
 #include "StartupDecisions.h"
 #include "Classes/model/RummyGame.h"
@@ -66,7 +67,8 @@ void RummyApplication::StartMainScene() {
 }
 
 void RummyApplication::showLoginScene() {
-  // The invitation list joins with the invitations; nothing is held before it.
+  // The invitations held for the last account go; the list stays.
+  if (m_social && m_social->invitationList) m_social->invitationList->clear();
   unscheduleKey(appcore::deferredPopup(appcore::DeferredPopup::kLoseChips).key);
   removeMessageDialog();
   removePopupDialogsIfAny();

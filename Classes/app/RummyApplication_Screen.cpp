@@ -15,6 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/GameHelper.h"
+#include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/records/WelcomePopupDataStruct.h"
 
 namespace {
 
@@ -148,10 +150,63 @@ void RummyApplication::syncLoginScene() {
       });
 }
 
+// The codes whose reopening is an operation of the application itself (the
+// choosers, the forced popup, a waiting welcome popup); false for the codes
+// the screens reopen.
+bool RummyApplication::reopenApplicationSubLayer(SubLayer code) {
+  switch (code) {
+    case 2:
+      showPointsTable("", false);
+      return true;
+    case 4:
+      createAndShowPoolSelectLayer();
+      return true;
+    case 20:
+      showPointsTable("TwentyOneCards", false);
+      return true;
+    case 30:
+      showPointsTable("", true);
+      return true;
+    case 31:
+      showPointsTable("TwentyOneCards", true);
+      return true;
+    case appcore::kSubLayerWelcomePopup:
+      reopenWelcomePopup();
+      return true;
+    case 33:
+      showForcePopupLayer();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The configuration's welcome pages go to the welcome popup again (shown at
+// once when the configuration says so, else once their pictures arrived),
+// unless an update or mission popup takes the lobby's entry.
+void RummyApplication::reopenWelcomePopup() {
+  if (!m_gameStuff) return;
+  const Zuver_Ediriz::GameStuffStruct& config = *m_gameStuff;
+  if (!config.show_update_popup && !config.show_mission_popup) {
+    auto* record = new Zuver_Ediriz::WelcomePopupDataStruct();
+    if (config.welcome_popup) record->popups = *config.welcome_popup;
+    if (config.welcome_popup_show) {
+      welcomePopupDataInfoRecived(record, true);
+    } else {
+      welcomePopupDataInfoRecived(record, false);
+      downloadWelcomePopupAssests(false);
+    }
+  }
+  const std::string orientation = engine::UserDefault::getInstance()->getStringForKey("userOrientation");
+  const engine::Size frame = director()->getFrameSize();
+  if (orientation == "landscape" || (orientation == "portrait" && frame.width <= frame.height)) {
+    setWelcomePopUpRecieved(false);
+  }
+}
+
 void RummyApplication::OnLayerStateChange() {
   if (!director()->getRunningScene()) return;
-  // No game configuration is kept by this build yet: the rows that need one act as without.
-  const appcore::SubLayerStep step = appcore::subLayerStep(m_layerState, getSceneLayerKind(), false);
+  const appcore::SubLayerStep step = appcore::subLayerStep(m_layerState, getSceneLayerKind(), m_gameStuff != nullptr);
   if (step.clearCode) m_layerState = appcore::kNoSubLayer;
   if (step.silenceSettingsSound) m_playSettingsOpenSound = false;
   const SubLayer code = m_layerState;
@@ -162,6 +217,7 @@ void RummyApplication::OnLayerStateChange() {
       showMessageDialog(appcore::kConnectingToTablesText);
       break;
     case appcore::SubLayerReopen::kScreens:
+      if (reopenApplicationSubLayer(code)) break;
       if (m_lifeCycleHooks.reopenSubLayer) m_lifeCycleHooks.reopenSubLayer(code, getSceneLayer());
       break;
     case appcore::SubLayerReopen::kAfterHalfSecond:

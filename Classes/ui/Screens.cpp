@@ -66,6 +66,7 @@
 #include "Classes/ui/web/WebViewLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "velmo/InstallTracker.h"
 #include "velmo/WebManager.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
@@ -106,6 +107,12 @@ void installLogin(RummyApplication* app) {
   if (!hooks.rebuildOtpPanel) hooks.rebuildOtpPanel = login.rebuildOtpPanel;
   if (!hooks.showDisplayNameLayer) hooks.showDisplayNameLayer = login.showDisplayNameLayer;
   if (!hooks.dropLoginController) hooks.dropLoginController = [] { LoginController::deleteLoginControllerInstance(); };
+  // The login screen's own panels, reopened after it was rebuilt; other codes go on down the chain.
+  hooks.reopenSubLayer = [earlier = hooks.reopenSubLayer](SubLayer code, engine::Node* layer) {
+    auto* screen = dynamic_cast<LoginScene*>(layer);
+    if (screen && screen->reopenPanel(code)) return;
+    if (earlier) earlier(code, layer);
+  };
   app->setLifeCycleHooks(std::move(hooks));
 
   // The system message box: the desktop has none of its own, so the game's
@@ -124,6 +131,9 @@ void installLogin(RummyApplication* app) {
   }
   if (!seams.loginDeviceFields) {
     seams.loginDeviceFields = [] { return LoginController::getInstance()->getUserLoginInfo(); };
+  }
+  if (!seams.installTrackerReply) {
+    seams.installTrackerReply = [] { return velmo::InstallTracker::getInstance()->getResponseString(); };
   }
   app->setSessionSeams(std::move(seams));
 }

@@ -3,6 +3,7 @@
 
 #include "Classes/app/Orientation.h"
 #include "Classes/app/RummyApplication.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LoginButtonLook.h"
 #include "LoginScene.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemLabel.h"
 #include "velmo/AutoHideSprite.h"
+#include "velmo/DeviceHelper.h"
+#include "velmo/GameHelper.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ constexpr const char* kBoldFont = "helvetica-bold.ttf";
 constexpr const char* kEyeHide = "QDLogin/PasswdEyeHide.png";
 constexpr const char* kEyeShow = "QDLogin/PasswdEyeShow.png";
 constexpr int kSubLayerPasswordPanel = 29;
+constexpr const char* kTitle = "Quandrelo";
+constexpr int kPopupTag = 3211;
 const engine::Color4B kGrey(137, 137, 137, 255);
 const engine::Color4B kBlue(0, 69, 136, 255);
 
@@ -296,9 +301,36 @@ void ForgotPasswordLayer::forgotPasswordPressed() {
   if (LoginScreenHooks::get().forgotPassword) LoginScreenHooks::get().forgotPassword(email_);
 }
 
+// SUBMIT: the network and the address are checked here, the session id,
+// the signature and the place are the protocol's (LoginScreenHooks::submitPassword).
+// A pass resumed in code (no sender) sends the typed password as well.
 void ForgotPasswordLayer::submitForgotPasswordLayerBtnPressed(engine::Ref*, engine::ui::Widget::TouchEventType type) {
-  if (type != engine::ui::Widget::TouchEventType::ENDED || password_.empty()) return;
-  errorText_ = "Please enter valid email";
+  if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+  if (app()) app()->removePopupDialogsIfAny();
+  if (!velmo::DeviceHelper::getInstance()->IsNetworkAvailable()) {
+    PopUpDialog::createAndShowPopUpDialog(kTitle, "Check Your Network Connectivity", kPopupTag);
+    return;
+  }
+  if (!email_.empty()) {
+    errorText_ = "Please enter valid email";
+    auto* login = dynamic_cast<LoginScene*>(getParent());
+    engine::Node* bg = login ? login->getChildByTag(LoginScene::kBackgroundTag) : nullptr;
+    if (engine::Node* strip = bg ? bg->getChildByTag(LoginScene::kErrorStripTag) : nullptr) {
+      GameHelper::updateErrorSpriteText(strip, errorText_);
+    }
+  }
+  if (rememberSelected()) {
+    secure()->setStringForKey(kPasswordKey, password_);
+    secure()->flush();
+  }
+  GameHelper::startSmsRetriever();
+  if (!email_.empty()) GameHelper::LogGoogleAnalyticsEvents("AppInstall_Emailid", "1");
+  if (!password_.empty()) GameHelper::LogGoogleAnalyticsEvents("AppInstall_Email_Pass", "1");
+  if (email_.empty() || (!LoginText::isValidEmailAddress(email_) && email_.size() < 10)) {
+    GameHelper::LogGoogleAnalyticsEvents("AppInstall_Login_Error", "1");
+    PopUpDialog::createAndShowPopUpDialog(kTitle, "Error : \nPlease enter a valid Mobile No. or Email.", kPopupTag);
+    return;
+  }
   if (app()) app()->showMessageDialog("Processing...");
   if (LoginScreenHooks::get().submitPassword) LoginScreenHooks::get().submitPassword(email_, password_);
 }

@@ -35,4 +35,19 @@ bool isOpenablePage(const std::string& address) {
   return false;
 }
 
+OptionQuestion optionQuestion(LoginOption option, bool productionServer, bool storeBuild,
+                              const std::string& developmentWeb, const std::string& contentHost,
+                              const std::string& packageName) {
+  const bool help = option == LoginOption::kHelpButton;
+  const std::string control = help ? "show_help" : "show_fb";
+  OptionQuestion question;
+  question.key = control + (storeBuild ? "pro" : "") + "&p_n=" + urlEncode(packageName);
+  if (!productionServer) {
+    if (!developmentWeb.empty()) question.address = developmentWeb + "/getUserInfo.php?" + control;
+  } else if (!contentHost.empty()) {
+    question.address = contentHost + (help ? "/help.txt" : storeBuild ? "/fbOptionPro.txt" : "/fbOption.txt");
+  }
+  return question;
+}
+
 }  // namespace loginweb

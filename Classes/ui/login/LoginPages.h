@@ -31,4 +31,21 @@ std::string certificatePage(const std::string& productWeb);
 // (file:, javascript:, intent:, the app's own) and bare paths are refused.
 bool isOpenablePage(const std::string& address);
 
+// The questions the login screen asks the web server on being shown: show
+// the help button, show the Facebook option. The key names the control
+// ("show_help" / "show_fb", "...pro" in the store build) followed by
+// "&p_n=" and the encoded package name. Against a development game server
+// the development web address asks "/getUserInfo.php?<control>"; otherwise
+// the content host's file answers ("/help.txt", "/fbOption.txt" or, in the
+// store build, "/fbOptionPro.txt"). No content host: no address (nothing
+// to ask).
+struct OptionQuestion {
+  std::string address;
+  std::string key;
+};
+enum class LoginOption { kHelpButton, kFacebook };
+OptionQuestion optionQuestion(LoginOption option, bool productionServer, bool storeBuild,
+                              const std::string& developmentWeb, const std::string& contentHost,
+                              const std::string& packageName);
+
 }  // namespace loginweb

@@ -22,6 +22,7 @@
 #include "engine/gfx/Scale9Sprite.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "velmo/GameHelper.h"
 
@@ -80,6 +81,7 @@ bool LoginScene::init() {
 
 void LoginScene::onEnter() {
   Layer::onEnter();
+  beforeBuilding();
   visibleSize_ = ScreenContext::visibleSize();
   portrait_ = ScreenContext::isPortrait(visibleSize_);
   fontSize_ = ScreenContext::regular();
@@ -111,8 +113,10 @@ void LoginScene::onEnter() {
 
   facebookButtonAllowed_ = false;
   if (isDeveloperBuild()) addDevServerSwitch();
+  askOptionsWhenDue(loginState());
   reopenByState(loginState());
   dispatcher()->dispatchCustomEvent(kShowOtpEvent, this);
+  afterBuilding();
 }
 
 void LoginScene::addBackground() {
@@ -207,6 +211,13 @@ void LoginScene::facebookLoginBtnPressed(engine::Ref*, engine::ui::Widget::Touch
   store->setStringForKey("VELMO_USER_CURRENT_BGFG_NUMBER", "");
   RummyApplication* application = app();
   if (!application) return;
+  engine::Node* bg = background();
+  auto* age = bg ? dynamic_cast<engine::ui::CheckBox*>(bg->getChildByTag(kCheckBoxTag)) : nullptr;
+  if (age && !age->isSelected() && application->isgooglePlayStoreBuild()) {
+    PopUpDialog::createAndShowPopUpDialogWithAutoDismiss("Quandrelo", "Please confirm your age before proceeding.", 5,
+                                                         kExitDialogTag);
+    return;
+  }
   application->showMessageDialog("Processing");
   application->sendUserJourneyEvent("Continue_Facebook");
   application->doFBLogin();

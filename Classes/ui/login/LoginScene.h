@@ -24,8 +24,10 @@
 #include <memory>
 #include <string>
 
+#include "Classes/app/AppKeyboardNotice.h"
 #include "Classes/app/AppLoginScreen.h"
 #include "Classes/app/AppScreens.h"
+#include "LoginPages.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Layer.h"
 #include "engine/ui/EditBoxDelegate.h"
@@ -44,7 +46,8 @@ class LoginScene : public engine::Layer,
                    public engine::ui::EditBoxDelegate,
                    public ScreenLayer,
                    public AppLoginScreen,
-                   public AppCaptchaScreen {
+                   public AppCaptchaScreen,
+                   public AppKeyboardNotice {
  public:
   static constexpr int kScreenTag = 4999;
   static constexpr int kBackgroundTag = 62;
@@ -89,8 +92,8 @@ class LoginScene : public engine::Layer,
   // Builds and lays out the screen, reopens the part the login panel state
   // names and dispatches the custom event "showotp" with the screen.
   void onEnter() override;
-  // A page the application held while the game turned to portrait opens now
-  // (the loading dialog with "Processing..." first).
+  // The page the application held for this screen (the loading dialog,
+  // then the page), else the orientation the host's focus asks for.
   void onEnterTransitionDidFinish() override;
 
   // ---- ScreenLayer ----
@@ -116,6 +119,17 @@ class LoginScene : public engine::Layer,
   // The Facebook option: whether the Facebook button and its "or" may show.
   void showFacebookButton() { facebookButtonAllowed_ = true; }
   void hideFacebookButton() { facebookButtonAllowed_ = false; }
+  bool isFacebookButtonAllowed() const { return facebookButtonAllowed_; }
+  // Reopens the panel a sub-layer code names after a rebuild: 1 the display
+  // name, 12 the number panel, 15 the Facebook link message's number panel,
+  // 29 the password panel; false for any other code.
+  bool reopenPanel(int code);
+  // Ask the web server whether the help button and the Facebook option
+  // show (LoginScene_Checks.cpp); the replies set them and lay the form out.
+  void checkforHelpBtn();
+  void checkForFb();
+  // The e-mail link of a Facebook login for the key the reply named.
+  void sendEmailDetailsforFb();
   // The Facebook button: on a released touch the loading dialog
   // "Processing", the journey event "Continue_Facebook" and
   // RummyApplication::doFBLogin.
@@ -152,6 +166,9 @@ class LoginScene : public engine::Layer,
   // The help desk and the RNG certificate, on a released touch.
   void helpButtonPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void rngButtonSelector(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  // The terms page ("/tnc.php" on the login domain), from the terms links
+  // of the form and of the sign-up form.
+  void openTermsPage();
   // The title of the page last opened.
   const std::string& pageTitle() const { return pageTitle_; }
 
@@ -181,7 +198,10 @@ class LoginScene : public engine::Layer,
   void otpRecieved(const std::string& otp) override;
   void updateTimer(const std::string& text) override;
   void setLoginText(const std::string& number) override;
-  void updateLoginEditBoxFocus() override {}
+  // The panels move nothing for the keyboard: the notice is taken and dropped.
+  void keyboardNotificationOccurs(const std::string&, float, float) override {}
+  // The keyboard opens on the field 0.3 s later.
+  void updateLoginEditBoxFocus() override;
   // The e-mail and password panel (tag 3000) over the hidden sign-up section.
   void createAndShowForgotPasswordLayer();
   void removeForgetPasswordLayer();
@@ -256,6 +276,14 @@ class LoginScene : public engine::Layer,
   static std::size_t maxNumberLength(const std::string& text);
   bool checkFieldForSubmission(engine::Node* bg);
   void addDevServerSwitch();
+  // Being shown: the install event and the location warm-up first; the
+  // option questions (at once once the intro has played, else 2 s later);
+  // last the application's part (LoginScene_Checks.cpp).
+  void beforeBuilding();
+  void askOptionsWhenDue(int state);
+  void afterBuilding();
+  bool isProductionServer() const;
+  loginweb::OptionQuestion optionQuestion(int option) const;
   void addPageButtons();
   // The help button (132) shown while the help check said so.
   void showHelpButtonByServer();

@@ -42,9 +42,7 @@ void LoginScenePort::openWebViewLayer(const std::string& address) { screen_.open
 void LoginScenePort::setLinkMessage(const std::string& message) { screen_.setLinkMessage(message); }
 void LoginScenePort::setFacebookEmailText(const std::string& key) { screen_.setFacebookEmailText(key); }
 
-// The e-mail link request of a Facebook login is the protocol's; the
-// screen only holds its key.
-void LoginScenePort::sendEmailDetailsforFb() {}
+void LoginScenePort::sendEmailDetailsforFb() { screen_.sendEmailDetailsforFb(); }
 
 void LoginScenePort::continueRequestAfterCaptcha(const std::string& layer, const std::string& kind) {
   screen_.conitnueRqstAfterCaptcha(layer, kind);

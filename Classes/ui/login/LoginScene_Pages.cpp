@@ -42,16 +42,6 @@ engine::Label* blackLabel(const char* text, float size, const engine::Vec2& anch
 
 }  // namespace
 
-void LoginScene::onEnterTransitionDidFinish() {
-  Layer::onEnterTransitionDidFinish();
-  RummyApplication* current = app();
-  const RummyApplication::WebViewData* held = current ? current->getPendingWebViewData() : nullptr;
-  if (!held) return;
-  const RummyApplication::WebViewData page = *held;  // opening may drop the held record
-  current->showMessageDialog("Processing...");
-  openWebView(page.address, page.title);
-}
-
 void LoginScene::openWebView(const std::string& address, const std::string& title) {
   engine::Node* bg = background();
   if (!bg || !loginweb::isOpenablePage(address)) return;
@@ -73,7 +63,9 @@ void LoginScene::openWebViewLayer(const std::string& address) {
   if (!views.openPageLayer || !views.openPageLayer(this, kPageLayerZ, kPageViewTag, address)) openWebView(address, "");
 }
 
-void LoginScene::termsAndConditionLabelPressed(engine::Ref*) {
+void LoginScene::termsAndConditionLabelPressed(engine::Ref*) { openTermsPage(); }
+
+void LoginScene::openTermsPage() {
   journey("New_UI_TandC");
   openWebView(loginweb::termsPage(loginDomain_, GameHelper::getPlatform()), "Quandrelo Terms And Conditions");
 }

@@ -3,6 +3,7 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "LoginChecks.h"
 #include "LoginInfoPopup.h"
+#include "LoginScene.h"
 #include "LoginScreenHooks.h"
 #include "OtpLayer.h"
 #include "SignUpPopup.h"
@@ -24,15 +25,16 @@ void OtpLayer::createNewAccountWithDisplayName() {
   callbacks.submit = [this] { submitOtpBtnPressed(); };
   // Closing the form leaves the account list usable with nothing chosen.
   callbacks.close = [this] {
+    selectedAccount_ = Zuver_Ediriz::EmailIDStruct();
     if (auto* list = dynamic_cast<LoginInfoPopup*>(getChildByTag(LoginInfoPopup::kDimTag))) list->clearChoice();
   };
   callbacks.apply = [](const std::string& code) {
     if (app()) app()->showMessageDialogForOtp("Processing...");
     if (LoginScreenHooks::get().applyReferral) LoginScreenHooks::get().applyReferral(code);
   };
-  // The terms page joins with the web pages; the press is recorded as the login screen's is.
-  callbacks.terms = [] {
-    if (app()) app()->sendUserJourneyEvent("New_UI_TandC");
+  // The same terms page as the login screen's own link.
+  callbacks.terms = [this] {
+    if (auto* login = dynamic_cast<LoginScene*>(getParent())) login->openTermsPage();
   };
   const bool store = app() && app()->isgooglePlayStoreBuild();
   if (SignUpPopup* popup = SignUpPopup::create(portrait_, store, std::move(callbacks))) {

@@ -230,7 +230,8 @@ TEST_F(PauseResumeScenarioTest, TheLoginScreenKeepsItsCountdownTimeAndRecomputes
     EXPECT_LE(stored, after);
   }
   app->applicationWillEnterForeground();
-  EXPECT_TRUE(app->isOtpTimerResyncPending());
+  // The countdown shown was corrected at once: a rebuild does not correct it again.
+  EXPECT_FALSE(app->isOtpTimerResyncPending());
   EXPECT_EQ(loadingDialog(), nullptr);
 }
 

@@ -18,6 +18,9 @@
 #include "tests/Classes/app/SessionTestSupport.h"
 #include "velmo/GameHelper.h"
 #include "velmo/LuaHelper.h"
+#include "Classes/model/Card.h"
+#include "xmpp/records/GroupingFeatureStruct.h"
+#include "xmpp/records/InvalidDeclareResult.h"
 #include "xmpp/records/TableInfoStruct.h"
 #include "xmpp/session/CFriend.h"
 #include "engine/core/EventDispatcher.h"
@@ -219,6 +222,51 @@ TEST_F(SessionEventsTest, AnAskedLogoutGoesStraightToTheLoginScreen) {
   EXPECT_TRUE(logOf("maintenance").empty());
   driver_->advance(4.0);
   EXPECT_TRUE(logOf("popup").empty());
+}
+
+// What one account leaves must not reach the next: its pending join, its
+// grouping record, its invitations, its invalid declaration, and after the
+// player's own logout its bonus. A lost connection keeps the bonus for the
+// reconnect; the login screen alone empties the invitation list.
+TEST_F(SessionEventsTest, ALogoutForgetsTheLastAccountsStateAndAnAskedOneItsBonus) {
+  for (const bool asked : {false, true}) {
+    SCOPED_TRACE(asked ? "asked logout" : "lost connection");
+    session_->app->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Asha", "asha", "asha@rummy.test", "online"));
+    app_->setNextBonuxTimeoutTime(50);
+    app_->setShowBonusFlag(true);
+    app_->setIsRequestedForJoinTable(true);
+    app_->OnGroupingFeatureInfoReceived(new Zuver_Ediriz::GroupingFeatureStruct());
+    auto* invite = new CPPInviteReceived();
+    invite->tableid = "pt1@game.rummy.test";
+    invite->sender = "asha@rummy.test";
+    app_->OnFriendInvitationReceived(invite);
+    ASSERT_NE(app_->getInvitationList(), nullptr);
+    ASSERT_EQ(app_->getInvitationList()->size(), 1u);
+    Zuver_Ediriz::InvalidDeclareResult declaration;
+    const Card card(5);
+    app_->storeInvalidDeclareData(&declaration, &card);
+    ASSERT_TRUE(app_->hasInvalidDeclareData());
+
+    app_->OnLoggedOut(0, 0, asked, false);
+    EXPECT_FALSE(app_->getIsRequestedForJoinTable());
+    EXPECT_EQ(app_->getGroupingFeatureStruct(), nullptr);
+    EXPECT_EQ(app_->getInvitationList(), nullptr);
+    EXPECT_FALSE(app_->hasInvalidDeclareData());
+    EXPECT_EQ(app_->isShowBonus(), !asked);
+    app_->OnLoggedOut(0, 0, true, false);  // ends a reconnect cycle
+  }
+}
+
+TEST_F(SessionEventsTest, TheLoginScreenDeletesTheHeldInvitationsAndKeepsTheList) {
+  session_->app->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Asha", "asha", "asha@rummy.test", "online"));
+  auto* invite = new CPPInviteReceived();
+  invite->tableid = "pt1@game.rummy.test";
+  invite->sender = "asha@rummy.test";
+  app_->OnFriendInvitationReceived(invite);
+  ASSERT_EQ(app_->getInvitationList()->size(), 1u);
+  app_->showLoginScene();
+  ASSERT_NE(app_->getInvitationList(), nullptr);
+  EXPECT_TRUE(app_->getInvitationList()->empty());
 }
 
 TEST_F(SessionEventsTest, WithNoServerLeftTheMaintenancePageIsAskedBeforeAReconnect) {
