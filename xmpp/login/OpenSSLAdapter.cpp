@@ -23,6 +23,12 @@ namespace {
 
 constexpr char kCipherList[] = "ALL:!SHA256:!SHA384:!aPSK:!ECDSA+SHA1:!ADH:!LOW:!EXP:!MD5:!3DES";
 constexpr int kVerifyDepth = 4;
+// The key-exchange groups offered, X25519 first: the client's first message
+// carries a key share of the first group only, and the machine's OpenSSL
+// settings may put a slower group first (P-384 costs the client about 2 ms a
+// handshake, X25519 a tenth of that). A server that takes none of X25519
+// asks for another offered group (a HelloRetryRequest).
+constexpr char kGroupsList[] = "X25519:P-256:P-384:P-521";
 constexpr int kBioTypeSocket = 1043;  // the value of OpenSSL's BIO-pair type
 constexpr uint32_t kMsgConnected = 1;   // the deferred connect event
 constexpr uint32_t kMsgPeerClosed = 2;  // the close event after the peer's close_notify
@@ -206,6 +212,7 @@ SSL_CTX* ContextWithStore(X509_STORE* store) {
   SSL_CTX_set1_cert_store(context, store);
   SSL_CTX_set_verify_depth(context, kVerifyDepth);
   SSL_CTX_set_cipher_list(context, kCipherList);
+  SSL_CTX_set1_groups_list(context, kGroupsList);
   // The verify mode stays "none": OpenSSL still verifies the chain and keeps
   // the result, which SSLPostConnectionCheck requires to be success.
   return context;

@@ -15,10 +15,10 @@
 // handshake looks the roots up again, so a change applies to the next
 // handshake; the context of the last handshake serves the next one while its
 // roots are still the ones in force, and a new one is made (and kept) when
-// they are not. The roots are decoded once per process: every context shares one
-// certificate store of the built-in set, or, with an extra file, one store of
-// the built-in set plus that file's roots (made again when the file's content
-// changes).
+// they are not. The roots are decoded once per process: every context shares
+// one certificate store of the built-in set, or, with an extra file, one store
+// of the built-in set plus that file's roots (made again when the file's
+// content changes). Key exchange: X25519 first, then P-256, P-384, P-521.
 //
 // The peer ending TLS in order (close_notify) closes the adapter: Recv
 // answers would-block, as a plain socket does at the end of the stream, and

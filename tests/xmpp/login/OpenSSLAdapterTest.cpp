@@ -197,6 +197,31 @@ TEST_F(OpenSSLAdapterTest, TrustedServerForTheHostIsAcceptedAndCarriesData) {
   EXPECT_EQ(client.adapter()->Send("", 0), 0);
 }
 
+TEST_F(OpenSSLAdapterTest, TheKeyExchangeIsX25519WhereTheServerTakesItAndAnotherOfferedGroupElsewhere) {
+  struct Case {
+    const char* what;
+    std::string serverGroups;
+    int expected;
+  } cases[] = {
+      {"server's own choice", "", NID_X25519},
+      {"server preferring P-384 too", "P-384:X25519", NID_X25519},
+      {"P-384 alone", "P-384", NID_secp384r1},
+      {"P-256 alone", "P-256", NID_X9_62_prime256v1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TlsTestServer server(authority_.Issue("server", {"localhost"}), TlsTestServer::Mode::kPingPong,
+                         c.serverGroups);
+    TlsClient client(&thread_);
+    ASSERT_EQ(client.adapter()->StartSSL("localhost", false), 0);
+    client.Run(server.port());
+    server.Join();
+    EXPECT_TRUE(client.connected);
+    EXPECT_EQ(client.received, "pong");
+    EXPECT_EQ(server.negotiated_group(), c.expected);
+  }
+}
+
 TEST_F(OpenSSLAdapterTest, WrongHostUntrustedAndNamelessServersAreRefused) {
   struct Case {
     const char* what;
