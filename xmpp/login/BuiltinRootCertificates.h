@@ -14,6 +14,7 @@
 #include <cstddef>
 
 struct ssl_ctx_st;
+struct x509_store_st;
 
 namespace talk_base {
 
@@ -39,6 +40,10 @@ BuiltinRootCertificateSet BuiltinRootCertificates();
 // leaves the context's own store as it was. Loads the generated set unless a
 // test replaced it.
 bool LoadBuiltinSSLRootCertificates(ssl_ctx_st* context);
+
+// The same shared store, with a reference for the caller (X509_STORE_free
+// drops it); null when no root is in it.
+x509_store_st* AcquireBuiltinRootStore();
 
 // Makes LoadBuiltinSSLRootCertificates load `roots` instead of the
 // generated set (the set is copied; the certificates it points to are

@@ -57,21 +57,25 @@ X509_STORE* DecodeIntoStore(const BuiltinRootCertificateSet& set, size_t* added)
 
 }  // namespace
 
-bool LoadBuiltinSSLRootCertificates(SSL_CTX* context) {
-  X509_STORE* store = nullptr;
-  {
-    std::lock_guard<std::mutex> lock(SharedMutex());
-    SharedRoots& shared = Shared();
-    if (!shared.store) {
-      shared.store = DecodeIntoStore(shared.replaced ? shared.replacement : BuiltinRootCertificates(),
-                                     &shared.added);
-    }
-    if (!shared.store || shared.added == 0) return false;
-    store = shared.store;
-    // The context's reference is taken under the lock, so a replacement
-    // that drops ours cannot free the store first.
-    SSL_CTX_set1_cert_store(context, store);
+X509_STORE* AcquireBuiltinRootStore() {
+  std::lock_guard<std::mutex> lock(SharedMutex());
+  SharedRoots& shared = Shared();
+  if (!shared.store) {
+    shared.store = DecodeIntoStore(shared.replaced ? shared.replacement : BuiltinRootCertificates(),
+                                   &shared.added);
   }
+  if (!shared.store || shared.added == 0) return nullptr;
+  // The caller's reference is taken under the lock, so a replacement that
+  // drops ours cannot free the store first.
+  X509_STORE_up_ref(shared.store);
+  return shared.store;
+}
+
+bool LoadBuiltinSSLRootCertificates(SSL_CTX* context) {
+  X509_STORE* store = AcquireBuiltinRootStore();
+  if (!store) return false;
+  SSL_CTX_set1_cert_store(context, store);
+  X509_STORE_free(store);
   return true;
 }
 

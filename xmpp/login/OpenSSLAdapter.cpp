@@ -23,6 +23,12 @@ namespace {
 
 constexpr char kCipherList[] = "ALL:!SHA256:!SHA384:!aPSK:!ECDSA+SHA1:!ADH:!LOW:!EXP:!MD5:!3DES";
 constexpr int kVerifyDepth = 4;
+// The key-exchange groups offered, X25519 first: the client's first message
+// carries a key share of the first group only, and the machine's OpenSSL
+// settings may put a slower group first (P-384 costs the client about 2 ms a
+// handshake, X25519 a tenth of that). A server that takes none of X25519
+// asks for another offered group (a HelloRetryRequest).
+constexpr char kGroupsList[] = "X25519:P-256:P-384:P-521";
 constexpr int kBioTypeSocket = 1043;  // the value of OpenSSL's BIO-pair type
 constexpr uint32_t kMsgConnected = 1;   // the deferred connect event
 constexpr uint32_t kMsgPeerClosed = 2;  // the close event after the peer's close_notify
@@ -149,14 +155,15 @@ X509_STORE* CopyWithFile(X509_STORE* builtin, const std::string& file, bool* loa
   return store;
 }
 
-// Gives `context` the built-in set (already in its store) plus the PEM roots
-// of `file`, as a store shared with every context naming the same content.
-void LoadExtraRootCertificates(SSL_CTX* context, const std::string& file) {
-  if (file.empty()) return;
+// The store a context gets: `builtin` alone, or with the PEM roots of
+// `file`, as a store shared with every context naming the same content.
+// Referenced for the caller; takes the caller's reference to `builtin`.
+X509_STORE* RootsStore(X509_STORE* builtin, const std::string& file) {
+  if (file.empty()) return builtin;
   std::string content;
   bool loaded = false;
+  X509_STORE* store = builtin;
   if (ReadWholeFile(file, &content)) {
-    X509_STORE* builtin = SSL_CTX_get_cert_store(context);
     std::lock_guard<std::mutex> lock(ExtraMutex());
     ExtraStore& extra = Extra();
     if (extra.builtin != builtin || extra.file != file || extra.content != content) {
@@ -169,12 +176,59 @@ void LoadExtraRootCertificates(SSL_CTX* context, const std::string& file) {
       extra.store = CopyWithFile(builtin, file, &extra.loaded);
     }
     loaded = extra.loaded;
-    if (extra.store) SSL_CTX_set1_cert_store(context, extra.store);
+    if (extra.store) {
+      X509_STORE_up_ref(extra.store);
+      store = extra.store;
+      X509_STORE_free(builtin);
+    }
   }
   if (!loaded) {
     velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, "Unable to add certificate.",
                                         "\t");
   }
+  return store;
+}
+
+// The store of the roots in force now (referenced), or null, logged, when no
+// built-in root loads.
+X509_STORE* CurrentRootsStore() {
+  X509_STORE* builtin = AcquireBuiltinRootStore();
+  if (!builtin) {
+    velmo::Log::getInstance()->writeLog(
+        velmo::Log::LOG_ERROR,
+        "SSL_CTX creation failed: Failed to load any trusted ssl root certificates.", "\t");
+    return nullptr;
+  }
+  return RootsStore(builtin, OpenSSLAdapter::GetRootCertificates().extra_file);
+}
+
+// A new context holding `store`.
+SSL_CTX* ContextWithStore(X509_STORE* store) {
+  SSL_CTX* context = SSL_CTX_new(TLS_method());
+  if (!context) {
+    ERR_get_error();
+    return nullptr;
+  }
+  SSL_CTX_set1_cert_store(context, store);
+  SSL_CTX_set_verify_depth(context, kVerifyDepth);
+  SSL_CTX_set_cipher_list(context, kCipherList);
+  SSL_CTX_set1_groups_list(context, kGroupsList);
+  // The verify mode stays "none": OpenSSL still verifies the chain and keeps
+  // the result, which SSLPostConnectionCheck requires to be success.
+  return context;
+}
+
+// The context of the last connection, kept for the next: making one costs
+// more than the rest of a handshake's set-up. Its store is referenced by it,
+// so a store of other roots never takes its address. Guarded by KeptMutex.
+std::mutex& KeptMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+SSL_CTX*& KeptContext() {
+  static SSL_CTX* context = nullptr;
+  return context;
 }
 
 }  // namespace
@@ -212,24 +266,30 @@ OpenSSLAdapter::RootCertificates OpenSSLAdapter::GetRootCertificates() {
 }
 
 SSL_CTX* OpenSSLAdapter::CreateContext() {
-  SSL_CTX* context = SSL_CTX_new(TLS_method());
-  if (!context) {
-    ERR_get_error();
-    return nullptr;
-  }
-  if (!LoadBuiltinSSLRootCertificates(context)) {
-    velmo::Log::getInstance()->writeLog(
-        velmo::Log::LOG_ERROR,
-        "SSL_CTX creation failed: Failed to load any trusted ssl root certificates.", "\t");
-    SSL_CTX_free(context);
-    return nullptr;
-  }
-  LoadExtraRootCertificates(context, GetRootCertificates().extra_file);
-  SSL_CTX_set_verify_depth(context, kVerifyDepth);
-  SSL_CTX_set_cipher_list(context, kCipherList);
-  // The verify mode stays "none": OpenSSL still verifies the chain and keeps
-  // the result, which SSLPostConnectionCheck requires to be success.
+  X509_STORE* store = CurrentRootsStore();
+  if (!store) return nullptr;
+  SSL_CTX* context = ContextWithStore(store);
+  X509_STORE_free(store);
   return context;
+}
+
+SSL_CTX* OpenSSLAdapter::AcquireContext() {
+  X509_STORE* store = CurrentRootsStore();
+  if (!store) return nullptr;
+  std::lock_guard<std::mutex> lock(KeptMutex());
+  SSL_CTX*& kept = KeptContext();
+  if (!kept || SSL_CTX_get_cert_store(kept) != store) {
+    SSL_CTX* context = ContextWithStore(store);
+    if (context) {
+      SSL_CTX_free(kept);
+      kept = context;
+    }
+  }
+  const bool current = kept && SSL_CTX_get_cert_store(kept) == store;
+  X509_STORE_free(store);
+  if (!current) return nullptr;
+  SSL_CTX_up_ref(kept);
+  return kept;
 }
 
 int OpenSSLAdapter::StartSSL(const char* hostname, bool restartable) {
@@ -279,7 +339,7 @@ void OpenSSLAdapter::RaiseConnected() {
 }
 
 int OpenSSLAdapter::BeginSSL() {
-  ssl_ctx_ = CreateContext();
+  ssl_ctx_ = AcquireContext();
   BIO* bio = ssl_ctx_ ? BIO_new(SocketBioMethod()) : nullptr;
   if (bio) BIO_set_data(bio, socket());
   ssl_ = bio ? SSL_new(ssl_ctx_) : nullptr;

@@ -11,12 +11,14 @@
 //
 // Trusted roots: the built-in set (BuiltinRootCertificates.h) and nothing
 // else from the system; tests and local runs add their test authority as a
-// PEM file of extra roots, set process-wide with SetRootCertificates. A
-// fresh context is made for each handshake, so a change applies to the next
-// handshake. The roots are decoded once per process: every context shares one
-// certificate store of the built-in set, or, with an extra file, one store of
-// the built-in set plus that file's roots (made again when the file's content
-// changes).
+// PEM file of extra roots, set process-wide with SetRootCertificates. Each
+// handshake looks the roots up again, so a change applies to the next
+// handshake; the context of the last handshake serves the next one while its
+// roots are still the ones in force, and a new one is made (and kept) when
+// they are not. The roots are decoded once per process: every context shares
+// one certificate store of the built-in set, or, with an extra file, one store
+// of the built-in set plus that file's roots (made again when the file's
+// content changes). Key exchange: X25519 first, then P-256, P-384, P-521.
 //
 // The peer ending TLS in order (close_notify) closes the adapter: Recv
 // answers would-block, as a plain socket does at the end of the stream, and
@@ -65,9 +67,11 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   // The roots trusted from the next handshake on; any thread.
   static void SetRootCertificates(const RootCertificates& roots);
   static RootCertificates GetRootCertificates();
-  // A context as a handshake gets one (its store holds the roots above);
-  // the caller frees it with SSL_CTX_free. Null when no root loads.
+  // A context as a handshake gets one (its store holds the roots above),
+  // new or the kept one; the caller frees it with SSL_CTX_free. Null when no
+  // root loads.
   static ssl_ctx_st* CreateContextForTesting() { return CreateContext(); }
+  static ssl_ctx_st* AcquireContextForTesting() { return AcquireContext(); }
 
   // -1 unless in SSL_NONE. Keeps `hostname` (checked against the server's
   // certificate and sent as server name indication) and `restartable`;
@@ -111,7 +115,13 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   void PeerClosedInOrder();
   int IoResult(int code, int other_want, bool* needs_other);
   bool SSLPostConnectionCheck();
+  // A new context holding the roots in force (see the top); null, logged,
+  // when no built-in root loads.
   static ssl_ctx_st* CreateContext();
+  // The same, as the context of the last connection when its roots are the
+  // ones in force still (every connection's roots are looked up again),
+  // else a new one kept for the next; referenced for the caller.
+  static ssl_ctx_st* AcquireContext();
 
   SSLState state_ = SSL_NONE;
   bool ssl_read_needs_write_ = false;

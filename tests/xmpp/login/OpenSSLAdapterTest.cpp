@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -194,6 +195,31 @@ TEST_F(OpenSSLAdapterTest, TrustedServerForTheHostIsAcceptedAndCarriesData) {
   EXPECT_EQ(server.server_name(), "localhost");
   EXPECT_EQ(client.adapter()->ssl_state(), OpenSSLAdapter::SSL_CONNECTED);
   EXPECT_EQ(client.adapter()->Send("", 0), 0);
+}
+
+TEST_F(OpenSSLAdapterTest, TheKeyExchangeIsX25519WhereTheServerTakesItAndAnotherOfferedGroupElsewhere) {
+  struct Case {
+    const char* what;
+    std::string serverGroups;
+    int expected;
+  } cases[] = {
+      {"server's own choice", "", NID_X25519},
+      {"server preferring P-384 too", "P-384:X25519", NID_X25519},
+      {"P-384 alone", "P-384", NID_secp384r1},
+      {"P-256 alone", "P-256", NID_X9_62_prime256v1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TlsTestServer server(authority_.Issue("server", {"localhost"}), TlsTestServer::Mode::kPingPong,
+                         c.serverGroups);
+    TlsClient client(&thread_);
+    ASSERT_EQ(client.adapter()->StartSSL("localhost", false), 0);
+    client.Run(server.port());
+    server.Join();
+    EXPECT_TRUE(client.connected);
+    EXPECT_EQ(client.received, "pong");
+    EXPECT_EQ(server.negotiated_group(), c.expected);
+  }
 }
 
 TEST_F(OpenSSLAdapterTest, WrongHostUntrustedAndNamelessServersAreRefused) {
@@ -445,6 +471,63 @@ TEST_F(OpenSSLAdapterTest, EveryContextHoldsTheBuiltInSetAndTheExtraRootsOfItsSe
   EXPECT_EQ(store(missing), store(plain));
   EXPECT_EQ(StoredCount(plain.get()), builtin);
   EXPECT_FALSE(Holds(plain.get(), first));
+}
+
+TEST_F(OpenSSLAdapterTest, AHandshakeReusesTheLastContextOnlyWhileItsRootsAreStillInForce) {
+  using Ctx = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+  auto acquire = [] { return Ctx(OpenSSLAdapter::AcquireContextForTesting(), &SSL_CTX_free); };
+  const size_t builtin = BuiltinRootCertificates().count;
+  TestAuthority other;
+  ASSERT_TRUE(other.ok());
+  const std::string first = authority_.ca_file();
+  const std::string copy = other.folder() + "/copy.pem";
+  std::filesystem::copy_file(other.ca_file(), copy);
+
+  OpenSSLAdapter::SetRootCertificates({first});
+  Ctx extra = acquire(), extraAgain = acquire();
+  ASSERT_TRUE(extra && extraAgain);
+  EXPECT_EQ(extra.get(), extraAgain.get());
+  EXPECT_EQ(StoredCount(extra.get()), builtin + 1);
+  EXPECT_TRUE(Holds(extra.get(), first));
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string holds;     // the extra root the next context holds, or none
+    std::string notHolds;  // an extra root it must not hold
+  } cases[] = {
+      {"other roots named", [&] { OpenSSLAdapter::SetRootCertificates({copy}); }, other.ca_file(), first},
+      {"same path, other content",
+       [&] { std::filesystem::copy_file(first, copy, std::filesystem::copy_options::overwrite_existing); },
+       first, other.ca_file()},
+      {"no extra roots", [&] { OpenSSLAdapter::SetRootCertificates({}); }, "", first},
+  };
+  Ctx previous = std::move(extra);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    Ctx next = acquire(), nextAgain = acquire();
+    ASSERT_TRUE(next && nextAgain);
+    EXPECT_NE(next.get(), previous.get());
+    EXPECT_EQ(next.get(), nextAgain.get());
+    EXPECT_EQ(StoredCount(next.get()), builtin + (c.holds.empty() ? 0 : 1));
+    if (!c.holds.empty()) {
+      EXPECT_TRUE(Holds(next.get(), c.holds));
+    }
+    EXPECT_FALSE(Holds(next.get(), c.notHolds));
+    previous = std::move(next);
+  }
+  EXPECT_TRUE(Holds(extraAgain.get(), first));  // a context in use keeps its roots
+
+  // Another built-in set: a new context with it; none when no root loads.
+  const BuiltinRootCertificateSet none{nullptr, 0};
+  SetBuiltinRootCertificatesForTesting(&none);
+  EXPECT_FALSE(acquire());
+  SetBuiltinRootCertificatesForTesting(nullptr);
+  Ctx restored = acquire();
+  ASSERT_TRUE(restored);
+  EXPECT_NE(restored.get(), previous.get());
+  EXPECT_EQ(StoredCount(restored.get()), builtin);
 }
 
 TEST_F(OpenSSLAdapterTest, InstallMakesItTheAdapterOfTalkBase) {

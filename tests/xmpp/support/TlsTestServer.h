@@ -16,6 +16,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "TestAuthority.h"
 
@@ -33,7 +34,10 @@ class TlsTestServer {
                          // connection open until the client hangs up
   };
 
-  explicit TlsTestServer(const CertFiles& files, Mode mode = Mode::kPingPong) : mode_(mode) {
+  // `groups`: the key-exchange groups the server accepts, in OpenSSL's list
+  // form ("P-384"); empty: OpenSSL's choice.
+  explicit TlsTestServer(const CertFiles& files, Mode mode = Mode::kPingPong, std::string groups = "")
+      : mode_(mode), groups_(std::move(groups)) {
     // OpenSSL writes to the plain descriptor: a client that hung up must
     // not kill the test with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
@@ -63,6 +67,8 @@ class TlsTestServer {
   bool handshake_ok() const { return handshake_ok_; }
   const std::string& received() const { return received_; }
   const std::string& server_name() const { return server_name_; }
+  // The key-exchange group of the handshake (an OpenSSL NID), 0 when none.
+  int negotiated_group() const { return negotiated_group_; }
   // After Join, in mode kByeAndCloseNotify: the client hung up before the
   // limit.
   bool client_hung_up() const { return client_hung_up_; }
@@ -76,10 +82,12 @@ class TlsTestServer {
     SSL_CTX* context = SSL_CTX_new(TLS_server_method());
     SSL_CTX_use_certificate_file(context, files.cert.c_str(), SSL_FILETYPE_PEM);
     SSL_CTX_use_PrivateKey_file(context, files.key.c_str(), SSL_FILETYPE_PEM);
+    if (!groups_.empty()) SSL_CTX_set1_groups_list(context, groups_.c_str());
     SSL* ssl = SSL_new(context);
     SSL_set_fd(ssl, connection);
     if (SSL_accept(ssl) == 1) {
       handshake_ok_ = true;
+      negotiated_group_ = SSL_get_negotiated_group(ssl);
       if (const char* name = SSL_get_servername(ssl, TLSEXT_NAMETYPE_host_name)) server_name_ = name;
       Converse(ssl, connection);
     }
@@ -114,6 +122,7 @@ class TlsTestServer {
   }
 
   Mode mode_;
+  std::string groups_;
   int listener_ = -1;
   int port_ = 0;
   std::thread thread_;
@@ -121,6 +130,7 @@ class TlsTestServer {
   bool client_hung_up_ = false;
   std::string received_;
   std::string server_name_;
+  int negotiated_group_ = 0;
 };
 
 }  // namespace rummy_test
