@@ -129,15 +129,28 @@ TEST_F(LobbyConfigurationTest, WhatTheConfigurationLeavesOffStaysOff) {
 }
 
 TEST_F(LobbyConfigurationTest, ALinkThatArrivedBeforeTheLobbyRunsWithTheConfiguration) {
-  // The phone hands the link over at launch, long before the lobby.
-  velmo::DeviceHelper::getInstance()->onMessageFromIntentRecieved({{"play_private", "true"}});
-  driver_->tick();
-  runLobby();
-  EXPECT_EQ(child(MainScene::kPrivateDialogTag), nullptr);
-  const Zuver_Ediriz::GameStuffStruct config;
-  app_->OnGetRummyGameStuffSuccess(&config);
-  driver_->tick();
-  EXPECT_NE(child(MainScene::kPrivateDialogTag), nullptr) << "the private table dialog opens on the lobby";
+  const struct {
+    const char* key;
+    const char* value;
+    int tag;  // what opens on the lobby
+  } links[] = {
+      {"play_private", "true", MainScene::kPrivateDialogTag},  // the private table dialog
+      {"tutorial", "interactive", 7001},                        // the 13-card tutorial offer, 0.3 s later
+  };
+  for (const auto& link : links) {
+    // The phone hands the link over at launch, long before the lobby.
+    velmo::DeviceHelper::getInstance()->onMessageFromIntentRecieved({{link.key, link.value}});
+    driver_->tick();
+    runLobby();
+    EXPECT_EQ(child(link.tag), nullptr) << link.key;
+    const Zuver_Ediriz::GameStuffStruct config;
+    app_->OnGetRummyGameStuffSuccess(&config);
+    driver_->advance(0.5);
+    EXPECT_NE(child(link.tag), nullptr) << link.key << " opens on the lobby";
+    app_->setDeepLinkValue({});
+    app_->setInteractiveTutorialStarted(false);
+    app_->setLayerState(0);
+  }
 }
 
 TEST_F(LobbyConfigurationTest, AnOpenPointsChooserShowsTheBalanceAfterADeposit) {
