@@ -23,6 +23,7 @@
 #include "tests/Classes/support/ScreenHarness.h"
 #include "velmo/DeviceHelper.h"
 #include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/records/PlayerInfoUpdateStruct.h"
 #include "xmpp/records/PlayerTableInfo.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
 
@@ -34,7 +35,11 @@ class PictureRecordingApplication : public ScreenRecordingApplication {
   void downloadImage(const std::string& address, const std::string& action) override {
     pictures.emplace_back(address, action);
   }
+  void downloadSpriteForRefreshPlayerAvtar(const std::string& address, engine::Sprite* sprite) override {
+    avatars.emplace_back(address, sprite);
+  }
   std::vector<std::pair<std::string, std::string>> pictures;
+  std::vector<std::pair<std::string, engine::Sprite*>> avatars;
 };
 
 class LobbyConfigurationTest : public ScreenHarness {
@@ -293,6 +298,27 @@ TEST_F(LobbyConfigurationTest, TheLeaderboardWaitsForItsList) {
   // Refreshes reach no popup when none is open, and change nothing.
   app_->refreshLeaderboard();
   app_->OnGetLeaderboardFriendInfoSuccess(nullptr);
+}
+
+// The player's own picture, once a player update names it, is fetched onto
+// the header's avatar instead of the default picture.
+TEST_F(LobbyConfigurationTest, TheAvatarTakesThePlayersOwnPicture) {
+  runLobby();
+  EXPECT_TRUE(recorder()->avatars.empty()) << "no update: the default picture";
+  auto* update = new Zuver_Ediriz::PlayerInfoUpdateStruct();
+  update->name = "Meera";
+  update->image = "https://web.test/meera.png";
+  update->imageChanged = true;
+  app_->updatePlayerInfoReceived(update);
+  driver_->tick();
+  ASSERT_FALSE(recorder()->avatars.empty());
+  EXPECT_EQ(recorder()->avatars.back().first, "https://web.test/meera.png");
+  EXPECT_EQ(recorder()->avatars.back().second, lobby()->getplayerAvtarSprite());
+  // A rebuilt lobby asks for it again.
+  recorder()->avatars.clear();
+  runLobby();
+  ASSERT_FALSE(recorder()->avatars.empty());
+  EXPECT_EQ(recorder()->avatars.back().second, lobby()->getplayerAvtarSprite());
 }
 
 }  // namespace
