@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
 
+class AppLobbyScreen;
 class CFriend;
 class ChatSqliteHelper;
 class CMainApp;
@@ -159,7 +161,9 @@ class RummyApplication : private engine::Application,
   // The user's own contact record, or none before login. The application owns it.
   virtual const CFriend* getMineInfo() const { return m_mineInfo.get(); }
   virtual void setMineInfo(std::unique_ptr<CFriend> mine);
-  virtual std::string getMyName() const { return m_myName; }
+  // The name set with setMyName, else the stored "UserScreenName" the login
+  // and the player updates keep, else "Guest" (RummyApplication_Money.cpp).
+  virtual std::string getMyName() const;
   virtual void setMyName(const std::string& name) { m_myName = name; }
   virtual std::string getMyMoney() const { return m_myMoney; }
   virtual void setMyMoney(const std::string& money) { m_myMoney = money; }
@@ -1147,6 +1151,9 @@ class RummyApplication : private engine::Application,
   // The first update is copied; later ones overwrite its name and picture only.
   void setPlayerInfoUpdateStruct(const Zuver_Ediriz::PlayerInfoUpdateStruct& info);
   const Zuver_Ediriz::PlayerInfoUpdateStruct* getPlayerInfoUpdateStruct() const;
+  // Fetches the held banner picture (the address given is not used) and, once
+  // it is in the cache, redraws the lobby's avatar with it; the text is freed.
+  void OnBannerImageUrlReceived(std::string* url) override;
 
   // ---- Friends, avatars and vCards (RummyApplication_Friends.cpp, FriendsMerge.h) ----
   // Merges a friends push (borrowed) into the session's friend store: the
@@ -2015,6 +2022,11 @@ class RummyApplication : private engine::Application,
   const Zuver_Ediriz::AddFundDataStruct* getAddFundsRelatedInfo() const { return m_addFundsRelatedInfo.get(); }
   std::string getAddFundBtnStatus() const;
   void setAddFundsRelatedData(const Zuver_Ediriz::GameStuffStruct& record);
+  // The lobby's widgets the configuration turns on; each does nothing unless the lobby runs.
+  void showRewardsBtnMainScene();
+  void showNotificationButtonMainscene(const std::string& count);
+  void showRulesButtonMainscene();
+  void showVipBtnMainScene(const std::string& pictureAddress, bool shown);
   // The rules paragraphs for the current table, or null without a configuration.
   const std::vector<Zuver_Ediriz::GameRulesStruct>* getRummyGameInfoRules() const;
   static std::string convertRulesVectorToString(const std::vector<std::string>& lines);
@@ -2185,7 +2197,7 @@ class RummyApplication : private engine::Application,
   std::unique_ptr<RummyGame> m_rummyGame;
   std::unique_ptr<RummyViewController> m_tableController;
   std::unique_ptr<CFriend> m_mineInfo;
-  std::string m_myName;
+  std::optional<std::string> m_myName;  // set only by setMyName
   std::string m_myMoney;
   std::string m_myLevel;
   std::string m_poolType;
@@ -2333,6 +2345,11 @@ class RummyApplication : private engine::Application,
   void postSessionIdRequest(const std::string& latitude, const std::string& longitude);
   void reportNotificationStatus(const char* status, bool serverReply);
   void scheduleOncePopup(const char* key, float delay, std::function<void()> show);
+
+  // -- configuration steps (RummyApplication_Config.cpp) --
+  AppLobbyScreen* configuredLobby() const;
+  void refreshLobbyAfterConfiguration(const Zuver_Ediriz::GameStuffStruct& config);
+  void offerWelcomePopupFromConfiguration(const Zuver_Ediriz::GameStuffStruct& config);
 
   // -- configuration state --
   std::shared_ptr<Zuver_Ediriz::GameStuffStruct> m_gameStuff;  // sole owner; shared_ptr for the incomplete type

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "AppLobbyScreen.h"
 #include "RummyApplication.h"
 #include "RummyViewController.h"
+#include "engine/core/Node.h"
 #include "engine/core/UserDefault.h"
 #include "Classes/model/RummyGame.h"
 #include "velmo/AnalyticsManager.h"
@@ -13,6 +15,7 @@
 #include "xmpp/records/AddFundDataStruct.h"
 #include "xmpp/records/GameRulesStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/records/WelcomePopupDataStruct.h"
 
 namespace {
 
@@ -47,7 +50,9 @@ void RummyApplication::OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffS
   }
   m_showingVideoBtn = record->show_video;
   m_gameStuff = std::make_shared<Zuver_Ediriz::GameStuffStruct>(record);
-  const Zuver_Ediriz::GameStuffStruct& config = *m_gameStuff;
+  // Held for the whole reply: a screen called below may lead to a new reply.
+  const std::shared_ptr<const Zuver_Ediriz::GameStuffStruct> kept = m_gameStuff;
+  const Zuver_Ediriz::GameStuffStruct& config = *kept;
   m_tutorialWatchedStatus = config.tutorial_screen_status;
   m_tierWatchedStatus = config.tier_selection_popup_show;
   m_tierType = config.tier_selection_status;
@@ -58,6 +63,7 @@ void RummyApplication::OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffS
     showForcePopupLayer();
   }
   m_bannerImgUrl = config.club_banner_url;
+  OnBannerImageUrlReceived(new std::string(m_bannerImgUrl));
   const std::pair<const char*, const std::string*> urls[] = {
       {"playerProfile", &config.profile_deeplink},        {"addFunds", &config.add_funds_url_deeplink},
       {"rewardsUrl", &config.rewards_url_deeplink},       {"rewardsHeader", &config.rewards_header},
@@ -78,13 +84,18 @@ void RummyApplication::OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffS
       setWebviewHeaderInfo({header.r, header.g, header.b, header.a, header.txtColor});
     }
   }
+  if (config.enableRewardsBtn == "true") showRewardsBtnMainScene();
+  if (!config.notificationUrl_deeplink.empty()) showNotificationButtonMainscene(config.unread_notification);
   setAddFundsRelatedData(config);
+  if (config.show_rules) showRulesButtonMainscene();
+  showVipBtnMainScene(config.vipbtnimageurl, config.vipbtn);
   m_vipCallBackString = config.vipbtntext.empty() ? std::string(kDefaultVipCallBack) : config.vipbtntext;
   if (store()->getStringForKey(kInfoHashKey, "") != config.quandreloinfo_hash) {
     store()->setStringForKey(kInfoHashKey, config.quandreloinfo_hash);
     store()->flush();
     if (config.quandreloinfo) getSignUpInfoFromPhp(true);
   }
+  refreshLobbyAfterConfiguration(config);
   // Copies: the script starts are virtual and must not read a record a later
   // reply might have replaced.
   const std::string cohorts = config.user_cohorts;
@@ -92,10 +103,64 @@ void RummyApplication::OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffS
   const std::string strength = config.rummy_hand_strength_lua, strengthHash = config.rummy_hand_strength_lua_hash;
   initializeLuaWithUrlAndHash(brain, brainHash);
   initializeLuaWithUrlAndHashForHandStrength(strength, strengthHash);
-  if (!getMainScene()) m_welcomePopUpRecieved = true;
+  offerWelcomePopupFromConfiguration(config);
   store()->setStringForKey(kCohortKey, cohorts);
   store()->flush();
+  if (m_lifeCycleHooks.processDeepLinkURL) m_lifeCycleHooks.processDeepLinkURL();
+  if (auto* chooser = dynamic_cast<AppPointsChooser*>(getMoneyRummyPointsTableInfoLayer())) {
+    removeMessageDialog();
+    chooser->UpdateValuesAfterDeposit();
+  }
   getActiveTableData();
+}
+
+AppLobbyScreen* RummyApplication::configuredLobby() const { return dynamic_cast<AppLobbyScreen*>(getMainScene()); }
+
+void RummyApplication::showRewardsBtnMainScene() {
+  if (AppLobbyScreen* lobby = configuredLobby()) lobby->createRewardsButton();
+}
+
+void RummyApplication::showNotificationButtonMainscene(const std::string& count) {
+  if (AppLobbyScreen* lobby = configuredLobby()) lobby->showUnreadNotificationBtn(count);
+}
+
+void RummyApplication::showRulesButtonMainscene() {
+  if (AppLobbyScreen* lobby = configuredLobby()) lobby->showRulesButton();
+}
+
+void RummyApplication::showVipBtnMainScene(const std::string& pictureAddress, bool shown) {
+  if (AppLobbyScreen* lobby = configuredLobby()) lobby->showVipBtn(pictureAddress, shown);
+}
+
+// The lobby's part of a new configuration: the messages button, the played
+// tables' buttons, the promotion pictures, the invite and add-funds buttons.
+void RummyApplication::refreshLobbyAfterConfiguration(const Zuver_Ediriz::GameStuffStruct& config) {
+  AppLobbyScreen* lobby = configuredLobby();
+  if (!lobby) return;
+  lobby->refresh();
+  if (m_showingVideoBtn) lobby->showPreviouslyPlayedVideosBtn();
+  // Copies: a picture already in the cache is handed to the lobby at once.
+  const std::vector<std::string> pictures = config.image_url, actions = config.action_url_deeplink;
+  for (std::size_t i = 0; i < pictures.size() && i < actions.size(); ++i) downloadImage(pictures[i], actions[i]);
+  lobby = configuredLobby();
+  if (!lobby) return;
+  if (getInviteFeatureInfoStruct()) lobby->showShareButton();
+  if (config.add_funds_status != "hidden") lobby->showAddFundsBtn();
+}
+
+// The welcome popup waits for the lobby; on the lobby it opens only over no
+// other screen and no forced popup.
+void RummyApplication::offerWelcomePopupFromConfiguration(const Zuver_Ediriz::GameStuffStruct& config) {
+  if (!getMainScene()) {
+    m_welcomePopUpRecieved = true;
+    return;
+  }
+  if (getLayerState() != appcore::kNoSubLayer || config.show_update_popup || config.show_mission_popup) return;
+  auto pages = std::make_unique<Zuver_Ediriz::WelcomePopupDataStruct>();
+  if (config.welcome_popup) pages->popups = *config.welcome_popup;
+  const bool showNow = config.welcome_popup_show;
+  welcomePopupDataInfoRecived(pages.release(), showNow);
+  if (!showNow) downloadWelcomePopupAssests(false);
 }
 
 void RummyApplication::OnGetRummyGameStuffError(const std::string&) {

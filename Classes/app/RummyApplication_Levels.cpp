@@ -132,7 +132,7 @@ std::string RummyApplication::getPoolInfo(const std::string& key) const {
 
 std::vector<int> RummyApplication::getNoOfPlayersForPool(const std::string& poolType) const {
   const Zuver_Ediriz::GameStuffStruct* config =
-      m_sessionSeams.gameConfiguration ? m_sessionSeams.gameConfiguration() : nullptr;
+      m_sessionSeams.gameConfiguration ? m_sessionSeams.gameConfiguration() : getGameStuff();
   const std::set<int> counts = appcore::playerCountsForPool(config ? &config->pool_player_button : nullptr, poolType);
   return std::vector<int>(counts.begin(), counts.end());
 }

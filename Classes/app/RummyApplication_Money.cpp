@@ -2,6 +2,7 @@
 
 #include "MoneyFormat.h"
 #include "RummyApplication.h"
+#include "engine/core/UserDefault.h"
 #include "velmo/GameHelper.h"
 
 namespace {
@@ -30,6 +31,12 @@ std::string RummyApplication::getnumberFormatedString(const std::string& message
 
 void RummyApplication::setMoney(const std::string& money) {
   setMyMoney(appcore::readDecimal(money) != 0.0 ? money : std::string("0"));
+}
+
+std::string RummyApplication::getMyName() const {
+  if (m_myName) return *m_myName;
+  const std::string stored = engine::UserDefault::getInstance()->getStringForKey("UserScreenName", "");
+  return stored.empty() ? std::string("Guest") : stored;
 }
 
 std::string RummyApplication::getMyMoneyInFormat() const { return getMoneyInFormat(getMyMoney()); }

@@ -383,3 +383,19 @@ void RummyApplication::dropPictureDownloadsAtLogout() {
   area.pendingButtonOrder.clear();
   area.buttonImagePaths.clear();
 }
+
+void RummyApplication::OnBannerImageUrlReceived(std::string* url) {
+  delete url;  // the held address is the one fetched
+  if (m_bannerImgUrl.empty()) return;
+  std::weak_ptr<bool> alive = m_contentAlive;
+  RummyApplication* self = this;
+  auto* request = new velmo::VRequest(
+      m_bannerImgUrl,
+      [self, alive](velmo::VResponse* response) {
+        if (alive.expired()) return;
+        if (!response || !response->data || response->data->empty() || response->isError) return;
+        if (AppSocialScreen* lobby = self->lobbySocialScreen()) lobby->refreshPlayerAvatar();
+      },
+      "BannerImage", false, 2592000 /* 30 days */, true);
+  velmo::WebManager::getInstance()->getWebPage(request);
+}

@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include "ScreensLobbyPages.h"
 #include "ScreensWebActions.h"
 
 #include "Classes/app/RummyApplication.h"
@@ -280,6 +281,7 @@ Screens* Screens::install(RummyApplication* app) {
   installLogin(app);
   web::WebArea::install(app);  // the web actions, pages and downloads
   screens_web::installWebScreenActions();  // what the web actions ask of the lobby and login screens
+  screens_lobby::installLobbyPages();      // the lobby's own web view
   // -- the login screen's pages open in the in-app web view --
   {
     LoginPageViews& views = LoginPageViews::get();

@@ -1,10 +1,13 @@
 #include "LobbyScreens.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Classes/app/RummyApplication.h"
 #include "xmpp/records/GameStuffStruct.h"
+#include "Classes/ui/common/ForceUpdateLayer.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "CreatePoolTable.h"
 #include "MTTNotificationInfoBanner.h"
 #include "MainScene.h"
@@ -160,6 +163,57 @@ void fillPictureHooks(RummyApplication& app) {
   app.setPictureHooks(std::move(hooks));
 }
 
+// The lobby's secondary screens that a rebuilt lobby (a rotation, a return
+// from the background) opens again from the recorded sub-layer code; the
+// codes of other screens go on to the reopeners filled before.
+void reopenOnLobby(RummyApplication& current, MainScene& lobby, SubLayer code) {
+  switch (code) {
+    case 2: current.showPointsTable("", false); break;
+    case 20: current.showPointsTable(TableSelectionLayer::kTwentyOneCards, false); break;
+    case 30: current.showPointsTable("", true); break;
+    case 31: current.showPointsTable(TableSelectionLayer::kTwentyOneCards, true); break;
+    case 4: current.createAndShowPoolSelectLayer(); break;
+    case 17:
+      lobby.showForcedUpdatePopup();
+      if (auto* update = dynamic_cast<ForceUpdateLayer*>(lobby.getForceUpdateLayer())) {
+        if (current.isApkDownloadStarted()) update->startDownloadApk();
+      }
+      break;
+    case 18: current.showInteractiveTutorialGame(); break;
+    case 19: current.show21InteractiveTutorialGame(); break;
+    case 21: lobby.start21CardTutorial(); break;
+    case 22: lobby.start13CardTutorial(); break;
+    case 23: lobby.userStartedTutorial(); break;
+    case 24: lobby.userStarted13CardTutorial(); break;
+    case 25: lobby.play21CardRummyNowCB(nullptr); break;
+    case 26: lobby.quandreloNowCB(nullptr); break;
+    case 27:
+      PopUpDialog::createPersonalisedTableShufflePopup("Table Shuffling", "Please wait, we are shuffling the tables", 1.0f,
+                                                       6000);
+      break;
+    default: break;
+  }
+}
+
+bool reopensOnLobby(SubLayer code) {
+  return code == 2 || code == 4 || (code >= 17 && code <= 27) || code == 30 || code == 31;
+}
+
+void fillReopenHook(RummyApplication& app) {
+  LifeCycleHooks life = app.getLifeCycleHooks();
+  auto earlier = life.reopenSubLayer;
+  life.reopenSubLayer = [earlier](SubLayer code, engine::Node* layer) {
+    RummyApplication* current = RummyApplication::getDelegate();
+    auto* lobby = dynamic_cast<MainScene*>(layer);
+    if (!reopensOnLobby(code) || !lobby || !current) {
+      if (earlier) earlier(code, layer);
+      return;
+    }
+    reopenOnLobby(*current, *lobby, code);
+  };
+  app.setLifeCycleHooks(std::move(life));
+}
+
 void fillPanelMakers(RummyApplication& app) {
   RummyApplication::LobbyPanelMakers makers = app.getLobbyPanelMakers();
   if (!makers.createPoolTable) {
@@ -192,6 +246,7 @@ void LobbyScreens::install(RummyApplication* app) {
   fillTournamentHooks(*app);
   fillLobbyHooks(*app);
   fillPanelMakers(*app);
+  fillReopenHook(*app);
 }
 
 void LobbyScreens::uninstall(RummyApplication* app) {

@@ -130,6 +130,7 @@ void MainScene::onEnter() {
   refreshPlayerAvatar();
   showPlayerMoney();
   showAddFundsBtn();
+  showPreviouslyPlayedTablesButton();
   const Zuver_Ediriz::GameStuffStruct* stuff = app ? app->getGameStuff() : nullptr;
   if (stuff) {
     const std::size_t pages = std::min(stuff->image_url.size(), stuff->action_url_deeplink.size());
@@ -138,6 +139,7 @@ void MainScene::onEnter() {
       if (engine::Node* invite = getChildByTag(kInviteButtonTag)) invite->setVisible(true);
     }
     showVipBtn(stuff->vipbtnimageurl, stuff->vipbtn);
+    if (app->getShowingVideoBtn()) showPreviouslyPlayedVideosBtn();
   }
   if (app) app->setPlaySettingsOpenSound(true);
 }

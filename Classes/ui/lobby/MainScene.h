@@ -30,9 +30,11 @@
 // through AppSocialScreen (MainScene_Social.cpp).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/app/AppLobbyScreen.h"
 #include "Classes/app/AppScreens.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "engine/core/EventKeyboard.h"
@@ -52,6 +54,7 @@ class MainScene : public engine::Layer,
                   public ScreenLayer,
                   public AppSocialScreen,
                   public AppStoreSceneLayer,
+                  public AppLobbyScreen,
                   public LobbyTableActions {
  public:
   static constexpr int kMyAccountButtonTag = 11;
@@ -64,6 +67,7 @@ class MainScene : public engine::Layer,
   static constexpr int kProfileButtonTag = 102;
   static constexpr int kAvatarClipTag = 110;
   static constexpr int kAvatarSpriteTag = 109;
+  static constexpr int kAvatarBannerTag = 111;  // the club banner inside the avatar 22
   static constexpr int kTournamentDialogTag = 110;
   static constexpr int kMessagesButtonTag = 117;
   static constexpr int kMessagesIconTag = 118;
@@ -75,6 +79,9 @@ class MainScene : public engine::Layer,
   static constexpr int kScrollDownTag = 201;
   static constexpr int kScrollUpTag = 202;
   static constexpr int kPromotionalGamesTag = 1313;
+  // The previously-played-videos buttons, shown when the configuration asks.
+  static constexpr int kPlayedVideosFirstTag = 5;
+  static constexpr int kPlayedVideosSecondTag = 6;
   static constexpr int kGuidedOverlayTag = 1017;
   static constexpr int kExitDialogTag = 3211;
   static constexpr int kForceUpdateLayerTag = 26;
@@ -226,13 +233,13 @@ class MainScene : public engine::Layer,
   bool getDeclarationCardLayer() const;
 
   // ---- Header (MainScene_Header.cpp) ----
-  void showAddFundsBtn();
+  void showAddFundsBtn() override;
   void addFundsBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void myAccountBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void MyInfoBackgroundCB(engine::Ref* sender);
   // The VIP-call button (tag 13), once, when the flag is set; the footer's
   // buttons make room for it. The picture address is not used.
-  void showVipBtn(const std::string& pictureAddress, bool shown);
+  void showVipBtn(const std::string& pictureAddress, bool shown) override;
   // The VIP-call popup (VipLayer, tag 12) on an ended touch.
   void openVipCallLayer(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   // The server's answer to an open VIP-call popup (none open: dropped).
@@ -249,11 +256,35 @@ class MainScene : public engine::Layer,
   static void setPictureChooser(std::function<void(int source)> choose);
 
   // ---- Footer (MainScene_Footer.cpp) ----
-  void showUnreadNotificationBtn(const std::string& count);
+  void showUnreadNotificationBtn(const std::string& count) override;
   void openNotificationPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-  void createRewardsButton();
+  void createRewardsButton() override;
   void RewardsButtonCB(engine::Ref* sender);
   void infoButtonPressed(engine::Ref* sender);
+  // ---- After the game configuration (AppLobbyScreen) ----
+  // The incoming-messages button again.
+  void refresh() override { updateIncomingMessageButton(); }
+  // The rules button is not part of this lobby: nothing changes.
+  void showRulesButton() override {}
+  // The invite button 141 shows.
+  void showShareButton() override;
+  // The previously-played-videos buttons (children 5 and 6) show when both exist.
+  void showPreviouslyPlayedVideosBtn() override;
+  // ---- Leaderboard and the played tables (MainScene_Leaderboard.cpp) ----
+  // The leaderboard popup (child 105, z 50) once the application holds a
+  // list; until then "Getting Leaderboard..." and a look again every second.
+  void showLeaderboardList();
+  // The open leaderboard popup, or null.
+  engine::Node* getLeaderboardLayer() const { return getChildByTag(kLeaderboardTag); }
+  void refreshLeaderboard() override;
+  void OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info) override;
+  // The leaderboard link's entry: only marks the notifications badge.
+  void leaderBoardCB(engine::Ref* sender) { modifyUnreadMsgCount("1"); }
+  // The played-tables button (5, "PastHandbtn.png") and its caption (6),
+  // built hidden; the configuration shows them.
+  void showPreviouslyPlayedTablesButton();
+  // "Processing.." and the request for the played tables; their reply opens the popup.
+  void showPreviouslyPlayedTablesButtonPressed(engine::Ref* sender);
   // Offline: "There is a problem with your internet connection."; else the invite-a-friend popup.
   void inviteFriendCB(engine::Ref* sender);
   void rateButtonCB(engine::Ref* sender);
@@ -264,6 +295,26 @@ class MainScene : public engine::Layer,
   void addSettingLayer();
   // Forwards to RummyApplication::sendUserJourneyEvent.
   void sendUserJourneyEvent(const std::string& event);
+
+  // ---- The in-lobby web view (MainScene_WebView.cpp) ----
+  static constexpr int kWebViewTag = 9999999;
+  // The web room's pages, which this room cannot make: set by the screens' start-up.
+  struct WebPages {
+    // A page over the parent at z and tag: laid out with its header, titled
+    // unless the title is empty, loading the address; null when not made.
+    std::function<engine::Node*(engine::Node* parent, int z, int tag, const std::string& address,
+                                const std::string& title)>
+        open;
+    // An in-app web view shows on the running scene or the table layer.
+    std::function<bool()> showing;
+  };
+  static void setWebPages(WebPages pages);
+  // Removes the loading dialog and opens the page over the lobby (tag and z 9999999).
+  void openWebView(const std::string& address, const std::string& title);
+  bool isShowingWebView() const;
+  // Set when a page was opened while the window was not landscape.
+  void setWebPageOrientation(bool notLandscape) { webPageOrientation_ = notLandscape; }
+  bool getWebPageOrientation() const { return webPageOrientation_; }
 
   // ---- Promotions and the important notice (MainScene_Promotions.cpp) ----
   void showPromotionBtn(engine::Sprite* banner, const std::string& pageAddress, int index);
@@ -297,6 +348,7 @@ class MainScene : public engine::Layer,
   void addGameScrollView();
   void addScrollArrows();
   void addProfileButton();
+  void hangBanner(engine::Node* frame);
   // The header (MainScene_Header.cpp).
   void showPlayerMoney();
   void showMyaccountBtn();
@@ -317,6 +369,7 @@ class MainScene : public engine::Layer,
 
   bool backKeyPressed_ = false;
   bool enteredInPortrait_ = false;
+  bool webPageOrientation_ = false;
   float headerHeight_ = 0;
   engine::Size visibleSize_;
   engine::Vec2 lastTouch_;

@@ -247,3 +247,15 @@ void MainScene::addSettingLayer() {
   menu->setPosition(visibleSize_.width, 0);
   addChild(menu, 50, kSettingMenuTag);
 }
+
+void MainScene::showShareButton() {
+  if (engine::Node* invite = getChildByTag(kInviteButtonTag)) invite->setVisible(true);
+}
+
+void MainScene::showPreviouslyPlayedVideosBtn() {
+  engine::Node* first = getChildByTag(kPlayedVideosFirstTag);
+  engine::Node* second = getChildByTag(kPlayedVideosSecondTag);
+  if (!first || !second) return;
+  first->setVisible(true);
+  second->setVisible(true);
+}

@@ -15,7 +15,9 @@
 #include "LobbyWidgets_internal.h"
 #include "VipLayer.h"
 #include "velmo/GameHelper.h"
+#include "velmo/WebManager.h"
 #include "xmpp/records/AddFundDataStruct.h"
+#include "xmpp/records/PlayerInfoUpdateStruct.h"
 #include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Scale9Sprite.h"
@@ -100,18 +102,44 @@ void MainScene::refreshPlayerAvatar() {
   updateChips();
   engine::Node* frame = profile->getChildByTag(kAvatarTag);
   if (!frame) return;
+  RummyApplication* app = RummyApplication::getDelegate();
+  // The player's own picture: fetched afresh onto the avatar already built.
+  const Zuver_Ediriz::PlayerInfoUpdateStruct* update = app ? app->getPlayerInfoUpdateStruct() : nullptr;
+  if (update && getplayerAvtarSprite()) {
+    hangBanner(frame);
+    velmo::WebManager::getInstance()->deleteFileWithUrl(update->image, "");
+    app->downloadSpriteForRefreshPlayerAvtar(update->image, getplayerAvtarSprite());
+    return;
+  }
   frame->removeAllChildren();
   engine::Sprite* stencil = engine::Sprite::create(kAvatarFrame);
   engine::Sprite* picture = engine::Sprite::create(kDefaultAvatar);
-  if (!stencil || !picture) return;
-  engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
-  clip->setAlphaThreshold(0.5f);
-  clip->setInverted(false);
-  clip->setScale(0.9f);
-  clip->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
-  picture->setScale(1.1f);
-  clip->addChild(picture, 0, kAvatarSpriteTag);
-  frame->addChild(clip, 0, kAvatarClipTag);
+  if (stencil && picture) {
+    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.5f);
+    clip->setInverted(false);
+    clip->setScale(0.9f);
+    clip->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+    picture->setScale(1.1f);
+    clip->addChild(picture, 0, kAvatarSpriteTag);
+    frame->addChild(clip, 0, kAvatarClipTag);
+  }
+  // Hung after the rebuild, so the rebuild does not take it away again.
+  hangBanner(frame);
+}
+
+// The club banner, once in the cache, hangs below the avatar (one at a time).
+void MainScene::hangBanner(engine::Node* frame) {
+  frame->removeChildByTag(kAvatarBannerTag, true);
+  const RummyApplication* app = RummyApplication::getDelegate();
+  if (!app || app->getBannerImgUrl().empty()) return;
+  const std::string file = velmo::WebManager::getInstance()->getCompleteFileName(app->getBannerImgUrl(), "");
+  engine::Sprite* banner = file.empty() ? nullptr : engine::Sprite::create(file);
+  if (!banner) return;
+  banner->setScale(0.6f);
+  banner->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+  banner->setPosition(frame->getContentSize().width / 2, 0);
+  frame->addChild(banner, 1, kAvatarBannerTag);
 }
 
 engine::Sprite* MainScene::getplayerAvtarSprite() {
@@ -130,6 +158,11 @@ void MainScene::updateChips() {
   }
   if (auto* name = dynamic_cast<engine::Label*>(profile->getChildByTag(kNameLabelTag))) {
     name->setString(fittedName(playerName(), LobbyLayout::nameWidth(ScreenContext::isPortrait(visibleSize_), headerHeight_)));
+  }
+  // An open points chooser shows the new balance and what it now allows.
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (auto* chooser = app ? dynamic_cast<AppPointsChooser*>(app->getMoneyRummyPointsTableInfoLayer()) : nullptr) {
+    chooser->UpdateValuesAfterDeposit();
   }
 }
 

@@ -47,7 +47,11 @@ engine::Node* MainScene::getForceUpdateLayer() const { return getChildByTag(kFor
 void MainScene::refreshRequestLayer() {
   const RummyApplication* app = RummyApplication::getDelegate();
   const RummyApplication::InvitationList* invitations = app ? app->getInvitationList() : nullptr;
-  if (!invitations || invitations->empty()) removeChildByTag(kRequestListTag, true);
+  if (!invitations || invitations->empty()) {
+    removeChildByTag(kRequestListTag, true);
+  } else if (auto* list = dynamic_cast<AppRequestList*>(getChildByTag(kRequestListTag))) {
+    list->refresh();  // a new invitation shows in the open list
+  }
   engine::Node* icon = getChildByTag(kRequestsIconTag);
   engine::Node* button = getChildByTag(kRequestsButtonTag);
   if (!icon || !button || !invitations) return;

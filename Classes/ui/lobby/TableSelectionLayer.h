@@ -24,6 +24,7 @@
 #include <random>
 #include <string>
 
+#include "Classes/app/AppLobbyScreen.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/Layer.h"
 #include "engine/ui/Slider.h"
@@ -35,7 +36,7 @@ class Event;
 class Ref;
 }  // namespace engine
 
-class TableSelectionLayer : public engine::Layer {
+class TableSelectionLayer : public engine::Layer, public AppPointsChooser {
  public:
   static constexpr int kTag = 107;
   static constexpr int kBackdropTag = 2608;
@@ -120,7 +121,7 @@ class TableSelectionLayer : public engine::Layer {
   void backButtonPressed(engine::Ref* sender);
   void addFundsBtnPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   // Rebuilds the balance box and the view shown, with fresh statuses.
-  void UpdateValuesAfterDeposit();
+  void UpdateValuesAfterDeposit() override;
 
  protected:
   TableSelectionLayer() = default;

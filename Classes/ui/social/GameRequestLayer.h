@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/AppLobbyScreen.h"
 #include "engine/core/Layer.h"
 #include "engine/ui/extension/TableView.h"
 
@@ -26,6 +27,7 @@ class Ref;
 }  // namespace engine
 
 class GameRequestLayer : public engine::Layer,
+                         public AppRequestList,
                          public engine::extension::TableViewDataSource,
                          public engine::extension::TableViewDelegate {
  public:
@@ -48,7 +50,7 @@ class GameRequestLayer : public engine::Layer,
   void onExit() override;
 
   // Resizes the panel to the invitations and reloads the rows (nothing without any).
-  void refresh();
+  void refresh() override;
   const CPPInviteReceived* getRequestInfoForIndex(ssize_t index) const;
   void acceptButtonPressed(engine::Ref* sender);
   void declineButtonPressed(engine::Ref* sender);

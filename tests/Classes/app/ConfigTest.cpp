@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "Classes/model/RummyGame.h"
 #include "engine/core/UserDefault.h"
 #include "tests/Classes/app/SessionTestSupport.h"
 #include "xmpp/records/AddFundDataStruct.h"
 #include "xmpp/records/GameRulesStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
+#include "xmpp/records/TableInfoStruct.h"
 
 namespace session_test {
 namespace {
@@ -180,6 +183,37 @@ TEST_F(ConfigTest, TheRequestAfterLoginShowsLoadingAndItsRepliesAreHandled) {
   EXPECT_TRUE(app_->getIsChatEnable());
   EXPECT_EQ(app_->getGameUrlMap().at("playerProfile"), "https://web.test/p");
   EXPECT_EQ(app_->getMessageDialog(), nullptr);
+}
+
+// The rules paragraphs follow the table being played: a knock-out
+// tournament table reads its own, any other tournament the rounds' rules.
+TEST_F(ConfigTest, TheRulesTextFollowsTheTableKind) {
+  Zuver_Ediriz::GameStuffStruct config;
+  config.newgameinfo.resize(1);
+  config.mttroundinfo.resize(2);
+  config.mtt_ko_info.resize(3);
+  config.twenty_one_gameinfo.resize(4);
+  app_->OnGetRummyGameStuffSuccess(&config);
+  const struct {
+    const char* type;
+    const char* mttType;
+    std::size_t paragraphs;
+  } rows[] = {
+      {"MTTTournament", "Knockout_public", 3}, {"MTTTournament", "", 2}, {"Tournament", "Knockout_public", 2},
+      {"TwentyOneCards", "", 4},               {"Public", "", 1},
+  };
+  for (const auto& row : rows) {
+    auto info = std::make_unique<Zuver_Ediriz::TableInfoStruct>();
+    info->table_jid = "table1@rummy.test";
+    info->type = row.type;
+    info->mtt_type = row.mttType;
+    info->maxplayers = "6";
+    app_->setRummyGame(RummyGame::initWithTableInfoStruct(info.get(), app_->tableServices()));
+    app_->showRummyTable(app_->getRummyGame());
+    ASSERT_NE(app_->getRummyGameInfoRules(), nullptr);
+    EXPECT_EQ(app_->getRummyGameInfoRules()->size(), row.paragraphs) << row.type << " " << row.mttType;
+  }
+  app_->setRummyGame(nullptr);
 }
 
 TEST_F(ConfigTest, RulesTextForTheTableAndTheJoinedLines) {

@@ -61,11 +61,6 @@ const std::map<std::string, std::string> kLeftUnopened = {
 // merged (the links and web pages side fills those marked so). Empty this
 // list as they land; a listed hook that is filled fails the census. ----
 const std::set<std::string> kStillUnfilled = {
-    // -- the lobby has no page of its own yet (MainScene::openWebView, isShowingWebView and
-    // its page orientation flag); without them the web side opens a plain page on the screen --
-    "WebViewHooks.openScreenWebView",
-    "WebViewHooks.screenShowsWebView",
-    "WebViewHooks.setWebPageOrientation",
     // -- the deep-link table flag (set by the dispatcher, read by the points chooser) is not kept yet --
     "SessionSeams.clearDeepLinkTableFlag",
 };

@@ -239,4 +239,20 @@ TEST_F(MainSceneRequestsTest, TheRequestsButtonOpensTheRequestList) {
   EXPECT_EQ(child(MainScene::kRequestListTag), nullptr);
 }
 
+// A new request while the list is open shows in it: the panel makes room for its row.
+TEST_F(MainSceneRequestsTest, ANewRequestShowsInTheOpenList) {
+  runLobby();
+  app_->OnFriendInvitationReceived(invite("pt1@game.rummy.test", "asha@rummy.test"));
+  lobby()->showRequestLayer();
+  driver_->tick();
+  auto* list = dynamic_cast<GameRequestLayer*>(child(MainScene::kRequestListTag));
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->panel(), nullptr);
+  const float oneRow = list->panel()->getContentSize().height;
+  app_->OnFriendInvitationReceived(invite("pt2@game.rummy.test", "ravi@rummy.test"));
+  EXPECT_GT(list->panel()->getContentSize().height, oneRow);
+  EXPECT_EQ(list->numberOfCellsInTableView(nullptr), 2);
+  screenshot("lobby/social", "request_list_two");
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/social/RummyPromotionalGamesLayer.h"
+#include "Classes/ui/social/SpritePromotion.h"
 #include "SocialFixture.h"
 #include "engine/ui/EditBox.h"
 
@@ -156,16 +157,41 @@ TEST_F(StoreDialogsTest, PromotedGamesAreCopiedListedAndOpenTheirLinks) {
     auto* games = dynamic_cast<RummyPromotionalGamesLayer*>(popup);
     ASSERT_NE(games, nullptr);
     ASSERT_EQ(games->games().size(), 2u);
-    EXPECT_EQ(textOf("1/2", popup), "More Games");
-    EXPECT_EQ(textOf("1/100/3", popup), "Teen Patti Gold");
-    EXPECT_EQ(textOf("1/101/3", popup), "Ludo Stars");
+    EXPECT_EQ(textOf("1001/400", popup), "Try other exciting products");
+    // Side by side: one picture and one name per game, in list order.
+    std::vector<SpritePromotion*> pictures;
+    std::vector<std::string> names;
+    std::vector<engine::Node*> open = {popup};
+    while (!open.empty()) {
+      engine::Node* node = open.front();
+      open.erase(open.begin());
+      if (auto* picture = dynamic_cast<SpritePromotion*>(node)) pictures.push_back(picture);
+      if (auto* text = dynamic_cast<engine::Label*>(node); text && node->getTag() == RummyPromotionalGamesLayer::kNameTag) {
+        names.push_back(text->getString());
+      }
+      for (engine::Node* below : node->getChildren()) open.push_back(below);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Teen Patti Gold", "Ludo Stars"}));
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_LT(pictures[0]->getParent()->getPositionX(), pictures[1]->getParent()->getPositionX());
     screenshot("social/promotions", "games" + suffix(upright));
-    ASSERT_TRUE(driver_->tap(driver_->findByTagPath("1/100/4/4", popup)));
-    driver_->tap(driver_->findByTagPath("1/101/4/4", popup));  // no link: nothing opens
+    ASSERT_TRUE(driver_->tap(pictures[0]));
+    driver_->tap(pictures[1]);  // no link: nothing opens
+    games->itemSelected(nullptr);
     EXPECT_EQ(app()->links, std::vector<std::string>{"https://g.example/tp"});
+    EXPECT_NE(child(kPromotionsTag), nullptr) << "the popup stays open";
     app_->hidePromotionalGamesView();
     EXPECT_EQ(child(kPromotionsTag), nullptr);
   }
+}
+
+// Cells 10 apart and from the edges, centred while they are narrower than the view.
+TEST(PromotedGamesLayout, CellsSitCentredOrScroll) {
+  EXPECT_FLOAT_EQ(RummyPromotionalGamesLayer::cellCentre(0, 3, 275, 900), 165);
+  EXPECT_FLOAT_EQ(RummyPromotionalGamesLayer::contentWidth(3, 275, 900), 900);
+  EXPECT_FLOAT_EQ(RummyPromotionalGamesLayer::cellCentre(0, 1, 275, 900), 450);
+  EXPECT_FLOAT_EQ(RummyPromotionalGamesLayer::contentWidth(5, 275, 900), 5 * 275 + 6 * 10);
+  EXPECT_FLOAT_EQ(RummyPromotionalGamesLayer::cellCentre(1, 5, 275, 900), 20 + 275 + 137.5f);
 }
 
 }  // namespace
