@@ -165,14 +165,10 @@ void fillPictureHooks(RummyApplication& app) {
 
 // The lobby's secondary screens that a rebuilt lobby (a rotation, a return
 // from the background) opens again from the recorded sub-layer code; the
+// application reopens the choosers itself (codes 2, 4, 20, 30, 31), and the
 // codes of other screens go on to the reopeners filled before.
 void reopenOnLobby(RummyApplication& current, MainScene& lobby, SubLayer code) {
   switch (code) {
-    case 2: current.showPointsTable("", false); break;
-    case 20: current.showPointsTable(TableSelectionLayer::kTwentyOneCards, false); break;
-    case 30: current.showPointsTable("", true); break;
-    case 31: current.showPointsTable(TableSelectionLayer::kTwentyOneCards, true); break;
-    case 4: current.createAndShowPoolSelectLayer(); break;
     case 17:
       lobby.showForcedUpdatePopup();
       if (auto* update = dynamic_cast<ForceUpdateLayer*>(lobby.getForceUpdateLayer())) {
@@ -196,7 +192,7 @@ void reopenOnLobby(RummyApplication& current, MainScene& lobby, SubLayer code) {
 }
 
 bool reopensOnLobby(SubLayer code) {
-  return code == 2 || code == 4 || (code >= 17 && code <= 27) || code == 30 || code == 31;
+  return code >= 17 && code <= 27;
 }
 
 void fillReopenHook(RummyApplication& app) {
