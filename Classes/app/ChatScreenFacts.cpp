@@ -7,12 +7,7 @@
 
 namespace chat_facts {
 
-std::string myChatName(const RummyApplication& app) {
-  const std::string name = app.getMyName();
-  if (!name.empty()) return name;
-  const CFriend* mine = app.getMineInfo();
-  return mine ? mine->GetFriendName() : std::string();
-}
+std::string myChatName(const RummyApplication& app) { return app.getMyName(); }
 
 std::string myChatAddress(const RummyApplication& app) {
   const CFriend* mine = app.getMineInfo();

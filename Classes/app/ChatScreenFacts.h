@@ -10,8 +10,8 @@ class RummyApplication;
 
 namespace chat_facts {
 
-// The name the player's chat lines carry: getMyName() when it is set, else the
-// own friend record's name ("" before login).
+// The name the player's chat lines carry: getMyName() (the stored screen name,
+// else "Guest").
 std::string myChatName(const RummyApplication& app);
 // The own full address as the own friend record holds it ("" before login).
 std::string myChatAddress(const RummyApplication& app);

@@ -86,6 +86,7 @@ class ChatLayerTest : public SocialFixture {
     }
     CJabber::createInstance()->SetStateForTesting(CJabber::kStateOpen);
     app_->setMineInfo(std::make_unique<CFriend>("Meera", "", std::string(table_test::kMe) + "/Rummy", ""));
+    engine::UserDefault::getInstance()->setStringForKey("UserScreenName", "Meera");
     auto info = std::make_unique<Zuver_Ediriz::TableInfoStruct>();
     info->table_jid = table_test::kTable;
     info->type = "Public";
@@ -296,6 +297,7 @@ TEST_F(ChatLayerTest, AFriendsWindowIsTitledWithTheNameAndStoresLinesUnderTheOwn
   app_->registerWithSession(session.get());
   session->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Asha Rao", "asha", "asha@rummy.example", "online"));
   app_->setMineInfo(std::make_unique<CFriend>("Meera", "", "me@rummy.example/Rummy", ""));
+  engine::UserDefault::getInstance()->setStringForKey("UserScreenName", "Meera");
   app_->setChatSqliteHelperForTesting(std::make_unique<ChatSqliteHelper>());
   runLobby();
   // The session never connects here: the lobby's wait for it is not the subject.
