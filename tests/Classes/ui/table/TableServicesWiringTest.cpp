@@ -16,6 +16,8 @@
 
 #include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/SlideLeaderBoardLayer.h"
@@ -211,6 +213,38 @@ TEST_F(TableServicesWiring, ResumeTableAfterMoneyWasAddedTakesTheEmptySeat) {
   ASSERT_TRUE(answer(6002, kGreen));
   advance(0.2);
   EXPECT_EQ(app->lines("SelectDesiredSeat"), std::vector<std::string>{"SelectDesiredSeat 1"});
+}
+
+// A tap on an empty seat draws me there from the application's provisional
+// player, made from my account; asking for it again before the seat reply
+// gives it up, and the controller stops handing it out.
+TEST_F(TableServicesWiring, AnEmptySeatTakesMyProvisionalPlayerOnceFromTheApplication) {
+  showTable(false);
+  app->setMyMoney("500");
+  app->setMyLevel("7");
+  RummyTableSprite* ring = layer()->getTableSprite();
+  ASSERT_NE(app->getGamePlayerAtIndex(2, false), nullptr);
+  EXPECT_EQ(app->getGamePlayerAtIndex(2, false)->getPlayerId(), address(2));
+  EXPECT_EQ(app->getGamePlayerAtIndex(5, false), nullptr);
+  app->clear();
+  auto seats = ring->getPlayerSpritesMap();
+  ASSERT_TRUE(seats.count(5) && seats[5]) << "the empty seat's placeholder";
+  ASSERT_TRUE(driver->tap(seats[5].get()));
+  advance(0.2);
+  EXPECT_EQ(app->lines("SelectDesiredSeat"), std::vector<std::string>{"SelectDesiredSeat 5"});
+  RummyPlayerWithCards* mine = app->getRummyGame()->getmyTempPlayer();
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->getPlayerLevel(), "7");
+  EXPECT_EQ(mine->getChipsForGamePlay(), 500.0 * 100);
+  EXPECT_EQ(app->getTableController()->getMyPlayer(), mine);
+  EXPECT_EQ(app->getGamePlayerAtIndex(5, false), nullptr) << "not seated before the reply";
+
+  EXPECT_EQ(app->getGamePlayerAtIndex(5, true), nullptr);
+  EXPECT_EQ(app->getRummyGame()->getmyTempPlayer(), nullptr);
+  EXPECT_EQ(app->getTableController()->getMyPlayer(), nullptr);
+  RummyPlayerWithCards* again = app->getGamePlayerAtIndex(5, true);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again, app->getRummyGame()->getmyTempPlayer());
 }
 
 TEST_F(TableServicesWiring, ThePlayerPopupOffersTheConfiguredReportReasons) {
