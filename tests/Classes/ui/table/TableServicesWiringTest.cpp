@@ -370,6 +370,31 @@ TEST_F(TableServicesWiring, ClosingEveryOverlaySlidesTheSettingsAndThePreviousHa
   EXPECT_FALSE(layer()->getSettingLayerStatus());
 }
 
+// While the previous hand's panel is out the table knows it: the add-cash
+// button hides and a refresh of the table does not bring it back; it returns
+// once the panel has slid back.
+TEST_F(TableServicesWiring, TheAddCashButtonStaysHiddenWhileThePreviousHandIsShown) {
+  configure();
+  showTable();
+  FloatingButton* button = floatingButton();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  auto* board = dynamic_cast<SlideLeaderBoardLayer*>(layer()->getChildByTag(GamePlayLayer::kSlidingLeaderBoardTag));
+  ASSERT_NE(board, nullptr);
+  board->slideLeaderBoardView(nullptr);
+  advance(0.6);
+  EXPECT_TRUE(layer()->isSlideLeaderBoadVisible());
+  EXPECT_FALSE(button->isVisible());
+  scene()->createAddCashButton(true, false);
+  EXPECT_FALSE(button->isVisible()) << "the refresh showed the button over the open panel";
+  screenshot("table_previous_hand_hides_add_cash");
+
+  board->slideLeaderBoardView(nullptr);
+  advance(0.6);
+  EXPECT_FALSE(layer()->isSlideLeaderBoadVisible());
+  EXPECT_TRUE(button->isVisible());
+}
+
 TEST_F(TableServicesWiring, TheLoadingBoxStandsBelowTheReportPage) {
   showTable();
   app->showMessageDialog("Processing..");
