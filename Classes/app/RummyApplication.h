@@ -1866,6 +1866,8 @@ class RummyApplication : private engine::Application,
     // ---- Configuration and lobby state ----
     // The kept game configuration, or null; empty: getGameStuff.
     std::function<const Zuver_Ediriz::GameStuffStruct*()> gameConfiguration;
+    // Clears at login the guided-tutorial flag that the tutorial links set;
+    // empty: setInteractiveTutorialStarted(false).
     std::function<void()> clearDeepLinkTableFlag;
     std::function<void()> updateIncomingMessageButton;
     // ForceUpdateLayer::startDownloadApk.
