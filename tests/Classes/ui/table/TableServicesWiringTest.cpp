@@ -20,6 +20,7 @@
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/RummyFriendListLayer.h"
 #include "Classes/ui/lobby/SlideLeaderBoardLayer.h"
 #include "Classes/ui/settings/TableSettingLayer.h"
 #include "Classes/ui/social/FloatingButton.h"
@@ -41,6 +42,8 @@
 #include "xmpp/records/SeatInfoStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
 #include "xmpp/records/WinnerPopupStruct.h"
+#include "xmpp/session/CFriendStore.h"
+#include "xmpp/session/CMainApp.h"
 
 namespace table_screen {
 namespace {
@@ -393,6 +396,34 @@ TEST_F(TableServicesWiring, TheAddCashButtonStaysHiddenWhileThePreviousHandIsSho
   advance(0.6);
   EXPECT_FALSE(layer()->isSlideLeaderBoadVisible());
   EXPECT_TRUE(button->isVisible());
+}
+
+// The table's friends-list action opens the invite list over the table
+// with the session's friends: the table's id, the invite-to-table mode, the
+// friend who plays and the one who does not; my own record is never listed.
+TEST_F(TableServicesWiring, TheFriendsListAtTheTableListsTheSessionsFriends) {
+  auto session = std::make_unique<CMainApp>();
+  app->registerWithSession(session.get());
+  session->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Asha", "asha", "asha@rummy.test/Rummy", "online"));
+  session->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Meera", "fb-meera", "", "offline"));
+  session->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Me", "me", "fb_me@rummy.test/Rummy", "online"));
+  showTable(false);
+  app->setMineInfo(std::make_unique<CFriend>("Me", "me", "fb_me@rummy.test/Rummy", "online"));  // a Facebook login
+  app->getTableController()->showFriendsList();
+  advance(0.3);
+  auto* list = dynamic_cast<RummyFriendListLayer*>(scene()->getChildByTag(1415));
+  ASSERT_NE(list, nullptr) << "the friends list did not open over the table";
+  EXPECT_EQ(list->tableId(), app->getRummyGame()->getTableId());
+  EXPECT_FALSE(list->isInvitableFacebookFriend());
+  std::vector<std::string> names;
+  for (const FriendListEntry& entry : list->shownFriends()) names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Asha", "Meera"}));
+  EXPECT_EQ(list->shownFriends()[0].address, "asha@rummy.test");
+  app->removeMessageDialog();  // the bare session's "Waiting for network..."
+  advance(0.1);
+  screenshot("table_friends_list");
+  scene()->removeChildByTag(1415, true);
+  app->registerWithSession(nullptr);
 }
 
 TEST_F(TableServicesWiring, TheLoadingBoxStandsBelowTheReportPage) {
