@@ -59,6 +59,7 @@ class CFriend;
 class ChatSqliteHelper;
 class CMainApp;
 class RummyGame;
+class RummyPlayerWithCards;
 class RummyViewController;
 struct CPPAdminMessage;
 struct CPPDeclareSuccess;
@@ -172,6 +173,11 @@ class RummyApplication : private engine::Application,
   virtual void setMoneyInint(unsigned long long money);
   virtual std::string getMyLevel() const { return m_myLevel; }
   virtual void setMyLevel(const std::string& level) { m_myLevel = level; }
+  // The running table model's player at the seat, or null. With `createOwn`
+  // and nobody there, the first call makes the provisional player for me from
+  // my account (my level and money) and keeps it in the model; a call that
+  // finds one already kept drops it and answers null (RummyApplication_Money.cpp).
+  RummyPlayerWithCards* getGamePlayerAtIndex(int seat, bool createOwn);
   // The picture to show for a player: the table's stored picture path.
   virtual std::string getPlayerAvatar(const std::string& address) const;
   bool IsApplicationRunningInBackground() const override { return m_inBackground; }
@@ -1860,6 +1866,8 @@ class RummyApplication : private engine::Application,
     // ---- Configuration and lobby state ----
     // The kept game configuration, or null; empty: getGameStuff.
     std::function<const Zuver_Ediriz::GameStuffStruct*()> gameConfiguration;
+    // Clears at login the guided-tutorial flag that the tutorial links set;
+    // empty: setInteractiveTutorialStarted(false).
     std::function<void()> clearDeepLinkTableFlag;
     std::function<void()> updateIncomingMessageButton;
     // ForceUpdateLayer::startDownloadApk.

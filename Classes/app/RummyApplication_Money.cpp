@@ -1,9 +1,17 @@
 // Money texts and the balance kept by the application object.
 
+#include <memory>
+#include <utility>
+
+#include "Classes/model/RummyGame.h"
+#include "Classes/model/RummyPlayerWithCards.h"
+#include "Classes/model/TablePlayerFacts.h"
 #include "MoneyFormat.h"
 #include "RummyApplication.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/GameHelper.h"
+#include "xmpp/records/XmppAddress.h"
+#include "xmpp/session/CFriend.h"
 
 namespace {
 
@@ -40,3 +48,25 @@ std::string RummyApplication::getMyName() const {
 }
 
 std::string RummyApplication::getMyMoneyInFormat() const { return getMoneyInFormat(getMyMoney()); }
+
+RummyPlayerWithCards* RummyApplication::getGamePlayerAtIndex(int seat, bool createOwn) {
+  const CFriend* mine = getMineInfo();
+  RummyGame* game = getRummyGame();
+  if (!mine || !game) return nullptr;
+  if (RummyPlayerWithCards* player = game->getPlayerAtIndex(seat)) return player;
+  if (!createOwn) return nullptr;
+  if (game->getmyTempPlayer()) {
+    // A second ask before the seat reply: the held player is given up.
+    game->setmyTemplayer(nullptr);
+    return nullptr;
+  }
+  const TableContact contact{mine->GetFriendName(), XmppAddress::bare(mine->GetJid().Str()),
+                             mine->GetFriendDisplayName()};
+  std::unique_ptr<RummyPlayerWithCards> player =
+      RummyPlayerWithCards::init(&contact, static_cast<TableType>(game->getTableType()));
+  if (!player) return nullptr;
+  player->setPlayerLevel(getMyLevel());
+  player->setChipsForGamePlay(getMyMoneyInint());
+  game->setmyTemplayer(std::move(player));
+  return game->getmyTempPlayer();
+}

@@ -83,6 +83,11 @@ void RummyApplication::fillServiceSeamsWithOwnOperations() {
   if (!m_sessionSeams.updateIncomingMessageButton) {
     m_sessionSeams.updateIncomingMessageButton = [this] { updateIncomingMessageButton(); };
   }
+  // The guided-tutorial flag that the tutorial links set and the points
+  // chooser reads starts clear at each login.
+  if (!m_sessionSeams.clearDeepLinkTableFlag) {
+    m_sessionSeams.clearDeepLinkTableFlag = [this] { setInteractiveTutorialStarted(false); };
+  }
   if (!m_sessionSeams.installTrackerReply) {
     m_sessionSeams.installTrackerReply = [] { return velmo::InstallTracker::getInstance()->getResponseString(); };
   }

@@ -1,10 +1,12 @@
 #include "LobbyScreens.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Classes/app/RummyApplication.h"
+#include "Classes/app/SessionFriends.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "Classes/ui/common/ForceUpdateLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -14,6 +16,7 @@
 #include "MoneyRummyTableMoneyInfoLayer.h"
 #include "PoolRummySelectLayer.h"
 #include "PreviouslyPlayedTablesInfoLayer.h"
+#include "RummyFriendListLayer.h"
 #include "TableSelectionLayer.h"
 
 namespace {
@@ -228,6 +231,24 @@ void fillPanelMakers(RummyApplication& app) {
   app.setLobbyPanelMakers(std::move(makers));
 }
 
+// The friends list reads the session's friend store: the friends whose name
+// holds the search text, in the store's order.
+std::vector<FriendListEntry> storeFriends(const std::string& search) {
+  std::vector<FriendListEntry> entries;
+  const RummyApplication* app = RummyApplication::getDelegate();
+  if (!app) return entries;
+  for (appcore::SessionFriend& contact : appcore::sessionFriendsMatching(*app, search)) {
+    FriendListEntry entry;
+    entry.name = std::move(contact.name);
+    entry.id = std::move(contact.id);
+    entry.address = std::move(contact.address);
+    entry.pictureLink = std::move(contact.pictureLink);
+    entry.online = contact.online;
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 }  // namespace
 
 void LobbyScreens::install(RummyApplication* app) {
@@ -243,12 +264,14 @@ void LobbyScreens::install(RummyApplication* app) {
   fillLobbyHooks(*app);
   fillPanelMakers(*app);
   fillReopenHook(*app);
+  RummyFriendListLayer::setFriendSource(storeFriends);
 }
 
 void LobbyScreens::uninstall(RummyApplication* app) {
   LobbyScreens& screens = instance();
   if (app && app->getTableScreens() == &screens) app->setTableScreens(screens.inner_);
   screens.inner_ = nullptr;
+  if (app) RummyFriendListLayer::setFriendSource(nullptr);
 }
 
 engine::Scene* LobbyScreens::createTableScene(RummyViewController* controller) {

@@ -50,25 +50,11 @@ std::string tutorialTitle(const RummyViewController* controller) {
                                                         : "13 Card Rummy Interactive Tutorial";
 }
 
-// The table model's player at the seat; with `forMe` and nobody there, the
-// temporary player for me made once from my account (my level and money).
+// The table model's player at the seat (the application's answer; null
+// without an application).
 RummyPlayerWithCards* gamePlayerAtIndex(int index, bool forMe) {
   RummyApplication* application = app();
-  RummyGame* game = application ? application->getRummyGame() : nullptr;
-  if (!game) return nullptr;
-  if (RummyPlayerWithCards* player = game->getPlayerAtIndex(index)) return player;
-  if (!forMe) return nullptr;
-  if (!game->getmyTempPlayer()) {
-    TablePlayerFacts* mine = facts();
-    if (!mine || !mine->hasMyContact()) return nullptr;
-    TableContact contact{mine->getMyContactName(), XmppAddress::bare(mine->getMyAddress()), mine->getMyDisplayName()};
-    auto player = RummyPlayerWithCards::init(&contact, static_cast<TableType>(game->getTableType()));
-    if (!player) return nullptr;
-    player->setPlayerLevel(application->getMyLevel());
-    player->setChipsForGamePlay(application->getMyMoneyInint());
-    game->setmyTemplayer(std::move(player));
-  }
-  return game->getmyTempPlayer();
+  return application ? application->getGamePlayerAtIndex(index, forMe) : nullptr;
 }
 
 bool isPlayerSeat(engine::Node* widget) { return dynamic_cast<PlayerSprite*>(widget) != nullptr; }

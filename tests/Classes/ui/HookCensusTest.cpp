@@ -60,10 +60,7 @@ const std::map<std::string, std::string> kLeftUnopened = {
 // ---- The hooks still unfilled: their fillers belong to work still to be
 // merged (the links and web pages side fills those marked so). Empty this
 // list as they land; a listed hook that is filled fails the census. ----
-const std::set<std::string> kStillUnfilled = {
-    // -- the deep-link table flag (set by the dispatcher, read by the points chooser) is not kept yet --
-    "SessionSeams.clearDeepLinkTableFlag",
-};
+const std::set<std::string> kStillUnfilled = {};
 
 template <typename S>
 struct Member {

@@ -152,4 +152,19 @@ TEST_F(StartUpWiringTest, ThePhonesInvitationAnswerReachesTheApplicationOnTheMai
   EXPECT_TRUE(recorder()->answers[0].second);
 }
 
+// The guided-tutorial flag that a tutorial link leaves set is cleared by the
+// next login: the points chooser opened after it is the plain one.
+TEST_F(StartUpWiringTest, ALoginClearsTheTutorialFlagThatThePointsChooserReads) {
+  runLobby();
+  app_->setInteractiveTutorialStarted(true);
+  app_->showPointsTable("", false);
+  EXPECT_EQ(app_->getLayerState(), 26) << "the chooser in guided-tutorial mode";
+  app_->removePointsTable();
+  app_->OnLoggedIn();
+  driver_->tick();
+  EXPECT_FALSE(app_->isInteractiveTutorialStarted());
+  app_->showPointsTable("", false);
+  EXPECT_EQ(app_->getLayerState(), 2) << "the plain chooser";
+}
+
 }  // namespace

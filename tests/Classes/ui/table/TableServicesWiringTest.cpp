@@ -16,8 +16,11 @@
 
 #include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/RummyFriendListLayer.h"
 #include "Classes/ui/lobby/SlideLeaderBoardLayer.h"
 #include "Classes/ui/settings/TableSettingLayer.h"
 #include "Classes/ui/social/FloatingButton.h"
@@ -39,6 +42,8 @@
 #include "xmpp/records/SeatInfoStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
 #include "xmpp/records/WinnerPopupStruct.h"
+#include "xmpp/session/CFriendStore.h"
+#include "xmpp/session/CMainApp.h"
 
 namespace table_screen {
 namespace {
@@ -213,6 +218,38 @@ TEST_F(TableServicesWiring, ResumeTableAfterMoneyWasAddedTakesTheEmptySeat) {
   EXPECT_EQ(app->lines("SelectDesiredSeat"), std::vector<std::string>{"SelectDesiredSeat 1"});
 }
 
+// A tap on an empty seat draws me there from the application's provisional
+// player, made from my account; asking for it again before the seat reply
+// gives it up, and the controller stops handing it out.
+TEST_F(TableServicesWiring, AnEmptySeatTakesMyProvisionalPlayerOnceFromTheApplication) {
+  showTable(false);
+  app->setMyMoney("500");
+  app->setMyLevel("7");
+  RummyTableSprite* ring = layer()->getTableSprite();
+  ASSERT_NE(app->getGamePlayerAtIndex(2, false), nullptr);
+  EXPECT_EQ(app->getGamePlayerAtIndex(2, false)->getPlayerId(), address(2));
+  EXPECT_EQ(app->getGamePlayerAtIndex(5, false), nullptr);
+  app->clear();
+  auto seats = ring->getPlayerSpritesMap();
+  ASSERT_TRUE(seats.count(5) && seats[5]) << "the empty seat's placeholder";
+  ASSERT_TRUE(driver->tap(seats[5].get()));
+  advance(0.2);
+  EXPECT_EQ(app->lines("SelectDesiredSeat"), std::vector<std::string>{"SelectDesiredSeat 5"});
+  RummyPlayerWithCards* mine = app->getRummyGame()->getmyTempPlayer();
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->getPlayerLevel(), "7");
+  EXPECT_EQ(mine->getChipsForGamePlay(), 500.0 * 100);
+  EXPECT_EQ(app->getTableController()->getMyPlayer(), mine);
+  EXPECT_EQ(app->getGamePlayerAtIndex(5, false), nullptr) << "not seated before the reply";
+
+  EXPECT_EQ(app->getGamePlayerAtIndex(5, true), nullptr);
+  EXPECT_EQ(app->getRummyGame()->getmyTempPlayer(), nullptr);
+  EXPECT_EQ(app->getTableController()->getMyPlayer(), nullptr);
+  RummyPlayerWithCards* again = app->getGamePlayerAtIndex(5, true);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again, app->getRummyGame()->getmyTempPlayer());
+}
+
 TEST_F(TableServicesWiring, ThePlayerPopupOffersTheConfiguredReportReasons) {
   configure({"Abusive chat", "Collusion", "Other"});
   showTable();
@@ -334,6 +371,59 @@ TEST_F(TableServicesWiring, ClosingEveryOverlaySlidesTheSettingsAndThePreviousHa
   EXPECT_TRUE(settings->getShowingLayer()) << "the settings panel stayed out";
   EXPECT_TRUE(board->isCollapsed()) << "the previous hand's panel stayed out";
   EXPECT_FALSE(layer()->getSettingLayerStatus());
+}
+
+// While the previous hand's panel is out the table knows it: the add-cash
+// button hides and a refresh of the table does not bring it back; it returns
+// once the panel has slid back.
+TEST_F(TableServicesWiring, TheAddCashButtonStaysHiddenWhileThePreviousHandIsShown) {
+  configure();
+  showTable();
+  FloatingButton* button = floatingButton();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  auto* board = dynamic_cast<SlideLeaderBoardLayer*>(layer()->getChildByTag(GamePlayLayer::kSlidingLeaderBoardTag));
+  ASSERT_NE(board, nullptr);
+  board->slideLeaderBoardView(nullptr);
+  advance(0.6);
+  EXPECT_TRUE(layer()->isSlideLeaderBoadVisible());
+  EXPECT_FALSE(button->isVisible());
+  scene()->createAddCashButton(true, false);
+  EXPECT_FALSE(button->isVisible()) << "the refresh showed the button over the open panel";
+  screenshot("table_previous_hand_hides_add_cash");
+
+  board->slideLeaderBoardView(nullptr);
+  advance(0.6);
+  EXPECT_FALSE(layer()->isSlideLeaderBoadVisible());
+  EXPECT_TRUE(button->isVisible());
+}
+
+// The table's friends-list action opens the invite list over the table
+// with the session's friends: the table's id, the invite-to-table mode, the
+// friend who plays and the one who does not; my own record is never listed.
+TEST_F(TableServicesWiring, TheFriendsListAtTheTableListsTheSessionsFriends) {
+  auto session = std::make_unique<CMainApp>();
+  app->registerWithSession(session.get());
+  session->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Asha", "asha", "asha@rummy.test/Rummy", "online"));
+  session->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Meera", "fb-meera", "", "offline"));
+  session->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Me", "me", "fb_me@rummy.test/Rummy", "online"));
+  showTable(false);
+  app->setMineInfo(std::make_unique<CFriend>("Me", "me", "fb_me@rummy.test/Rummy", "online"));  // a Facebook login
+  app->getTableController()->showFriendsList();
+  advance(0.3);
+  auto* list = dynamic_cast<RummyFriendListLayer*>(scene()->getChildByTag(1415));
+  ASSERT_NE(list, nullptr) << "the friends list did not open over the table";
+  EXPECT_EQ(list->tableId(), app->getRummyGame()->getTableId());
+  EXPECT_FALSE(list->isInvitableFacebookFriend());
+  std::vector<std::string> names;
+  for (const FriendListEntry& entry : list->shownFriends()) names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Asha", "Meera"}));
+  EXPECT_EQ(list->shownFriends()[0].address, "asha@rummy.test");
+  app->removeMessageDialog();  // the bare session's "Waiting for network..."
+  advance(0.1);
+  screenshot("table_friends_list");
+  scene()->removeChildByTag(1415, true);
+  app->registerWithSession(nullptr);
 }
 
 TEST_F(TableServicesWiring, TheLoadingBoxStandsBelowTheReportPage) {

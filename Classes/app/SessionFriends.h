@@ -1,0 +1,24 @@
+#pragma once
+// The session's friends as the screens read them: the friend store belongs to
+// the session object, which the screens do not reach. Main thread.
+
+#include <string>
+#include <vector>
+
+class RummyApplication;
+
+namespace appcore {
+
+struct SessionFriend {
+  std::string name;
+  std::string id;           // the friend's social-network id
+  std::string address;      // the bare address; "" for a friend who does not play
+  std::string pictureLink;
+  bool online = false;
+};
+
+// The store's friends whose name holds the search text (ASCII case ignored;
+// "" matches all), in the store's order; none without a session.
+std::vector<SessionFriend> sessionFriendsMatching(const RummyApplication& app, const std::string& search);
+
+}  // namespace appcore
