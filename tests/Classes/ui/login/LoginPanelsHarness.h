@@ -3,7 +3,10 @@
 // in landscape or portrait, the submission hooks recorded, the network
 // answer of the host, screenshots in either orientation.
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/ui/login/LoginScene.h"
@@ -75,6 +78,22 @@ class LoginPanelsHarness : public ScreenHarness {
   }
 
   LoginScene* screen() const { return dynamic_cast<LoginScene*>(sceneLayer()); }
+  // Shows the login screen with its web requests going to `address` (a local server).
+  void runLoginAgainst(const std::string& address) {
+    runLogin();
+    ASSERT_NE(screen(), nullptr);
+    screen()->setDomain(address);
+  }
+  // Ticks the engine until the condition holds, at most 10 s (a real server answers meanwhile).
+  bool playUntil(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+      driver_->tick();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
   engine::Node* part(int tag) const {
     engine::Node* bg = screen() ? screen()->getChildByTag(LoginScene::kBackgroundTag) : nullptr;
     return bg ? bg->getChildByTag(tag) : nullptr;

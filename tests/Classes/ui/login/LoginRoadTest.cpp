@@ -79,21 +79,7 @@ class LoginRoadTest : public LoginPanelsHarness {
     LoginPanelsHarness::TearDown();
   }
   RoadApplication& road() { return static_cast<RoadApplication&>(*app_); }
-  void runLoginAgainstPeer() {
-    runLogin();
-    ASSERT_NE(screen(), nullptr);
-    screen()->setDomain(peer_->httpUrl());
-  }
-  // Ticks the engine until the condition holds, at most 10 s.
-  bool playUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until) {
-      driver_->tick();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
+  void runLoginAgainstPeer() { runLoginAgainst(peer_->httpUrl()); }
   std::vector<velmo_test::HttpPeer::Record> received(const std::string& path) const { return peer_->records(path); }
   OtpLayer* otp() const { return dynamic_cast<OtpLayer*>(screen()->getChildByTag(LoginScene::kOtpPanelTag)); }
   engine::Node* popupButton(engine::Node* popup) const {

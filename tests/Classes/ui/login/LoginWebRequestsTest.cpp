@@ -57,21 +57,7 @@ class LoginWebRequestsTest : public LoginPanelsHarness {
     app_->setLoginAnimationShown(true);
     app_->setSessionId("sess-7");
   }
-  void runLoginAgainstPeer() {
-    runLogin();
-    ASSERT_NE(screen(), nullptr);
-    screen()->setDomain(peer_->httpUrl());
-  }
-  // Ticks the engine until the condition holds, at most 10 s.
-  bool playUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until) {
-      driver_->tick();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  }
+  void runLoginAgainstPeer() { runLoginAgainst(peer_->httpUrl()); }
   std::vector<std::string>& dialogs() { return static_cast<DialogRecordingApplication&>(*app_).dialogs; }
   std::vector<velmo_test::HttpPeer::Record> posts() const { return peer_->records("/mobileLogin.php"); }
   OtpLayer* otp() const { return dynamic_cast<OtpLayer*>(screen()->getChildByTag(LoginScene::kOtpPanelTag)); }

@@ -45,15 +45,7 @@ class HandButtonsAndLanesTest : public HandFixture {
     GamePlayLayer* table = layer();
     if (!table) return nullptr;
     engine::UserDefault::getInstance()->setBoolForKey("is_Watcher_User_FTUE", false);
-    std::vector<int> codes = run(1, 7);
-    for (int c : run(14, 7)) codes.push_back(c);
-    for (int c : run(40, 5)) codes.push_back(c);
-    codes.push_back(30);
-    codes.push_back(30);
-    std::vector<int> groups;
-    int key = 0;
-    for (int size : {7, 7, 5, 2}) groups.insert(groups.end(), size, key++);
-    const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(codes, groups);
+    const Zuver_Ediriz::RummyHandCardsInfoStruct hand = twoLaneGroupedHand();
     table->distributeHandCards(&hand, false);
     advance(0.6);
     if (engine::Node* choice = findUnder(engine::Director::getInstance()->getRunningScene(), 6999)) {

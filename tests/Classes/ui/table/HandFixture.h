@@ -143,6 +143,19 @@ class HandFixture : public TableScreenFixture {
     for (int c = first; c < first + count; ++c) codes.push_back(c);
     return codes;
   }
+  // The 21-card hand of two lanes in groups of 7, 7, 5 and 2: clubs 1-7,
+  // diamonds 1-7, spades 1-5 and the pair of code 30.
+  static Zuver_Ediriz::RummyHandCardsInfoStruct twoLaneGroupedHand() {
+    std::vector<int> codes = run(1, 7);
+    for (int c : run(14, 7)) codes.push_back(c);
+    for (int c : run(40, 5)) codes.push_back(c);
+    codes.push_back(30);
+    codes.push_back(30);
+    std::vector<int> groups;
+    int key = 0;
+    for (int size : {7, 7, 5, 2}) groups.insert(groups.end(), size, key++);
+    return dealt(codes, groups);
+  }
 
   // A point inside hand card i, in world coordinates.
   static engine::Vec2 onCard(GamePlayLayer* layer, int i) {
