@@ -17,6 +17,18 @@ if(RUMMY_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Debug information is written compressed. Every test program links most of
+# the application, so uncompressed DWARF made a build tree of tens of
+# gigabytes; compressed it is about a quarter of that, and gdb reads it as is.
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+check_cxx_compiler_flag(-gz RUMMY_CXX_HAS_GZ)
+check_linker_flag(CXX -gz RUMMY_LINKER_HAS_GZ)
+if(RUMMY_CXX_HAS_GZ AND RUMMY_LINKER_HAS_GZ)
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+  add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+endif()
+
 # Applies our warning policy to a target we own.
 function(rummy_warnings target)
   target_compile_options(${target} PRIVATE
