@@ -13,6 +13,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/ui/DrawNode.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/LocationRetriever.h"
@@ -34,6 +35,17 @@ bool portraitNow() {
   if (RummyApplication* app = RummyApplication::getDelegate()) return app->isPortraitMode();
   const engine::Size frame = engine::Director::getInstance()->getFrameSize();
   return frame.width <= frame.height;
+}
+
+// The splash's sheet and pictures are its own: once it hands over, the caches let them go,
+// so their pixels leave with the splash's sprites when the next scene replaces it (before
+// that scene's pictures decode) instead of staying for the rest of the run.
+void releaseSplashPictures() {
+  engine::SpriteFrameCache::getInstance()->releaseSpriteFramesFromFile(kLogoSheet);
+  engine::TextureCache* textures = engine::TextureCache::getInstance();
+  for (const char* picture : {kPortraitBackground, kLandscapeBackground, kLogo, kLogoHolder, kCentrePicture}) {
+    textures->removeTextureForKey(picture);
+  }
 }
 
 int deviceTypeNow() {
@@ -177,6 +189,7 @@ void ShowSplash::updateCircle(float delta) {
   }
   if (radius < circleMaxRadius) return;
   unscheduleAllCallbacks();
+  releaseSplashPictures();
   if (RummyApplication* app = RummyApplication::getDelegate()) app->showStartingScene();
 }
 

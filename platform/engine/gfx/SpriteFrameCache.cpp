@@ -1,5 +1,8 @@
 #include "engine/gfx/SpriteFrameCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/SpriteSheetParser_internal.h"
 #include "engine/gfx/Texture2D.h"
@@ -120,6 +123,20 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheetFile) 
     it = it->second.sheet == key ? frames_.erase(it) : std::next(it);
   }
   loadedSheets_.erase(key);
+}
+
+void SpriteFrameCache::releaseSpriteFramesFromFile(const std::string& sheetFile) {
+  const std::string key = sheetKey(sheetFile);
+  std::vector<std::shared_ptr<Texture2D>> textures;
+  for (const auto& named : frames_) {
+    if (named.second.sheet != key) continue;
+    std::shared_ptr<Texture2D> texture = named.second.frame->getTexture();
+    if (texture && std::find(textures.begin(), textures.end(), texture) == textures.end()) {
+      textures.push_back(std::move(texture));
+    }
+  }
+  removeSpriteFramesFromFile(sheetFile);
+  for (const std::shared_ptr<Texture2D>& texture : textures) TextureCache::getInstance()->removeTexture(texture);
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {

@@ -42,6 +42,12 @@ class SpriteFrameCache {
   void removeSpriteFrameByName(const std::string& name);
   // Removes the frames a sheet added (those not replaced since by another sheet).
   void removeSpriteFramesFromFile(const std::string& sheetFile);
+  // Removes them as removeSpriteFramesFromFile does, and the texture cache lets go of their
+  // textures, for a screen whose sheet no other screen draws: its pixels are freed with the
+  // last sprite or frame still holding them, rather than staying in the caches for the rest of
+  // the run. Whatever still holds them draws on; a load of the sheet while they are held takes
+  // the same texture back (TextureCache::addImage), so no second copy is decoded.
+  void releaseSpriteFramesFromFile(const std::string& sheetFile);
   // Drops the frames nothing else holds.
   void removeUnusedSpriteFrames();
   void removeSpriteFrames();

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
@@ -20,7 +21,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
 #include "host/HostClasses.h"
+#include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -116,6 +119,38 @@ TEST_F(LaunchScenarioTest, AFirstLaunchShowsTheSplashThenTheLoginScreen) {
   EXPECT_EQ(app_->getMainScene(), nullptr);
   EXPECT_NE(tree().find("\n  LoginScene tag=4999"), std::string::npos) << tree();
   screenshot("login");
+}
+
+// The splash's sheet and pictures are drawn while it shows and freed once the first real
+// scene has replaced it: nothing keeps them for the rest of the run.
+TEST_F(LaunchScenarioTest, TheSplashsPicturesAreFreedWhenTheLoginScreenReplacesIt) {
+  engine::SoftwareRenderer renderer(960, 640);
+  struct Attached {
+    explicit Attached(engine::Renderer* r) { engine::Director::getInstance()->setRenderer(r); }
+    ~Attached() { engine::Director::getInstance()->setRenderer(nullptr); }
+  } attached(&renderer);
+  launch();
+  driver_->advance(1.0);
+  std::vector<std::weak_ptr<engine::Texture2D>> splashPictures;
+  engine::SpriteFrame* logoFrame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("qd_logo_1.png");
+  ASSERT_NE(logoFrame, nullptr);
+  splashPictures.push_back(logoFrame->getTexture());
+  for (const char* picture : {"SplashAnimation/splash_landscape_bg.png", "SplashAnimation/qd_logo_holder.png",
+                              "SplashAnimation/CenterCommonImage.png"}) {
+    std::shared_ptr<engine::Texture2D> texture = engine::TextureCache::getInstance()->getTextureForKey(picture);
+    ASSERT_TRUE(texture) << picture;
+    EXPECT_TRUE(texture->isDecoded()) << picture << " is drawn by the splash";
+    splashPictures.push_back(texture);
+  }
+  for (int ticks = 0; app_->getSignUp_SignIn_view() == nullptr; ++ticks) {
+    ASSERT_LT(ticks, 5 * 60) << tree();
+    for (const auto& picture : splashPictures) ASSERT_FALSE(picture.expired()) << "freed while the splash shows";
+    driver_->tick(1.0 / 60.0);
+  }
+  for (size_t i = 0; i < splashPictures.size(); ++i) EXPECT_TRUE(splashPictures[i].expired()) << i;
+  EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("qd_logo_1.png"), nullptr);
+  // The launch's sheets stay for the screens to come.
+  EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("Card_background.png"), nullptr);
 }
 
 TEST_F(LaunchScenarioTest, AStoredLoginThatHasNotExpiredOpensTheLobbyAndStartsTheXmppLoginThere) {

@@ -140,6 +140,58 @@ TEST_F(TextureCachePurgeTest, AReloadWhileSpritesDrawTakesBackTheLiveTexturesWit
   EXPECT_EQ(draw(), before);
 }
 
+// A screen's own sheet released from the caches (the splash's, once it hands over): what
+// still draws it draws on, a load while it is held takes the same texture back, and its
+// pixels are freed with the last sprite drawing them; the other sheets stay as they were.
+TEST_F(TextureCachePurgeTest, AReleasedSheetIsFreedWithItsLastSpriteAndTheOtherSheetsStay) {
+  ASSERT_TRUE(addLaunchSheets());
+  SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+  TextureCache* textures = TextureCache::getInstance();
+  const char* const kOwnSheet = "SplashAnimation/AnimateQD.plist";
+  ASSERT_TRUE(frames->addSpriteFramesWithFile(kOwnSheet));
+  EXPECT_EQ(textures->getTextureCount(), 5u);
+  Scene* scene = sceneOfSprites();
+  Sprite* logo = Sprite::createWithSpriteFrameName("qd_logo_1.png");
+  ASSERT_NE(logo, nullptr);
+  logo->setPosition(Vec2(480, 120));
+  scene->addChild(logo);
+  Director::getInstance()->runWithScene(scene);
+  driver_->tick();
+  const std::vector<uint8_t> before = draw();
+  std::shared_ptr<Texture2D> sheet = logo->getTexture();
+  ASSERT_TRUE(sheet && sheet->isDecoded());
+  const uint64_t serial = sheet->getSerial();
+  const std::weak_ptr<Texture2D> watched = sheet;
+  const std::shared_ptr<Texture2D> cards = frames->getSpriteFrameByName("Card_background.png")->getTexture();
+
+  frames->releaseSpriteFramesFromFile(kOwnSheet);
+  EXPECT_EQ(frames->getSpriteFrameByName("qd_logo_1.png"), nullptr);
+  EXPECT_EQ(frames->getSpriteFrameByName("qd_logo_59.png"), nullptr);
+  EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded(kOwnSheet));
+  EXPECT_EQ(textures->getTextureCount(), 4u) << "the launch sheets stay in the cache";
+  EXPECT_EQ(draw(), before) << "the sprite still draws its frame";
+
+  // Loaded again while the sprite holds it: the same texture, not decoded a second time.
+  ASSERT_TRUE(frames->addSpriteFramesWithFile(kOwnSheet));
+  EXPECT_EQ(frames->getSpriteFrameByName("qd_logo_1.png")->getTexture()->getSerial(), serial);
+  frames->releaseSpriteFramesFromFile(kOwnSheet);
+
+  // The screen goes: nothing holds the sheet and its pixels are freed.
+  Director::getInstance()->replaceScene(sceneOfSprites());
+  driver_->tick();
+  AutoreleasePool::getInstance().clear();
+  sheet.reset();  // the test's own reference
+  EXPECT_TRUE(watched.expired());
+  EXPECT_EQ(frames->getSpriteFrameByName("Card_background.png")->getTexture(), cards);
+  EXPECT_TRUE(cards->isDecoded());
+
+  // Loaded once more after that, it is a new texture decoded only when drawn.
+  ASSERT_TRUE(frames->addSpriteFramesWithFile(kOwnSheet));
+  const std::shared_ptr<Texture2D> again = frames->getSpriteFrameByName("qd_logo_1.png")->getTexture();
+  EXPECT_NE(again->getSerial(), serial);
+  EXPECT_FALSE(again->isDecoded());
+}
+
 // A sheet's picture is decoded when a screen first draws one of its frames, not when the
 // sheet is loaded; a file that is not a picture still fails the sheet's load at once.
 TEST_F(TextureCachePurgeTest, SheetsDecodeWhenFirstDrawnAndABrokenPictureFailsTheLoad) {
