@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/lifecycle/HostLifecycle.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/window/PictureFit_internal.h"
 #include "engine/window/SdlInput_internal.h"
 #include "engine/window/WindowLifecycle_internal.h"
 
@@ -18,10 +19,10 @@ namespace engine {
 
 struct DesktopWindow::Impl {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int textureW = 0;
-  int textureH = 0;
+  // The renderer's pixels seen as an SDL surface (no copy), remade when they move.
+  SDL_Surface* picture = nullptr;
+  const uint8_t* picturePixels = nullptr;
+  internal::PictureFit fit;  // where the picture lies in the window (mouse positions go back through it)
   bool mouseDown = false;
   bool cursorShown = true;
   bool mustShow = true;  // the window lost or resized its picture: show it again
@@ -30,61 +31,62 @@ struct DesktopWindow::Impl {
 
   ~Impl() {
     if (!cursorShown) SDL_ShowCursor(SDL_ENABLE);
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (window != nullptr) SDL_DestroyWindow(window);
-    if (window != nullptr || renderer != nullptr) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (picture != nullptr) SDL_FreeSurface(picture);
+    if (window != nullptr) {
+      SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
   }
 
   bool open(const std::string& title, int w, int h) {
-    // The picture is made on the CPU: a GPU renderer would only copy it, and would load its
-    // driver (tens of megabytes, hundreds of milliseconds) for that. SDL's software renderer
-    // draws into the window's own surface. The environment can still ask otherwise.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The picture is made on the CPU and copied straight into the window's own surface
+    // (X11's shared image): no renderer, no texture holding another copy of the frame, and
+    // no GPU driver (tens of megabytes, hundreds of milliseconds) to copy it. The
+    // environment can still ask for an accelerated window surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       ENGINE_LOG_ERROR("DesktopWindow: no display: %s", SDL_GetError());
       return false;
     }
-    // Made hidden and shown once its renderer is there: a renderer that needs another kind
-    // of window remakes it, which a shown window would report as hidden and shown again.
+    // Made hidden and shown once it has its surface, so the opening reports one showing.
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (window != nullptr && renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer != nullptr) SDL_ShowWindow(window);
-    if (renderer == nullptr) {
+    if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) {
       ENGINE_LOG_ERROR("DesktopWindow: cannot open a window: %s", SDL_GetError());
       if (window != nullptr) SDL_DestroyWindow(window);
       window = nullptr;
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
+    SDL_ShowWindow(window);
     return true;
   }
 
-  // Shows the renderer's picture, scaled to the window with its aspect kept; mouse
-  // coordinates come back in picture pixels (SDL's logical size does that).
-  // A frame that changed no pixel is not sent again unless the window asks for it.
-  void present(const SoftwareRenderer& picture) {
-    const int w = picture.getPixelsWide();
-    const int h = picture.getPixelsHigh();
-    const bool newFrame = picture.getFrameCount() != shownFrame;
-    if (!mustShow && texture != nullptr && (!newFrame || picture.getRedrawnPixelCount() == 0)) return;
-    mustShow = false;
-    shownFrame = picture.getFrameCount();
-    if (texture == nullptr || w != textureW || h != textureH) {
-      if (texture != nullptr) SDL_DestroyTexture(texture);
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-      textureW = w;
-      textureH = h;
-      SDL_RenderSetLogicalSize(renderer, w, h);
+  // Shows the renderer's picture, scaled to the window with its aspect kept (nearest pixel,
+  // black bars where it leaves the window free); mouse positions come back in picture
+  // pixels through the same fit. A frame that changed no pixel is not sent again unless
+  // the window asks for it.
+  void present(const SoftwareRenderer& rendered) {
+    const int w = rendered.getPixelsWide();
+    const int h = rendered.getPixelsHigh();
+    const bool newFrame = rendered.getFrameCount() != shownFrame;
+    if (!mustShow && picture != nullptr && (!newFrame || rendered.getRedrawnPixelCount() == 0)) return;
+    // Asked each time: a resize makes the window a new surface.
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (target == nullptr) return;
+    const uint8_t* pixels = rendered.getPremultipliedPixels();
+    if (picture == nullptr || pixels != picturePixels || picture->w != w || picture->h != h) {
+      if (picture != nullptr) SDL_FreeSurface(picture);
+      // SDL only reads them (the surface is a blit's source).
+      picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), w, h, 32, w * 4,
+                                                   SDL_PIXELFORMAT_RGBA32);
+      picturePixels = pixels;
+      if (picture == nullptr) return;
     }
-    if (texture == nullptr) return;
-    SDL_UpdateTexture(texture, nullptr, picture.getPremultipliedPixels(), w * 4);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    mustShow = false;
+    shownFrame = rendered.getFrameCount();
+    fit = internal::showFitted(picture, target);
+    SDL_UpdateWindowSurface(window);
   }
 
   // Shows the mouse cursor as the engine's view asks (shown without a view).
@@ -109,7 +111,7 @@ struct DesktopWindow::Impl {
           mustShow = true;
         }
       }
-      if (internal::translateSdlEvent(event, mouseDown) == internal::WindowEventResult::kQuit) open = false;
+      if (internal::translateSdlEvent(event, mouseDown, fit) == internal::WindowEventResult::kQuit) open = false;
     }
     lifecycle.eventsTaken();
     return open;

@@ -38,37 +38,38 @@ KeyCode keyFor(SDL_Keycode sdl) {
   return KeyCode::KEY_NONE;
 }
 
-void queueMouse(EventTouch::EventCode code, int x, int y) {
+void queueMouse(EventTouch::EventCode code, int x, int y, const PictureFit& fit) {
+  toPicturePixel(fit, x, y);
   Director* director = Director::getInstance();
   director->queueTouch(code, 0, director->convertToGL(Vec2(static_cast<float>(x), static_cast<float>(y))));
 }
 
 }  // namespace
 
-WindowEventResult translateSdlEvent(const SDL_Event& event, bool& mouseDown) {
+WindowEventResult translateSdlEvent(const SDL_Event& event, bool& mouseDown, const PictureFit& fit) {
   switch (event.type) {
     case SDL_QUIT:
       return WindowEventResult::kQuit;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT || mouseDown) return WindowEventResult::kNone;
       mouseDown = true;
-      queueMouse(EventTouch::EventCode::BEGAN, event.button.x, event.button.y);
+      queueMouse(EventTouch::EventCode::BEGAN, event.button.x, event.button.y, fit);
       return WindowEventResult::kInput;
     case SDL_MOUSEMOTION:
       if (!mouseDown) return WindowEventResult::kNone;
-      queueMouse(EventTouch::EventCode::MOVED, event.motion.x, event.motion.y);
+      queueMouse(EventTouch::EventCode::MOVED, event.motion.x, event.motion.y, fit);
       return WindowEventResult::kInput;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT || !mouseDown) return WindowEventResult::kNone;
       mouseDown = false;
-      queueMouse(EventTouch::EventCode::ENDED, event.button.x, event.button.y);
+      queueMouse(EventTouch::EventCode::ENDED, event.button.x, event.button.y, fit);
       return WindowEventResult::kInput;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown) {
         mouseDown = false;
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        queueMouse(EventTouch::EventCode::CANCELLED, x, y);
+        queueMouse(EventTouch::EventCode::CANCELLED, x, y, fit);
         return WindowEventResult::kInput;
       }
       return WindowEventResult::kNone;

@@ -84,6 +84,19 @@ TEST_F(DesktopWindowTest, MouseBecomesTouchesAndEscapeAndBackspaceAreBack) {
   EXPECT_EQ(internal::translateSdlEvent(quit, down), internal::WindowEventResult::kQuit);
 }
 
+// A window wider than the picture shows it between bars: the mouse is taken to the picture
+// pixel under it, and a press over a bar lands outside the picture.
+TEST_F(DesktopWindowTest, InAWiderWindowTheMouseLandsOnThePicturePixelUnderIt) {
+  bool down = false;
+  const internal::PictureFit fit = internal::fitPicture(960, 640, 1280, 640);
+  for (const SDL_Event& e : {mouse(SDL_MOUSEBUTTONDOWN, 260, 40), mouse(SDL_MOUSEMOTION, 1119, 639),
+                             mouse(SDL_MOUSEBUTTONUP, 1119, 639)}) {
+    internal::translateSdlEvent(e, down, fit);
+  }
+  driver_.tick();
+  EXPECT_EQ(events_, (std::vector<std::string>{"began 100,600", "moved 959,1", "ended 959,1"}));
+}
+
 TEST_F(DesktopWindowTest, RunShowsFramesAndPutsTheRendererBack) {
   ASSERT_TRUE(DesktopWindow::isDisplayAvailable());
   DesktopWindow::Options options;
