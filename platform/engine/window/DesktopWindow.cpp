@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -16,6 +17,21 @@
 #include "engine/window/WindowLifecycle_internal.h"
 
 namespace engine {
+namespace {
+
+// isDisplayAvailable() leaves SDL's video started for the window that usually follows, so the
+// display is not connected to twice (each start reads the X server's facts and the input
+// method's tables: tens of milliseconds before the first frame). The window's own start
+// takes it over; one that never comes is ended at exit.
+bool g_videoHeldByProbe = false;
+
+void endHeldVideo() {
+  if (!g_videoHeldByProbe) return;
+  g_videoHeldByProbe = false;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
 
 struct DesktopWindow::Impl {
   SDL_Window* window = nullptr;
@@ -48,6 +64,7 @@ struct DesktopWindow::Impl {
       ENGINE_LOG_ERROR("DesktopWindow: no display: %s", SDL_GetError());
       return false;
     }
+    endHeldVideo();  // the window's start holds it now
     // Made hidden and shown once it has its surface, so the opening reports one showing.
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
@@ -123,8 +140,11 @@ DesktopWindow::DesktopWindow(const Options& options) : options_(options) {}
 DesktopWindow::~DesktopWindow() = default;
 
 bool DesktopWindow::isDisplayAvailable() {
+  if (g_videoHeldByProbe) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  static const bool atExit = std::atexit(endHeldVideo) == 0;
+  (void)atExit;
+  g_videoHeldByProbe = true;
   return true;
 }
 

@@ -38,6 +38,8 @@ class DesktopWindow {
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
   // True when SDL can start its video system here (a display, or SDL_VIDEODRIVER=dummy).
+  // Started, it stays so for the next run(), which then need not connect to the display
+  // again; when no window follows it is ended at exit.
   static bool isDisplayAvailable();
 
   // Opens the window at the Director's frame size, attaches a software renderer to the

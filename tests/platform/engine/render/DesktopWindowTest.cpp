@@ -108,5 +108,19 @@ TEST_F(DesktopWindowTest, RunShowsFramesAndPutsTheRendererBack) {
   EXPECT_EQ(Director::getInstance()->getRenderer(), nullptr);
 }
 
+// Asking whether there is a display leaves SDL's video started for the window, which takes
+// it over: the display is connected to once, and closing the window ends it all the same.
+TEST_F(DesktopWindowTest, TheDisplayProbesStartIsTakenOverByTheWindowAndEndsWithIt) {
+  ASSERT_TRUE(DesktopWindow::isDisplayAvailable());
+  ASSERT_TRUE(DesktopWindow::isDisplayAvailable());
+  EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  DesktopWindow::Options options;
+  options.maxFrames = 1;
+  Director::getInstance()->setAnimationInterval(0.001);
+  DesktopWindow window(options);
+  ASSERT_TRUE(window.run());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "nothing keeps SDL's video once the window is closed";
+}
+
 }  // namespace
 }  // namespace engine
