@@ -1534,8 +1534,15 @@ end
 -- paths before the first throw; a new hand then compiles only what is its
 -- own. The hands are the slowest that long searches for them found, with
 -- spades and clubs, hearts and diamonds swapped (the rules do not tell suits
--- apart). The ratings change nothing kept between calls.
+-- apart). The ratings change nothing kept between calls. The 13-card hands
+-- come first: warmed after the 21-card ones, the 13-card search's paths were
+-- compiled as branches off the 21-card traces, and the hardest 13-card hands
+-- then rated about twice as slowly; the 21-card hands rate no slower for it.
 local WARM_UP_HANDS = {
+  {20, "34,33,41,8,4,28,2,3,15,5,6,7,41"},
+  {33, "15,2,31,0,41,41,29,28,21,30,32,33,34"},
+  {7, "48,48,22,33,35,6,8,4,5,23,7,9,10"},
+  {34, "3,29,21,29,16,9,42,43,44,45,46,47,48"},
   {3, "6,28,9,29,9,32,30,27,4,31,1,33,34,35,36,37,38,3,39,5,2"},
   {3, "52,46,49,5,3,2,24,40,41,51,43,42,45,1,47,48,50,4,43,44,9"},
   {7, "6,4,15,5,7,25,23,17,19,16,21,9,20,26,1,26,24,14,22,18,8"},
@@ -1553,10 +1560,6 @@ local WARM_UP_HANDS = {
   {7, "34,7,21,31,24,49,35,32,29,19,9,22,10,34,23,33,33,8,36,49,20"},
   {17, "7,34,32,46,19,41,31,17,42,43,44,45,30,33,7,29,20,16,44,18,15"},
   {7, "34,7,21,31,24,49,35,32,5,19,9,22,10,34,23,33,6,8,36,49,20"},
-  {20, "34,33,41,8,4,28,2,3,15,5,6,7,41"},
-  {33, "15,2,31,0,41,41,29,28,21,30,32,33,34"},
-  {7, "48,48,22,33,35,6,8,4,5,23,7,9,10"},
-  {34, "3,29,21,29,16,9,42,43,44,45,46,47,48"},
 }
 for _ = 1, 2 do
   for _, hand in ipairs(WARM_UP_HANDS) do checkForBestHandTest(hand[1], hand[2]) end

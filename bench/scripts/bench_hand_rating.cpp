@@ -25,8 +25,11 @@
 //    rated 100 times in a fresh state (the script just loaded); a hand's
 //    figure is the slowest of its 100 calls, the first included; printed:
 //    the slowest hand's (slowest_us), the slowest first call
-//    (first_call_slowest_us) and how many calls passed the limit
-//    (calls_over_limit): the same hands every run.
+//    (first_call_slowest_us), the largest of the hands' medians
+//    (median_slowest_us), how many calls passed the limit
+//    (calls_over_limit), and the slowest load of the script in those fresh
+//    states, its warm-up ratings included (load_ms): the same hands every
+//    run.
 // Times are the thread's CPU time (clock_gettime with the thread's CPU
 // clock), so that a loaded machine does not add the time spent waiting for a
 // core. Counters: slowest_us, and slowest_per_limit, the slowest time over the
@@ -96,11 +99,13 @@ class Rater {
     engine::LuaSandbox::Budget load;
     load.cpuMicros = 2'000'000;
     load.instructions = 2'000'000'000;
+    const double start = ThreadMicros();
     int status = luaL_loadfilex(L_, path.c_str(), "t");
     if (status == 0) {
       lua_pushvalue(L_, -1);
       status = sandbox_.call(1, 0, 0, load);
     }
+    loadUs_ = ThreadMicros() - start;
     if (status != 0) error_ = lua_tostring(L_, -1);
     lua_settop(L_, 0);
   }
@@ -109,6 +114,8 @@ class Rater {
   Rater& operator=(const Rater&) = delete;
 
   const std::string& error() const { return error_; }
+  // The CPU time the script's load took (its warm-up ratings included).
+  double loadUs() const { return loadUs_; }
 
   // The strength, or -1 when the call failed (error() says why).
   long long rate(int wild, const std::string& hand) {
@@ -150,6 +157,7 @@ class Rater {
   engine::LuaSandbox sandbox_;
   lua_State* L_;
   std::string error_;
+  double loadUs_ = 0;
 };
 
 void Report(benchmark::State& state, const Deal& slowest, double slowestUs, double limitUs) {
@@ -367,6 +375,8 @@ void BM_KnownHardHands(benchmark::State& state) {
   Deal slowest;
   double slowestUs = 0;
   double slowestFirstUs = 0;
+  double slowestMedianUs = 0;
+  double slowestLoadUs = 0;
   double totalUs = 0;
   int overLimit = 0;
   for (auto _ : state) {
@@ -376,14 +386,18 @@ void BM_KnownHardHands(benchmark::State& state) {
         state.SkipWithError(rater.error().c_str());
         return;
       }
-      double maxUs = 0;
+      slowestLoadUs = std::max(slowestLoadUs, rater.loadUs());
+      std::vector<double> calls;
       for (int call = 0; call < kKnownCalls; ++call) {
         const double us = rater.time(deal, 1);
         if (call == 0) slowestFirstUs = std::max(slowestFirstUs, us);
         if (us > LimitUs(size)) ++overLimit;
         totalUs += us;
-        maxUs = std::max(maxUs, us);
+        calls.push_back(us);
       }
+      const double maxUs = *std::max_element(calls.begin(), calls.end());
+      std::nth_element(calls.begin(), calls.begin() + kKnownCalls / 2, calls.end());
+      slowestMedianUs = std::max(slowestMedianUs, calls[kKnownCalls / 2]);
       if (maxUs > slowestUs) {
         slowestUs = maxUs;
         slowest = deal;
@@ -392,6 +406,8 @@ void BM_KnownHardHands(benchmark::State& state) {
   }
   state.counters["hands"] = static_cast<double>(hands.size());
   state.counters["first_call_slowest_us"] = slowestFirstUs;
+  state.counters["median_slowest_us"] = slowestMedianUs;
+  state.counters["load_ms"] = slowestLoadUs / 1000.0;
   state.counters["calls_over_limit"] = overLimit;
   state.counters["mean_us"] = totalUs / static_cast<double>(hands.size() * kKnownCalls);
   Report(state, slowest, slowestUs, LimitUs(size));
