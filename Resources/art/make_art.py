@@ -203,8 +203,11 @@ LOBBY_SIZES = {
 
 
 # The table screen's table picture and card marks at the sizes they are drawn.
+# The table is a little wider than twice its height: the seats of a three-seat
+# table then land on its top edge, where the ring keeps them in from the
+# corners (and out from under the corner buttons), not on its left edge.
 TABLE_SIZES = {
-    "Quan-drelo-Game_Table.png": (760, 380),
+    "Quan-drelo-Game_Table.png": (760, 370),
     "jocker.png": (24, 24),
     "Joker_New.png": (24, 24),
     "card_base_highlight.png": (88, 120),
