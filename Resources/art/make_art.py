@@ -882,7 +882,7 @@ WORDS = {
     "newchat.png": "CHAT", "newchat_pressed.png": "CHAT", "newblock.png": "BLOCK",
     "newblock_pressed.png": "BLOCK", "newunblock.png": "UNBLOCK", "newunblock_pressed.png": "UNBLOCK",
     "play-again.png": "PLAY AGAIN", "exit1.png": "EXIT",
-    "qn_standup_btn_tick.png": "STAND UP",
+    "qn_standup_btn_tick.png": "STAND UP", "qd_standup_btn.png": "STAND UP",
     # The tutorial's steps and buttons.
     "next.png": "NEXT", "next_pressed.png": "NEXT", "nextBtn.png": "NEXT", "skip.png": "SKIP",
     "skip_pressed.png": "SKIP", "skipBtn.png": "SKIP", "Skip-text.png": "SKIP",
