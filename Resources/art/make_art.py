@@ -346,10 +346,13 @@ SEAT_SIZES = {
     "green.png": (60, 60),
     "red.png": (60, 60),
 }
-# The turn glows are see-through, so the seat under them still reads.
+# The turn glows are see-through, so the seat under them still reads. Chat
+# bubbles and their pointers are light: their texts are black or dark brown.
 SEAT_COLOURS = {
     "player_background_glow.png": (255, 214, 90, 110),
     "playing_player_glow_bg.png": (255, 214, 90, 110),
+    "chat_bubble.png": (250, 250, 242, 255), "chat_bubble_arrow.png": (250, 250, 242, 255),
+    "other_chat_bubble.png": (222, 242, 214, 255), "other_chat_bubble_arrow.png": (222, 242, 214, 255),
 }
 
 
