@@ -167,6 +167,9 @@ bool RummyGame::applyIncomingCodeUpTo21(IncomingNetworkEvent& event) {
     }
     case STAND_UP_ERROR:
       clearPending();
+      // The refusal ends the wait as an acceptance does: "Standing Up..."
+      // swallows every touch and would otherwise hold the table for good.
+      if (controller()) controller()->removeMessageDialog();
       addRummyAnimationEvent(ANIMATE_STAND_UP_ERROR);
       break;
     case DROP_CARDS_SUCCESS:

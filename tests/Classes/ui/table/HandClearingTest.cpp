@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "tests/Classes/ui/table/HandFixture.h"
+#include "xmpp/records/CPPStandupSuccess.h"
 #include "xmpp/records/RummyResultStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
 
@@ -135,6 +137,30 @@ TEST_F(HandClearingTest, DropAndStandUpFromTheMenuTakeMyHandAndTheGroupingButton
     advance(1.2);  // the cards' flight to the deck
     expectHandGone(drop ? "after the drop" : "after standing up");
     screenshot(drop ? "hand_dropped" : "hand_stood_up");
+  }
+}
+
+// "Standing Up..." holds the table until the server answers the stand-up: the
+// answer takes it away, a refusal as much as an acceptance.
+TEST_F(HandClearingTest, TheServersAnswerToMyStandUpTakesTheStandingUpDialogAway) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "accepted");
+    GamePlayLayer* table = dealGrouped();
+    ASSERT_NE(table, nullptr);
+    confirmMenuItem(BackMenuLayer::kStandUpTag);
+    ASSERT_EQ(app->lines("StandUpFromTable").size(), 1u);
+    ASSERT_NE(app->getMessageDialog(), nullptr) << "no \"Standing Up...\"";
+    if (refused) {
+      app->OnPlayerStandUpFromTableError(table_test::kTable);
+    } else {
+      auto answer = std::make_unique<CPPStandupSuccess>();
+      answer->from = table_test::kTable;
+      answer->now = true;
+      app->OnPlayerStandUpFromTableSuccess(answer.release());
+    }
+    advance(1.5);
+    EXPECT_EQ(app->getMessageDialog(), nullptr) << "the table stays under \"Standing Up...\"";
+    if (refused) screenshot("hand_stand_up_refused");
   }
 }
 
