@@ -164,6 +164,30 @@ TEST_F(HandClearingTest, TheServersAnswerToMyStandUpTakesTheStandingUpDialogAway
   }
 }
 
+// The same for leaving a running points table: "Processing.." has no Cancel,
+// and a refused leave leaves me seated at a table I can play on.
+TEST_F(HandClearingTest, ARefusedLeaveTakesTheProcessingDialogAway) {
+  GamePlayLayer* table = dealGrouped();
+  ASSERT_NE(table, nullptr);
+  layer()->backButtonPressed(nullptr);
+  advance(BackMenuLayer::kSlideSeconds + 0.05);
+  auto* menu = dynamic_cast<BackMenuLayer*>(layer()->getChildByTag(GamePlayLayer::kBackMenuTag));
+  ASSERT_NE(menu, nullptr);
+  engine::Node* column = menu->getChildByTag(BackMenuLayer::kMenuTag);
+  ASSERT_NE(column, nullptr);
+  ASSERT_TRUE(driver->tap(column->getChildByTag(BackMenuLayer::kExitTag)));
+  auto* dialog = dynamic_cast<PopUpDialog*>(app->getSceneLayer()->getChildByTag(BackMenuLayer::kConfirmationTag));
+  ASSERT_NE(dialog, nullptr) << "no \"Are you sure you want to exit?\"";
+  ASSERT_TRUE(driver->tap(findUnder(dialog, PopUpDialog::kPositiveButtonTag)));
+  advance(0.05);
+  ASSERT_EQ(app->lines("leavegame").size(), 1u);
+  ASSERT_NE(app->getMessageDialog(), nullptr) << "no \"Processing..\"";
+  app->OnPlayerLeaveTableError(new std::string(table_test::kTable));
+  advance(1.5);
+  EXPECT_EQ(app->getMessageDialog(), nullptr) << "the table stays under \"Processing..\"";
+  EXPECT_EQ(layer(), table);
+}
+
 TEST_F(HandClearingTest, BecomingAWatcherTakesMyHandAndClearsStandUpNextRound) {
   GamePlayLayer* table = dealGrouped();
   ASSERT_NE(table, nullptr);
