@@ -631,7 +631,9 @@ TABLE_WIDGETS_SIZES = {
     "card_block.png": (70, 130), "done_button.png": (40, 30),
 }
 # The scorecard's shadow lies over the player's card: a faint veil, not a block.
-TABLE_WIDGETS_COLOURS = {"auto_bg_shadow.png": (0, 0, 0, 50), "auto_bg_verticle_glow.png": (250, 240, 120, 255)}
+# The declare screens' card block is light: its hints are black.
+TABLE_WIDGETS_COLOURS = {"auto_bg_shadow.png": (0, 0, 0, 50), "auto_bg_verticle_glow.png": (250, 240, 120, 255),
+                         "card_block.png": (226, 214, 184, 255)}
 _colour_before_table_widgets = colour_for
 _size_before_table_widgets = size_for
 _read_names_before_table_widgets = read_names
