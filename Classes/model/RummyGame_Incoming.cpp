@@ -152,7 +152,12 @@ bool RummyGame::applyIncomingCodeUpTo21(IncomingNetworkEvent& event) {
       m_standUpNextRound = false;
       break;
     }
-    case LEAVE_TABLE_ERROR: clearPending(); break;
+    case LEAVE_TABLE_ERROR:
+      clearPending();
+      // A refused leave ends the wait under "Processing..", which has no
+      // Cancel and would otherwise hold the table for good.
+      if (controller()) controller()->removeMessageDialog();
+      break;
     case STAND_UP_SUCCESS: {
       clearPending();
       const auto* standUp = event.getItemAs<CPPStandupSuccess>();
@@ -167,6 +172,9 @@ bool RummyGame::applyIncomingCodeUpTo21(IncomingNetworkEvent& event) {
     }
     case STAND_UP_ERROR:
       clearPending();
+      // The refusal ends the wait as an acceptance does: "Standing Up..."
+      // swallows every touch and would otherwise hold the table for good.
+      if (controller()) controller()->removeMessageDialog();
       addRummyAnimationEvent(ANIMATE_STAND_UP_ERROR);
       break;
     case DROP_CARDS_SUCCESS:

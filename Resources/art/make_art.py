@@ -203,8 +203,11 @@ LOBBY_SIZES = {
 
 
 # The table screen's table picture and card marks at the sizes they are drawn.
+# The table is a little wider than twice its height: the seats of a three-seat
+# table then land on its top edge, where the ring keeps them in from the
+# corners (and out from under the corner buttons), not on its left edge.
 TABLE_SIZES = {
-    "Quan-drelo-Game_Table.png": (760, 380),
+    "Quan-drelo-Game_Table.png": (760, 370),
     "jocker.png": (24, 24),
     "Joker_New.png": (24, 24),
     "card_base_highlight.png": (88, 120),
@@ -343,10 +346,13 @@ SEAT_SIZES = {
     "green.png": (60, 60),
     "red.png": (60, 60),
 }
-# The turn glows are see-through, so the seat under them still reads.
+# The turn glows are see-through, so the seat under them still reads. Chat
+# bubbles and their pointers are light: their texts are black or dark brown.
 SEAT_COLOURS = {
     "player_background_glow.png": (255, 214, 90, 110),
     "playing_player_glow_bg.png": (255, 214, 90, 110),
+    "chat_bubble.png": (250, 250, 242, 255), "chat_bubble_arrow.png": (250, 250, 242, 255),
+    "other_chat_bubble.png": (222, 242, 214, 255), "other_chat_bubble_arrow.png": (222, 242, 214, 255),
 }
 
 
@@ -625,7 +631,9 @@ TABLE_WIDGETS_SIZES = {
     "card_block.png": (70, 130), "done_button.png": (40, 30),
 }
 # The scorecard's shadow lies over the player's card: a faint veil, not a block.
-TABLE_WIDGETS_COLOURS = {"auto_bg_shadow.png": (0, 0, 0, 50), "auto_bg_verticle_glow.png": (250, 240, 120, 255)}
+# The declare screens' card block is light: its hints are black.
+TABLE_WIDGETS_COLOURS = {"auto_bg_shadow.png": (0, 0, 0, 50), "auto_bg_verticle_glow.png": (250, 240, 120, 255),
+                         "card_block.png": (226, 214, 184, 255)}
 _colour_before_table_widgets = colour_for
 _size_before_table_widgets = size_for
 _read_names_before_table_widgets = read_names
@@ -879,7 +887,7 @@ WORDS = {
     "newchat.png": "CHAT", "newchat_pressed.png": "CHAT", "newblock.png": "BLOCK",
     "newblock_pressed.png": "BLOCK", "newunblock.png": "UNBLOCK", "newunblock_pressed.png": "UNBLOCK",
     "play-again.png": "PLAY AGAIN", "exit1.png": "EXIT",
-    "qn_standup_btn_tick.png": "STAND UP",
+    "qn_standup_btn_tick.png": "STAND UP", "qd_standup_btn.png": "STAND UP",
     # The tutorial's steps and buttons.
     "next.png": "NEXT", "next_pressed.png": "NEXT", "nextBtn.png": "NEXT", "skip.png": "SKIP",
     "skip_pressed.png": "SKIP", "skipBtn.png": "SKIP", "Skip-text.png": "SKIP",

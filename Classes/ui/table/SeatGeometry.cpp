@@ -123,8 +123,15 @@ std::map<int, MultiLinePlace> multiLinePlaces(const MultiLineFacts& facts, const
     }
     const engine::Size box = boxOf(seat->second, kOtherSeatScale);
     const bool last = k + 1 == order.size();
-    places[index] = {last ? engine::Vec2{facts.boxWidth + 0.35f * box.width, sideHeight(box)} : engine::Vec2{x, y},
-                     true};
+    if (last) {
+      // The right place mirrors mine, and like mine it keeps clear of the
+      // hand's lanes and their glow strip instead of standing under them.
+      float side = sideHeight(box);
+      if (facts.handTop > 0) side = std::max(side, facts.handTop + 0.5f * box.height + 5);
+      places[index] = {{facts.boxWidth + 0.35f * box.width, side}, true};
+    } else {
+      places[index] = {{x, y}, true};
+    }
     y = facts.boxHeight;
     cursor = x + step;
     if (k == 0) cursor = static_cast<float>(static_cast<double>(cursor) - 0.2 * static_cast<double>(step));

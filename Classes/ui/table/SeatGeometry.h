@@ -49,7 +49,8 @@ struct MultiLineFacts {
   int myIndex = 0;
   int mapSize = 0;  // the seat map's size (a seat above it never goes to the left edge)
   // The top of my hand in the ring's space: its two lanes with the glow strip
-  // along their top edge. My seat's panel stands 5 above it; 0: not known.
+  // along their top edge. My seat's panel, and the seat at the right place
+  // that mirrors mine, stand 5 above it; 0: not known.
   float handTop = 0;
 };
 

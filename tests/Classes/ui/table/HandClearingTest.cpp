@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "tests/Classes/ui/table/HandFixture.h"
+#include "xmpp/records/CPPStandupSuccess.h"
 #include "xmpp/records/RummyResultStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
 
@@ -136,6 +138,54 @@ TEST_F(HandClearingTest, DropAndStandUpFromTheMenuTakeMyHandAndTheGroupingButton
     expectHandGone(drop ? "after the drop" : "after standing up");
     screenshot(drop ? "hand_dropped" : "hand_stood_up");
   }
+}
+
+// "Standing Up..." holds the table until the server answers the stand-up: the
+// answer takes it away, a refusal as much as an acceptance.
+TEST_F(HandClearingTest, TheServersAnswerToMyStandUpTakesTheStandingUpDialogAway) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "accepted");
+    GamePlayLayer* table = dealGrouped();
+    ASSERT_NE(table, nullptr);
+    confirmMenuItem(BackMenuLayer::kStandUpTag);
+    ASSERT_EQ(app->lines("StandUpFromTable").size(), 1u);
+    ASSERT_NE(app->getMessageDialog(), nullptr) << "no \"Standing Up...\"";
+    if (refused) {
+      app->OnPlayerStandUpFromTableError(table_test::kTable);
+    } else {
+      auto answer = std::make_unique<CPPStandupSuccess>();
+      answer->from = table_test::kTable;
+      answer->now = true;
+      app->OnPlayerStandUpFromTableSuccess(answer.release());
+    }
+    advance(1.5);
+    EXPECT_EQ(app->getMessageDialog(), nullptr) << "the table stays under \"Standing Up...\"";
+    if (refused) screenshot("hand_stand_up_refused");
+  }
+}
+
+// The same for leaving a running points table: "Processing.." has no Cancel,
+// and a refused leave leaves me seated at a table I can play on.
+TEST_F(HandClearingTest, ARefusedLeaveTakesTheProcessingDialogAway) {
+  GamePlayLayer* table = dealGrouped();
+  ASSERT_NE(table, nullptr);
+  layer()->backButtonPressed(nullptr);
+  advance(BackMenuLayer::kSlideSeconds + 0.05);
+  auto* menu = dynamic_cast<BackMenuLayer*>(layer()->getChildByTag(GamePlayLayer::kBackMenuTag));
+  ASSERT_NE(menu, nullptr);
+  engine::Node* column = menu->getChildByTag(BackMenuLayer::kMenuTag);
+  ASSERT_NE(column, nullptr);
+  ASSERT_TRUE(driver->tap(column->getChildByTag(BackMenuLayer::kExitTag)));
+  auto* dialog = dynamic_cast<PopUpDialog*>(app->getSceneLayer()->getChildByTag(BackMenuLayer::kConfirmationTag));
+  ASSERT_NE(dialog, nullptr) << "no \"Are you sure you want to exit?\"";
+  ASSERT_TRUE(driver->tap(findUnder(dialog, PopUpDialog::kPositiveButtonTag)));
+  advance(0.05);
+  ASSERT_EQ(app->lines("leavegame").size(), 1u);
+  ASSERT_NE(app->getMessageDialog(), nullptr) << "no \"Processing..\"";
+  app->OnPlayerLeaveTableError(new std::string(table_test::kTable));
+  advance(1.5);
+  EXPECT_EQ(app->getMessageDialog(), nullptr) << "the table stays under \"Processing..\"";
+  EXPECT_EQ(layer(), table);
 }
 
 TEST_F(HandClearingTest, BecomingAWatcherTakesMyHandAndClearsStandUpNextRound) {

@@ -143,13 +143,15 @@ TEST(SeatGeometry, TwentyOneCardPlacesFollowTheCursor) {
   }
 }
 
-TEST(SeatGeometry, TwentyOneCardMySeatStandsClearOfTheHand) {
-  // Level with the card rows is y 115.8 here; the panel (103.2 high) must end 5 above the hand's top.
-  const struct { float handTop; float y; } cases[] = {
-      {0, 115.8f},        // the hand's top not known: level with the card rows
-      {20, 115.8f},       // a low hand: the level place is clear already
-      {126, 182.6f},      // lanes and glow strip reach 126 up the ring: the seat rises over them
-      {200, 256.6f},
+TEST(SeatGeometry, TwentyOneCardSideSeatsStandClearOfTheHand) {
+  // Level with the card rows is y 115.8 for my panel (103.2 high) and 121.96
+  // for the other seat (70 x 44 at 0.72, 31.68 high) at the right place: each
+  // must end 5 above the hand's top.
+  const struct { float handTop; float mine; float right; } cases[] = {
+      {0, 115.8f, 121.96f},     // the hand's top not known: level with the card rows
+      {20, 115.8f, 121.96f},    // a low hand: the level places are clear already
+      {120, 176.6f, 140.84f},   // lanes and glow strip reach 120 up the ring: both seats rise over them
+      {200, 256.6f, 220.84f},
   };
   for (const auto& c : cases) {
     seat_geometry::MultiLineFacts facts;
@@ -166,10 +168,10 @@ TEST(SeatGeometry, TwentyOneCardMySeatStandsClearOfTheHand) {
     facts.handTop = c.handTop;
     std::map<int, seat_geometry::SeatBox> seats = {{1, {{70, 44}, 1}}, {2, {{70, 44}, 1}}};
     const auto places = seat_geometry::multiLinePlaces(facts, seats);
-    EXPECT_NEAR(places.at(1).position.y, c.y, 0.01) << c.handTop;
+    EXPECT_NEAR(places.at(1).position.y, c.mine, 0.05) << c.handTop;
     EXPECT_NEAR(places.at(1).position.x, -0.35f * 70, 0.01) << c.handTop;
-    // The mirrored seat on the right keeps its level place.
-    EXPECT_NEAR(places.at(2).position.y, 115.8f - 0.5f * (44 * 0.72f - 44), 0.05) << c.handTop;
+    EXPECT_NEAR(places.at(2).position.y, c.right, 0.05) << c.handTop;
+    EXPECT_NEAR(places.at(2).position.x, kW + 0.35f * 70 * 0.72f, 0.01) << c.handTop;
   }
 }
 

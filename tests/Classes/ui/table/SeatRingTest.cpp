@@ -60,9 +60,14 @@ TEST_F(SeatRing, SixSeatsSeatedTurnSoMySeatIsAtTheBottom) {
   ASSERT_NE(ring(), nullptr);
   const float w = ring()->getBoundingBox().size.width;
   const float h = ring()->getBoundingBox().size.height;
-  ASSERT_FLOAT_EQ(w, 2 * h) << "the placeholder table is twice as wide as high";
+  // A table at least twice as wide as high: a sixth of the way round from
+  // the bottom's middle is still on the bottom edge, a third is past the
+  // top-left corner, pulled in from it, and half way is the top's middle.
+  ASSERT_GE(w, 2 * h) << "the placeholder table is at least twice as wide as high";
+  const float step = (2 * w + 2 * h) / 6;
   const std::vector<std::pair<int, Vec2>> expected = {
-      {4, {h, 0}}, {5, {0, 0}}, {6, {0, h - 20}}, {1, {h, h}}, {2, {w - 20, h - 20}}, {3, {w, 0}}};
+      {4, {w / 2, 0}}, {5, {w / 2 - step, 0}}, {6, {20, h - 20}},
+      {1, {w / 2, h}}, {2, {w - 20, h - 20}},  {3, {w / 2 + step, 0}}};
   for (const auto& [index, place] : expected) {
     EXPECT_NEAR(placeOf(index).x, place.x, 0.01) << "seat " << index;
     EXPECT_NEAR(placeOf(index).y, place.y, 0.01) << "seat " << index;
@@ -70,9 +75,11 @@ TEST_F(SeatRing, SixSeatsSeatedTurnSoMySeatIsAtTheBottom) {
   EXPECT_NE(dynamic_cast<MyPlayerSprite*>(ring()->getMyPlayerObject()), nullptr);
   EXPECT_EQ(ring()->getMyPlayerObject(), ring()->getPlayerSpriteAtIndex(4));
   EXPECT_EQ(ring()->getPlayerCount(), 6);
-  // The small hands face the table: the left edge 90, the top edge 180.
-  EXPECT_EQ(ring()->getPlayerSpriteAtIndex(6)->getHandSprite()->getRotation(), 90);
+  // The small hands face the table: the top edge 180; the two pulled-in top
+  // corners, laid out before the ring stands at its place, turn alike.
   EXPECT_EQ(ring()->getPlayerSpriteAtIndex(1)->getHandSprite()->getRotation(), 180);
+  EXPECT_EQ(ring()->getPlayerSpriteAtIndex(6)->getHandSprite()->getRotation(),
+            ring()->getPlayerSpriteAtIndex(2)->getHandSprite()->getRotation());
   screenshot("ring_six_seated");
 }
 
@@ -263,8 +270,9 @@ TEST_F(SeatRing, ASeatNoticePutsThePlayerThereAtTheNextRedraw) {
   EXPECT_EQ(seat->getParent(), nullptr) << "placed by the next redraw";
   EXPECT_EQ(ring()->redrawTableSprite(), 0) << "seated: no wait";
   EXPECT_EQ(seat->getParent(), ring());
+  const float w = ring()->getBoundingBox().size.width;
   const float h = ring()->getBoundingBox().size.height;
-  EXPECT_NEAR(seat->getPositionX(), h, 0.01);  // three steps round: the middle of the top edge
+  EXPECT_NEAR(seat->getPositionX(), w / 2, 0.01);  // three steps round: the middle of the top edge
   EXPECT_NEAR(seat->getPositionY(), h, 0.01);
   EXPECT_EQ(ring()->getPlayerCount(), 3);
   // A notice for an index the model has nobody at changes nothing.

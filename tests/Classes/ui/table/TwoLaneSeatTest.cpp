@@ -1,6 +1,8 @@
 // My seat on a 21-card table beside a hand in two lanes: the panel with my
 // points stands clear of the lanes and of the glow strip along their top,
-// on my turn and off it, for a table of two and of six.
+// on my turn and off it, for a table of two and of six; on two seats the
+// other seat, which mirrors mine on the right, stands clear of them and of
+// the sort button too.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 
 #include "Classes/ui/table/HandLayoutRules.h"
 #include "Classes/ui/table/MyPlayerSprite.h"
+#include "Classes/ui/table/PlayerSprite.h"
+#include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "tests/Classes/ui/table/HandFixture.h"
 
@@ -71,6 +75,21 @@ TEST_F(TwoLaneSeatTest, MyPointsPanelStandsClearOfTheHand) {
     // Still on the screen, at the left of the table.
     EXPECT_GE(box.getMinX(), 0) << c.seats;
     EXPECT_LE(box.getMaxY(), engine::Director::getInstance()->getVisibleSize().height) << c.seats;
+    // On two seats the other one stands at the right place, mirroring mine:
+    // above the lanes too, not hidden under them.
+    if (std::string(c.seats) == "2") {
+      PlayerSprite* other = layer->getTableSprite()->getPlayerSpriteAtIndex(2);
+      ASSERT_NE(other, nullptr);
+      const engine::Rect right = worldBox(other);
+      EXPECT_GE(right.getMinY(), handTop) << "the seat at the right place lies under the hand";
+      EXPECT_GT(right.getMinX(), 0.5f * engine::Director::getInstance()->getVisibleSize().width);
+      EXPECT_LE(right.getMaxY(), engine::Director::getInstance()->getVisibleSize().height);
+      // Nor does the sort button above the upper lane's right end cover it.
+      engine::Node* sort = layer->getChildByTag(GamePlayLayer::kSortButtonTag);
+      ASSERT_NE(sort, nullptr);
+      ASSERT_FALSE(sort->getChildren().empty());
+      EXPECT_FALSE(right.intersectsRect(worldBox(sort->getChildren()[0]))) << "the sort button covers the seat";
+    }
     screenshot(c.shot);
   }
 }
