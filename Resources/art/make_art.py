@@ -534,6 +534,8 @@ def size_for(name):  # noqa: F811 - the settings screens' sizes first
 DRAWER_SCREEN_SIZES = {
     "available.png": (60, 40), "Latest_Version.png": (110, 40), "gameVersion_Update.png": (120, 44),
     "QDLogin/defaultAdBannar.png": (384, 128),
+    # The chat window's delete button sits inside an 80-high predefined-message row.
+    "delete_pdm.png": (44, 44),
 }
 _drawer_size_for = size_for
 
@@ -861,6 +863,8 @@ WORDS = {
     "TableSelection/addcashbtn.png": "ADD CASH", "AddCashBtn.png": "ADD CASH", "CashMinimizedBtn.png": "CASH",
     "PastHandbtn.png": "PAST HANDS", "Checkit.png": "CHECK IT", "Point-summary.png": "POINTS",
     "QDLogin/18_plus_icon.png": "18+",
+    # The built-in advertisement of the login screens and the settings drawer.
+    "QDLogin/defaultAdBannar.png": "PLAY RUMMY|WITH FRIENDS",
     # The table's buttons, hints and strips that carry no label of the screen's.
     "back.png": "BACK", "back_pressed.png": "BACK", "setting.png": "SETTINGS", "setting_pressed.png": "SETTINGS",
     "chat.png": "CHAT", "chat_pressed.png": "CHAT", "info_button.png": "INFO", "info_button_pressed.png": "INFO",
@@ -1043,7 +1047,13 @@ PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
                    "menu_rateUS.png": (236, 240, 246), "menu_kyc.png": (236, 240, 246),
                    "join_telegram.png": (40, 150, 220),
                    # The forced popup's missions star, on its grey page.
-                   "icon_missions.png": (240, 186, 60)}
+                   "icon_missions.png": (240, 186, 60),
+                   # The login screens' backgrounds carry black texts (the terms line, the notices, the
+                   # certificate row) and a dark blue terms link: a pale page.
+                   "QDLogin/login_landscape_bg.png": (206, 226, 232), "QDLogin/PortraitLoginBg.png": (206, 226, 232),
+                   # Chat lines are dark brown text (black at the table's seats) on these bubbles: pale ones.
+                   "chat_bubble.png": (250, 240, 214), "chat_bubble_arrow.png": (250, 240, 214),
+                   "other_chat_bubble.png": (222, 240, 206), "other_chat_bubble_arrow.png": (222, 240, 206)}
 # The "off" faces of toggles and tabs: grey, so the chosen one stands out.
 _DIMMED = ("disable", "_dim", "unselect")
 
