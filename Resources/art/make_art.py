@@ -185,6 +185,8 @@ SPLASH_SIZES = {
 LOGIN_SIZES = {
     "QDLogin/emptyCheckBox.png": (40, 40),
     "QDLogin/filledCheckBox.png": (40, 40),
+    # The sign-up form's check box: its unticked face at the size of its ticked one.
+    "Tick-box.png": (48, 48),
     "QDLogin/PasswdEyeHide.png": (44, 36),
     "QDLogin/PasswdEyeShow.png": (44, 36),
     "QDLogin/QDLogoWithGreenLabel.png": (360, 200),
@@ -953,9 +955,11 @@ ICONS = {
     "player_crown.png": ("crown", "none"), "finger.png": ("finger", "none"),
     "check.png": ("tick", "box"), "checked.png": ("tick", "box"), "QDLogin/filledCheckBox.png": ("tick", "box"),
     "check_box _Select.png": ("tick", "box"), "qd_check.png": ("tick", "box"), "qd_login_check.png": ("tick", "disc"),
-    "Tick-box.png": ("tick", "box"), "done_button.png": ("tick", "box"), "done_button_pressed.png": ("tick", "box"),
+    "done_button.png": ("tick", "box"), "done_button_pressed.png": ("tick", "box"),
     "uncheck.png": ("empty", "box"), "unchecked.png": ("empty", "box"), "QDLogin/emptyCheckBox.png": ("empty", "box"),
     "check_box.png": ("empty", "box"),
+    # The sign-up form's unticked box (its ticked face is "qd_check.png").
+    "Tick-box.png": ("empty", "box"),
     "on.png": ("switch_on", "none"), "off.png": ("switch_off", "none"),
     "onlineimage.png": ("dot", "none"), "offlineimage.png": ("dot", "none"),
     "notification-circle.png": ("dot", "none"), "notification_bigger_circle.png": ("dot", "none"),
