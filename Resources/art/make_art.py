@@ -185,6 +185,8 @@ SPLASH_SIZES = {
 LOGIN_SIZES = {
     "QDLogin/emptyCheckBox.png": (40, 40),
     "QDLogin/filledCheckBox.png": (40, 40),
+    # The login fields' error strip: stretched around its white text and a pointer below.
+    "QDLogin/alertPromptRightArrow.png": (200, 80),
     # The sign-up form's check box: its unticked face at the size of its ticked one.
     "Tick-box.png": (48, 48),
     "QDLogin/PasswdEyeHide.png": (44, 36),
@@ -969,7 +971,7 @@ ICONS = {
     "TableSelection/dragcircle.png": ("knob", "none"), "TableSelection/dragcircle_landscape.png": ("knob", "none"),
     "poolTable_slider_scroller.png": ("knob", "none"),
     "TableSelection/usercounter.png": ("person", "none"), "TableSelection/usercounter 2.png": ("person", "none"),
-    "QDLogin/alertPromptRightArrow.png": ("arrow_right", "none"), "Right-arrow.png": ("arrow_right", "none"),
+    "Right-arrow.png": ("arrow_right", "none"),
     "Right-arrow-scale.png": ("arrow_right", "none"), "right_arrow_card.png": ("arrow_right", "none"),
     "point_arrow.png": ("arrow_right", "none"), "arrow2.png": ("arrow_right", "none"),
     "TableSelection/arrow.png": ("arrow_right", "none"), "movegroup_right.png": ("arrow_right", "disc"),
@@ -1552,6 +1554,33 @@ def placeholder(name):  # noqa: F811 - what the pictures show
         write_words(p, WORDS[name], c)
     return p
 # ---- end of what the pictures show ----
+
+# ---- The login fields' error strip ----
+# A prompt under white error texts: a dark red box over the upper part (the
+# strip writes its text at 0.65 of its height from the bottom) and, under its
+# right end, a pointer down to the field's clear button.
+ERROR_PROMPTS = {"QDLogin/alertPromptRightArrow.png": (176, 34, 40, 255)}
+
+
+def error_prompt(w, h, c):
+    p = Picture(w, h)
+    box_h = int(round(0.7 * h))
+    p.blit(plain(w, box_h, c), 0, 0)
+    tip_x, half = 0.86 * w, 0.07 * w
+    fill(p, lambda x, y: y >= box_h - 1 and abs(x - tip_x) <= half * (h - y) / max(1, h - box_h),
+         shade(c, -0.1), tip_x - half - 1, box_h - 1, tip_x + half + 1, h)
+    return p
+
+
+_placeholder_before_prompts = placeholder
+
+
+def placeholder(name):  # noqa: F811 - the error strip first
+    if name in ERROR_PROMPTS:
+        w, h = size_for(name)
+        return error_prompt(w, h, ERROR_PROMPTS[name])
+    return _placeholder_before_prompts(name)
+# ---- end of the login fields' error strip ----
 
 
 if __name__ == "__main__":
