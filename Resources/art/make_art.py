@@ -869,6 +869,8 @@ WORDS = {
     "QDLogin/18_plus_icon.png": "18+",
     # The built-in advertisement of the login screens and the settings drawer.
     "QDLogin/defaultAdBannar.png": "PLAY RUMMY|WITH FRIENDS",
+    # The splash's centre picture under the logo.
+    "SplashAnimation/CenterCommonImage.png": "RUMMY|ANYTIME ANYWHERE",
     # The table's buttons, hints and strips that carry no label of the screen's.
     "back.png": "BACK", "back_pressed.png": "BACK", "setting.png": "SETTINGS", "setting_pressed.png": "SETTINGS",
     "chat.png": "CHAT", "chat_pressed.png": "CHAT", "info_button.png": "INFO", "info_button_pressed.png": "INFO",
