@@ -1059,6 +1059,8 @@ PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
                    # The login screens' backgrounds carry black texts (the terms line, the notices, the
                    # certificate row) and a dark blue terms link: a pale page.
                    "QDLogin/login_landscape_bg.png": (206, 226, 232), "QDLogin/PortraitLoginBg.png": (206, 226, 232),
+                   # The password panel's message boxes carry white texts on that page.
+                   "QDLogin/emailMsgBox.png": (44, 78, 124),
                    # Chat lines are dark brown text (black at the table's seats) on these bubbles: pale ones.
                    "chat_bubble.png": (250, 240, 214), "chat_bubble_arrow.png": (250, 240, 214),
                    "other_chat_bubble.png": (222, 240, 206), "other_chat_bubble_arrow.png": (222, 240, 206)}
@@ -1557,14 +1559,17 @@ def placeholder(name):  # noqa: F811 - what the pictures show
     return p
 # ---- end of what the pictures show ----
 
-# ---- The login fields' error strip ----
-# A prompt under white error texts: a dark red box over the upper part (the
-# strip writes its text at 0.65 of its height from the bottom) and, under its
-# right end, a pointer down to the field's clear button.
-ERROR_PROMPTS = {"QDLogin/alertPromptRightArrow.png": (176, 34, 40, 255)}
+# ---- The login fields' prompts ----
+# A box over the upper part (the screens write the prompt's text at 0.65 of
+# its height from the bottom) and, under its right end, a pointer down to the
+# button it explains: dark red under the white error texts (pointing at the
+# field's clear button), cream under the display name's black notice
+# (pointing at the info button).
+PROMPTS = {"QDLogin/alertPromptRightArrow.png": (176, 34, 40, 255),
+           "QDLogin/infoBoxPrompt.png": (250, 244, 222, 255)}
 
 
-def error_prompt(w, h, c):
+def prompt_picture(w, h, c):
     p = Picture(w, h)
     box_h = int(round(0.7 * h))
     p.blit(plain(w, box_h, c), 0, 0)
@@ -1577,12 +1582,12 @@ def error_prompt(w, h, c):
 _placeholder_before_prompts = placeholder
 
 
-def placeholder(name):  # noqa: F811 - the error strip first
-    if name in ERROR_PROMPTS:
+def placeholder(name):  # noqa: F811 - the prompts first
+    if name in PROMPTS:
         w, h = size_for(name)
-        return error_prompt(w, h, ERROR_PROMPTS[name])
+        return prompt_picture(w, h, PROMPTS[name])
     return _placeholder_before_prompts(name)
-# ---- end of the login fields' error strip ----
+# ---- end of the login fields' prompts ----
 
 
 if __name__ == "__main__":
