@@ -538,8 +538,9 @@ def size_for(name):  # noqa: F811 - the settings screens' sizes first
 DRAWER_SCREEN_SIZES = {
     "available.png": (60, 40), "Latest_Version.png": (110, 40), "gameVersion_Update.png": (120, 44),
     "QDLogin/defaultAdBannar.png": (384, 128),
-    # The chat window's delete button sits inside an 80-high predefined-message row.
-    "delete_pdm.png": (44, 44),
+    # The chat window's delete button sits inside an 80-high predefined-message row; its
+    # show-messages button stands where the hide button (a 48 x 48 disc) stood.
+    "delete_pdm.png": (44, 44), "pdm.png": (48, 48),
 }
 _drawer_size_for = size_for
 
@@ -927,6 +928,7 @@ ICONS = {
     "btn_imageprivate.png": ("lock", "none"), "icon_missions.png": ("star", "none"), "menu_rateUS.png": ("star", "none"),
     "CloseBtn.png": ("cross", "disc"), "cancel.png": ("cross", "disc"), "cross.png": ("cross", "disc"),
     "crosspressed.png": ("cross", "disc"), "close_btn.png": ("cross", "disc"), "chat_close.png": ("cross", "disc"),
+    "pdm.png": ("bubble", "disc"),
     "PastHands_Cross.png": ("cross", "disc"), "PollTable_close_btn.png": ("cross", "box"),
     "QDLogin/crossIcon.png": ("cross", "disc"), "green_cross_solid.png": ("cross", "disc"),
     "greencrosssolid.png": ("cross", "disc"), "greencrosssolid_pressed.png": ("cross", "disc"),
