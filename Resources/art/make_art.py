@@ -541,6 +541,9 @@ DRAWER_SCREEN_SIZES = {
     # The chat window's delete button sits inside an 80-high predefined-message row; its
     # show-messages button stands where the hide button (a 48 x 48 disc) stood.
     "delete_pdm.png": (44, 44), "pdm.png": (48, 48),
+    # The tournament win popup: its panel (the message is written over its middle and lower
+    # part) over a turning star.
+    "wininfoback.png": (420, 260), "wininfoflair.png": (560, 560),
 }
 _drawer_size_for = size_for
 
@@ -867,7 +870,7 @@ WORDS = {
     "TableSelection/most-playedTag.png": "MOST PLAYED", "TableSelection/mostplayed.png": "MOST PLAYED",
     "TableSelection/addcashbtn.png": "ADD CASH", "AddCashBtn.png": "ADD CASH", "CashMinimizedBtn.png": "CASH",
     "PastHandbtn.png": "PAST HANDS", "Checkit.png": "CHECK IT", "Point-summary.png": "POINTS",
-    "QDLogin/18_plus_icon.png": "18+",
+    "QDLogin/18_plus_icon.png": "18+", "qd_replay-btnwith-text.png": "REPLAY",
     # The built-in advertisement of the login screens and the settings drawer.
     "QDLogin/defaultAdBannar.png": "PLAY RUMMY|WITH FRIENDS",
     # The splash's centre picture under the logo.
@@ -929,6 +932,7 @@ ICONS = {
     "CloseBtn.png": ("cross", "disc"), "cancel.png": ("cross", "disc"), "cross.png": ("cross", "disc"),
     "crosspressed.png": ("cross", "disc"), "close_btn.png": ("cross", "disc"), "chat_close.png": ("cross", "disc"),
     "pdm.png": ("bubble", "disc"),
+    "wininfoflair.png": ("star", "none"),
     "PastHands_Cross.png": ("cross", "disc"), "PollTable_close_btn.png": ("cross", "box"),
     "QDLogin/crossIcon.png": ("cross", "disc"), "green_cross_solid.png": ("cross", "disc"),
     "greencrosssolid.png": ("cross", "disc"), "greencrosssolid_pressed.png": ("cross", "disc"),
@@ -1063,6 +1067,9 @@ PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
                    "QDLogin/login_landscape_bg.png": (206, 226, 232), "QDLogin/PortraitLoginBg.png": (206, 226, 232),
                    # The password panel's message boxes carry white texts on that page.
                    "QDLogin/emailMsgBox.png": (44, 78, 124),
+                   # The tournament strip at the lobby's top carries a black message.
+                   "Strip_slider_notif.png": (248, 236, 196),
+                   "wininfoflair.png": (240, 186, 60),
                    # Chat lines are dark brown text (black at the table's seats) on these bubbles: pale ones.
                    "chat_bubble.png": (250, 240, 214), "chat_bubble_arrow.png": (250, 240, 214),
                    "other_chat_bubble.png": (222, 240, 206), "other_chat_bubble_arrow.png": (222, 240, 206)}
@@ -1584,10 +1591,20 @@ def prompt_picture(w, h, c):
 _placeholder_before_prompts = placeholder
 
 
-def placeholder(name):  # noqa: F811 - the prompts first
+def win_panel(w, h, c):
+    """The tournament win popup's panel: a trophy in its upper quarter, the rest left for the message."""
+    p = plain(w, h, c)
+    draw_symbol(p, "trophy", w / 2, 0.25 * h, 0.19 * h, (240, 186, 60, 255), c, shade(c, -0.35))
+    return p
+
+
+def placeholder(name):  # noqa: F811 - the prompts and the win panel first
     if name in PROMPTS:
         w, h = size_for(name)
         return prompt_picture(w, h, PROMPTS[name])
+    if name == "wininfoback.png":
+        w, h = size_for(name)
+        return win_panel(w, h, (34, 58, 112, 255))
     return _placeholder_before_prompts(name)
 # ---- end of the login fields' prompts ----
 
