@@ -185,6 +185,10 @@ SPLASH_SIZES = {
 LOGIN_SIZES = {
     "QDLogin/emptyCheckBox.png": (40, 40),
     "QDLogin/filledCheckBox.png": (40, 40),
+    # The login fields' error strip: stretched around its white text and a pointer below.
+    "QDLogin/alertPromptRightArrow.png": (200, 80),
+    # The sign-up form's check box: its unticked face at the size of its ticked one.
+    "Tick-box.png": (48, 48),
     "QDLogin/PasswdEyeHide.png": (44, 36),
     "QDLogin/PasswdEyeShow.png": (44, 36),
     "QDLogin/QDLogoWithGreenLabel.png": (360, 200),
@@ -540,6 +544,12 @@ def size_for(name):  # noqa: F811 - the settings screens' sizes first
 DRAWER_SCREEN_SIZES = {
     "available.png": (60, 40), "Latest_Version.png": (110, 40), "gameVersion_Update.png": (120, 44),
     "QDLogin/defaultAdBannar.png": (384, 128),
+    # The chat window's delete button sits inside an 80-high predefined-message row; its
+    # show-messages button stands where the hide button (a 48 x 48 disc) stood.
+    "delete_pdm.png": (44, 44), "pdm.png": (48, 48),
+    # The tournament win popup: its panel (the message is written over its middle and lower
+    # part) over a turning star.
+    "wininfoback.png": (420, 260), "wininfoflair.png": (560, 560),
 }
 _drawer_size_for = size_for
 
@@ -868,7 +878,11 @@ WORDS = {
     "TableSelection/most-playedTag.png": "MOST PLAYED", "TableSelection/mostplayed.png": "MOST PLAYED",
     "TableSelection/addcashbtn.png": "ADD CASH", "AddCashBtn.png": "ADD CASH", "CashMinimizedBtn.png": "CASH",
     "PastHandbtn.png": "PAST HANDS", "Checkit.png": "CHECK IT", "Point-summary.png": "POINTS",
-    "QDLogin/18_plus_icon.png": "18+",
+    "QDLogin/18_plus_icon.png": "18+", "qd_replay-btnwith-text.png": "REPLAY",
+    # The built-in advertisement of the login screens and the settings drawer.
+    "QDLogin/defaultAdBannar.png": "PLAY RUMMY|WITH FRIENDS",
+    # The splash's centre picture under the logo.
+    "SplashAnimation/CenterCommonImage.png": "RUMMY|ANYTIME ANYWHERE",
     # The table's buttons, hints and strips that carry no label of the screen's.
     "back.png": "BACK", "back_pressed.png": "BACK", "setting.png": "SETTINGS", "setting_pressed.png": "SETTINGS",
     "chat.png": "CHAT", "chat_pressed.png": "CHAT", "info_button.png": "INFO", "info_button_pressed.png": "INFO",
@@ -925,6 +939,8 @@ ICONS = {
     "btn_imageprivate.png": ("lock", "none"), "icon_missions.png": ("star", "none"), "menu_rateUS.png": ("star", "none"),
     "CloseBtn.png": ("cross", "disc"), "cancel.png": ("cross", "disc"), "cross.png": ("cross", "disc"),
     "crosspressed.png": ("cross", "disc"), "close_btn.png": ("cross", "disc"), "chat_close.png": ("cross", "disc"),
+    "pdm.png": ("bubble", "disc"),
+    "wininfoflair.png": ("star", "none"),
     "PastHands_Cross.png": ("cross", "disc"), "PollTable_close_btn.png": ("cross", "box"),
     "QDLogin/crossIcon.png": ("cross", "disc"), "green_cross_solid.png": ("cross", "disc"),
     "greencrosssolid.png": ("cross", "disc"), "greencrosssolid_pressed.png": ("cross", "disc"),
@@ -957,9 +973,11 @@ ICONS = {
     "player_crown.png": ("crown", "none"), "finger.png": ("finger", "none"),
     "check.png": ("tick", "box"), "checked.png": ("tick", "box"), "QDLogin/filledCheckBox.png": ("tick", "box"),
     "check_box _Select.png": ("tick", "box"), "qd_check.png": ("tick", "box"), "qd_login_check.png": ("tick", "disc"),
-    "Tick-box.png": ("tick", "box"), "done_button.png": ("tick", "box"), "done_button_pressed.png": ("tick", "box"),
+    "done_button.png": ("tick", "box"), "done_button_pressed.png": ("tick", "box"),
     "uncheck.png": ("empty", "box"), "unchecked.png": ("empty", "box"), "QDLogin/emptyCheckBox.png": ("empty", "box"),
     "check_box.png": ("empty", "box"),
+    # The sign-up form's unticked box (its ticked face is "qd_check.png").
+    "Tick-box.png": ("empty", "box"),
     "on.png": ("switch_on", "none"), "off.png": ("switch_off", "none"),
     "onlineimage.png": ("dot", "none"), "offlineimage.png": ("dot", "none"),
     "notification-circle.png": ("dot", "none"), "notification_bigger_circle.png": ("dot", "none"),
@@ -969,7 +987,7 @@ ICONS = {
     "TableSelection/dragcircle.png": ("knob", "none"), "TableSelection/dragcircle_landscape.png": ("knob", "none"),
     "poolTable_slider_scroller.png": ("knob", "none"),
     "TableSelection/usercounter.png": ("person", "none"), "TableSelection/usercounter 2.png": ("person", "none"),
-    "QDLogin/alertPromptRightArrow.png": ("arrow_right", "none"), "Right-arrow.png": ("arrow_right", "none"),
+    "Right-arrow.png": ("arrow_right", "none"),
     "Right-arrow-scale.png": ("arrow_right", "none"), "right_arrow_card.png": ("arrow_right", "none"),
     "point_arrow.png": ("arrow_right", "none"), "arrow2.png": ("arrow_right", "none"),
     "TableSelection/arrow.png": ("arrow_right", "none"), "movegroup_right.png": ("arrow_right", "disc"),
@@ -1051,7 +1069,15 @@ PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
                    "menu_rateUS.png": (236, 240, 246), "menu_kyc.png": (236, 240, 246),
                    "join_telegram.png": (40, 150, 220),
                    # The forced popup's missions star, on its grey page.
-                   "icon_missions.png": (240, 186, 60)}
+                   "icon_missions.png": (240, 186, 60),
+                   # The login screens' backgrounds carry black texts (the terms line, the notices, the
+                   # certificate row) and a dark blue terms link: a pale page.
+                   "QDLogin/login_landscape_bg.png": (206, 226, 232), "QDLogin/PortraitLoginBg.png": (206, 226, 232),
+                   # The password panel's message boxes carry white texts on that page.
+                   "QDLogin/emailMsgBox.png": (44, 78, 124),
+                   # The tournament strip at the lobby's top carries a black message.
+                   "Strip_slider_notif.png": (248, 236, 196),
+                   "wininfoflair.png": (240, 186, 60)}
 # The "off" faces of toggles and tabs: grey, so the chosen one stands out.
 _DIMMED = ("disable", "_dim", "unselect")
 
@@ -1546,6 +1572,46 @@ def placeholder(name):  # noqa: F811 - what the pictures show
         write_words(p, WORDS[name], c)
     return p
 # ---- end of what the pictures show ----
+
+# ---- The login fields' prompts ----
+# A box over the upper part (the screens write the prompt's text at 0.65 of
+# its height from the bottom) and, under its right end, a pointer down to the
+# button it explains: dark red under the white error texts (pointing at the
+# field's clear button), cream under the display name's black notice
+# (pointing at the info button).
+PROMPTS = {"QDLogin/alertPromptRightArrow.png": (176, 34, 40, 255),
+           "QDLogin/infoBoxPrompt.png": (250, 244, 222, 255)}
+
+
+def prompt_picture(w, h, c):
+    p = Picture(w, h)
+    box_h = int(round(0.7 * h))
+    p.blit(plain(w, box_h, c), 0, 0)
+    tip_x, half = 0.86 * w, 0.07 * w
+    fill(p, lambda x, y: y >= box_h - 1 and abs(x - tip_x) <= half * (h - y) / max(1, h - box_h),
+         shade(c, -0.1), tip_x - half - 1, box_h - 1, tip_x + half + 1, h)
+    return p
+
+
+_placeholder_before_prompts = placeholder
+
+
+def win_panel(w, h, c):
+    """The tournament win popup's panel: a trophy in its upper quarter, the rest left for the message."""
+    p = plain(w, h, c)
+    draw_symbol(p, "trophy", w / 2, 0.25 * h, 0.19 * h, (240, 186, 60, 255), c, shade(c, -0.35))
+    return p
+
+
+def placeholder(name):  # noqa: F811 - the prompts and the win panel first
+    if name in PROMPTS:
+        w, h = size_for(name)
+        return prompt_picture(w, h, PROMPTS[name])
+    if name == "wininfoback.png":
+        w, h = size_for(name)
+        return win_panel(w, h, (34, 58, 112, 255))
+    return _placeholder_before_prompts(name)
+# ---- end of the login fields' prompts ----
 
 
 if __name__ == "__main__":

@@ -35,6 +35,8 @@
 
 namespace engine {
 class Event;
+class Label;
+class MenuItemLabel;
 class Ref;
 class Scene;
 }  // namespace engine
@@ -255,6 +257,7 @@ class LoginScene : public engine::Layer,
   void addTermsLine(engine::Node* bg);
   void addContinueButton(engine::Node* bg);
   void layoutTermsRow(bool adjustFont);
+  void fitTermsRow(engine::Label* terms, engine::MenuItemLabel* item, float rowWidth);
   void placeAgeCheck(engine::Node* terms);
   void placeIntroEnd();
   void introStepField(float dx);

@@ -163,40 +163,50 @@ void LoginScene::addContinueButton(engine::Node* bg) {
   bg->addChild(proceed, 0, kContinueButtonTag);
 }
 
-// The terms line under CONTINUE, right-aligned with it; with adjustFont its
-// text is sized to leave room for " T&C" (the age box and icon are the store
-// build's).
+// The terms line under CONTINUE, right-aligned with it; with adjustFont the
+// line and its " T&C" link are sized together to fill CONTINUE's width (the
+// age box and icon of the store build take their room first), so the link
+// reads at the line's own size instead of a smaller one squeezed at the edge.
 void LoginScene::layoutTermsRow(bool adjustFont) {
   engine::Node* bg = background();
   engine::Node* proceed = bg ? bg->getChildByTag(kContinueButtonTag) : nullptr;
   auto* terms = bg ? dynamic_cast<engine::Label*>(bg->getChildByTag(kTermsLabelTag)) : nullptr;
   engine::Node* menu = bg ? bg->getChildByTag(kTermsMenuTag) : nullptr;
-  engine::Node* item = menu ? menu->getChildByTag(kTermsItemTag) : nullptr;
+  auto* item = menu ? dynamic_cast<engine::MenuItemLabel*>(menu->getChildByTag(kTermsItemTag)) : nullptr;
   if (!proceed || !terms || !item) return;
   const float bx = proceed->getPositionX();
   const float bw = proceed->getContentSize().width;
   const float bh = proceed->getContentSize().height;
   const float rowY = proceed->getPositionY() - (portrait_ ? 1.0f : 0.85f) * bh;
+  float rowWidth = bw;
+  for (int tag : {kCheckBoxTag, kAgeIconTag}) {
+    engine::Node* node = bg->getChildByTag(tag);
+    if (node && node->isVisible()) rowWidth -= node->getBoundingBox().size.width + 5;
+  }
+  if (adjustFont) fitTermsRow(terms, item, rowWidth);
   const float iw = item->getContentSize().width;
   terms->setPosition(bx + 0.5f * bw - iw, rowY);
   item->setPosition(bx + 0.5f * bw, rowY);
-  float maxWidth = bw - iw;
-  // The store build's age box and icon take their room from the line.
-  for (int tag : {kCheckBoxTag, kAgeIconTag}) {
-    engine::Node* node = bg->getChildByTag(tag);
-    if (node && node->isVisible()) maxWidth -= node->getBoundingBox().size.width + 5;
-  }
   placeAgeCheck(terms);
-  if (!adjustFont) return;
+}
+
+// One font size for the terms line and its link, the largest at which both
+// fit the row's width on one line.
+void LoginScene::fitTermsRow(engine::Label* terms, engine::MenuItemLabel* item, float rowWidth) {
+  auto* link = dynamic_cast<engine::Label*>(item->getLabel());
+  if (!link) return;
   terms->setMaxLineWidth(0);
-  const float width = terms->getContentSize().width;
-  if (width > 0 && maxWidth > 0) {
-    const float size = terms->getFontSize() * maxWidth / width;
+  const float width = terms->getContentSize().width + link->getContentSize().width;
+  if (width <= 0 || rowWidth <= 0) return;
+  float size = terms->getFontSize() * rowWidth / width;
+  for (int step = 0; step < 8; ++step) {
     terms->setFontSize(size);
-    if (terms->getContentSize().width > maxWidth) terms->setFontSize(size - 0.25f);
+    link->setFontSize(size);
+    if (terms->getContentSize().width + link->getContentSize().width <= rowWidth) break;
+    size -= 0.25f;
   }
-  terms->setMaxLineWidth(maxWidth);
-  placeAgeCheck(terms);
+  item->setString(link->getString());
+  terms->setMaxLineWidth(rowWidth - item->getContentSize().width);
 }
 
 // The store build's age box and "18+" icon stand left of the terms line.

@@ -17,8 +17,10 @@
 #include "LoginPanelsHarness.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
+#include "engine/gfx/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/MenuItemLabel.h"
 
 namespace {
 
@@ -324,6 +326,73 @@ TEST_P(StoreBuildTest, TheAgeBoxMustBeTickedBeforeContinuing) {
 
 INSTANTIATE_TEST_SUITE_P(Login, StoreBuildTest, ::testing::Values(false, true),
                          [](const auto& p) { return std::string(p.param ? "portrait" : "landscape"); });
+
+// The terms line under CONTINUE and its " T&C" link read as one line at one
+// size: the link ends on CONTINUE's right edge, the line ends where the link
+// begins, and together (with the store build's age box and icon on the left)
+// they fill CONTINUE's width without passing its left edge.
+struct TermsRowCase {
+  bool portrait;
+  bool store;
+};
+
+class TermsRowTest : public LoginPanelsHarness, public ::testing::WithParamInterface<TermsRowCase> {
+ protected:
+  void SetUp() override {
+    LoginPanelsHarness::SetUp();
+    if (GetParam().store) {
+      Screens::uninstall(app_.get());
+      app_.reset();
+      app_ = std::make_unique<StoreApplication>();
+      Screens::install(app_.get());
+      recordHooks();
+      app_->setLoginAnimationShown(true);
+    }
+    setOrientation(GetParam().portrait);
+  }
+};
+
+TEST_P(TermsRowTest, TheLinkReadsAtTheLinesSizeAndTheRowFillsContinuesWidth) {
+  for (bool introPlayed : {false, true}) {
+    SCOPED_TRACE(introPlayed ? "a later showing" : "the first showing");
+    app_->setLoginAnimationShown(introPlayed);
+    runLogin();
+    driver_->advance(2);
+    engine::Node* proceed = part(LoginScene::kContinueButtonTag);
+    auto* terms = dynamic_cast<engine::Label*>(part(LoginScene::kTermsLabelTag));
+    engine::Node* menu = part(LoginScene::kTermsMenuTag);
+    auto* item = menu ? dynamic_cast<engine::MenuItemLabel*>(menu->getChildByTag(LoginScene::kTermsItemTag)) : nullptr;
+    ASSERT_TRUE(proceed && terms && item);
+    auto* link = dynamic_cast<engine::Label*>(item->getLabel());
+    ASSERT_NE(link, nullptr);
+    EXPECT_FLOAT_EQ(link->getFontSize(), terms->getFontSize());
+    EXPECT_FLOAT_EQ(item->getContentSize().width, link->getContentSize().width);
+    const float right = proceed->getPositionX() + 0.5f * proceed->getContentSize().width;
+    float left = proceed->getPositionX() - 0.5f * proceed->getContentSize().width;
+    EXPECT_FLOAT_EQ(item->getPositionX(), right);
+    EXPECT_FLOAT_EQ(terms->getPositionX(), right - item->getContentSize().width);
+    EXPECT_FLOAT_EQ(terms->getPositionY(), item->getPositionY());
+    // One line: the row is no taller than the link.
+    EXPECT_LE(terms->getContentSize().height, 1.01f * link->getContentSize().height);
+    if (GetParam().store) {
+      engine::Node* icon = part(LoginScene::kAgeIconTag);
+      EXPECT_GE(icon->getPositionX() - icon->getBoundingBox().size.width, left - 0.5f);
+      for (int tag : {LoginScene::kCheckBoxTag, LoginScene::kAgeIconTag}) left += part(tag)->getBoundingBox().size.width + 5;
+    }
+    const float used = terms->getContentSize().width + item->getContentSize().width;
+    EXPECT_LE(used, right - left + 0.5f);
+    EXPECT_GE(used, 0.95f * (right - left));
+    shot(std::string("login_terms_row") + (GetParam().store ? "_store" : "") + (introPlayed ? "_later" : ""));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Login, TermsRowTest,
+                         ::testing::Values(TermsRowCase{false, false}, TermsRowCase{true, false},
+                                           TermsRowCase{false, true}, TermsRowCase{true, true}),
+                         [](const auto& p) {
+                           return std::string(p.param.portrait ? "portrait" : "landscape") +
+                                  (p.param.store ? "_store" : "");
+                         });
 
 struct ClassifyCase {
   const char* name;
