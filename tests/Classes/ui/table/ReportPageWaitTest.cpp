@@ -1,0 +1,77 @@
+// The table's report-a-problem button through the start-up (Screens::install)
+// and the real table scene: while the application says the next web page may
+// be minimised (an add-cash page on its way), a press opens nothing and sends
+// nothing; otherwise it opens the report page under the table's header.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/app/RummyViewController.h"
+#include "Classes/ui/table/GamePlayLayer.h"
+#include "tests/Classes/ui/table/TableScreenFixture.h"
+#include "xmpp/records/TableInfoStruct.h"
+
+namespace table_screen {
+namespace {
+
+// Records the journey events the table sends (they would leave the process).
+class JourneyApplication : public TableLayerApplication {
+ public:
+  void sendUserJourneyEvent(const std::string& event) override { events.push_back(event); }
+  std::vector<std::string> events;
+};
+
+class ReportPageWaitTest : public TableScreenFixture {
+ protected:
+  void SetUp() override {
+    TableScreenFixture::SetUp();
+    Screens::uninstall(app.get());
+    app.reset();  // one application object at a time
+    auto wired = std::make_unique<JourneyApplication>();
+    wired->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+    app = std::move(wired);
+    Screens::install(app.get());
+  }
+  JourneyApplication* journeys() const { return static_cast<JourneyApplication*>(app.get()); }
+  engine::Node* reportItem() const {
+    engine::Node* menu = layer() ? layer()->getChildByTag(GamePlayLayer::kReportButtonTag) : nullptr;
+    return menu ? menu->getChildByTag(GamePlayLayer::kReportItemTag) : nullptr;
+  }
+};
+
+TEST_F(ReportPageWaitTest, APressWhileThePageMayBeMinimisedOpensNothing) {
+  struct Case {
+    const char* name;
+    bool minimizable;
+    bool opens;
+  };
+  const Case cases[] = {{"the next page may be minimised", true, false}, {"a plain table", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto info = snapshot();
+    info->open_report_problem = true;
+    info->report_problem_url_deeplink = "https://web.rummy.test/report?d=";
+    info->report_problem_header = "Report a problem";
+    show(std::move(info));
+    ASSERT_NE(reportItem(), nullptr);
+    app->setWebviewMinimizable(c.minimizable);
+    journeys()->events.clear();
+
+    ASSERT_TRUE(driver->tap(reportItem()));
+    advance(0.5);
+    EXPECT_EQ(layer()->getReportIssueWebLayer() != nullptr, c.opens);
+    const std::vector<std::string> sent = c.opens ? std::vector<std::string>{app->addTableTypeAndChipsToEventName(
+                                                        "Table_Support_")}
+                                                  : std::vector<std::string>{};
+    EXPECT_EQ(journeys()->events, sent);
+    EXPECT_EQ(app->getWebviewMinimizable(), c.minimizable) << "the press changed the flag";
+    screenshot(std::string("report_page_") + (c.opens ? "opened" : "waiting"));
+    layer()->removeChildByTag(GamePlayLayer::kWebPageTag);
+  }
+}
+
+}  // namespace
+}  // namespace table_screen
