@@ -835,6 +835,29 @@ def size_for(name):  # noqa: F811 - the level chooser's sizes first
     return LEVEL_CHOOSER_SIZES.get(name) or _size_before_level_chooser(name)
 # ---- end of the older per-point level chooser's close button ----
 
+# ---- The compulsory update's progress bar ----
+# A thin bar with its fill at the same size, so the "Downloading..." line stands clear under the bar; the
+# page behind is light in both orientations, under the page's black texts; the logo above a short
+# "powered by" line that stays clear of it.
+FORCE_UPDATE_SIZES = {
+    "loading-bar.png": (320, 18), "loading-hover2.png": (320, 18), "Download-bg.jpg": (640, 960),
+    "logo-qd.png": (150, 96), "powerd-by.png": (220, 26),
+}
+FORCE_UPDATE_COLOURS = {
+    "Download-bg.jpg": (245, 239, 223, 255),
+}
+_size_before_force_update = size_for
+_colour_before_force_update = colour_for
+
+
+def size_for(name):  # noqa: F811 - the update bar's sizes first
+    return FORCE_UPDATE_SIZES.get(name) or _size_before_force_update(name)
+
+
+def colour_for(name):  # noqa: F811 - the update page's colours first
+    return FORCE_UPDATE_COLOURS.get(name) or _colour_before_force_update(name)
+# ---- end of the compulsory update's progress bar ----
+
 
 # ---- What the pictures show ----
 # Every picture is drawn for a player: plain pictures (backgrounds, frames, bars and the buttons a screen
@@ -893,6 +916,8 @@ WORDS = {
     # The settings and store badges.
     "available.png": "NEW", "Latest_Version.png": "UP TO DATE", "gameVersion_Update.png": "UPDATE",
     "ratenow.png": "RATE|NOW", "ratelater.png": "LATER",
+    # The compulsory update page's line under the logo.
+    "powerd-by.png": "POWERED BY VELMO",
 }
 
 # The icons: a symbol, drawn on a backdrop ("disc": a round button, "box": a rounded button, "none": the
