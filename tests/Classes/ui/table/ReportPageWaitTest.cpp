@@ -11,6 +11,9 @@
 
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/RummyGameScene.h"
+#include "Classes/ui/web/WebViewLayer.h"
+#include "xmpp/records/GameStuffStruct.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
 #include "xmpp/records/TableInfoStruct.h"
 
@@ -71,6 +74,38 @@ TEST_F(ReportPageWaitTest, APressWhileThePageMayBeMinimisedOpensNothing) {
     screenshot(std::string("report_page_") + (c.opens ? "opened" : "waiting"));
     layer()->removeChildByTag(GamePlayLayer::kWebPageTag);
   }
+}
+
+// The floating add-cash button steps aside for the report page and is back
+// when the player closes the page with its cross.
+TEST_F(ReportPageWaitTest, ClosingTheReportPageBringsTheAddCashButtonBack) {
+  Zuver_Ediriz::GameStuffStruct config;
+  config.add_funds_status = "active";
+  config.add_funds_url_deeplink = "https://pay.example.com/add";
+  config.add_funds_header = "Add Cash";
+  app->OnGetRummyGameStuffSuccess(&config);
+  auto info = snapshot();
+  info->add_cash_button = true;
+  info->open_report_problem = true;
+  info->report_problem_url_deeplink = "https://web.rummy.test/report?d=";
+  info->report_problem_header = "Report a problem";
+  show(std::move(info));
+  advance(1.0);
+  auto button = [this] { return scene()->getChildByTag(RummyGameScene::kAddCashButtonTag); };
+  ASSERT_NE(button(), nullptr);
+  ASSERT_TRUE(button()->isVisible());
+
+  ASSERT_TRUE(driver->tap(reportItem()));
+  advance(0.5);
+  auto* page = dynamic_cast<WebViewLayer*>(layer()->getReportIssueWebLayer());
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(button() == nullptr || !button()->isVisible()) << "the add-cash button stands over the report page";
+  page->closeItemPressed(nullptr);
+  advance(0.5);
+  EXPECT_EQ(layer()->getReportIssueWebLayer(), nullptr);
+  ASSERT_NE(button(), nullptr);
+  EXPECT_TRUE(button()->isVisible()) << "closing the report page left the add-cash button hidden";
+  screenshot("report_page_closed");
 }
 
 }  // namespace
