@@ -106,6 +106,15 @@ TEST_F(ReportPageWaitTest, ClosingTheReportPageBringsTheAddCashButtonBack) {
   ASSERT_NE(button(), nullptr);
   EXPECT_TRUE(button()->isVisible()) << "closing the report page left the add-cash button hidden";
   screenshot("report_page_closed");
+
+  // The back key is the page's own: the page stays until its cross.
+  ASSERT_TRUE(driver->tap(reportItem()));
+  advance(0.5);
+  engine::Node* reopened = layer()->getReportIssueWebLayer();
+  ASSERT_NE(reopened, nullptr);
+  driver->pressBack();
+  advance(0.5);
+  EXPECT_EQ(layer()->getReportIssueWebLayer(), reopened);
 }
 
 }  // namespace
