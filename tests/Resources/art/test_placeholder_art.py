@@ -158,6 +158,37 @@ class PictureWordsTest(unittest.TestCase):
                     self.assertFalse(shows_file_name(name, text))
 
 
+class TextUnderlayTest(unittest.TestCase):
+    """Pictures that screens write on in a fixed colour stand apart from that colour."""
+
+    @staticmethod
+    def lightness(colour):
+        r, g, b = colour[:3]
+        return (0.299 * r + 0.587 * g + 0.114 * b) / 255
+
+    def test_pictures_under_fixed_text_colours_keep_them_readable(self):
+        art = load_art()
+        cases = [
+            # The compulsory update page's black texts, in both orientations.
+            ("Download-bg-landscape.jpeg", "black"), ("Download-bg.jpg", "black"),
+            # The About page's rows under white texts, the "Version" row among them.
+            ("blue.png", "white"), ("game_update_bg.png", "white"),
+        ]
+        for name, text in cases:
+            with self.subTest(name=name):
+                light = self.lightness(art["colour_for"](name))
+                if text == "black":
+                    self.assertGreater(light, 0.6)
+                else:
+                    self.assertLess(light, 0.45)
+
+    def test_the_update_bar_leaves_room_for_the_line_under_it(self):
+        art = load_art()
+        for name in ("loading-bar.png", "loading-hover2.png"):
+            with self.subTest(name=name):
+                self.assertLessEqual(art["size_for"](name)[1], 24)
+
+
 class ShippedArtTest(unittest.TestCase):
     def test_shipped_files_are_what_the_script_makes(self):
         with tempfile.TemporaryDirectory() as out:
