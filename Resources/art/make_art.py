@@ -842,6 +842,8 @@ def size_for(name):  # noqa: F811 - the level chooser's sizes first
 FORCE_UPDATE_SIZES = {
     "loading-bar.png": (320, 18), "loading-hover2.png": (320, 18), "Download-bg.jpg": (640, 960),
     "logo-qd.png": (150, 96), "powerd-by.png": (220, 26),
+    # The forced popup's action button: wide enough for its word ("UPGRADE", "CLAIM NOW") at its height.
+    "forcepopup_bottom_btn.png": (280, 56),
 }
 FORCE_UPDATE_COLOURS = {
     "Download-bg.jpg": (245, 239, 223, 255),
