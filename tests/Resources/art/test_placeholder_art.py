@@ -173,6 +173,8 @@ class TextUnderlayTest(unittest.TestCase):
             ("Download-bg-landscape.jpeg", "black"), ("Download-bg.jpg", "black"),
             # The About page's rows under white texts, the "Version" row among them.
             ("blue.png", "white"), ("game_update_bg.png", "white"),
+            # The loading box under its dark brown text.
+            ("9loading.png", "black"),
         ]
         for name, text in cases:
             with self.subTest(name=name):
