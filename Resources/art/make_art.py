@@ -835,7 +835,7 @@ def size_for(name):  # noqa: F811 - the level chooser's sizes first
     return LEVEL_CHOOSER_SIZES.get(name) or _size_before_level_chooser(name)
 # ---- end of the older per-point level chooser's close button ----
 
-# ---- The compulsory update's page, the About page's version row and the loading box ----
+# ---- The compulsory update's page, the About page's version row, the loading box and the pages' spinner ----
 # A thin bar with its fill at the same size, so the "Downloading..." line stands clear under the bar; the
 # page behind is light in both orientations, under the page's black texts; the logo above a short
 # "powered by" line that stays clear of it.
@@ -851,6 +851,8 @@ FORCE_UPDATE_COLOURS = {
     "game_update_bg.png": (20, 52, 110, 255),
     # The loading box under its dark brown text and spinner.
     "9loading.png": (244, 238, 222, 255),
+    # The web pages' spinner: light, so that the page's grey tint still shows it on the blue page.
+    "activityindicator_new.png": (240, 240, 240, 255),
 }
 _size_before_force_update = size_for
 _colour_before_force_update = colour_for
@@ -862,7 +864,7 @@ def size_for(name):  # noqa: F811 - the update bar's sizes first
 
 def colour_for(name):  # noqa: F811 - the update page's colours first
     return FORCE_UPDATE_COLOURS.get(name) or _colour_before_force_update(name)
-# ---- end of the compulsory update's page, the About page's version row and the loading box ----
+# ---- end of the compulsory update's page, the About page's version row, the loading box and the spinner ----
 
 
 # ---- What the pictures show ----

@@ -168,18 +168,21 @@ class TextUnderlayTest(unittest.TestCase):
 
     def test_pictures_under_fixed_text_colours_keep_them_readable(self):
         art = load_art()
+        # Each picture must be light (under dark text) or dark (under white text).
         cases = [
             # The compulsory update page's black texts, in both orientations.
-            ("Download-bg-landscape.jpeg", "black"), ("Download-bg.jpg", "black"),
+            ("Download-bg-landscape.jpeg", "light"), ("Download-bg.jpg", "light"),
             # The About page's rows under white texts, the "Version" row among them.
-            ("blue.png", "white"), ("game_update_bg.png", "white"),
+            ("blue.png", "dark"), ("game_update_bg.png", "dark"),
             # The loading box under its dark brown text.
-            ("9loading.png", "black"),
+            ("9loading.png", "light"),
+            # The web pages' spinner, tinted grey by the page over its blue background.
+            ("activityindicator_new.png", "light"),
         ]
-        for name, text in cases:
+        for name, wanted in cases:
             with self.subTest(name=name):
                 light = self.lightness(art["colour_for"](name))
-                if text == "black":
+                if wanted == "light":
                     self.assertGreater(light, 0.6)
                 else:
                     self.assertLess(light, 0.45)
