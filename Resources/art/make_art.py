@@ -926,6 +926,8 @@ WORDS = {
     "ratenow.png": "RATE|NOW", "ratelater.png": "LATER",
     # The compulsory update page's line under the logo.
     "powerd-by.png": "POWERED BY VELMO",
+    # The table's first-time add-cash hint, the strip that carries its own words.
+    "yellowStrip_new.png": "ADD CASH HERE",
 }
 
 # The icons: a symbol, drawn on a backdrop ("disc": a round button, "box": a rounded button, "none": the
