@@ -853,6 +853,37 @@ def size_for(name):  # noqa: F811 - the level chooser's sizes first
     return LEVEL_CHOOSER_SIZES.get(name) or _size_before_level_chooser(name)
 # ---- end of the older per-point level chooser's close button ----
 
+# ---- The compulsory update's page, the About page's version row, the loading box and the pages' spinner ----
+# A thin bar with its fill at the same size, so the "Downloading..." line stands clear under the bar; the
+# page behind is light in both orientations, under the page's black texts; the logo above a short
+# "powered by" line that stays clear of it.
+FORCE_UPDATE_SIZES = {
+    "loading-bar.png": (320, 18), "loading-hover2.png": (320, 18), "Download-bg.jpg": (640, 960),
+    "logo-qd.png": (150, 96), "powerd-by.png": (220, 26),
+    # The forced popup's action button: wide enough for its word ("UPGRADE", "CLAIM NOW") at its height.
+    "forcepopup_bottom_btn.png": (280, 56),
+}
+FORCE_UPDATE_COLOURS = {
+    "Download-bg.jpg": (245, 239, 223, 255),
+    # The About page's "Version" row under its white text: a deeper blue than the rows around it.
+    "game_update_bg.png": (20, 52, 110, 255),
+    # The loading box under its dark brown text and spinner.
+    "9loading.png": (244, 238, 222, 255),
+    # The web pages' spinner: light, so that the page's grey tint still shows it on the blue page.
+    "activityindicator_new.png": (240, 240, 240, 255),
+}
+_size_before_force_update = size_for
+_colour_before_force_update = colour_for
+
+
+def size_for(name):  # noqa: F811 - the update bar's sizes first
+    return FORCE_UPDATE_SIZES.get(name) or _size_before_force_update(name)
+
+
+def colour_for(name):  # noqa: F811 - the update page's colours first
+    return FORCE_UPDATE_COLOURS.get(name) or _colour_before_force_update(name)
+# ---- end of the compulsory update's page, the About page's version row, the loading box and the spinner ----
+
 
 # ---- What the pictures show ----
 # Every picture is drawn for a player: plain pictures (backgrounds, frames, bars and the buttons a screen
@@ -915,6 +946,10 @@ WORDS = {
     # The settings and store badges.
     "available.png": "NEW", "Latest_Version.png": "UP TO DATE", "gameVersion_Update.png": "UPDATE",
     "ratenow.png": "RATE|NOW", "ratelater.png": "LATER",
+    # The compulsory update page's line under the logo.
+    "powerd-by.png": "POWERED BY VELMO",
+    # The table's first-time add-cash hint, the strip that carries its own words.
+    "yellowStrip_new.png": "ADD CASH HERE",
 }
 
 # The icons: a symbol, drawn on a backdrop ("disc": a round button, "box": a rounded button, "none": the

@@ -56,6 +56,13 @@ float DialogLayout::initialButtonBand(PopupVariant variant, float panelHeight) {
   return banded ? 0.08f * panelHeight : 0.0f;
 }
 
+DialogLayout::TextBox DialogLayout::richTextBox(float panelHeight, float headerHeight, float band) {
+  const float top = panelHeight - headerHeight - 10;
+  const float bottom = (band > 0 ? 1.4f * band : 0) + 10;
+  const float height = std::max(0.0f, top - bottom);
+  return TextBox{bottom + height / 2, height};
+}
+
 float DialogLayout::subtitleTopY(float innerHeight) { return innerHeight - 20; }
 
 float DialogLayout::errorScrollHeight(float panelHeight) { return 0.6f * panelHeight; }

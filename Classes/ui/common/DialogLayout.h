@@ -79,6 +79,16 @@ class DialogLayout {
   // a gap of 10; a row of `rowHeight` (0 before the band is known: 0.2).
   static float errorRowCentreY(float panelHeight, float band = 0, float rowHeight = 0);
 
+  // The links kind's rich text: the panel's height between the title bar
+  // and the button row (centred at 0.9 x band, as high as the band), 10 clear
+  // of each, and the y of its centre on the panel. Without a title or a
+  // button row the text reaches that edge of the panel (still 10 clear).
+  struct TextBox {
+    float centreY;
+    float height;
+  };
+  static TextBox richTextBox(float panelHeight, float headerHeight, float band);
+
   // The gap between and around the items of a button row.
   static float buttonRowGap(float panelWidth, float totalItemWidth, int itemCount);
 

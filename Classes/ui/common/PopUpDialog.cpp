@@ -412,9 +412,14 @@ void PopUpDialog::addRichtext(engine::ui::RichText* richText) {
   engine::Node* panelNode = panel();
   if (!richText || !backdrop() || !panelNode) return;
   richText->ignoreContentAdaptWithSize(false);
-  richText->setContentSize(engine::Size(0.95f * panelWidth_, panelHeight_));
+  // Lines run from the top of the text's box, so the box keeps to the panel
+  // between the title bar and the button row: neither covers a line.
+  engine::Node* header = panelNode->getChildByTag(kHeaderTag);
+  const DialogLayout::TextBox box =
+      DialogLayout::richTextBox(panelHeight_, header ? header->getContentSize().height : 0, buttonBandHeight_);
+  richText->setContentSize(engine::Size(0.95f * panelWidth_, box.height));
   richText->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-  richText->setPosition(engine::Vec2(panelWidth_ / 2, panelHeight_ / 2));
+  richText->setPosition(engine::Vec2(panelWidth_ / 2, box.centreY));
   richText->setHorizontalAlignment(engine::ui::RichText::HorizontalAlignment::CENTER);
   panelNode->addChild(richText, 100);
 }

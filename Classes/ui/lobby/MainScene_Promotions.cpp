@@ -178,7 +178,8 @@ void MainScene::showConfirmationPopup() {
   engine::ui::RichText* text = engine::ui::RichText::create();
   int tag = 0;
   for (const LobbyLayout::NoticePiece& piece : LobbyLayout::noticePieces(notice->textNew)) {
-    const engine::Color3B colour = piece.url.empty() ? engine::Color3B::WHITE : engine::Color3B(255, 192, 0);
+    // Plain words in the dialogs' dark message blue: the panel is white.
+    const engine::Color3B colour = piece.url.empty() ? engine::Color3B(1, 48, 118) : engine::Color3B(255, 192, 0);
     text->pushBackElement(
         engine::ui::RichElementText::create(tag++, colour, 255, piece.text, "helvetica.ttf", size, 0, piece.url));
   }

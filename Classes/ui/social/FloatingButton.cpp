@@ -105,9 +105,11 @@ void FloatingButton::tap() {
     if (hooks().restorePage) hooks().restorePage(held);
   } else if (RummyApplication* app = RummyApplication::getDelegate()) {
     journey("Add_Cash_Icon_Game_Table");
-    app->setWebviewMinimizable(true);
     const Zuver_Ediriz::AddFundDataStruct* funds = app->getAddFundsRelatedInfo();
     if (funds && funds->add_funds_status == "active") {
+      // Only a page on its way may be minimised: a flag left set without one
+      // would keep the table's report button from ever opening its page.
+      app->setWebviewMinimizable(true);
       const std::map<std::string, std::string>& pages = app->getGameUrlMap();
       auto address = pages.find("addFunds");
       auto title = pages.find("addFundsHeader");

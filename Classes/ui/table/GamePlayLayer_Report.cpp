@@ -38,6 +38,9 @@ void GamePlayLayer::showReportAProblemButton() {
 void GamePlayLayer::showReportAProblemButtonPressed() {
   RummyApplication* a = app();
   if (!a || !controller) return;
+  // While the next page may be minimised (an add-cash page is on its way)
+  // the press opens nothing.
+  if (a->getWebviewMinimizable()) return;
   sendUserEvent("Table_Support_");
   // A table without a report page reports in-table instead: check boxes on
   // the other seats, then the report screen's reasons.

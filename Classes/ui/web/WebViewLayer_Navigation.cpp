@@ -145,7 +145,11 @@ void WebViewLayer::closeItemPressed(engine::Ref*) {
   engine::Node* first = ScreenContext::sceneLayer();
   const web::WebViewHooks& hooks = web::webViewHooks();
   engine::Node* table = hooks.tableScene ? hooks.tableScene() : nullptr;
-  if (first && first == table && first == getParent() && hooks.createAddCashButton) hooks.createAddCashButton(first);
+  // A page on the table, or on the table screen over it (the report page),
+  // gives the table's add-cash button back: opening it put the button aside.
+  engine::Node* parent = getParent();
+  const bool onTable = parent && (parent == first || parent->getParent() == first);
+  if (first && first == table && onTable && hooks.createAddCashButton) hooks.createAddCashButton(first);
   GameHelper::logCrash("WebViewLayer", "Webview closeItem 3");
   backButton(nullptr);
 }

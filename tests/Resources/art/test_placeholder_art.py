@@ -158,6 +158,42 @@ class PictureWordsTest(unittest.TestCase):
                     self.assertFalse(shows_file_name(name, text))
 
 
+class TextUnderlayTest(unittest.TestCase):
+    """Pictures that screens write on in a fixed colour stand apart from that colour."""
+
+    @staticmethod
+    def lightness(colour):
+        r, g, b = colour[:3]
+        return (0.299 * r + 0.587 * g + 0.114 * b) / 255
+
+    def test_pictures_under_fixed_text_colours_keep_them_readable(self):
+        art = load_art()
+        # Each picture must be light (under dark text) or dark (under white text).
+        cases = [
+            # The compulsory update page's black texts, in both orientations.
+            ("Download-bg-landscape.jpeg", "light"), ("Download-bg.jpg", "light"),
+            # The About page's rows under white texts, the "Version" row among them.
+            ("blue.png", "dark"), ("game_update_bg.png", "dark"),
+            # The loading box under its dark brown text.
+            ("9loading.png", "light"),
+            # The web pages' spinner, tinted grey by the page over its blue background.
+            ("activityindicator_new.png", "light"),
+        ]
+        for name, wanted in cases:
+            with self.subTest(name=name):
+                light = self.lightness(art["colour_for"](name))
+                if wanted == "light":
+                    self.assertGreater(light, 0.6)
+                else:
+                    self.assertLess(light, 0.45)
+
+    def test_the_update_bar_leaves_room_for_the_line_under_it(self):
+        art = load_art()
+        for name in ("loading-bar.png", "loading-hover2.png"):
+            with self.subTest(name=name):
+                self.assertLessEqual(art["size_for"](name)[1], 24)
+
+
 class ShippedArtTest(unittest.TestCase):
     def test_shipped_files_are_what_the_script_makes(self):
         with tempfile.TemporaryDirectory() as out:

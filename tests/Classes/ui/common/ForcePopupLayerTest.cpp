@@ -144,6 +144,16 @@ TEST_F(ForcePopupLayerTest, AnAppUpdateButtonReportsAndAsksForTheUpdate) {
   ASSERT_EQ(labels.size(), 3u);
   EXPECT_EQ(labels[2]->getString(), "Upgrade now");
   screenshot("common", "force_popup_update");
+  // The button's word stays on its face, clear of its edges.
+  engine::Node* button = panel(popup)->getChildByTag(ForcePopupLayer::kButtonTag);
+  ASSERT_NE(button, nullptr);
+  engine::Label* word = nullptr;
+  for (engine::Node* node : button->getChildren()) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) word = label;
+  }
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->getString(), "UPGRADE");
+  EXPECT_LE(word->getBoundingBox().size.width, 0.9f * button->getContentSize().width) << "the word runs to its button's edges";
   driver_->tap(panel(popup)->getChildByTag(ForcePopupLayer::kButtonTag));
   EXPECT_EQ(app_->journeyEvents, std::vector<std::string>{"ForcedClaim_AppUpdate"});
 }

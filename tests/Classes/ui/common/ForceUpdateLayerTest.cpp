@@ -126,6 +126,31 @@ TEST_F(ForceUpdateLayerTest, FromTheOfferThroughTheDownloadToItsEnd) {
   host::HostBridge::getInstance().unregisterMethod(host::classes::kDeviceHelper, "isNetworkAvailable", "()Z");
 }
 
+// While downloading, the "Downloading..." line stands wholly under the bar
+// and the percentage beside it, in both orientations.
+TEST_F(ForceUpdateLayerTest, TheDownloadingLineStandsUnderTheBar) {
+  for (bool upright : {false, true}) {
+    SCOPED_TRACE(upright ? "portrait" : "landscape");
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(upright ? 640 : 960, upright ? 960 : 640);
+    director->setDesignResolutionSize(upright ? 640 : 960, upright ? 960 : 640, engine::ResolutionPolicy::SHOW_ALL);
+    runLobby();
+    ForceUpdateLayer* layer = show();
+    layer->startDownloadApk();
+    layer->updateDownloadPercentagelabel(40);
+    ASSERT_NE(layer->downloadingLabel(), nullptr);
+    ASSERT_NE(layer->progressTimer(), nullptr);
+    const engine::Rect bar = layer->progressTimer()->getParent()->getBoundingBox();
+    const engine::Rect line = layer->downloadingLabel()->getBoundingBox();
+    EXPECT_LE(line.getMaxY(), bar.getMinY()) << "the line is under the bar";
+    EXPECT_GE(layer->percentageLabel()->getBoundingBox().getMinX(), bar.getMaxX());
+    screenshot("common", std::string("force_update_downloading") + (upright ? "_portrait" : "_landscape"));
+    sceneLayer()->removeChild(layer);
+  }
+  engine::Director::getInstance()->setFrameSize(960, 640);
+  engine::Director::getInstance()->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::SHOW_ALL);
+}
+
 TEST_F(ForceUpdateLayerTest, ProgressBeforeTheDownloadShowsNothing) {
   runLobby();
   ForceUpdateLayer* layer = show();

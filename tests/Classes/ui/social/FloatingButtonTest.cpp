@@ -81,7 +81,8 @@ TEST_F(FloatingButtonTest, TapsByAddFundsStatus) {
     }
     EXPECT_EQ(child(3211) != nullptr, c.popup) << c.status;
     if (engine::Node* popup = child(3211)) popup->removeFromParent();
-    EXPECT_TRUE(app_->getWebviewMinimizable()) << c.status;
+    // Only a page on its way may be minimised; without one the flag stays as it was.
+    EXPECT_EQ(app_->getWebviewMinimizable(), c.opened > 0) << c.status;
     EXPECT_FALSE(button_->isVisible()) << c.status << ": the button hides after every tap";
     EXPECT_EQ(app_->journeyEvents, Texts{"Add_Cash_Icon_Game_Table"}) << c.status;
   }
