@@ -453,10 +453,9 @@ engine::Node* RummyGameScene::addRequestButton(GamePlayLayer& layer, int count) 
   return menu;
 }
 
-// The invitations list joins with the invitation screens; the press closes
-// the table's menus and pop-ups for it.
-// The invitations list, made by the application's screens (it answers the
-// invitations itself), over the game layer.
+// The press closes the table's menus and pop-ups and opens the invitations
+// list, made by the application's screens (it answers the invitations
+// itself), over the game layer.
 void RummyGameScene::requestButtonPressed(engine::Ref* sender) {
   GamePlayLayer* layer = getGamePlayLayer();
   if (!layer) return;
