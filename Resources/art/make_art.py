@@ -678,6 +678,8 @@ RESULT_BOARDS_COLOURS = {
     "pool_vertical_line.png": (40, 40, 40, 255), "pool_vertical_line_new.png": (230, 230, 230, 255),
     "line-point-rummy.png": (40, 40, 40, 255), "rummy_22result_card_count.png": (200, 30, 30, 255),
     "rummy_22result_playernumber_1.png": (30, 90, 170, 255), "infoBoxPromt_PointSummary.png": (250, 250, 235, 255),
+    # The 21-card summary's header strip carries black labels outlined in red: a pale gold.
+    "topRow_pointSummary.png": (240, 214, 150, 255),
 }
 _size_before_result_boards = size_for
 _colour_before_result_boards = colour_for
@@ -918,7 +920,6 @@ WORDS = {
     "back.png": "BACK", "back_pressed.png": "BACK", "setting.png": "SETTINGS", "setting_pressed.png": "SETTINGS",
     "chat.png": "CHAT", "chat_pressed.png": "CHAT", "info_button.png": "INFO", "info_button_pressed.png": "INFO",
     "get_chips.png": "CHIPS", "get_chips_pressed.png": "CHIPS",
-    "leader_board.png": "LEADER|BOARD", "leader_board_pressed.png": "LEADER|BOARD",
     "sort_button.png": "SORT", "sort_button_pressed.png": "SORT",
     "start_game.png": "START GAME", "start_game_pressed.png": "START GAME",
     "declare_button.png": "DECLARE", "declare_button_pressed.png": "DECLARE",
@@ -968,6 +969,7 @@ ICONS = {
     "info_learn_rummy.png": ("info", "disc"), "information_btn.png": ("info", "disc"),
     "rummy_info_btn.png": ("info", "disc"), "QDLogin/infoIcon.png": ("info", "disc"), "menu_about.png": ("info", "none"),
     "get_chips.png": ("chips", "disc"), "get_chips_pressed.png": ("chips", "disc"), "get_more_chips.png": ("chips", "none"),
+    # The leaderboard button: its trophy alone fills the disc (no caption squeezed under it).
     "leader_board.png": ("trophy", "disc"), "leader_board_pressed.png": ("trophy", "disc"),
     "goldMedal.png": ("medal", "none"), "btn_imagetournament.png": ("trophy", "none"),
     "btn_imagemtt.png": ("trophy", "none"), "btn_imagemissions.png": ("star", "none"),
@@ -1059,6 +1061,8 @@ ICONS = {
     "new_day4.png": ("chips", "none"), "new_day5.png": ("chips", "none"), "new_day6.png": ("chips", "none"),
     "new_day7.png": ("gift", "none"),
     "htpinttutbtn.png": ("cards", "box"),
+    # The offer's video tile in landscape (in portrait the screen lays the video icon on its own picture).
+    "htpvideotutbtn.png": ("play", "box"),
     # The chooser's mode switch (the screen writes the mode beside it).
     "TableSelection/classicmodetoggle.png": ("switch_off", "none"),
     "TableSelection/advancemodetoggle.png": ("switch_on", "none"),
@@ -1103,6 +1107,9 @@ PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
                    "menu_about.png": (236, 240, 246), "menu_logout.png": (236, 240, 246),
                    "menu_rateUS.png": (236, 240, 246), "menu_kyc.png": (236, 240, 246),
                    "join_telegram.png": (40, 150, 220),
+                   # The rows of the lists and result boards carry black texts (the 21-card summary's outlined
+                   # in red, its money in red or green) and white cards: a pale cream.
+                   "9cellbg.png": (238, 232, 216),
                    # The forced popup's missions star, on its grey page.
                    "icon_missions.png": (240, 186, 60),
                    # The login screens' backgrounds carry black texts (the terms line, the notices, the

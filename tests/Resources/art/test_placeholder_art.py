@@ -158,6 +158,7 @@ class PictureWordsTest(unittest.TestCase):
                     self.assertFalse(shows_file_name(name, text))
 
 
+<<<<<<< HEAD
 class TextUnderlayTest(unittest.TestCase):
     """Pictures that screens write on in a fixed colour stand apart from that colour."""
 
@@ -192,6 +193,39 @@ class TextUnderlayTest(unittest.TestCase):
         for name in ("loading-bar.png", "loading-hover2.png"):
             with self.subTest(name=name):
                 self.assertLessEqual(art["size_for"](name)[1], 24)
+=======
+def shipped_pixel(name, fx, fy):
+    """The RGBA of the shipped picture `name` at the fractions (fx, fy) of its width and height."""
+    with open(os.path.join(ART, name), "rb") as f:
+        width, height, rows = png_pixels(f.read())
+    i = (int(fy * (height - 1)) * width + int(fx * (width - 1))) * 4
+    return tuple(rows[i:i + 4])
+
+
+def contrast_with_black(rgba):
+    """The contrast ratio of black text on the colour (1 to 21; 4.5 reads as body text)."""
+    def linear(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(v) for v in rgba[:3])
+    return (0.2126 * r + 0.7152 * g + 0.0722 * b + 0.05) / 0.05
+
+
+class ReadableArtTest(unittest.TestCase):
+    def test_backgrounds_under_black_labels_let_them_read(self):
+        # The list and result rows and the 21-card summary's header strip, under black texts.
+        for name in ("9cellbg.png", "topRow_pointSummary.png"):
+            with self.subTest(name=name):
+                self.assertGreaterEqual(contrast_with_black(shipped_pixel(name, 0.5, 0.5)), 7.0)
+
+    def test_illustrations_are_not_empty_boxes(self):
+        # The tutorial offer's tiles: the middle of each picture is its drawing, not the box's face.
+        for name in ("htpinttutbtn.png", "htpvideotutbtn.png"):
+            with self.subTest(name=name):
+                face = shipped_pixel(name, 0.5, 0.15)
+                middle = [shipped_pixel(name, 0.5 + dx, 0.5 + dy) for dx in (-0.1, 0, 0.1) for dy in (-0.1, 0, 0.1)]
+                self.assertTrue(any(abs(a - b) > 40 for pixel in middle for a, b in zip(pixel, face)))
+>>>>>>> h-art
 
 
 class ShippedArtTest(unittest.TestCase):
