@@ -158,7 +158,6 @@ class PictureWordsTest(unittest.TestCase):
                     self.assertFalse(shows_file_name(name, text))
 
 
-<<<<<<< HEAD
 class TextUnderlayTest(unittest.TestCase):
     """Pictures that screens write on in a fixed colour stand apart from that colour."""
 
@@ -193,7 +192,8 @@ class TextUnderlayTest(unittest.TestCase):
         for name in ("loading-bar.png", "loading-hover2.png"):
             with self.subTest(name=name):
                 self.assertLessEqual(art["size_for"](name)[1], 24)
-=======
+
+
 def shipped_pixel(name, fx, fy):
     """The RGBA of the shipped picture `name` at the fractions (fx, fy) of its width and height."""
     with open(os.path.join(ART, name), "rb") as f:
@@ -225,7 +225,6 @@ class ReadableArtTest(unittest.TestCase):
                 face = shipped_pixel(name, 0.5, 0.15)
                 middle = [shipped_pixel(name, 0.5 + dx, 0.5 + dy) for dx in (-0.1, 0, 0.1) for dy in (-0.1, 0, 0.1)]
                 self.assertTrue(any(abs(a - b) > 40 for pixel in middle for a, b in zip(pixel, face)))
->>>>>>> h-art
 
 
 class ShippedArtTest(unittest.TestCase):
