@@ -15,6 +15,7 @@
 
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
+#include "WebServerEnvironment.h"
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/ShowSplash.h"
@@ -25,7 +26,6 @@
 #include "Classes/ui/login/LoginController.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/OtpLayer.h"
-#include "ServerSetup.h"
 #include "TestTls.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -55,22 +55,7 @@ const char kCode[] = "434343";
 const char kName[] = "Asha K";
 const char kArea[] = "new_account";
 
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_NEW_ACCOUNT_WEB_SCENARIO);
-    if (!web->ok()) return;
-    server.Start("new-account-e2e", {std::string(kUser) + ":" + kToken}, RUMMY_SESSION_SCENARIO);
-  }
-  void TearDown() override {
-    server.Stop();
-    web.reset();
-  }
-  std::unique_ptr<velmo_test::HttpPeer> web;
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
+e2e_client::WebServerEnvironment* g_environment = nullptr;
 
 class NewAccountE2ETest : public e2e_client::LaunchedAppFixture {
  protected:
@@ -141,7 +126,8 @@ TEST_F(NewAccountE2ETest, NumberCodeNewAccountDisplayNameAndTheLobby) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
+  g_environment = new e2e_client::WebServerEnvironment("new-account-e2e", RUMMY_NEW_ACCOUNT_WEB_SCENARIO,
+                                                       {std::string(kUser) + ":" + kToken}, RUMMY_SESSION_SCENARIO);
   ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
   return RUN_ALL_TESTS();
 }

@@ -12,6 +12,7 @@
 
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
+#include "WebServerEnvironment.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/LoadingDialog.h"
@@ -20,7 +21,6 @@
 #include "Classes/ui/login/OtpLayer.h"
 #include "Classes/ui/settings/SettingLayer.h"
 #include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
-#include "ServerSetup.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
@@ -46,24 +46,7 @@ const Account kFirst{"player", "vtok-session", "9000000001", "424242"};
 const Account kSecond{"second", "vtok-second", "9000000002", "525252"};
 const char kArea[] = "relogin";
 
-class ServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_RELOGIN_WEB_SCENARIO);
-    if (!web->ok()) return;
-    server.Start("relogin-e2e",
-                 {std::string(kFirst.user) + ":" + kFirst.token, std::string(kSecond.user) + ":" + kSecond.token},
-                 RUMMY_SESSION_SCENARIO);
-  }
-  void TearDown() override {
-    server.Stop();
-    web.reset();
-  }
-  std::unique_ptr<velmo_test::HttpPeer> web;
-  rummy_test::ServerSetup server;
-};
-
-ServerEnvironment* g_environment = nullptr;
+e2e_client::WebServerEnvironment* g_environment = nullptr;
 
 class ReloginE2ETest : public e2e_client::LaunchedAppFixture {
  protected:
@@ -216,7 +199,10 @@ TEST_F(ReloginE2ETest, ASecondPlayerLogsInAfterTheFirstLogsOutAndNothingOfTheFir
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new ServerEnvironment();
+  g_environment = new e2e_client::WebServerEnvironment(
+      "relogin-e2e", RUMMY_RELOGIN_WEB_SCENARIO,
+      {std::string(kFirst.user) + ":" + kFirst.token, std::string(kSecond.user) + ":" + kSecond.token},
+      RUMMY_SESSION_SCENARIO);
   ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
   return RUN_ALL_TESTS();
 }

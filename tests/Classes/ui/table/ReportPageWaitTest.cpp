@@ -13,7 +13,6 @@
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/web/WebViewLayer.h"
-#include "xmpp/records/GameStuffStruct.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
 #include "xmpp/records/TableInfoStruct.h"
 
@@ -39,10 +38,6 @@ class ReportPageWaitTest : public TableScreenFixture {
     Screens::install(app.get());
   }
   JourneyApplication* journeys() const { return static_cast<JourneyApplication*>(app.get()); }
-  engine::Node* reportItem() const {
-    engine::Node* menu = layer() ? layer()->getChildByTag(GamePlayLayer::kReportButtonTag) : nullptr;
-    return menu ? menu->getChildByTag(GamePlayLayer::kReportItemTag) : nullptr;
-  }
 };
 
 TEST_F(ReportPageWaitTest, APressWhileThePageMayBeMinimisedOpensNothing) {
@@ -79,18 +74,7 @@ TEST_F(ReportPageWaitTest, APressWhileThePageMayBeMinimisedOpensNothing) {
 // The floating add-cash button steps aside for the report page and is back
 // when the player closes the page with its cross.
 TEST_F(ReportPageWaitTest, ClosingTheReportPageBringsTheAddCashButtonBack) {
-  Zuver_Ediriz::GameStuffStruct config;
-  config.add_funds_status = "active";
-  config.add_funds_url_deeplink = "https://pay.example.com/add";
-  config.add_funds_header = "Add Cash";
-  app->OnGetRummyGameStuffSuccess(&config);
-  auto info = snapshot();
-  info->add_cash_button = true;
-  info->open_report_problem = true;
-  info->report_problem_url_deeplink = "https://web.rummy.test/report?d=";
-  info->report_problem_header = "Report a problem";
-  show(std::move(info));
-  advance(1.0);
+  showTableWithAddCashAndReport("active");
   auto button = [this] { return scene()->getChildByTag(RummyGameScene::kAddCashButtonTag); };
   ASSERT_NE(button(), nullptr);
   ASSERT_TRUE(button()->isVisible());

@@ -14,7 +14,6 @@
 #include "Classes/ui/web/MinimizableWebviewLayer.h"
 #include "engine/ui/WebView.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
-#include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/TableInfoStruct.h"
 
 namespace table_screen {
@@ -28,25 +27,10 @@ class TableAddCashRoadTest : public TableScreenFixture {
   MinimizableWebviewLayer* addCashPage() const {
     return scene() ? dynamic_cast<MinimizableWebviewLayer*>(scene()->getChildByTag(FloatingButton::kPageTag)) : nullptr;
   }
-  engine::Node* reportItem() const {
-    engine::Node* menu = layer() ? layer()->getChildByTag(GamePlayLayer::kReportButtonTag) : nullptr;
-    return menu ? menu->getChildByTag(GamePlayLayer::kReportItemTag) : nullptr;
-  }
 };
 
 TEST_F(TableAddCashRoadTest, TheFinishedPageClosesAndTheTablesOtherPageOpensAgain) {
-  Zuver_Ediriz::GameStuffStruct config;
-  config.add_funds_status = "active";
-  config.add_funds_url_deeplink = "https://pay.example.com/add";
-  config.add_funds_header = "Add Cash";
-  app->OnGetRummyGameStuffSuccess(&config);
-  auto info = snapshot();
-  info->add_cash_button = true;
-  info->open_report_problem = true;
-  info->report_problem_url_deeplink = "https://web.rummy.test/report?d=";
-  info->report_problem_header = "Report a problem";
-  show(std::move(info));
-  advance(1.0);
+  showTableWithAddCashAndReport("active");
   ASSERT_NE(floatingButton(), nullptr);
 
   ASSERT_TRUE(driver->tap(floatingButton()));
@@ -70,17 +54,7 @@ TEST_F(TableAddCashRoadTest, TheFinishedPageClosesAndTheTablesOtherPageOpensAgai
 // With adding cash switched off the button explains instead of opening a
 // page; the table's report page still opens afterwards.
 TEST_F(TableAddCashRoadTest, TheSwitchedOffButtonsMessageLeavesTheReportPageReachable) {
-  Zuver_Ediriz::GameStuffStruct config;
-  config.add_funds_status = "inactive";
-  config.add_funds_message = "Adding cash is paused for now.";
-  app->OnGetRummyGameStuffSuccess(&config);
-  auto info = snapshot();
-  info->add_cash_button = true;
-  info->open_report_problem = true;
-  info->report_problem_url_deeplink = "https://web.rummy.test/report?d=";
-  info->report_problem_header = "Report a problem";
-  show(std::move(info));
-  advance(1.0);
+  showTableWithAddCashAndReport("inactive", "Adding cash is paused for now.");
   ASSERT_NE(floatingButton(), nullptr);
   ASSERT_TRUE(driver->tap(floatingButton()));
   advance(0.5);

@@ -35,6 +35,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "tests/Classes/support/TableHarness.h"
 #include "velmo/VHttpClient.h"
+#include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/UtcClock.h"
 #include "xmpp/session/CFriend.h"
 
@@ -163,6 +164,33 @@ class TableScreenFixture : public table_test::TableFixture {
   void show(std::unique_ptr<Zuver_Ediriz::TableInfoStruct> info) {
     open(std::move(info));
     advance(0.1);
+  }
+
+  // The configuration's adding cash as `addFundsStatus` ("active" opens the
+  // add-cash page; another status shows `message` instead), then the
+  // snapshot's table with the floating add-cash button and the report button.
+  void showTableWithAddCashAndReport(const std::string& addFundsStatus, const std::string& message = "") {
+    Zuver_Ediriz::GameStuffStruct config;
+    config.add_funds_status = addFundsStatus;
+    if (addFundsStatus == "active") {
+      config.add_funds_url_deeplink = "https://pay.example.com/add";
+      config.add_funds_header = "Add Cash";
+    }
+    config.add_funds_message = message;
+    app->OnGetRummyGameStuffSuccess(&config);
+    auto info = snapshot();
+    info->add_cash_button = true;
+    info->open_report_problem = true;
+    info->report_problem_url_deeplink = "https://web.rummy.test/report?d=";
+    info->report_problem_header = "Report a problem";
+    show(std::move(info));
+    advance(1.0);
+  }
+
+  // The report button's item; null while the table shows no report button.
+  engine::Node* reportItem() const {
+    engine::Node* menu = layer() ? layer()->getChildByTag(GamePlayLayer::kReportButtonTag) : nullptr;
+    return menu ? menu->getChildByTag(GamePlayLayer::kReportItemTag) : nullptr;
   }
 
   // Moves the session's clock and the engine's together, in engine ticks.
