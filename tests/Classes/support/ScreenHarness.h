@@ -72,6 +72,19 @@ class ScreenHarness : public ::testing::Test {
     Screens::install(app_.get());
   }
 
+  // Puts an application of type App in place of the running one, through the
+  // start-up (one application object at a time); returns it.
+  template <class App>
+  App* useApplication() {
+    Screens::uninstall(app_.get());
+    app_.reset();
+    auto next = std::make_unique<App>();
+    App* made = next.get();
+    app_ = std::move(next);
+    Screens::install(app_.get());
+    return made;
+  }
+
   void TearDown() override {
     Screens::uninstall(app_.get());
     app_.reset();

@@ -46,10 +46,7 @@ class LobbyConfigurationTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();  // one application object at a time
-    app_ = std::make_unique<PictureRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<PictureRecordingApplication>();
     engine::UserDefault::getInstance()->setBoolForKey("importantConfirmation", true);
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
   }

@@ -42,10 +42,7 @@ class StartUpWiringTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();  // one application object at a time
-    app_ = std::make_unique<InvitationRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<InvitationRecordingApplication>();
   }
   InvitationRecordingApplication* recorder() const { return static_cast<InvitationRecordingApplication*>(app_.get()); }
   template <typename T>

@@ -77,10 +77,7 @@ TEST_F(ApplicationDialogHooksTest, TheWelcomePagerShowsWhatTheApplicationKept) {
   const std::vector<KeptCase> cases{
       {"nothing pushed", false, 0, false}, {"an empty push", true, 0, false}, {"two pages", true, 2, true}};
   for (const KeptCase& c : cases) {
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<ScreenRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<ScreenRecordingApplication>();
     headerFromArt();
     runLobby();
     std::vector<Page> pages;

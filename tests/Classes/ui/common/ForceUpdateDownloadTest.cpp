@@ -65,10 +65,7 @@ class ForceUpdateDownloadTest : public ScreenHarness {
     ScreenHarness::SetUp();
     ASSERT_TRUE(peer_->ok()) << peer_->error();
     peer_->skipExistingRecords();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<ProgressRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<ProgressRecordingApplication>();
     host::HostBridge& bridge = host::HostBridge::getInstance();
     bridge.registerMethod(host::classes::kDeviceHelper, "isNetworkAvailable", "()Z",
                           [](const host::Args&) { return host::Value(true); });

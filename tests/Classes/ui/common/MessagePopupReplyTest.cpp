@@ -41,10 +41,7 @@ class MessagePopupReplyTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<ChatRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<ChatRecordingApplication>();
     session_ = std::make_unique<OfflineSession>();
     app_->registerWithSession(session_.get());
     // The lobby of a logged-in player: no session text covers it.

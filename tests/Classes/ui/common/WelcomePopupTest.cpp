@@ -68,12 +68,7 @@ class WelcomePopupTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    auto app = std::make_unique<WelcomeRecordingApplication>();
-    recorder_ = app.get();
-    app_ = std::move(app);
-    Screens::install(app_.get());
+    recorder_ = useApplication<WelcomeRecordingApplication>();
     velmo::UrlPlaceholders::OwnHosts hosts;
     hosts.makerDomains = {"maker.test", "", ""};
     hosts.productWebDomain = "game.test";

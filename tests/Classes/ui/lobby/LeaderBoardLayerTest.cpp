@@ -40,9 +40,7 @@ class LeaderBoardLayerTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_ = std::make_unique<LeaderboardApplication>();
-    Screens::install(app_.get());
+    useApplication<LeaderboardApplication>();
     runPlainScene();
   }
   void TearDown() override {

@@ -72,10 +72,7 @@ class LobbyFixture : public ScreenHarness {
 
   void SetUp() override {
     ScreenHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<LobbyRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<LobbyRecordingApplication>();
     RummyApplication::LobbySeams seams;
     seams.openPage = [this](const std::string& address, const std::string& title, int kind, const std::string&,
                             bool signedPage) { pages.push_back({address, title, kind, signedPage}); };

@@ -29,10 +29,7 @@ class PreviouslyPlayedTablesTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<ReplayRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<ReplayRecordingApplication>();
     runPlainScene();
   }
   ReplayRecordingApplication* recorder() const { return static_cast<ReplayRecordingApplication*>(app_.get()); }

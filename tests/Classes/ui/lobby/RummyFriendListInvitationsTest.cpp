@@ -57,10 +57,7 @@ class RummyFriendListInvitationsTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<InvitingApplication>();
-    Screens::install(app_.get());
+    useApplication<InvitingApplication>();
     app_->setMineInfo(std::make_unique<CFriend>("Me", "me", "fb_me@rummy.test/Rummy", "online"));
     FacebookHandler::destroyInstanceForTesting();
     plugin::PluginManager::getInstance()->resetForTesting();

@@ -125,10 +125,7 @@ class AccountPicturesTest : public LoginFacebookLinkTest {
  protected:
   void SetUp() override {
     LoginFacebookLinkTest::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<PictureRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<PictureRecordingApplication>();
     recordHooks();
     app_->setLoginAnimationShown(true);
   }

@@ -62,10 +62,7 @@ class LoginRoadTest : public LoginPanelsHarness {
     ASSERT_TRUE(peer_->ok()) << peer_->error();
     peer_->skipExistingRecords();
     // The start-up's own hooks, not the recorder of the harness.
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<RoadApplication>();
-    Screens::install(app_.get());
+    useApplication<RoadApplication>();
     ServerContentHosts hosts;
     hosts.staticContentUrl = peer_->httpUrl();
     hosts.webUrl = peer_->httpUrl();

@@ -293,10 +293,7 @@ class StoreBuildTest : public LoginPanelsHarness, public ::testing::WithParamInt
  protected:
   void SetUp() override {
     LoginPanelsHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<StoreApplication>();
-    Screens::install(app_.get());
+    useApplication<StoreApplication>();
     recordHooks();
     app_->setLoginAnimationShown(true);
     setOrientation(GetParam());
@@ -341,10 +338,7 @@ class TermsRowTest : public LoginPanelsHarness, public ::testing::WithParamInter
   void SetUp() override {
     LoginPanelsHarness::SetUp();
     if (GetParam().store) {
-      Screens::uninstall(app_.get());
-      app_.reset();
-      app_ = std::make_unique<StoreApplication>();
-      Screens::install(app_.get());
+      useApplication<StoreApplication>();
       recordHooks();
       app_->setLoginAnimationShown(true);
     }

@@ -50,10 +50,7 @@ class LoginWebRequestsTest : public LoginPanelsHarness {
     ASSERT_TRUE(peer_->ok()) << peer_->error();
     peer_->skipExistingRecords();
     // The start-up's own hooks, not the recorder of the harness.
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<DialogRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<DialogRecordingApplication>();
     app_->setLoginAnimationShown(true);
     app_->setSessionId("sess-7");
   }

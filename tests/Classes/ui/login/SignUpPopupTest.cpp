@@ -35,10 +35,7 @@ class StoreBuildApplication : public ScreenRecordingApplication {
 class SignUpHarness : public LoginPanelsHarness {
  protected:
   void useStoreBuild() {
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<StoreBuildApplication>();
-    Screens::install(app_.get());
+    useApplication<StoreBuildApplication>();
     recordHooks();
     app_->setLoginAnimationShown(true);
   }

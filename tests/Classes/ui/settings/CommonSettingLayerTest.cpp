@@ -45,9 +45,7 @@ class CommonSettingLayerTest : public SettingsFixture {
  protected:
   void SetUp() override {
     SettingsFixture::SetUp();
-    Screens::uninstall(app_.get());
-    app_ = std::make_unique<DrawerApplication>();
-    Screens::install(app_.get());
+    useApplication<DrawerApplication>();
     // Pages are recorded; the signing stays the web side's own.
     CommonSettingLayer::Hooks hooks = CommonSettingLayer::hooks();
     hooks.pageAddress = [](Page page) { return "https://pages.test/" + std::to_string(static_cast<int>(page)); };

@@ -34,10 +34,7 @@ class SettingLayerWiringTest : public SettingsFixture {
   void SetUp() override {
     velmo::AppHooks::resetForTesting();
     SettingsFixture::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<UpdateCountingApplication>();
-    Screens::install(app_.get());
+    useApplication<UpdateCountingApplication>();
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
   }
   void TearDown() override {

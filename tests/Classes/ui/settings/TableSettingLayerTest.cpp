@@ -30,9 +30,7 @@ class TableSettingLayerTest : public SettingsFixture {
  protected:
   void SetUp() override {
     SettingsFixture::SetUp();
-    Screens::uninstall(app_.get());
-    app_ = std::make_unique<GroupingApplication>();
-    Screens::install(app_.get());
+    useApplication<GroupingApplication>();
     GameSoundManager::getInstance()->updateApplicationSounds();
   }
   GroupingApplication* app() const { return static_cast<GroupingApplication*>(app_.get()); }

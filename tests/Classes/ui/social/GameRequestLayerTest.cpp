@@ -27,9 +27,7 @@ class GameRequestLayerTest : public SocialFixture {
  protected:
   void SetUp() override {
     SocialFixture::SetUp();
-    Screens::uninstall(app_.get());
-    app_ = std::make_unique<RequestsRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<RequestsRecordingApplication>();
     GameRequestLayer::setInvitationSourceForTesting([this] { return &list_; });
   }
   void TearDown() override {

@@ -35,9 +35,7 @@ class GuestPictureTest : public SocialFixture {
  protected:
   void SetUp() override {
     SocialFixture::SetUp();
-    Screens::uninstall(app_.get());
-    app_ = std::make_unique<GuestPictureApplication>();
-    Screens::install(app_.get());
+    useApplication<GuestPictureApplication>();
     host::HostBridge::getInstance().clear();
     desktop_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
     stored()->setStringForKey("guest_name", "Guest 7");

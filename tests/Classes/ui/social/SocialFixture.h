@@ -33,10 +33,7 @@ class SocialFixture : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<SocialRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<SocialRecordingApplication>();
   }
   void TearDown() override {
     if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);

@@ -37,10 +37,7 @@ class HelpFixture : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<HelpRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<HelpRecordingApplication>();
     // The sheets the running app has loaded by the time these screens open.
     for (const char* sheet : {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"}) {
       ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;

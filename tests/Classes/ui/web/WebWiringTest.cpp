@@ -75,10 +75,7 @@ class WebWiringTest : public ScreenHarness {
       return true;
     });
     ScreenHarness::SetUp();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    app_ = std::make_unique<UpdateRecordingApplication>();
-    Screens::install(app_.get());
+    useApplication<UpdateRecordingApplication>();
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
   }
   void TearDown() override {
