@@ -29,6 +29,23 @@ if(RUMMY_CXX_HAS_GZ AND RUMMY_LINKER_HAS_GZ)
   add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
 endif()
 
+# Links run in a pool sized by the machine's memory. Each test program links
+# most of the application: a sanitized link takes over 2 GB, so as many links
+# as cores at once can exhaust an 8-core, 24 GB machine and get the linker
+# killed. Compiles keep every core.
+cmake_host_system_information(RESULT RUMMY_HOST_MEMORY_MB QUERY TOTAL_PHYSICAL_MEMORY)
+if(RUMMY_SANITIZE OR RUMMY_FUZZ)
+  set(RUMMY_MB_PER_LINK 5000)
+else()
+  set(RUMMY_MB_PER_LINK 3000)
+endif()
+math(EXPR RUMMY_LINK_JOBS "${RUMMY_HOST_MEMORY_MB} / ${RUMMY_MB_PER_LINK}")
+if(RUMMY_LINK_JOBS LESS 1)
+  set(RUMMY_LINK_JOBS 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS rummy_link=${RUMMY_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK rummy_link)
+
 # Applies our warning policy to a target we own.
 function(rummy_warnings target)
   target_compile_options(${target} PRIVATE
