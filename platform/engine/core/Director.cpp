@@ -137,7 +137,10 @@ void Director::applyPendingScene() {
             old->exitTransitionDidStartTree();
             old->exitTree();
         }
-        if (cleanupOld) old->cleanup();
+        if (cleanupOld) {
+            old->cleanup();
+            _sceneReleased = true;
+        }
     }
     if (next && !next->isRunning()) {
         next->enterTree();
@@ -212,6 +215,15 @@ void Director::tick() {
         if (_renderer) drawScene();
     }
     AutoreleasePool::getInstance().clear();
+    if (_sceneReleased) {
+        _sceneReleased = false;
+        for (const std::function<void()>& handler : _releasedSceneHandlers) handler();
+    }
+}
+
+void Director::addReleasedSceneHandler(std::function<void()> handler) {
+    ENGINE_DCHECK_MAIN_THREAD("Director::addReleasedSceneHandler");
+    if (handler) _releasedSceneHandlers.push_back(std::move(handler));
 }
 
 bool Director::drawFrame() {
@@ -305,6 +317,7 @@ void Director::deliverTouch(const QueuedInput& input) {
 void Director::resetForTesting() {
     _nextScene = nullptr;
     _hasNextScene = false;
+    _sceneReleased = false;
     std::vector<RefPtr<Scene>> stack;
     stack.swap(_sceneStack);
     RefPtr<Scene> running = _runningScene;

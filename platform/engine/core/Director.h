@@ -14,7 +14,9 @@
 //      manager first), then timers;
 //   5. apply a scene change requested during the tick;
 //   6. draw when a renderer is attached;
-//   7. drain the autorelease pool.
+//   7. drain the autorelease pool;
+//   8. when a scene left the stack this tick (replaced or popped), call the
+//      released-scene handlers (the caches drop what nothing holds any more).
 // While paused, steps 3 and 4 are skipped (the background runner takes the
 // queue with Scheduler::takeAllFunctionsToPerform); while the animation is
 // stopped, a tick only drains the autorelease pool.
@@ -24,9 +26,15 @@
 // old scene until then. The leaving scene gets onExitTransitionDidStart and
 // onExit (and clean-up when it was replaced or popped), then the new one
 // enters (onEnter, then onEnterTransitionDidFinish).
+//
+// Once a scene that left the stack is released (step 8, after the pool, so
+// nodes autoreleased on the way out are gone too), the released-scene
+// handlers run: the texture cache drops the pictures nothing draws any more,
+// so a screen's own pictures leave with it. A scene pushed over keeps its own.
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -77,6 +85,11 @@ public:
     void popToRootScene();
     Scene* getRunningScene() const { return _runningScene.get(); }
     std::size_t getSceneCount() const { return _sceneStack.size(); }
+    // Runs `handler` on the main thread at the end of each tick in which a
+    // replaced or popped scene left (see the top of this file), in the order
+    // added. For the engine's process-wide caches: handlers are kept for the
+    // life of the process (resetForTesting keeps them).
+    void addReleasedSceneHandler(std::function<void()> handler);
 
     // ---- geometry --------------------------------------------------------
     // The frame: the window (or screenshot) size in pixels. 960 x 640 at start.
@@ -201,6 +214,8 @@ private:
     RefPtr<Scene> _nextScene;
     bool _hasNextScene = false;
     bool _cleanupRunningScene = false;
+    bool _sceneReleased = false;  // a scene left the stack during this tick
+    std::vector<std::function<void()>> _releasedSceneHandlers;
 
     Size _frameSize{960, 640};
     Size _requestedDesign{960, 640};

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/ImageCodecs_internal.h"
 #include "engine/gfx/Texture2D.h"
@@ -14,6 +15,11 @@ namespace engine {
 TextureCache* TextureCache::getInstance() {
   static TextureCache instance;
   return &instance;
+}
+
+// Made on the main thread, as the Director is; both live for the process.
+TextureCache::TextureCache() {
+  Director::getInstance()->addReleasedSceneHandler([this] { removeUnusedTextures(); });
 }
 
 std::string TextureCache::keyFor(const std::string& name) const {

@@ -2,6 +2,10 @@
 // Textures by name. Lives on the main thread (one instance, getInstance()).
 // The cache holds one reference to each texture; sprites and frames hold their own, so a
 // removed texture stays alive while something still draws it.
+// When a replaced or popped scene has been released, the cache drops the textures nothing
+// else holds (removeUnusedTextures, through the Director's released-scene handlers): a
+// screen's own pictures leave with it, while a sheet whose frames stay loaded, and every
+// picture the next screen already shows, stay as they are (not decoded again).
 
 #include <map>
 #include <memory>
@@ -36,6 +40,7 @@ class TextureCache {
   size_t getTextureCount() const { return textures_.size(); }
 
  private:
+  TextureCache();
   std::string keyFor(const std::string& name) const;
 
   std::map<std::string, std::shared_ptr<Texture2D>> textures_;

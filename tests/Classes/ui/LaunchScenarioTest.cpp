@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
 #include "host/HostClasses.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/Texture2D.h"
@@ -151,6 +153,79 @@ TEST_F(LaunchScenarioTest, TheSplashsPicturesAreFreedWhenTheLoginScreenReplacesI
   EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("qd_logo_1.png"), nullptr);
   // The launch's sheets stay for the screens to come.
   EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("Card_background.png"), nullptr);
+}
+
+// True for the texture of one of the four sheets of the launch.
+bool isLaunchSheet(const std::shared_ptr<engine::Texture2D>& texture) {
+  for (const char* frame : {"Card_background.png", "9blackred.png", "9btnblue.png", "9greenpatch_new.png"}) {
+    const engine::SpriteFrame* known = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+    if (known && known->getTexture() == texture) return true;
+  }
+  return false;
+}
+
+// The pictures of one file each that a screen's sprites draw (not the launch sheets), as
+// the texture cache holds them, found in its tree.
+void collectOwnPictures(engine::Node* node, std::vector<std::shared_ptr<engine::Texture2D>>& out) {
+  if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+    const std::shared_ptr<engine::Texture2D>& texture = sprite->getTexture();
+    if (texture && !isLaunchSheet(texture) &&
+        engine::TextureCache::getInstance()->getTextureForKey(texture->getPath()) == texture &&
+        std::find(out.begin(), out.end(), texture) == out.end()) {
+      out.push_back(texture);
+    }
+  }
+  for (engine::Node* child : node->getChildren()) collectOwnPictures(child, out);
+}
+
+// Leaving the lobby for the login screen (a log-out's road) lets the lobby's own pictures
+// go once its scene is released; the launch sheets, and the pictures the login screen shows
+// as well, stay as they were, decoded once.
+TEST_F(LaunchScenarioTest, TheLobbysOwnPicturesLeaveTheCacheWhenTheLoginScreenReplacesIt) {
+  engine::SoftwareRenderer renderer(960, 640);
+  struct Attached {
+    explicit Attached(engine::Renderer* r) { engine::Director::getInstance()->setRenderer(r); }
+    ~Attached() { engine::Director::getInstance()->setRenderer(nullptr); }
+  } attached(&renderer);
+  engine::UserDefault* store = engine::UserDefault::getInstance();
+  store->setStringForKey("LoginKey", "VelmoLogin");
+  store->setStringForKey("", "123");
+  store->setStringForKey("0", std::to_string(static_cast<long long>(kNow) + 3600));
+  store->flush();
+  launch();
+  driver_->advance(4.0);
+  ASSERT_NE(dynamic_cast<MainScene*>(app_->getSceneLayer()), nullptr) << tree();
+  std::vector<std::shared_ptr<engine::Texture2D>> lobbyPictures;
+  collectOwnPictures(engine::Director::getInstance()->getRunningScene(), lobbyPictures);
+  ASSERT_FALSE(lobbyPictures.empty()) << tree();
+  std::vector<std::weak_ptr<engine::Texture2D>> watched(lobbyPictures.begin(), lobbyPictures.end());
+  std::vector<uint64_t> serials;
+  for (const auto& picture : lobbyPictures) serials.push_back(picture->getSerial());
+  lobbyPictures.clear();
+  const std::shared_ptr<engine::Texture2D> cards =
+      engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("Card_background.png")->getTexture();
+
+  app_->showLoginScene();
+  driver_->advance(0.5);
+  ASSERT_NE(dynamic_cast<LoginScene*>(app_->getSceneLayer()), nullptr) << tree();
+  screenshot("login_after_lobby");
+  std::vector<std::shared_ptr<engine::Texture2D>> loginPictures;
+  collectOwnPictures(engine::Director::getInstance()->getRunningScene(), loginPictures);
+  size_t gone = 0;
+  for (size_t i = 0; i < watched.size(); ++i) {
+    std::shared_ptr<engine::Texture2D> picture = watched[i].lock();
+    if (!picture) {
+      ++gone;
+      continue;
+    }
+    // Still here only because the login screen shows it too: the same texture, in the cache.
+    EXPECT_NE(std::find(loginPictures.begin(), loginPictures.end(), picture), loginPictures.end())
+        << picture->getPath() << " stays though no screen shows it";
+    EXPECT_EQ(picture->getSerial(), serials[i]);
+  }
+  EXPECT_GT(gone, 0u);
+  EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("Card_background.png")->getTexture(), cards);
+  EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("cards.png"), cards);
 }
 
 TEST_F(LaunchScenarioTest, AStoredLoginThatHasNotExpiredOpensTheLobbyAndStartsTheXmppLoginThere) {

@@ -1,8 +1,10 @@
 // Emptying the texture cache (as the app does on return from the background)
 // leaves every sprite drawing what it drew, and the four sprite sheets of the
 // launch can be added again: at once while their frames remain, read afresh
-// once the frames were dropped too.
+// once the frames were dropped too. A replaced scene's own pictures leave the
+// cache with it; what stays in use stays, decoded once.
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -190,6 +192,61 @@ TEST_F(TextureCachePurgeTest, AReleasedSheetIsFreedWithItsLastSpriteAndTheOtherS
   const std::shared_ptr<Texture2D> again = frames->getSpriteFrameByName("qd_logo_1.png")->getTexture();
   EXPECT_NE(again->getSerial(), serial);
   EXPECT_FALSE(again->isDecoded());
+}
+
+// A replaced scene's own pictures leave the cache once it is released; the pictures the
+// next scene shows, and the launch sheets whose frames stay loaded, stay as they are (the
+// same textures, not decoded again). A scene pushed over keeps its pictures until it goes.
+TEST_F(TextureCachePurgeTest, AReplacedScenesOwnPicturesLeaveWithItAndWhatStaysInUseIsKept) {
+  ASSERT_TRUE(addLaunchSheets());
+  TextureCache* textures = TextureCache::getInstance();
+  auto sceneShowing = [](std::initializer_list<const char*> files) {
+    Scene* scene = sceneOfSprites();
+    float x = 100;
+    for (const char* file : files) {
+      Sprite* sprite = Sprite::create(file);
+      EXPECT_NE(sprite, nullptr) << file;
+      if (sprite == nullptr) continue;
+      sprite->setPosition(Vec2(x, 500));
+      scene->addChild(sprite);
+      x += 250;
+    }
+    return scene;
+  };
+  Director* director = Director::getInstance();
+  director->runWithScene(sceneShowing({"header_bg.png", "footer_bg.png"}));
+  driver_->tick();
+  const std::weak_ptr<Texture2D> own = textures->getTextureForKey("header_bg.png");
+  const std::shared_ptr<Texture2D> shared = textures->getTextureForKey("footer_bg.png");
+  ASSERT_TRUE(!own.expired() && shared && shared->isDecoded());
+  const uint64_t sharedSerial = shared->getSerial();
+  const std::shared_ptr<Texture2D> sheet =
+      SpriteFrameCache::getInstance()->getSpriteFrameByName("9btnblue.png")->getTexture();
+  ASSERT_TRUE(sheet->isDecoded());
+
+  director->replaceScene(sceneShowing({"footer_bg.png"}));
+  driver_->tick();
+  EXPECT_EQ(textures->getTextureForKey("header_bg.png"), nullptr);
+  EXPECT_TRUE(own.expired()) << "nothing draws it any more";
+  EXPECT_EQ(textures->getTextureForKey("footer_bg.png"), shared);
+  EXPECT_EQ(shared->getSerial(), sharedSerial);
+  for (const char* picture : {"cards.png", "Plist_Rummy_1.png", "Plist_Rummy_2.png", "plist_3_rummy.png"}) {
+    EXPECT_NE(textures->getTextureForKey(picture), nullptr) << picture << ": its frames stay loaded";
+  }
+  EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("9btnblue.png")->getTexture(), sheet);
+  EXPECT_TRUE(sheet->isDecoded());
+
+  // A scene pushed over the running one: the one below keeps its pictures; popped, the
+  // pushed scene's own go.
+  director->pushScene(sceneShowing({"popup_base.png"}));
+  driver_->tick();
+  const std::weak_ptr<Texture2D> pushed = textures->getTextureForKey("popup_base.png");
+  ASSERT_FALSE(pushed.expired());
+  EXPECT_EQ(textures->getTextureForKey("footer_bg.png"), shared);
+  director->popScene();
+  driver_->tick();
+  EXPECT_TRUE(pushed.expired());
+  EXPECT_EQ(textures->getTextureForKey("footer_bg.png"), shared);
 }
 
 // A sheet's picture is decoded when a screen first draws one of its frames, not when the
