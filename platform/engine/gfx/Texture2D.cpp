@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Image.h"
@@ -37,22 +39,74 @@ std::shared_ptr<Texture2D> Texture2D::createDeferred(int width, int height, Deco
   return texture;
 }
 
+Texture2D::Decoded Texture2D::runDecoder(const Decoder& decoder, size_t bytes) {
+  Decoded decoded;
+  if (!decoder(decoded.texels) || decoded.texels.size() != bytes) {
+    decoded.failed = true;
+    decoded.texels.assign(bytes, 0);
+  }
+  decoded.opaque = premultiplyInPlace(decoded.texels);
+  return decoded;
+}
+
+void Texture2D::takeDecoded(Decoded&& decoded) const {
+  if (decoded.failed) {
+    ENGINE_LOG_ERROR("Texture2D: the picture %s no longer decodes as it did; drawn transparent", path_.c_str());
+  }
+  texels_ = std::move(decoded.texels);
+  opaque_ = decoded.opaque;
+}
+
 void Texture2D::decode() const {
   Decoder decoder = std::move(decoder_);
   decoder_ = nullptr;
-  std::vector<uint8_t> rgba;
-  const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
-  if (!decoder(rgba) || rgba.size() != bytes) {
-    ENGINE_LOG_ERROR("Texture2D: the picture %s no longer decodes as it did; drawn transparent", path_.c_str());
-    rgba.assign(bytes, 0);
+  takeDecoded(runDecoder(decoder, static_cast<size_t>(width_) * height_ * 4));
+}
+
+void Texture2D::decodeTogether(const std::vector<const Texture2D*>& textures) {
+  std::vector<const Texture2D*> waiting;
+  for (const Texture2D* texture : textures) {
+    if (texture != nullptr && texture->decoder_ &&
+        std::find(waiting.begin(), waiting.end(), texture) == waiting.end()) {
+      waiting.push_back(texture);
+    }
   }
-  takeStraightRgba(std::move(rgba));
+  if (waiting.size() < 2) {
+    for (const Texture2D* texture : waiting) texture->decode();
+    return;
+  }
+  // Each helper gets its own decoder and result; the textures are not touched until joined.
+  std::vector<Decoder> decoders;
+  std::vector<Decoded> results(waiting.size());
+  for (const Texture2D* texture : waiting) {
+    decoders.push_back(std::move(texture->decoder_));
+    texture->decoder_ = nullptr;
+  }
+  auto bytesOf = [](const Texture2D* t) { return static_cast<size_t>(t->width_) * t->height_ * 4; };
+  std::vector<std::thread> helpers;
+  for (size_t i = 1; i < waiting.size(); ++i) {
+    try {
+      helpers.emplace_back([&results, &decoders, i, bytes = bytesOf(waiting[i])] {
+        results[i] = runDecoder(decoders[i], bytes);
+      });
+    } catch (const std::system_error&) {
+      break;  // no thread to be had: the rest are decoded here
+    }
+  }
+  results[0] = runDecoder(decoders[0], bytesOf(waiting[0]));
+  for (size_t i = helpers.size() + 1; i < waiting.size(); ++i) results[i] = runDecoder(decoders[i], bytesOf(waiting[i]));
+  for (std::thread& helper : helpers) helper.join();
+  for (size_t i = 0; i < waiting.size(); ++i) waiting[i]->takeDecoded(std::move(results[i]));
 }
 
 void Texture2D::takeStraightRgba(std::vector<uint8_t>&& rgba) const {
   texels_ = std::move(rgba);
-  const size_t count = texels_.size() / 4;
-  uint8_t* p = texels_.data();
+  opaque_ = premultiplyInPlace(texels_);
+}
+
+bool Texture2D::premultiplyInPlace(std::vector<uint8_t>& rgba) {
+  const size_t count = rgba.size() / 4;
+  uint8_t* p = rgba.data();
   bool opaque = true;
   for (size_t i = 0; i < count; ++i, p += 4) {
     const unsigned a = p[3];
@@ -63,7 +117,7 @@ void Texture2D::takeStraightRgba(std::vector<uint8_t>&& rgba) const {
     p[1] = static_cast<uint8_t>((p[1] * a + 127) / 255);
     p[2] = static_cast<uint8_t>((p[2] * a + 127) / 255);
   }
-  opaque_ = opaque;
+  return opaque;
 }
 
 bool Texture2D::isOpaqueIn(int x0, int y0, int x1, int y1) const {

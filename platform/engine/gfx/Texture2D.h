@@ -26,12 +26,21 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   // From straight-alpha RGBA8 rows, top to bottom. nullptr when the size is not positive.
   static std::shared_ptr<Texture2D> createWithRgba(const uint8_t* rgba, int width, int height);
   // Fills `rgba` with width * height straight-alpha RGBA8 texels; false when it cannot.
+  // It may run on a helper thread while the main thread waits for it (decodeTogether), so
+  // it touches nothing but its own values: it reads a file and decodes its bytes.
   using Decoder = std::function<bool(std::vector<uint8_t>& rgba)>;
   // A texture of a known size whose texels are decoded when first asked for (drawn),
   // so a picture nobody draws takes no pixel memory. A decoder that fails, or gives the
   // wrong number of bytes, leaves the texture transparent (logged). nullptr when the size
   // is not positive or there is no decoder.
   static std::shared_ptr<Texture2D> createDeferred(int width, int height, Decoder decoder);
+  // Decodes the deferred textures among `textures` that wait for their first use, side by
+  // side: each on a helper thread of its own but the first, which the calling thread decodes
+  // while it waits for the others. Each is decoded once, as its first use would; a frame that
+  // first draws several sheets waits for the longest decode rather than for all in turn.
+  // Main thread; nothing is shared between the decodes, and the textures take their texels
+  // on the calling thread once all are done.
+  static void decodeTogether(const std::vector<const Texture2D*>& textures);
 
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
@@ -77,6 +86,18 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   bool scanOpaque(int x0, int y0, int x1, int y1) const;
   // Keeps width * height straight RGBA8 texels, premultiplied in place.
   void takeStraightRgba(std::vector<uint8_t>&& rgba) const;
+  // Premultiplies straight RGBA8 texels in place; true when every one is opaque. Touches
+  // nothing else (helper threads run it).
+  static bool premultiplyInPlace(std::vector<uint8_t>& rgba);
+  // What a deferred decode gives: premultiplied texels of the texture's size (transparent
+  // when the decoder failed) and whether they are all opaque.
+  struct Decoded {
+    std::vector<uint8_t> texels;
+    bool opaque = false;
+    bool failed = false;
+  };
+  static Decoded runDecoder(const Decoder& decoder, size_t bytes);
+  void takeDecoded(Decoded&& decoded) const;
   void decode() const;
 
   uint64_t serial_;

@@ -125,6 +125,7 @@ void SoftwareRenderer::settle() const {
 void SoftwareRenderer::drawChanges() {
   pending_ = false;
   atOnce_ = true;
+  decodeNewTextures();
   const PixelRect whole{0, 0, width_, height_};
   if (!valid_) {
     redraw(whole);
@@ -173,6 +174,17 @@ void SoftwareRenderer::drawChanges() {
   commands_.clear();
   points_.clear();
   valid_ = true;
+}
+
+// The frame's pictures still waiting for their first use (a screen's sheets, the first
+// time it shows) are decoded side by side before any is drawn, so the frame waits for the
+// longest of them rather than for each in turn.
+void SoftwareRenderer::decodeNewTextures() {
+  std::vector<const Texture2D*> waiting;
+  for (const Command& command : commands_) {
+    if (command.texture && !command.texture->isDecoded()) waiting.push_back(command.texture.get());
+  }
+  if (!waiting.empty()) Texture2D::decodeTogether(waiting);
 }
 
 // Clears `area` and draws every call of the frame that reaches it, limited to it.

@@ -143,6 +143,7 @@ class SoftwareRenderer : public Canvas {
   // Draws the recorded calls the frame changed, once (pixels stay as they are after).
   void settle() const;
   void drawChanges();
+  void decodeNewTextures();
   void redraw(const PixelRect& area);
   void fillArea(const PixelRect& area);
   void drawCommand(const Command& command, const std::vector<Vec2>& points, const PixelRect& limit);

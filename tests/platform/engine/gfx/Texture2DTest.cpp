@@ -1,3 +1,5 @@
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,54 @@ TEST(Texture2DTest, OpaqueBlocksAreFoundAndRemembered) {
   EXPECT_TRUE(solid->isOpaque());
   EXPECT_TRUE(solid->isOpaqueIn(1, 1, 3, 3));
   EXPECT_EQ(solid->getOpaqueScanCountForTesting(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Deferred textures decoded side by side: each decoder runs once, on whichever thread, and
+// each texture ends as its own first use would have left it (premultiplied, its opaque flag,
+// transparent after a failed decode); a texture listed twice or already decoded is not
+// decoded again.
+TEST(Texture2DTest, DeferredTexturesDecodedTogetherEachDecodeOnceAsTheirFirstUseWould) {
+  struct Made {
+    std::shared_ptr<Texture2D> texture;
+    std::shared_ptr<std::atomic<int>> runs = std::make_shared<std::atomic<int>>(0);
+  };
+  // A 4 x 2 picture of one straight colour, or a decoder that fails.
+  auto deferred = [](uint8_t r, uint8_t a, bool fails) {
+    Made made;
+    auto runs = made.runs;
+    made.texture = Texture2D::createDeferred(4, 2, [runs, r, a, fails](std::vector<uint8_t>& rgba) {
+      ++*runs;
+      if (fails) return false;
+      for (int i = 0; i < 8; ++i) rgba.insert(rgba.end(), {r, 100, 0, a});
+      return true;
+    });
+    return made;
+  };
+  const Made opaque = deferred(200, 255, false);
+  const Made half = deferred(200, 128, false);
+  const Made broken = deferred(0, 0, true);
+  const Made first = deferred(10, 255, false);
+  ASSERT_EQ(first.texture->premultipliedData()[0], 10);  // decoded on its own before
+  Texture2D::decodeTogether({opaque.texture.get(), half.texture.get(), broken.texture.get(), half.texture.get(),
+                             first.texture.get(), nullptr});
+  for (const Made* made : {&opaque, &half, &broken, &first}) {
+    EXPECT_TRUE(made->texture->isDecoded());
+    EXPECT_EQ(made->runs->load(), 1);
+  }
+  EXPECT_TRUE(opaque.texture->isOpaque());
+  EXPECT_EQ(opaque.texture->premultipliedData()[0], 200);
+  EXPECT_FALSE(half.texture->isOpaque());
+  EXPECT_EQ(half.texture->premultipliedData()[0], (200 * 128 + 127) / 255);
+  EXPECT_EQ(half.texture->premultipliedData()[1], (100 * 128 + 127) / 255);
+  EXPECT_FALSE(broken.texture->isOpaque());
+  EXPECT_EQ(broken.texture->premultipliedData()[3], 0);
+  EXPECT_EQ(opaque.runs->load(), 1) << "a later use decodes nothing";
 }
 
 }  // namespace
