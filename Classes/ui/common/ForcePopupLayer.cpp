@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/app/RummyApplication.h"
+#include "DimBackdrop.h"
 #include "ForcePopupLayout.h"
 #include "ScreenContext.h"
 #include "engine/core/Director.h"
@@ -68,8 +69,7 @@ void ForcePopupLayer::onEnter() {
   if (built_) return;
   built_ = true;
   const engine::Size visible = ScreenContext::visibleSize();
-  engine::LayerColor* backdrop = engine::LayerColor::create(engine::Color4B(0, 0, 0, 152));
-  backdrop->setContentSize(visible);
+  DimBackdrop* backdrop = DimBackdrop::create(engine::Color4B(0, 0, 0, 152));
   addChild(backdrop);
   engine::Sprite* panel = engine::Sprite::create("bg_forcepoup.png");
   if (!panel) panel = engine::Sprite::create();

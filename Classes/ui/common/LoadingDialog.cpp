@@ -2,6 +2,7 @@
 
 #include "Classes/app/RummyApplication.h"
 #include "DialogLayout.h"
+#include "DimBackdrop.h"
 #include "PopUpDialog.h"
 #include "ScreenContext.h"
 #include "engine/core/ActionComposite.h"
@@ -75,7 +76,7 @@ void LoadingDialog::attach() {
 }
 
 void LoadingDialog::build() {
-  engine::LayerColor* backdrop = engine::LayerColor::create(kBackdropColour);
+  DimBackdrop* backdrop = DimBackdrop::create(kBackdropColour);
   engine::Scale9Sprite* boxNode = boxSprite();
   boxNode->setPreferredSize(engine::Size(boxSide_, boxSide_));
   boxNode->setPosition(visibleSize_.width / 2, visibleSize_.height / 2);

@@ -3,6 +3,7 @@
 // the personalised kind in PopUpDialog_Personalised.cpp.
 #include "PopUpDialog.h"
 
+#include "DimBackdrop.h"
 #include "ScreenContext.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
@@ -261,7 +262,7 @@ void PopUpDialog::runVariantCalls(const Content& content) {
 }
 
 engine::Node* PopUpDialog::makeBackdrop(const engine::Color4B& colour) {
-  engine::LayerColor* backdropNode = engine::LayerColor::create(colour);
+  DimBackdrop* backdropNode = DimBackdrop::create(colour);
   backdropNode->setTag(kBackdropTag);
   engine::Scale9Sprite* panelNode = engine::Scale9Sprite::create(kPanelPicture);
   if (!panelNode) panelNode = engine::Scale9Sprite::create();

@@ -3,6 +3,7 @@
 #include "PopUpDialog.h"
 
 #include "Classes/app/RummyApplication.h"
+#include "DimBackdrop.h"
 #include "ScreenContext.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -35,7 +36,7 @@ PopUpDialog::PopUpDialog(Personalised, const std::string& title, const std::stri
   message_ = body;
   attachToSceneLayer(kZOrder);
 
-  engine::LayerColor* backdropNode = engine::LayerColor::create(engine::Color4B(0, 0, 0, 180));
+  DimBackdrop* backdropNode = DimBackdrop::create(engine::Color4B(0, 0, 0, 180));
   addChild(backdropNode, kZOrder);
   swallowTouches(backdropNode);
   engine::Sprite* picture = engine::Sprite::create(kPicture);

@@ -20,8 +20,10 @@
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "engine/core/Scene.h"
+#include "engine/lifecycle/HostLifecycle.h"
 #include "engine/core/SecureStore.h"
 #include "host/HostClasses.h"
+#include "host/NativeCallbacks.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/SpriteFrameCache.h"
@@ -226,6 +228,46 @@ TEST_F(LaunchScenarioTest, TheLobbysOwnPicturesLeaveTheCacheWhenTheLoginScreenRe
   EXPECT_GT(gone, 0u);
   EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("Card_background.png")->getTexture(), cards);
   EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("cards.png"), cards);
+}
+
+// A live window resize while the lobby's loading box shows (the host reports the new surface;
+// the same width would rebuild nothing, and a wider one is taken as it comes): the dimmed
+// backdrop covers the new visible area and the box stays in its middle.
+TEST_F(LaunchScenarioTest, TheDimmedBackdropOfADialogFollowsALiveResizeOfTheWindow) {
+  engine::HostLifecycle::install();
+  struct Uninstall {
+    ~Uninstall() { engine::HostLifecycle::uninstall(); }
+  } uninstall;
+  engine::UserDefault* store = engine::UserDefault::getInstance();
+  store->setStringForKey("LoginKey", "VelmoLogin");
+  store->setStringForKey("", "123");
+  store->setStringForKey("0", std::to_string(static_cast<long long>(kNow) + 3600));
+  store->flush();
+  launch();
+  driver_->advance(4.0);
+  auto* dialog = dynamic_cast<LoadingDialog*>(app_->getMessageDialog());
+  ASSERT_NE(dialog, nullptr) << tree();
+  screenshot("loading_before_resize");
+  engine::Node* backdrop = dialog->getChildByTag(LoadingDialog::kBackdropTag);
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(backdrop->getContentSize(), engine::Size(960, 640));
+
+  host::native::engineView::onSurfaceChanged(1280, 640);
+  engine::SoftwareRenderer renderer(1280, 640);
+  ASSERT_TRUE(engine::renderRunningScene(renderer));
+  ASSERT_EQ(app_->getMessageDialog(), dialog) << "the dialog stays through the resize";
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  ASSERT_EQ(visible, engine::Size(1280, 640));
+  EXPECT_EQ(backdrop->getContentSize(), visible);
+  const engine::Node* box = backdrop->getChildByTag(LoadingDialog::kBoxTag);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->getPosition(), engine::Vec2(640, 320));
+  // Over the strip the resize added (nothing of the lobby there): dimmed, not the bare frame.
+  const engine::Color4B added = renderer.getPixel(1250, 600);
+  EXPECT_NE(std::make_tuple(added.r, added.g, added.b), std::make_tuple(0, 0, 0));
+  EXPECT_EQ(added, renderer.getPixel(1250, 40));
+  const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/launch";
+  EXPECT_TRUE(renderer.saveToPNG(folder + "/loading_after_resize.png"));
 }
 
 TEST_F(LaunchScenarioTest, AStoredLoginThatHasNotExpiredOpensTheLobbyAndStartsTheXmppLoginThere) {
