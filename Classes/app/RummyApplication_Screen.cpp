@@ -12,6 +12,7 @@
 #include "SubLayers.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/GLView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/GameHelper.h"
@@ -97,6 +98,10 @@ void RummyApplication::applicationScreenSizeChanged(int width, int height) {
                            kind == appcore::SceneLayerKind::kTableScene;
   if (rebuildable && static_cast<float>(width) == director()->getFrameSize().width) return;
   resizeView(width, height);
+  if (engine::GLView* view = director()->getOpenGLView()) {
+    view->setIMEKeyboardState(false);
+    view->setCursorVisible(false);
+  }
   setDesignResolutionByRatio();
   if (!director()->getRunningScene()) return;
   const bool tableShowing = getGamePlayLayer() != nullptr || kind == appcore::SceneLayerKind::kTableScene;
@@ -108,7 +113,8 @@ void RummyApplication::applicationScreenSizeChanged(int width, int height) {
     SceneManager::getInstance()->addScene(ShowSplash::showSplash());
   } else if (kind == appcore::SceneLayerKind::kLogin) {
     if (!m_isLoginInProgress) syncLoginScene();
-  } else if (tableShowing) {
+  } else if (tableShowing && !isTutorialTable()) {
+    // The offline tutorial table has no server to re-synchronise from.
     m_screenSizeChanged = true;
     syncRummyTable("");
   }

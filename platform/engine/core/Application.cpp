@@ -36,6 +36,10 @@ std::string Application::getTargetPlatform() const { return "Linux"; }
 
 std::string Application::getVersion() const { return ""; }
 
+void Application::applicationScreenSizeChanged(int width, int height) {
+    Director::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+}
+
 bool Application::openURL(const std::string& url) {
     const host::CallResult result = host::HostBridge::getInstance().call(
         host::classes::kEngineHelper, "openURL", "(Ljava/lang/String;)Z", {host::Value(url)});

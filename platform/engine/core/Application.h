@@ -51,9 +51,10 @@ public:
     virtual bool openURL(const std::string& url);
     // Declared by the engine without a body; applications give their own.
     virtual void setLocationParams(double latitude, double longitude, double accuracy, double altitude) = 0;
-    // The frame changed size (rotation, window resize); the Director's frame
-    // size is already the new one.
-    virtual void applicationScreenSizeChanged(int width, int height) {}
+    // The surface changed size (rotation, window resize). The Director's frame
+    // still has the old size: the application sets the new one when it takes the
+    // change (this default sets it at once).
+    virtual void applicationScreenSizeChanged(int width, int height);
 
     // The engine's start: initGLContextAttrs, then applicationDidFinishLaunching;
     // returns its result. Runs once: a later call is logged and answers the

@@ -4,8 +4,8 @@
 // (Director::setOpenGLView). The view keeps no geometry of its own: its frame
 // size and design resolution are the Director's, so the view and the Director
 // never disagree. What a phone's view does with the on-screen keyboard and the
-// pointer is recorded here; the desktop window shows or hides the mouse cursor
-// as asked.
+// pointer is recorded here; the desktop window keeps its mouse cursor shown,
+// since it stands for the player's finger.
 #pragma once
 
 #include <string>

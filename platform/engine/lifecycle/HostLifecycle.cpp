@@ -23,23 +23,30 @@ Application* launchedApplication() {
     return app != nullptr && app->isLaunched() ? app : nullptr;
 }
 
-// Sets the frame; true when it changed. Sizes that are not positive are refused.
-bool takeFrameSize(const char* entry, int32_t width, int32_t height) {
-    if (width <= 0 || height <= 0) {
-        ENGINE_LOG_WARNING("HostLifecycle: %s with %d x %d ignored; the frame keeps its size", entry,
-                           static_cast<int>(width), static_cast<int>(height));
-        return false;
-    }
-    Director* director = Director::getInstance();
-    const Size before = director->getFrameSize();
-    director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    const Size after = director->getFrameSize();
-    return after.width != before.width || after.height != before.height;
+// True when width x height can be a frame; sizes that are not positive are logged and refused.
+bool acceptableSize(const char* entry, int32_t width, int32_t height) {
+    if (width > 0 && height > 0) return true;
+    ENGINE_LOG_WARNING("HostLifecycle: %s with %d x %d ignored; the frame keeps its size", entry,
+                       static_cast<int>(width), static_cast<int>(height));
+    return false;
 }
 
+void setFrame(int32_t width, int32_t height) {
+    Director::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+}
+
+// A launched application hears a new size while the frame still has the old one, and
+// resizes the view itself (the default does only that): its own rules compare the two,
+// e.g. to leave a screen as it is when only the height changed for the keyboard.
 void surfaceChanged(int32_t width, int32_t height) {
-    if (!takeFrameSize("onSurfaceChanged", width, height)) return;
-    if (Application* app = launchedApplication()) app->applicationScreenSizeChanged(width, height);
+    if (!acceptableSize("onSurfaceChanged", width, height)) return;
+    const Size frame = Director::getInstance()->getFrameSize();
+    if (frame.width == static_cast<float>(width) && frame.height == static_cast<float>(height)) return;
+    if (Application* app = launchedApplication()) {
+        app->applicationScreenSizeChanged(width, height);
+    } else {
+        setFrame(width, height);
+    }
 }
 
 void surfaceCreated(int32_t width, int32_t height) {
@@ -49,7 +56,7 @@ void surfaceCreated(int32_t width, int32_t height) {
         surfaceChanged(width, height);
         return;
     }
-    takeFrameSize("onSurfaceCreated", width, height);
+    if (acceptableSize("onSurfaceCreated", width, height)) setFrame(width, height);
     // Without an application object only the frame changes.
     if (app != nullptr && !app->start()) Director::getInstance()->end();
 }

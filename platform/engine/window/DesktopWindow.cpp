@@ -40,13 +40,11 @@ struct DesktopWindow::Impl {
   const uint8_t* picturePixels = nullptr;
   internal::PictureFit fit;  // where the picture lies in the window (mouse positions go back through it)
   bool mouseDown = false;
-  bool cursorShown = true;
   bool mustShow = true;  // the window lost or resized its picture: show it again
   unsigned long shownFrame = 0;
   internal::WindowLifecycle lifecycle;
 
   ~Impl() {
-    if (!cursorShown) SDL_ShowCursor(SDL_ENABLE);
     if (picture != nullptr) SDL_FreeSurface(picture);
     if (window != nullptr) {
       SDL_DestroyWindow(window);
@@ -104,15 +102,6 @@ struct DesktopWindow::Impl {
     shownFrame = rendered.getFrameCount();
     fit = internal::showFitted(picture, target);
     SDL_UpdateWindowSurface(window);
-  }
-
-  // Shows the mouse cursor as the engine's view asks (shown without a view).
-  void honourCursor() {
-    const GLView* view = Director::getInstance()->getOpenGLView();
-    const bool wanted = view == nullptr || view->isCursorVisible();
-    if (wanted == cursorShown) return;
-    cursorShown = wanted;
-    SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
   }
 
   // Takes the waiting window events; false when the window was closed.
@@ -174,7 +163,6 @@ bool DesktopWindow::run() {
     open = impl_->takeEvents();
     impl_->lifecycle.beforeTick();
     director->tick();
-    impl_->honourCursor();
     if (!impl_->lifecycle.isAway()) {
       impl_->present(picture);
       if (frames_ == 0) {

@@ -14,7 +14,7 @@
 // yet), resized -> onSurfaceChanged, minimised -> onPause, restored -> onResume. While the
 // app is away and has halted the loop, each frame gives the host's background tick (the
 // native "HandlerCallback"), so work queued meanwhile, the resume included, still runs.
-// The mouse cursor is shown or hidden as the Director's GLView asks.
+// The mouse cursor stays shown: it stands for the player's finger.
 
 #include <memory>
 #include <string>

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/app/ShowSplash.h"
+#include "Classes/app/TutorialAddresses.h"
+#include "Classes/model/RummyGame.h"
+#include "xmpp/records/TableInfoStruct.h"
 #include "tests/Classes/app/LifeCycleTestSupport.h"
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
@@ -157,6 +161,20 @@ TEST_F(ScreenChangeTest, ATableIsResynchronisedAfterASizeChange) {
   app->applicationScreenSizeChanged(1920, 1080);
   EXPECT_TRUE(app->isApplicationScreenSizeChanged());
   EXPECT_EQ(app->eventsOf("sync table"), std::vector<std::string>{"sync table ''"});
+}
+
+// The offline tutorial table has no server to re-synchronise from: it stays as it is.
+TEST_F(ScreenChangeTest, TheTutorialTableIsNotResynchronisedAfterASizeChange) {
+  Zuver_Ediriz::TableInfoStruct snapshot;
+  snapshot.table_jid = appcore::kTutorialTableAddress;
+  app->setRummyGame(std::make_unique<RummyGame>(&snapshot, TableServices{}));
+  ASSERT_TRUE(app->isTutorialTable());
+  runScreen(Kind::kTableScene, &screens.log);
+  driver_->tick();
+  app->applicationScreenSizeChanged(1920, 1080);
+  EXPECT_EQ(engine::Director::getInstance()->getFrameSize().width, 1920);
+  EXPECT_FALSE(app->isApplicationScreenSizeChanged());
+  EXPECT_TRUE(app->eventsOf("sync table").empty());
 }
 
 TEST_F(ScreenChangeTest, TheLoginScreenIsRebuiltWithItsPanelAndTheDisplayNameStep) {

@@ -230,10 +230,31 @@ TEST_F(LaunchScenarioTest, TheLobbysOwnPicturesLeaveTheCacheWhenTheLoginScreenRe
   EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("cards.png"), cards);
 }
 
-// A live window resize while the lobby's loading box shows (the host reports the new surface;
-// the same width would rebuild nothing, and a wider one is taken as it comes): the dimmed
-// backdrop covers the new visible area and the box stays in its middle.
-TEST_F(LaunchScenarioTest, TheDimmedBackdropOfADialogFollowsALiveResizeOfTheWindow) {
+// The host reports a wider surface as a live window resize does, and the frame is drawn at
+// the new size: the loading box's dimmed backdrop covers all of it, the box in its middle,
+// the strip the resize added dimmed. The picture is saved under the given name.
+void expectLoadingBoxOverTheWholeFrame(AppLoadingDialog* shown, engine::SoftwareRenderer& renderer,
+                                       const std::string& picture) {
+  auto* dialog = dynamic_cast<LoadingDialog*>(shown);
+  ASSERT_NE(dialog, nullptr);
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  ASSERT_EQ(visible, engine::Size(1280, 640));
+  ASSERT_TRUE(engine::renderRunningScene(renderer));
+  engine::Node* backdrop = dialog->getChildByTag(LoadingDialog::kBackdropTag);
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(backdrop->getContentSize(), visible);
+  const engine::Node* box = backdrop->getChildByTag(LoadingDialog::kBoxTag);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->getPosition(), engine::Vec2(640, 320));
+  const engine::Color4B added = renderer.getPixel(1250, 600);
+  EXPECT_NE(std::make_tuple(added.r, added.g, added.b), std::make_tuple(0, 0, 0));
+  const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/launch";
+  EXPECT_TRUE(renderer.saveToPNG(folder + "/" + picture + ".png"));
+}
+
+// A live window resize at the lobby (a wider surface): the lobby is built again at the new
+// size, and the loading box of its login shows again over the whole frame.
+TEST_F(LaunchScenarioTest, ALiveResizeOfTheWindowBuildsTheLobbyAgainAtTheNewSize) {
   engine::HostLifecycle::install();
   struct Uninstall {
     ~Uninstall() { engine::HostLifecycle::uninstall(); }
@@ -245,29 +266,48 @@ TEST_F(LaunchScenarioTest, TheDimmedBackdropOfADialogFollowsALiveResizeOfTheWind
   store->flush();
   launch();
   driver_->advance(4.0);
-  auto* dialog = dynamic_cast<LoadingDialog*>(app_->getMessageDialog());
-  ASSERT_NE(dialog, nullptr) << tree();
+  engine::Node* lobby = app_->getSceneLayer();
+  ASSERT_NE(dynamic_cast<MainScene*>(lobby), nullptr) << tree();
+  ASSERT_NE(dynamic_cast<LoadingDialog*>(app_->getMessageDialog()), nullptr) << tree();
   screenshot("loading_before_resize");
-  engine::Node* backdrop = dialog->getChildByTag(LoadingDialog::kBackdropTag);
-  ASSERT_NE(backdrop, nullptr);
-  EXPECT_EQ(backdrop->getContentSize(), engine::Size(960, 640));
 
   host::native::engineView::onSurfaceChanged(1280, 640);
+  driver_->advance(1.0);
+  auto* rebuilt = dynamic_cast<MainScene*>(app_->getSceneLayer());
+  ASSERT_NE(rebuilt, nullptr) << tree();
+  EXPECT_NE(static_cast<engine::Node*>(rebuilt), lobby) << "the lobby is built again";
+  EXPECT_EQ(rebuilt->getContentSize(), engine::Size(1280, 640));
   engine::SoftwareRenderer renderer(1280, 640);
-  ASSERT_TRUE(engine::renderRunningScene(renderer));
+  expectLoadingBoxOverTheWholeFrame(app_->getMessageDialog(), renderer, "loading_after_resize");
+  // The lobby's right-hand corner follows the new width.
+  const engine::Node* menu = rebuilt->getChildByTag(15);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_GT(menu->getPosition().x, 960.0f);
+}
+
+// A screen the resize does not build again (the login screen while a login is under way):
+// the dialog on it stays, and its dimmed backdrop follows the new size with the box centred.
+TEST_F(LaunchScenarioTest, TheDimmedBackdropOfADialogThatStaysFollowsALiveResize) {
+  engine::HostLifecycle::install();
+  struct Uninstall {
+    ~Uninstall() { engine::HostLifecycle::uninstall(); }
+  } uninstall;
+  launch();
+  driver_->advance(4.0);
+  engine::Node* login = app_->getSceneLayer();
+  ASSERT_NE(dynamic_cast<LoginScene*>(login), nullptr) << tree();
+  app_->setLoginInProgress(true);
+  app_->showLoadingWithTimeout("Please Wait....", 30);
+  driver_->tick();
+  AppLoadingDialog* dialog = app_->getMessageDialog();
+  ASSERT_NE(dynamic_cast<LoadingDialog*>(dialog), nullptr) << tree();
+
+  host::native::engineView::onSurfaceChanged(1280, 640);
+  driver_->tick();
+  EXPECT_EQ(app_->getSceneLayer(), login) << "a login under way keeps its screen";
   ASSERT_EQ(app_->getMessageDialog(), dialog) << "the dialog stays through the resize";
-  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  ASSERT_EQ(visible, engine::Size(1280, 640));
-  EXPECT_EQ(backdrop->getContentSize(), visible);
-  const engine::Node* box = backdrop->getChildByTag(LoadingDialog::kBoxTag);
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->getPosition(), engine::Vec2(640, 320));
-  // Over the strip the resize added (nothing of the lobby there): dimmed, not the bare frame.
-  const engine::Color4B added = renderer.getPixel(1250, 600);
-  EXPECT_NE(std::make_tuple(added.r, added.g, added.b), std::make_tuple(0, 0, 0));
-  EXPECT_EQ(added, renderer.getPixel(1250, 40));
-  const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/launch";
-  EXPECT_TRUE(renderer.saveToPNG(folder + "/loading_after_resize.png"));
+  engine::SoftwareRenderer renderer(1280, 640);
+  expectLoadingBoxOverTheWholeFrame(dialog, renderer, "login_loading_after_resize");
 }
 
 TEST_F(LaunchScenarioTest, AStoredLoginThatHasNotExpiredOpensTheLobbyAndStartsTheXmppLoginThere) {

@@ -40,6 +40,7 @@ public:
     void applicationWillEnterForeground() override { record("foreground"); }
     void applicationScreenSizeChanged(int width, int height) override {
         record("size " + std::to_string(width) + "x" + std::to_string(height) + " frame " + frame());
+        Application::applicationScreenSizeChanged(width, height);
     }
     void setLocationParams(double, double, double, double) override {}
 
@@ -126,9 +127,10 @@ TEST_P(HostLifecycleSequenceTest, CallsFromTheHostThreadRunOnTheMainThreadInOrde
 INSTANTIATE_TEST_SUITE_P(
     Sequences, HostLifecycleSequenceTest,
     ::testing::Values(
+        // The application hears a new size while the frame still has the old one.
         SequenceCase{"LaunchPauseResumeResize",
                      {"created 1920 1080", "pause", "resume", "changed 1024 768"},
-                     {"launch 1920x1080", "background", "foreground", "size 1024x768 frame 1024x768"},
+                     {"launch 1920x1080", "background", "foreground", "size 1024x768 frame 1920x1080"},
                      Size(1024, 768)},
         // Before the launch there is nothing to pause or resize.
         SequenceCase{"NothingReachesAnAppNotLaunched",
@@ -138,13 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A surface made again does not launch twice; only a new size is news.
         SequenceCase{"ASecondSurfaceIsASizeChange",
                      {"created 960 640", "created 960 640", "created 800 600"},
-                     {"launch 960x640", "size 800x600 frame 800x600"},
+                     {"launch 960x640", "size 800x600 frame 960x640"},
                      Size(800, 600)},
         // A minimised window may report nothing; the same size again is no change.
         SequenceCase{"EmptyAndRepeatedSizesAreIgnored",
                      {"created 960 640", "changed 0 0", "changed -5 10", "changed 960 640", "changed 1280 720",
                       "changed 1280 720"},
-                     {"launch 960x640", "size 1280x720 frame 1280x720"},
+                     {"launch 960x640", "size 1280x720 frame 960x640"},
                      Size(1280, 720)}),
     [](const ::testing::TestParamInfo<SequenceCase>& row) { return std::string(row.param.name); });
 
@@ -190,7 +192,7 @@ TEST_F(HostLifecycleTest, SurfaceCallsBeforeTheEngineConnectsAreKeptPausesAreNot
     EXPECT_TRUE(engine::HostLifecycle::isInstalled());
     EXPECT_TRUE(app_->calls.empty()) << "kept calls are posted, not run inside install";
     driver_->tick(1.0 / 60);
-    EXPECT_EQ(app_->calls, (std::vector<std::string>{"launch 1920x1080", "size 1080x1920 frame 1080x1920"}));
+    EXPECT_EQ(app_->calls, (std::vector<std::string>{"launch 1920x1080", "size 1080x1920 frame 1920x1080"}));
 
     engine::HostLifecycle::uninstall();
     EXPECT_FALSE(engine::HostLifecycle::isInstalled());

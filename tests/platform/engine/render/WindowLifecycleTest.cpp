@@ -38,6 +38,7 @@ class LoopStoppingApp : public Application {
   }
   void applicationScreenSizeChanged(int width, int height) override {
     calls.push_back("size " + std::to_string(width) + "x" + std::to_string(height));
+    Application::applicationScreenSizeChanged(width, height);
   }
   void setLocationParams(double, double, double, double) override {}
 
