@@ -10,9 +10,11 @@
 //                           the application (Application::start; a false
 //                           launch ends the loop with Director::end); later
 //                           ones are size changes.
-//   onSurfaceChanged(w, h)  the frame becomes w x h; a launched application
-//                           hears applicationScreenSizeChanged(w, h) when the
-//                           size really changed.
+//   onSurfaceChanged(w, h)  when the size really changed: a launched
+//                           application hears applicationScreenSizeChanged(w, h)
+//                           while the frame still has the old size, and sets
+//                           the new one when it takes the change; without one
+//                           the frame becomes w x h.
 //   onPause / onResume      a launched application hears
 //                           applicationDidEnterBackground /
 //                           applicationWillEnterForeground.
