@@ -1234,7 +1234,11 @@ end
 -- only takes cards away), the wild cards left turn into substitutes at
 -- once, as the search would turn them at every choice below, and the
 -- bounds see the cards as the search will. `least` is asked for between
--- the choices of the first meld, where the whole hand is at hand.
+-- the choices of the first meld, where the whole hand is at hand. The
+-- bounds are asked only once the first meld is out: with the whole hand,
+-- and with two melds out, where each choice of the third soon meets the
+-- bounds of its own rest, they cut too seldom to pay for themselves (on
+-- the slowest known hands and on random deals alike).
 local three_melds
 local converted_early = {}
 
@@ -1251,7 +1255,7 @@ three_melds = function(fw, fp, need, best)
     while fw <= wild_melds_n and not meld_fits(wild_melds[fw]) do fw = fw + 1 end
     if fw > wild_melds_n then return three_converted(fp, need, best) end
   end
-  if bounded(DONE_21, best) then return best end
+  if need == 2 and bounded(DONE_21, best) then return best end
   local a, b = fw, fp
   while best > least do
     local wi, pi = wild_melds[a], plain_melds[b]
