@@ -1059,11 +1059,12 @@ end
 
 -- Whether a listed pure sequence of `len` cards from code `first` to code
 -- `last` does no better than the one without a wild card at one of its
--- ends: with 4 cards or more, that shorter sequence is pure too and listed,
--- and the wild card it leaves becomes a substitute in the search, which
--- never costs points (a substitute joins any sequence, a 3-card second
--- life becoming a 4-card one, or stays alone at 0). Such sequences are not
--- listed: fewer choices of pure melds, and the same best grouping.
+-- ends: with 4 cards or more, that shorter sequence is pure too (and
+-- listed, or left out in turn for a shorter one), and the wild card it
+-- leaves becomes a substitute in the search, which never costs points (a
+-- substitute joins any sequence, a 3-card second life becoming a 4-card
+-- one, or stays alone at 0). Such sequences are not listed: fewer choices
+-- of pure melds, and the same best grouping.
 local function wild_at_end(first, last, len)
   return len >= 4 and (defer[index_of[first]] == 1 or defer[index_of[last]] == 1)
 end
