@@ -106,6 +106,9 @@ its work:
     first: in the search every wild card is a plain substitute;
   - the pure melds taken out first are tried those holding the most points
     first, so that a good grouping bounds the search early;
+  - no pure sequence of 4 cards or more with a wild card at one of its
+    ends is taken out first: the sequence without it is, and the wild card
+    left over as a substitute never costs points (wild_at_end);
   - 21-card: a choice of three takes its melds with a wild card at its
     place before the others, so that the bounds of the choices below see
     those wild cards gone; once no such meld can follow, the wild cards
@@ -1054,15 +1057,30 @@ local function above(c, i)
   return rank_of(c) + i > 13 and c + i - 13 or c + i
 end
 
+-- Whether a listed pure sequence of `len` cards from code `first` to code
+-- `last` does no better than the one without a wild card at one of its
+-- ends: with 4 cards or more, that shorter sequence is pure too (and
+-- listed, or left out in turn for a shorter one), and the wild card it
+-- leaves becomes a substitute in the search, which never costs points (a
+-- substitute joins any sequence, a 3-card second life becoming a 4-card
+-- one, or stays alone at 0). Such sequences are not listed: fewer choices
+-- of pure melds, and the same best grouping.
+local function wild_at_end(first, last, len)
+  return len >= 4 and (defer[index_of[first]] == 1 or defer[index_of[last]] == 1)
+end
+
 local function list_melds(longest)
   melds_n = 0
   for base = 0, 39, 13 do
     for v = 1, 12 do
       if at_hand(base + v) and at_hand(base + v + 1) then
         for len = 3, longest do
-          if v + len - 1 > 14 or not at_hand(above(base + v, len - 1)) then break end
-          melds_n = melds_n + 1
-          melds_from[melds_n], melds_len[melds_n] = base + v, len
+          local last = above(base + v, len - 1)
+          if v + len - 1 > 14 or not at_hand(last) then break end
+          if not wild_at_end(base + v, last, len) then
+            melds_n = melds_n + 1
+            melds_from[melds_n], melds_len[melds_n] = base + v, len
+          end
         end
       end
     end
@@ -1217,7 +1235,11 @@ end
 -- only takes cards away), the wild cards left turn into substitutes at
 -- once, as the search would turn them at every choice below, and the
 -- bounds see the cards as the search will. `least` is asked for between
--- the choices of the first meld, where the whole hand is at hand.
+-- the choices of the first meld, where the whole hand is at hand. The
+-- bounds are asked only once the first meld is out: with the whole hand,
+-- and with two melds out, where each choice of the third soon meets the
+-- bounds of its own rest, they cut too seldom to pay for themselves (on
+-- the slowest known hands and on random deals alike).
 local three_melds
 local converted_early = {}
 
@@ -1234,7 +1256,7 @@ three_melds = function(fw, fp, need, best)
     while fw <= wild_melds_n and not meld_fits(wild_melds[fw]) do fw = fw + 1 end
     if fw > wild_melds_n then return three_converted(fp, need, best) end
   end
-  if bounded(DONE_21, best) then return best end
+  if need == 2 and bounded(DONE_21, best) then return best end
   local a, b = fw, fp
   while best > least do
     local wi, pi = wild_melds[a], plain_melds[b]

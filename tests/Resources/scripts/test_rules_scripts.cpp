@@ -243,6 +243,11 @@ TEST_F(RulesScripts, BestHandRatesThirteenCardHands) {
       {-1, "JK JK AC 2C 3C 5H 9S 9H 9D KC KD KH 4S", 80,
        "two jokers carry 5H or 4S into 3 cards only (was 4)"},
       {-1, "JK JK AC 2C 3C 4C 9S 9H 9D KC KD 5H 4S", 19, "the jokers take KC into the second life"},
+      // A wild card at the end of a pure sequence of 4 cards or more (wild
+      // eights) does as well as a substitute.
+      {8, "5H 6H 7H 8H 2C 3C 4C 5C KC KD 9S 9D 4D", 22, "8H leaves 5H 6H 7H for KC KD; 9S 9D 4D left"},
+      {8, "5H 6H 7H 8H 9S TS JS KD KC KH 2C 4D 9C", 15, "8H with 9S TS JS or with 5H 6H 7H: 2C 4D 9C left"},
+      {8, "8H 9H TH JH 2C 3C 4C 5C KC KD 9S 9D 9C", 0, "8H leaves 9H TH JH for KC KD"},
   };
   for (const HandCase& c : cases) {
     EXPECT_EQ(strength(c.wild, c.hand), c.strength) << c.why << ": " << c.hand;
@@ -273,6 +278,8 @@ TEST_F(RulesScripts, BestHandRatesTwentyOneCardHands) {
        "upper 8D and lower 6D stand in"},
       {-1, "AC 2C 3C 4S 5S 6S 9H TH JH KS KD KC 3D 8D 5D 2H 6D 4H 9C 9S 9D", 28,
        "without a wild card 3D 5D 6D 8D 2H 4H are left"},
+      {8, "5H 6H 7H 8H 2C 3C 4C 5C KC KD 9S 9D 4D 2S 3S 4S AD 2D 3D QS QH", 38,
+       "the wild 8H at the end of 5H 6H 7H 8H goes to KC KD; 9S 9D QS QH left"},
   };
   for (const HandCase& c : cases) {
     EXPECT_EQ(strength(c.wild, c.hand), c.strength) << c.why << ": " << c.hand;
