@@ -158,7 +158,7 @@ from a list of them.
 -- so that the script's locals are closed upvalues by the time the warm-up
 -- runs, as they are at every later call: traces compiled while the chunk
 -- still runs reach its locals as open upvalues, through checks that the
--- later calls do not need, and the later ratings ran about a tenth slower.
+-- later calls do not need.
 do
 local floor, min, abs = math.floor, math.min, math.abs
 local bit = require("bit")   -- LuaJIT's bit operations
