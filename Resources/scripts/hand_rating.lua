@@ -157,6 +157,12 @@ by whole masks (take_meld), the wild cards left turning into substitutes
 from a list of them.
 ]]
 
+-- Everything but the warm-up at the end lies in this block (not indented),
+-- so that the script's locals are closed upvalues by the time the warm-up
+-- runs, as they are at every later call: traces compiled while the chunk
+-- still runs reach its locals as open upvalues, through checks that the
+-- later calls do not need.
+do
 local floor, min, abs = math.floor, math.min, math.abs
 local bit = require("bit")   -- LuaJIT's bit operations
 local band, bor, bxor, bnot, lshift, rshift = bit.band, bit.bor, bit.bxor, bit.bnot, bit.lshift, bit.rshift
@@ -301,11 +307,21 @@ local code, cnt, pts, weight, index_of, defer = {}, {}, {}, {}, {}, {}
 for c = 1, 52 do index_of[c] = false end
 local m, enc, bal, wl, left, scale = 0, 0, 0, 0, 0, 1
 -- Bit k - 1 of `placing` is set while entry k has copies not yet placed, so
--- that the lowest such entry is found without a loop (m <= 22 entries);
--- LOWEST maps a single bit to its entry.
+-- that the lowest such entry is found without a loop (m <= 22 entries).
+-- lowest_entry maps a single bit to its entry through a plain array: bits
+-- 0..10 at their own index, bits 11..21 shifted down to 2048 on, every
+-- other index 0, so that of its two lookups one gives the entry and the
+-- other 0. (A table keyed by the bits themselves kept most of them in its
+-- hash part, and the compiled search left its traces whenever the lowest
+-- entry moved between the two parts.)
 local placing = 0
 local LOWEST = {}
-for k = 1, 31 do LOWEST[2 ^ (k - 1)] = k end
+for i = 0, 2048 + 1024 do LOWEST[i] = 0 end
+for k = 1, 11 do LOWEST[lshift(1, k - 1)] = k end
+for k = 12, 22 do LOWEST[2048 + lshift(1, k - 12)] = k end
+local function lowest_entry(b)
+  return LOWEST[band(b, 0x7FF)] + LOWEST[2048 + rshift(b, 11)]
+end
 local exact, atleast = {}, {}
 local spent, found = 0, INF
 local variant = false
@@ -623,7 +639,7 @@ local function points_of_cheapest(k, m1, m2, m3)
   local sum = 0
   while values ~= 0 do
     local b = band(values, -values)
-    local v = LOWEST[b] - 1
+    local v = LOWEST[b] - 1   -- b is bit 2..9
     local copies = rshift(band(a1, b) + band(a2, b) + band(a3, b) + band(a4, b) + band(b1, b) + band(b2, b) +
                           band(b3, b) + band(b4, b) + band(c1, b) + band(c2, b) + band(c3, b) + band(c4, b), v)
     if copies >= k then return sum + k * v end
@@ -891,7 +907,7 @@ solve = function(from, flags, budget)
     local v = done(flags) and 0 or INF
     return v < budget and v or budget
   end
-  local k = LOWEST[band(rest, -rest)]
+  local k = lowest_entry(band(rest, -rest))
   -- No meld takes more than three substitutes a natural card (a lone card
   -- padded to four), so more than that many in hand count as that many
   -- (fewer than 64: the flags go above them in the key).
@@ -1546,6 +1562,8 @@ end
 -- setting, so there is nothing to set up.
 function init(params)
 end
+
+end   -- the locals above are closed upvalues from here on
 
 -- Warming the search's paths while the script loads -------------------------
 
