@@ -88,6 +88,21 @@ class LaunchScenarioTest : public velmo_host_test::HostFixture {
     driver_->tick();
   }
 
+  // A stored number login that expires in an hour: the launch opens the lobby.
+  static void storeUnexpiredLogin() {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setStringForKey("LoginKey", "VelmoLogin");
+    store->setStringForKey("", "123");
+    store->setStringForKey("0", std::to_string(static_cast<long long>(kNow) + 3600));
+    store->flush();
+  }
+
+  // The host's lifecycle entries reach the application while it lives.
+  struct HostLifecycleInstalled {
+    HostLifecycleInstalled() { engine::HostLifecycle::install(); }
+    ~HostLifecycleInstalled() { engine::HostLifecycle::uninstall(); }
+  };
+
   std::string tree() const { return driver_->printTree(engine::Director::getInstance()->getRunningScene()); }
 
   // Draws the running scene into screenshots/launch/<name>.png; a blank picture fails.
@@ -189,11 +204,7 @@ TEST_F(LaunchScenarioTest, TheLobbysOwnPicturesLeaveTheCacheWhenTheLoginScreenRe
     explicit Attached(engine::Renderer* r) { engine::Director::getInstance()->setRenderer(r); }
     ~Attached() { engine::Director::getInstance()->setRenderer(nullptr); }
   } attached(&renderer);
-  engine::UserDefault* store = engine::UserDefault::getInstance();
-  store->setStringForKey("LoginKey", "VelmoLogin");
-  store->setStringForKey("", "123");
-  store->setStringForKey("0", std::to_string(static_cast<long long>(kNow) + 3600));
-  store->flush();
+  storeUnexpiredLogin();
   launch();
   driver_->advance(4.0);
   ASSERT_NE(dynamic_cast<MainScene*>(app_->getSceneLayer()), nullptr) << tree();
@@ -255,15 +266,8 @@ void expectLoadingBoxOverTheWholeFrame(AppLoadingDialog* shown, engine::Software
 // A live window resize at the lobby (a wider surface): the lobby is built again at the new
 // size, and the loading box of its login shows again over the whole frame.
 TEST_F(LaunchScenarioTest, ALiveResizeOfTheWindowBuildsTheLobbyAgainAtTheNewSize) {
-  engine::HostLifecycle::install();
-  struct Uninstall {
-    ~Uninstall() { engine::HostLifecycle::uninstall(); }
-  } uninstall;
-  engine::UserDefault* store = engine::UserDefault::getInstance();
-  store->setStringForKey("LoginKey", "VelmoLogin");
-  store->setStringForKey("", "123");
-  store->setStringForKey("0", std::to_string(static_cast<long long>(kNow) + 3600));
-  store->flush();
+  const HostLifecycleInstalled lifecycle;
+  storeUnexpiredLogin();
   launch();
   driver_->advance(4.0);
   engine::Node* lobby = app_->getSceneLayer();
@@ -288,10 +292,7 @@ TEST_F(LaunchScenarioTest, ALiveResizeOfTheWindowBuildsTheLobbyAgainAtTheNewSize
 // A screen the resize does not build again (the login screen while a login is under way):
 // the dialog on it stays, and its dimmed backdrop follows the new size with the box centred.
 TEST_F(LaunchScenarioTest, TheDimmedBackdropOfADialogThatStaysFollowsALiveResize) {
-  engine::HostLifecycle::install();
-  struct Uninstall {
-    ~Uninstall() { engine::HostLifecycle::uninstall(); }
-  } uninstall;
+  const HostLifecycleInstalled lifecycle;
   launch();
   driver_->advance(4.0);
   engine::Node* login = app_->getSceneLayer();
@@ -311,11 +312,7 @@ TEST_F(LaunchScenarioTest, TheDimmedBackdropOfADialogThatStaysFollowsALiveResize
 }
 
 TEST_F(LaunchScenarioTest, AStoredLoginThatHasNotExpiredOpensTheLobbyAndStartsTheXmppLoginThere) {
-  engine::UserDefault* store = engine::UserDefault::getInstance();
-  store->setStringForKey("LoginKey", "VelmoLogin");
-  store->setStringForKey("", "123");
-  store->setStringForKey("0", std::to_string(static_cast<long long>(kNow) + 3600));
-  store->flush();
+  storeUnexpiredLogin();
   launch();
   driver_->advance(4.0);
   ASSERT_NE(dynamic_cast<MainScene*>(app_->getSceneLayer()), nullptr) << tree();
