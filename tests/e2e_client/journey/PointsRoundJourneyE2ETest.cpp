@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TestDriver.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/core/UserDefault.h"
 #include "engine/ui/ScrollView.h"
 
@@ -299,6 +302,29 @@ TEST_F(PointsRoundJourneyE2ETest, AStakeARoundDeclaredByTouchTheResultsTheNextDe
   const bool inLobby = play([&] { return dynamic_cast<MainScene*>(e2e_client::screenLayer()) != nullptr; });
   e2e_client::screenshot(kArea, "round_back_in_lobby");
   ASSERT_TRUE(inLobby) << "not in the lobby: " << driver_->printTree(scene()).substr(0, 600);
+}
+
+// The window made wider while the cards are dealt: the table is built again at the new size
+// from the table's model, the same cards in the hand.
+TEST_F(PointsRoundJourneyE2ETest, AWiderWindowAtTheTableBuildsTheTableAgainWithTheSameCards) {
+  ASSERT_NO_FATAL_FAILURE(chooseStakeAndJoin());
+  ASSERT_TRUE(play([&] { return table() != nullptr && table()->getRummyCardCount() == 13; })) << "no deal";
+  ASSERT_TRUE(playedAll());
+  std::vector<int> dealt = handCodes();
+  std::sort(dealt.begin(), dealt.end());
+  engine::Node* before = scene();
+  app()->applicationScreenSizeChanged(1280, 640);
+  ASSERT_TRUE(play([&] {
+    return scene() != before && table() != nullptr && table()->getRummyCardCount() == 13;
+  })) << "the table was not built again: " << driver_->printTree(scene()).substr(0, 600);
+  EXPECT_EQ(engine::Director::getInstance()->getFrameSize(), engine::Size(1280, 640));
+  std::vector<int> held = handCodes();
+  std::sort(held.begin(), held.end());
+  EXPECT_EQ(held, dealt);
+  EXPECT_FALSE(app()->isApplicationScreenSizeChanged()) << "the mark is cleared once the table is built";
+  engine::SoftwareRenderer renderer(1280, 640);
+  ASSERT_TRUE(engine::renderRunningScene(renderer));
+  EXPECT_TRUE(renderer.saveToPNG(std::string(RUMMY_BINARY_ROOT) + "/screenshots/" + kArea + "/round_wider_window.png"));
 }
 
 }  // namespace
