@@ -55,6 +55,15 @@ class ScreenRecordingApplication : public RummyApplication {
 
 class ScreenHarness : public ::testing::Test {
  protected:
+  // The frame and design resolution of a phone held upright (640 x 960) or on its side
+  // (960 x 640), shown whole; and the screenshot name's ending for each.
+  static void orient(bool upright) {
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(upright ? 640 : 960, upright ? 960 : 640);
+    director->setDesignResolutionSize(upright ? 640 : 960, upright ? 960 : 640, engine::ResolutionPolicy::SHOW_ALL);
+  }
+  static std::string suffix(bool upright) { return upright ? "_portrait" : "_landscape"; }
+
   void SetUp() override {
     char pattern[] = "/tmp/screen-test-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);

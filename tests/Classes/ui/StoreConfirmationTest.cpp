@@ -22,11 +22,6 @@ class StoreConfirmationTest : public ScreenHarness {
     orient(false);
     ScreenHarness::TearDown();
   }
-  static void orient(bool upright) {
-    engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize(upright ? 640 : 960, upright ? 960 : 640);
-    director->setDesignResolutionSize(upright ? 640 : 960, upright ? 960 : 640, engine::ResolutionPolicy::SHOW_ALL);
-  }
   static engine::Rect worldBox(engine::Node* node) {
     const engine::Size size = node->getContentSize();
     const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));

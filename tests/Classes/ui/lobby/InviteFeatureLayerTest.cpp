@@ -33,12 +33,6 @@ class InviteFeatureLayerTest : public ScreenHarness {
     plugin::PluginManager::getInstance()->resetForTesting();
     ScreenHarness::TearDown();
   }
-  static void orient(bool upright) {
-    engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize(upright ? 640 : 960, upright ? 960 : 640);
-    director->setDesignResolutionSize(upright ? 640 : 960, upright ? 960 : 640, engine::ResolutionPolicy::SHOW_ALL);
-  }
-  static std::string suffix(bool upright) { return upright ? "_portrait" : "_landscape"; }
   InviteFeatureLayer* popup() const { return dynamic_cast<InviteFeatureLayer*>(child(kInviteFeatureTag)); }
   engine::Node* part(const std::string& path) const { return popup() ? driver_->findByTagPath(path, popup()) : nullptr; }
   void configure() {

@@ -89,13 +89,6 @@ class LobbyFixture : public ScreenHarness {
   }
   LobbyRecordingApplication* app() const { return static_cast<LobbyRecordingApplication*>(app_.get()); }
 
-  static void orient(bool upright) {
-    engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize(upright ? 640 : 960, upright ? 960 : 640);
-    director->setDesignResolutionSize(upright ? 640 : 960, upright ? 960 : 640, engine::ResolutionPolicy::SHOW_ALL);
-  }
-  static std::string suffix(bool upright) { return upright ? "_portrait" : "_landscape"; }
-
   MainScene* lobby() const { return dynamic_cast<MainScene*>(sceneLayer()); }
   TableSelectionLayer* chooser() const { return dynamic_cast<TableSelectionLayer*>(child(TableSelectionLayer::kTag)); }
   std::string textAt(const std::string& path, engine::Node* root) const {

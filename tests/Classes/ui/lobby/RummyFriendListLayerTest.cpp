@@ -51,12 +51,6 @@ class RummyFriendListLayerTest : public ScreenHarness {
     orient(false);
     ScreenHarness::TearDown();
   }
-  static void orient(bool upright) {
-    engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize(upright ? 640 : 960, upright ? 960 : 640);
-    director->setDesignResolutionSize(upright ? 640 : 960, upright ? 960 : 640, engine::ResolutionPolicy::SHOW_ALL);
-  }
-  static std::string suffix(bool upright) { return upright ? "_portrait" : "_landscape"; }
 
   RummyFriendListLayer* list() const { return dynamic_cast<RummyFriendListLayer*>(child(appcore::kFriendListTag)); }
   engine::extension::TableView* table() const {

@@ -15,12 +15,6 @@ class SettingsFixture : public ScreenHarness {
     orient(false);
     ScreenHarness::TearDown();
   }
-  static void orient(bool upright) {
-    engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize(upright ? 640 : 960, upright ? 960 : 640);
-    director->setDesignResolutionSize(upright ? 640 : 960, upright ? 960 : 640, engine::ResolutionPolicy::SHOW_ALL);
-  }
-  static std::string suffix(bool upright) { return upright ? "_portrait" : "_landscape"; }
   // A touch in the screen's lower left corner, outside every centred panel.
   void tapOutside() { driver_->tap(engine::Vec2(4, 4)); }
   static std::string textOf(engine::Node* node) {

@@ -43,12 +43,6 @@ class SocialFixture : public ScreenHarness {
   SocialRecordingApplication* app() const { return static_cast<SocialRecordingApplication*>(app_.get()); }
   AppStoreScreens* storeScreens() const { return dynamic_cast<AppStoreScreens*>(app_->getScreens()); }
 
-  static void orient(bool upright) {
-    engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize(upright ? 640 : 960, upright ? 960 : 640);
-    director->setDesignResolutionSize(upright ? 640 : 960, upright ? 960 : 640, engine::ResolutionPolicy::SHOW_ALL);
-  }
-  static std::string suffix(bool upright) { return upright ? "_portrait" : "_landscape"; }
   // A touch in the screen's lower left corner, outside every centred panel.
   void tapOutside() { driver_->tap(engine::Vec2(4, 4)); }
   std::string textOf(const std::string& path, engine::Node* root) const {

@@ -74,12 +74,6 @@ class HelpFixture : public ScreenHarness {
     config.video_tutorial = video;
     app_->OnGetRummyGameStuffSuccess(&config);
   }
-  static void orient(bool upright) {
-    engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize(upright ? 640 : 960, upright ? 960 : 640);
-    director->setDesignResolutionSize(upright ? 640 : 960, upright ? 960 : 640, engine::ResolutionPolicy::SHOW_ALL);
-  }
-  static std::string suffix(bool upright) { return upright ? "_portrait" : "_landscape"; }
   engine::Node* named(const std::string& name, engine::Node* root = nullptr) const {
     return driver_->findByName(name, root);
   }
