@@ -3,6 +3,10 @@
 machine in the same run: the time from the process's start to the first frame
 the window shows, and the peak resident memory of each run.
 
+Headless runs twice: as it is (it draws nothing, so it decodes no picture) and
+with its last frame drawn to a screenshot, which decodes the pictures that
+frame shows as the window does. The second is the like-for-like figure.
+
 The window runs on a virtual X display (Xvfb, from Debian's xvfb package), so
 no screen is needed. Each run plays the offline start (the splash, then the
 tutorial table) for SECONDS of loop time, with a data folder of its own.
@@ -67,7 +71,7 @@ def main(argv):
         print("window_start: Xvfb is missing (apt-get install xvfb)")
         return 1
     xvfb, display = start_xvfb()
-    headless, window, first = [], [], []
+    headless, drawn, window, first = [], [], [], []
     try:
         for _ in range(runs):
             with tempfile.TemporaryDirectory() as data:
@@ -76,19 +80,28 @@ def main(argv):
                 rss, _ = run(binary, ["--headless", "--seconds", seconds], env)
                 headless.append(rss)
             with tempfile.TemporaryDirectory() as data:
+                env = dict(os.environ, XDG_DATA_HOME=data)
+                env.pop("DISPLAY", None)
+                rss, _ = run(binary, ["--headless", "--seconds", seconds,
+                                      "--screenshot", os.path.join(data, "last.png")], env)
+                drawn.append(rss)
+            with tempfile.TemporaryDirectory() as data:
                 env = dict(os.environ, XDG_DATA_HOME=data, DISPLAY=display)
                 rss, shown = run(binary, ["--seconds", seconds], env)
                 window.append(rss)
                 if shown is not None:
                     first.append(shown)
-            print("run: headless_peak_rss %.1f MB  window_peak_rss %.1f MB  first_frame %s" %
-                  (headless[-1], window[-1], "%.0f ms" % (first[-1] * 1000) if first else "none"), flush=True)
+            print("run: headless_peak_rss %.1f MB  headless_drawn_peak_rss %.1f MB  window_peak_rss %.1f MB"
+                  "  first_frame %s" % (headless[-1], drawn[-1], window[-1],
+                                        "%.0f ms" % (first[-1] * 1000) if first else "none"), flush=True)
     finally:
         xvfb.terminate()
         xvfb.wait()
     print("headless_peak_rss %.1f MB" % statistics.median(headless))
+    print("headless_drawn_peak_rss %.1f MB" % statistics.median(drawn))
     print("window_peak_rss %.1f MB" % statistics.median(window))
     print("window_over_headless %.2f" % (statistics.median(window) / statistics.median(headless)))
+    print("window_over_headless_drawn %.2f" % (statistics.median(window) / statistics.median(drawn)))
     if first:
         print("first_frame %.0f ms" % (statistics.median(first) * 1000))
     return 0
