@@ -757,6 +757,17 @@ def size_for(name):  # noqa: F811 - the help screens' sizes first
 def read_names():  # noqa: F811 - the help screens' pictures join the list
     names = _read_names_before_help_screens()
     return names + [n for n in HELP_SCREEN_SIZES if n not in names]
+
+
+# The tutorial's congratulation card and its option strips carry dark green text: light paper.
+HELP_SCREEN_COLOURS = {
+    "htpcongratsbg.png": (250, 244, 222, 255), "htpoptionstrip.png": (236, 226, 190, 255),
+}
+_colour_before_help_screens = colour_for
+
+
+def colour_for(name):  # noqa: F811 - the help screens' colours first
+    return HELP_SCREEN_COLOURS.get(name) or _colour_before_help_screens(name)
 # ---- end of the tutorial offers and help screens ----
 
 # ---- The declare screens (13 and 21 cards) and the hand's two-lane holders ----
