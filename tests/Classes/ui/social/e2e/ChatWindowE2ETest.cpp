@@ -20,6 +20,7 @@
 #include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/common/MessagePopupLayer.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/social/ChatLayer.h"
 #include "EngineSandbox.h"
@@ -39,6 +40,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/XmppTask.h"
 #include "xmpp/records/GameMessageStruct.h"
@@ -300,6 +302,45 @@ TEST_F(ChatWindowE2ETest, AfterARestartTheWindowListsTheStoredLinesAndTheUnreadL
   ASSERT_TRUE(driver_.tap(driver_.findByTagPath("1/577/577", window())));
   ASSERT_TRUE(until([&] { return !bobBodies_.empty(); }));
   EXPECT_EQ(storedChats(), (std::vector<std::string>{"see you tomorrow", "good night", "sleep well"}));
+}
+
+TEST_F(ChatWindowE2ETest, TheInboxsReplyOpensTheChatAndTheLineStaysReadAfterARestart) {
+  bobSays("i1", "are you there?");
+  ASSERT_TRUE(until([&] { return app_->getChatSqliteHelper()->getIncomingMessageListSize() == 1; }));
+  MainScene* lobby = dynamic_cast<MainScene*>(app_->getSceneLayer());
+  ASSERT_NE(lobby, nullptr);
+  engine::Node* badge = lobby->getChildByTag(MainScene::kMessagesButtonTag);
+  ASSERT_TRUE(until([&] { return badge->isVisible(); }));
+  ASSERT_TRUE(driver_.tap(badge));
+  auto* inbox = dynamic_cast<MessagePopupLayer*>(lobby->getChildByTag(1050));
+  ASSERT_NE(inbox, nullptr);
+  driver_.tick();
+  screenshot("chat_window_e2e_inbox");
+  // The row's reply (the first item of its menu) opens the chat with Bob and takes his line off the list.
+  engine::Node* reply = nullptr;
+  std::vector<engine::Node*> stack = {inbox};
+  while (!stack.empty() && !reply) {
+    engine::Node* node = stack.back();
+    stack.pop_back();
+    if (dynamic_cast<engine::Menu*>(node) && node->getChildrenCount() == 2) reply = node->getChildren().front();
+    for (engine::Node* child : node->getChildren()) stack.push_back(child);
+  }
+  ASSERT_NE(reply, nullptr);
+  ASSERT_TRUE(driver_.tap(reply));
+  driver_.tick();
+  ASSERT_NE(window(), nullptr);
+  EXPECT_EQ(window()->getJId(), bobAddress_);
+  EXPECT_TRUE(windowShows("are you there?") || window()->messageAt(0)->text == "Bob says: are you there?");
+  EXPECT_EQ(app_->getChatSqliteHelper()->getIncomingMessageListSize(), 0);
+
+  // Read in the file too: after a restart nothing is unread and the badge stays out.
+  app_->removeChatLayer();
+  ASSERT_NO_FATAL_FAILURE(restartApp());
+  for (int i = 0; i < 5; ++i) engine::Director::getInstance()->tick();
+  EXPECT_EQ(app_->getChatSqliteHelper()->getIncomingMessageListSize(), 0);
+  engine::Node* after = app_->getSceneLayer()->getChildByTag(MainScene::kMessagesButtonTag);
+  ASSERT_NE(after, nullptr);
+  EXPECT_FALSE(after->isVisible());
 }
 
 }  // namespace
