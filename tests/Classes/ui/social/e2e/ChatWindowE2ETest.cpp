@@ -268,6 +268,14 @@ TEST_F(ChatWindowE2ETest, AfterARestartTheWindowListsTheStoredLinesAndTheUnreadL
   entry->setText("see you tomorrow");
   ASSERT_TRUE(driver_.tap(driver_.findByTagPath("1/577/577", window())));
   ASSERT_TRUE(until([&] { return !bobBodies_.empty(); }));
+  // A predefined line of the player's own, added in the window, is kept in its file.
+  ASSERT_TRUE(driver_.tap(driver_.findByTagPath("1/555/555", window())));
+  auto* pdm = dynamic_cast<engine::ui::EditBox*>(driver_.findByTagPath("1/579", window()));
+  ASSERT_NE(pdm, nullptr);
+  pdm->setText("Sleep well");
+  ASSERT_TRUE(driver_.tap(driver_.findByTagPath("1/556/556", window())));
+  ASSERT_FALSE(app_->getPdmsArray().empty());
+  EXPECT_EQ(app_->getPdmsArray().front(), "Sleep well");
   app_->removeChatLayer();
   bobSays("r1", "good night");
   ASSERT_TRUE(until([&] { return app_->getChatSqliteHelper()->getIncomingMessageListSize() == 1; }));
@@ -292,6 +300,9 @@ TEST_F(ChatWindowE2ETest, AfterARestartTheWindowListsTheStoredLinesAndTheUnreadL
   EXPECT_EQ(window()->messageAt(0)->msgReceivedType, 3);
   EXPECT_EQ(window()->messageAt(1)->text, "Bob says: good night");
   EXPECT_EQ(window()->messageAt(1)->msgReceivedType, 4);
+  EXPECT_EQ(app_->getLocalSavedPdms(), std::vector<std::string>{"Sleep well"});
+  ASSERT_FALSE(app_->getPdmsArray().empty());
+  EXPECT_EQ(app_->getPdmsArray().front(), "Sleep well");
   screenshot("chat_window_e2e_after_restart");
 
   // A line sent after the restart joins the same history.
