@@ -757,6 +757,30 @@ def size_for(name):  # noqa: F811 - the help screens' sizes first
 def read_names():  # noqa: F811 - the help screens' pictures join the list
     names = _read_names_before_help_screens()
     return names + [n for n in HELP_SCREEN_SIZES if n not in names]
+
+
+# The tutorial's congratulation card and its option strips carry dark green text: light paper.
+HELP_SCREEN_COLOURS = {
+    "htpcongratsbg.png": (250, 244, 222, 255), "htpoptionstrip.png": (236, 226, 190, 255),
+}
+_colour_before_help_screens = colour_for
+
+
+def colour_for(name):  # noqa: F811 - the help screens' colours first
+    return HELP_SCREEN_COLOURS.get(name) or _colour_before_help_screens(name)
+
+
+# The daily bonus calendar's day cells at the size of a day on a phone (several show side by side), and
+# their stamps across a cell.
+DAILY_BONUS_SIZES = {
+    "new_daily_bonus_cell_bg.png": (150, 190), "new_today_bg.png": (150, 190),
+    "new_earned.png": (130, 44), "new_tomorrow.png": (130, 44),
+}
+_size_before_daily_bonus = size_for
+
+
+def size_for(name):  # noqa: F811 - the daily bonus calendar's sizes first
+    return DAILY_BONUS_SIZES.get(name) or _size_before_daily_bonus(name)
 # ---- end of the tutorial offers and help screens ----
 
 # ---- The declare screens (13 and 21 cards) and the hand's two-lane holders ----
@@ -912,6 +936,8 @@ WORDS = {
     "TableSelection/addcashbtn.png": "ADD CASH", "AddCashBtn.png": "ADD CASH", "CashMinimizedBtn.png": "CASH",
     "PastHandbtn.png": "PAST HANDS", "Checkit.png": "CHECK IT", "Point-summary.png": "POINTS",
     "QDLogin/18_plus_icon.png": "18+", "qd_replay-btnwith-text.png": "REPLAY",
+    # The daily bonus calendar's stamps over a day cell.
+    "new_earned.png": "EARNED", "new_tomorrow.png": "TOMORROW",
     # The built-in advertisement of the login screens and the settings drawer.
     "QDLogin/defaultAdBannar.png": "PLAY RUMMY|WITH FRIENDS",
     # The splash's centre picture under the logo.
@@ -968,7 +994,7 @@ ICONS = {
     "info_leaderboard.png": ("info", "disc"), "info_leaderboard_pressed.png": ("info", "disc"),
     "info_learn_rummy.png": ("info", "disc"), "information_btn.png": ("info", "disc"),
     "rummy_info_btn.png": ("info", "disc"), "QDLogin/infoIcon.png": ("info", "disc"), "menu_about.png": ("info", "none"),
-    "get_chips.png": ("chips", "disc"), "get_chips_pressed.png": ("chips", "disc"), "get_more_chips.png": ("chips", "none"),
+    "get_chips.png": ("chips", "disc"), "get_chips_pressed.png": ("chips", "disc"),
     # The leaderboard button: its trophy alone fills the disc (no caption squeezed under it).
     "leader_board.png": ("trophy", "disc"), "leader_board_pressed.png": ("trophy", "disc"),
     "goldMedal.png": ("medal", "none"), "btn_imagetournament.png": ("trophy", "none"),
@@ -1119,7 +1145,12 @@ PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
                    "QDLogin/emailMsgBox.png": (44, 78, 124),
                    # The tournament strip at the lobby's top carries a black message.
                    "Strip_slider_notif.png": (248, 236, 196),
-                   "wininfoflair.png": (240, 186, 60)}
+                   "wininfoflair.png": (240, 186, 60),
+                   # The daily bonus calendar: its title, day labels and amounts are dark green or black, on a
+                   # gold header and cream day cells (today's a warmer gold); its "Buy Chips" face is a gold
+                   # button under a black label.
+                   "daily_bonus_header.png": (246, 226, 160), "new_daily_bonus_cell_bg.png": (244, 238, 218),
+                   "new_today_bg.png": (250, 214, 110), "get_more_chips.png": (236, 196, 52)}
 # The "off" faces of toggles and tabs: grey, so the chosen one stands out.
 _DIMMED = ("disable", "_dim", "unselect")
 

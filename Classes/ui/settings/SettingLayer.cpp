@@ -144,6 +144,10 @@ std::string SettingLayer::footText() const {
   return settings::sideMenuFootText(settings::ownAccountId(), velmo::DeviceHelper::getAppVersion());
 }
 
+std::string SettingLayer::idVersionRowText() const {
+  return settings::sideMenuIdVersionRowText(settings::ownAccountId(), velmo::DeviceHelper::getAppVersion());
+}
+
 float SettingLayer::buildFootLine(engine::Node* panel) {
   if (!settings::sideMenuFootFits(visible.height, static_cast<float>(rowHeight), rowCount)) {
     options.push_back("ID_VERSION");
@@ -312,7 +316,7 @@ TableViewCell* SettingLayer::tableCellAtIndex(TableView* table, ssize_t index) {
   background->setPosition(15, 0);
   cell->addChild(background, 0, kRowBackgroundTag);
   const float bh = background->getContentSize().height;
-  engine::Label* text = settings::label(foot ? footText() : key, settings::kFont,
+  engine::Label* text = settings::label(foot ? idVersionRowText() : key, settings::kFont,
                                         foot ? ScreenContext::small() : static_cast<float>(static_cast<int>(ScreenContext::large())));
   if (!text) return cell;
   // The text's left edge at the margin, moved right when the left inset would cover it.

@@ -93,6 +93,7 @@ class SettingLayer : public engine::Layer,
   void acceptTouchesOnPopUp();
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
   std::string footText() const;
+  std::string idVersionRowText() const;
 
   engine::Size visible;
   bool slideToggle = true;

@@ -61,6 +61,10 @@ std::string sideMenuFootText(const std::string& userId, const std::string& appVe
   return "User ID:" + userId + "\nApp Version: " + appVersion.substr(0, 4);
 }
 
+std::string sideMenuIdVersionRowText(const std::string& userId, const std::string& appVersion) {
+  return "User ID: " + userId + "\nApp Version: " + appVersion.substr(0, 4);
+}
+
 std::vector<std::string> tableSettingRows(bool twentyOneCards) {
   std::vector<std::string> rows;
   if (twentyOneCards) rows = {"Card Layout", "Tier Selection"};

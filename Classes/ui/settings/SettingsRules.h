@@ -54,6 +54,8 @@ std::vector<std::string> sideMenuRows(bool telegram, bool chat);
 // rows' height is left; otherwise it becomes a row of its own ("ID_VERSION").
 bool sideMenuFootFits(float screenHeight, float rowHeight, int rowCount);
 std::string sideMenuFootText(const std::string& userId, const std::string& appVersion);
+// The same facts as the text of the "ID_VERSION" row, which puts a space after "User ID:".
+std::string sideMenuIdVersionRowText(const std::string& userId, const std::string& appVersion);
 
 // The rows of the in-table settings panel, in order; the card layout rows
 // only on 21-card tables.

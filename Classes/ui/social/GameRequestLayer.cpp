@@ -244,10 +244,14 @@ void GameRequestLayer::declineButtonPressed(engine::Ref* sender) {
   auto* node = dynamic_cast<engine::Node*>(sender);
   RummyApplication* app = RummyApplication::getDelegate();
   if (!node || !app) return;
+  // The answer redraws the lobby's list at once, and the last request's
+  // answer removes this popup from the lobby: hold it through the handler.
+  engine::RefPtr<GameRequestLayer> self(this);
   app->replyInvitation(node->getTag(), false);
   // Reloading rebuilds the rows, this button's among them: done once its handler has returned.
-  engine::RefPtr<GameRequestLayer> self(this);
-  director()->getScheduler()->performFunctionInMainThread([self] { self->refresh(); });
+  director()->getScheduler()->performFunctionInMainThread([self] {
+    if (self->getParent()) self->refresh();
+  });
 }
 
 void GameRequestLayer::acceptButtonPressed(engine::Ref* sender) {
@@ -257,6 +261,7 @@ void GameRequestLayer::acceptButtonPressed(engine::Ref* sender) {
   const int tag = node->getTag();
   auto* screen = dynamic_cast<ScreenLayer*>(getParent());
   if (screen && screen->screenKind() == appcore::SceneLayerKind::kLobby) {
+    engine::RefPtr<GameRequestLayer> self(this);  // the answer may remove this popup
     app->replyInvitation(tag, true);
     return;
   }

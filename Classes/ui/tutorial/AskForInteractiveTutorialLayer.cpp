@@ -256,7 +256,10 @@ void AskForInteractiveTutorialLayer::showCancelButton() {
   engine::Menu* menu = engine::Menu::createWithItem(item);
   const engine::Size size = item->getContentSize();
   menu->setContentSize(size);
-  item->setPosition(size.width / 2, size.height / 2);
+  // A menu ignores its anchor for its position: the item stays at the menu's
+  // origin, so the menu's position is the cross's centre (the anchor is only
+  // the pivot of the upright scale).
+  item->setPosition(0, 0);
   const engine::Size panel = panel_->getContentSize();
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
   if (!portrait) {

@@ -11,6 +11,7 @@
 #include "SettingsFixture.h"
 #include "engine/core/UserDefault.h"
 #include "host/DesktopHost.h"
+#include "xmpp/records/GameStuffStruct.h"
 
 namespace {
 
@@ -95,6 +96,24 @@ TEST_F(SettingLayerTest, LandscapeListsTheRowsAndTheIdVersionRowWhenTheFootDoesN
     screenshot("settings", "side_menu" + suffix(upright));
     shown->removeFromParentAndCleanup(true);
   }
+}
+
+TEST_F(SettingLayerTest, SixRowsOnALandscapeScreenPutTheIdAndVersionInARowOfTheirOwn) {
+  // The channel row (on by default) and the chat row: six rows of 80 leave 160 of 640, not more.
+  Zuver_Ediriz::GameStuffStruct config;
+  config.chat_enable = true;
+  app_->OnGetRummyGameStuffSuccess(&config);
+  runLobby();
+  SettingLayer* shown = open();
+  driver_->advance(0.4);
+  ASSERT_EQ(shown->rows(), (std::vector<std::string>{"USER MANUAL", "SETTINGS", "ABOUT", "JOIN TELEGRAM",
+                                                     "Table Chat Active", "LOGOUT", "ID_VERSION"}));
+  engine::Node* text = shown->table()->cellAtIndex(6)->getChildByTag(SettingLayer::kRowBackgroundTag)->getChildByTag(
+      SettingLayer::kRowTextTag);
+  const std::string version = std::string(host::DesktopHost::appVersion()).substr(0, 4);
+  EXPECT_EQ(textOf(text), "User ID: " + app_->getOwnAccountId() + "\nApp Version: " + version);
+  for (engine::Node* node : shown->panel()->getChildren()) EXPECT_NE(textOf(node).rfind("User ID:", 0), 0u);
+  screenshot("settings", "side_menu_id_version_row");
 }
 
 TEST_F(SettingLayerTest, LogoutAsksFirstAndOnlyConfirmLogsOut) {

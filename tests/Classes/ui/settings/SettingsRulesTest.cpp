@@ -85,6 +85,7 @@ TEST(SettingsRulesTest, TheFootLineNeedsMoreThanTwoRowsLeft) {
   };
   for (const auto& c : cases) EXPECT_EQ(settings::sideMenuFootFits(c.height, c.row, c.count), c.fits) << c.count;
   EXPECT_EQ(settings::sideMenuFootText("p1@example.com", "3.2.15"), "User ID:p1@example.com\nApp Version: 3.2.");
+  EXPECT_EQ(settings::sideMenuIdVersionRowText("p1@example.com", "3.2.15"), "User ID: p1@example.com\nApp Version: 3.2.");
 }
 
 TEST(SettingsRulesTest, TableSettingRowsTheirKindsAndHeights) {

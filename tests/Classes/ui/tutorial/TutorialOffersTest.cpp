@@ -100,6 +100,29 @@ TEST_F(TutorialOfferTest, TheTablesRoadOpensTheOfferAndTheCompletion) {
   EXPECT_NE(named("Congrats!", offer()), nullptr);
 }
 
+TEST_F(TutorialOfferTest, TheCrossLiesWhollyOnTheScreenAtTheTitleBarsRightEnd) {
+  for (bool upright : {false, true}) {
+    orient(upright);
+    enableTutorials(true, true);
+    runPlainScene();
+    open("playpublic", "interactive_tutorial_not_complete");
+    engine::Node* close = named("close", offer());
+    ASSERT_NE(close, nullptr);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 low = close->convertToWorldSpace(engine::Vec2::ZERO);
+    const engine::Vec2 high = close->convertToWorldSpace(
+        engine::Vec2(close->getContentSize().width, close->getContentSize().height));
+    EXPECT_GE(low.x, visible.width / 2) << upright;
+    EXPECT_LE(high.x, visible.width) << upright;
+    EXPECT_LE(high.y, visible.height) << upright;
+    EXPECT_GE(low.y, visible.height / 2) << upright;
+    ASSERT_TRUE(driver_->tap(close));
+    driver_->tick();
+    EXPECT_EQ(offer(), nullptr) << upright;
+  }
+  orient(false);
+}
+
 TEST_F(TutorialOfferTest, TheTilesFollowTheConfigurationAndStartTheTutorialOrTheVideo) {
   for (bool upright : {false, true}) {
     orient(upright);

@@ -20,6 +20,7 @@
 #include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/common/MessagePopupLayer.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/social/ChatLayer.h"
 #include "EngineSandbox.h"
@@ -39,6 +40,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/XmppTask.h"
 #include "xmpp/records/GameMessageStruct.h"
@@ -97,6 +99,25 @@ class ChatWindowE2ETest : public ::testing::Test {
     for (const char* sheet : {"Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"}) {
       ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
     }
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    ASSERT_EQ(bob_.Run(rummy_test::LoginSession::Settings(Env(), kBob, kBobPassword, Env().host)),
+              buzz::XmppEngine::STATE_OPEN);
+    (new BodyWatcher(bob_.client(), &bobBodies_))->Start();  // the client's runner owns it
+    // Available, so that chat to his bare address reaches him.
+    ASSERT_EQ(bob_.client()->SendRaw("<presence/>"), buzz::XMPP_RETURN_OK);
+    bobAddress_ = std::string(kBob) + "@" + Env().host;
+    showLobbyWithBob();
+  }
+  void TearDown() override {
+    if (bob_.state() == buzz::XmppEngine::STATE_OPEN) bob_.Disconnect();
+    stopApp();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    sandbox_.Close();
+  }
+
+  // The application as a launch makes it: its screens, its session logged in
+  // with the stored account, and the chat store on the file in the writable folder.
+  void startApp() {
     session_ = std::make_unique<rummy_test::OnlineMainApp>();
     session_->SetConfig(rummy_test::MainAppConfig(Env()));
     app_ = std::make_unique<RummyApplication>();
@@ -112,25 +133,26 @@ class ChatWindowE2ETest : public ::testing::Test {
     engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
     session_->DoLoginMainApp();
     ASSERT_TRUE(rummy_test::TickUntil([&] { return session_->GetJabber()->IsLoggedIn() && app_->getMineInfo(); }));
-
-    ASSERT_EQ(bob_.Run(rummy_test::LoginSession::Settings(Env(), kBob, kBobPassword, Env().host)),
-              buzz::XmppEngine::STATE_OPEN);
-    (new BodyWatcher(bob_.client(), &bobBodies_))->Start();  // the client's runner owns it
-    // Available, so that chat to his bare address reaches him.
-    ASSERT_EQ(bob_.client()->SendRaw("<presence/>"), buzz::XMPP_RETURN_OK);
-    bobAddress_ = std::string(kBob) + "@" + Env().host;
+  }
+  // Bob in the friend store (the roster would bring him) and the lobby running.
+  void showLobbyWithBob() {
     session_->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Bob", kBob, bobAddress_, "online"));
     engine::Director::getInstance()->runWithScene(app_->getScreens()->createLobbyScene());
     engine::Director::getInstance()->tick();
   }
-  void TearDown() override {
-    if (bob_.state() == buzz::XmppEngine::STATE_OPEN) bob_.Disconnect();
+  void stopApp() {
     for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
     if (app_) Screens::uninstall(app_.get());
     app_.reset();
     session_.reset();
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    sandbox_.Close();
+  }
+  // The process ends and starts again: the stores are read back from their files.
+  void restartApp() {
+    stopApp();
+    engine::UserDefault::getInstance()->flush();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    showLobbyWithBob();
   }
 
   // Ticks the engine and pumps Bob until `done` holds.
@@ -236,6 +258,100 @@ TEST_F(ChatWindowE2ETest, ALineTypedInTheWindowReachesBobAndHisAnswersReachTheWi
   ASSERT_NE(window(), nullptr);
   ASSERT_EQ(window()->messageCount(), 3u);
   EXPECT_EQ(window()->messageAt(2)->text, "Bob says: another round?");
+}
+
+TEST_F(ChatWindowE2ETest, AfterARestartTheWindowListsTheStoredLinesAndTheUnreadLineStillCounts) {
+  app_->showChatLayerFor(bobAddress_, false);
+  ASSERT_NE(window(), nullptr);
+  auto* entry = dynamic_cast<engine::ui::EditBox*>(driver_.findByTagPath("1/578", window()));
+  ASSERT_NE(entry, nullptr);
+  entry->setText("see you tomorrow");
+  ASSERT_TRUE(driver_.tap(driver_.findByTagPath("1/577/577", window())));
+  ASSERT_TRUE(until([&] { return !bobBodies_.empty(); }));
+  // A predefined line of the player's own, added in the window, is kept in its file.
+  ASSERT_TRUE(driver_.tap(driver_.findByTagPath("1/555/555", window())));
+  auto* pdm = dynamic_cast<engine::ui::EditBox*>(driver_.findByTagPath("1/579", window()));
+  ASSERT_NE(pdm, nullptr);
+  pdm->setText("Sleep well");
+  ASSERT_TRUE(driver_.tap(driver_.findByTagPath("1/556/556", window())));
+  ASSERT_FALSE(app_->getPdmsArray().empty());
+  EXPECT_EQ(app_->getPdmsArray().front(), "Sleep well");
+  app_->removeChatLayer();
+  bobSays("r1", "good night");
+  ASSERT_TRUE(until([&] { return app_->getChatSqliteHelper()->getIncomingMessageListSize() == 1; }));
+
+  ASSERT_NO_FATAL_FAILURE(restartApp());
+  // The unread line was not answered: the new process counts it from the file.
+  ASSERT_TRUE(until([&] { return app_->getChatSqliteHelper()->getIncomingMessageListSize() == 1; }));
+  EXPECT_EQ(app_->getChatSqliteHelper()->getIncomingMessageAtIndex(0)->text, "Bob says: good night");
+  engine::Node* badge = app_->getSceneLayer()->getChildByTag(MainScene::kMessagesButtonTag);
+  ASSERT_NE(badge, nullptr);
+  ASSERT_TRUE(until([&] { return badge->isVisible(); }));
+  auto* count = dynamic_cast<engine::Label*>(badge->getChildByTag(MainScene::kCountLabelTag));
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->getString(), "1");
+
+  // The window opened on Bob lists both lines from the file, oldest first, his on the left.
+  app_->showChatLayerFor(bobAddress_, false);
+  ASSERT_NE(window(), nullptr);
+  ASSERT_EQ(window()->messageCount(), 2u);
+  const std::string mine = window()->messageAt(0)->text;
+  EXPECT_EQ(mine.substr(mine.find(" says: ")), " says: see you tomorrow");
+  EXPECT_EQ(window()->messageAt(0)->msgReceivedType, 3);
+  EXPECT_EQ(window()->messageAt(1)->text, "Bob says: good night");
+  EXPECT_EQ(window()->messageAt(1)->msgReceivedType, 4);
+  EXPECT_EQ(app_->getLocalSavedPdms(), std::vector<std::string>{"Sleep well"});
+  ASSERT_FALSE(app_->getPdmsArray().empty());
+  EXPECT_EQ(app_->getPdmsArray().front(), "Sleep well");
+  screenshot("chat_window_e2e_after_restart");
+
+  // A line sent after the restart joins the same history.
+  entry = dynamic_cast<engine::ui::EditBox*>(driver_.findByTagPath("1/578", window()));
+  ASSERT_NE(entry, nullptr);
+  entry->setText("sleep well");
+  bobBodies_.clear();
+  ASSERT_TRUE(driver_.tap(driver_.findByTagPath("1/577/577", window())));
+  ASSERT_TRUE(until([&] { return !bobBodies_.empty(); }));
+  EXPECT_EQ(storedChats(), (std::vector<std::string>{"see you tomorrow", "good night", "sleep well"}));
+}
+
+TEST_F(ChatWindowE2ETest, TheInboxsReplyOpensTheChatAndTheLineStaysReadAfterARestart) {
+  bobSays("i1", "are you there?");
+  ASSERT_TRUE(until([&] { return app_->getChatSqliteHelper()->getIncomingMessageListSize() == 1; }));
+  MainScene* lobby = dynamic_cast<MainScene*>(app_->getSceneLayer());
+  ASSERT_NE(lobby, nullptr);
+  engine::Node* badge = lobby->getChildByTag(MainScene::kMessagesButtonTag);
+  ASSERT_TRUE(until([&] { return badge->isVisible(); }));
+  ASSERT_TRUE(driver_.tap(badge));
+  auto* inbox = dynamic_cast<MessagePopupLayer*>(lobby->getChildByTag(1050));
+  ASSERT_NE(inbox, nullptr);
+  driver_.tick();
+  screenshot("chat_window_e2e_inbox");
+  // The row's reply (the first item of its menu) opens the chat with Bob and takes his line off the list.
+  engine::Node* reply = nullptr;
+  std::vector<engine::Node*> stack = {inbox};
+  while (!stack.empty() && !reply) {
+    engine::Node* node = stack.back();
+    stack.pop_back();
+    if (dynamic_cast<engine::Menu*>(node) && node->getChildrenCount() == 2) reply = node->getChildren().front();
+    for (engine::Node* child : node->getChildren()) stack.push_back(child);
+  }
+  ASSERT_NE(reply, nullptr);
+  ASSERT_TRUE(driver_.tap(reply));
+  driver_.tick();
+  ASSERT_NE(window(), nullptr);
+  EXPECT_EQ(window()->getJId(), bobAddress_);
+  EXPECT_TRUE(windowShows("are you there?") || window()->messageAt(0)->text == "Bob says: are you there?");
+  EXPECT_EQ(app_->getChatSqliteHelper()->getIncomingMessageListSize(), 0);
+
+  // Read in the file too: after a restart nothing is unread and the badge stays out.
+  app_->removeChatLayer();
+  ASSERT_NO_FATAL_FAILURE(restartApp());
+  for (int i = 0; i < 5; ++i) engine::Director::getInstance()->tick();
+  EXPECT_EQ(app_->getChatSqliteHelper()->getIncomingMessageListSize(), 0);
+  engine::Node* after = app_->getSceneLayer()->getChildByTag(MainScene::kMessagesButtonTag);
+  ASSERT_NE(after, nullptr);
+  EXPECT_FALSE(after->isVisible());
 }
 
 }  // namespace
