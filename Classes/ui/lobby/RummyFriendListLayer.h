@@ -95,6 +95,9 @@ class RummyFriendListLayer : public engine::Layer,
   bool isTicked(const std::string& address) const { return ticked_.count(address) > 0; }
 
   // ---- The search field ----
+  // A change of the text filters the list; the other events only write a debug line.
+  void editBoxEditingDidBegin(engine::ui::EditBox* box) override;
+  void editBoxEditingDidEnd(engine::ui::EditBox* box) override;
   void editBoxTextChanged(engine::ui::EditBox* box, const std::string& text) override;
   void editBoxReturn(engine::ui::EditBox* box) override;
   // A tap on a row: ticks a player, asks a game request for one who does not play.

@@ -8,6 +8,7 @@
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyWidgets_internal.h"
 #include "RummyFriendListLayer.h"
+#include "engine/core/Log.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Scale9Sprite.h"
 #include "engine/gfx/Sprite.h"
@@ -104,12 +105,23 @@ void RummyFriendListLayer::showCancelButton() {
 
 // ---- Searching and ticking ----
 
+void RummyFriendListLayer::editBoxEditingDidBegin(engine::ui::EditBox*) {
+  ENGINE_LOG_DEBUG("%s", "RummyFriendListLayer: search editing began");
+}
+
+void RummyFriendListLayer::editBoxEditingDidEnd(engine::ui::EditBox*) {
+  ENGINE_LOG_DEBUG("%s", "RummyFriendListLayer: search editing ended");
+}
+
 void RummyFriendListLayer::editBoxTextChanged(engine::ui::EditBox*, const std::string& text) {
   initFriendListWithText(text);
+  for (const FriendListEntry& entry : shown_) ENGINE_LOG_DEBUG("RummyFriendListLayer: shown %s", entry.name.c_str());
   if (table_) table_->reloadData();
 }
 
-void RummyFriendListLayer::editBoxReturn(engine::ui::EditBox*) {}
+void RummyFriendListLayer::editBoxReturn(engine::ui::EditBox*) {
+  ENGINE_LOG_DEBUG("%s", "RummyFriendListLayer: search return");
+}
 
 void RummyFriendListLayer::tableCellTouched(engine::extension::TableView*, engine::extension::TableViewCell* cell) {
   if (!cell || cell->getIdx() < 0 || static_cast<size_t>(cell->getIdx()) >= shown_.size()) return;

@@ -15,6 +15,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Log.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Touch.h"
 #include "engine/gfx/Image.h"
@@ -464,4 +465,20 @@ void PlayerInformationViewLayer::backButton(engine::Ref*) {
   engine::RefPtr<PlayerInformationViewLayer> hold(this);
   dispatcher()->removeEventListenersForTarget(this, true);
   removeFromParentAndCleanup(true);
+}
+
+void PlayerInformationViewLayer::editBoxEditingDidBegin(engine::ui::EditBox*) {
+  ENGINE_LOG_DEBUG("%s", "PlayerInformationViewLayer: reason editing began");
+}
+
+void PlayerInformationViewLayer::editBoxEditingDidEnd(engine::ui::EditBox*) {
+  ENGINE_LOG_DEBUG("%s", "PlayerInformationViewLayer: reason editing ended");
+}
+
+void PlayerInformationViewLayer::editBoxTextChanged(engine::ui::EditBox*, const std::string&) {
+  ENGINE_LOG_DEBUG("%s", "PlayerInformationViewLayer: reason text changed");
+}
+
+void PlayerInformationViewLayer::editBoxReturn(engine::ui::EditBox*) {
+  ENGINE_LOG_DEBUG("%s", "PlayerInformationViewLayer: reason return");
 }

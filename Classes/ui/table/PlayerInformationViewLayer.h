@@ -95,10 +95,11 @@ class PlayerInformationViewLayer : public engine::Layer, public engine::ui::Edit
   void onEnter() override;
   void onExit() override;
 
-  void editBoxEditingDidBegin(engine::ui::EditBox*) override {}
-  void editBoxEditingDidEnd(engine::ui::EditBox*) override {}
-  void editBoxTextChanged(engine::ui::EditBox*, const std::string&) override {}
-  void editBoxReturn(engine::ui::EditBox*) override {}
+  // The reason box's events only write a debug line.
+  void editBoxEditingDidBegin(engine::ui::EditBox* box) override;
+  void editBoxEditingDidEnd(engine::ui::EditBox* box) override;
+  void editBoxTextChanged(engine::ui::EditBox* box, const std::string& text) override;
+  void editBoxReturn(engine::ui::EditBox* box) override;
 
  protected:
   PlayerInformationViewLayer() = default;

@@ -16,6 +16,7 @@
 #include "Classes/app/FriendsMerge.h"
 #include "Classes/ui/lobby/FriendListRows.h"
 #include "Classes/ui/lobby/RummyFriendListLayer.h"
+#include "engine/core/Log.h"
 #include "engine/plugin/DesktopFacebook.h"
 #include "engine/plugin/PluginManager.h"
 #include "engine/ui/EditBox.h"
@@ -130,9 +131,25 @@ TEST_F(RummyFriendListInvitationsTest, TheSearchFiltersTheRowsAndTheTicksSurvive
   tapRow(0);  // Anna
   EXPECT_TRUE(list()->isTicked("anna@rummy.test/Rummy"));
   screenshot("lobby/friends", "table_invite_ticked");
+  // The search writes each shown name to the debug log, and the field's
+  // editing a line of its own.
+  std::vector<std::string> lines;
+  const engine::LogLevel threshold = engine::logThreshold();
+  engine::setLogThreshold(engine::LogLevel::Debug);
+  engine::setLogSinkForTesting([&](engine::LogLevel level, const std::string& line) {
+    if (level == engine::LogLevel::Debug && line.find("RummyFriendListLayer: ") != std::string::npos) {
+      lines.push_back(line.substr(line.find("RummyFriendListLayer: ")));
+    }
+  });
   search("ann");
+  engine::setLogSinkForTesting(nullptr);
+  engine::setLogThreshold(threshold);
   ASSERT_EQ(list()->shownFriends().size(), 2u);
   EXPECT_EQ(list()->shownFriends()[1].name, "JOANNE");
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "RummyFriendListLayer: search editing began", "RummyFriendListLayer: shown Anna",
+                       "RummyFriendListLayer: shown JOANNE", "RummyFriendListLayer: search editing ended",
+                       "RummyFriendListLayer: search return"}));
   search("zz");
   EXPECT_TRUE(list()->shownFriends().empty());
   EXPECT_FALSE(menuShown(RummyFriendListLayer::kInviteMenuTag));
