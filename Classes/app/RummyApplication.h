@@ -489,7 +489,9 @@ class RummyApplication : private engine::Application,
   std::string getImagePathForKey(const std::string& type) const;
   // The pool chooser's folders: nothing fills them, every lookup gives "".
   std::string getPoolImagePathForKey(const std::string& type) const;
-  std::vector<Zuver_Ediriz::ButtonOrderStruct> getButtonOrder() const;
+  // The shown order; when it is empty, the built-in play-now button is put
+  // into it first (and stays there until an order is shown).
+  std::vector<Zuver_Ediriz::ButtonOrderStruct> getButtonOrder();
   void setRetryButtonDownloadNeeded(bool needed) { m_retryButtonDownloadNeeded = needed; }
   bool isRetryButtonDownloadNeeded() const { return m_retryButtonDownloadNeeded; }
   void setAppPath(const std::string& path) { m_appPath = path; }
@@ -2312,7 +2314,7 @@ class RummyApplication : private engine::Application,
   // Registers the one-shot "ShowMainScene" listener (fixed priority 1); the
   // follow-up runs once, while this object lives, and every listener of the event goes.
   void listenOnceForShowMainScene(std::function<void()> followUp);
-  appcore::ResumeFacts gatherResumeFacts() const;
+  appcore::ResumeFacts gatherResumeFacts();
   bool resumeSession(const appcore::ResumeActions& actions, bool networkAvailable);
   bool resumeScreen(const appcore::ResumeActions& actions);
   void finishResume();
