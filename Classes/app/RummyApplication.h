@@ -633,6 +633,10 @@ class RummyApplication : private engine::Application,
   virtual void checkLoginState(float elapsed, const std::string& tableId);
   bool isLoginAnimationShown() const { return m_loginAnimationShown; }
   void setLoginAnimationShown(bool shown) { m_loginAnimationShown = shown; }
+  // Set while the login screen's sign-in field is being edited; every
+  // login panel's editing end clears it.
+  bool isLoginBoxEditing() const { return m_loginBoxEditing; }
+  void setLoginBoxEditing(bool editing) { m_loginBoxEditing = editing; }
 
   // ---- Screens and the scene layer (RummyApplication_SceneLayer.cpp) ----
   // The screens' room installs the makers of its scenes and dialogs here
@@ -2530,6 +2534,7 @@ class RummyApplication : private engine::Application,
   bool m_fbBtnPressedfromLoginScene = false;
   bool m_fbLoginSucceeded = false;
   bool m_loginAnimationShown = false;
+  bool m_loginBoxEditing = false;
   bool m_logoutRunning = false;  // a logout's handling is under way
   // The logout's steps; each runs only outside another logout.
   void runVelmoLogOut();
