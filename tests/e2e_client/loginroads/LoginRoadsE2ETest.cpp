@@ -20,6 +20,7 @@
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/OtpLayer.h"
 #include "Classes/ui/settings/SettingLayer.h"
@@ -77,6 +78,8 @@ enum class Step {
   kCancelConnecting,  // the lobby's "Connecting..." box offers Cancel; Cancel logs out
   kRefusedLogin,      // the right code, the XMPP server refuses: its message on the login screen
   kLogout,            // the side menu's LOGOUT and its confirmation
+  kPlayNow,           // the lobby's built-in play-now button opens the stake chooser; back closes it
+  kPortrait,          // the phone turned upright: the lobby built again, upright, with its button
 };
 
 struct Road {
@@ -92,14 +95,19 @@ const Road kRoads[] = {
      {{Step::kLoginScreen, nullptr},
       {Step::kNumber, &kPlayer},
       {Step::kWrongCode, &kPlayer},
-      {Step::kCode, &kPlayer}}},
+      {Step::kCode, &kPlayer},
+      {Step::kPlayNow, nullptr}}},
     {"unanswered_web_login", "", 0, Stored::kNothing,
      {{Step::kLoginScreen, nullptr},
       {Step::kUnansweredNumber, &kUnanswered},
       {Step::kNumber, &kPlayer},
       {Step::kCode, &kPlayer}}},
     {"expired_stored_login", "", 0, Stored::kExpired,
-     {{Step::kLoginScreen, nullptr}, {Step::kNumber, &kPlayer}, {Step::kCode, &kPlayer}}},
+     {{Step::kLoginScreen, nullptr},
+      {Step::kNumber, &kPlayer},
+      {Step::kCode, &kPlayer},
+      {Step::kPortrait, nullptr},
+      {Step::kPlayNow, nullptr}}},
     {"no_web_server", kNoWebServer, 0, Stored::kNothing,
      {{Step::kLoginScreen, nullptr}, {Step::kNumberNoServer, &kPlayer}}},
     {"no_xmpp_server", "", kNoXmppServer, Stored::kValid,
@@ -408,6 +416,46 @@ void LoginRoadsE2ETest::run(Step step, const Account* account, int index) {
       driver_->pressBack();
       ASSERT_TRUE(play([&] { return e2e_client::findFirst<PopUpDialog>(scene()) == nullptr; }))
           << driver_->printTree(scene());
+      return;
+    }
+    case Step::kPlayNow: {
+      auto* lobby = dynamic_cast<MainScene*>(app_->getSceneLayer());
+      ASSERT_NE(lobby, nullptr);
+      auto* scroll = dynamic_cast<engine::ui::ScrollView*>(lobby->getChildByTag(MainScene::kGameScrollViewTag));
+      ASSERT_TRUE(scroll && !scroll->getChildren().empty());
+      driver_->tap(scroll->getChildren().front());
+      ASSERT_TRUE(play([&] { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag) != nullptr; }))
+          << "the play-now button opened no stake chooser";
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(at + "stakes"));
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag) == nullptr; }))
+          << "the back key left the stake chooser open";
+      return;
+    }
+    case Step::kPortrait: {
+      engine::Node* before = app_->getSceneLayer();
+      app_->applicationScreenSizeChanged(640, 960);
+      ASSERT_TRUE(play([&] {
+        auto* lobby = dynamic_cast<MainScene*>(app_->getSceneLayer());
+        return lobby != nullptr && lobby != before && lobby->getChildByTag(MainScene::kGameScrollViewTag) != nullptr;
+      })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      // The rebuilt lobby brings back the tutorial offer whose record the
+      // closed server offer left; closing it now clears the record.
+      if (tagged(scene(), AskForInteractiveTutorialLayer::kTag)) {
+        e2e_client::screenshot(kArea, shot(at + "offer_upright"));
+        ASSERT_NO_FATAL_FAILURE(closeTheTutorialOffer());
+      }
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(at + "lobby_upright"));
+      auto* lobby = dynamic_cast<MainScene*>(app_->getSceneLayer());
+      ASSERT_NO_FATAL_FAILURE(expectTheBuiltInButton());
+      // One button: no scroll arrows.
+      for (int arrow : {MainScene::kScrollDownTag, MainScene::kScrollUpTag}) {
+        engine::Node* node = lobby->getChildByTag(arrow);
+        EXPECT_TRUE(node == nullptr || !node->isVisible()) << arrow;
+      }
       return;
     }
     case Step::kLogout:
