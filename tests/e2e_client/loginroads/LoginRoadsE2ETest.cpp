@@ -317,6 +317,18 @@ void LoginRoadsE2ETest::run(Step step, const Account* account, int index) {
       // A fresh panel: no code of an earlier try waits in its box.
       EXPECT_EQ(std::string(codeBox()->getText()), "");
       e2e_client::screenshot(kArea, shot(at + "code_panel"));
+      // The keyboard opened on the code box takes its hint away; closed on
+      // an empty box, it gives the hint back. The sign-in field is not edited.
+      EXPECT_EQ(std::string(codeBox()->getPlaceHolder()), "Enter OTP");
+      driver_->tap(codeBox());
+      codeBox()->openKeyboard();
+      EXPECT_TRUE(codeBox()->isEditing());
+      EXPECT_EQ(std::string(codeBox()->getPlaceHolder()), "");
+      EXPECT_FALSE(app_->isLoginBoxEditing());
+      codeBox()->closeKeyboard();
+      e2e_client::playFor(*driver_, 0.2);
+      EXPECT_FALSE(codeBox()->isEditing());
+      EXPECT_EQ(std::string(codeBox()->getPlaceHolder()), "Enter OTP");
       return;
     }
     case Step::kWrongCode: {
