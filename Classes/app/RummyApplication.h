@@ -489,7 +489,9 @@ class RummyApplication : private engine::Application,
   std::string getImagePathForKey(const std::string& type) const;
   // The pool chooser's folders: nothing fills them, every lookup gives "".
   std::string getPoolImagePathForKey(const std::string& type) const;
-  std::vector<Zuver_Ediriz::ButtonOrderStruct> getButtonOrder() const;
+  // The shown order; when it is empty, the built-in play-now button is put
+  // into it first (and stays there until an order is shown).
+  std::vector<Zuver_Ediriz::ButtonOrderStruct> getButtonOrder();
   void setRetryButtonDownloadNeeded(bool needed) { m_retryButtonDownloadNeeded = needed; }
   bool isRetryButtonDownloadNeeded() const { return m_retryButtonDownloadNeeded; }
   void setAppPath(const std::string& path) { m_appPath = path; }
@@ -631,6 +633,10 @@ class RummyApplication : private engine::Application,
   virtual void checkLoginState(float elapsed, const std::string& tableId);
   bool isLoginAnimationShown() const { return m_loginAnimationShown; }
   void setLoginAnimationShown(bool shown) { m_loginAnimationShown = shown; }
+  // Set while the login screen's sign-in field is being edited; every
+  // login panel's editing end clears it.
+  bool isLoginBoxEditing() const { return m_loginBoxEditing; }
+  void setLoginBoxEditing(bool editing) { m_loginBoxEditing = editing; }
 
   // ---- Screens and the scene layer (RummyApplication_SceneLayer.cpp) ----
   // The screens' room installs the makers of its scenes and dialogs here
@@ -2312,7 +2318,7 @@ class RummyApplication : private engine::Application,
   // Registers the one-shot "ShowMainScene" listener (fixed priority 1); the
   // follow-up runs once, while this object lives, and every listener of the event goes.
   void listenOnceForShowMainScene(std::function<void()> followUp);
-  appcore::ResumeFacts gatherResumeFacts() const;
+  appcore::ResumeFacts gatherResumeFacts();
   bool resumeSession(const appcore::ResumeActions& actions, bool networkAvailable);
   bool resumeScreen(const appcore::ResumeActions& actions);
   void finishResume();
@@ -2528,6 +2534,7 @@ class RummyApplication : private engine::Application,
   bool m_fbBtnPressedfromLoginScene = false;
   bool m_fbLoginSucceeded = false;
   bool m_loginAnimationShown = false;
+  bool m_loginBoxEditing = false;
   bool m_logoutRunning = false;  // a logout's handling is under way
   // The logout's steps; each runs only outside another logout.
   void runVelmoLogOut();

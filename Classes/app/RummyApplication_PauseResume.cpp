@@ -101,7 +101,7 @@ void RummyApplication::applicationDidEnterBackground() {
 
 // ---- Resume ----
 
-appcore::ResumeFacts RummyApplication::gatherResumeFacts() const {
+appcore::ResumeFacts RummyApplication::gatherResumeFacts() {
   appcore::ResumeFacts facts;
   facts.apkDownloadPending = m_apkDownloadPending;
   facts.canRequestPackageInstalls = m_apkDownloadPending && GameHelper::canRequestPackageInstalls();

@@ -369,9 +369,20 @@ std::string RummyApplication::getPoolImagePathForKey(const std::string& type) co
   return found == area->poolButtonImagePaths.end() ? std::string() : found->second;
 }
 
-std::vector<Zuver_Ediriz::ButtonOrderStruct> RummyApplication::getButtonOrder() const {
-  const PicturesArea* area = picturesAreaIfMade();
-  return area == nullptr ? std::vector<Zuver_Ediriz::ButtonOrderStruct>() : area->buttonOrder;
+std::vector<Zuver_Ediriz::ButtonOrderStruct> RummyApplication::getButtonOrder() {
+  PicturesArea& area = picturesArea();
+  if (area.buttonOrder.empty()) {
+    // Play-now is always offered. Kept in the shown order, the built-in
+    // button has no unpacked package, so the lobby draws it from the
+    // pictures shipped with the app.
+    Zuver_Ediriz::ButtonOrderStruct builtIn;
+    builtIn.type = "public";
+    builtIn.index = "1";
+    builtIn.btnimageurl = "No Url";
+    builtIn.fromServer = false;
+    area.buttonOrder.push_back(builtIn);
+  }
+  return area.buttonOrder;
 }
 
 void RummyApplication::dropPictureDownloadsAtLogout() {

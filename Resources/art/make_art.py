@@ -1052,7 +1052,9 @@ ICONS = {
     "TableSelection/usercounter.png": ("person", "none"), "TableSelection/usercounter 2.png": ("person", "none"),
     "Right-arrow.png": ("arrow_right", "none"),
     "Right-arrow-scale.png": ("arrow_right", "none"), "right_arrow_card.png": ("arrow_right", "none"),
-    "point_arrow.png": ("arrow_right", "none"), "arrow2.png": ("arrow_right", "none"),
+    "point_arrow.png": ("arrow_right", "none"),
+    # The lobby's portrait scroll arrows: the down arrow as drawn, the up arrow turned half round.
+    "arrow2.png": ("arrow_down", "none"),
     "TableSelection/arrow.png": ("arrow_right", "none"), "movegroup_right.png": ("arrow_right", "disc"),
     "movegroup_right_pressed.png": ("arrow_right", "disc"), "PastHands_Arrow_btn.png": ("arrow_right", "disc"),
     "left-arrow.png": ("arrow_left", "none"), "left-arrow-scale.png": ("arrow_left", "none"),
@@ -1126,6 +1128,8 @@ AREA_ROLES = {"bg.png": ("lobby", "page"), "bg_portrait1.png": ("lobby", "page")
 # The body of many popups carries white labels on some screens and black ones on others: a middle blue
 # that both read on.
 PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
+                   # The lobby's portrait scroll arrows, light on its dark blue.
+                   "arrow2.png": (236, 200, 90),
                    # The permissions dialog's shield, on its blue panel.
                    "SercureIcon.png": (240, 186, 60),
                    # The side menu's icons, on its dark rows.

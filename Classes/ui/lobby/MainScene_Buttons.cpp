@@ -35,10 +35,10 @@ std::function<std::vector<Zuver_Ediriz::ButtonOrderStruct>()>& orderSourceForTes
   return source;
 }
 
-// The application's button order; before any order arrived, the one default
-// "public" button, so the lobby always offers play-now.
+// The application's button order (its built-in play-now button until an
+// order is shown); without an application, the same one button.
 std::vector<Zuver_Ediriz::ButtonOrderStruct> buttonOrder() {
-  const RummyApplication* current = app();
+  RummyApplication* current = app();
   std::vector<Zuver_Ediriz::ButtonOrderStruct> buttons =
       orderSourceForTesting() ? orderSourceForTesting()()
                               : current ? current->getButtonOrder() : std::vector<Zuver_Ediriz::ButtonOrderStruct>();
@@ -47,6 +47,7 @@ std::vector<Zuver_Ediriz::ButtonOrderStruct> buttonOrder() {
     standard.type = "public";
     standard.index = "1";
     standard.btnimageurl = "No Url";
+    standard.fromServer = false;
     buttons.push_back(standard);
   }
   return buttons;

@@ -345,6 +345,10 @@ void ForgotPasswordLayer::removeForgetPassPressed(engine::Ref*, engine::ui::Widg
   login->removeForgetPasswordLayer();
 }
 
+void ForgotPasswordLayer::editBoxEditingDidEnd(engine::ui::EditBox*) {
+  if (app()) app()->setLoginBoxEditing(false);
+}
+
 void ForgotPasswordLayer::editBoxEditingDidBegin(engine::ui::EditBox*) {
   if (engine::Node* box = getChildByTag(kEmailBoxTag)) {
     if (box->isVisible()) box->setVisible(false);

@@ -55,7 +55,8 @@ class ForgotPasswordLayer : public engine::Layer, public engine::ui::EditBoxDele
   void changeForgetPassBtnStatus(bool enabled);
 
   void editBoxEditingDidBegin(engine::ui::EditBox* editBox) override;
-  void editBoxEditingDidEnd(engine::ui::EditBox*) override {}
+  // Clears the application's login-box editing flag.
+  void editBoxEditingDidEnd(engine::ui::EditBox*) override;
   void editBoxTextChanged(engine::ui::EditBox* editBox, const std::string& text) override;
   void editBoxReturn(engine::ui::EditBox*) override {}
 

@@ -290,11 +290,15 @@ void LoginScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
 void LoginScene::editBoxEditingDidBegin(engine::ui::EditBox* editBox) {
   activeEditBox_ = editBox;
   editing_ = true;
-  if (editBox && editBox->getTag() == kFieldTag) GameHelper::enableHintTextForAndroid();
+  if (editBox && editBox->getTag() == kFieldTag) {
+    if (app()) app()->setLoginBoxEditing(true);
+    GameHelper::enableHintTextForAndroid();
+  }
 }
 
 void LoginScene::editBoxEditingDidEnd(engine::ui::EditBox* editBox) {
   editing_ = false;
+  if (app()) app()->setLoginBoxEditing(false);
   // The server switch's boxes: the finished text is the coming login's host or port.
   if (auto* chooser = dynamic_cast<DevServerSwitch*>(getChildByTag(kDevServerSwitchTag))) {
     if (editBox && editBox->getParent() == chooser) {

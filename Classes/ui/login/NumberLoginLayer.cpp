@@ -171,6 +171,10 @@ void NumberLoginLayer::changeAddMobNoSubmitBtnStatus(bool enabled) {
   LoginButtonLook::apply(this, kSubmitTag, kSubmitLabelTag, enabled);
 }
 
+void NumberLoginLayer::editBoxEditingDidEnd(engine::ui::EditBox*) {
+  if (app()) app()->setLoginBoxEditing(false);
+}
+
 void NumberLoginLayer::editBoxTextChanged(engine::ui::EditBox* editBox, const std::string& text) {
   engine::UserDefault::getInstance()->setStringForKey(kNumberKey, text);
   if (!editBox || editBox->getTag() != kFieldTag) return;

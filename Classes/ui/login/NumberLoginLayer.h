@@ -52,7 +52,8 @@ class NumberLoginLayer : public engine::Layer, public engine::ui::EditBoxDelegat
                                    const std::string& loginType);
 
   void editBoxEditingDidBegin(engine::ui::EditBox*) override {}
-  void editBoxEditingDidEnd(engine::ui::EditBox*) override {}
+  // Clears the application's login-box editing flag.
+  void editBoxEditingDidEnd(engine::ui::EditBox*) override;
   void editBoxTextChanged(engine::ui::EditBox* editBox, const std::string& text) override;
   void editBoxReturn(engine::ui::EditBox*) override {}
 

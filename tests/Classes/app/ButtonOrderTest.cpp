@@ -32,6 +32,16 @@ Zuver_Ediriz::ButtonOrderStruct button(const std::string& type) {
   return b;
 }
 
+// The one button the lobby offers while no order is shown: play-now, drawn
+// from the shipped pictures (it has no package).
+void expectOnlyTheBuiltInButton(const std::vector<Zuver_Ediriz::ButtonOrderStruct>& order, const char* name) {
+  ASSERT_EQ(order.size(), 1u) << name;
+  EXPECT_EQ(order[0].type, "public") << name;
+  EXPECT_EQ(order[0].index, "1") << name;
+  EXPECT_EQ(order[0].btnimageurl, "No Url") << name;
+  EXPECT_FALSE(order[0].fromServer) << name;
+}
+
 class ButtonOrderTest : public velmo_host_test::HostFixture {
  protected:
   void SetUp() override {
@@ -82,8 +92,19 @@ TEST_F(ButtonOrderTest, EachArrivalIsRecordedAndOnlyATimeOutAsksForARetry) {
     // The only pending package ended: the order is shown, without the failed button.
     EXPECT_EQ(events.back(), "update buttons") << c.name;
     EXPECT_EQ(events.size(), c.issue ? 2u : 1u) << c.name;
-    EXPECT_TRUE(app->getButtonOrder().empty()) << c.name;
+    expectOnlyTheBuiltInButton(app->getButtonOrder(), c.name);
   }
+}
+
+// Before any order the shown order holds the built-in button, so the lobby's
+// picture lookup is not complete and takes the shipped pictures; it stays
+// one button however often it is asked for.
+TEST_F(ButtonOrderTest, BeforeAnyOrderTheShownOrderHoldsTheBuiltInPlayNowButton) {
+  EXPECT_TRUE(app->isUnZipCompleated());
+  expectOnlyTheBuiltInButton(app->getButtonOrder(), "first");
+  expectOnlyTheBuiltInButton(app->getButtonOrder(), "second");
+  EXPECT_FALSE(app->isUnZipCompleated());
+  EXPECT_EQ(app->getImagePathForKey("public"), "");
 }
 
 TEST_F(ButtonOrderTest, APushFetchesEveryPackageAndAnEmptyOneLeavesTheShownOrderAlone) {

@@ -247,7 +247,9 @@ TEST_F(PicturePackagesTest, LobbyButtonsSwitchWhenEveryPackageEndedLeavingTheFai
   EXPECT_EQ(app->getImagePathForKey("pool"), folder_ + "pool/");
   EXPECT_TRUE(fs::exists(folder_ + "pool/btn_bg.png"));
   EXPECT_EQ(count("update buttons"), 0);
-  EXPECT_TRUE(app->getButtonOrder().empty());
+  // Still the built-in button only: the new order waits for every package.
+  ASSERT_EQ(app->getButtonOrder().size(), 1u);
+  EXPECT_FALSE(app->getButtonOrder()[0].fromServer);
 
   app->setRetryButtonDownloadNeeded(true);
   app->unpackButtonPackage(deals, *packages_ + "/ads_evil.zip");
@@ -275,7 +277,9 @@ TEST_F(PicturePackagesTest, AButtonPackageEndingAfterTheLogoutRecordsNothing) {
   pumpFor(0.3);
   EXPECT_EQ(app->getImagePathForKey("pool"), "");
   EXPECT_EQ(count("update buttons"), 0);
-  EXPECT_TRUE(app->getButtonOrder().empty());
+  // Still the built-in button only: the new order waits for every package.
+  ASSERT_EQ(app->getButtonOrder().size(), 1u);
+  EXPECT_FALSE(app->getButtonOrder()[0].fromServer);
 }
 
 TEST_F(PicturePackagesTest, PromotionPagesAreIndexedByArrivalAndTheLobbyIsToldOnceTheSetIsComplete) {

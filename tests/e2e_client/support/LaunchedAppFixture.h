@@ -92,7 +92,9 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   velmo_test::HttpPeer& web() const { return *web_; }
 
   // The deployment's settings: the XMPP server of the set-up and the login
-  // web server as the web address; no content servers.
+  // web server as the web address (or, when a test set them before
+  // launchReady, the address and port in `deployedWebUrl_` and
+  // `deployedXmppPort_`); no content servers.
   void deploy() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art");
@@ -101,9 +103,10 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     std::filesystem::create_directories(settings + "config");
     std::ofstream(settings + "config/builtin_settings.ini")
         << "[login]\nsession_id_salt = Journey0123456789abcdefgh\n"
-        << "[xmpp]\nhost = " << env().server_host << "\nport = " << env().port << "\ndomain = " << env().host
-        << "\ngame_service_domain = " << env().service_domain << "\n"
-        << "[content]\nstatic_content_url =\nweb_url = " << web().httpsUrl() << "\nscript_servers =\n";
+        << "[xmpp]\nhost = " << env().server_host << "\nport = " << (deployedXmppPort_ ? deployedXmppPort_ : env().port)
+        << "\ndomain = " << env().host << "\ngame_service_domain = " << env().service_domain << "\n"
+        << "[content]\nstatic_content_url =\nweb_url = " << (deployedWebUrl_.empty() ? web().httpsUrl() : deployedWebUrl_)
+        << "\nscript_servers =\n";
     files->addSearchPath(settings, true);
   }
 
@@ -121,6 +124,8 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
 
   std::unique_ptr<RummyApplication> app_;
+  std::string deployedWebUrl_;
+  int deployedXmppPort_ = 0;
 
  private:
   const rummy_test::XmppTestEnv* env_ = nullptr;
