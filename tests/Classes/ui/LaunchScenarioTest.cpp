@@ -260,6 +260,7 @@ void expectLoadingBoxOverTheWholeFrame(AppLoadingDialog* shown, engine::Software
   const engine::Color4B added = renderer.getPixel(1250, 600);
   EXPECT_NE(std::make_tuple(added.r, added.g, added.b), std::make_tuple(0, 0, 0));
   const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/launch";
+  std::filesystem::create_directories(folder);
   EXPECT_TRUE(renderer.saveToPNG(folder + "/" + picture + ".png"));
 }
 

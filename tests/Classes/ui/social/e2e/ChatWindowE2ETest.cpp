@@ -1,6 +1,7 @@
 // Private chat through the chat window over the real network stack: the
-// Prosody set-up of tools/peers over TLS with the scripted game service (the
-// application round's scenario) and a second player, Bob, who is a friend.
+// Prosody set-up of tools/peers over TLS with the scripted game service
+// (chat_window.json: no active table at any login, so each start and restart
+// stays on the lobby) and a second player, Bob, who is a friend.
 // A line typed in our chat window reaches Bob's client; Bob's answers reach
 // our open window and the chat store, and with the window closed the unread
 // list and the lobby's unread badge; the window is titled with his name and,
