@@ -911,6 +911,25 @@ def colour_for(name):  # noqa: F811 - the update page's colours first
 # ---- end of the compulsory update's page, the About page's version row, the loading box and the spinner ----
 
 
+# ---- The inbox ----
+# The inbox row draws its delete cross at one and a half times its picture: drawn at 32, it is as large as
+# the reply bubble (96 at half size) and keeps inside the row, whose height is the avatar's half plus 20.
+INBOX_SIZES = {"messagecross.png": (32, 32)}
+# The reply bubble stands alone on the cream row: a blue one, that reads as a button there.
+INBOX_COLOURS = {"message_reply.png": (46, 110, 190, 255)}
+_size_before_inbox = size_for
+_colour_before_inbox = colour_for
+
+
+def size_for(name):  # noqa: F811 - the inbox's sizes first
+    return INBOX_SIZES.get(name) or _size_before_inbox(name)
+
+
+def colour_for(name):  # noqa: F811 - the inbox's colours first
+    return INBOX_COLOURS.get(name) or _colour_before_inbox(name)
+# ---- end of the inbox ----
+
+
 # ---- What the pictures show ----
 # Every picture is drawn for a player: plain pictures (backgrounds, frames, bars and the buttons a screen
 # labels itself) are a colour of their area's palette with a light gradient, a border and rounded
@@ -1052,7 +1071,7 @@ ICONS = {
     "TableSelection/usercounter.png": ("person", "none"), "TableSelection/usercounter 2.png": ("person", "none"),
     "Right-arrow.png": ("arrow_right", "none"),
     "Right-arrow-scale.png": ("arrow_right", "none"), "right_arrow_card.png": ("arrow_right", "none"),
-    "point_arrow.png": ("arrow_right", "none"), "arrow2.png": ("arrow_right", "none"),
+    "point_arrow.png": ("arrow_up", "none"), "arrow2.png": ("arrow_right", "none"),
     "TableSelection/arrow.png": ("arrow_right", "none"), "movegroup_right.png": ("arrow_right", "disc"),
     "movegroup_right_pressed.png": ("arrow_right", "disc"), "PastHands_Arrow_btn.png": ("arrow_right", "disc"),
     "left-arrow.png": ("arrow_left", "none"), "left-arrow-scale.png": ("arrow_left", "none"),
