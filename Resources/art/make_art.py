@@ -1706,5 +1706,27 @@ def placeholder(name):  # noqa: F811 - the prompts and the win panel first
 # ---- end of the login fields' prompts ----
 
 
+# ---- The personalised pop-up's panel ----
+# Drawn at half size: a cream page under a dark blue band at the top, where its white title is written at
+# 0.88 of its height; wide enough for that title at one and a half times the largest font.
+PERSONALISED_PANEL = "Pop-up.png"
+_size_before_personalised = size_for
+_placeholder_before_personalised = placeholder
+
+
+def size_for(name):  # noqa: F811 - the personalised panel's size first
+    return (880, 600) if name == PERSONALISED_PANEL else _size_before_personalised(name)
+
+
+def placeholder(name):  # noqa: F811 - the personalised panel first
+    if name != PERSONALISED_PANEL:
+        return _placeholder_before_personalised(name)
+    w, h = size_for(name)
+    p = plain(w, h, (246, 240, 226, 255))
+    p.blit(plain(w, int(0.24 * h), (34, 74, 140, 255)), 0, 0)
+    return p
+# ---- end of the personalised pop-up's panel ----
+
+
 if __name__ == "__main__":
     main()
