@@ -234,3 +234,52 @@ TEST_F(MessagePopupLayerTest, TheBadgeFollowsTheStoreThroughDeleteAndReply) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opened by the lobby's messages button over the application's own chat store:
+// each row's reply and delete buttons lie wholly inside their row.
+TEST_F(MessagePopupLayerTest, TheLobbyButtonOpensRowsWhoseButtonsStayInsideThem) {
+  app_->setChatSqliteHelperForTesting(std::make_unique<ChatSqliteHelper>());  // as the launch makes it
+  runLobby();
+  ChatSqliteHelper* chat = app_->getChatSqliteHelper();
+  for (const char* line : {"Asha says: Join my table?", "Ravi says: Good game!"}) {
+    auto record = std::make_unique<Zuver_Ediriz::GameMessageStruct>();
+    record->sender = "friend@quandrelo.test";
+    record->text = line;
+    record->msgType = 1;
+    chat->pushIncomingMessageInList(std::move(record));
+  }
+  app_->updateIncomingMessageButton();
+  driver_->tick();
+  engine::Node* button = child(117);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  driver_->tap(button);
+  driver_->tick();
+  auto* popup = shown();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->numberOfCellsInTableView(popup->tableView()), 2);
+  for (int row = 0; row < 2; ++row) {
+    engine::Node* background = cell(row)->getChildByTag(MessagePopupLayer::kBackgroundTag);
+    ASSERT_NE(background, nullptr);
+    const engine::Rect inside(engine::Vec2::ZERO, background->getContentSize());
+    for (int which : {0, 1}) {
+      engine::Node* item = rowItem(row, which);
+      ASSERT_NE(item, nullptr) << row << " " << which;
+      const engine::Rect box = item->getBoundingBox();  // its menu sits at the row's origin
+      EXPECT_GE(box.getMinX(), inside.getMinX()) << row << " " << which;
+      EXPECT_LE(box.getMaxX(), inside.getMaxX() + 0.5f) << row << " " << which;
+      EXPECT_GE(box.getMinY(), inside.getMinY()) << row << " " << which;
+      EXPECT_LE(box.getMaxY(), inside.getMaxY()) << row << " " << which;
+    }
+  }
+  screenshot("common", "incoming_messages_from_lobby");
+  driver_->tap(rowItem(0, 1));
+  ASSERT_EQ(shown(), popup);
+  EXPECT_EQ(chat->getIncomingMessageListSize(), 1);
+  driver_->pressBack();
+  EXPECT_EQ(shown(), nullptr);
+}
+
+}  // namespace

@@ -297,9 +297,19 @@ TEST_F(PopUpDialogTest, PersonalisedPopupClosesOnProceedOnly) {
   engine::Node* picture = dialog->getChildren().front()->getChildByTag(PopUpDialog::kPanelTag);
   ASSERT_NE(picture, nullptr);
   engine::Node* proceed = nullptr;
+  int texts = 0;
   for (engine::Node* node : picture->getChildren()) {
     if (node->getDescription() == "Menu") proceed = node->getChildren().front();
+    // The title (scaled up) and the body are written inside the panel.
+    if (auto* label = dynamic_cast<engine::Label*>(node)) {
+      ++texts;
+      const engine::Rect box = label->getBoundingBox();
+      EXPECT_GE(box.getMinX(), 0) << label->getString();
+      EXPECT_LE(box.getMaxX(), picture->getContentSize().width) << label->getString();
+      EXPECT_LE(box.getMaxY(), picture->getContentSize().height) << label->getString();
+    }
   }
+  EXPECT_EQ(texts, 2);
   ASSERT_NE(proceed, nullptr);
   driver_->tap(proceed);
   EXPECT_EQ(popup(6000), nullptr);
