@@ -911,6 +911,25 @@ def colour_for(name):  # noqa: F811 - the update page's colours first
 # ---- end of the compulsory update's page, the About page's version row, the loading box and the spinner ----
 
 
+# ---- The inbox ----
+# The inbox row draws its delete cross at one and a half times its picture: drawn at 32, it is as large as
+# the reply bubble (96 at half size) and keeps inside the row, whose height is the avatar's half plus 20.
+INBOX_SIZES = {"messagecross.png": (32, 32)}
+# The reply bubble stands alone on the cream row: a blue one, that reads as a button there.
+INBOX_COLOURS = {"message_reply.png": (46, 110, 190, 255)}
+_size_before_inbox = size_for
+_colour_before_inbox = colour_for
+
+
+def size_for(name):  # noqa: F811 - the inbox's sizes first
+    return INBOX_SIZES.get(name) or _size_before_inbox(name)
+
+
+def colour_for(name):  # noqa: F811 - the inbox's colours first
+    return INBOX_COLOURS.get(name) or _colour_before_inbox(name)
+# ---- end of the inbox ----
+
+
 # ---- What the pictures show ----
 # Every picture is drawn for a player: plain pictures (backgrounds, frames, bars and the buttons a screen
 # labels itself) are a colour of their area's palette with a light gradient, a border and rounded
@@ -1052,7 +1071,8 @@ ICONS = {
     "TableSelection/usercounter.png": ("person", "none"), "TableSelection/usercounter 2.png": ("person", "none"),
     "Right-arrow.png": ("arrow_right", "none"),
     "Right-arrow-scale.png": ("arrow_right", "none"), "right_arrow_card.png": ("arrow_right", "none"),
-    "point_arrow.png": ("arrow_right", "none"),
+    # The inbox hangs below its button: its pointer points up at it.
+    "point_arrow.png": ("arrow_up", "none"),
     # The lobby's portrait scroll arrows: the down arrow as drawn, the up arrow turned half round.
     "arrow2.png": ("arrow_down", "none"),
     "TableSelection/arrow.png": ("arrow_right", "none"), "movegroup_right.png": ("arrow_right", "disc"),
@@ -1689,6 +1709,28 @@ def placeholder(name):  # noqa: F811 - the prompts and the win panel first
         return win_panel(w, h, (34, 58, 112, 255))
     return _placeholder_before_prompts(name)
 # ---- end of the login fields' prompts ----
+
+
+# ---- The personalised pop-up's panel ----
+# Drawn at half size: a cream page under a dark blue band at the top, where its white title is written at
+# 0.88 of its height; wide enough for that title at one and a half times the largest font.
+PERSONALISED_PANEL = "Pop-up.png"
+_size_before_personalised = size_for
+_placeholder_before_personalised = placeholder
+
+
+def size_for(name):  # noqa: F811 - the personalised panel's size first
+    return (880, 600) if name == PERSONALISED_PANEL else _size_before_personalised(name)
+
+
+def placeholder(name):  # noqa: F811 - the personalised panel first
+    if name != PERSONALISED_PANEL:
+        return _placeholder_before_personalised(name)
+    w, h = size_for(name)
+    p = plain(w, h, (246, 240, 226, 255))
+    p.blit(plain(w, int(0.24 * h), (34, 74, 140, 255)), 0, 0)
+    return p
+# ---- end of the personalised pop-up's panel ----
 
 
 if __name__ == "__main__":
