@@ -1,0 +1,76 @@
+#pragma once
+// The table roads after the join: RoundsFixture with the pool join of the
+// lobby played through its screens (the pool button, JOIN NOW, the
+// confirmation's Confirm), a push set off by the test itself (roundsmeera
+// sends a request in a "test:iq:" namespace the scenario sends pushes
+// after, so nothing waits on a real delay), and the texts the running scene
+// shows. A scenario for these tests answers the pool join as pool.json does
+// (levels of "pool101" at level 3, the table's pushes after
+// "rummy:iq:joinpool").
+//
+// Main thread of the test program.
+
+#include <string>
+
+#include "RoundsFixture.h"
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/CreatePoolTable.h"
+#include "engine/core/Director.h"
+#include "engine/gfx/Label.h"
+#include "engine/ui/ScrollView.h"
+
+namespace rounds_e2e {
+
+class TableRoadsFixture : public RoundsFixture {
+ protected:
+  // From the lobby to the pool table the scenario seats me at: the lobby's
+  // pool button (its second), JOIN NOW and Confirm; true once the table's
+  // snapshot is shown and every queued table event is played.
+  bool joinPoolTable() {
+    if (!playUntil([&] { return app()->getPoolLevelMap() != nullptr; })) return false;
+    engine::ui::ScrollView* buttons = pushedButtons(2);
+    if (!buttons || !tap(buttons->getChildren()[1])) return false;
+    auto* picker = dynamic_cast<CreatePoolTable*>(lobbyChild(CreatePoolTable::kTag));
+    if (!picker || !tap(picker->getChildByTag(CreatePoolTable::kJoinTag))) return false;
+    engine::Node* confirmation = nullptr;
+    if (!playUntil([&] { return (confirmation = lobbyChild(CreatePoolTable::kConfirmationTag)) != nullptr; })) {
+      return false;
+    }
+    if (!tap(positiveButton(confirmation))) return false;
+    return requestSeen("rummy:iq:joinpool") && tablePlayed();
+  }
+  engine::Node* positiveButton(engine::Node* dialog) {
+    return dialog ? driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), dialog)
+                  : nullptr;
+  }
+
+  // roundsmeera (logged in on first use) asks the game service in `ns`, so
+  // the scenario's pushes after that namespace go out now.
+  void trigger(const std::string& ns) {
+    if (other_.state() != buzz::XmppEngine::STATE_OPEN) {
+      ASSERT_NO_FATAL_FAILURE(otherLogsIn());
+    }
+    ++triggers_;
+    ASSERT_EQ(other_.client()->SendRaw("<iq type='get' id='trigger" + std::to_string(triggers_) + "' to='" +
+                                       env().service_domain + "'><query xmlns='" + ns + "'/></iq>"),
+              buzz::XMPP_RETURN_OK);
+  }
+
+  // A label of the running scene whose text holds `part` (visible along its
+  // whole parent chain), or null.
+  static engine::Label* shownLabel(const std::string& part) {
+    engine::Node* root = engine::Director::getInstance()->getRunningScene();
+    return dynamic_cast<engine::Label*>(e2e_client::findNode(root, [&](engine::Node* node) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      if (!label || label->getString().find(part) == std::string::npos) return false;
+      for (engine::Node* up = label; up; up = up->getParent()) {
+        if (!up->isVisible()) return false;
+      }
+      return true;
+    }));
+  }
+
+  int triggers_ = 0;
+};
+
+}  // namespace rounds_e2e
