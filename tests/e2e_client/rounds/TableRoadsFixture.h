@@ -56,13 +56,14 @@ class TableRoadsFixture : public RoundsFixture {
               buzz::XMPP_RETURN_OK);
   }
 
-  // A label of the running scene whose text holds `part` (visible along its
-  // whole parent chain), or null.
-  static engine::Label* shownLabel(const std::string& part) {
+  // A label of the running scene whose text holds `part` (is exactly `part`
+  // when `whole`), visible along its whole parent chain; or null.
+  static engine::Label* shownLabel(const std::string& part, bool whole = false) {
     engine::Node* root = engine::Director::getInstance()->getRunningScene();
     return dynamic_cast<engine::Label*>(e2e_client::findNode(root, [&](engine::Node* node) {
       auto* label = dynamic_cast<engine::Label*>(node);
       if (!label || label->getString().find(part) == std::string::npos) return false;
+      if (whole && label->getString() != part) return false;
       for (engine::Node* up = label; up; up = up->getParent()) {
         if (!up->isVisible()) return false;
       }
