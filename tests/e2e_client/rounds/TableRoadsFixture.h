@@ -1,7 +1,6 @@
 #pragma once
-// The table roads after the join: RoundsFixture with the pool join of the
-// lobby played through its screens (the pool button, JOIN NOW, the
-// confirmation's Confirm), a push set off by the test itself (roundsmeera
+// The table roads after the join: RoundsFixture with the pool join and the
+// points join of the lobby played through its screens, a push set off by the test itself (roundsmeera
 // sends a request in a "test:iq:" namespace the scenario sends pushes
 // after, so nothing waits on a real delay), and the texts the running scene
 // shows. A scenario for these tests answers the pool join as pool.json does
@@ -15,6 +14,8 @@
 #include "RoundsFixture.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/CreatePoolTable.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -38,6 +39,28 @@ class TableRoadsFixture : public RoundsFixture {
     }
     if (!tap(positiveButton(confirmation))) return false;
     return requestSeen("rummy:iq:joinpool") && tablePlayed();
+  }
+  // From the lobby to the 13-card points table the scenario seats me at:
+  // the lobby's first button, the chooser's first stake and the
+  // confirmation's Confirm (the scenario answers as twentyone.json does, with
+  // a 13-card level of "rummy:iq:broadcast:rummypublictables").
+  bool joinPointsTable() {
+    engine::ui::ScrollView* buttons = nullptr;
+    if (!playUntil([&] {
+          buttons = dynamic_cast<engine::ui::ScrollView*>(lobbyChild(MainScene::kGameScrollViewTag));
+          return buttons && !buttons->getChildren().empty() && app()->getRealMoneyRummyPointsTableInfoStruct();
+        })) {
+      return false;
+    }
+    if (!tap(buttons->getChildren().front())) return false;
+    auto* chooser = dynamic_cast<TableSelectionLayer*>(lobbyChild(TableSelectionLayer::kTag));
+    if (!chooser || !tap(driver_.findByName("0", chooser))) return false;
+    engine::Node* confirmation = nullptr;
+    if (!playUntil([&] { return (confirmation = lobbyChild(TableSelectionLayer::kConfirmationTag)) != nullptr; })) {
+      return false;
+    }
+    if (!tap(positiveButton(confirmation))) return false;
+    return requestSeen("rummy:iq:jointable") && tablePlayed();
   }
   engine::Node* positiveButton(engine::Node* dialog) {
     return dialog ? driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), dialog)
