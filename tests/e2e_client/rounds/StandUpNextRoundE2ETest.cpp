@@ -70,8 +70,8 @@ TEST_F(StandUpNextRoundE2ETest, TheChoiceIsSentShownTickedAndHonouredAtTheRounds
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(itemText(item), "\u221a Stand-up next round");
   screenshot("standup_ticked");
-  ASSERT_TRUE(tap(table()->getChildByTag(GamePlayLayer::kBackButtonTag)->getChildren().front()));
-  playFor(1.0);
+  ASSERT_TRUE(tap(e2e_client::findNode(backMenu(), [](engine::Node* n) { return n->getTag() == BackMenuLayer::kCloseTag; })));
+  ASSERT_TRUE(playUntil([&] { return !backMenu() || !backMenu()->isVisible(); }));
 
   // The round is over: the server honours the choice, and I watch.
   ASSERT_NO_FATAL_FAILURE(trigger("test:iq:nextround"));
