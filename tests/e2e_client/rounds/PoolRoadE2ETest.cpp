@@ -3,8 +3,10 @@
 // seat) and the second deal follow, and the seats show the new pool points;
 // the in-table menu's Drop and the confirmation's Confirm send the drop, my
 // hand goes and the server's drop puts me out of the round with its points;
-// then the server splits the pool and its money push shows the split
-// scorecard with both players' shares; its Exit closes it.
+// then the server splits the pool and ends my seat there (the lobby comes
+// up, with no pop-up), and its money push shows the split scorecard over
+// the lobby with both players' shares; its Play Again opens the pool-table
+// picker of the pool type I played.
 
 #include "TableRoadsFixture.h"
 
@@ -14,6 +16,7 @@
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/RummyTableSprite.h"
+#include "Classes/ui/lobby/MainScene.h"
 
 namespace rounds_e2e {
 namespace {
@@ -76,18 +79,23 @@ TEST_F(PoolRoadE2ETest, TheSecondRoundADropAndTheSplitScorecard) {
   playFor(1.0);
   screenshot("pool_road_dropped");
 
-  // The split: the scorecard over the table after the money push.
+  // The split: the pool ends for me, and the scorecard comes over the lobby after the money push.
   ASSERT_NO_FATAL_FAILURE(trigger("test:iq:poolsplit"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<MainScene*>(app()->getSceneLayer()) != nullptr; }));
   ASSERT_TRUE(playUntil([&] { return scorecard() != nullptr; }));
+  EXPECT_EQ(app()->getRummyGame(), nullptr);
   playFor(1.0);
   EXPECT_NE(shownLabel("AUTO SPLIT SCORECARD"), nullptr);
   EXPECT_NE(shownLabel("roundsmeera"), nullptr);
+  EXPECT_NE(shownLabel("You Just got SPLIT!"), nullptr);
   screenshot("pool_road_split_scorecard");
-  engine::Node* exitMenu = scorecard()->getChildByTag(AutoSplitWinnerLayer::kExitTag);
-  ASSERT_TRUE(exitMenu && !exitMenu->getChildren().empty());
-  engine::Node* exit = exitMenu->getChildren().front();
-  ASSERT_TRUE(tap(exit));
+  engine::Node* again = scorecard()->getChildByTag(AutoSplitWinnerLayer::kPlayAgainTag);
+  ASSERT_TRUE(again && !again->getChildren().empty());
+  ASSERT_TRUE(tap(again->getChildren().front()));
   ASSERT_TRUE(playUntil([&] { return scorecard() == nullptr; }));
+  ASSERT_TRUE(playUntil([&] { return lobbyChild(CreatePoolTable::kTag) != nullptr; }));
+  playFor(0.5);
+  screenshot("pool_road_play_again");
 }
 
 }  // namespace
