@@ -79,6 +79,18 @@ class TableRoadsFixture : public RoundsFixture {
               buzz::XMPP_RETURN_OK);
   }
 
+  // True once the game service has had a stanza from roundsmeera (her
+  // presence after otherLogsIn), so that what it passes on to her reaches her.
+  bool otherKnownToService() {
+    const std::string from = address(kOther) + "/";
+    return playUntil([&] {
+      for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
+        if (line.dir == "in" && line.from.rfind(from, 0) == 0) return true;
+      }
+      return false;
+    });
+  }
+
   // A label of the running scene whose text holds `part` (is exactly `part`
   // when `whole`), visible along its whole parent chain; or null.
   static engine::Label* shownLabel(const std::string& part, bool whole = false) {

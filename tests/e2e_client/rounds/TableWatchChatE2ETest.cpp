@@ -88,12 +88,13 @@ TEST_F(TableWatchChatE2ETest, AWatchersViewOfAPoolTable) {
 
 TEST_F(TableWatchChatE2ETest, MyLineOnTheRightAndAnotherPlayersOnTheLeft) {
   begin("tablechat.json");
+  ASSERT_NO_FATAL_FAILURE(otherLogsIn());
+  (new LineWatcher(other_.client(), &otherLines_))->Start();  // the client's runner owns it
+  ASSERT_TRUE(otherKnownToService());
   ASSERT_TRUE(joinPoolTable());
   ASSERT_EQ(app()->getRummyGame()->getTableId(), kChatTable);
 
   // My line: typed, sent through the table, shown on the right.
-  ASSERT_NO_FATAL_FAILURE(otherLogsIn());
-  (new LineWatcher(other_.client(), &otherLines_))->Start();  // the client's runner owns it
   engine::Node* chatButton = table()->getChildByTag(GamePlayLayer::kChatButtonTag);
   ASSERT_NE(chatButton, nullptr);
   ASSERT_FALSE(chatButton->getChildren().empty());
