@@ -58,15 +58,15 @@ TEST_F(PoolRoadE2ETest, TheSecondRoundADropAndTheSplitScorecard) {
   engine::Node* back = table()->getChildByTag(GamePlayLayer::kBackButtonTag);
   ASSERT_TRUE(back && !back->getChildren().empty());
   ASSERT_TRUE(tap(back->getChildren().front()));
-  engine::Node* drop = nullptr;
-  ASSERT_TRUE(playUntil([&] {
-    drop = backMenu() ? e2e_client::findNode(backMenu(), [](engine::Node* n) { return n->getTag() == BackMenuLayer::kDropTag; })
+  // Looked up afresh each time: the table may build its menu again.
+  auto drop = [&]() -> engine::Node* {
+    return backMenu() ? e2e_client::findNode(backMenu(), [](engine::Node* n) { return n->getTag() == BackMenuLayer::kDropTag; })
                       : nullptr;
-    return drop != nullptr;
-  }));
+  };
+  ASSERT_TRUE(playUntil([&] { return drop() != nullptr; }));
   playFor(1.0);
   screenshot("pool_road_menu");
-  ASSERT_TRUE(tap(drop));
+  ASSERT_TRUE(tap(drop()));
   engine::Node* question = nullptr;
   ASSERT_TRUE(playUntil([&] { return (question = lobbyChild(BackMenuLayer::kConfirmationTag)) != nullptr; }));
   EXPECT_NE(shownLabel("Are you sure you want to drop?"), nullptr);

@@ -55,16 +55,16 @@ TEST_F(PrivateTableE2ETest, MadeFromTheLobbyThenLeftForTheLobby) {
   engine::Node* back = table()->getChildByTag(GamePlayLayer::kBackButtonTag);
   ASSERT_TRUE(back && !back->getChildren().empty());
   ASSERT_TRUE(tap(back->getChildren().front()));
-  engine::Node* exit = nullptr;
-  ASSERT_TRUE(playUntil([&] {
+  // The menu's Exit Game, looked up afresh each time (the table may build its menu again).
+  auto exitItem = [&]() -> engine::Node* {
     engine::Node* menu = table()->getChildByTag(GamePlayLayer::kBackMenuTag);
-    exit = menu ? e2e_client::findNode(menu, [](engine::Node* n) { return n->getTag() == BackMenuLayer::kExitTag; })
+    return menu ? e2e_client::findNode(menu, [](engine::Node* n) { return n->getTag() == BackMenuLayer::kExitTag; })
                 : nullptr;
-    return exit != nullptr;
-  }));
+  };
+  ASSERT_TRUE(playUntil([&] { return exitItem() != nullptr; }));
   playFor(1.0);
   screenshot("private_menu");
-  ASSERT_TRUE(tap(exit));
+  ASSERT_TRUE(tap(exitItem()));
   ASSERT_TRUE(requestSeen("rummy:iq:leaveconfirm", &sent));
   EXPECT_NE(sent.find(std::string("to=\"") + kTable), std::string::npos) << sent;
   ASSERT_TRUE(requestSeen("rummy:iq:leavetable", &sent));

@@ -26,14 +26,13 @@ class StandUpNextRoundE2ETest : public TableRoadsFixture {
   engine::Node* openBackMenuItem(int tag) {
     engine::Node* back = table()->getChildByTag(GamePlayLayer::kBackButtonTag);
     if (!back || back->getChildren().empty() || !tap(back->getChildren().front())) return nullptr;
-    engine::Node* item = nullptr;
-    playUntil([&] {
-      item = backMenu() ? e2e_client::findNode(backMenu(), [tag](engine::Node* n) { return n->getTag() == tag; })
+    auto item = [&]() -> engine::Node* {
+      return backMenu() ? e2e_client::findNode(backMenu(), [tag](engine::Node* n) { return n->getTag() == tag; })
                         : nullptr;
-      return item != nullptr;
-    });
+    };
+    if (!playUntil([&] { return item() != nullptr; })) return nullptr;
     playFor(1.0);  // the menu slides in
-    return item;
+    return item();  // looked up again: the table may have built its menu again meanwhile
   }
   std::string itemText(engine::Node* item) const {
     auto* label = e2e_client::findFirst<engine::Label>(item);
