@@ -55,18 +55,11 @@ TEST_F(PoolRoadE2ETest, TheSecondRoundADropAndTheSplitScorecard) {
   screenshot("pool_road_second_round");
 
   // Drop from the in-table menu.
-  engine::Node* back = table()->getChildByTag(GamePlayLayer::kBackButtonTag);
-  ASSERT_TRUE(back && !back->getChildren().empty());
-  ASSERT_TRUE(tap(back->getChildren().front()));
-  // Looked up afresh each time: the table may build its menu again.
-  auto drop = [&]() -> engine::Node* {
-    return backMenu() ? e2e_client::findNode(backMenu(), [](engine::Node* n) { return n->getTag() == BackMenuLayer::kDropTag; })
-                      : nullptr;
-  };
-  ASSERT_TRUE(playUntil([&] { return drop() != nullptr; }));
-  playFor(1.0);
+  ASSERT_TRUE(tapBackButton());
+  engine::Node* drop = settledBackMenuItem(BackMenuLayer::kDropTag);
+  ASSERT_NE(drop, nullptr);
   screenshot("pool_road_menu");
-  ASSERT_TRUE(tap(drop()));
+  ASSERT_TRUE(tap(drop));
   engine::Node* question = nullptr;
   ASSERT_TRUE(playUntil([&] { return (question = lobbyChild(BackMenuLayer::kConfirmationTag)) != nullptr; }));
   EXPECT_NE(shownLabel("Are you sure you want to drop?"), nullptr);

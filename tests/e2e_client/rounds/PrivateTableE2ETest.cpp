@@ -52,19 +52,11 @@ TEST_F(PrivateTableE2ETest, MadeFromTheLobbyThenLeftForTheLobby) {
   screenshot("private_table_made");
 
   // Back: the table is left and the lobby comes back.
-  engine::Node* back = table()->getChildByTag(GamePlayLayer::kBackButtonTag);
-  ASSERT_TRUE(back && !back->getChildren().empty());
-  ASSERT_TRUE(tap(back->getChildren().front()));
-  // The menu's Exit Game, looked up afresh each time (the table may build its menu again).
-  auto exitItem = [&]() -> engine::Node* {
-    engine::Node* menu = table()->getChildByTag(GamePlayLayer::kBackMenuTag);
-    return menu ? e2e_client::findNode(menu, [](engine::Node* n) { return n->getTag() == BackMenuLayer::kExitTag; })
-                : nullptr;
-  };
-  ASSERT_TRUE(playUntil([&] { return exitItem() != nullptr; }));
-  playFor(1.0);
+  ASSERT_TRUE(tapBackButton());
+  engine::Node* exit = settledBackMenuItem(BackMenuLayer::kExitTag);
+  ASSERT_NE(exit, nullptr) << driver_.printTree(table()->getChildByTag(GamePlayLayer::kBackMenuTag));
   screenshot("private_menu");
-  ASSERT_TRUE(tap(exitItem()));
+  ASSERT_TRUE(tap(exit));
   ASSERT_TRUE(requestSeen("rummy:iq:leaveconfirm", &sent));
   EXPECT_NE(sent.find(std::string("to=\"") + kTable), std::string::npos) << sent;
   ASSERT_TRUE(requestSeen("rummy:iq:leavetable", &sent));

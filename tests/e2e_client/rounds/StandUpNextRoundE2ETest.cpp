@@ -22,18 +22,8 @@ class StandUpNextRoundE2ETest : public TableRoadsFixture {
   BackMenuLayer* backMenu() const {
     return dynamic_cast<BackMenuLayer*>(table()->getChildByTag(GamePlayLayer::kBackMenuTag));
   }
-  // The back button's tap; the menu's item of that tag once it is shown.
-  engine::Node* openBackMenuItem(int tag) {
-    engine::Node* back = table()->getChildByTag(GamePlayLayer::kBackButtonTag);
-    if (!back || back->getChildren().empty() || !tap(back->getChildren().front())) return nullptr;
-    auto item = [&]() -> engine::Node* {
-      return backMenu() ? e2e_client::findNode(backMenu(), [tag](engine::Node* n) { return n->getTag() == tag; })
-                        : nullptr;
-    };
-    if (!playUntil([&] { return item() != nullptr; })) return nullptr;
-    playFor(1.0);  // the menu slides in
-    return item();  // looked up again: the table may have built its menu again meanwhile
-  }
+  // The back button's tap; the menu's item of that tag once it has come to rest.
+  engine::Node* openBackMenuItem(int tag) { return tapBackButton() ? settledBackMenuItem(tag) : nullptr; }
   std::string itemText(engine::Node* item) const {
     auto* label = e2e_client::findFirst<engine::Label>(item);
     return label ? label->getString() : std::string();
@@ -69,7 +59,7 @@ TEST_F(StandUpNextRoundE2ETest, TheChoiceIsSentShownTickedAndHonouredAtTheRounds
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(itemText(item), "\u221a Stand-up next round");
   screenshot("standup_ticked");
-  ASSERT_TRUE(tap(e2e_client::findNode(backMenu(), [](engine::Node* n) { return n->getTag() == BackMenuLayer::kCloseTag; })));
+  ASSERT_TRUE(tap(settledBackMenuItem(BackMenuLayer::kCloseTag)));
   ASSERT_TRUE(playUntil([&] { return !backMenu() || !backMenu()->isVisible(); }));
 
   // The round is over: the server honours the choice, and I watch.

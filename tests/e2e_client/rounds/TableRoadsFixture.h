@@ -79,6 +79,33 @@ class TableRoadsFixture : public RoundsFixture {
               buzz::XMPP_RETURN_OK);
   }
 
+  // The in-table menu's item of that tag once the menu is open and the item
+  // has come to rest on the screen (the items slide in), or null. Look it up
+  // again after any further frames: the table may build its menu again.
+  engine::Node* settledBackMenuItem(int tag) {
+    auto item = [&]() -> engine::Node* {
+      engine::Node* menu = table() ? table()->getChildByTag(GamePlayLayer::kBackMenuTag) : nullptr;
+      return menu && menu->isVisible()
+                 ? e2e_client::findNode(menu, [tag](engine::Node* n) { return n->getTag() == tag; })
+                 : nullptr;
+    };
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    if (!playUntil([&] {
+          engine::Node* found = item();
+          if (!found || found->getNumberOfRunningActions() > 0) return false;
+          const float x = e2e_client::centreOf(found).x;
+          return x > 0 && x < width;
+        })) {
+      return nullptr;
+    }
+    return item();
+  }
+  // Taps the table's back button (which opens the in-table menu).
+  bool tapBackButton() {
+    engine::Node* back = table() ? table()->getChildByTag(GamePlayLayer::kBackButtonTag) : nullptr;
+    return back && !back->getChildren().empty() && tap(back->getChildren().front());
+  }
+
   // True once the game service has had a stanza from roundsmeera (her
   // presence after otherLogsIn), so that what it passes on to her reaches her.
   bool otherKnownToService() {
