@@ -2318,6 +2318,10 @@ class RummyApplication : private engine::Application,
   // Registers the one-shot "ShowMainScene" listener (fixed priority 1); the
   // follow-up runs once, while this object lives, and every listener of the event goes.
   void listenOnceForShowMainScene(std::function<void()> followUp);
+  // The message pop-up of a "ShowMainScene" follow-up, shown on the next frame:
+  // the lobby raises the event before the rest of its entry, whose session
+  // step clears open pop-ups, so a pop-up shown at once would be gone unseen.
+  void showPopupOnceLobbyEntered(const std::string& title, const std::string& text, int tag);
   appcore::ResumeFacts gatherResumeFacts();
   bool resumeSession(const appcore::ResumeActions& actions, bool networkAvailable);
   bool resumeScreen(const appcore::ResumeActions& actions);

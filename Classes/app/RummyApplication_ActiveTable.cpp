@@ -178,7 +178,7 @@ void RummyApplication::OnJoinActiveTableError(const std::string&, const std::str
   // The popup waits for the lobby, so that it is not lost with the table scene.
   listenOnceForShowMainScene([this, error] {
     m_tableController.reset();
-    if (m_screens) m_screens->createAndShowPopUpDialog(appcore::kPopupTitle, error, appcore::kMessagePopupTag);
+    showPopupOnceLobbyEntered(appcore::kPopupTitle, error, appcore::kMessagePopupTag);
     runPendingDeepLink();
   });
   StartMainScene();

@@ -12,6 +12,7 @@
 #include "RummyViewController.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/GameHelper.h"
 #include "velmo/Log.h"
@@ -36,6 +37,13 @@ void RummyApplication::listenOnceForShowMainScene(std::function<void()> followUp
                                            appcore::kShowMainSceneEvent);
                                        if (!alive.expired()) followUp();
                                      });
+}
+
+void RummyApplication::showPopupOnceLobbyEntered(const std::string& title, const std::string& text, int tag) {
+  std::weak_ptr<bool> alive = m_contentAlive;
+  engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([this, alive, title, text, tag] {
+    if (!alive.expired() && m_screens) m_screens->createAndShowPopUpDialog(title, text, tag);
+  });
 }
 
 void RummyApplication::showStartingScene() {

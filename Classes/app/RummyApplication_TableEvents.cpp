@@ -363,7 +363,7 @@ void RummyApplication::onTableNotificationReceived(Zuver_Ediriz::TableNotificati
 
 void RummyApplication::showTableRemovedNotice(const std::string& text) {
   if (!m_inBackground) m_tableController.reset();
-  if (!text.empty() && m_screens) m_screens->createAndShowPopUpDialog("Quandrelo", text + " ", table_area::kMessagePopupTag);
+  if (!text.empty()) showPopupOnceLobbyEntered("Quandrelo", text + " ", table_area::kMessagePopupTag);
 }
 
 // ---- Handlers that queue nothing ----

@@ -10,6 +10,14 @@
 #include "RummyGame.h"
 #include "xmpp/records/XmppAddress.h"
 
+namespace {
+
+// The chat window's layout kinds of a line (GameMessageStruct::msgReceivedType).
+constexpr int kOwnLineKind = 3;
+constexpr int kReceivedLineKind = 4;
+
+}  // namespace
+
 void RummyGame::handleMessageReceived(const CPPMessageReceived* message) {
   if (!message) return;
   const std::string sender = XmppAddress::bare(message->from);
@@ -44,6 +52,11 @@ void RummyGame::handleMessageReceived(const CPPMessageReceived* message) {
   }
   line->text = message->message;
   line->message_type = Zuver_Ediriz::GameMessageStruct::kTableChat;
+  // Another player's line is laid out as received (the chat window's left
+  // side); the table's echo of my own line keeps the side of my lines.
+  const RummyPlayerWithCards* me = myPlayer();
+  const bool mine = me && (player == me || (sender == m_tableId && !senderId.empty() && getPlayerForFbId(senderId) == me));
+  line->msgReceivedType = mine ? kOwnLineKind : kReceivedLineKind;
   if (controller()) controller()->showChatBubble(line.get());
   line->text = name + " says : " + message->message;
   addMessageToTableChatVector(std::move(line));

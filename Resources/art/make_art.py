@@ -1733,5 +1733,25 @@ def placeholder(name):  # noqa: F811 - the personalised panel first
 # ---- end of the personalised pop-up's panel ----
 
 
+# ---- The pool split scorecard's name strip ----
+# The scorecard writes the player's name in black over the strip's upper half
+# and the split amount in white over its lower half: a light band over a dark one.
+def split_strip(w, h):
+    p = plain(w, h, (238, 226, 186, 255))
+    p.blit(plain(w, h - h // 2, (78, 50, 22, 255)), 0, h // 2)
+    return p
+
+
+_placeholder_before_split_strip = placeholder
+
+
+def placeholder(name):  # noqa: F811 - the split scorecard's strip first
+    if name == "auto_profile_text_bg.png":
+        w, h = size_for(name)
+        return split_strip(w, h)
+    return _placeholder_before_split_strip(name)
+# ---- end of the pool split scorecard's name strip ----
+
+
 if __name__ == "__main__":
     main()

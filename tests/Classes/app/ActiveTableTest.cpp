@@ -165,6 +165,9 @@ TEST_F(ActiveTableTest, ARefusedRejoinShowsItsTextOnceTheLobbyIsUp) {
       EXPECT_NE(app_->getTableController(), nullptr);
       lobbyEntered();
       EXPECT_EQ(app_->getTableController(), nullptr);
+      // On the next frame, after the rest of the lobby's entry (which clears open pop-ups).
+      EXPECT_EQ(logOf("popup"), Log{});
+      driver_->tick();
       EXPECT_EQ(logOf("popup"), Log{"popup Quandrelo|Table closed|3211"});
     } else {
       EXPECT_EQ(logOf("lobby"), Log{});

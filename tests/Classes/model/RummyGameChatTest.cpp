@@ -22,18 +22,22 @@ std::unique_ptr<CPPMessageReceived> message(const std::string& from, const std::
 TEST_F(RummyGameChatTest, ChatLinesBySender) {
   CJabber::getInstance()->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Zoe", "", "zoe@rummy.test", ""));
   openDefault();
+  // kind: how the chat window lays the line out (4 another player's, on the
+  // left; 3 my own, on the right).
   struct Row {
     std::string from;
     bool line;
     std::string text;
     std::string senderName;
+    int kind;
   };
   const Row rows[] = {
-      {"bob_42@rummy.test/Rummy", true, "bob_42 says : hi", "bob_42"},      // a seated player
-      {"stranger@rummy.test/Rummy", false, "", ""},                        // not at the table
-      {std::string(kTable) + "/42", true, "bob_42 says : hi", "bob_42"},   // relayed, found by account id
-      {std::string(kTable) + "/zoe", true, "Zoe says : hi", "Zoe"},        // relayed, found in the contacts
-      {std::string(kTable) + "/nobody", true, "Player says : hi", ""},     // relayed, unknown
+      {"bob_42@rummy.test/Rummy", true, "bob_42 says : hi", "bob_42", 4},     // a seated player
+      {"stranger@rummy.test/Rummy", false, "", "", 0},                        // not at the table
+      {std::string(kTable) + "/42", true, "bob_42 says : hi", "bob_42", 4},   // relayed, found by account id
+      {std::string(kTable) + "/zoe", true, "Zoe says : hi", "Zoe", 4},        // relayed, found in the contacts
+      {std::string(kTable) + "/nobody", true, "Player says : hi", "", 4},     // relayed, unknown
+      {std::string(kTable) + "/me", true, "me says : hi", "me", 3},           // the table's echo of my line
   };
   std::size_t lines = 0;
   for (const Row& row : rows) {
@@ -49,6 +53,7 @@ TEST_F(RummyGameChatTest, ChatLinesBySender) {
     EXPECT_EQ(line.text, row.text) << row.from;
     EXPECT_EQ(line.sender_name, row.senderName) << row.from;
     EXPECT_EQ(line.message_type, 4);
+    EXPECT_EQ(line.msgReceivedType, row.kind) << row.from;
     EXPECT_EQ(app->lines("bubble").size(), 1u);
   }
 }

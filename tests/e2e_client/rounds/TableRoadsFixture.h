@@ -1,0 +1,139 @@
+#pragma once
+// The table roads after the join: RoundsFixture with the pool join and the
+// points join of the lobby played through its screens, a push set off by the test itself (roundsmeera
+// sends a request in a "test:iq:" namespace the scenario sends pushes
+// after, so nothing waits on a real delay), and the texts the running scene
+// shows. A scenario for these tests answers the pool join as pool.json does
+// (levels of "pool101" at level 3, the table's pushes after
+// "rummy:iq:joinpool").
+//
+// Main thread of the test program.
+
+#include <string>
+
+#include "RoundsFixture.h"
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/CreatePoolTable.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/TableSelectionLayer.h"
+#include "engine/core/Director.h"
+#include "engine/gfx/Label.h"
+#include "engine/ui/ScrollView.h"
+
+namespace rounds_e2e {
+
+class TableRoadsFixture : public RoundsFixture {
+ protected:
+  // From the lobby to the pool table the scenario seats me at: the lobby's
+  // pool button (its second), JOIN NOW and Confirm; true once the table's
+  // snapshot is shown and every queued table event is played.
+  bool joinPoolTable() {
+    if (!playUntil([&] { return app()->getPoolLevelMap() != nullptr; })) return false;
+    engine::ui::ScrollView* buttons = pushedButtons(2);
+    if (!buttons || !tap(buttons->getChildren()[1])) return false;
+    auto* picker = dynamic_cast<CreatePoolTable*>(lobbyChild(CreatePoolTable::kTag));
+    if (!picker || !tap(picker->getChildByTag(CreatePoolTable::kJoinTag))) return false;
+    engine::Node* confirmation = nullptr;
+    if (!playUntil([&] { return (confirmation = lobbyChild(CreatePoolTable::kConfirmationTag)) != nullptr; })) {
+      return false;
+    }
+    if (!tap(positiveButton(confirmation))) return false;
+    return requestSeen("rummy:iq:joinpool") && tablePlayed();
+  }
+  // From the lobby to the 13-card points table the scenario seats me at:
+  // the lobby's first button, the chooser's first stake and the
+  // confirmation's Confirm (the scenario answers as twentyone.json does, with
+  // a 13-card level of "rummy:iq:broadcast:rummypublictables").
+  bool joinPointsTable() {
+    engine::ui::ScrollView* buttons = nullptr;
+    if (!playUntil([&] {
+          buttons = dynamic_cast<engine::ui::ScrollView*>(lobbyChild(MainScene::kGameScrollViewTag));
+          return buttons && !buttons->getChildren().empty() && app()->getRealMoneyRummyPointsTableInfoStruct();
+        })) {
+      return false;
+    }
+    if (!tap(buttons->getChildren().front())) return false;
+    auto* chooser = dynamic_cast<TableSelectionLayer*>(lobbyChild(TableSelectionLayer::kTag));
+    if (!chooser || !tap(driver_.findByName("0", chooser))) return false;
+    engine::Node* confirmation = nullptr;
+    if (!playUntil([&] { return (confirmation = lobbyChild(TableSelectionLayer::kConfirmationTag)) != nullptr; })) {
+      return false;
+    }
+    if (!tap(positiveButton(confirmation))) return false;
+    return requestSeen("rummy:iq:jointable") && tablePlayed();
+  }
+  engine::Node* positiveButton(engine::Node* dialog) {
+    return dialog ? driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), dialog)
+                  : nullptr;
+  }
+
+  // roundsmeera (logged in on first use) asks the game service in `ns`, so
+  // the scenario's pushes after that namespace go out now.
+  void trigger(const std::string& ns) {
+    if (other_.state() != buzz::XmppEngine::STATE_OPEN) {
+      ASSERT_NO_FATAL_FAILURE(otherLogsIn());
+    }
+    ++triggers_;
+    ASSERT_EQ(other_.client()->SendRaw("<iq type='get' id='trigger" + std::to_string(triggers_) + "' to='" +
+                                       env().service_domain + "'><query xmlns='" + ns + "'/></iq>"),
+              buzz::XMPP_RETURN_OK);
+  }
+
+  // The in-table menu's item of that tag once the menu is open and the item
+  // has come to rest on the screen (the items slide in), or null. Look it up
+  // again after any further frames: the table may build its menu again.
+  engine::Node* settledBackMenuItem(int tag) {
+    auto item = [&]() -> engine::Node* {
+      engine::Node* menu = table() ? table()->getChildByTag(GamePlayLayer::kBackMenuTag) : nullptr;
+      return menu && menu->isVisible()
+                 ? e2e_client::findNode(menu, [tag](engine::Node* n) { return n->getTag() == tag; })
+                 : nullptr;
+    };
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    if (!playUntil([&] {
+          engine::Node* found = item();
+          if (!found || found->getNumberOfRunningActions() > 0) return false;
+          const float x = e2e_client::centreOf(found).x;
+          return x > 0 && x < width;
+        })) {
+      return nullptr;
+    }
+    return item();
+  }
+  // Taps the table's back button (which opens the in-table menu).
+  bool tapBackButton() {
+    engine::Node* back = table() ? table()->getChildByTag(GamePlayLayer::kBackButtonTag) : nullptr;
+    return back && !back->getChildren().empty() && tap(back->getChildren().front());
+  }
+
+  // True once the game service has had a stanza from roundsmeera (her
+  // presence after otherLogsIn), so that what it passes on to her reaches her.
+  bool otherKnownToService() {
+    const std::string from = address(kOther) + "/";
+    return playUntil([&] {
+      for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
+        if (line.dir == "in" && line.from.rfind(from, 0) == 0) return true;
+      }
+      return false;
+    });
+  }
+
+  // A label of the running scene whose text holds `part` (is exactly `part`
+  // when `whole`), visible along its whole parent chain; or null.
+  static engine::Label* shownLabel(const std::string& part, bool whole = false) {
+    engine::Node* root = engine::Director::getInstance()->getRunningScene();
+    return dynamic_cast<engine::Label*>(e2e_client::findNode(root, [&](engine::Node* node) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      if (!label || label->getString().find(part) == std::string::npos) return false;
+      if (whole && label->getString() != part) return false;
+      for (engine::Node* up = label; up; up = up->getParent()) {
+        if (!up->isVisible()) return false;
+      }
+      return true;
+    }));
+  }
+
+  int triggers_ = 0;
+};
+
+}  // namespace rounds_e2e
