@@ -188,12 +188,26 @@ class RoundsFixture : public ::testing::Test {
   }
   std::string address(const char* user) const { return std::string(user) + "@" + env().host; }
 
+  // roundsmeera (logged in on first use) asks the game service in `ns`, so
+  // the scenario's pushes after that namespace go out now: a push the test
+  // must see the state before is set off by the test, never by a delay.
+  void trigger(const std::string& ns) {
+    if (other_.state() != buzz::XmppEngine::STATE_OPEN) {
+      ASSERT_NO_FATAL_FAILURE(otherLogsIn());
+    }
+    ++triggers_;
+    ASSERT_EQ(other_.client()->SendRaw("<iq type='get' id='trigger" + std::to_string(triggers_) + "' to='" +
+                                       env().service_domain + "'><query xmlns='" + ns + "'/></iq>"),
+              buzz::XMPP_RETURN_OK);
+  }
+
   void screenshot(const std::string& name) { e2e_client::screenshot("rounds", name); }
 
   rummy_test::ServerSetup server_;
   e2e_client::ClientSession client_;
   rummy_test::LoginSession other_;
   engine::TestDriver driver_;
+  int triggers_ = 0;
 };
 
 }  // namespace rounds_e2e

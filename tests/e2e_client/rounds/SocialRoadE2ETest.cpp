@@ -1,5 +1,5 @@
 // The social road, only through the screens (social.json): roundsmeera's
-// invitation, fetched after the login, is accepted from the lobby's requests
+// invitation, sent once the login's contacts name her, is accepted from the lobby's requests
 // button and its list; the private table's snapshot opens the table; its chat
 // button opens the table's chat window, and a line typed there reaches
 // roundsmeera's client through the table; her seat's profile opens a private
@@ -18,6 +18,7 @@
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/ui/EditBox.h"
+#include "xmpp/session/CFriendStore.h"
 #include "engine/ui/MenuItem.h"
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/XmppTask.h"
@@ -74,7 +75,14 @@ TEST_F(SocialRoadE2ETest, AnInvitationAcceptedFromTheLobbyThenTableChatAndAPriva
   ASSERT_NO_FATAL_FAILURE(otherLogsIn());
   (new LineWatcher(other_.client(), &otherLines_))->Start();  // the client's runner owns it
 
-  // The fetched invitation lights the requests button; its list offers Accept.
+  // Once the contacts the login fetched name roundsmeera as a friend, her
+  // invitation comes (a request from a stranger is not listed); it lights
+  // the requests button, and its list offers Accept.
+  ASSERT_TRUE(playUntil([&] {
+    CFriendStore* friends = client_.session()->GetFriendStore();
+    return friends && friends->GetFriendByJabberId(address(kOther));
+  }));
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:invite"));
   engine::Node* requests = nullptr;
   ASSERT_TRUE(playUntil([&] {
     requests = lobbyChild(MainScene::kRequestsButtonTag);

@@ -1,8 +1,7 @@
 #pragma once
 // The table roads after the join: RoundsFixture with the pool join and the
-// points join of the lobby played through its screens, a push set off by the test itself (roundsmeera
-// sends a request in a "test:iq:" namespace the scenario sends pushes
-// after, so nothing waits on a real delay), and the texts the running scene
+// points join of the lobby played through its screens (pushes set off by the test itself with
+// RoundsFixture's trigger, so nothing waits on a real delay), and the texts the running scene
 // shows. A scenario for these tests answers the pool join as pool.json does
 // (levels of "pool101" at level 3, the table's pushes after
 // "rummy:iq:joinpool").
@@ -67,18 +66,6 @@ class TableRoadsFixture : public RoundsFixture {
                   : nullptr;
   }
 
-  // roundsmeera (logged in on first use) asks the game service in `ns`, so
-  // the scenario's pushes after that namespace go out now.
-  void trigger(const std::string& ns) {
-    if (other_.state() != buzz::XmppEngine::STATE_OPEN) {
-      ASSERT_NO_FATAL_FAILURE(otherLogsIn());
-    }
-    ++triggers_;
-    ASSERT_EQ(other_.client()->SendRaw("<iq type='get' id='trigger" + std::to_string(triggers_) + "' to='" +
-                                       env().service_domain + "'><query xmlns='" + ns + "'/></iq>"),
-              buzz::XMPP_RETURN_OK);
-  }
-
   // The in-table menu's item of that tag once the menu is open and the item
   // has come to rest on the screen (the items slide in), or null. Look it up
   // again after any further frames: the table may build its menu again.
@@ -132,8 +119,6 @@ class TableRoadsFixture : public RoundsFixture {
       return true;
     }));
   }
-
-  int triggers_ = 0;
 };
 
 }  // namespace rounds_e2e
