@@ -7,6 +7,7 @@
 // her answer.
 
 #include "RoundsFixture.h"
+#include "LineWatcher.h"
 
 #include <string>
 #include <vector>
@@ -29,24 +30,6 @@ namespace {
 
 constexpr char kPrivateTable[] = "privr@game.rummy.test";
 constexpr int kChatWindowTag = 2205;
-
-// The chat lines the other player's client receives: {from, body}.
-class LineWatcher : public buzz::XmppTask {
- public:
-  LineWatcher(buzz::XmppTaskParentInterface* parent, std::vector<std::pair<std::string, std::string>>* lines)
-      : XmppTask(parent, buzz::XmppEngine::HL_PEEK), lines_(lines) {}
-  bool HandleStanza(const buzz::XmlElement* stanza) override {
-    if (stanza->Name() != buzz::QN_MESSAGE) return false;
-    if (const buzz::XmlElement* body = stanza->FirstNamed(buzz::QN_BODY)) {
-      lines_->push_back({stanza->Attr(buzz::QN_FROM), body->BodyText()});
-    }
-    return false;
-  }
-  int ProcessStart() override { return STATE_BLOCKED; }
-
- private:
-  std::vector<std::pair<std::string, std::string>>* lines_;
-};
 
 class SocialRoadE2ETest : public RoundsFixture {
  protected:
