@@ -37,6 +37,7 @@
 #include "velmo/LuaHelper.h"
 #include "velmo/LuaManager.h"
 #include "velmo/WebManager.h"
+#include "tests/Classes/support/RunningSceneShot.h"
 
 namespace {
 
@@ -107,19 +108,7 @@ class LaunchScenarioTest : public velmo_host_test::HostFixture {
 
   // Draws the running scene into screenshots/launch/<name>.png; a blank picture fails.
   void screenshot(const std::string& name) {
-    engine::SoftwareRenderer renderer(960, 640);
-    ASSERT_TRUE(engine::renderRunningScene(renderer)) << name;
-    std::set<std::tuple<int, int, int>> colours;
-    for (int y = 0; y < 640 && colours.size() < 2; y += 7) {
-      for (int x = 0; x < 960 && colours.size() < 2; x += 7) {
-        const engine::Color4B c = renderer.getPixel(x, y);
-        colours.insert({c.r, c.g, c.b});
-      }
-    }
-    EXPECT_GE(colours.size(), 2u) << name << " is blank";
-    const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/launch";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(renderer.saveToPNG(folder + "/" + name + ".png")) << name;
+    rummy_test::saveRunningSceneShot(std::string(RUMMY_BINARY_ROOT) + "/screenshots/launch", name);
   }
 
   testing_support::TestClocks clocks_{kNow};

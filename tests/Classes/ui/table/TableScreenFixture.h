@@ -38,6 +38,7 @@
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/UtcClock.h"
 #include "xmpp/session/CFriend.h"
+#include "tests/Classes/support/RunningSceneShot.h"
 
 namespace table_screen {
 
@@ -235,19 +236,7 @@ class TableScreenFixture : public table_test::TableFixture {
   GamePlayLayer* layer() const { return scene() ? scene()->getGamePlayLayer() : nullptr; }
 
   void screenshot(const std::string& name) {
-    engine::SoftwareRenderer renderer(960, 640);
-    ASSERT_TRUE(engine::renderRunningScene(renderer)) << name;
-    std::set<std::tuple<int, int, int>> colours;
-    for (int y = 0; y < 640 && colours.size() < 2; y += 7) {
-      for (int x = 0; x < 960 && colours.size() < 2; x += 7) {
-        const engine::Color4B c = renderer.getPixel(x, y);
-        colours.insert({c.r, c.g, c.b});
-      }
-    }
-    EXPECT_GE(colours.size(), 2u) << name << " is blank";
-    const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/table";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(renderer.saveToPNG(folder + "/" + name + ".png")) << name;
+    rummy_test::saveRunningSceneShot(std::string(RUMMY_BINARY_ROOT) + "/screenshots/table", name);
   }
 
   std::string folder_;

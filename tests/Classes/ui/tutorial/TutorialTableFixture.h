@@ -34,6 +34,7 @@
 #include "xmpp/records/RummyHandCardsInfoStruct.h"
 #include "xmpp/records/RummyResultStruct.h"
 #include "xmpp/records/TableUpdateStruct.h"
+#include "tests/Classes/support/RunningSceneShot.h"
 
 namespace tutorial_screen {
 
@@ -175,19 +176,7 @@ class TutorialTableFixture : public table_screen::TableScreenFixture {
   }
 
   void shot(const std::string& name) {
-    engine::SoftwareRenderer renderer(960, 640);
-    ASSERT_TRUE(engine::renderRunningScene(renderer)) << name;
-    std::set<std::tuple<int, int, int>> colours;
-    for (int y = 0; y < 640 && colours.size() < 2; y += 7) {
-      for (int x = 0; x < 960 && colours.size() < 2; x += 7) {
-        const engine::Color4B c = renderer.getPixel(x, y);
-        colours.insert({c.r, c.g, c.b});
-      }
-    }
-    EXPECT_GE(colours.size(), 2u) << name << " is blank";
-    const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/tutorial";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(renderer.saveToPNG(folder + "/" + name + ".png")) << name;
+    rummy_test::saveRunningSceneShot(std::string(RUMMY_BINARY_ROOT) + "/screenshots/tutorial", name);
   }
 };
 

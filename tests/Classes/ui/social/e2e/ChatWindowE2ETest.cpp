@@ -49,6 +49,7 @@
 #include "xmpp/session/CFriendStore.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
+#include "tests/Classes/support/RunningSceneShot.h"
 
 namespace {
 
@@ -192,19 +193,7 @@ class ChatWindowE2ETest : public ::testing::Test {
     return chats;
   }
   void screenshot(const std::string& name) {
-    engine::SoftwareRenderer renderer(960, 640);
-    ASSERT_TRUE(engine::renderRunningScene(renderer)) << name;
-    std::set<std::tuple<int, int, int>> colours;
-    for (int y = 0; y < 640 && colours.size() < 2; y += 7) {
-      for (int x = 0; x < 960 && colours.size() < 2; x += 7) {
-        const engine::Color4B c = renderer.getPixel(x, y);
-        colours.insert({c.r, c.g, c.b});
-      }
-    }
-    EXPECT_GE(colours.size(), 2u) << name << " is blank";
-    const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/social";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(renderer.saveToPNG(folder + "/" + name + ".png")) << name;
+    rummy_test::saveRunningSceneShot(std::string(RUMMY_BINARY_ROOT) + "/screenshots/social", name);
   }
 
   rummy_test::EngineSandbox sandbox_;

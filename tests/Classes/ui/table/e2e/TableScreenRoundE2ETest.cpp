@@ -47,6 +47,7 @@
 #include "xmpp/records/UtcClock.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
+#include "tests/Classes/support/RunningSceneShot.h"
 
 namespace {
 
@@ -133,19 +134,7 @@ class TableScreenRoundE2ETest : public ::testing::Test {
     return rummy_test::TickUntil([&] { return !app_->getRummyGame() || app_->getRummyGame()->getPendingKind() == 0; });
   }
   void screenshot(const std::string& name) {
-    engine::SoftwareRenderer renderer(960, 640);
-    ASSERT_TRUE(engine::renderRunningScene(renderer)) << name;
-    std::set<std::tuple<int, int, int>> colours;
-    for (int y = 0; y < 640 && colours.size() < 2; y += 7) {
-      for (int x = 0; x < 960 && colours.size() < 2; x += 7) {
-        const engine::Color4B c = renderer.getPixel(x, y);
-        colours.insert({c.r, c.g, c.b});
-      }
-    }
-    EXPECT_GE(colours.size(), 2u) << name << " is blank";
-    const std::string folder = std::string(RUMMY_BINARY_ROOT) + "/screenshots/table";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(renderer.saveToPNG(folder + "/" + name + ".png")) << name;
+    rummy_test::saveRunningSceneShot(std::string(RUMMY_BINARY_ROOT) + "/screenshots/table", name);
   }
 
   rummy_test::EngineSandbox sandbox_;
