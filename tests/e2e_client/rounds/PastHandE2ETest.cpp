@@ -34,13 +34,18 @@ TEST_F(PastHandE2ETest, TheTabAsksForTheLastDealAndShowsItsResultBoard) {
   ASSERT_TRUE(joinPointsTable());
   ASSERT_EQ(app()->getRummyGame()->getTableId(), kTable);
   ASSERT_TRUE(playUntil([&] { return tab() != nullptr; }));
+  // The deal has come (it names the same round as the table's snapshot).
+  ASSERT_TRUE(playUntil([&] {
+    RummyPlayerWithCards* me = app()->getRummyGame()->myPlayer();
+    return me && me->gethandCards().size() == 13;
+  }));
+  const std::string round = std::to_string(app()->getRummyGame()->getRoundCount());
   const float closedX = panelX();
   EXPECT_GE(closedX, engine::Director::getInstance()->getVisibleSize().width - 1) << "beyond the right edge";
 
   ASSERT_TRUE(tap(tab()));
   std::string sent;
   ASSERT_TRUE(requestSeen("rummy:iq:previoushandinfo", &sent));
-  const std::string round = std::to_string(app()->getRummyGame()->getRoundCount());
   EXPECT_NE(sent.find(">" + round + "</round_num>"), std::string::npos) << sent;
   EXPECT_NE(sent.find(std::string(">") + kTable + "</tableid>"), std::string::npos) << sent;
   EXPECT_NE(sent.find(std::string("to=\"") + kTable), std::string::npos) << sent;
