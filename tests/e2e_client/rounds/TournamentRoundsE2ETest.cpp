@@ -3,7 +3,8 @@
 // table of three in its second round, the table's leaderboard button and its ranking
 // popup (the title with the round, the players by chips, re-sorted when a
 // seat's chips change), the server's round information on the open popup
-// (its top line, the round line, the time-out line), and the tournament's
+// (its top line, the round line, the time-out line), the next round at a
+// new table with its own ranking that closes when its time runs out, and the tournament's
 // end pushed with the money: the winner's board on the lobby, or the rank of
 // a player knocked out. Every push the test looks at the state before is
 // set off by the test (RoundsFixture::trigger).
@@ -129,6 +130,26 @@ TEST_F(TournamentRoundsE2ETest, RankingFollowsTheRoundAndTheChipsAndTheWinnerBoa
   EXPECT_NE(rankingLine(TournamentRanking::kBottomLabelTag).find_first_of("0123456789"), std::string::npos)
       << rankingLine(TournamentRanking::kBottomLabelTag);
   screenshot("tournament_ranking_round_info");
+
+  // The next round at a new table: its snapshot replaces the table and the
+  // ranking of the round before; the round's information opens the ranking
+  // there, which closes by itself when the round's time-out has run out.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:tourney:newtable"));
+  ASSERT_TRUE(playUntil([&] { return app()->getRummyGame()->getTableId() == "tourr2@game.rummy.test"; }));
+  ASSERT_TRUE(tablePlayed());
+  EXPECT_EQ(ranking(), nullptr);
+  EXPECT_EQ(app()->getTableController()->getRoundCount(), 3);
+  playFor(0.5);
+  screenshot("tournament_next_round_table");
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:tourney:info2"));
+  ASSERT_TRUE(playUntil([&] { return ranking() != nullptr; }));
+  EXPECT_EQ(rankingLine(TournamentRanking::kTopLabelTag), "Round 3 starts in a moment.");
+  EXPECT_EQ(ranking()->getTitleText(), "Tournament Ranking (After round : 3)");
+  EXPECT_EQ(rankedNames(), (std::vector<std::string>{"roundsomar", "roundsasha"}));
+  playFor(1.0);
+  EXPECT_NE(ranking(), nullptr);
+  screenshot("tournament_next_round_ranking");
+  ASSERT_TRUE(playUntil([&] { return ranking() == nullptr; }));
 
   // The tournament won: the table is left for the lobby, whose winner board
   // comes a second later with the prize.
