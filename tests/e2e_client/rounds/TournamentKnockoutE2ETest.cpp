@@ -4,7 +4,8 @@
 // seats me at, and that table's sliding tournament leaderboard: its tab
 // slides it in, the standings it asks for (the tournament's event and my
 // table) fill my own bar and the other players' rows, and the tab slides
-// it out again. The confirmation push is set off by the test.
+// it out again; the next opening asks again, and the server's refusal is
+// shown in the panel. The confirmation push is set off by the test.
 
 #include "TableRoadsFixture.h"
 
@@ -77,10 +78,31 @@ TEST_F(TournamentKnockoutE2ETest, SeatConfirmedOnTheLobbyGivesTheKnockOutTableAn
   playFor(1.0);
   screenshot("tournament_knockout_standings");
 
-  ASSERT_NO_FATAL_FAILURE(tapTab());
+  // My rank of the standings reaches the chips-per-point box.
+  engine::Node* box = table()->getChildByTag(GamePlayLayer::kChipsPerPointBoxTag);
+  auto* rank = box ? dynamic_cast<engine::Label*>(box->getChildByTag(10094)) : nullptr;
+  ASSERT_NE(rank, nullptr);
+  EXPECT_EQ(rank->getString(), "7/40");
+
+  // A tap on the table beside the open panel slides it out.
+  driver_.tap(engine::Vec2(40, 320));
   ASSERT_TRUE(playUntil([&] { return standings() && standings()->isCollapsed(); }));
   playFor(1.0);
   screenshot("tournament_knockout_standings_closed");
+
+  // Each opening asks afresh: the server's refusal this time is shown in
+  // place of the standings, without my bar.
+  ASSERT_NO_FATAL_FAILURE(tapTab());
+  ASSERT_TRUE(playUntil([&] {
+    return e2e_client::serviceRequestCount(env().service_log, "rummy:iq:mttleaderboard") == 2 &&
+           shownLabel("Standings are being updated. Please try again.") != nullptr;
+  }));
+  engine::Node* bar = standings()->getChildByTag(TournamentSlideLeaderBoardLayer::kOwnBarTag);
+  EXPECT_TRUE(bar == nullptr || !bar->isVisible());
+  playFor(1.0);
+  screenshot("tournament_knockout_standings_refused");
+  ASSERT_NO_FATAL_FAILURE(tapTab());
+  ASSERT_TRUE(playUntil([&] { return standings() && standings()->isCollapsed(); }));
 }
 
 }  // namespace
