@@ -829,9 +829,9 @@ def read_names():  # noqa: F811 - the declare screens' pictures join the list
 
 # ---- The hand of 21-card tables: the zivezi information bubble ----
 # The bubble's arrow and panel at the sizes they are drawn (the panel is a
-# nine-slice stretched to its text), in the dual holder's purple.
+# nine-slice stretched to its text), in the dual holder's purple, dark under its white text.
 HAND_BUBBLE_SIZES = {"rummy_dual_info_arrow.png": (24, 18), "rummy_dual_info_bg.png": (120, 60)}
-HAND_BUBBLE_COLOURS = {"rummy_dual_info_arrow.png": (128, 60, 170, 255), "rummy_dual_info_bg.png": (236, 226, 246, 255)}
+HAND_BUBBLE_COLOURS = {"rummy_dual_info_arrow.png": (128, 60, 170, 255), "rummy_dual_info_bg.png": (74, 36, 104, 255)}
 _size_before_hand_bubble = size_for
 _colour_before_hand_bubble = colour_for
 
