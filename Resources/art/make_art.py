@@ -844,6 +844,19 @@ def colour_for(name):  # noqa: F811 - the bubble's colours first
     return HAND_BUBBLE_COLOURS.get(name) or _colour_before_hand_bubble(name)
 # ---- end of the zivezi information bubble ----
 
+# ---- The hand's bright move arrows ----
+# The move buttons of a holder that glows keep the plain arrows' 30 x 30 (they
+# are nine-slices sized once): the bright arrows are drawn at that size so
+# that the disc and its arrow stay whole in them.
+HAND_BRIGHT_ARROW_SIZES = {"TwentyOneEnhancements/move_group_%s_%s.png" % (side, colour): (30, 30)
+                           for side in ("left", "right") for colour in ("blue", "green", "purple", "red")}
+_size_before_bright_arrows = size_for
+
+
+def size_for(name):  # noqa: F811 - the bright arrows' size first
+    return HAND_BRIGHT_ARROW_SIZES.get(name) or _size_before_bright_arrows(name)
+# ---- end of the hand's bright move arrows ----
+
 
 # ---- The pool variant chooser over the lobby ----
 # Its base and its buttons' strip, picture and touch pictures (bare names

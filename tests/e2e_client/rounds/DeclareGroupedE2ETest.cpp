@@ -173,6 +173,7 @@ TEST_F(DeclareGroupedE2ETest, GroupsDraggedTheDeclareDeckTappedAValidShowAndTheR
   ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(34)) != nullptr; }));
   ASSERT_TRUE(playUntil([&] { return !inHand(Card(34))->isMoving(); }));
   playFor(0.5);
+  screenshot("declare_picked");
   ASSERT_NO_FATAL_FAILURE(tapDeclareDeck());
   PopUpDialog* refusal = nullptr;
   ASSERT_TRUE(playUntil([&] { return (refusal = dialog(GamePlayLayer::kApplicationDialogTag)) != nullptr; }));
