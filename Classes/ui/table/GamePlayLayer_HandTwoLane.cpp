@@ -311,7 +311,6 @@ void GamePlayLayer::infoBtnClickedOnGroupHolder(int, engine::Ref* sender) {
   auto* scroll = engine::ui::ScrollView::create();
   if (!scroll) return;
   scroll->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-  scroll->setBackGroundColor(engine::Color3B(255, 0, 0));
   scroll->setContentSize(engine::Size(0.95f * size.width, 0.95f * size.height));
   scroll->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   scroll->setPosition(engine::Vec2(size.width / 2, size.height / 2));

@@ -20,6 +20,7 @@
 #include "Classes/ui/table/InvalidDeclarationLayerNew.h"
 #include "Classes/ui/table/MyPlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ScrollView.h"
 
 namespace rounds_e2e {
@@ -156,9 +157,12 @@ TEST_F(DeclareGroupedE2ETest, GroupsDraggedTheDeclareDeckTappedAValidShowAndTheR
   begin("declare_valid.json", true);
   ASSERT_NO_FATAL_FAILURE(joinPointsTable());
   // Dealt: three pure sequences, the two eights and a lone four.
-  // Dealt and sorted: the lives, a pure sequence, and the eights and the four each alone (unmatched: 8 + 8 + 4).
-  const std::vector<std::string> dealt = {"1st Life", "2nd Life", "pure", "", "", ""};
-  ASSERT_TRUE(playUntil([&] { return holderWords() == dealt && seatPoints() == "20"; }))
+  // Dealt: the lives, a pure sequence, the two eights and the four (unmatched: 8 + 8 + 4). The sort after
+  // the deal splits the unmatched cards by suit when the rules script is ready by then; otherwise they keep
+  // the server's groups.
+  const std::vector<std::string> sorted = {"1st Life", "2nd Life", "pure", "", "", ""};
+  const std::vector<std::string> asDealt = {"1st Life", "2nd Life", "pure", "", ""};
+  ASSERT_TRUE(playUntil([&] { return (holderWords() == sorted || holderWords() == asDealt) && seatPoints() == "20"; }))
       << seatPoints() << " " << testing::PrintToString(holderWords());
   playFor(0.5);
   screenshot("declare_dealt_groups");
@@ -292,6 +296,21 @@ TEST_F(DeclareGroupedE2ETest, AWrongShowAsksFirstThenShowsTheInvalidDeclarationW
     EXPECT_NE(shown.find(part), std::string::npos) << part << " in " << shown;
   }
   EXPECT_EQ(box(), nullptr) << "the declaration box stayed under the verdict";
+
+  // Its close button takes it away.
+  engine::Node* close = e2e_client::findNode(invalid, [](engine::Node* node) {
+    return dynamic_cast<engine::MenuItemSprite*>(node) != nullptr;
+  });
+  ASSERT_TRUE(tap(close));
+  ASSERT_TRUE(playUntil([&] {
+    auto* scene = screen<RummyGameScene>();
+    if (!scene) return false;
+    for (engine::Node* child : scene->getChildren()) {
+      if (dynamic_cast<InvalidDeclarationLayerNew*>(child)) return false;
+    }
+    return true;
+  }, 5)) << "the close button left the invalid declaration shown";
+  screenshot("declare_wrong_show_closed");
 }
 
 TEST_F(DeclareGroupedE2ETest, AnotherPlayersDeclarationWhileIConfirmMyGroups) {
