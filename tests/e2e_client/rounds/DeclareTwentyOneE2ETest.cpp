@@ -192,7 +192,7 @@ TEST_F(DeclareTwentyOneE2ETest, TheTwoLaneHandTheZiveziBubbleTheDeclarationAndTh
   driver_.tap(engine::Vec2(visible.width / 2, visible.height * 0.75f));
   ASSERT_TRUE(playUntil([&] { return ziveziBubble() == nullptr; }, 5)) << "a touch outside left the bubble open";
 
-  // The deck card into the hand, then dragged onto the ace of spades: it joins that group.
+  // The deck card into the hand.
   pickFromDeckByDragging();
   ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
   ASSERT_TRUE(tablePlayed());
@@ -200,16 +200,21 @@ TEST_F(DeclareTwentyOneE2ETest, TheTwoLaneHandTheZiveziBubbleTheDeclarationAndTh
   ASSERT_TRUE(playUntil([&] { return !inHand(Card(44))->isMoving(); }));
   playFor(0.5);
   screenshot("declare21_picked");
+  // The five lies first in the upper lane; dropped on the nine of diamonds of the lower lane it joins
+  // that group (a joker in the diamonds' run), and the hand's points stay.
   RummyCard* picked = inHand(Card(44));
-  RummyCard* target = inHand(Card(40));
+  RummyCard* target = inHand(Card(22));
   ASSERT_NE(target, nullptr);
+  EXPECT_GT(centreOf(picked).y, centreOf(target).y) << "the five and the nine lie in the same lane";
   driver_.drag(picked->convertToWorldSpace(engine::Vec2(20, 40)), target->convertToWorldSpace(engine::Vec2(20, 40)), 8);
   ASSERT_TRUE(playUntil([&] {
     RummyCard* moved = inHand(Card(44));
-    return moved && !moved->isMoving() && moved->getHolderKey() == inHand(Card(40))->getHolderKey();
-  })) << "the five did not join the spades";
+    return moved && !moved->isMoving() && moved->getHolderKey() == inHand(Card(22))->getHolderKey();
+  })) << "the five did not join the diamonds";
   playFor(0.5);
   screenshot("declare21_grouped");
+  EXPECT_LE(std::fabs(centreOf(inHand(Card(44))).y - centreOf(inHand(Card(22))).y), 1.0f) << "the five stayed in its lane";
+  EXPECT_EQ(seatPoints(), "21");
   EXPECT_EQ(table()->getRummyCardCount(), 22);
 
   // The lone seven dragged onto the declare deck, Yes: the declaration box in its 21-card place.
