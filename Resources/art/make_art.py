@@ -829,9 +829,9 @@ def read_names():  # noqa: F811 - the declare screens' pictures join the list
 
 # ---- The hand of 21-card tables: the zivezi information bubble ----
 # The bubble's arrow and panel at the sizes they are drawn (the panel is a
-# nine-slice stretched to its text), in the dual holder's purple.
+# nine-slice stretched to its text), in the dual holder's purple, dark under its white text.
 HAND_BUBBLE_SIZES = {"rummy_dual_info_arrow.png": (24, 18), "rummy_dual_info_bg.png": (120, 60)}
-HAND_BUBBLE_COLOURS = {"rummy_dual_info_arrow.png": (128, 60, 170, 255), "rummy_dual_info_bg.png": (236, 226, 246, 255)}
+HAND_BUBBLE_COLOURS = {"rummy_dual_info_arrow.png": (128, 60, 170, 255), "rummy_dual_info_bg.png": (74, 36, 104, 255)}
 _size_before_hand_bubble = size_for
 _colour_before_hand_bubble = colour_for
 
@@ -843,6 +843,19 @@ def size_for(name):  # noqa: F811 - the bubble's sizes first
 def colour_for(name):  # noqa: F811 - the bubble's colours first
     return HAND_BUBBLE_COLOURS.get(name) or _colour_before_hand_bubble(name)
 # ---- end of the zivezi information bubble ----
+
+# ---- The hand's bright move arrows ----
+# The move buttons of a holder that glows keep the plain arrows' 30 x 30 (they
+# are nine-slices sized once): the bright arrows are drawn at that size so
+# that the disc and its arrow stay whole in them.
+HAND_BRIGHT_ARROW_SIZES = {"TwentyOneEnhancements/move_group_%s_%s.png" % (side, colour): (30, 30)
+                           for side in ("left", "right") for colour in ("blue", "green", "purple", "red")}
+_size_before_bright_arrows = size_for
+
+
+def size_for(name):  # noqa: F811 - the bright arrows' size first
+    return HAND_BRIGHT_ARROW_SIZES.get(name) or _size_before_bright_arrows(name)
+# ---- end of the hand's bright move arrows ----
 
 
 # ---- The pool variant chooser over the lobby ----

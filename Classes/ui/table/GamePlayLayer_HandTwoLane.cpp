@@ -22,6 +22,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "velmo/GameHelper.h"
 #include "velmo/Log.h"
 #include "velmo/SpriteBase.h"
@@ -306,9 +307,18 @@ void GamePlayLayer::infoBtnClickedOnGroupHolder(int, engine::Ref* sender) {
   const engine::Size size = labelHeight < largest.height ? engine::Size(largest.width, labelHeight + 20) : largest;
   panel->setContentSize(size);
   panel->setAnchorPoint(engine::Vec2(0, 0));
+  // The text scrolls inside the panel: a text taller than the panel stays in it.
+  auto* scroll = engine::ui::ScrollView::create();
+  if (!scroll) return;
+  scroll->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
+  scroll->setContentSize(engine::Size(0.95f * size.width, 0.95f * size.height));
+  scroll->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  scroll->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+  scroll->setInnerContainerSize(engine::Size(size.width, labelHeight));
   label->setAnchorPoint(engine::Vec2(0, 1));
-  label->setPosition(0.05f * size.width, size.height - 10);
-  panel->addChild(label);
+  label->setPosition(0, scroll->getInnerContainerSize().height);
+  scroll->addChild(label);
+  panel->addChild(scroll);
   const bool fitsRight = at.x + size.width < handAreaWidth();
   panel->setPosition(fitsRight ? -30.0f : -(size.width - 30), arrow->getContentSize().height);
   arrow->addChild(panel);

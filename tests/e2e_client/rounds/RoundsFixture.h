@@ -53,15 +53,16 @@ constexpr char kOtherPassword[] = "roundsmeera-pw";
 class RoundsFixture : public ::testing::Test {
  protected:
   // Starts the set-up with the scenario file (a name beside this header),
-  // logs in through the stored account and shows the lobby.
-  void begin(const std::string& scenario) {
+  // logs in through the stored account and shows the lobby; `rulesScripts`
+  // gives the hand the shipped rules scripts (the group words and points).
+  void begin(const std::string& scenario, bool rulesScripts = false) {
     ASSERT_TRUE(server_.Start("rounds-e2e-" + scenario,
                               {std::string(kMe) + ":" + kMyToken, std::string(kOther) + ":" + kOtherPassword},
                               std::string(RUMMY_ROUNDS_DIR) + "/" + scenario))
         << server_.why();
     e2e_client::ClientOptions options;
     options.prefix = "rounds-e2e";
-    options.rulesScripts = false;
+    options.rulesScripts = rulesScripts;
     std::string why;
     ASSERT_TRUE(client_.Open(std::move(options), env(), &why)) << why;
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
