@@ -5,7 +5,9 @@
 // also takes the journey events), the lobby with the configuration's pages,
 // and each page button's road: the page in the in-app web view with the
 // configuration's title and header colours, its journey event at the web
-// server, and the close picture back to the lobby with its close event.
+// server, and the close picture back to the lobby with its close event; and
+// a points join the server refuses for want of chips: the question's
+// "Add Funds" opens the add-cash page, its cross only tells analytics.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,10 +16,13 @@
 
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
+#include "ServiceRequests.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
 #include "Classes/ui/web/WebViewLayer.h"
 #include "engine/core/Director.h"
@@ -26,6 +31,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/LayerColor.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/WebView.h"
 #include "tests/velmo/HttpPeer.h"
 #include "xmpp/session/CJabber.h"
@@ -99,6 +105,9 @@ class StoreRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     }
     return false;
   }
+  std::size_t requests(const std::string& ns) const {
+    return e2e_client::serviceRequestCount(env().service_log, ns);
+  }
 };
 
 // One page button of the lobby and what its page shows.
@@ -170,6 +179,93 @@ TEST_F(StoreRoadsE2ETest, EveryLobbyPageOpensWithItsTitleAndColoursAndClosesBack
   }
   e2e_client::screenshot(kArea, "lobby_after_pages");
 }
+
+// The answer to the not-enough-money question and where it leads.
+struct FundsAnswer {
+  const char* name;
+  int button;                // the question's button the player taps
+  const char* event;         // the journey event of that answer
+  bool addCashPageOpens;
+};
+
+const FundsAnswer kFundsAnswers[] = {
+    {"add_funds", PopUpDialog::kPositiveButtonTag, "Point_Table_Insufficient_Funds", true},
+    {"cross", PopUpDialog::kCrossButtonTag, "Point_Table_Insufficient_Funds_Cancel", false},
+};
+
+class StoreRoadsFundsE2ETest : public StoreRoadsE2ETest, public ::testing::WithParamInterface<FundsAnswer> {};
+
+TEST_P(StoreRoadsFundsE2ETest, ARefusedJoinForWantOfChipsAsksToAddFunds) {
+  const FundsAnswer& answer = GetParam();
+  const std::string shot = answer.name;
+  ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+  auto* scroll = dynamic_cast<engine::ui::ScrollView*>(tagged(lobby(), MainScene::kGameScrollViewTag));
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_FALSE(scroll->getChildren().empty());
+  driver_->tap(scroll->getChildren().front());
+  TableSelectionLayer* chooser = nullptr;
+  ASSERT_TRUE(play([&] {
+    return (chooser = dynamic_cast<TableSelectionLayer*>(tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag)));
+  })) << "no stake chooser";
+  engine::Node* stake = nullptr;
+  ASSERT_TRUE(play([&] { return (stake = driver_->findByName("0", chooser)) != nullptr; }))
+      << driver_->printTree(chooser);
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, shot + "_stakes");
+  const std::size_t joins = requests("rummy:iq:jointable");
+  const std::size_t asked = requests("rummy:iq:tablejoinconfirm");
+  driver_->tap(stake);
+  engine::Node* question = nullptr;
+  ASSERT_TRUE(play([&] {
+    return (question = tagged(e2e_client::screenLayer(), TableSelectionLayer::kConfirmationTag)) != nullptr;
+  })) << "no stake question; asked " << requests("rummy:iq:tablejoinconfirm") - asked << "\n"
+      << driver_->printTree(scene());
+  ASSERT_TRUE(driver_->tap(tagged(question, PopUpDialog::kPositiveButtonTag)));
+  ASSERT_TRUE(play([&] { return requests("rummy:iq:jointable") > joins; })) << "no join asked";
+
+  // The refusal: the not-enough-money question over the lobby.
+  PopUpDialog* refusal = nullptr;
+  ASSERT_TRUE(play([&] {
+    refusal = dynamic_cast<PopUpDialog*>(tagged(scene(), 3211));
+    return refusal != nullptr;
+  })) << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, shot + "_no_money_question");
+  engine::Node* button = tagged(refusal, answer.button);
+  ASSERT_NE(button, nullptr) << driver_->printTree(refusal);
+  if (answer.button == PopUpDialog::kPositiveButtonTag) {
+    auto* label = dynamic_cast<engine::Label*>(e2e_client::findFirst<engine::Label>(button));
+    ASSERT_NE(label, nullptr) << driver_->printTree(button);
+    EXPECT_EQ(label->getString(), "Add Funds");
+  }
+  ASSERT_TRUE(driver_->tap(button));
+  ASSERT_TRUE(play([&] { return tagged(scene(), 3211) == nullptr; })) << "the question stayed";
+  EXPECT_TRUE(play([&] { return eventArrived(answer.event); })) << answer.event << " never reached the web server";
+  if (answer.addCashPageOpens) {
+    WebViewLayer* page = nullptr;
+    ASSERT_TRUE(play([&] {
+      page = web::getRunninWebView();
+      return page && page->webView() && !page->webView()->getURL().empty();
+    })) << "Add Funds opened no page\n"
+        << driver_->printTree(scene());
+    EXPECT_EQ(page->webView()->getURL().rfind("https://pages.rummy.test/addcash.php", 0), 0u)
+        << page->webView()->getURL();
+    auto* title = dynamic_cast<engine::Label*>(page->header()->getChildByTag(WebViewLayer::kTitleTag));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Add Cash");
+    EXPECT_TRUE(play([&] { return eventArrived("Lobby_Add_Money"); }));
+    e2e_client::playFor(*driver_, 0.5);
+    e2e_client::screenshot(kArea, shot + "_add_cash_page");
+  } else {
+    e2e_client::playFor(*driver_, 1.0);
+    EXPECT_EQ(web::getRunninWebView(), nullptr);
+    e2e_client::screenshot(kArea, shot + "_after");
+  }
+  EXPECT_NE(lobby(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StoreRoadsFundsE2ETest, ::testing::ValuesIn(kFundsAnswers),
+                         [](const ::testing::TestParamInfo<FundsAnswer>& road) { return std::string(road.param.name); });
 
 }  // namespace
 
