@@ -7,7 +7,9 @@
 // configuration's title and header colours, its journey event at the web
 // server, and the close picture back to the lobby with its close event; and
 // a points join the server refuses for want of chips: the question's
-// "Add Funds" opens the add-cash page, its cross only tells analytics.
+// "Add Funds" opens the add-cash page, its cross only tells analytics; and the
+// settings drawer's switches, flipped, stored and drawn so again once the
+// stored settings are read afresh from their file.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,6 +25,9 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
+#include "Classes/ui/settings/CommonSettingLayer.h"
+#include "Classes/ui/settings/SettingLayer.h"
+#include "Classes/ui/settings/SoundOptionLayer.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
 #include "Classes/ui/web/WebViewLayer.h"
 #include "engine/core/Director.h"
@@ -31,7 +36,11 @@
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/LayerColor.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/extension/TableView.h"
 #include "engine/ui/WebView.h"
 #include "tests/velmo/HttpPeer.h"
 #include "xmpp/session/CJabber.h"
@@ -104,6 +113,53 @@ class StoreRoadsE2ETest : public e2e_client::LaunchedAppFixture {
       if (seen == name) return true;
     }
     return false;
+  }
+  // Taps the row of the table view with that text at a third of its width.
+  void tapRow(engine::extension::TableView* table, const std::vector<std::string>& rows, const std::string& text,
+              int backgroundTag) {
+    int index = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i] == text) index = static_cast<int>(i);
+    }
+    ASSERT_GE(index, 0) << "no row " << text;
+    engine::extension::TableViewCell* cell = table->cellAtIndex(index);
+    ASSERT_NE(cell, nullptr) << text;
+    engine::Node* background = cell->getChildByTag(backgroundTag);
+    ASSERT_NE(background, nullptr) << text;
+    driver_->tap(background->convertToWorldSpace(engine::Vec2(background->getContentSize().width / 3, 20)));
+  }
+  SettingLayer* sideMenu() const { return dynamic_cast<SettingLayer*>(tagged(scene(), SettingLayer::kTag)); }
+  CommonSettingLayer* drawer() const {
+    SettingLayer* menu = sideMenu();
+    return menu ? dynamic_cast<CommonSettingLayer*>(menu->getChildByTag(CommonSettingLayer::kTag)) : nullptr;
+  }
+  // The lobby's menu button, then the side menu's SETTINGS row: the drawer.
+  CommonSettingLayer* openSettingsDrawer() {
+    driver_->tap(lobby()->getChildByTag(MainScene::kMenuButtonTag));
+    if (!play([&] { return sideMenu() != nullptr; })) return nullptr;
+    e2e_client::playFor(*driver_, 0.5);
+    tapRow(sideMenu()->table(), sideMenu()->rows(), "SETTINGS", SettingLayer::kRowBackgroundTag);
+    CommonSettingLayer* shown = nullptr;
+    play([&] { return (shown = drawer()) != nullptr; });
+    e2e_client::playFor(*driver_, 0.5);
+    return shown;
+  }
+  // The drawer row's switch picture: "on.png" or "off.png".
+  static std::string switchPicture(CommonSettingLayer* shown, const std::string& text) {
+    for (std::size_t i = 0; i < shown->rows().size(); ++i) {
+      if (shown->rows()[i] != text) continue;
+      engine::extension::TableViewCell* cell = shown->table()->cellAtIndex(static_cast<int>(i));
+      engine::Node* background = cell ? cell->getChildByTag(CommonSettingLayer::kRowBackgroundTag) : nullptr;
+      auto* toggle = background ? dynamic_cast<engine::Sprite*>(background->getChildByTag(CommonSettingLayer::kToggleTag))
+                                : nullptr;
+      if (!toggle || !toggle->getTexture()) return "";
+      const std::string path = toggle->getTexture()->getPath();
+      return path.substr(path.find_last_of('/') + 1);
+    }
+    return "";
+  }
+  static bool stored(const char* key, bool otherwise) {
+    return engine::UserDefault::getInstance()->getBoolForKey(key, otherwise);
   }
   std::size_t requests(const std::string& ns) const {
     return e2e_client::serviceRequestCount(env().service_log, ns);
@@ -178,6 +234,80 @@ TEST_F(StoreRoadsE2ETest, EveryLobbyPageOpensWithItsTitleAndColoursAndClosesBack
     e2e_client::playFor(*driver_, 0.3);
   }
   e2e_client::screenshot(kArea, "lobby_after_pages");
+}
+
+// One switch of the sound options: its row and its stored key.
+struct SoundSwitchRow {
+  int tag;
+  const char* key;
+};
+const SoundSwitchRow kSoundSwitches[] = {
+    {10106, "game_effects_sound"},
+    {10107, "player_turn_notification_sound"},
+    {10108, "time_over_notification_sound"},
+    {10109, "player_turn_notification_vibrate"},
+};
+
+TEST_F(StoreRoadsE2ETest, TheSettingsSwitchesAreStoredAndDrawnSoAfterTheStoreIsReadAgain) {
+  ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+  CommonSettingLayer* shown = openSettingsDrawer();
+  ASSERT_NE(shown, nullptr) << driver_->printTree(scene());
+  EXPECT_TRUE(eventArrived("Lobby_Settings") || play([&] { return eventArrived("Lobby_Settings"); }));
+  const std::vector<std::string> rows = shown->rows();
+  e2e_client::screenshot(kArea, "settings_drawer");
+  // The activity notices: on since the first launch, turned off by a tap.
+  ASSERT_TRUE(stored("player_notification_activity", false));
+  EXPECT_EQ(switchPicture(shown, "Activity Notification Messages"), "on.png");
+  tapRow(shown->table(), rows, "Activity Notification Messages", CommonSettingLayer::kRowBackgroundTag);
+  e2e_client::playFor(*driver_, 0.3);
+  EXPECT_FALSE(stored("player_notification_activity", true));
+  EXPECT_FALSE(app_->isActivityNotificationEnabled());
+  EXPECT_EQ(switchPicture(shown, "Activity Notification Messages"), "off.png");
+  EXPECT_TRUE(play([&] { return eventArrived("Lobby_Settings_Activity_Notification_Messages_Off"); }));
+
+  // The sound options: every switch on since the first launch, each flipped off.
+  tapRow(shown->table(), rows, "Sound Options", CommonSettingLayer::kRowBackgroundTag);
+  SoundOptionLayer* sounds = nullptr;
+  ASSERT_TRUE(play([&] { return (sounds = e2e_client::findFirst<SoundOptionLayer>(shown)) != nullptr; }))
+      << driver_->printTree(shown);
+  e2e_client::playFor(*driver_, 0.5);
+  EXPECT_TRUE(play([&] { return eventArrived("Lobby_Settings_Sound_Options"); }));
+  e2e_client::screenshot(kArea, "sound_options_on");
+  for (const SoundSwitchRow& row : kSoundSwitches) {
+    SCOPED_TRACE(row.key);
+    engine::MenuItemToggle* toggle = sounds->toggle(row.tag);
+    ASSERT_NE(toggle, nullptr) << driver_->printTree(sounds);
+    ASSERT_TRUE(stored(row.key, false));
+    const unsigned before = toggle->getSelectedIndex();
+    ASSERT_TRUE(driver_->tap(toggle));
+    EXPECT_FALSE(stored(row.key, true));
+    EXPECT_NE(toggle->getSelectedIndex(), before);
+  }
+  e2e_client::screenshot(kArea, "sound_options_off");
+  sounds->closeDialog();
+  e2e_client::playFor(*driver_, 0.3);
+  driver_->pressBack();  // the drawer
+  e2e_client::playFor(*driver_, 0.5);
+  driver_->pressBack();  // the side menu
+  ASSERT_TRUE(play([&] { return sideMenu() == nullptr; })) << driver_->printTree(scene());
+
+  // The store read afresh from its file, as after a restart: the drawer and
+  // the sound options draw the switches off.
+  engine::UserDefault::getInstance()->reloadForTesting();
+  shown = openSettingsDrawer();
+  ASSERT_NE(shown, nullptr) << driver_->printTree(scene());
+  EXPECT_EQ(switchPicture(shown, "Activity Notification Messages"), "off.png");
+  tapRow(shown->table(), shown->rows(), "Sound Options", CommonSettingLayer::kRowBackgroundTag);
+  ASSERT_TRUE(play([&] { return (sounds = e2e_client::findFirst<SoundOptionLayer>(shown)) != nullptr; }));
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, "sound_options_read_again");
+  for (const SoundSwitchRow& row : kSoundSwitches) {
+    SCOPED_TRACE(row.key);
+    EXPECT_FALSE(stored(row.key, true));
+    engine::MenuItemToggle* toggle = sounds->toggle(row.tag);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->getSelectedIndex(), 1u) << "drawn as on";
+  }
 }
 
 // The answer to the not-enough-money question and where it leads.
