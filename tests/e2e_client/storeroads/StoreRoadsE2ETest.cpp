@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,14 @@ class StoreRoadsE2ETest : public e2e_client::LaunchedAppFixture {
       if (name != record.form.end()) names.push_back(name->second);
     }
     return names;
+  }
+  // The form of the first journey event of that name, empty when none came.
+  std::map<std::string, std::string> eventForm(const std::string& name) const {
+    for (const velmo_test::HttpPeer::Record& record : web().records(kEvents)) {
+      auto found = record.form.find("event_name");
+      if (found != record.form.end() && found->second == name) return record.form;
+    }
+    return {};
   }
   bool eventArrived(const std::string& name) const {
     for (const std::string& seen : events()) {
@@ -224,6 +233,13 @@ TEST_F(StoreRoadsE2ETest, EveryLobbyPageOpensWithItsTitleAndColoursAndClosesBack
     EXPECT_EQ(title->getTextColor(), engine::Color4B(0, 0, 0, 255));
     EXPECT_TRUE(play([&] { return eventArrived(road.opened); }))
         << road.opened << " never reached the web server";
+    // The event names the player, the time, the build and the package (the
+    // web session id stays empty: a stored login asks the web server for none).
+    const std::map<std::string, std::string> form = eventForm(road.opened);
+    EXPECT_EQ(form.count("user_id") ? form.at("user_id") : "", kUser);
+    for (const char* field : {"event_time", "build", "token", "p_n"}) {
+      EXPECT_FALSE(form.count(field) == 0 || form.at(field).empty()) << field << " of " << road.opened;
+    }
 
     engine::Node* close = bar->getChildByTag(WebViewLayer::kCloseTag);
     ASSERT_NE(close, nullptr) << driver_->printTree(bar);
