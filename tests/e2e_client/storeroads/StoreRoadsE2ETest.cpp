@@ -345,14 +345,21 @@ TEST_P(StoreRoadsFundsE2ETest, ARefusedJoinForWantOfChipsAsksToAddFunds) {
   const FundsAnswer& answer = GetParam();
   const std::string shot = answer.name;
   ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
-  auto* scroll = dynamic_cast<engine::ui::ScrollView*>(tagged(lobby(), MainScene::kGameScrollViewTag));
-  ASSERT_NE(scroll, nullptr);
-  ASSERT_FALSE(scroll->getChildren().empty());
-  driver_->tap(scroll->getChildren().front());
+  // The stakes are in; the configuration and the money pushes may still
+  // rebuild the game buttons, and a tap on a button that was replaced is
+  // lost, so the points button is tapped again until the chooser shows.
+  ASSERT_TRUE(play([&] { return !app_->getPublic21CardTableLevelArray().empty(); })) << "no stakes";
   TableSelectionLayer* chooser = nullptr;
-  ASSERT_TRUE(play([&] {
-    return (chooser = dynamic_cast<TableSelectionLayer*>(tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag)));
-  })) << "no stake chooser";
+  for (int attempt = 0; attempt < 3 && !chooser; ++attempt) {
+    auto* scroll = dynamic_cast<engine::ui::ScrollView*>(tagged(lobby(), MainScene::kGameScrollViewTag));
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_FALSE(scroll->getChildren().empty());
+    driver_->tap(scroll->getChildren().front());
+    play([&] {
+      return (chooser = dynamic_cast<TableSelectionLayer*>(tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag)));
+    });
+  }
+  ASSERT_NE(chooser, nullptr) << "no stake chooser";
   engine::Node* stake = nullptr;
   ASSERT_TRUE(play([&] { return (stake = driver_->findByName("0", chooser)) != nullptr; }))
       << driver_->printTree(chooser);
