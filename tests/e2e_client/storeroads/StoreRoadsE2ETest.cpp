@@ -131,9 +131,19 @@ class StoreRoadsE2ETest : public e2e_client::LaunchedAppFixture {
       if (rows[i] == text) index = static_cast<int>(i);
     }
     ASSERT_GE(index, 0) << "no row " << text;
-    engine::extension::TableViewCell* cell = table->cellAtIndex(index);
-    ASSERT_NE(cell, nullptr) << text;
-    engine::Node* background = cell->getChildByTag(backgroundTag);
+    // A row low on the screen (where the drawer's banner strip lies) or below
+    // it is first brought up by a finger's drag on the list.
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    auto rowBackground = [&]() -> engine::Node* {
+      engine::extension::TableViewCell* cell = table->cellAtIndex(index);
+      return cell ? cell->getChildByTag(backgroundTag) : nullptr;
+    };
+    for (int drag = 0; drag < 4 && (!rowBackground() || rowBackground()->convertToWorldSpace(engine::Vec2::ZERO).y < 220);
+         ++drag) {
+      driver_->drag(engine::Vec2(width / 2, 250), engine::Vec2(width / 2, 450), 10);
+      e2e_client::playFor(*driver_, 1.5);
+    }
+    engine::Node* background = rowBackground();
     ASSERT_NE(background, nullptr) << text;
     driver_->tap(background->convertToWorldSpace(engine::Vec2(background->getContentSize().width / 3, 20)));
   }
@@ -142,12 +152,12 @@ class StoreRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     SettingLayer* menu = sideMenu();
     return menu ? dynamic_cast<CommonSettingLayer*>(menu->getChildByTag(CommonSettingLayer::kTag)) : nullptr;
   }
-  // The lobby's menu button, then the side menu's SETTINGS row: the drawer.
-  CommonSettingLayer* openSettingsDrawer() {
+  // The lobby's menu button, then the side menu's row (SETTINGS by default): the drawer.
+  CommonSettingLayer* openSettingsDrawer(const std::string& section = "SETTINGS") {
     driver_->tap(lobby()->getChildByTag(MainScene::kMenuButtonTag));
     if (!play([&] { return sideMenu() != nullptr; })) return nullptr;
     e2e_client::playFor(*driver_, 0.5);
-    tapRow(sideMenu()->table(), sideMenu()->rows(), "SETTINGS", SettingLayer::kRowBackgroundTag);
+    tapRow(sideMenu()->table(), sideMenu()->rows(), section, SettingLayer::kRowBackgroundTag);
     CommonSettingLayer* shown = nullptr;
     play([&] { return (shown = drawer()) != nullptr; });
     e2e_client::playFor(*driver_, 0.5);
@@ -250,6 +260,59 @@ TEST_F(StoreRoadsE2ETest, EveryLobbyPageOpensWithItsTitleAndColoursAndClosesBack
     e2e_client::playFor(*driver_, 0.3);
   }
   e2e_client::screenshot(kArea, "lobby_after_pages");
+}
+
+// A page row of the side menu's drawer and the page it opens.
+struct DrawerPage {
+  const char* section;  // the side menu's row
+  const char* row;
+  const char* title;
+  const char* address;
+  const char* event;
+};
+const DrawerPage kDrawerPages[] = {
+    {"USER MANUAL", "Learn Rummy", "Game Tutorial", "https://pages.rummy.test/learn.php", "Lobby_Settings_Learn_Rules"},
+    {"USER MANUAL", "How do we protect the game?", "How do we protect the game?", "https://pages.rummy.test/protect.php",
+     "Lobby_Rules_Video_Protect_Game"},
+    {"USER MANUAL", "How do we shuffle the deck?", "How do we shuffle the deck?", "https://pages.rummy.test/shuffle.php",
+     "Lobby_Rules_Video_Shuffle_Deck"},
+    {"ABOUT", "Privacy & Legal", "Privacy & Legal", "https://pages.rummy.test/privacy.php",
+     "Lobby_Settings_Privacy_And_Legal"},
+};
+
+TEST_F(StoreRoadsE2ETest, TheSideMenuPagesOpenWithTheirTitlesAndCloseBackToTheLobby) {
+  ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+  for (const DrawerPage& road : kDrawerPages) {
+    SCOPED_TRACE(road.row);
+    CommonSettingLayer* shown = openSettingsDrawer(road.section);
+    ASSERT_NE(shown, nullptr) << driver_->printTree(scene());
+    e2e_client::screenshot(kArea, std::string("drawer_") + road.section);
+    tapRow(shown->table(), shown->rows(), road.row, CommonSettingLayer::kRowBackgroundTag);
+    WebViewLayer* page = nullptr;
+    ASSERT_TRUE(play([&] {
+      page = web::getRunninWebView();
+      return page && page->webView() && !page->webView()->getURL().empty();
+    })) << "the row opened no page\n"
+        << driver_->printTree(scene());
+    e2e_client::playFor(*driver_, 0.5);
+    e2e_client::screenshot(kArea, std::string("drawer_page_") + road.event);
+    EXPECT_EQ(page->webView()->getURL().rfind(road.address, 0), 0u) << page->webView()->getURL();
+    auto* title = dynamic_cast<engine::Label*>(page->header()->getChildByTag(WebViewLayer::kTitleTag));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), road.title);
+    EXPECT_TRUE(play([&] { return eventArrived(road.event); })) << road.event << " never reached the web server";
+    engine::Node* close = page->header()->getChildByTag(WebViewLayer::kCloseTag);
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(driver_->tap(close));
+    ASSERT_TRUE(play([&] { return web::getRunninWebView() == nullptr; })) << "the close picture left the page up";
+    // Whatever of the menu the page left open goes with the back key.
+    for (int i = 0; i < 3 && sideMenu(); ++i) {
+      driver_->pressBack();
+      e2e_client::playFor(*driver_, 0.6);
+    }
+    ASSERT_TRUE(play([&] { return sideMenu() == nullptr; })) << driver_->printTree(scene());
+    EXPECT_NE(lobby(), nullptr);
+  }
 }
 
 // One switch of the sound options: its row and its stored key.
