@@ -1045,8 +1045,10 @@ ICONS = {
     "Menu_btn.png": ("menu", "box"), "Minimizeicon.png": ("minus", "disc"),
     "TableSelection/minusnew.png": ("minus", "disc"), "TableSelection/plusnew.png": ("plus", "disc"),
     "plus.png": ("plus", "disc"),
-    "player_gift.png": ("gift", "disc"), "bonus_icon.png": ("gift", "none"), "rewards.png": ("gift", "none"),
-    "Bt-2.png": ("gift", "disc"),
+    "player_gift.png": ("gift", "disc"), "bonus_icon.png": ("gift", "none"),
+    # The lobby's rewards button, its blinking ring around it, and the notices button beside it.
+    "rewards.png": ("gift", "disc"), "boder-1.png": ("ring", "none"), "boder-2.png": ("ring", "none"),
+    "Bt-2.png": ("bell", "disc"),
     "jocker.png": ("joker", "disc"), "Joker_New.png": ("joker", "disc"),
     "Qd_Timer.png": ("timer", "none"), "ir_awayIcon.png": ("timer", "disc"),
     "activityindicator.png": ("spinner", "none"), "activityindicator_new.png": ("spinner", "none"),

@@ -94,7 +94,8 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   // The deployment's settings: the XMPP server of the set-up and the login
   // web server as the web address (or, when a test set them before
   // launchReady, the address and port in `deployedWebUrl_` and
-  // `deployedXmppPort_`); no content servers.
+  // `deployedXmppPort_`); no content servers; then the sections a test put in
+  // `deployedExtraSettings_` (e.g. a tracking server).
   void deploy() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art");
@@ -106,7 +107,8 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
         << "[xmpp]\nhost = " << env().server_host << "\nport = " << (deployedXmppPort_ ? deployedXmppPort_ : env().port)
         << "\ndomain = " << env().host << "\ngame_service_domain = " << env().service_domain << "\n"
         << "[content]\nstatic_content_url =\nweb_url = " << (deployedWebUrl_.empty() ? web().httpsUrl() : deployedWebUrl_)
-        << "\nscript_servers =\n";
+        << "\nscript_servers =\n"
+        << deployedExtraSettings_;
     files->addSearchPath(settings, true);
   }
 
@@ -126,6 +128,7 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   std::unique_ptr<RummyApplication> app_;
   std::string deployedWebUrl_;
   int deployedXmppPort_ = 0;
+  std::string deployedExtraSettings_;
 
  private:
   const rummy_test::XmppTestEnv* env_ = nullptr;

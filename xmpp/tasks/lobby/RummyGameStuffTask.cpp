@@ -106,6 +106,7 @@ constexpr TextField kTexts[] = {
     {nullptr, "privacy_legal_url_deeplink", &GameStuffStruct::privacy_legal_url_deeplink, false},
     {nullptr, "user_cohorts", &GameStuffStruct::user_cohorts, false},
     {nullptr, "profile_deeplink", &GameStuffStruct::profile_deeplink, false},
+    {nullptr, "rewards_url_deeplink", &GameStuffStruct::rewards_url_deeplink, false},
     {nullptr, "enableRewardsBtn", &GameStuffStruct::enableRewardsBtn, false},
     {nullptr, "mtt_reminder_delete_time", &GameStuffStruct::mtt_reminder_delete_time, false},
     {"add_funds", "add_funds_url_deeplink", &GameStuffStruct::add_funds_url_deeplink, false},

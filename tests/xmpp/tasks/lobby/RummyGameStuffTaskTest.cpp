@@ -196,9 +196,9 @@ TEST(RummyGameStuffParse, TextRules) {
   EXPECT_EQ(s->add_funds_header, "Add");
   EXPECT_EQ(s->invite_feature_info.limit, "5");
   EXPECT_FALSE(s->invite_feature_info.enabled);
-  EXPECT_EQ(ParseReply("<rewards_url_deeplink>r</rewards_url_deeplink><rewards_header>R</rewards_header>")
-                ->rewards_header,
-            "R");
+  auto rewards = ParseReply("<rewards_url_deeplink>https://r</rewards_url_deeplink><rewards_header>R</rewards_header>");
+  EXPECT_EQ(rewards->rewards_url_deeplink, "https://r");
+  EXPECT_EQ(rewards->rewards_header, "R");
 }
 
 TEST(RummyGameStuffParse, FailedAndMissingReplies) {
