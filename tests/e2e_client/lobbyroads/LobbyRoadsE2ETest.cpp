@@ -1,0 +1,356 @@
+// The lobby's roads and the app's life, through the screens on the test
+// driver's clock: the app launched as on a phone with a stored login (its
+// deployment's settings point at the set-up through a loopback relay the test
+// can cut), the lobby it opens, and from there a player's steps: the back key
+// and the exit question, the phone's home key and the way back (the host's
+// pause and resume, at the lobby and over the stake chooser), the phone
+// turned, the network lost and found again, and the same account signed in
+// on another phone. Each road is a row of steps; rows share the steps.
+// Whatever happens, the player must end on a screen that works: no box left
+// up, the session open again or the login screen with the reason.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ClientScreens.h"
+#include "LaunchedAppFixture.h"
+#include "LoginSession.h"
+#include "TcpRelay.h"
+#include "WebServerEnvironment.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/ui/common/LoadingDialog.h"
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/TableSelectionLayer.h"
+#include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "engine/gfx/Label.h"
+#include "engine/lifecycle/HostLifecycle.h"
+#include "engine/ui/ScrollView.h"
+#include "host/NativeCallbacks.h"
+#include "tests/velmo/HttpPeer.h"
+#include "velmo/BackgroundRunner.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+
+namespace {
+
+const char kUser[] = "player";
+const char kToken[] = "vtok-session";
+const char kArea[] = "lobbyroads";
+const char kExitTitle[] = "Quan Drelo";
+const char kExitQuestion[] = "Are you sure you want to exit?";
+const char kSignedInElsewhere[] = "This user has signed in from some other location.";
+constexpr int kPopupTag = 3211;
+
+e2e_client::WebServerEnvironment* g_environment = nullptr;
+
+enum class Step {
+  kLobby,             // the stored login opens the lobby; the tutorial offer closed
+  kExitQuestionNo,    // the back key asks "Are you sure you want to exit?"; "No" closes it
+  kExitQuestionBack,  // the question again; the back key closes it too
+  kBackground,        // home key and back: a new lobby, the session kept, nothing left up
+  kStakes,            // the play-now button opens the stake chooser
+  kStakesBack,        // the back key closes the stake chooser
+  kStakesReopened,    // the lobby rebuilt (resume or turn) shows the stake chooser again
+  kPortrait,          // the phone turned upright: the lobby built again, upright
+  kLandscape,         // and turned back
+  kConnectionLost,    // the relay cut: the session logs in again by itself, the lobby stays usable
+  kSignedInElsewhere, // the same account logs in elsewhere: the login screen and the reason
+};
+
+struct Road {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+const Road kRoads[] = {
+    {"back_key", {Step::kLobby, Step::kExitQuestionNo, Step::kExitQuestionBack, Step::kStakes, Step::kStakesBack,
+                  Step::kExitQuestionNo}},
+    {"background_at_lobby", {Step::kLobby, Step::kBackground, Step::kExitQuestionNo, Step::kBackground}},
+    {"background_over_stakes",
+     {Step::kLobby, Step::kStakes, Step::kBackground, Step::kStakesReopened, Step::kStakesBack}},
+    {"turned_over_stakes",
+     {Step::kLobby, Step::kStakes, Step::kPortrait, Step::kStakesReopened, Step::kStakesBack, Step::kLandscape,
+      Step::kExitQuestionBack}},
+    {"connection_lost", {Step::kLobby, Step::kConnectionLost, Step::kExitQuestionNo, Step::kConnectionLost}},
+    {"signed_in_elsewhere", {Step::kLobby, Step::kSignedInElsewhere}},
+};
+
+class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(g_environment, nullptr);
+    ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
+    if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
+    ASSERT_TRUE(relay_.start(g_environment->server.env().port));
+    deployedXmppPort_ = relay_.port();
+    launchReady(g_environment->server.env(), *g_environment->web, std::string("lobby-device-") + GetParam().name);
+    // The host's pause and resume reach the launched app as on a phone.
+    engine::HostLifecycle::install();
+  }
+  void TearDown() override {
+    engine::HostLifecycle::uninstall();
+    LaunchedAppFixture::TearDown();
+  }
+
+  std::string shot(int index, const std::string& what) const {
+    return std::string(GetParam().name) + "_" + std::to_string(index) + "_" + what;
+  }
+  CJabber* jabber() const {
+    CMainApp* session = app_->getSession();
+    return session ? session->GetJabber() : nullptr;
+  }
+  MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }
+  bool inLobby() const {
+    return jabber() && jabber()->IsLoggedIn() && lobby() != nullptr && app_->getGameStuff() != nullptr;
+  }
+  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
+  engine::Node* popup() const { return tagged(scene(), kPopupTag); }
+  engine::Node* stakes() const { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag); }
+  engine::Label* labelSaying(const std::string& text, engine::Node* root = nullptr) const {
+    return dynamic_cast<engine::Label*>(e2e_client::findNode(root ? root : scene(), [&](engine::Node* node) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      return label && label->getString() == text && label->isVisible();
+    }));
+  }
+  static std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key, ""); }
+
+  void storeTheLogin() {
+    const long long now = static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970());
+    engine::UserDefault* plain = engine::UserDefault::getInstance();
+    plain->setStringForKey("LoginKey", "VelmoLogin");
+    plain->setStringForKey("", kUser);
+    plain->setStringForKey("0", std::to_string(now + 3600));
+    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
+  }
+
+  // The session's server offers the tutorial a second after the lobby's
+  // configuration (on every new lobby while its record is open); the player
+  // closes the offer.
+  void closeTheTutorialOfferIfAny(double seconds) {
+    AskForInteractiveTutorialLayer* offer = nullptr;
+    play([&] {
+      return (offer = dynamic_cast<AskForInteractiveTutorialLayer*>(
+                  tagged(scene(), AskForInteractiveTutorialLayer::kTag))) != nullptr;
+    }, seconds);
+    if (!offer) return;
+    engine::Node* close = driver_->findByName("close", offer);
+    ASSERT_NE(close, nullptr) << driver_->printTree(offer);
+    driver_->tap(close);
+    ASSERT_TRUE(play([&] { return tagged(scene(), AskForInteractiveTutorialLayer::kTag) == nullptr; }));
+  }
+
+  // A lobby that works: the session open, no box or question left, its game
+  // buttons there.
+  void expectAWorkingLobby() {
+    EXPECT_TRUE(inLobby()) << driver_->printTree(scene());
+    EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+    EXPECT_EQ(popup(), nullptr) << driver_->printTree(scene());
+    ASSERT_NE(lobby(), nullptr);
+    auto* scroll = dynamic_cast<engine::ui::ScrollView*>(lobby()->getChildByTag(MainScene::kGameScrollViewTag));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->getChildren().empty());
+  }
+
+  // The host's pause; the loop stands while the host's background tick runs
+  // the main thread's work; the host's resume, which that tick delivers.
+  void toTheBackgroundAndBack(int index) {
+    host::native::engineView::onPause();
+    ASSERT_TRUE(play([&] { return app_->IsApplicationRunningInBackground(); }));
+    EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+    EXPECT_TRUE(jabber()->IsLoggedIn()) << "the session stays open in the background";
+    // A while away, on the host's background tick.
+    for (int i = 0; i < 20; ++i) {
+      velmo::BackgroundRunner::HandlerCallback();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    host::native::engineView::onResume();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (app_->IsApplicationRunningInBackground() && std::chrono::steady_clock::now() < deadline) {
+      velmo::BackgroundRunner::HandlerCallback();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(app_->IsApplicationRunningInBackground());
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+    (void)index;
+  }
+
+  void run(Step step, int index);
+
+  rummy_test::TcpRelay relay_;
+  rummy_test::LoginSession elsewhere_;
+};
+
+void LobbyRoadsE2ETest::run(Step step, int index) {
+  switch (step) {
+    case Step::kLobby:
+      ASSERT_TRUE(play([&] { return inLobby(); }, 30)) << driver_->printTree(scene());
+      ASSERT_NO_FATAL_FAILURE(closeTheTutorialOfferIfAny(20));
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "lobby"));
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    case Step::kExitQuestionNo:
+    case Step::kExitQuestionBack: {
+      MainScene* before = lobby();
+      ASSERT_NE(before, nullptr);
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return popup() != nullptr; })) << "the back key asked nothing\n"
+                                                            << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "exit_question"));
+      EXPECT_NE(labelSaying(kExitTitle, popup()), nullptr) << driver_->printTree(popup());
+      EXPECT_NE(labelSaying(kExitQuestion, popup()), nullptr) << driver_->printTree(popup());
+      if (step == Step::kExitQuestionNo) {
+        engine::Node* no = driver_->findByTagPath("10100/10101/2100/2102", popup());
+        ASSERT_NE(no, nullptr) << driver_->printTree(popup());
+        ASSERT_TRUE(driver_->tap(no));
+      } else {
+        driver_->pressBack();
+      }
+      ASSERT_TRUE(play([&] { return popup() == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_EQ(lobby(), before) << "the answer left the lobby";
+      EXPECT_FALSE(engine::Director::getInstance()->isEndRequested()) << "only Yes ends the app";
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kBackground: {
+      MainScene* before = lobby();
+      ASSERT_NO_FATAL_FAILURE(toTheBackgroundAndBack(index));
+      // The lobby is built afresh and the session, kept in the background,
+      // is still the one that was open.
+      ASSERT_TRUE(play([&] { return lobby() != nullptr && lobby() != before; })) << driver_->printTree(scene());
+      ASSERT_NO_FATAL_FAILURE(closeTheTutorialOfferIfAny(3));
+      ASSERT_TRUE(play([&] { return inLobby() && loadingBox() == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "back_from_background"));
+      if (!stakes()) {
+        ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      }
+      EXPECT_EQ(relay_.accepted(), 1) << "the session was made again rather than kept";
+      return;
+    }
+    case Step::kStakes: {
+      ASSERT_NE(lobby(), nullptr);
+      auto* scroll = dynamic_cast<engine::ui::ScrollView*>(lobby()->getChildByTag(MainScene::kGameScrollViewTag));
+      ASSERT_TRUE(scroll && !scroll->getChildren().empty());
+      driver_->tap(scroll->getChildren().front());
+      ASSERT_TRUE(play([&] { return stakes() != nullptr; })) << "the play-now button opened no stake chooser";
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "stakes"));
+      return;
+    }
+    case Step::kStakesReopened:
+      ASSERT_TRUE(play([&] { return stakes() != nullptr; })) << "the rebuilt lobby lost the stake chooser\n"
+                                                             << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "stakes_again"));
+      EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+      return;
+    case Step::kStakesBack:
+      ASSERT_NE(stakes(), nullptr);
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return stakes() == nullptr; })) << "the back key left the stake chooser open";
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_EQ(popup(), nullptr) << "the back key that closed the chooser also asked to exit";
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    case Step::kPortrait:
+    case Step::kLandscape: {
+      MainScene* before = lobby();
+      const bool upright = step == Step::kPortrait;
+      if (upright) {
+        app_->applicationScreenSizeChanged(640, 960);
+      } else {
+        app_->applicationScreenSizeChanged(960, 640);
+      }
+      ASSERT_TRUE(play([&] {
+        MainScene* now = lobby();
+        return now != nullptr && now != before && now->getChildByTag(MainScene::kGameScrollViewTag) != nullptr;
+      })) << driver_->printTree(scene());
+      ASSERT_NO_FATAL_FAILURE(closeTheTutorialOfferIfAny(3));
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, upright ? "upright" : "sideways"));
+      EXPECT_EQ(app_->isPortraitMode(), upright);
+      EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+      return;
+    }
+    case Step::kConnectionLost: {
+      const int accepted = relay_.accepted();
+      ASSERT_GE(relay_.cutAll(), 1);
+      // The session logs in again by itself, through the relay.
+      ASSERT_TRUE(play([&] { return relay_.accepted() > accepted; }, 30)) << driver_->printTree(scene());
+      ASSERT_TRUE(play([&] { return inLobby() && loadingBox() == nullptr; }, 30)) << driver_->printTree(scene());
+      ASSERT_NO_FATAL_FAILURE(closeTheTutorialOfferIfAny(3));
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "connected_again"));
+      EXPECT_EQ(stored(""), kUser);
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kSignedInElsewhere: {
+      const rummy_test::XmppTestEnv& server = env();
+      ASSERT_EQ(elsewhere_.Run(rummy_test::LoginSession::Settings(server, kUser, kToken, server.host)),
+                buzz::XmppEngine::STATE_OPEN);
+      // The server ends the older session; the player lands on the login
+      // screen, logged out, and is told why 3 s later.
+      ASSERT_TRUE(play([&] {
+        elsewhere_.Pump(1);
+        return labelSaying(kSignedInElsewhere) != nullptr;
+      }, 30)) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "signed_in_elsewhere"));
+      EXPECT_NE(dynamic_cast<LoginScene*>(app_->getSceneLayer()), nullptr) << driver_->printTree(scene());
+      EXPECT_TRUE(jabber() == nullptr || !jabber()->IsLoggedIn());
+      EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+      EXPECT_EQ(stored(""), "") << "the stored login stays after a login elsewhere";
+      EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key", ""), "");
+      // The notice closes with the back key; the login screen is the player's.
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return e2e_client::findFirst<PopUpDialog>(scene()) == nullptr; }))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 4.0);
+      EXPECT_EQ(e2e_client::findFirst<PopUpDialog>(scene()), nullptr) << "the notice came back";
+      EXPECT_EQ(relay_.accepted(), 1) << "the app logged in again after a login elsewhere";
+      elsewhere_.Disconnect();
+      return;
+    }
+  }
+}
+
+TEST_P(LobbyRoadsE2ETest, EndsOnAWorkingScreen) {
+  storeTheLogin();
+  ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
+  driver_->tick();
+  e2e_client::playFor(*driver_, 4.0);
+  int index = 0;
+  for (Step step : GetParam().steps) {
+    SCOPED_TRACE("step " + std::to_string(index));
+    ASSERT_NO_FATAL_FAILURE(run(step, index));
+    ++index;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LobbyRoadsE2ETest, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& road) { return std::string(road.param.name); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  g_environment = new e2e_client::WebServerEnvironment("lobby-roads-e2e", RUMMY_LOBBY_ROADS_WEB_SCENARIO,
+                                                       {std::string(kUser) + ":" + kToken}, RUMMY_SESSION_SCENARIO);
+  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
+  return RUN_ALL_TESTS();
+}
