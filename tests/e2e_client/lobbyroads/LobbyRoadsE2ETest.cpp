@@ -19,6 +19,7 @@
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
 #include "LoginSession.h"
+#include "ServerSetup.h"
 #include "TcpRelay.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/RummyApplication.h"
@@ -28,6 +29,8 @@
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/table/BackMenuLayer.h"
+#include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -66,6 +69,13 @@ enum class Step {
   kLandscape,         // and turned back
   kConnectionLost,    // the relay cut: the session logs in again by itself, the lobby stays usable
   kSignedInElsewhere, // the same account logs in elsewhere: the login screen and the reason
+  kNetworkGone,       // the relay cut and refusing: the lobby's "Connecting..." box with Cancel
+  kNetworkBack,       // the relay takes connections again: the session is made again, the box goes
+  kCancelConnecting,  // Cancel on the box: the login screen, the stored login gone
+  kJoinTable,         // the play-now button, the first stake, the server's question, Confirm: the deal
+  kTableBackKey,      // the back key on the table does nothing
+  kTableBackground,   // home key and back at the table: the same table and hand, the session kept
+  kLeaveTable,        // the table's back button, Exit, and the lobby again
 };
 
 struct Road {
@@ -84,6 +94,11 @@ const Road kRoads[] = {
       Step::kExitQuestionBack}},
     {"connection_lost", {Step::kLobby, Step::kConnectionLost, Step::kExitQuestionNo, Step::kConnectionLost}},
     {"signed_in_elsewhere", {Step::kLobby, Step::kSignedInElsewhere}},
+    {"network_gone_and_back", {Step::kLobby, Step::kNetworkGone, Step::kNetworkBack, Step::kExitQuestionNo}},
+    {"network_gone_cancelled", {Step::kLobby, Step::kNetworkGone, Step::kCancelConnecting}},
+    {"background_at_table",
+     {Step::kLobby, Step::kJoinTable, Step::kTableBackKey, Step::kTableBackground, Step::kTableBackKey,
+      Step::kLeaveTable, Step::kExitQuestionNo}},
 };
 
 class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
@@ -185,7 +200,19 @@ class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
     (void)index;
   }
 
+  GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
+  bool requested(const std::string& ns) const {
+    const std::string log = rummy_test::ReadFile(g_environment->server.env().service_log);
+    return log.find(ns) != std::string::npos;
+  }
+  engine::Node* cancelOnTheBox() const {
+    LoadingDialog* box = lobby() ? loadingBox() : nullptr;
+    engine::Node* cancel = box ? driver_->findByTagPath("3001/3002/1000", box) : nullptr;
+    return cancel && cancel->isVisible() ? cancel : nullptr;
+  }
+
   void run(Step step, int index);
+  void runAtTable(Step step, int index);
 
   rummy_test::TcpRelay relay_;
   rummy_test::LoginSession elsewhere_;
@@ -326,6 +353,134 @@ void LobbyRoadsE2ETest::run(Step step, int index) {
       elsewhere_.Disconnect();
       return;
     }
+    case Step::kNetworkGone: {
+      relay_.setRefusing(true);
+      ASSERT_GE(relay_.cutAll(), 1);
+      // The session tries again and again; the lobby says so and offers Cancel.
+      ASSERT_TRUE(play([&] { return cancelOnTheBox() != nullptr; }, 30)) << driver_->printTree(scene());
+      ASSERT_TRUE(play([&] { return relay_.refused() >= 1; }, 30));
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "connecting"));
+      // The box follows the session's state: "Connecting..." while a try
+      // runs, "Logged Out" while the next one waits.
+      const std::string says = loadingBox()->getMessage();
+      EXPECT_TRUE(says == "Connecting..." || says == "Logged Out") << says;
+      EXPECT_NE(lobby(), nullptr);
+      EXPECT_EQ(stored(""), kUser);
+      return;
+    }
+    case Step::kNetworkBack: {
+      const int accepted = relay_.accepted();
+      relay_.setRefusing(false);
+      ASSERT_TRUE(play([&] { return relay_.accepted() > accepted; }, 60)) << driver_->printTree(scene());
+      ASSERT_TRUE(play([&] { return inLobby() && loadingBox() == nullptr; }, 30)) << driver_->printTree(scene());
+      ASSERT_NO_FATAL_FAILURE(closeTheTutorialOfferIfAny(3));
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "connected_again"));
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kCancelConnecting: {
+      engine::Node* cancel = cancelOnTheBox();
+      ASSERT_NE(cancel, nullptr) << driver_->printTree(scene());
+      ASSERT_TRUE(driver_->tap(cancel->getChildren().empty() ? cancel : cancel->getChildren().front()));
+      ASSERT_TRUE(play([&] {
+        return dynamic_cast<LoginScene*>(app_->getSceneLayer()) != nullptr && loadingBox() == nullptr;
+      })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "cancelled"));
+      EXPECT_TRUE(jabber() == nullptr || !jabber()->IsLoggedIn());
+      EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+      EXPECT_EQ(stored(""), "");
+      // Nothing tries again behind the login screen.
+      relay_.setRefusing(false);
+      const int tries = relay_.refused() + relay_.accepted();
+      e2e_client::playFor(*driver_, 20.0);
+      EXPECT_EQ(relay_.refused() + relay_.accepted(), tries) << "a login went on after Cancel";
+      EXPECT_NE(dynamic_cast<LoginScene*>(app_->getSceneLayer()), nullptr) << driver_->printTree(scene());
+      return;
+    }
+    default:
+      ASSERT_NO_FATAL_FAILURE(runAtTable(step, index));
+      return;
+  }
+}
+
+void LobbyRoadsE2ETest::runAtTable(Step step, int index) {
+  switch (step) {
+    case Step::kJoinTable: {
+      ASSERT_NE(lobby(), nullptr);
+      auto* scroll = dynamic_cast<engine::ui::ScrollView*>(lobby()->getChildByTag(MainScene::kGameScrollViewTag));
+      ASSERT_TRUE(scroll && !scroll->getChildren().empty());
+      driver_->tap(scroll->getChildren().front());
+      ASSERT_TRUE(play([&] { return stakes() != nullptr; })) << "no stake chooser";
+      engine::Node* stake = driver_->findByName("0", stakes());
+      ASSERT_NE(stake, nullptr) << driver_->printTree(stakes());
+      driver_->tap(stake);
+      engine::Node* question = nullptr;
+      ASSERT_TRUE(play([&] {
+        return (question = tagged(e2e_client::screenLayer(), TableSelectionLayer::kConfirmationTag)) != nullptr;
+      })) << "no confirmation";
+      e2e_client::screenshot(kArea, shot(index, "join_question"));
+      driver_->tap(tagged(question, PopUpDialog::kPositiveButtonTag));
+      ASSERT_TRUE(play([&] { return table() != nullptr && table()->getRummyCardCount() == 13; }, 30))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "table"));
+      EXPECT_TRUE(requested("rummy:iq:jointable"));
+      return;
+    }
+    case Step::kTableBackKey: {
+      GamePlayLayer* before = table();
+      ASSERT_NE(before, nullptr);
+      driver_->pressBack();
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "table_back_key"));
+      EXPECT_EQ(table(), before);
+      EXPECT_EQ(popup(), nullptr) << driver_->printTree(scene());
+      engine::Node* menu = tagged(scene(), BackMenuLayer::kTag);
+      EXPECT_TRUE(menu == nullptr || !menu->isVisible()) << "the back key opened the table's menu";
+      return;
+    }
+    case Step::kTableBackground: {
+      ASSERT_NE(table(), nullptr);
+      const int cards = table()->getRummyCardCount();
+      ASSERT_NO_FATAL_FAILURE(toTheBackgroundAndBack(index));
+      ASSERT_TRUE(play([&] { return table() != nullptr && table()->getRummyCardCount() == cards; }, 30))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "table_after_background"));
+      EXPECT_TRUE(jabber() && jabber()->IsLoggedIn());
+      EXPECT_EQ(relay_.accepted(), 1) << "the session was made again rather than kept";
+      EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+      return;
+    }
+    case Step::kLeaveTable: {
+      ASSERT_NE(table(), nullptr);
+      engine::Node* back = table()->getChildByTag(GamePlayLayer::kBackButtonTag);
+      ASSERT_NE(back, nullptr);
+      driver_->tap(back->getChildren().empty() ? back : back->getChildren().front());
+      engine::Node* menu = nullptr;
+      ASSERT_TRUE(play([&] { return (menu = tagged(scene(), BackMenuLayer::kTag)) != nullptr && menu->isVisible(); }))
+          << "no back menu";
+      e2e_client::playFor(*driver_, 0.6);
+      e2e_client::screenshot(kArea, shot(index, "table_menu"));
+      engine::Node* exit = tagged(menu, BackMenuLayer::kExitTag);
+      ASSERT_NE(exit, nullptr) << driver_->printTree(menu);
+      driver_->tap(exit);
+      if (engine::Node* sure = tagged(scene(), BackMenuLayer::kConfirmationTag)) {
+        driver_->tap(tagged(sure, PopUpDialog::kPositiveButtonTag));
+      }
+      ASSERT_TRUE(play([&] { return inLobby() && table() == nullptr; }, 30)) << driver_->printTree(scene());
+      ASSERT_NO_FATAL_FAILURE(closeTheTutorialOfferIfAny(3));
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "lobby_after_table"));
+      EXPECT_TRUE(requested("rummy:iq:leavetable"));
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    default:
+      FAIL() << "not a table step";
   }
 }
 
