@@ -62,6 +62,9 @@ enum class Step {
   kExitQuestionNo,    // the back key asks "Are you sure you want to exit?"; "No" closes it
   kExitQuestionBack,  // the question again; the back key closes it too
   kBackground,        // home key and back: a new lobby, the session kept, nothing left up
+  kQuestionThenAway,  // the exit question left open and the home key: back, no question is left
+  kAwayWhileGone,     // home key and back while the session is lost: the box with Cancel again
+  kExitYes,           // the question's "Yes" ends the app
   kStakes,            // the play-now button opens the stake chooser
   kStakesBack,        // the back key closes the stake chooser
   kStakesReopened,    // the lobby rebuilt (resume or turn) shows the stake chooser again
@@ -85,8 +88,9 @@ struct Road {
 
 const Road kRoads[] = {
     {"back_key", {Step::kLobby, Step::kExitQuestionNo, Step::kExitQuestionBack, Step::kStakes, Step::kStakesBack,
-                  Step::kExitQuestionNo}},
-    {"background_at_lobby", {Step::kLobby, Step::kBackground, Step::kExitQuestionNo, Step::kBackground}},
+                  Step::kExitQuestionNo, Step::kExitYes}},
+    {"background_at_lobby",
+     {Step::kLobby, Step::kBackground, Step::kExitQuestionNo, Step::kQuestionThenAway, Step::kExitQuestionBack}},
     {"background_over_stakes",
      {Step::kLobby, Step::kStakes, Step::kBackground, Step::kStakesReopened, Step::kStakesBack}},
     {"turned_over_stakes",
@@ -96,6 +100,8 @@ const Road kRoads[] = {
     {"signed_in_elsewhere", {Step::kLobby, Step::kSignedInElsewhere}},
     {"network_gone_and_back", {Step::kLobby, Step::kNetworkGone, Step::kNetworkBack, Step::kExitQuestionNo}},
     {"network_gone_cancelled", {Step::kLobby, Step::kNetworkGone, Step::kCancelConnecting}},
+    {"network_gone_while_away",
+     {Step::kLobby, Step::kNetworkGone, Step::kAwayWhileGone, Step::kNetworkBack, Step::kExitQuestionNo}},
     {"background_at_table",
      {Step::kLobby, Step::kJoinTable, Step::kTableBackKey, Step::kTableBackground, Step::kTableBackKey,
       Step::kLeaveTable, Step::kExitQuestionNo}},
@@ -179,11 +185,13 @@ class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
 
   // The host's pause; the loop stands while the host's background tick runs
   // the main thread's work; the host's resume, which that tick delivers.
-  void toTheBackgroundAndBack(int index) {
+  void toTheBackgroundAndBack(bool sessionOpen = true) {
     host::native::engineView::onPause();
     ASSERT_TRUE(play([&] { return app_->IsApplicationRunningInBackground(); }));
     EXPECT_TRUE(engine::Director::getInstance()->isPaused());
-    EXPECT_TRUE(jabber()->IsLoggedIn()) << "the session stays open in the background";
+    if (sessionOpen) {
+      EXPECT_TRUE(jabber()->IsLoggedIn()) << "the session stays open in the background";
+    }
     // A while away, on the host's background tick.
     for (int i = 0; i < 20; ++i) {
       velmo::BackgroundRunner::HandlerCallback();
@@ -197,7 +205,6 @@ class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
     }
     ASSERT_FALSE(app_->IsApplicationRunningInBackground());
     EXPECT_FALSE(engine::Director::getInstance()->isPaused());
-    (void)index;
   }
 
   GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
@@ -254,7 +261,7 @@ void LobbyRoadsE2ETest::run(Step step, int index) {
     }
     case Step::kBackground: {
       MainScene* before = lobby();
-      ASSERT_NO_FATAL_FAILURE(toTheBackgroundAndBack(index));
+      ASSERT_NO_FATAL_FAILURE(toTheBackgroundAndBack());
       // The lobby is built afresh and the session, kept in the background,
       // is still the one that was open.
       ASSERT_TRUE(play([&] { return lobby() != nullptr && lobby() != before; })) << driver_->printTree(scene());
@@ -266,6 +273,36 @@ void LobbyRoadsE2ETest::run(Step step, int index) {
         ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
       }
       EXPECT_EQ(relay_.accepted(), 1) << "the session was made again rather than kept";
+      return;
+    }
+    case Step::kQuestionThenAway: {
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return popup() != nullptr; })) << driver_->printTree(scene());
+      MainScene* before = lobby();
+      ASSERT_NO_FATAL_FAILURE(toTheBackgroundAndBack());
+      ASSERT_TRUE(play([&] { return lobby() != nullptr && lobby() != before; })) << driver_->printTree(scene());
+      ASSERT_NO_FATAL_FAILURE(closeTheTutorialOfferIfAny(3));
+      ASSERT_TRUE(play([&] { return inLobby() && loadingBox() == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "question_gone"));
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kAwayWhileGone: {
+      ASSERT_NO_FATAL_FAILURE(toTheBackgroundAndBack(false));
+      ASSERT_TRUE(play([&] { return cancelOnTheBox() != nullptr; }, 30)) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "still_connecting"));
+      EXPECT_EQ(stored(""), kUser);
+      return;
+    }
+    case Step::kExitYes: {
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return popup() != nullptr; })) << driver_->printTree(scene());
+      engine::Node* yes = driver_->findByTagPath("10100/10101/2100/2101", popup());
+      ASSERT_NE(yes, nullptr) << driver_->printTree(popup());
+      ASSERT_TRUE(driver_->tap(yes));
+      ASSERT_TRUE(play([&] { return engine::Director::getInstance()->isEndRequested(); }));
       return;
     }
     case Step::kStakes: {
@@ -445,7 +482,7 @@ void LobbyRoadsE2ETest::runAtTable(Step step, int index) {
     case Step::kTableBackground: {
       ASSERT_NE(table(), nullptr);
       const int cards = table()->getRummyCardCount();
-      ASSERT_NO_FATAL_FAILURE(toTheBackgroundAndBack(index));
+      ASSERT_NO_FATAL_FAILURE(toTheBackgroundAndBack());
       ASSERT_TRUE(play([&] { return table() != nullptr && table()->getRummyCardCount() == cards; }, 30))
           << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 1.0);
