@@ -79,6 +79,9 @@ enum class Step {
   kTableBackKey,      // the back key on the table does nothing
   kTableBackground,   // home key and back at the table: the same table and hand, the session kept
   kLeaveTable,        // the table's back button, Exit, and the lobby again
+  kStakeRows,         // the chooser's rows as the server sent them: two to play, one to add cash for
+  kUnaffordable,      // the stake I cannot afford: no join asked, the configuration's add-cash message
+  kTwentyOne,         // the chooser's 21-card tab: its levels, the one I cannot afford among them
 };
 
 struct Road {
@@ -102,6 +105,9 @@ const Road kRoads[] = {
     {"network_gone_cancelled", {Step::kLobby, Step::kNetworkGone, Step::kCancelConnecting}},
     {"network_gone_while_away",
      {Step::kLobby, Step::kNetworkGone, Step::kAwayWhileGone, Step::kNetworkBack, Step::kExitQuestionNo}},
+    {"stake_rows",
+     {Step::kLobby, Step::kStakes, Step::kStakeRows, Step::kUnaffordable, Step::kTwentyOne, Step::kStakesBack,
+      Step::kExitQuestionNo}},
     {"background_at_table",
      {Step::kLobby, Step::kJoinTable, Step::kTableBackKey, Step::kTableBackground, Step::kTableBackKey,
       Step::kLeaveTable, Step::kExitQuestionNo}},
@@ -516,6 +522,50 @@ void LobbyRoadsE2ETest::runAtTable(Step step, int index) {
       ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
       return;
     }
+    case Step::kStakeRows:
+    case Step::kTwentyOne: {
+      ASSERT_NE(stakes(), nullptr);
+      if (step == Step::kTwentyOne) {
+        engine::Node* tab = tagged(stakes(), TableSelectionLayer::k21OffTag);
+        ASSERT_NE(tab, nullptr) << driver_->printTree(stakes());
+        ASSERT_TRUE(driver_->tap(tab));
+        ASSERT_TRUE(play([&] { return stakes() && labelSaying("21 Card Rummy", stakes()) != nullptr; }))
+            << driver_->printTree(stakes());
+      }
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, step == Step::kTwentyOne ? "twenty_one_rows" : "stake_rows"));
+      // One tile a row, named by its place; on the 13-card tab the last
+      // costs more than my money (its texts are on the tile's cell).
+      const int rows = step == Step::kTwentyOne ? 2 : 3;
+      for (int row = 0; row < rows; ++row) {
+        engine::Node* button = driver_->findByName(std::to_string(row), stakes());
+        ASSERT_NE(button, nullptr) << row << "\n" << driver_->printTree(stakes());
+        if (step == Step::kTwentyOne) continue;
+        engine::Node* tile = button->getParent();
+        const bool affordable = row < rows - 1;
+        EXPECT_EQ(labelSaying("Play Now", tile) != nullptr, affordable) << row << "\n" << driver_->printTree(tile);
+        EXPECT_EQ(labelSaying("Add Cash", tile) != nullptr, !affordable) << row << "\n" << driver_->printTree(tile);
+      }
+      EXPECT_EQ(driver_->findByName(std::to_string(rows), stakes()), nullptr);
+      return;
+    }
+    case Step::kUnaffordable: {
+      const std::size_t asked = rummy_test::ReadFile(g_environment->server.env().service_log).size();
+      engine::Node* tile = driver_->findByName("2", stakes());
+      ASSERT_NE(tile, nullptr);
+      driver_->tap(tile);
+      ASSERT_TRUE(play([&] { return labelSaying("Adding cash is paused for now.") != nullptr; }))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "add_cash_paused"));
+      const std::string log = rummy_test::ReadFile(g_environment->server.env().service_log);
+      EXPECT_EQ(log.find("rummy:iq:tablejoinconfirm", asked), std::string::npos) << "a join was asked for";
+      EXPECT_EQ(loadingBox(), nullptr);
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return labelSaying("Adding cash is paused for now.") == nullptr; }));
+      EXPECT_NE(stakes(), nullptr) << "the message's back key closed the chooser too";
+      return;
+    }
     default:
       FAIL() << "not a table step";
   }
@@ -542,7 +592,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, LobbyRoadsE2ETest, ::testing::ValuesIn(kRoads),
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   g_environment = new e2e_client::WebServerEnvironment("lobby-roads-e2e", RUMMY_LOBBY_ROADS_WEB_SCENARIO,
-                                                       {std::string(kUser) + ":" + kToken}, RUMMY_SESSION_SCENARIO);
+                                                       {std::string(kUser) + ":" + kToken}, RUMMY_LOBBY_ROADS_SCENARIO);
   ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
   return RUN_ALL_TESTS();
 }
