@@ -3,9 +3,10 @@
 // deployment's settings point at the set-up through a loopback relay the test
 // can cut), the lobby it opens, and from there a player's steps: the back key
 // and the exit question, the phone's home key and the way back (the host's
-// pause and resume, at the lobby and over the stake chooser), the phone
-// turned, the network lost and found again, and the same account signed in
-// on another phone. Each road is a row of steps; rows share the steps.
+// pause and resume, at the lobby, over the stake chooser and at a table), the
+// phone turned, the network lost and found again, the same account signed in
+// on another phone, and the stake chooser's rows as the server sends them
+// (one I cannot afford). Each road is a row of steps; rows share the steps.
 // Whatever happens, the player must end on a screen that works: no box left
 // up, the session open again or the login screen with the reason.
 #include <gtest/gtest.h>
