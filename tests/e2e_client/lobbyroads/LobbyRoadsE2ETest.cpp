@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -38,6 +39,7 @@
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
+#include "xmpp/records/WelcomePopupDataStruct.h"
 #include "engine/lifecycle/HostLifecycle.h"
 #include "engine/ui/ScrollView.h"
 #include "host/NativeCallbacks.h"
@@ -56,7 +58,32 @@ const char kExitQuestion[] = "Are you sure you want to exit?";
 const char kSignedInElsewhere[] = "This user has signed in from some other location.";
 constexpr int kPopupTag = 3211;
 
-e2e_client::WebServerEnvironment* g_environment = nullptr;
+const char kOther[] = "other";
+const char kOtherToken[] = "vtok-other";
+const char kWelcomeText[] = "Welcome back to the tables";
+
+// The program's servers, the game scenario's web addresses filled in with
+// the web server's once it listens.
+class LobbyRoadsEnvironment : public e2e_client::WebServerEnvironment {
+ public:
+  LobbyRoadsEnvironment()
+      : WebServerEnvironment("lobby-roads-e2e", RUMMY_LOBBY_ROADS_WEB_SCENARIO, {}, RUMMY_LOBBY_ROADS_SCENARIO) {}
+  void SetUp() override {
+    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_LOBBY_ROADS_WEB_SCENARIO);
+    if (!web->ok()) return;
+    std::string text = rummy_test::ReadFile(RUMMY_LOBBY_ROADS_SCENARIO);
+    const std::string mark = "{{HTTP_URL}}";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+      text.replace(at, mark.size(), web->httpsUrl());
+    }
+    const std::string filled = rummy_test::MakeTempFolder("lobby-roads-scenario") + "/lobbyroads.json";
+    std::ofstream(filled) << text;
+    server.Start("lobby-roads-e2e",
+                 {std::string(kUser) + ":" + kToken, std::string(kOther) + ":" + kOtherToken}, filled);
+  }
+};
+
+LobbyRoadsEnvironment* g_environment = nullptr;
 
 enum class Step {
   kLobby,             // the stored login opens the lobby; the tutorial offer closed
@@ -82,7 +109,8 @@ enum class Step {
   kLeaveTable,        // the table's back button, Exit, and the lobby again
   kStakeRows,         // the chooser's rows as the server sent them: two to play, one to add cash for
   kUnaffordable,      // the stake I cannot afford: no join asked, the configuration's add-cash message
-  kTwentyOne,         // the chooser's 21-card tab: its levels, the one I cannot afford among them
+  kTwentyOne,         // the chooser's 21-card tab: its levels
+  kWelcomePages,      // welcome pages pushed, one picture missing: the pager without that page
 };
 
 struct Road {
@@ -109,6 +137,7 @@ const Road kRoads[] = {
     {"stake_rows",
      {Step::kLobby, Step::kStakes, Step::kStakeRows, Step::kUnaffordable, Step::kTwentyOne, Step::kStakesBack,
       Step::kExitQuestionNo}},
+    {"welcome_pages_upright", {Step::kLobby, Step::kPortrait, Step::kWelcomePages}},
     {"background_at_table",
      {Step::kLobby, Step::kJoinTable, Step::kTableBackKey, Step::kTableBackground, Step::kTableBackKey,
       Step::kLeaveTable, Step::kExitQuestionNo}},
@@ -229,7 +258,9 @@ class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   void runAtTable(Step step, int index);
 
   rummy_test::TcpRelay relay_;
-  rummy_test::LoginSession elsewhere_;
+  // Another client on this thread (one per test: each holds the thread's
+  // socket server): the same account on another phone, or another player.
+  rummy_test::LoginSession peer_;
 };
 
 void LobbyRoadsE2ETest::run(Step step, int index) {
@@ -372,12 +403,12 @@ void LobbyRoadsE2ETest::run(Step step, int index) {
     }
     case Step::kSignedInElsewhere: {
       const rummy_test::XmppTestEnv& server = env();
-      ASSERT_EQ(elsewhere_.Run(rummy_test::LoginSession::Settings(server, kUser, kToken, server.host)),
+      ASSERT_EQ(peer_.Run(rummy_test::LoginSession::Settings(server, kUser, kToken, server.host)),
                 buzz::XmppEngine::STATE_OPEN);
       // The server ends the older session; the player lands on the login
       // screen, logged out, and is told why 3 s later.
       ASSERT_TRUE(play([&] {
-        elsewhere_.Pump(1);
+        peer_.Pump(1);
         return labelSaying(kSignedInElsewhere) != nullptr;
       }, 30)) << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 0.5);
@@ -394,7 +425,7 @@ void LobbyRoadsE2ETest::run(Step step, int index) {
       e2e_client::playFor(*driver_, 4.0);
       EXPECT_EQ(e2e_client::findFirst<PopUpDialog>(scene()), nullptr) << "the notice came back";
       EXPECT_EQ(relay_.accepted(), 1) << "the app logged in again after a login elsewhere";
-      elsewhere_.Disconnect();
+      peer_.Disconnect();
       return;
     }
     case Step::kNetworkGone: {
@@ -567,6 +598,44 @@ void LobbyRoadsE2ETest::runAtTable(Step step, int index) {
       EXPECT_NE(stakes(), nullptr) << "the message's back key closed the chooser too";
       return;
     }
+    case Step::kWelcomePages: {
+      // Another player asks the service in the test's namespace: the pages
+      // are pushed now.
+      const rummy_test::XmppTestEnv& server = env();
+      ASSERT_EQ(peer_.Run(rummy_test::LoginSession::Settings(server, kOther, kOtherToken, server.host)),
+                buzz::XmppEngine::STATE_OPEN);
+      ASSERT_EQ(peer_.client()->SendRaw("<iq type='get' id='welcome1' to='" + server.service_domain +
+                                         "'><query xmlns='test:iq:lobbyroads:welcome'/></iq>"),
+                buzz::XMPP_RETURN_OK);
+      engine::Node* pager = nullptr;
+      ASSERT_TRUE(play([&] {
+        peer_.Pump(1);
+        pager = tagged(scene(), PopUpDialog::kWelcomeBackgroundTag);
+        return pager != nullptr;
+      }, 30)) << "pictures asked: " << web().records("/pictures/red-2x2.png").size() << ", pushed: "
+               << requested("test:iq:lobbyroads:welcome") << ", pages: "
+               << (app_->getWelcomePopupDataStruct() ? app_->getWelcomePopupDataStruct()->popups.size() : 99)
+               << ", expected " << app_->getWelcomePopupAssetsExpected() << ", arrived "
+               << app_->getWelcomePopupAssetsArrived() << "\n"
+               << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "welcome_pages"));
+      EXPECT_NE(labelSaying(kWelcomeText, pager), nullptr) << "the pager opens on another page\n"
+                                                           << driver_->printTree(pager);
+      // The upright picture could not be fetched, so its page is gone; the
+      // text page is the only one left.
+      const Zuver_Ediriz::WelcomePopupDataStruct* pages = app_->getWelcomePopupDataStruct();
+      ASSERT_NE(pages, nullptr);
+      ASSERT_EQ(pages->popups.size(), 1u);
+      EXPECT_EQ(pages->popups.front().datatype, "text");
+      // The cross closes the pager; the lobby is the player's.
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return tagged(scene(), PopUpDialog::kWelcomeBackgroundTag) == nullptr; }))
+          << driver_->printTree(scene());
+      EXPECT_NE(lobby(), nullptr);
+      peer_.Disconnect();
+      return;
+    }
     default:
       FAIL() << "not a table step";
   }
@@ -592,8 +661,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, LobbyRoadsE2ETest, ::testing::ValuesIn(kRoads),
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new e2e_client::WebServerEnvironment("lobby-roads-e2e", RUMMY_LOBBY_ROADS_WEB_SCENARIO,
-                                                       {std::string(kUser) + ":" + kToken}, RUMMY_LOBBY_ROADS_SCENARIO);
+  g_environment = new LobbyRoadsEnvironment();
   ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
   return RUN_ALL_TESTS();
 }
