@@ -99,8 +99,12 @@ void RummyApplication::welcomeAssetArrived(bool header, const std::string& addre
   --area.welcomePopupAssetsExpected;
   if (area.welcomePopupData) {
     std::vector<Zuver_Ediriz::WelcomePopupData>& pages = area.welcomePopupData->popups;
+    // A main picture was fetched from the upright address when the screen
+    // was upright, so either address names the page it belongs to.
     for (auto it = pages.begin(); it != pages.end(); ++it) {
-      if ((header ? it->top_header_url : it->image_url) == address) {
+      const bool named = header ? it->top_header_url == address
+                                : it->image_url == address || it->portrait_image_url == address;
+      if (named) {
         pages.erase(it);
         break;
       }

@@ -85,6 +85,11 @@ void TcpRelay::reset(int fd) {
 void TcpRelay::acceptOne() {
   const int client = ::accept(listen_, nullptr, nullptr);
   if (client < 0) return;
+  if (refusing_) {
+    ++refused_;
+    reset(client);
+    return;
+  }
   const int server = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address = loopback(target_);
   if (server < 0 || ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {

@@ -30,6 +30,11 @@ class TcpRelay {
   int cutAll();
   // Connections accepted so far (the reconnect shows as one more).
   int accepted() const { return accepted_.load(); }
+  // While refusing, a new connection is reset at once, as when the network
+  // is gone; the listener stays up for the time it comes back.
+  void setRefusing(bool refusing) { refusing_ = refusing; }
+  // Connections reset by the refusal so far.
+  int refused() const { return refused_.load(); }
 
  private:
   struct Pair {
@@ -49,6 +54,8 @@ class TcpRelay {
   int target_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<int> accepted_{0};
+  std::atomic<int> refused_{0};
+  std::atomic<bool> refusing_{false};
   std::mutex lock_;
   std::vector<Pair> pairs_;  // guarded by lock_
   bool cutPending_ = false;  // guarded by lock_
