@@ -8,85 +8,29 @@
 // another player's declaration while I confirm my groups
 // (declare_other.json).
 
-#include "RoundsFixture.h"
+#include "TableRoadsFixture.h"
 
 #include <string>
 #include <vector>
 
 #include "Classes/ui/common/PopUpDialog.h"
-#include "Classes/ui/lobby/MainScene.h"
-#include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/InvalidDeclarationLayerNew.h"
-#include "Classes/ui/table/MyPlayerSprite.h"
-#include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "engine/ui/ScrollView.h"
 
 namespace rounds_e2e {
 namespace {
 
-constexpr int kFirstHolderTag = 3010;
-constexpr int kHolderWordTag = 5;
+constexpr int kLastHolderTag = 3010 + 13;  // a holder for each of thirteen cards
 
-class DeclareGroupedE2ETest : public RoundsFixture {
+class DeclareGroupedE2ETest : public TableRoadsFixture {
  protected:
   // The lobby's points button, the first stake and Confirm: the table with my thirteen cards.
-  void joinPointsTable() {
-    engine::ui::ScrollView* buttons = nullptr;
-    ASSERT_TRUE(playUntil([&] {
-      buttons = dynamic_cast<engine::ui::ScrollView*>(lobbyChild(MainScene::kGameScrollViewTag));
-      return buttons && !buttons->getChildren().empty() && app()->getRealMoneyRummyPointsTableInfoStruct();
-    }));
-    ASSERT_TRUE(tap(buttons->getChildren().front()));
-    auto* chooser = dynamic_cast<TableSelectionLayer*>(lobbyChild(TableSelectionLayer::kTag));
-    ASSERT_NE(chooser, nullptr);
-    screenshot("declare_stakes");
-    ASSERT_TRUE(tap(driver_.findByName("0", chooser)));
-    ASSERT_TRUE(requestSeen("rummy:iq:tablejoinconfirm"));
-    engine::Node* confirmation = nullptr;
-    ASSERT_TRUE(playUntil([&] { return (confirmation = lobbyChild(TableSelectionLayer::kConfirmationTag)) != nullptr; }));
-    ASSERT_TRUE(tap(positiveButton(confirmation)));
-    ASSERT_TRUE(requestSeen("rummy:iq:jointable"));
-    ASSERT_TRUE(tablePlayed());
+  void joinWithMyHand() {
+    ASSERT_TRUE(joinPointsTable());
     ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13 && table()->areCardHoldersPlacedSuccessfully(); }));
   }
-  engine::Node* positiveButton(engine::Node* dialog) {
-    return driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), dialog);
-  }
   PopUpDialog* dialog(int tag) { return dynamic_cast<PopUpDialog*>(lobbyChild(tag)); }
-  // Every label's text under `node`, depth first.
-  static void texts(engine::Node* node, std::vector<std::string>* found) {
-    if (auto* label = dynamic_cast<engine::Label*>(node)) found->push_back(label->getString());
-    for (engine::Node* child : node->getChildren()) texts(child, found);
-  }
-  static std::string joined(engine::Node* node) {
-    std::vector<std::string> all;
-    if (node) texts(node, &all);
-    std::string text;
-    for (const std::string& one : all) text += one + "|";
-    return text;
-  }
-  // The word on each shown holder, left to right.
-  std::vector<std::string> holderWords() {
-    std::vector<std::string> words;
-    for (int tag = kFirstHolderTag; tag <= kFirstHolderTag + 13; ++tag) {
-      engine::Node* holder = table()->getChildByTag(tag);
-      if (!holder || !holder->isVisible()) continue;
-      auto* word = dynamic_cast<engine::Label*>(holder->getChildByTag(kHolderWordTag));
-      words.push_back(word ? word->getString() : "?");
-    }
-    return words;
-  }
-  // The number of the points on my seat ("Points : N"; "" when none is shown).
-  std::string seatPoints() {
-    RummyTableSprite* ring = table()->getTableSprite();
-    auto* seat = ring ? dynamic_cast<MyPlayerSprite*>(ring->getPlayerSpriteForPlayer(ring->getMyRummyPlayer())) : nullptr;
-    const std::string text =
-        seat && seat->getDeclarationPointsLabel() ? seat->getDeclarationPointsLabel()->getString() : "";
-    const std::size_t colon = text.rfind(": ");
-    return colon == std::string::npos ? text : text.substr(colon + 2);
-  }
   // Drags the card of `code` onto the card of `onto`, until it has joined that group.
   void dragOnto(int code, int onto) {
     RummyCard* card = inHand(Card(code));
@@ -100,19 +44,6 @@ class DeclareGroupedE2ETest : public RoundsFixture {
     })) << code << " did not join " << onto;
     playFor(0.5);
   }
-  DeclarationDialogBox* box() const {
-    return dynamic_cast<DeclarationDialogBox*>(table()->getChildByTag(GamePlayLayer::kDeclarationDialogTag));
-  }
-  // The number in the declaration box's points box.
-  std::string boxPoints() {
-    engine::Node* points = box() ? box()->getChildByTag(DeclarationDialogBox::kPointsBoxTag) : nullptr;
-    std::vector<std::string> all;
-    if (points) texts(points, &all);
-    for (const std::string& text : all) {
-      if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return text;
-    }
-    return "";
-  }
   void tapDeclareButton() {
     engine::Node* menu = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
     ASSERT_NE(menu, nullptr);
@@ -124,8 +55,8 @@ class DeclareGroupedE2ETest : public RoundsFixture {
     ASSERT_NE(deck, nullptr);
     driver_.tap(centreOf(deck));
   }
-  // Picks the deck card, taps `thrown` and taps the declare deck; Yes to the question.
-  void pickAndTapToDeclare(int thrown) {
+  // Waits for my pick and drags the deck's card (the scenario's 34) into my hand.
+  void pickTheDeckCard() {
     RummyGame* game = app()->getRummyGame();
     ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
     ASSERT_TRUE(tablePlayed());
@@ -135,6 +66,10 @@ class DeclareGroupedE2ETest : public RoundsFixture {
     ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(34)) != nullptr; }));
     ASSERT_TRUE(playUntil([&] { return !inHand(Card(34))->isMoving(); }));
     playFor(0.5);
+  }
+  // Picks the deck card, taps `thrown` and taps the declare deck; Yes to the question.
+  void pickAndTapToDeclare(int thrown) {
+    ASSERT_NO_FATAL_FAILURE(pickTheDeckCard());
     ASSERT_TRUE(tap(inHand(Card(thrown))));
     ASSERT_TRUE(playUntil([&] { return table()->getSelectedCardIndex().size() == 1; }));
     ASSERT_NO_FATAL_FAILURE(tapDeclareDeck());
@@ -155,28 +90,20 @@ class DeclareGroupedE2ETest : public RoundsFixture {
 
 TEST_F(DeclareGroupedE2ETest, GroupsDraggedTheDeclareDeckTappedAValidShowAndTheResultsBoard) {
   begin("declare_valid.json", true);
-  ASSERT_NO_FATAL_FAILURE(joinPointsTable());
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand());
   // Dealt: three pure sequences, the two eights and a lone four.
   // Dealt: the lives, a pure sequence, the two eights and the four (unmatched: 8 + 8 + 4). The sort after
   // the deal splits the unmatched cards by suit when the rules script is ready by then; otherwise they keep
   // the server's groups.
   const std::vector<std::string> sorted = {"1st Life", "2nd Life", "pure", "", "", ""};
   const std::vector<std::string> asDealt = {"1st Life", "2nd Life", "pure", "", ""};
-  ASSERT_TRUE(playUntil([&] { return (holderWords() == sorted || holderWords() == asDealt) && seatPoints() == "20"; }))
-      << seatPoints() << " " << testing::PrintToString(holderWords());
+  ASSERT_TRUE(playUntil([&] { return (holderWords(kLastHolderTag) == sorted || holderWords(kLastHolderTag) == asDealt) && seatPoints() == "20"; }))
+      << seatPoints() << " " << testing::PrintToString(holderWords(kLastHolderTag));
   playFor(0.5);
   screenshot("declare_dealt_groups");
 
   // The declare deck tapped before the pick, then with no card selected: each refusal says why.
-  RummyGame* game = app()->getRummyGame();
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
-  ASSERT_TRUE(tablePlayed());
-  pickFromDeckByDragging();
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
-  ASSERT_TRUE(tablePlayed());
-  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(34)) != nullptr; }));
-  ASSERT_TRUE(playUntil([&] { return !inHand(Card(34))->isMoving(); }));
-  playFor(0.5);
+  ASSERT_NO_FATAL_FAILURE(pickTheDeckCard());
   screenshot("declare_picked");
   ASSERT_NO_FATAL_FAILURE(tapDeclareDeck());
   PopUpDialog* refusal = nullptr;
@@ -195,8 +122,8 @@ TEST_F(DeclareGroupedE2ETest, GroupsDraggedTheDeclareDeckTappedAValidShowAndTheR
   screenshot("declare_two_eights");
   ASSERT_NO_FATAL_FAILURE(dragOnto(8, 21));
   const std::vector<std::string> grouped = {"1st Life", "2nd Life", "pure", "set", ""};
-  ASSERT_TRUE(playUntil([&] { return holderWords() == grouped && seatPoints() == "4"; }))
-      << seatPoints() << " " << testing::PrintToString(holderWords());
+  ASSERT_TRUE(playUntil([&] { return holderWords(kLastHolderTag) == grouped && seatPoints() == "4"; }))
+      << seatPoints() << " " << testing::PrintToString(holderWords(kLastHolderTag));
   screenshot("declare_eights_grouped");
 
   // The lone four tapped, the declare deck tapped: the question, Yes, and the declaration box.
@@ -222,7 +149,7 @@ TEST_F(DeclareGroupedE2ETest, GroupsDraggedTheDeclareDeckTappedAValidShowAndTheR
                            "CLICK TO DECLARE"}) {
     EXPECT_NE(words.find(part), std::string::npos) << part << " in " << words;
   }
-  EXPECT_EQ(holderWords(), (std::vector<std::string>{"1st Life", "2nd Life", "pure", "set"}));
+  EXPECT_EQ(holderWords(kLastHolderTag), (std::vector<std::string>{"1st Life", "2nd Life", "pure", "set"}));
   EXPECT_EQ(boxPoints(), "0");
   EXPECT_EQ(seatPoints(), "0");
 
@@ -253,7 +180,7 @@ TEST_F(DeclareGroupedE2ETest, GroupsDraggedTheDeclareDeckTappedAValidShowAndTheR
 
 TEST_F(DeclareGroupedE2ETest, AWrongShowAsksFirstThenShowsTheInvalidDeclarationWithItsPoints) {
   begin("declare_wrong.json", true);
-  ASSERT_NO_FATAL_FAILURE(joinPointsTable());
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand());
   ASSERT_TRUE(playUntil([&] { return seatPoints() == "20"; })) << seatPoints();
   // The eight from the deck is thrown to declare: the eights and the four stay unmatched.
   ASSERT_NO_FATAL_FAILURE(pickAndTapToDeclare(34));
@@ -315,7 +242,7 @@ TEST_F(DeclareGroupedE2ETest, AWrongShowAsksFirstThenShowsTheInvalidDeclarationW
 
 TEST_F(DeclareGroupedE2ETest, AnotherPlayersDeclarationWhileIConfirmMyGroups) {
   begin("declare_other.json", true);
-  ASSERT_NO_FATAL_FAILURE(joinPointsTable());
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand());
   ASSERT_TRUE(playUntil([&] { return seatPoints() == "20"; })) << seatPoints();
   RummyGame* game = app()->getRummyGame();
   ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_OTHER_TURN; }))

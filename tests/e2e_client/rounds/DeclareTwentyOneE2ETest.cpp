@@ -5,7 +5,7 @@
 // outside it), the declaration box in its 21-card place, the results board
 // and its point summary with the 21-card columns.
 
-#include "RoundsFixture.h"
+#include "TableRoadsFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +17,8 @@
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/table/DeclarationDialogBox.h"
-#include "Classes/ui/table/MyPlayerSprite.h"
 #include "Classes/ui/table/ResultLayerMultilineCards.h"
 #include "Classes/ui/table/ResultScrolling.h"
-#include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ScrollView.h"
@@ -28,45 +26,18 @@
 namespace rounds_e2e {
 namespace {
 
-constexpr int kFirstHolderTag = 3010;
 constexpr int kLastHolderTag = 3032;
-constexpr int kHolderWordTag = 5;
 constexpr int kZiveziInfoTag = 51;
 constexpr int kZiveziBubbleTag = 11001;
 constexpr char kZiveziInfo[] = "A zivezi is a pair of the very same card";
 
-class DeclareTwentyOneE2ETest : public RoundsFixture {
+class DeclareTwentyOneE2ETest : public TableRoadsFixture {
  protected:
-  engine::Node* positiveButton(engine::Node* dialog) {
-    return driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), dialog);
-  }
-  static void texts(engine::Node* node, std::vector<std::string>* found) {
-    if (auto* label = dynamic_cast<engine::Label*>(node)) found->push_back(label->getString());
-    for (engine::Node* child : node->getChildren()) texts(child, found);
-  }
-  static std::string joined(engine::Node* node) {
-    std::vector<std::string> all;
-    if (node) texts(node, &all);
-    std::string text;
-    for (const std::string& one : all) text += one + "|";
-    return text;
-  }
   static void menuItems(engine::Node* node, std::vector<engine::MenuItemSprite*>* found) {
     for (engine::Node* child : node->getChildren()) {
       if (auto* item = dynamic_cast<engine::MenuItemSprite*>(child)) found->push_back(item);
       menuItems(child, found);
     }
-  }
-  // The word on each shown holder, in holder order.
-  std::vector<std::string> holderWords() {
-    std::vector<std::string> words;
-    for (int tag = kFirstHolderTag; tag <= kLastHolderTag; ++tag) {
-      engine::Node* holder = table()->getChildByTag(tag);
-      if (!holder || !holder->isVisible()) continue;
-      auto* word = dynamic_cast<engine::Label*>(holder->getChildByTag(kHolderWordTag));
-      words.push_back(word ? word->getString() : "?");
-    }
-    return words;
   }
   engine::Node* ziveziButton() {
     for (int tag = kFirstHolderTag; tag <= kLastHolderTag; ++tag) {
@@ -76,26 +47,6 @@ class DeclareTwentyOneE2ETest : public RoundsFixture {
       }
     }
     return nullptr;
-  }
-  std::string seatPoints() {
-    RummyTableSprite* ring = table()->getTableSprite();
-    auto* seat = ring ? dynamic_cast<MyPlayerSprite*>(ring->getPlayerSpriteForPlayer(ring->getMyRummyPlayer())) : nullptr;
-    const std::string text =
-        seat && seat->getDeclarationPointsLabel() ? seat->getDeclarationPointsLabel()->getString() : "";
-    const std::size_t colon = text.rfind(": ");
-    return colon == std::string::npos ? text : text.substr(colon + 2);
-  }
-  DeclarationDialogBox* box() const {
-    return dynamic_cast<DeclarationDialogBox*>(table()->getChildByTag(GamePlayLayer::kDeclarationDialogTag));
-  }
-  std::string boxPoints() {
-    engine::Node* points = box() ? box()->getChildByTag(DeclarationDialogBox::kPointsBoxTag) : nullptr;
-    std::vector<std::string> all;
-    if (points) texts(points, &all);
-    for (const std::string& text : all) {
-      if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return text;
-    }
-    return "";
   }
   // The lobby's points button switched to 21 cards, the first stake and Confirm.
   void joinTwentyOneTable() {
@@ -163,14 +114,14 @@ TEST_F(DeclareTwentyOneE2ETest, TheTwoLaneHandTheZiveziBubbleTheDeclarationAndTh
   ASSERT_TRUE(tablePlayed());
   // Six pure sequences, the zivezi pair and the lone seven, rated in two lanes.
   ASSERT_TRUE(playUntil([&] { return ziveziButton() != nullptr && !seatPoints().empty(); }))
-      << testing::PrintToString(holderWords()) << " " << seatPoints();
+      << testing::PrintToString(holderWords(kLastHolderTag)) << " " << seatPoints();
   playFor(0.5);
   screenshot("declare21_dealt");
   std::set<float> lanes;
   for (int i = 0; i < table()->getRummyCardCount(); ++i) lanes.insert(centreOf(table()->getRummyCardAtIndex(i)).y);
   EXPECT_EQ(lanes.size(), 2u) << "the hand lies in two lanes";
   // Eight groups numbered along the hand; the fourth runs from the upper lane into the lower one.
-  EXPECT_EQ(holderWords(), (std::vector<std::string>{"1", "2", "3", "4", "4", "5", "6", "7", "8"}));
+  EXPECT_EQ(holderWords(kLastHolderTag), (std::vector<std::string>{"1", "2", "3", "4", "4", "5", "6", "7", "8"}));
   // Six pure groups, one zivezi (7 + 7) and the lone seven: 21 points.
   EXPECT_EQ(seatPoints(), "21");
 

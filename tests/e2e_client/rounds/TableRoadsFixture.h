@@ -9,12 +9,16 @@
 // Main thread of the test program.
 
 #include <string>
+#include <vector>
 
 #include "RoundsFixture.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/CreatePoolTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
+#include "Classes/ui/table/DeclarationDialogBox.h"
+#include "Classes/ui/table/MyPlayerSprite.h"
+#include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -118,6 +122,54 @@ class TableRoadsFixture : public RoundsFixture {
       }
       return true;
     }));
+  }
+
+  // Every label's text under `node`, depth first; and joined with "|".
+  static void texts(engine::Node* node, std::vector<std::string>* found) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) found->push_back(label->getString());
+    for (engine::Node* child : node->getChildren()) texts(child, found);
+  }
+  static std::string joined(engine::Node* node) {
+    std::vector<std::string> all;
+    if (node) texts(node, &all);
+    std::string text;
+    for (const std::string& one : all) text += one + "|";
+    return text;
+  }
+  // The word on each shown group holder (tags kFirstHolderTag .. lastTag), in holder order.
+  static constexpr int kFirstHolderTag = 3010;
+  static constexpr int kHolderWordTag = 5;
+  std::vector<std::string> holderWords(int lastTag) const {
+    std::vector<std::string> words;
+    for (int tag = kFirstHolderTag; tag <= lastTag; ++tag) {
+      engine::Node* holder = table()->getChildByTag(tag);
+      if (!holder || !holder->isVisible()) continue;
+      auto* word = dynamic_cast<engine::Label*>(holder->getChildByTag(kHolderWordTag));
+      words.push_back(word ? word->getString() : "?");
+    }
+    return words;
+  }
+  // The number of the points on my seat ("Points : N"; "" when none is shown).
+  std::string seatPoints() const {
+    RummyTableSprite* ring = table()->getTableSprite();
+    auto* seat = ring ? dynamic_cast<MyPlayerSprite*>(ring->getPlayerSpriteForPlayer(ring->getMyRummyPlayer())) : nullptr;
+    const std::string text =
+        seat && seat->getDeclarationPointsLabel() ? seat->getDeclarationPointsLabel()->getString() : "";
+    const std::size_t colon = text.rfind(": ");
+    return colon == std::string::npos ? text : text.substr(colon + 2);
+  }
+  // The declaration box over the table, and the number in its points box.
+  DeclarationDialogBox* box() const {
+    return dynamic_cast<DeclarationDialogBox*>(table()->getChildByTag(GamePlayLayer::kDeclarationDialogTag));
+  }
+  std::string boxPoints() const {
+    engine::Node* points = box() ? box()->getChildByTag(DeclarationDialogBox::kPointsBoxTag) : nullptr;
+    std::vector<std::string> all;
+    if (points) texts(points, &all);
+    for (const std::string& text : all) {
+      if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return text;
+    }
+    return "";
   }
 };
 
