@@ -6,7 +6,7 @@
 // chat with her, whose typed line reaches her client and whose window shows
 // her answer.
 
-#include "RoundsFixture.h"
+#include "TableRoadsFixture.h"
 #include "LineWatcher.h"
 
 #include <string>
@@ -18,7 +18,6 @@
 #include "Classes/ui/table/NewPlayerInformationViewLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
-#include "engine/ui/EditBox.h"
 #include "xmpp/session/CFriendStore.h"
 #include "engine/ui/MenuItem.h"
 #include "jingle/buzz/Constants.h"
@@ -29,25 +28,15 @@ namespace rounds_e2e {
 namespace {
 
 constexpr char kPrivateTable[] = "privr@game.rummy.test";
-constexpr int kChatWindowTag = 2205;
 
-class SocialRoadE2ETest : public RoundsFixture {
+class SocialRoadE2ETest : public TableRoadsFixture {
  protected:
-  ChatLayer* chatWindow() const { return dynamic_cast<ChatLayer*>(lobbyChild(kChatWindowTag)); }
   bool windowShows(const std::string& chat) const {
     ChatLayer* open = chatWindow();
     for (std::size_t i = 0; open && i < open->messageCount(); ++i) {
       if (open->messageAt(i)->chat.find(chat) != std::string::npos) return true;
     }
     return false;
-  }
-  // Taps the window's entry, types the line as the keyboard delivers it, and taps Send.
-  void typeAndSend(const std::string& line) {
-    auto* entry = dynamic_cast<engine::ui::EditBox*>(driver_.findByTagPath("1/578", chatWindow()));
-    ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(tap(entry));
-    entry->insertText(line);
-    ASSERT_TRUE(tap(driver_.findByTagPath("1/577/577", chatWindow())));
   }
 
   std::vector<std::pair<std::string, std::string>> otherLines_;

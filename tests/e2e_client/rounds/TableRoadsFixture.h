@@ -16,11 +16,13 @@
 #include "Classes/ui/lobby/CreatePoolTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
+#include "Classes/ui/social/ChatLayer.h"
 #include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/MyPlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 
 namespace rounds_e2e {
@@ -122,6 +124,18 @@ class TableRoadsFixture : public RoundsFixture {
       }
       return true;
     }));
+  }
+
+  // The chat window (the table's and the private one), or null.
+  static constexpr int kChatWindowTag = 2205;
+  ChatLayer* chatWindow() const { return dynamic_cast<ChatLayer*>(lobbyChild(kChatWindowTag)); }
+  // Taps the window's entry, types the line as the keyboard delivers it, and taps Send.
+  void typeAndSend(const std::string& line) {
+    auto* entry = dynamic_cast<engine::ui::EditBox*>(driver_.findByTagPath("1/578", chatWindow()));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(tap(entry));
+    entry->insertText(line);
+    ASSERT_TRUE(tap(driver_.findByTagPath("1/577/577", chatWindow())));
   }
 
   // Every label's text under `node`, depth first; and joined with "|".

@@ -18,7 +18,6 @@
 #include "Classes/ui/table/MyPlayerSprite.h"
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
-#include "engine/ui/EditBox.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/XmppTask.h"
@@ -28,11 +27,9 @@ namespace {
 
 constexpr char kTable[] = "watchr@game.rummy.test";
 constexpr char kChatTable[] = "chatr@game.rummy.test";
-constexpr int kChatWindowTag = 2205;
 
 class TableWatchChatE2ETest : public TableRoadsFixture {
  protected:
-  ChatLayer* chatWindow() const { return dynamic_cast<ChatLayer*>(lobbyChild(kChatWindowTag)); }
   // The chat window's bubble (the label's parent) that shows `part`, or null.
   engine::Node* bubbleShowing(const std::string& part) const {
     engine::Node* found = e2e_client::findNode(chatWindow(), [&](engine::Node* node) {
@@ -41,13 +38,6 @@ class TableWatchChatE2ETest : public TableRoadsFixture {
              label->getString().find(part) != std::string::npos;
     });
     return found ? found->getParent() : nullptr;
-  }
-  void typeAndSend(const std::string& line) {
-    auto* entry = dynamic_cast<engine::ui::EditBox*>(driver_.findByTagPath("1/578", chatWindow()));
-    ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(tap(entry));
-    entry->insertText(line);
-    ASSERT_TRUE(tap(driver_.findByTagPath("1/577/577", chatWindow())));
   }
 
   std::vector<std::pair<std::string, std::string>> otherLines_;
