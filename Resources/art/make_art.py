@@ -530,6 +530,8 @@ def colour_for(name):
 # Their switches and icon at the sizes they are drawn.
 SETTINGS_SCREEN_SIZES = {
     "on.png": (72, 34), "off.png": (72, 34), "rummyicon.png": (96, 96), "qd_popup_btn_new.png": (60, 40),
+    # The table settings' grouping switch when on (off is "off.png").
+    "onbtn_dark.png": (72, 34),
 }
 _settings_size_for = size_for
 
@@ -1075,7 +1077,7 @@ ICONS = {
     "check_box.png": ("empty", "box"),
     # The sign-up form's unticked box (its ticked face is "qd_check.png").
     "Tick-box.png": ("empty", "box"),
-    "on.png": ("switch_on", "none"), "off.png": ("switch_off", "none"),
+    "on.png": ("switch_on", "none"), "off.png": ("switch_off", "none"), "onbtn_dark.png": ("switch_on", "none"),
     "onlineimage.png": ("dot", "none"), "offlineimage.png": ("dot", "none"),
     "notification-circle.png": ("dot", "none"), "notification_bigger_circle.png": ("dot", "none"),
     "TableSelection/circle.png": ("dot", "none"), "TableSelection/icon.png": ("dot", "none"),
