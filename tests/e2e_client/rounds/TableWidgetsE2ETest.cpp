@@ -6,7 +6,8 @@
 //   SUBMIT send the report naming her, and the server's answer is shown;
 //   my own seat opens the full view, filled from the profile reply;
 // - the in-table menu (widgets_menu.json) item by item, each to its end and
-//   back to the table.
+//   back to the table (the device's back key closes the open menu and
+//   does nothing on the table itself).
 
 #include "TableRoadsFixture.h"
 
@@ -18,6 +19,7 @@
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MenuItem.h"
 
 namespace rounds_e2e {
 namespace {
@@ -60,6 +62,38 @@ class TableWidgetsE2ETest : public TableRoadsFixture {
     ASSERT_NE(close, nullptr);
     driver_.tap(centreOf(close));
     ASSERT_TRUE(playUntil([&] { return lobbyChild(BackMenuLayer::kConfirmationTag) == nullptr; }));
+  }
+  BackMenuLayer* backMenu() const {
+    return dynamic_cast<BackMenuLayer*>(table()->getChildByTag(GamePlayLayer::kBackMenuTag));
+  }
+  bool backMenuOpen() const { return backMenu() && backMenu()->isVisible(); }
+  // The back button's tap; the menu's item of that tag once it has come to rest.
+  engine::Node* openBackMenuItem(int tag) { return tapBackButton() ? settledBackMenuItem(tag) : nullptr; }
+  // The menu's item tapped, and its question once shown (tag 3211), or null.
+  engine::Node* askedBy(int tag) {
+    engine::Node* item = settledBackMenuItem(tag);
+    if (!item || !tap(item)) return nullptr;
+    engine::Node* question = nullptr;
+    return playUntil([&] { return (question = lobbyChild(BackMenuLayer::kConfirmationTag)) != nullptr; }) ? question
+                                                                                                         : nullptr;
+  }
+  engine::Node* negativeButton(engine::Node* dialog) {
+    return dialog ? driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kNegativeButtonTag), dialog)
+                  : nullptr;
+  }
+  // The menu's requests the service received (leave, stand-up, drop,
+  // switch, the leave question), their namespaces joined with "|".
+  std::string menuRequestsSeen() const {
+    static const char* const kMenuRequests[] = {"rummy:iq:leavetable", "rummy:iq:leaveconfirm", "rummy:iq:standup",
+                                                "rummy:iq:drop", "rummy:iq:switchtable"};
+    std::string all;
+    for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
+      if (line.dir != "in") continue;
+      for (const char* ns : kMenuRequests) {
+        if (line.ns == ns) all += line.ns + "|";
+      }
+    }
+    return all;
   }
   // The message popup's text (tag 3211 over the table), or "".
   std::string messageShown() {
@@ -144,6 +178,118 @@ TEST_F(TableWidgetsE2ETest, AnotherPlayersSeatOpensHerInformationAndReportsHer) 
   driver_.pressBack();
   ASSERT_TRUE(playUntil([&] { return infoPopup() == nullptr; }));
   EXPECT_TRUE(table()->isVisible());
+}
+
+// Every confirmed item of the in-table menu asks first; its refusal sends
+// nothing and leaves the menu open over the same table, and "Close menu"
+// (or the back key) takes the menu away.
+TEST_F(TableWidgetsE2ETest, EveryMenuQuestionRefusedLeavesMeAtTheTable) {
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_menu.json"));
+  struct Row {
+    int tag;
+    const char* item;
+    const char* question;
+    const char* refusal;
+  };
+  const Row rows[] = {
+      {BackMenuLayer::kExitTag, "Exit Game", "Are you sure you want to exit?", "No"},
+      {BackMenuLayer::kStandUpTag, "Stand-up", "Confirm to stand-up this round ?", "Cancel"},
+      {BackMenuLayer::kStandUpNextRoundTag, "Stand-up next round", "Confirm to standup for next round?", "Cancel"},
+      {BackMenuLayer::kDropTag, "Drop", "Are you sure you want to drop?", "Cancel"},
+      {BackMenuLayer::kDropAndSwitchTag, "Drop and switch", "Are you sure you want to drop and switch the table?",
+       "Cancel"},
+  };
+  ASSERT_NE(openBackMenuItem(BackMenuLayer::kCloseTag), nullptr);
+  // Every item is there and, seated with my cards at a points table, enabled.
+  for (const Row& row : rows) {
+    auto* item = dynamic_cast<engine::MenuItem*>(settledBackMenuItem(row.tag));
+    ASSERT_NE(item, nullptr) << row.item;
+    auto* text = e2e_client::findFirst<engine::Label>(item);
+    EXPECT_EQ(text ? text->getString() : "", row.item);
+    EXPECT_TRUE(item->isEnabled()) << row.item;
+  }
+  screenshot("widgets_menu_open");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.item);
+    engine::Node* question = askedBy(row.tag);
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(joined(question).find(row.question), std::string::npos) << joined(question);
+    engine::Node* refuse = negativeButton(question);
+    ASSERT_NE(refuse, nullptr);
+    EXPECT_NE(joined(refuse).find(row.refusal), std::string::npos) << joined(refuse);
+    if (row.tag == BackMenuLayer::kDropAndSwitchTag) screenshot("widgets_menu_switch_question");
+    ASSERT_TRUE(tap(refuse));
+    ASSERT_TRUE(playUntil([&] { return lobbyChild(BackMenuLayer::kConfirmationTag) == nullptr; }));
+    playFor(0.6);
+    EXPECT_TRUE(backMenuOpen());
+    EXPECT_EQ(table()->getRummyCardCount(), 13);
+  }
+  playFor(0.5);
+  EXPECT_EQ(menuRequestsSeen(), "") << "a refused question sends nothing";
+  EXPECT_FALSE(app()->getTableController()->getstandupNextRound());
+
+  ASSERT_TRUE(tap(settledBackMenuItem(BackMenuLayer::kCloseTag)));
+  ASSERT_TRUE(playUntil([&] { return !backMenuOpen(); }));
+  // The back key closes the open menu; on the table itself it does nothing.
+  ASSERT_NE(openBackMenuItem(BackMenuLayer::kCloseTag), nullptr);
+  driver_.pressBack();
+  ASSERT_TRUE(playUntil([&] { return !backMenuOpen(); }));
+  driver_.pressBack();
+  playFor(0.6);
+  EXPECT_FALSE(backMenuOpen());
+  EXPECT_TRUE(table()->isVisible());
+  EXPECT_EQ(app()->getRummyGame()->getGameState(), RummyGame::GAME_STATE_MY_PICK);
+  screenshot("widgets_menu_closed");
+}
+
+// "Exit Game" confirmed leaves the table for the lobby.
+TEST_F(TableWidgetsE2ETest, ExitGameConfirmedLeavesForTheLobby) {
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_menu.json"));
+  ASSERT_NE(openBackMenuItem(BackMenuLayer::kExitTag), nullptr);
+  engine::Node* question = askedBy(BackMenuLayer::kExitTag);
+  ASSERT_NE(question, nullptr);
+  screenshot("widgets_exit_question");
+  ASSERT_TRUE(tap(positiveButton(question)));
+  ASSERT_TRUE(requestSeen("rummy:iq:leavetable"));
+  ASSERT_TRUE(playUntil([&] { return screen<MainScene>() != nullptr || dynamic_cast<MainScene*>(app()->getSceneLayer()); }));
+  ASSERT_TRUE(playUntil([&] { return lobbyChild(BackMenuLayer::kConfirmationTag) == nullptr; }));
+  playFor(0.5);
+  screenshot("widgets_exit_lobby");
+}
+
+// "Stand-up" confirmed sends the stand-up for now, drops my hand and, once
+// the server has seated me out, leaves me watching the table.
+TEST_F(TableWidgetsE2ETest, StandUpConfirmedMakesMeAWatcher) {
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_menu.json"));
+  ASSERT_NE(openBackMenuItem(BackMenuLayer::kStandUpTag), nullptr);
+  engine::Node* question = askedBy(BackMenuLayer::kStandUpTag);
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(tap(positiveButton(question)));
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:standup", &sent));
+  EXPECT_EQ(sent.find("<next>"), std::string::npos) << "standing up now names no round: " << sent;
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_TRUE(playUntil([&] { return game->getMyIndex() == 0; }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] { return !backMenuOpen() && shownLabel("Standing Up...") == nullptr; }));
+  ASSERT_TRUE(playUntil([&] { return e2e_client::findFirst<MyPlayerSprite>(table()->getTableSprite()) == nullptr; }));
+  EXPECT_EQ(table()->getRummyCardCount(), 0);
+  EXPECT_NE(table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther)), nullptr);
+  playFor(0.5);
+  screenshot("widgets_standup_watching");
+}
+
+// "Drop and switch" confirmed asks the table for another table.
+TEST_F(TableWidgetsE2ETest, DropAndSwitchConfirmedAsksForAnotherTable) {
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_menu.json"));
+  ASSERT_NE(openBackMenuItem(BackMenuLayer::kDropAndSwitchTag), nullptr);
+  engine::Node* question = askedBy(BackMenuLayer::kDropAndSwitchTag);
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(tap(positiveButton(question)));
+  ASSERT_TRUE(requestSeen("rummy:iq:switchtable"));
+  ASSERT_TRUE(playUntil([&] { return !backMenuOpen() && shownLabel("Switching table...") == nullptr; }));
+  playFor(0.5);
+  screenshot("widgets_switch_answered");
 }
 
 }  // namespace
