@@ -5,6 +5,8 @@
 //   "Report this player" opens the server's reasons, a picked reason and
 //   SUBMIT send the report naming her, and the server's answer is shown;
 //   my own seat opens the full view, filled from the profile reply;
+// - seated away in the table's snapshot, and a gift from roundsmeera
+//   (widgets_away.json);
 // - the in-table menu (widgets_menu.json) item by item, each to its end and
 //   back to the table (the device's back key closes the open menu and
 //   does nothing on the table itself).
@@ -290,6 +292,47 @@ TEST_F(TableWidgetsE2ETest, DropAndSwitchConfirmedAsksForAnotherTable) {
   ASSERT_TRUE(playUntil([&] { return !backMenuOpen() && shownLabel("Switching table...") == nullptr; }));
   playFor(0.5);
   screenshot("widgets_switch_answered");
+}
+
+// Seated away in the table's snapshot (the server still has me away from
+// an earlier session): the table comes up with the "I AM BACK" layer
+// over it at once; its button sends the request and the server's back
+// push takes the layer away. Then roundsmeera's gift to me is kept by my
+// seat's player (without a gift store it has no picture to show).
+TEST_F(TableWidgetsE2ETest, AwayInTheSnapshotShowsIAmBackThenAGiftFromAnotherIsMine) {
+  begin("widgets_away.json");
+  ASSERT_TRUE(joinPointsTable());
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(playUntil([&] { return game->myPlayer() && game->myPlayer()->isAway(); }));
+  auto iAmBack = [&]() -> engine::Node* {
+    auto* scene = screen<RummyGameScene>();
+    return scene ? scene->getChildByTag(RummyGameScene::kIAmBackTag) : nullptr;
+  };
+  ASSERT_TRUE(playUntil([&] { return shown(iAmBack()); }));
+  EXPECT_NE(shownLabel("Tap 'I AM BACK' to continue."), nullptr);
+  playFor(0.5);
+  screenshot("widgets_away_snapshot");
+  engine::Label* text = shownLabel("I AM BACK", true);
+  ASSERT_TRUE(text && text->getParent() && text->getParent()->getParent());
+  ASSERT_TRUE(tap(text->getParent()->getParent())) << "the button holding the text";
+  ASSERT_TRUE(requestSeen("rummy:iq:iamback"));
+  ASSERT_TRUE(playUntil([&] { return !shown(iAmBack()) && !game->myPlayer()->isAway(); }));
+  ASSERT_TRUE(tablePlayed());
+
+  // No gift store came with this login, so the gift has no picture to fly:
+  // my seat's player holds the gift and nothing else changes.
+  auto* mine = e2e_client::findFirst<MyPlayerSprite>(table()->getTableSprite());
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:widgets:gift"));
+  ASSERT_TRUE(playUntil([&] {
+    mine = e2e_client::findFirst<MyPlayerSprite>(table()->getTableSprite());
+    return mine && mine->getRummyPlayer() && mine->getRummyPlayer()->getGiftIndex() == 2;
+  }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  EXPECT_EQ(table()->getRummyCardCount(), 13);
+  screenshot("widgets_gift_received");
 }
 
 }  // namespace
