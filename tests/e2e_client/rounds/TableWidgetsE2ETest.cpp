@@ -4,7 +4,8 @@
 //   configuration asks for it) with her name and no statistics; its
 //   "Report this player" opens the server's reasons, a picked reason and
 //   SUBMIT send the report naming her, and the server's answer is shown;
-//   my own seat opens the full view, filled from the profile reply;
+//   my own seat opens the full view, filled from the profile reply; the
+//   table's report-a-problem button reports a ticked player;
 // - seated away in the table's snapshot, and a gift from roundsmeera
 //   (widgets_away.json);
 // - the in-table menu (widgets_menu.json) item by item, each to its end and
@@ -19,7 +20,9 @@
 #include "Classes/ui/table/MyPlayerSprite.h"
 #include "Classes/ui/table/PlayerInformationViewLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
+#include "Classes/ui/table/ReportIssueLayer.h"
 #include "Classes/ui/table/RummyTableSprite.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
 
@@ -180,6 +183,66 @@ TEST_F(TableWidgetsE2ETest, AnotherPlayersSeatOpensHerInformationAndReportsHer) 
   driver_.pressBack();
   ASSERT_TRUE(playUntil([&] { return infoPopup() == nullptr; }));
   EXPECT_TRUE(table()->isVisible());
+}
+
+// The table's report-a-problem button (a table without a report page):
+// a tick box on her seat, " REPORT A PROBLEM, " enabled once she is
+// ticked, the reasons, her name under the picked reason, and the report
+// sent naming her; the server's answer is shown and the report mode is
+// over (no tick box, overlay or submit button left on the table).
+TEST_F(TableWidgetsE2ETest, TheReportButtonReportsATickedPlayerAndEndsTheReportMode) {
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_info.json"));
+  engine::Node* button = table()->getChildByTag(GamePlayLayer::kReportButtonTag);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(tap(button->getChildByTag(GamePlayLayer::kReportItemTag)));
+  PlayerSprite* seat = table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther));
+  ASSERT_NE(seat, nullptr);
+  auto* box = e2e_client::findFirst<engine::ui::CheckBox>(seat);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(e2e_client::findFirst<engine::ui::CheckBox>(e2e_client::findFirst<MyPlayerSprite>(table())), nullptr)
+      << "my own seat gets no tick box";
+  engine::Label* submitText = shownLabel(" REPORT A PROBLEM, ", true);
+  ASSERT_NE(submitText, nullptr);
+  auto* submit = dynamic_cast<engine::ui::Button*>(submitText->getParent());
+  ASSERT_NE(submit, nullptr);
+  EXPECT_FALSE(submit->isEnabled());
+  ASSERT_TRUE(tap(box));
+  playFor(0.2);
+  EXPECT_TRUE(submit->isEnabled());
+  screenshot("widgets_report_mode");
+
+  ASSERT_TRUE(tap(submit));
+  ReportIssueLayer* reasons = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (reasons = e2e_client::findFirst<ReportIssueLayer>(table())) != nullptr; }));
+  engine::Node* background = reasons->getChildByTag(ReportIssueLayer::kBackgroundTag);
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(labelText(background->getChildByTag(ReportIssueLayer::kHeadingTag)), "SELECT A REASON ");
+  engine::Node* list = background->getChildByTag(ReportIssueLayer::kReasonListTag);
+  ASSERT_NE(list, nullptr);
+  playFor(0.3);
+  screenshot("widgets_report_layer_reasons");
+  ASSERT_TRUE(tap(e2e_client::findNode(list, [](engine::Node* n) {
+    return n->getTag() == 0 && dynamic_cast<engine::ui::Button*>(n);
+  })));
+  playFor(0.3);
+  engine::Node* players = background->getChildByTag(ReportIssueLayer::kPlayerListTag);
+  ASSERT_TRUE(shown(players));
+  EXPECT_FALSE(shown(list));
+  EXPECT_EQ(joined(players), std::string(kOther) + "|") << "only the other player, by name";
+  screenshot("widgets_report_layer_players");
+  ASSERT_TRUE(tap(e2e_client::findNode(players, [](engine::Node* n) {
+    return n->getTag() == 2 && dynamic_cast<engine::ui::Button*>(n);
+  })));
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:supportmessage", &sent));
+  EXPECT_NE(sent.find("<player_id>" + address(kOther) + "</player_id>"), std::string::npos) << sent;
+  ASSERT_TRUE(playUntil([&] { return messageShown().find("Your issue is successfully submitted") != std::string::npos; }));
+  EXPECT_EQ(e2e_client::findFirst<ReportIssueLayer>(table()), nullptr);
+  ASSERT_NO_FATAL_FAILURE(closeMessage());
+  playFor(0.3);
+  screenshot("widgets_report_mode_over");
+  EXPECT_EQ(shownLabel(" REPORT A PROBLEM, ", true), nullptr) << "the report mode is over";
+  EXPECT_EQ(e2e_client::findFirst<engine::ui::CheckBox>(table()->getTableSprite()), nullptr);
 }
 
 // Every confirmed item of the in-table menu asks first; its refusal sends
