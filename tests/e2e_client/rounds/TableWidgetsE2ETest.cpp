@@ -6,6 +6,8 @@
 //   SUBMIT send the report naming her, and the server's answer is shown;
 //   my own seat opens the full view, filled from the profile reply; the
 //   table's report-a-problem button reports a ticked player;
+// - her newer profile popup blocking and unblocking her
+//   (widgets_profile.json);
 // - seated away in the table's snapshot, and a gift from roundsmeera
 //   (widgets_away.json);
 // - the in-table menu (widgets_menu.json) item by item, each to its end and
@@ -15,9 +17,11 @@
 #include "TableRoadsFixture.h"
 
 #include <string>
+#include <vector>
 
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/MyPlayerSprite.h"
+#include "Classes/ui/table/NewPlayerInformationViewLayer.h"
 #include "Classes/ui/table/PlayerInformationViewLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/ReportIssueLayer.h"
@@ -85,6 +89,14 @@ class TableWidgetsE2ETest : public TableRoadsFixture {
   engine::Node* negativeButton(engine::Node* dialog) {
     return dialog ? driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kNegativeButtonTag), dialog)
                   : nullptr;
+  }
+  // The requests in that namespace the service received, their XML.
+  std::vector<std::string> requestsIn(const std::string& ns) const {
+    std::vector<std::string> found;
+    for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
+      if (line.dir == "in" && line.kind == "iq" && line.ns == ns) found.push_back(line.xml);
+    }
+    return found;
   }
   // The menu's requests the service received (leave, stand-up, drop,
   // switch, the leave question), their namespaces joined with "|".
@@ -243,6 +255,72 @@ TEST_F(TableWidgetsE2ETest, TheReportButtonReportsATickedPlayerAndEndsTheReportM
   screenshot("widgets_report_mode_over");
   EXPECT_EQ(shownLabel(" REPORT A PROBLEM, ", true), nullptr) << "the report mode is over";
   EXPECT_EQ(e2e_client::findFirst<engine::ui::CheckBox>(table()->getTableSprite()), nullptr);
+}
+
+// Her seat opens the newer profile popup (widgets_profile.json): filled
+// from the reply (hands won below 1 shown as 0, a loss without its sign);
+// Block sends the block for her and the server's answer swaps the button
+// for Unblock with its message; Unblock sends the unblock and swaps back.
+TEST_F(TableWidgetsE2ETest, HerProfileBlocksAndUnblocksHer) {
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_profile.json"));
+  ASSERT_FALSE(app()->willShowOldProfile());
+  ASSERT_TRUE(tap(table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther))));
+  NewPlayerInformationViewLayer* profile = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    profile = dynamic_cast<NewPlayerInformationViewLayer*>(table()->getChildByTag(GamePlayLayer::kPlayerInfoDialogTag));
+    return profile != nullptr;
+  }));
+  auto top = [&](int tag) {
+    return driver_.findByTagPath(std::to_string(NewPlayerInformationViewLayer::kBackgroundTag) + "/" +
+                                     std::to_string(NewPlayerInformationViewLayer::kTopTag) + "/" + std::to_string(tag),
+                                 profile);
+  };
+  ASSERT_TRUE(playUntil([&] { return shown(top(NewPlayerInformationViewLayer::kBlockTag)); }));
+  EXPECT_FALSE(shown(top(NewPlayerInformationViewLayer::kUnblockTag)));
+  engine::Node* bar = top(NewPlayerInformationViewLayer::kStatsBarTag);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(labelText(bar->getChildByTag(NewPlayerInformationViewLayer::kHandsTag)), "0/0");
+  EXPECT_EQ(labelText(bar->getChildByTag(NewPlayerInformationViewLayer::kWonWordTag)), "lost : ");
+  playFor(0.5);
+  screenshot("widgets_profile_other");
+
+  struct Row {
+    int button;
+    const char* sentChild;
+    const char* message;
+    int shownAfter;
+  };
+  const Row rows[] = {
+      {NewPlayerInformationViewLayer::kBlockTag, "<block", "Now this player will not be able to send message to you.",
+       NewPlayerInformationViewLayer::kUnblockTag},
+      {NewPlayerInformationViewLayer::kUnblockTag, "<unblock", "Now this player can send message to you.",
+       NewPlayerInformationViewLayer::kBlockTag},
+  };
+  int asked = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.message);
+    engine::Node* button = top(row.button);
+    ASSERT_TRUE(shown(button) && !button->getChildren().empty());
+    ASSERT_TRUE(tap(button->getChildren().front()));
+    ++asked;
+    std::vector<std::string> sent;
+    ASSERT_TRUE(playUntil([&] {
+      sent = requestsIn("game:iq:chatactions");
+      return static_cast<int>(sent.size()) == asked;
+    }));
+    EXPECT_NE(sent.back().find(row.sentChild), std::string::npos) << sent.back();
+    EXPECT_NE(sent.back().find("<playerid>" + address(kOther) + "</playerid>"), std::string::npos) << sent.back();
+    ASSERT_TRUE(playUntil([&] { return messageShown().find(row.message) != std::string::npos; }));
+    EXPECT_TRUE(shown(top(row.shownAfter)));
+    EXPECT_FALSE(shown(top(row.button)));
+    playFor(0.3);
+    screenshot(row.button == NewPlayerInformationViewLayer::kBlockTag ? "widgets_profile_blocked"
+                                                                      : "widgets_profile_unblocked");
+    ASSERT_NO_FATAL_FAILURE(closeMessage());
+  }
+  // A tap outside the dialog closes it.
+  driver_.tap(engine::Vec2(4, 4));
+  ASSERT_TRUE(playUntil([&] { return table()->getChildByTag(GamePlayLayer::kPlayerInfoDialogTag) == nullptr; }));
 }
 
 // Every confirmed item of the in-table menu asks first; its refusal sends
