@@ -27,6 +27,7 @@
 #include "Classes/ui/table/ReportIssueLayer.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
 
@@ -195,6 +196,56 @@ TEST_F(TableWidgetsE2ETest, AnotherPlayersSeatOpensHerInformationAndReportsHer) 
   driver_.pressBack();
   ASSERT_TRUE(playUntil([&] { return infoPopup() == nullptr; }));
   EXPECT_TRUE(table()->isVisible());
+}
+
+// The reason "Other" asks for the player's own words: its text box, the
+// header taken back to the list and picked again, an empty SUBMIT refused
+// on the phone ("Text is required", nothing sent), and the typed words sent.
+TEST_F(TableWidgetsE2ETest, TheReasonOtherSendsThePlayersOwnWords) {
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_info.json"));
+  ASSERT_TRUE(tap(table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther))));
+  ASSERT_TRUE(playUntil([&] { return shown(inPanel(PlayerInformationViewLayer::kReportButtonTag)); }));
+  ASSERT_TRUE(tap(inPanel(PlayerInformationViewLayer::kReportButtonTag)));
+  auto reasonRow = [&](int row) {
+    return e2e_client::findNode(inPanel(PlayerInformationViewLayer::kDropDownTag), [row](engine::Node* n) {
+      return n->getTag() == row && dynamic_cast<engine::ui::Button*>(n);
+    });
+  };
+  auto textBox = [&] {
+    return dynamic_cast<engine::ui::EditBox*>(inPanel(PlayerInformationViewLayer::kTextBoxTag));
+  };
+  ASSERT_TRUE(playUntil([&] { return shown(reasonRow(2)); }));
+  ASSERT_TRUE(tap(reasonRow(2)));
+  playFor(0.3);
+  ASSERT_TRUE(shown(textBox()));
+  EXPECT_TRUE(shown(inPanel(PlayerInformationViewLayer::kSubmitTag)));
+  // The header takes the box away and shows the list again.
+  ASSERT_TRUE(tap(inPanel(PlayerInformationViewLayer::kReasonHeaderTag)));
+  playFor(0.3);
+  EXPECT_EQ(textBox(), nullptr);
+  EXPECT_TRUE(shown(reasonRow(2)));
+  EXPECT_FALSE(shown(inPanel(PlayerInformationViewLayer::kSubmitTag)));
+  ASSERT_TRUE(tap(reasonRow(2)));
+  playFor(0.3);
+  ASSERT_TRUE(shown(textBox()));
+  screenshot("widgets_report_other");
+
+  ASSERT_TRUE(tap(inPanel(PlayerInformationViewLayer::kSubmitTag)));
+  ASSERT_TRUE(playUntil([&] { return messageShown().find("Text is required") != std::string::npos; }));
+  ASSERT_NO_FATAL_FAILURE(closeMessage());
+  EXPECT_NE(infoPopup(), nullptr) << "the popup stays open with its box";
+  EXPECT_TRUE(requestsIn("rummy:iq:supportmessage").empty());
+
+  ASSERT_TRUE(tap(textBox()));
+  textBox()->insertText("Slow play");
+  playFor(0.2);
+  screenshot("widgets_report_other_typed");
+  ASSERT_TRUE(tap(inPanel(PlayerInformationViewLayer::kSubmitTag)));
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:supportmessage", &sent));
+  EXPECT_NE(sent.find("<issue_string>Slow play</issue_string>"), std::string::npos) << sent;
+  ASSERT_TRUE(playUntil([&] { return messageShown().find("Your issue is successfully submitted") != std::string::npos; }));
+  EXPECT_EQ(infoPopup(), nullptr);
 }
 
 // The table's report-a-problem button (a table without a report page):
