@@ -10,6 +10,8 @@
 //   (widgets_profile.json);
 // - seated away in the table's snapshot, and a gift from roundsmeera
 //   (widgets_away.json);
+// - a pool table's menu and its split scorecard's ways out
+//   (widgets_split.json);
 // - the in-table menu (widgets_menu.json) item by item, each to its end and
 //   back to the table (the device's back key closes the open menu and
 //   does nothing on the table itself).
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ui/table/AutoSplitWinnerLayer.h"
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/MyPlayerSprite.h"
 #include "Classes/ui/table/NewPlayerInformationViewLayer.h"
@@ -525,6 +528,77 @@ TEST_F(TableWidgetsE2ETest, AwayInTheSnapshotShowsIAmBackThenAGiftFromAnotherIsM
   playFor(1.0);
   EXPECT_EQ(table()->getRummyCardCount(), 13);
   screenshot("widgets_gift_received");
+}
+
+// At a pool table (widgets_split.json) the menu offers no stand-up, and
+// "Exit Game" asks about leaving the pool table; Yes leaves it for the lobby.
+TEST_F(TableWidgetsE2ETest, APoolTablesMenuAsksAboutThePoolAndLeavesIt) {
+  begin("widgets_split.json");
+  ASSERT_TRUE(joinPoolTable());
+  ASSERT_NE(openBackMenuItem(BackMenuLayer::kCloseTag), nullptr);
+  for (int tag : {BackMenuLayer::kStandUpTag, BackMenuLayer::kStandUpNextRoundTag}) {
+    auto* item = dynamic_cast<engine::MenuItem*>(settledBackMenuItem(tag));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled()) << tag;
+  }
+  auto* drop = dynamic_cast<engine::MenuItem*>(settledBackMenuItem(BackMenuLayer::kDropTag));
+  ASSERT_NE(drop, nullptr);
+  EXPECT_TRUE(drop->isEnabled());
+  EXPECT_EQ(e2e_client::findNode(backMenu(), [](engine::Node* n) { return n->getTag() == BackMenuLayer::kDropAndSwitchTag; }),
+            nullptr)
+      << "this table offers no switch";
+  screenshot("widgets_pool_menu");
+  engine::Node* question = askedBy(BackMenuLayer::kExitTag);
+  ASSERT_NE(question, nullptr);
+  EXPECT_NE(joined(question).find("Are you sure you want to leave this pool table ?"), std::string::npos)
+      << joined(question);
+  ASSERT_TRUE(tap(positiveButton(question)));
+  ASSERT_TRUE(requestSeen("rummy:iq:leavetable"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<MainScene*>(app()->getSceneLayer()) != nullptr; }));
+  playFor(0.5);
+  screenshot("widgets_pool_left");
+}
+
+// The split scorecard over the lobby closes with EXIT and with the back
+// key, each without opening the pool chooser.
+TEST_F(TableWidgetsE2ETest, TheSplitScorecardClosesWithExitAndWithTheBackKey) {
+  begin("widgets_split.json");
+  ASSERT_TRUE(joinPoolTable());
+  auto scorecard = [&] { return e2e_client::findFirst<AutoSplitWinnerLayer>(app()->getSceneLayer()); };
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:widgets:split"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<MainScene*>(app()->getSceneLayer()) != nullptr; }));
+  ASSERT_TRUE(playUntil([&] { return scorecard() != nullptr; }));
+  playFor(1.0);
+  // The cards in the result's order, each with its name and amount.
+  for (int i = 0; i < 2; ++i) {
+    engine::Node* card = scorecard()->getChildByTag(AutoSplitWinnerLayer::kFirstCardTag + i);
+    ASSERT_NE(card, nullptr) << i;
+    EXPECT_NE(joined(card).find(i == 0 ? kMe : kOther), std::string::npos) << joined(card);
+  }
+  // The back key takes it away and leaves the lobby as it was.
+  driver_.pressBack();
+  ASSERT_TRUE(playUntil([&] { return scorecard() == nullptr; }));
+  playFor(0.5);
+  EXPECT_EQ(lobbyChild(CreatePoolTable::kTag), nullptr);
+  EXPECT_NE(dynamic_cast<MainScene*>(app()->getSceneLayer()), nullptr);
+  screenshot("widgets_split_back_key");
+}
+
+TEST_F(TableWidgetsE2ETest, TheSplitScorecardsExitClosesIt) {
+  begin("widgets_split.json");
+  ASSERT_TRUE(joinPoolTable());
+  auto scorecard = [&] { return e2e_client::findFirst<AutoSplitWinnerLayer>(app()->getSceneLayer()); };
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:widgets:split"));
+  ASSERT_TRUE(playUntil([&] { return scorecard() != nullptr; }));
+  playFor(1.0);
+  engine::Node* exit = scorecard()->getChildByTag(AutoSplitWinnerLayer::kExitTag);
+  ASSERT_TRUE(exit && !exit->getChildren().empty());
+  ASSERT_TRUE(tap(exit->getChildren().front()));
+  ASSERT_TRUE(playUntil([&] { return scorecard() == nullptr; }));
+  playFor(0.5);
+  EXPECT_EQ(lobbyChild(CreatePoolTable::kTag), nullptr);
+  EXPECT_NE(dynamic_cast<MainScene*>(app()->getSceneLayer()), nullptr);
+  screenshot("widgets_split_exit");
 }
 
 }  // namespace
