@@ -454,6 +454,35 @@ TEST_F(TableWidgetsE2ETest, ExitGameConfirmedLeavesForTheLobby) {
   screenshot("widgets_exit_lobby");
 }
 
+// Alone at the table (widgets_alone.json), "Exit Game" asks the server:
+// its question is shown with its own text, and "No" keeps me there; asked
+// again, the server lets me go at once and I am back on the lobby.
+TEST_F(TableWidgetsE2ETest, ExitGameAloneAsksTheServerFirst) {
+  begin("widgets_alone.json");
+  ASSERT_TRUE(joinPointsTable());
+  ASSERT_NE(openBackMenuItem(BackMenuLayer::kExitTag), nullptr);
+  engine::Node* question = askedBy(BackMenuLayer::kExitTag);
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(requestsIn("rummy:iq:leaveconfirm").size(), 1u);
+  EXPECT_NE(joined(question).find("Your game is about to start. Do you still want to leave?"), std::string::npos)
+      << joined(question);
+  screenshot("widgets_exit_alone_question");
+  ASSERT_TRUE(tap(negativeButton(question)));
+  ASSERT_TRUE(playUntil([&] { return lobbyChild(BackMenuLayer::kConfirmationTag) == nullptr; }));
+  playFor(0.5);
+  EXPECT_NE(table(), nullptr);
+  EXPECT_TRUE(requestsIn("rummy:iq:leavetable").empty());
+
+  ASSERT_NE(settledBackMenuItem(BackMenuLayer::kExitTag), nullptr);
+  ASSERT_TRUE(tap(settledBackMenuItem(BackMenuLayer::kExitTag)));
+  ASSERT_TRUE(requestSeen("rummy:iq:leavetable"));
+  EXPECT_EQ(requestsIn("rummy:iq:leaveconfirm").size(), 2u);
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<MainScene*>(app()->getSceneLayer()) != nullptr; }));
+  ASSERT_TRUE(playUntil([&] { return shownLabel("Processing..") == nullptr; }));
+  playFor(0.5);
+  screenshot("widgets_exit_alone_lobby");
+}
+
 // "Stand-up" confirmed sends the stand-up for now, drops my hand and, once
 // the server has seated me out, leaves me watching the table.
 TEST_F(TableWidgetsE2ETest, StandUpConfirmedMakesMeAWatcher) {
