@@ -460,6 +460,8 @@ TEST_F(TableWidgetsE2ETest, ExitGameConfirmedLeavesForTheLobby) {
 TEST_F(TableWidgetsE2ETest, ExitGameAloneAsksTheServerFirst) {
   begin("widgets_alone.json");
   ASSERT_TRUE(joinPointsTable());
+  playFor(0.5);
+  screenshot("widgets_alone_table");
   ASSERT_NE(openBackMenuItem(BackMenuLayer::kExitTag), nullptr);
   engine::Node* question = askedBy(BackMenuLayer::kExitTag);
   ASSERT_NE(question, nullptr);
@@ -503,6 +505,59 @@ TEST_F(TableWidgetsE2ETest, StandUpConfirmedMakesMeAWatcher) {
   EXPECT_NE(table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther)), nullptr);
   playFor(0.5);
   screenshot("widgets_standup_watching");
+}
+
+// "Stand-up next round" confirmed twice (widgets_nextround.json): the
+// first asks to stand up next round, sends it and shows the tick; the
+// second asks to continue playing, sends that and takes the tick away.
+// Then "Drop" confirmed drops my hand, and the menu opened again has
+// "Drop" disabled (it follows the cards in my hand).
+TEST_F(TableWidgetsE2ETest, StandUpNextRoundTwiceThenADropLeavesNoDrop) {
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_nextround.json"));
+  struct Row {
+    const char* question;
+    const char* sent;
+    const char* itemAfter;
+    bool tickedAfter;
+  };
+  const Row rows[] = {
+      {"Confirm to standup for next round?", "<next>1</next>", "\u221a Stand-up next round", true},
+      {"Confirm to continue playing?", "<next>0</next>", "Stand-up next round", false},
+  };
+  std::size_t asked = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.question);
+    ASSERT_NE(openBackMenuItem(BackMenuLayer::kStandUpNextRoundTag), nullptr);
+    engine::Node* question = askedBy(BackMenuLayer::kStandUpNextRoundTag);
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(joined(question).find(row.question), std::string::npos) << joined(question);
+    ASSERT_TRUE(tap(positiveButton(question)));
+    ++asked;
+    std::vector<std::string> sent;
+    ASSERT_TRUE(playUntil([&] { return (sent = requestsIn("rummy:iq:standup")).size() == asked; }));
+    EXPECT_NE(sent.back().find(row.sent), std::string::npos) << sent.back();
+    ASSERT_TRUE(playUntil([&] { return !backMenuOpen(); }));
+    ASSERT_TRUE(tablePlayed());
+    EXPECT_EQ(app()->getTableController()->getstandupNextRound(), row.tickedAfter);
+    engine::Node* item = openBackMenuItem(BackMenuLayer::kStandUpNextRoundTag);
+    ASSERT_NE(item, nullptr);
+    auto* text = e2e_client::findFirst<engine::Label>(item);
+    EXPECT_EQ(text ? text->getString() : "", row.itemAfter);
+    ASSERT_TRUE(tap(settledBackMenuItem(BackMenuLayer::kCloseTag)));
+    ASSERT_TRUE(playUntil([&] { return !backMenuOpen(); }));
+  }
+
+  ASSERT_NE(openBackMenuItem(BackMenuLayer::kDropTag), nullptr);
+  engine::Node* question = askedBy(BackMenuLayer::kDropTag);
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(tap(positiveButton(question)));
+  ASSERT_TRUE(requestSeen("rummy:iq:drop"));
+  ASSERT_TRUE(playUntil([&] { return !backMenuOpen() && table()->getRummyCardCount() == 0; }));
+  ASSERT_TRUE(tablePlayed());
+  auto* drop = dynamic_cast<engine::MenuItem*>(openBackMenuItem(BackMenuLayer::kDropTag));
+  ASSERT_NE(drop, nullptr);
+  EXPECT_FALSE(drop->isEnabled()) << "no cards, no drop";
+  screenshot("widgets_menu_after_drop");
 }
 
 // "Drop and switch" confirmed asks the table for another table.
