@@ -272,6 +272,13 @@ TEST_F(TableWidgetsE2ETest, TheReportButtonReportsATickedPlayerAndEndsTheReportM
   auto* submit = dynamic_cast<engine::ui::Button*>(submitText->getParent());
   ASSERT_NE(submit, nullptr);
   EXPECT_FALSE(submit->isEnabled());
+  // Ticked, the submit button wakes; unticked, it sleeps again.
+  ASSERT_TRUE(tap(box));
+  playFor(0.2);
+  EXPECT_TRUE(submit->isEnabled());
+  ASSERT_TRUE(tap(box));
+  playFor(0.2);
+  EXPECT_FALSE(submit->isEnabled());
   ASSERT_TRUE(tap(box));
   playFor(0.2);
   EXPECT_TRUE(submit->isEnabled());
