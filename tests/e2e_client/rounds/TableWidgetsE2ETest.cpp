@@ -567,7 +567,8 @@ TEST_F(TableWidgetsE2ETest, StandUpNextRoundTwiceThenADropLeavesNoDrop) {
   screenshot("widgets_menu_after_drop");
 }
 
-// "Drop and switch" confirmed asks the table for another table.
+// "Drop and switch" confirmed asks the table for another table, and the
+// table the server then seats me at is shown.
 TEST_F(TableWidgetsE2ETest, DropAndSwitchConfirmedAsksForAnotherTable) {
   ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_menu.json"));
   ASSERT_NE(openBackMenuItem(BackMenuLayer::kDropAndSwitchTag), nullptr);
@@ -576,6 +577,13 @@ TEST_F(TableWidgetsE2ETest, DropAndSwitchConfirmedAsksForAnotherTable) {
   ASSERT_TRUE(tap(positiveButton(question)));
   ASSERT_TRUE(requestSeen("rummy:iq:switchtable"));
   ASSERT_TRUE(playUntil([&] { return !backMenuOpen() && shownLabel("Switching table...") == nullptr; }));
+  // The new table comes with the server's pushes and is played as mine.
+  ASSERT_TRUE(playUntil([&] {
+    return app()->getRummyGame() && app()->getRummyGame()->getTableId() == "widgetw@game.rummy.test";
+  }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13; }));
+  EXPECT_NE(table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther)), nullptr);
   playFor(0.5);
   screenshot("widgets_switch_answered");
 }
