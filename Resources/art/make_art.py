@@ -349,6 +349,9 @@ SEAT_SIZES = {
     "Qd_Timer.png": (90, 80),
     "green.png": (60, 60),
     "red.png": (60, 60),
+    # The report mode's tick box, centred on each seat it marks.
+    "check_box.png": (40, 40),
+    "check_box _Select.png": (40, 40),
 }
 # The turn glows are see-through, so the seat under them still reads. Chat
 # bubbles and their pointers are light: their texts are black or dark brown.

@@ -229,7 +229,12 @@ void ReportIssueLayer::playerBtnCB(int seat, const std::string& playerId) {
     return;
   }
   a->sendReportIssueString(chosen, table_widgets::bareAddress(playerId));
+  // The report is on its way: the table's report mode (the seats' tick
+  // boxes and marks, the submit button) ends with this layer, or the table
+  // would stay in it with no way out.
+  auto* table = dynamic_cast<GamePlayLayer*>(a->getGamePlayLayer());
   onCloseButtonPressed();
+  if (table) table->closeSubmitViewBtnPressed();
 }
 
 void ReportIssueLayer::onCloseButtonPressed() {
