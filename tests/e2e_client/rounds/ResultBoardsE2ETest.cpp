@@ -1,0 +1,167 @@
+// Round results through the screens, each pushed when the test is ready for
+// it: the points table's result board with a row of every kind (winner,
+// loser, dropped, wrong show, timed out, left), its countdown, its scrolling
+// rows, the result menu behind the back key (stand-up next round, back to the
+// game) and the way back to the table (results_points.json).
+
+#include "TableRoadsFixture.h"
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Classes/ui/table/BackMenuLayer.h"
+#include "Classes/ui/table/ResultMenuLayer.h"
+#include "Classes/ui/table/ResultScrolling.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/extension/TableView.h"
+
+namespace rounds_e2e {
+namespace {
+
+class ResultBoardsE2ETest : public TableRoadsFixture {
+ protected:
+  engine::Node* board() const {
+    auto* scene = screen<RummyGameScene>();
+    return scene ? scene->getChildByTag(RummyGameScene::kResultBoardTag) : nullptr;
+  }
+  bool dealt() {
+    return playUntil([&] {
+      RummyPlayerWithCards* me = app()->getRummyGame()->myPlayer();
+      return me && me->gethandCards().size() == 13;
+    });
+  }
+  // The board's rows view (its only table view).
+  engine::extension::TableView* rows() const {
+    return dynamic_cast<engine::extension::TableView*>(
+        e2e_client::findNode(board(), [](engine::Node* n) { return dynamic_cast<engine::extension::TableView*>(n); }));
+  }
+  // The text of the row background's child of that tag in the row of that player, or "".
+  std::string rowLine(const std::string& player, int tag) const {
+    engine::Node* found = e2e_client::findNode(rows(), [&](engine::Node* n) {
+      auto* name = dynamic_cast<engine::Label*>(n);
+      return name && n->getTag() == ResultScrolling::kNameTag && name->getString() == "Name : " + player;
+    });
+    auto* line = found ? dynamic_cast<engine::Label*>(found->getParent()->getChildByTag(tag)) : nullptr;
+    return line ? line->getString() : "";
+  }
+  std::string rowTexts(const std::string& player) const {
+    engine::Node* found = e2e_client::findNode(rows(), [&](engine::Node* n) {
+      auto* name = dynamic_cast<engine::Label*>(n);
+      return name && n->getTag() == ResultScrolling::kNameTag && name->getString() == "Name : " + player;
+    });
+    return found ? joined(found->getParent()) : "";
+  }
+  ResultMenuLayer* menu() const {
+    return board() ? dynamic_cast<ResultMenuLayer*>(board()->getChildByTag(ResultScrolling::kMenuLayerTag)) : nullptr;
+  }
+  // The menu's item of that tag once the open menu's items have come to rest.
+  engine::Node* settledMenuItem(int tag) {
+    engine::Node* item = nullptr;
+    const bool settled = playUntil([&] {
+      item = menu() && menu()->isVisible() ? driver_.findByTagPath(std::to_string(BackMenuLayer::kMenuTag) + "/" +
+                                                                        std::to_string(tag),
+                                                                    menu())
+                                           : nullptr;
+      return item && item->getNumberOfRunningActions() == 0 && centreOf(item).x > 0 &&
+             centreOf(item).x < engine::Director::getInstance()->getVisibleSize().width;
+    });
+    return settled ? item : nullptr;
+  }
+};
+
+TEST_F(ResultBoardsE2ETest, PointsBoardShowsEveryRowKindItsCountdownAndTheMenuLeadsBackToTheTable) {
+  begin("results_points.json");
+  ASSERT_TRUE(joinPointsTable());
+  ASSERT_TRUE(dealt());
+  playFor(1.0);
+  screenshot("results_points_table_before");
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:results:points"));
+  ASSERT_TRUE(playUntil([&] { return board() != nullptr; }));
+  playFor(1.5);
+  screenshot("results_points_board");
+  EXPECT_NE(shownLabel("Result", true), nullptr);
+  const engine::Label* countdown = shownLabel("New round will start in ");
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_TRUE(std::regex_match(countdown->getString(),
+                               std::regex("New round will start in (5[0-9]|60) seconds\\(Seats might be shuffled\\)\\.")))
+      << countdown->getString();
+  // The numbers as the server sent them, money in rupees, the money left on my own row only.
+  struct Row {
+    const char* player;
+    const char* points;
+    const char* wonLost;
+    bool leftShown;
+    const char* more;
+  };
+  const std::vector<Row> firstRows = {
+      {"roundsmeera", "Points : 0", "Money Won : \u20b9125.50", false, "|pure|pure|set|impure|"},
+      {"roundsasha", "Points : 40", "Money Lost : \u20b912.50", true, "|invalid, -15|Lost|invalid, -25|"},
+      {"kiran", "Points : 20", "Money Lost : \u20b95", false, "|Dropped the hand|"},
+  };
+  for (const Row& row : firstRows) {
+    SCOPED_TRACE(row.player);
+    EXPECT_EQ(rowLine(row.player, ResultScrolling::kPointsTag), row.points);
+    EXPECT_EQ(rowLine(row.player, ResultScrolling::kWonLostTag), row.wonLost);
+    EXPECT_NE(rowTexts(row.player).find(row.more), std::string::npos) << rowTexts(row.player);
+  }
+  EXPECT_EQ(rowLine("roundsasha", ResultScrolling::kLeftTag), "Money Left : \u20b9487.50");
+  ASSERT_NE(rows(), nullptr);
+  EXPECT_EQ(rowTexts("omkar"), "") << "the sixth row is below the view before it scrolls";
+
+  // The rows scroll: the last rows come up.
+  engine::extension::TableView* view = rows();
+  const engine::Vec2 centre = centreOf(view);
+  for (int i = 0; i < 3; ++i) {
+    driver_.drag(centre - engine::Vec2(0, 200), centre + engine::Vec2(0, 200), 10);
+    playFor(0.5);
+  }
+  ASSERT_TRUE(playUntil([&] { return rowTexts("omkar") != ""; }));
+  playFor(1.0);
+  screenshot("results_points_scrolled");
+  const std::vector<Row> lastRows = {
+      {"devika", "Points : 80", "Money Lost : \u20b920", false, "|Invalid, -80 Wrong show|"},
+      {"tarun", "Points : 40", "Money Lost : \u20b910", false, "|pure|invalid, -40|Timed out|"},
+      {"omkar", "Points : 80", "Money Lost : \u20b920", false, "|Left the table|"},
+  };
+  for (const Row& row : lastRows) {
+    SCOPED_TRACE(row.player);
+    EXPECT_EQ(rowLine(row.player, ResultScrolling::kPointsTag), row.points);
+    EXPECT_EQ(rowLine(row.player, ResultScrolling::kWonLostTag), row.wonLost);
+    EXPECT_NE(rowTexts(row.player).find(row.more), std::string::npos) << rowTexts(row.player);
+  }
+
+  // The back key opens the result menu: three items sliding in.
+  driver_.pressBack();
+  engine::Node* standUp = settledMenuItem(BackMenuLayer::kStandUpNextRoundTag);
+  ASSERT_NE(standUp, nullptr) << driver_.printTree(menu());
+  screenshot("results_points_menu");
+  EXPECT_EQ(joined(driver_.findByTagPath(std::to_string(BackMenuLayer::kMenuTag), menu())),
+            "Close menu|Close menu|Back to game|Back to game|Stand-up next round|Stand-up next round|Stand-up next round|");
+  // Close menu: it slides out and hides; the board stays.
+  ASSERT_TRUE(tap(settledMenuItem(BackMenuLayer::kCloseTag)));
+  ASSERT_TRUE(playUntil([&] { return !menu()->isVisible(); }));
+  EXPECT_NE(board(), nullptr);
+
+  // Stand-up next round from the menu: the request with 1, the tick on the menu and on the board's toggle.
+  driver_.pressBack();
+  ASSERT_TRUE(tap(settledMenuItem(BackMenuLayer::kStandUpNextRoundTag)));
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:standup", &sent));
+  EXPECT_NE(sent.find(">1</next>"), std::string::npos) << sent;
+  EXPECT_TRUE(app()->getTableController()->getstandupNextRound());
+  ASSERT_TRUE(playUntil([&] { return !menu()->isVisible(); }));
+  driver_.pressBack();
+  ASSERT_NE(settledMenuItem(BackMenuLayer::kStandUpNextRoundTag), nullptr);
+  EXPECT_NE(joined(menu()).find("\u221a Stand-up next round"), std::string::npos) << joined(menu());
+  screenshot("results_points_menu_ticked");
+
+  // Back to game: the board goes and the table counts down on its own.
+  ASSERT_TRUE(tap(settledMenuItem(ResultMenuLayer::kBackToGameTag)));
+  ASSERT_TRUE(playUntil([&] { return board() == nullptr; }));
+  playFor(1.5);
+  screenshot("results_points_back_to_table");
+}
+
+}  // namespace
+}  // namespace rounds_e2e
