@@ -2,7 +2,10 @@
 // it: the points table's result board with a row of every kind (winner,
 // loser, dropped, wrong show, timed out, left), its countdown, its scrolling
 // rows, the result menu behind the back key (stand-up next round, back to the
-// game) and the way back to the table (results_points.json).
+// game) and the way back to the table (results_points.json); the pool
+// table's board with the pool points, a player knocked out and one who left,
+// its menu without the stand-up choice, and a newer result that replaces the
+// board and closes by itself when its time is up (results_pool.json).
 
 #include "TableRoadsFixture.h"
 
@@ -11,9 +14,11 @@
 #include <vector>
 
 #include "Classes/ui/table/BackMenuLayer.h"
+#include "Classes/ui/table/PoolResultScroll.h"
 #include "Classes/ui/table/ResultMenuLayer.h"
 #include "Classes/ui/table/ResultScrolling.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/extension/TableView.h"
 
 namespace rounds_e2e {
@@ -161,6 +166,48 @@ TEST_F(ResultBoardsE2ETest, PointsBoardShowsEveryRowKindItsCountdownAndTheMenuLe
   ASSERT_TRUE(playUntil([&] { return board() == nullptr; }));
   playFor(1.5);
   screenshot("results_points_back_to_table");
+}
+
+TEST_F(ResultBoardsE2ETest, PoolBoardShowsThePoolPointsAndANewerResultClosesByItself) {
+  begin("results_pool.json");
+  ASSERT_TRUE(joinPoolTable());
+  ASSERT_TRUE(dealt());
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:results:pool"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<PoolResultScroll*>(board()) != nullptr; }));
+  playFor(1.5);
+  screenshot("results_pool_board");
+  // The title names the pool and the round; the rows are the record's, in its order, with the
+  // server's points and pool totals; only the ranked player is "#1", the knocked-out and the
+  // player who left are "Lost".
+  EXPECT_NE(shownLabel("Game Result:Pool 201 / Round-1", true), nullptr) << joined(board());
+  EXPECT_NE(shownLabel("New round will start in ", false), nullptr);
+  const std::string shown = joined(board());
+  EXPECT_NE(shown.find("|Rank|Player Name|Hand|Points|Total Points|#1|roundsmeera|0|45|Lost|roundsasha|80|105|Lost|kiran|20|101|"),
+            std::string::npos)
+      << shown;
+  EXPECT_TRUE(std::regex_search(shown, std::regex("\\|New round will start in (5[0-9]|60) seconds\\.\\|"))) << shown;
+
+  driver_.pressBack();
+  ASSERT_NE(settledMenuItem(BackMenuLayer::kCloseTag), nullptr);
+  screenshot("results_pool_menu");
+  // A pool seat cannot stand up next round: the item is disabled and sends nothing.
+  auto* standUp = dynamic_cast<engine::MenuItem*>(settledMenuItem(BackMenuLayer::kStandUpNextRoundTag));
+  ASSERT_NE(standUp, nullptr);
+  EXPECT_FALSE(standUp->isEnabled());
+  tap(standUp);
+  playFor(1.0);
+  EXPECT_FALSE(app()->getTableController()->getstandupNextRound());
+  EXPECT_FALSE(e2e_client::serviceReceived(env().service_log, "rummy:iq:standup", nullptr));
+  driver_.pressBack();
+  ASSERT_TRUE(playUntil([&] { return !menu()->isVisible(); }));
+
+  // A newer result takes the board's place, and it closes itself once its time is up.
+
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:results:poolagain"));
+  ASSERT_TRUE(playUntil([&] { return board() == nullptr; }));
+  playFor(1.0);
+  screenshot("results_pool_closed");
+  EXPECT_NE(table(), nullptr);
 }
 
 }  // namespace
