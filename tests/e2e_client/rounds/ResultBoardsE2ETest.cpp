@@ -5,7 +5,9 @@
 // game) and the way back to the table (results_points.json); the pool
 // table's board with the pool points, a player knocked out and one who left,
 // its menu without the stand-up choice, and a newer result that replaces the
-// board and closes by itself when its time is up (results_pool.json).
+// board and closes by itself when its time is up (results_pool.json); a
+// tournament table's board in chips, with no stand-up toggle
+// (results_tournament.json).
 
 #include "TableRoadsFixture.h"
 
@@ -13,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ui/lobby/CreateTournamentTable.h"
+#include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/PoolResultScroll.h"
 #include "Classes/ui/table/ResultMenuLayer.h"
@@ -59,6 +63,26 @@ class ResultBoardsE2ETest : public TableRoadsFixture {
   }
   ResultMenuLayer* menu() const {
     return board() ? dynamic_cast<ResultMenuLayer*>(board()->getChildByTag(ResultScrolling::kMenuLayerTag)) : nullptr;
+  }
+  // The lobby's tournament button, the dialog's Join and the tournament table shown.
+  void joinTournamentTable() {
+    engine::UserDefault::getInstance()->setBoolForKey("TournamentInstructionKey", true);
+    ASSERT_TRUE(playUntil([&] { return app()->getTournamentLevelArray().size() == 3; }));
+    engine::ui::ScrollView* buttons = pushedButtons(2);
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_TRUE(tap(buttons->getChildren()[1]));
+    auto* dialog = dynamic_cast<CreateTournamentTable*>(lobbyChild(MainScene::kTournamentDialogTag));
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* panel = dialog->getChildByTag(CreateTournamentTable::kPanelTag);
+    ASSERT_NE(panel, nullptr);
+    engine::Node* join = nullptr;
+    for (engine::Node* part : panel->getChildren()) {
+      if (part->getChildrenCount() == 3) join = part->getChildren()[2];  // the menu: information, cross, join
+    }
+    ASSERT_TRUE(tap(join));
+    ASSERT_TRUE(requestSeen("rummy:iq:jointournament"));
+    ASSERT_TRUE(tablePlayed());
+    ASSERT_TRUE(app()->getTableController()->isTournamentTable());
   }
   // The menu's item of that tag once the open menu's items have come to rest.
   engine::Node* settledMenuItem(int tag) {
@@ -208,6 +232,42 @@ TEST_F(ResultBoardsE2ETest, PoolBoardShowsThePoolPointsAndANewerResultClosesByIt
   playFor(1.0);
   screenshot("results_pool_closed");
   EXPECT_NE(table(), nullptr);
+}
+
+TEST_F(ResultBoardsE2ETest, TournamentBoardCountsInChipsWithoutTheStandUpToggle) {
+  begin("results_tournament.json");
+  ASSERT_NO_FATAL_FAILURE(joinTournamentTable());
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:results:tourney"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<ResultScrolling*>(board()) != nullptr; }));
+  playFor(1.5);
+  screenshot("results_tournament_board");
+  // The round just played, as the record names it.
+  EXPECT_NE(shownLabel("TOURNAMENT RESULT (After Round : 1)", true), nullptr) << joined(board());
+  const engine::Label* countdown = shownLabel("New round will start in ");
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_TRUE(std::regex_match(countdown->getString(), std::regex("New round will start in (5[0-9]|60)")))
+      << countdown->getString();
+  EXPECT_EQ(board()->getChildByTag(ResultScrolling::kTopBarTag)->getChildByTag(ResultScrolling::kStandUpToggleTag),
+            nullptr);
+  // Chips as the server sent them, and the chips left on every row.
+  struct Row {
+    const char* player;
+    const char* wonLost;
+    const char* left;
+  };
+  for (const Row& row : std::vector<Row>{{"roundsmeera", "Chips Won : 2500", "Chips Left : 9500"},
+                                         {"roundsasha", "Chips Lost: 1250", "Chips Left : 3750"},
+                                         {"roundsnila", "Chips Lost : 0", "Chips Left : 6000"}}) {
+    SCOPED_TRACE(row.player);
+    EXPECT_EQ(rowLine(row.player, ResultScrolling::kWonLostTag), row.wonLost);
+    EXPECT_EQ(rowLine(row.player, ResultScrolling::kLeftTag), row.left);
+    EXPECT_NE(shownLabel(row.left, true), nullptr);
+  }
+  driver_.pressBack();
+  auto* standUp = dynamic_cast<engine::MenuItem*>(settledMenuItem(BackMenuLayer::kStandUpNextRoundTag));
+  ASSERT_NE(standUp, nullptr);
+  EXPECT_FALSE(standUp->isEnabled());
+  screenshot("results_tournament_menu");
 }
 
 }  // namespace
