@@ -7,10 +7,13 @@
 // its menu without the stand-up choice, and a newer result that replaces the
 // board and closes by itself when its time is up (results_pool.json); a
 // tournament table's board in chips, with no stand-up toggle
-// (results_tournament.json).
+// (results_tournament.json); the declaration status screen after my groups
+// went in while others still declare, its rows as their declarations come,
+// its menu, and the result board that takes its place (results_status.json).
 
 #include "TableRoadsFixture.h"
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,11 +21,14 @@
 #include "Classes/ui/lobby/CreateTournamentTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/table/BackMenuLayer.h"
+#include "Classes/ui/table/PlayerDeclaringStatusCell.h"
+#include "Classes/ui/table/RummyDeclarationStatusLayer.h"
 #include "Classes/ui/table/PoolResultScroll.h"
 #include "Classes/ui/table/ResultMenuLayer.h"
 #include "Classes/ui/table/ResultScrolling.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/extension/ScrollView.h"
 #include "engine/ui/extension/TableView.h"
 
 namespace rounds_e2e {
@@ -83,6 +89,22 @@ class ResultBoardsE2ETest : public TableRoadsFixture {
     ASSERT_TRUE(requestSeen("rummy:iq:jointournament"));
     ASSERT_TRUE(tablePlayed());
     ASSERT_TRUE(app()->getTableController()->isTournamentTable());
+  }
+  // The name and status words of the declaration status rows, top first.
+  static std::string statusRows(engine::Node* screen) {
+    std::string text;
+    if (!screen) return text;
+    auto* view = e2e_client::findNode(screen, [](engine::Node* n) {
+      return dynamic_cast<engine::extension::ScrollView*>(n) != nullptr;
+    });
+    std::vector<engine::Node*> rows;
+    e2e_client::findNode(view, [&](engine::Node* n) {
+      if (dynamic_cast<PlayerDeclaringStatusCell*>(n)) rows.push_back(n);
+      return false;
+    });
+    std::sort(rows.begin(), rows.end(), [](engine::Node* a, engine::Node* b) { return a->getPositionY() > b->getPositionY(); });
+    for (engine::Node* row : rows) text += joined(row);
+    return text;
   }
   // The menu's item of that tag once the open menu's items have come to rest.
   engine::Node* settledMenuItem(int tag) {
@@ -268,6 +290,83 @@ TEST_F(ResultBoardsE2ETest, TournamentBoardCountsInChipsWithoutTheStandUpToggle)
   ASSERT_NE(standUp, nullptr);
   EXPECT_FALSE(standUp->isEnabled());
   screenshot("results_tournament_menu");
+}
+
+TEST_F(ResultBoardsE2ETest, DeclarationStatusWhileOthersDeclareUntilTheResult) {
+  begin("results_status.json", true);
+  ASSERT_TRUE(joinPointsTable());
+  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13 && table()->areCardHoldersPlacedSuccessfully(); }));
+  ASSERT_TRUE(tablePlayed());
+  // roundsmeera declares; I send my groups (20 points: asked first).
+  ASSERT_NO_FATAL_FAILURE(trigger("test:status:herdeclaring"));
+  ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box for her declaration";
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  engine::Node* buttons = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
+  ASSERT_TRUE(buttons && !buttons->getChildren().empty());
+  ASSERT_TRUE(tap(buttons->getChildren().front()));
+  engine::Node* sure = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (sure = lobbyChild(DeclarationDialogBox::kConfirmationTag)) != nullptr; }));
+  ASSERT_TRUE(tap(positiveButton(sure)));
+  ASSERT_TRUE(requestSeen("rummy:iq:declare"));
+
+  auto status = [&]() -> RummyDeclarationStatusLayer* {
+    auto* scene = screen<RummyGameScene>();
+    return scene ? dynamic_cast<RummyDeclarationStatusLayer*>(scene->getChildByTag(RummyGameScene::kDeclarationStatusTag))
+                 : nullptr;
+  };
+  ASSERT_TRUE(playUntil([&] { return status() != nullptr; }));
+  // Every playing player, the declarer first; my row turns "Declared" with my declaration's broadcast.
+  ASSERT_TRUE(playUntil([&] { return statusRows(status()) == "roundsmeera|Declaring (Declarer)||Declared|roundsnila|Declaring|"; }))
+      << statusRows(status());
+  playFor(1.5);
+  screenshot("results_status_declaring");
+  EXPECT_NE(shownLabel("Declaration Status", true), nullptr);
+  const std::string shown = joined(status());
+  EXPECT_TRUE(std::regex_search(shown, std::regex("\\|0:[0-3][0-9]\\|"))) << shown;
+
+  // The back key opens the result menu without "Back to game"; its stand-up item sends the request.
+  driver_.pressBack();
+  auto* menuHere = dynamic_cast<ResultMenuLayer*>(status()->getChildByTag(RummyDeclarationStatusLayer::kMenuLayerTag));
+  ASSERT_NE(menuHere, nullptr);
+  engine::Node* column = driver_.findByTagPath(std::to_string(BackMenuLayer::kMenuTag), menuHere);
+  ASSERT_NE(column, nullptr);
+  engine::Node* standUp = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    standUp = column->getChildByTag(BackMenuLayer::kStandUpNextRoundTag);
+    return menuHere->isVisible() && standUp && standUp->getNumberOfRunningActions() == 0 && centreOf(standUp).x > 0 &&
+           centreOf(standUp).x < engine::Director::getInstance()->getVisibleSize().width;
+  }));
+  screenshot("results_status_menu");
+  EXPECT_EQ(column->getChildByTag(ResultMenuLayer::kBackToGameTag), nullptr);
+  EXPECT_EQ(joined(column), "Close menu|Close menu|Stand-up next round|Stand-up next round|Stand-up next round|");
+  ASSERT_TRUE(tap(standUp));
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:standup", &sent));
+  EXPECT_NE(sent.find(">1</next>"), std::string::npos) << sent;
+  ASSERT_TRUE(playUntil([&] { return !menuHere->isVisible(); }));
+
+  // The others' declarations come: their rows follow.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:status:herdeclared"));
+  ASSERT_TRUE(playUntil([&] { return statusRows(status()) == "roundsmeera|Declared (Declarer)||Declared|roundsnila|Declaring|"; }))
+      << statusRows(status());
+  ASSERT_NO_FATAL_FAILURE(trigger("test:status:nila"));
+  ASSERT_TRUE(playUntil([&] { return statusRows(status()) == "roundsmeera|Declared (Declarer)||Declared|roundsnila|Declared|"; }))
+      << statusRows(status());
+  playFor(1.0);
+  screenshot("results_status_declared");
+
+  // The result takes the screen's place; the board's toggle shows the choice made on the status screen.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:status:results"));
+  ASSERT_TRUE(playUntil([&] { return board() != nullptr; }));
+  playFor(1.0);
+  EXPECT_EQ(status(), nullptr);
+  EXPECT_TRUE(app()->getTableController()->getstandupNextRound());
+  auto* toggle = dynamic_cast<engine::ui::Button*>(
+      board()->getChildByTag(ResultScrolling::kTopBarTag)->getChildByTag(ResultScrolling::kStandUpToggleTag));
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_TRUE(toggle->isVisible());
+  screenshot("results_status_board");
 }
 
 }  // namespace
