@@ -9,7 +9,11 @@
 // tournament table's board in chips, with no stand-up toggle
 // (results_tournament.json); the declaration status screen after my groups
 // went in while others still declare, its rows as their declarations come,
-// its menu, and the result board that takes its place (results_status.json).
+// its menu, and the result board that takes its place (results_status.json);
+// the invalid declarations: another player's (a notice only) and mine, found
+// by my name whatever the address's domain, with its groups, reason and the
+// panel that explains the mistake, closed by the back key
+// (results_invalid.json).
 
 #include "TableRoadsFixture.h"
 
@@ -21,6 +25,7 @@
 #include "Classes/ui/lobby/CreateTournamentTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/table/BackMenuLayer.h"
+#include "Classes/ui/table/InvalidDeclarationLayerNew.h"
 #include "Classes/ui/table/PlayerDeclaringStatusCell.h"
 #include "Classes/ui/table/RummyDeclarationStatusLayer.h"
 #include "Classes/ui/table/PoolResultScroll.h"
@@ -367,6 +372,50 @@ TEST_F(ResultBoardsE2ETest, DeclarationStatusWhileOthersDeclareUntilTheResult) {
   ASSERT_NE(toggle, nullptr);
   EXPECT_TRUE(toggle->isVisible());
   screenshot("results_status_board");
+}
+
+TEST_F(ResultBoardsE2ETest, InvalidDeclarationsOfAnotherPlayerAndMine) {
+  begin("results_invalid.json");
+  ASSERT_TRUE(joinPointsTable());
+  ASSERT_TRUE(dealt());
+  auto invalidScreen = [&]() -> InvalidDeclarationLayerNew* {
+    auto* scene = screen<RummyGameScene>();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+      if (auto* layer = dynamic_cast<InvalidDeclarationLayerNew*>(child)) return layer;
+    }
+    return nullptr;
+  };
+  // Another player's wrong show comes without players: a notice, no screen.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:invalid:other"));
+  ASSERT_TRUE(playUntil([&] {
+    return shownLabel("Other player has done an invalid declare, that player will be dropped. You can continue the game.",
+                      true) != nullptr;
+  }));
+  screenshot("results_invalid_other");
+  EXPECT_EQ(invalidScreen(), nullptr);
+  engine::Label* close = shownLabel("Close", true);
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(tap(close->getParent()));
+  ASSERT_TRUE(playUntil([&] { return shownLabel("Other player has done an invalid declare") == nullptr; }));
+
+  // Mine (found by my name, on another domain and resource): my groups with their tags, the
+  // server's reason, the wild card and the pure-sequence mistake explained.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:invalid:mine"));
+  ASSERT_TRUE(playUntil([&] { return invalidScreen() != nullptr; }));
+  playFor(1.0);
+  screenshot("results_invalid_mine");
+  EXPECT_EQ(joined(invalidScreen()),
+            "Invalid Declaration|No pure sequence|Pure|invalid|valid|Pure Sequence 3 cards|valid|Pure Sequence 4 Cards|"
+            "You have not created any Pure Sequence in your cards. It can be created with 3 or more cards.|Wild Card|");
+  // Touches stop at the screen; the back key closes it.
+  ASSERT_TRUE(tap(inHand(Card(1))));
+  playFor(0.5);
+  EXPECT_TRUE(table()->getSelectedCardIndex().empty()) << "a touch reached my hand under the screen";
+  driver_.pressBack();
+  ASSERT_TRUE(playUntil([&] { return invalidScreen() == nullptr; }));
+  playFor(1.0);
+  screenshot("results_invalid_closed");
 }
 
 }  // namespace
