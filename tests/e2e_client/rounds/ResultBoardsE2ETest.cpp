@@ -13,7 +13,9 @@
 // the invalid declarations: another player's (a notice only) and mine, found
 // by my name whatever the address's domain, with its groups, reason and the
 // panel that explains the mistake, closed by the back key
-// (results_invalid.json).
+// (results_invalid.json); the 21-card board with its value-card points and
+// its point summary, whose information box and back key lead back to the
+// board (results_twentyone.json).
 
 #include "TableRoadsFixture.h"
 
@@ -24,15 +26,18 @@
 
 #include "Classes/ui/lobby/CreateTournamentTable.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/InvalidDeclarationLayerNew.h"
 #include "Classes/ui/table/PlayerDeclaringStatusCell.h"
+#include "Classes/ui/table/ResultLayerMultilineCards.h"
 #include "Classes/ui/table/RummyDeclarationStatusLayer.h"
 #include "Classes/ui/table/PoolResultScroll.h"
 #include "Classes/ui/table/ResultMenuLayer.h"
 #include "Classes/ui/table/ResultScrolling.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/extension/ScrollView.h"
 #include "engine/ui/extension/TableView.h"
 
@@ -416,6 +421,89 @@ TEST_F(ResultBoardsE2ETest, InvalidDeclarationsOfAnotherPlayerAndMine) {
   ASSERT_TRUE(playUntil([&] { return invalidScreen() == nullptr; }));
   playFor(1.0);
   screenshot("results_invalid_closed");
+}
+
+TEST_F(ResultBoardsE2ETest, TwentyOneCardBoardAndItsPointSummary) {
+  begin("results_twentyone.json");
+  engine::ui::ScrollView* buttons = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    buttons = dynamic_cast<engine::ui::ScrollView*>(lobbyChild(MainScene::kGameScrollViewTag));
+    return buttons && !buttons->getChildren().empty() && app()->getRealMoneyRummyPointsTableInfoStruct() &&
+           !app()->getPublic21CardTableLevelArray().empty();
+  }));
+  ASSERT_TRUE(tap(buttons->getChildren().front()));
+  auto* chooser = dynamic_cast<TableSelectionLayer*>(lobbyChild(TableSelectionLayer::kTag));
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_TRUE(tap(driver_.findByTagPath(std::to_string(TableSelectionLayer::kBackdropTag) + "/" +
+                                            std::to_string(TableSelectionLayer::kTypeMenuOffTag) + "/" +
+                                            std::to_string(TableSelectionLayer::k21OffTag),
+                                        chooser)));
+  playFor(0.5);
+  ASSERT_TRUE(tap(driver_.findByName("0", chooser)));
+  engine::Node* confirmation = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (confirmation = lobbyChild(TableSelectionLayer::kConfirmationTag)) != nullptr; }));
+  ASSERT_TRUE(tap(positiveButton(confirmation)));
+  ASSERT_TRUE(requestSeen("rummy:iq:jointable"));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 21; }));
+
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:results:21"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<ResultScrolling*>(board()) != nullptr; }));
+  playFor(1.5);
+  screenshot("results_twentyone_board");
+  // The rows' money in rupees and the value-card points each won.
+  EXPECT_EQ(rowLine("roundsasha", ResultScrolling::kWonLostTag), "Money Won : \u20b9120");
+  EXPECT_EQ(rowLine("roundsmeera", ResultScrolling::kWonLostTag), "Money Lost : \u20b9120");
+  EXPECT_NE(rowTexts("roundsasha").find("|Value Cards Points Won: 30|"), std::string::npos) << rowTexts("roundsasha");
+  EXPECT_NE(rowTexts("roundsmeera").find("|Value Cards Points Won: 0|Invalid, -120 Lost|"), std::string::npos)
+      << rowTexts("roundsmeera");
+
+  // The point summary button on the top bar opens the summary over the board.
+  engine::Node* bar = board()->getChildByTag(ResultScrolling::kTopBarTag);
+  engine::Node* summaryButton = e2e_client::findNode(bar, [&](engine::Node* n) {
+    return dynamic_cast<engine::MenuItemSprite*>(n) && n->getParent()->isVisible() &&
+           n->convertToWorldSpace(engine::Vec2()).x > bar->getContentSize().width / 16;
+  });
+  ASSERT_NE(summaryButton, nullptr);
+  ASSERT_TRUE(tap(summaryButton));
+  ResultLayerMultilineCards* summary = nullptr;
+  auto findSummary = [&] {
+    return dynamic_cast<ResultLayerMultilineCards*>(
+        e2e_client::findNode(board(), [](engine::Node* n) { return dynamic_cast<ResultLayerMultilineCards*>(n) != nullptr; }));
+  };
+  ASSERT_TRUE(playUntil([&] { return (summary = findSummary()) != nullptr; }));
+  playFor(1.5);
+  screenshot("results_twentyone_summary");
+  // Declarer P1 takes P2's card points; P2 loses them and the value points P1 won; the money as sent.
+  const std::string shown = joined(summary);
+  for (const char* part : {"|P1|rounds...|1|120|0|30|120|\u20b9120|", "|P2|rounds...|_|_|_|_|-120|30|0|-120|\u20b9120|"}) {
+    EXPECT_NE(shown.find(part), std::string::npos) << part << " in " << shown;
+  }
+  ASSERT_NE(summary->getCountdownLabel(), nullptr);
+  EXPECT_TRUE(std::regex_match(summary->getCountdownLabel()->getString(),
+                               std::regex("New round will start in (5[0-9]|60) seconds\\.")))
+      << summary->getCountdownLabel()->getString();
+
+  // The information button shows the rules and hides them again.
+  engine::Node* info = e2e_client::findNode(
+      summary, [](engine::Node* n) { return n->getTag() == ResultLayerMultilineCards::kInfoButtonTag; });
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(tap(info));
+  playFor(0.5);
+  screenshot("results_twentyone_info");
+  ASSERT_TRUE(summary->getInfoBox()->isVisible());
+  EXPECT_NE(joined(summary->getInfoBox()).find("\u2022 Minimum two runs (sequences) are required."), std::string::npos);
+  ASSERT_TRUE(tap(info));
+  playFor(0.5);
+  EXPECT_FALSE(summary->getInfoBox()->isVisible());
+
+  // The back key closes the summary; the board stays and counts on.
+  driver_.pressBack();
+  ASSERT_TRUE(playUntil([&] { return findSummary() == nullptr; }));
+  playFor(1.0);
+  screenshot("results_twentyone_back");
+  ASSERT_NE(board(), nullptr);
+  EXPECT_FALSE(menu()->isVisible()) << "the back key reached the board's menu too";
 }
 
 }  // namespace
