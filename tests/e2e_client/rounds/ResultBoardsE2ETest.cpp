@@ -222,6 +222,17 @@ TEST_F(ResultBoardsE2ETest, PointsBoardShowsEveryRowKindItsCountdownAndTheMenuLe
   ASSERT_TRUE(playUntil([&] { return board() == nullptr; }));
   playFor(1.5);
   screenshot("results_points_back_to_table");
+  EXPECT_NE(shownLabel("New round will start in "), nullptr) << "the table does not count down";
+
+  // The next deal: my new hand, and the countdown gone.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:results:nextdeal"));
+  ASSERT_TRUE(playUntil([&] { return app()->getRummyGame()->getWildCard() && table()->getRummyCardCount() == 13 &&
+                                     shownLabel("New round will start in ") == nullptr; }))
+      << table()->getRummyCardCount();
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("results_points_next_deal");
+  EXPECT_EQ(board(), nullptr);
 }
 
 TEST_F(ResultBoardsE2ETest, PoolBoardShowsThePoolPointsAndANewerResultClosesByItself) {
