@@ -15,7 +15,8 @@
 // panel that explains the mistake, closed by the back key
 // (results_invalid.json); the 21-card board with its value-card points and
 // its point summary, whose information box and back key lead back to the
-// board (results_twentyone.json).
+// board (results_twentyone.json); a watcher, who gets no board
+// (results_watch.json).
 
 #include "TableRoadsFixture.h"
 
@@ -515,6 +516,20 @@ TEST_F(ResultBoardsE2ETest, TwentyOneCardBoardAndItsPointSummary) {
   screenshot("results_twentyone_back");
   ASSERT_NE(board(), nullptr);
   EXPECT_FALSE(menu()->isVisible()) << "the back key reached the board's menu too";
+}
+
+TEST_F(ResultBoardsE2ETest, AWatcherGetsNoBoardTheTableGoesOnToTheNextRound) {
+  begin("results_watch.json");
+  ASSERT_TRUE(joinPointsTable());
+  ASSERT_EQ(app()->getRummyGame()->getMyIndex(), 0) << "not seated: watching";
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:results:points"));
+  ASSERT_TRUE(playUntil([&] { return app()->getRummyGame()->getGameState() == RummyGame::GAME_STATE_ROUND_OVER; }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.5);
+  screenshot("results_watch_table");
+  // A result without my line shows no board: the watcher stays on the table.
+  EXPECT_EQ(board(), nullptr);
+  EXPECT_NE(table(), nullptr);
 }
 
 }  // namespace
