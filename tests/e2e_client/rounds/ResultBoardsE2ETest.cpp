@@ -2,7 +2,8 @@
 // it: the points table's result board with a row of every kind (winner,
 // loser, dropped, wrong show, timed out, left), its countdown, its scrolling
 // rows, the result menu behind the back key (stand-up next round, back to the
-// game) and the way back to the table (results_points.json); the pool
+// game) and the way back to the table, and the stand-up choices greyed once
+// the table's reset time has come (results_points.json); the pool
 // table's board with the pool points, a player knocked out and one who left,
 // its menu without the stand-up choice, and a newer result that replaces the
 // board and closes by itself when its time is up (results_pool.json); a
@@ -530,6 +531,39 @@ TEST_F(ResultBoardsE2ETest, AWatcherGetsNoBoardTheTableGoesOnToTheNextRound) {
   // A result without my line shows no board: the watcher stays on the table.
   EXPECT_EQ(board(), nullptr);
   EXPECT_NE(table(), nullptr);
+}
+
+TEST_F(ResultBoardsE2ETest, TheStandUpChoicesGreyOnceTheTablesResetTimeHasCome) {
+  begin("results_points.json");
+  ASSERT_TRUE(joinPointsTable());
+  ASSERT_TRUE(dealt());
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:results:earlyreset"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<ResultScrolling*>(board()) != nullptr; }));
+  auto toggle = [&] {
+    return dynamic_cast<engine::ui::Button*>(
+        board()->getChildByTag(ResultScrolling::kTopBarTag)->getChildByTag(ResultScrolling::kStandUpToggleTag));
+  };
+  ASSERT_NE(toggle(), nullptr);
+  // The reset time is a second after the result: the countdown goes on, the choices are closed.
+  ASSERT_TRUE(playUntil([&] { return !toggle()->isEnabled(); }));
+  playFor(1.5);
+  screenshot("results_points_reset");
+  // Greyed as drawn: the picture the button draws takes the dimmed, grey look.
+  ASSERT_FALSE(toggle()->getChildren().empty());
+  for (engine::Node* picture : toggle()->getChildren()) {
+    EXPECT_EQ(picture->getDisplayedOpacity(), 100);
+    EXPECT_EQ(picture->getDisplayedColor().r, 169);
+  }
+  EXPECT_NE(shownLabel("New round will start in "), nullptr);
+  driver_.pressBack();
+  auto* standUp = dynamic_cast<engine::MenuItem*>(settledMenuItem(BackMenuLayer::kStandUpNextRoundTag));
+  ASSERT_NE(standUp, nullptr);
+  EXPECT_FALSE(standUp->isEnabled());
+  tap(standUp);
+  driver_.tap(centreOf(toggle()));
+  playFor(1.0);
+  EXPECT_FALSE(app()->getTableController()->getstandupNextRound());
+  EXPECT_FALSE(e2e_client::serviceReceived(env().service_log, "rummy:iq:standup", nullptr));
 }
 
 }  // namespace
