@@ -2,8 +2,9 @@
 // it: the points table's result board with a row of every kind (winner,
 // loser, dropped, wrong show, timed out, left), its countdown, its scrolling
 // rows, the result menu behind the back key (stand-up next round, back to the
-// game) and the way back to the table, and the stand-up choices greyed once
-// the table's reset time has come (results_points.json); the pool
+// game) and the way back to the table, the stand-up choices greyed once
+// the table's reset time has come, and a board that closes itself
+// (results_points.json); the pool
 // table's board with the pool points, a player knocked out and one who left,
 // its menu without the stand-up choice, and a newer result that replaces the
 // board and closes by itself when its time is up (results_pool.json); a
@@ -564,6 +565,14 @@ TEST_F(ResultBoardsE2ETest, TheStandUpChoicesGreyOnceTheTablesResetTimeHasCome) 
   playFor(1.0);
   EXPECT_FALSE(app()->getTableController()->getstandupNextRound());
   EXPECT_FALSE(e2e_client::serviceReceived(env().service_log, "rummy:iq:standup", nullptr));
+
+  // A newer result with little time left replaces the board and closes itself, menu and all.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:results:short"));
+  ASSERT_TRUE(playUntil([&] { return board() == nullptr; }));
+  playFor(1.0);
+  screenshot("results_points_closed_by_itself");
+  ASSERT_NE(table(), nullptr);
+  EXPECT_EQ(screen<RummyGameScene>()->getChildByTag(RummyGameScene::kDeclarationStatusTag), nullptr);
 }
 
 }  // namespace
