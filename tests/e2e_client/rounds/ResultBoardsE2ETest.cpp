@@ -11,7 +11,9 @@
 // tournament table's board in chips, with no stand-up toggle
 // (results_tournament.json); the declaration status screen after my groups
 // went in while others still declare, its rows as their declarations come,
-// its menu, and the result board that takes its place (results_status.json);
+// its menu, and the result board that takes its place (results_status.json),
+// and the screen's own stand-up toggle shared with the menu's item
+// (results_status_toggle.json);
 // the invalid declarations: another player's (a notice only) and mine, found
 // by my name whatever the address's domain, with its groups, reason and the
 // panel that explains the mistake, closed by the back key
@@ -102,6 +104,42 @@ class ResultBoardsE2ETest : public TableRoadsFixture {
     ASSERT_TRUE(requestSeen("rummy:iq:jointournament"));
     ASSERT_TRUE(tablePlayed());
     ASSERT_TRUE(app()->getTableController()->isTournamentTable());
+  }
+  // At the 13-card table with my hand: roundsmeera declares (set off by the test) and I send my
+  // groups (20 points: asked first), so that the declaration status screen opens.
+  void declareAfterHer() {
+    ASSERT_TRUE(joinPointsTable());
+    ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13 && table()->areCardHoldersPlacedSuccessfully(); }));
+    ASSERT_TRUE(tablePlayed());
+    ASSERT_NO_FATAL_FAILURE(trigger("test:status:herdeclaring"));
+    ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box for her declaration";
+    ASSERT_TRUE(tablePlayed());
+    playFor(1.0);
+    engine::Node* buttons = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
+    ASSERT_TRUE(buttons && !buttons->getChildren().empty());
+    ASSERT_TRUE(tap(buttons->getChildren().front()));
+    engine::Node* sure = nullptr;
+    ASSERT_TRUE(playUntil([&] { return (sure = lobbyChild(DeclarationDialogBox::kConfirmationTag)) != nullptr; }));
+    ASSERT_TRUE(tap(positiveButton(sure)));
+    ASSERT_TRUE(requestSeen("rummy:iq:declare"));
+    ASSERT_TRUE(playUntil([&] { return status() != nullptr; }));
+  }
+  RummyDeclarationStatusLayer* status() const {
+    auto* scene = screen<RummyGameScene>();
+    return scene ? dynamic_cast<RummyDeclarationStatusLayer*>(scene->getChildByTag(RummyGameScene::kDeclarationStatusTag))
+                 : nullptr;
+  }
+  // The open result menu's item of that tag on the declaration status screen, come to rest.
+  engine::Node* settledStatusMenuItem(int tag) {
+    auto* menuHere = dynamic_cast<ResultMenuLayer*>(status()->getChildByTag(RummyDeclarationStatusLayer::kMenuLayerTag));
+    engine::Node* column = menuHere ? driver_.findByTagPath(std::to_string(BackMenuLayer::kMenuTag), menuHere) : nullptr;
+    engine::Node* item = nullptr;
+    const bool settled = column && playUntil([&] {
+      item = column->getChildByTag(tag);
+      return menuHere->isVisible() && item && item->getNumberOfRunningActions() == 0 && centreOf(item).x > 0 &&
+             centreOf(item).x < engine::Director::getInstance()->getVisibleSize().width;
+    });
+    return settled ? item : nullptr;
   }
   // The name and status words of the declaration status rows, top first.
   static std::string statusRows(engine::Node* screen) {
@@ -318,28 +356,7 @@ TEST_F(ResultBoardsE2ETest, TournamentBoardCountsInChipsWithoutTheStandUpToggle)
 
 TEST_F(ResultBoardsE2ETest, DeclarationStatusWhileOthersDeclareUntilTheResult) {
   begin("results_status.json", true);
-  ASSERT_TRUE(joinPointsTable());
-  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13 && table()->areCardHoldersPlacedSuccessfully(); }));
-  ASSERT_TRUE(tablePlayed());
-  // roundsmeera declares; I send my groups (20 points: asked first).
-  ASSERT_NO_FATAL_FAILURE(trigger("test:status:herdeclaring"));
-  ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box for her declaration";
-  ASSERT_TRUE(tablePlayed());
-  playFor(1.0);
-  engine::Node* buttons = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
-  ASSERT_TRUE(buttons && !buttons->getChildren().empty());
-  ASSERT_TRUE(tap(buttons->getChildren().front()));
-  engine::Node* sure = nullptr;
-  ASSERT_TRUE(playUntil([&] { return (sure = lobbyChild(DeclarationDialogBox::kConfirmationTag)) != nullptr; }));
-  ASSERT_TRUE(tap(positiveButton(sure)));
-  ASSERT_TRUE(requestSeen("rummy:iq:declare"));
-
-  auto status = [&]() -> RummyDeclarationStatusLayer* {
-    auto* scene = screen<RummyGameScene>();
-    return scene ? dynamic_cast<RummyDeclarationStatusLayer*>(scene->getChildByTag(RummyGameScene::kDeclarationStatusTag))
-                 : nullptr;
-  };
-  ASSERT_TRUE(playUntil([&] { return status() != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(declareAfterHer());
   // Every playing player, the declarer first; my row turns "Declared" with my declaration's broadcast.
   ASSERT_TRUE(playUntil([&] { return statusRows(status()) == "roundsmeera|Declaring (Declarer)||Declared|roundsnila|Declaring|"; }))
       << statusRows(status());
@@ -573,6 +590,39 @@ TEST_F(ResultBoardsE2ETest, TheStandUpChoicesGreyOnceTheTablesResetTimeHasCome) 
   screenshot("results_points_closed_by_itself");
   ASSERT_NE(table(), nullptr);
   EXPECT_EQ(screen<RummyGameScene>()->getChildByTag(RummyGameScene::kDeclarationStatusTag), nullptr);
+}
+
+TEST_F(ResultBoardsE2ETest, TheDeclarationStatusToggleAndTheMenuItemShareTheStandUpChoice) {
+  begin("results_status_toggle.json", true);
+  ASSERT_NO_FATAL_FAILURE(declareAfterHer());
+  auto toggle = [&] {
+    return driver_.findByTagPath(std::to_string(RummyDeclarationStatusLayer::kStandUpMenuTag) + "/" +
+                                     std::to_string(RummyDeclarationStatusLayer::kStandUpItemTag),
+                                 status());
+  };
+  ASSERT_NE(toggle(), nullptr) << "a player of a listed cohort gets the toggle";
+  playFor(1.0);
+  screenshot("results_status_toggle");
+  EXPECT_NE(joined(toggle()).find("Stand up next round"), std::string::npos) << joined(toggle());
+  ASSERT_TRUE(tap(toggle()));
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:standup", &sent));
+  EXPECT_NE(sent.find(">1</next>"), std::string::npos) << sent;
+  EXPECT_TRUE(app()->getTableController()->getstandupNextRound());
+  playFor(0.5);
+  screenshot("results_status_toggle_ticked");
+
+  // The menu shows the choice made with the toggle, and its item presses the toggle again.
+  driver_.pressBack();
+  engine::Node* item = settledStatusMenuItem(BackMenuLayer::kStandUpNextRoundTag);
+  ASSERT_NE(item, nullptr);
+  EXPECT_NE(joined(item).find("\u221a Stand-up next round"), std::string::npos) << joined(item);
+  ASSERT_TRUE(tap(item));
+  ASSERT_TRUE(playUntil([&] { return !app()->getTableController()->getstandupNextRound(); }));
+  ASSERT_TRUE(playUntil([&] { return !status()->getChildByTag(RummyDeclarationStatusLayer::kMenuLayerTag)->isVisible(); }));
+  EXPECT_EQ(e2e_client::serviceRequestCount(env().service_log, "rummy:iq:standup"), 2u) << "the withdrawal went out";
+  playFor(0.5);
+  screenshot("results_status_toggle_unticked");
 }
 
 }  // namespace
