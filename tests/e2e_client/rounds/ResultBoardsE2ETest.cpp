@@ -1,26 +1,28 @@
 // Round results through the screens, each pushed when the test is ready for
-// it: the points table's result board with a row of every kind (winner,
-// loser, dropped, wrong show, timed out, left), its countdown, its scrolling
-// rows, the result menu behind the back key (stand-up next round, back to the
-// game) and the way back to the table, the stand-up choices greyed once
-// the table's reset time has come, and a board that closes itself
-// (results_points.json); the pool
-// table's board with the pool points, a player knocked out and one who left,
-// its menu without the stand-up choice, and a newer result that replaces the
-// board and closes by itself when its time is up (results_pool.json); a
-// tournament table's board in chips, with no stand-up toggle
-// (results_tournament.json); the declaration status screen after my groups
-// went in while others still declare, its rows as their declarations come,
-// its menu, and the result board that takes its place (results_status.json),
-// and the screen's own stand-up toggle shared with the menu's item
-// (results_status_toggle.json);
-// the invalid declarations: another player's (a notice only) and mine, found
-// by my name whatever the address's domain, with its groups, reason and the
-// panel that explains the mistake, closed by the back key
-// (results_invalid.json); the 21-card board with its value-card points and
-// its point summary, whose information box and back key lead back to the
-// board (results_twentyone.json); a watcher, who gets no board
-// (results_watch.json).
+// it:
+// - the points table's board with a row of every kind (winner, loser,
+//   dropped, wrong show, timed out, left), its countdown, its rows scrolled,
+//   the result menu behind the back key (stand-up next round, back to the
+//   game), the way back to the table and the next deal, the stand-up choices
+//   greyed once the table's reset time has come, and a board that closes
+//   itself (results_points.json);
+// - the pool board with the pool points, a player knocked out and one who
+//   left, its menu without the stand-up choice, and a newer result that
+//   replaces the board and closes itself (results_pool.json);
+// - a tournament board in chips without the stand-up toggle
+//   (results_tournament.json), and a knock-out's (results_knockout.json);
+// - the declaration status screen after my groups went in while others still
+//   declare, its rows as their declarations come, its menu and the board that
+//   takes its place (results_status.json), and the screen's own stand-up
+//   toggle shared with the menu's item (results_status_toggle.json);
+// - the invalid declarations: another player's (a notice only) and mine,
+//   found by my name whatever the address's domain, with its groups, reason
+//   and the panel that explains the mistake, closed by the back key
+//   (results_invalid.json);
+// - the 21-card board with its value-card points and its point summary, whose
+//   information box and back key lead back to the board
+//   (results_twentyone.json);
+// - a watcher, who gets no board (results_watch.json).
 
 #include "TableRoadsFixture.h"
 
@@ -623,6 +625,33 @@ TEST_F(ResultBoardsE2ETest, TheDeclarationStatusToggleAndTheMenuItemShareTheStan
   EXPECT_EQ(e2e_client::serviceRequestCount(env().service_log, "rummy:iq:standup"), 2u) << "the withdrawal went out";
   playFor(0.5);
   screenshot("results_status_toggle_unticked");
+}
+
+TEST_F(ResultBoardsE2ETest, AKnockOutTournamentBoardIsTitledWithoutItsRound) {
+  begin("results_knockout.json");
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:mtt:seat"));
+  engine::Label* confirm = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    return shownLabel("Your seat in the Sunday Knock-out is ready. Take it now?") &&
+           (confirm = shownLabel("Confirm", true)) != nullptr;
+  }));
+  playFor(0.3);
+  driver_.tap(centreOf(shownLabel("Confirm", true)));
+  ASSERT_TRUE(requestSeen("rummy:iq:mttconfirmdata"));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(app()->getTableController()->isMTTKnockoutTable());
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:results:ko"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<ResultScrolling*>(board()) != nullptr; }));
+  playFor(1.5);
+  screenshot("results_knockout_board");
+  EXPECT_NE(shownLabel("TOURNAMENT RESULT", true), nullptr) << joined(board());
+  EXPECT_EQ(rowLine("roundsmeera", ResultScrolling::kWonLostTag), "Chips Won : 800");
+  EXPECT_EQ(rowLine("roundsasha", ResultScrolling::kWonLostTag), "Chips Lost: 800");
+  EXPECT_EQ(rowLine("roundsasha", ResultScrolling::kLeftTag), "Chips Left : 4200");
+  EXPECT_EQ(board()->getChildByTag(ResultScrolling::kTopBarTag)->getChildByTag(ResultScrolling::kStandUpToggleTag),
+            nullptr);
+  // Not a table of the tournament kind: the countdown speaks of seconds and shuffled seats.
+  EXPECT_NE(shownLabel("seconds(Seats might be shuffled)."), nullptr);
 }
 
 }  // namespace
