@@ -274,6 +274,9 @@ void ResultScrolling::showStandUpNextRoundBtn() {
   toggle->setScale9Enabled(true);
   toggle->setContentSize(natural);
   toggle->setAnchorPoint(engine::Vec2(0, 0.5f));
+  // The greying after the reset time dims the picture the button draws, not only the button.
+  toggle->setCascadeOpacityEnabled(true);
+  toggle->setCascadeColorEnabled(true);
   const float barWidth = topBar->getContentSize().width;
   toggle->setPosition(engine::Vec2(barWidth - 1.2f * toggle->getBoundingBox().size.width,
                                    topBar->getContentSize().height / 2));
