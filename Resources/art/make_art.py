@@ -966,6 +966,9 @@ WORDS = {
     "TableSelection/recommendtag.png": "RECOMMENDED", "TableSelection/recommendedtag2.png": "RECOMMENDED",
     "TableSelection/most-playedTag.png": "MOST PLAYED", "TableSelection/mostplayed.png": "MOST PLAYED",
     "TableSelection/addcashbtn.png": "ADD CASH", "AddCashBtn.png": "ADD CASH", "CashMinimizedBtn.png": "CASH",
+    # The Advanced view's one play button, whose picture carries its word.
+    "TableSelection/playnowcta2.png": "PLAY NOW", "TableSelection/verify_kyc.png": "KYC VERIFY",
+    "TableSelection/verify_profile.png": "VERIFY PROFILE",
     "PastHandbtn.png": "PAST HANDS", "Checkit.png": "CHECK IT", "Point-summary.png": "POINTS",
     "QDLogin/18_plus_icon.png": "18+", "qd_replay-btnwith-text.png": "REPLAY",
     # The daily bonus calendar's stamps over a day cell.

@@ -1,0 +1,452 @@
+// The lobby's panels through the screens on the test driver's clock: the app
+// launched as on a phone with a stored login, the lobby it opens with the
+// configuration's welcome page, and from there a player's steps through the
+// VIP call popup (the desk's message, its refusal, an empty answer), the
+// invite popup, and the points-table chooser's Advanced view, whose slider
+// chooses the level that is joined. Each road is a row of steps; rows share
+// the steps. Every popup must say what the server sent and let the player
+// out to a lobby that works.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClientScreens.h"
+#include "LaunchedAppFixture.h"
+#include "ServerSetup.h"
+#include "ServiceRequests.h"
+#include "WebServerEnvironment.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/ui/common/LoadingDialog.h"
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/InviteFeatureLayer.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/TableSelectionLayer.h"
+#include "Classes/ui/lobby/VipLayer.h"
+#include "Classes/ui/table/GamePlayLayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "engine/gfx/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+
+namespace {
+
+const char kUser[] = "player";
+const char kToken[] = "vtok-session";
+const char kArea[] = "panelroads";
+const char kWelcomeText[] = "Fresh tables open tonight";
+const char kCallBackText[] = "Our desk calls you back within the hour.";
+constexpr int kExitQuestionTag = 3211;
+
+// The program's servers, the game scenario's web addresses filled in with
+// the web server's once it listens.
+class PanelRoadsEnvironment : public e2e_client::WebServerEnvironment {
+ public:
+  PanelRoadsEnvironment()
+      : WebServerEnvironment("panel-roads-e2e", RUMMY_PANEL_ROADS_WEB_SCENARIO, {}, RUMMY_PANEL_ROADS_SCENARIO) {}
+  void SetUp() override {
+    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_PANEL_ROADS_WEB_SCENARIO);
+    if (!web->ok()) return;
+    std::string text = rummy_test::ReadFile(RUMMY_PANEL_ROADS_SCENARIO);
+    const std::string mark = "{{HTTP_URL}}";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+      text.replace(at, mark.size(), web->httpsUrl());
+    }
+    const std::string filled = rummy_test::MakeTempFolder("panel-roads-scenario") + "/panelroads.json";
+    std::ofstream(filled) << text;
+    server.Start("panel-roads-e2e", {std::string(kUser) + ":" + kToken}, filled);
+  }
+};
+
+PanelRoadsEnvironment* g_environment = nullptr;
+
+enum class Step {
+  kLobby,           // the stored login opens the lobby; the configuration's welcome page, closed by the back key
+  kVipOpen,         // the VIP button opens "CALL SUPPORT" with the configuration's call-back text
+  kVipCancel,       // its Cancel closes it
+  kVipBack,         // the back key closes it, and asks nothing more
+  kVipAnswered,     // Request Callback: the desk's message, one Close button; Close
+  kVipRefused,      // Request Callback: the desk's refusal in its own words; Close
+  kVipEmpty,        // Request Callback: an empty answer says "Your request has been processed."; Close
+  kInviteOpen,      // the invite button opens the share popup with WhatsApp and Others
+  kInviteInside,    // a touch on the panel keeps it
+  kInviteShade,     // a touch on the shade closes it
+  kInviteBack,      // the back key closes it, and asks nothing more
+  kStakes,          // the play-now button opens the points-table chooser (Classic view)
+  kAdvanced,        // the view toggle: the Advanced view on the first level, the player counts not offered
+  kSliderPlus,      // the plus button moves the slider to the second level: its money and play button
+  kSliderMinus,     // the minus button back to the first
+  kClassic,         // the toggle again: the Classic view's tiles
+  kAdvancedJoin,    // the second level's play button, the server's question, Confirm: that level's table
+  kExitQuestionNo,  // the back key asks to exit; "No" closes it: the lobby works
+};
+
+struct Road {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+const Road kRoads[] = {
+    {"vip_call",
+     {Step::kLobby, Step::kVipOpen, Step::kVipCancel, Step::kVipOpen, Step::kVipBack, Step::kVipOpen,
+      Step::kVipAnswered, Step::kVipOpen, Step::kVipRefused, Step::kVipOpen, Step::kVipEmpty, Step::kExitQuestionNo}},
+    {"invite_popup",
+     {Step::kLobby, Step::kInviteOpen, Step::kInviteInside, Step::kInviteShade, Step::kInviteOpen, Step::kInviteBack,
+      Step::kExitQuestionNo}},
+    {"advanced_view",
+     {Step::kLobby, Step::kStakes, Step::kAdvanced, Step::kSliderPlus, Step::kSliderMinus, Step::kClassic,
+      Step::kAdvanced, Step::kSliderPlus, Step::kAdvancedJoin}},
+};
+
+class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(g_environment, nullptr);
+    ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
+    if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
+    launchReady(g_environment->server.env(), *g_environment->web, std::string("panel-device-") + GetParam().name);
+  }
+
+  std::string shot(int index, const std::string& what) const {
+    return std::string(GetParam().name) + "_" + std::to_string(index) + "_" + what;
+  }
+  CJabber* jabber() const {
+    CMainApp* session = app_->getSession();
+    return session ? session->GetJabber() : nullptr;
+  }
+  MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }
+  bool inLobby() const {
+    return jabber() && jabber()->IsLoggedIn() && lobby() != nullptr && app_->getGameStuff() != nullptr;
+  }
+  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
+  engine::Node* exitQuestion() const { return tagged(scene(), kExitQuestionTag); }
+  engine::Node* welcomePager() const { return tagged(scene(), PopUpDialog::kWelcomeBackgroundTag); }
+  VipLayer* vip() const {
+    return lobby() ? dynamic_cast<VipLayer*>(lobby()->getChildByTag(MainScene::kVipPopupTag)) : nullptr;
+  }
+  InviteFeatureLayer* invite() const { return e2e_client::findFirst<InviteFeatureLayer>(scene()); }
+  engine::Node* stakes() const { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag); }
+  engine::Label* labelSaying(const std::string& text, engine::Node* root = nullptr) const {
+    return dynamic_cast<engine::Label*>(e2e_client::findNode(root ? root : scene(), [&](engine::Node* node) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      return label && label->getString() == text && label->isVisible();
+    }));
+  }
+  static bool shown(engine::Node* node) {
+    for (engine::Node* at = node; at; at = at->getParent()) {
+      if (!at->isVisible()) return false;
+    }
+    return node != nullptr;
+  }
+  // The whole node inside the 960 x 640 screen.
+  static bool wholeOnScreen(engine::Node* node) {
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(node->getContentSize().width,
+                                                                     node->getContentSize().height));
+    return low.x >= 0 && low.y >= 0 && high.x <= 960 && high.y <= 640 && high.x > low.x && high.y > low.y;
+  }
+  std::size_t asked(const std::string& ns) const {
+    return e2e_client::serviceRequestCount(g_environment->server.env().service_log, ns);
+  }
+  engine::Node* vipPart(int tag) const {
+    engine::Node* background = vip() ? vip()->getChildByTag(VipLayer::kBackgroundTag) : nullptr;
+    return background ? background->getChildByTag(tag) : nullptr;
+  }
+  engine::Node* advancedPanel() const {
+    engine::Node* container = stakes() ? tagged(stakes(), TableSelectionLayer::kAdvancedTag) : nullptr;
+    return container ? container->getChildByTag(TableSelectionLayer::kPanelTag) : nullptr;
+  }
+  std::string advancedMoney() const {
+    engine::Node* panel = advancedPanel();
+    auto* money = panel ? dynamic_cast<engine::Label*>(panel->getChildByTag(TableSelectionLayer::kMoneyLabelTag))
+                        : nullptr;
+    return money ? money->getString() : std::string();
+  }
+  engine::Node* advancedPlay() const {
+    engine::Node* container = stakes() ? tagged(stakes(), TableSelectionLayer::kAdvancedTag) : nullptr;
+    return container ? container->getChildByTag(TableSelectionLayer::kPlayButtonTag) : nullptr;
+  }
+  GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
+
+  void storeTheLogin() {
+    const long long now = static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970());
+    engine::UserDefault* plain = engine::UserDefault::getInstance();
+    plain->setStringForKey("LoginKey", "VelmoLogin");
+    plain->setStringForKey("", kUser);
+    plain->setStringForKey("0", std::to_string(now + 3600));
+    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
+  }
+
+  // A lobby that works: the session open, no box, question or popup left,
+  // its game buttons there.
+  void expectAWorkingLobby() {
+    EXPECT_TRUE(inLobby()) << driver_->printTree(scene());
+    EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+    EXPECT_EQ(exitQuestion(), nullptr) << driver_->printTree(scene());
+    EXPECT_EQ(vip(), nullptr);
+    EXPECT_EQ(invite(), nullptr);
+    ASSERT_NE(lobby(), nullptr);
+    auto* scroll = dynamic_cast<engine::ui::ScrollView*>(lobby()->getChildByTag(MainScene::kGameScrollViewTag));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->getChildren().empty());
+  }
+
+  void run(Step step, int index);
+  void runChooser(Step step, int index);
+  void requestTheCall(int index, const std::string& expected, const char* what);
+};
+
+void PanelRoadsE2ETest::requestTheCall(int index, const std::string& expected, const char* what) {
+  ASSERT_NE(vip(), nullptr);
+  const std::size_t before = asked("game:iq:vipcall");
+  engine::Node* request = vipPart(VipLayer::kYesTag);
+  ASSERT_TRUE(shown(request)) << driver_->printTree(vip());
+  ASSERT_TRUE(driver_->tap(request));
+  ASSERT_TRUE(play([&] { return vip() && labelSaying(expected, vip()) != nullptr && loadingBox() == nullptr; }, 30))
+      << "asked " << asked("game:iq:vipcall") - before << "\n" << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 0.3);
+  e2e_client::screenshot(kArea, shot(index, what));
+  EXPECT_EQ(asked("game:iq:vipcall"), before + 1);
+  // The answer takes the place of the asking state: one Close, no Request
+  // Callback or Cancel left to press.
+  EXPECT_FALSE(shown(vipPart(VipLayer::kYesTag)));
+  EXPECT_FALSE(shown(vipPart(VipLayer::kNoTag)));
+  EXPECT_EQ(labelSaying(kCallBackText, vip()), nullptr);
+  engine::Node* close = vipPart(VipLayer::kCloseTag);
+  ASSERT_TRUE(shown(close)) << driver_->printTree(vip());
+  EXPECT_NE(labelSaying("Close", close), nullptr) << driver_->printTree(close);
+  ASSERT_TRUE(driver_->tap(close));
+  ASSERT_TRUE(play([&] { return vip() == nullptr; })) << driver_->printTree(scene());
+  ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+}
+
+void PanelRoadsE2ETest::run(Step step, int index) {
+  switch (step) {
+    case Step::kLobby: {
+      ASSERT_TRUE(play([&] { return inLobby(); }, 30)) << driver_->printTree(scene());
+      // The configuration's welcome page opens over the new lobby at once.
+      engine::Node* pager = nullptr;
+      ASSERT_TRUE(play([&] { return (pager = welcomePager()) != nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "welcome_page"));
+      EXPECT_NE(labelSaying(kWelcomeText, welcomePager()), nullptr) << driver_->printTree(welcomePager());
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return welcomePager() == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      EXPECT_EQ(exitQuestion(), nullptr) << "the back key that closed the page also asked to exit";
+      e2e_client::screenshot(kArea, shot(index, "lobby"));
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kVipOpen: {
+      ASSERT_NE(lobby(), nullptr);
+      engine::Node* button = lobby()->getChildByTag(MainScene::kVipButtonTag);
+      ASSERT_TRUE(shown(button)) << "the configuration's VIP button is not on the lobby\n" << driver_->printTree(lobby());
+      EXPECT_TRUE(wholeOnScreen(button)) << "the VIP button lies off the screen at " << button->getPositionX() << ", "
+                                         << button->getPositionY();
+      ASSERT_TRUE(driver_->tap(button));
+      ASSERT_TRUE(play([&] { return vip() != nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "vip_call"));
+      for (const char* text : {"CALL SUPPORT", kCallBackText, "Request Callback", "Cancel"}) {
+        EXPECT_NE(labelSaying(text, vip()), nullptr) << text << "\n" << driver_->printTree(vip());
+      }
+      return;
+    }
+    case Step::kVipCancel: {
+      engine::Node* cancel = vipPart(VipLayer::kNoTag);
+      ASSERT_TRUE(shown(cancel)) << driver_->printTree(vip());
+      const std::size_t before = asked("game:iq:vipcall");
+      ASSERT_TRUE(driver_->tap(cancel));
+      ASSERT_TRUE(play([&] { return vip() == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_EQ(asked("game:iq:vipcall"), before) << "Cancel asked for a call";
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kVipBack:
+    case Step::kInviteBack: {
+      ASSERT_TRUE(step == Step::kVipBack ? vip() != nullptr : invite() != nullptr);
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return vip() == nullptr && invite() == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_EQ(exitQuestion(), nullptr) << "the back key that closed the popup also asked to exit";
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kVipAnswered:
+      ASSERT_NO_FATAL_FAILURE(requestTheCall(index, "We will call you within the hour.", "vip_answered"));
+      return;
+    case Step::kVipRefused:
+      ASSERT_NO_FATAL_FAILURE(requestTheCall(index, "The desk is closed now.", "vip_refused"));
+      return;
+    case Step::kVipEmpty:
+      ASSERT_NO_FATAL_FAILURE(requestTheCall(index, "Your request has been processed.", "vip_empty_answer"));
+      return;
+    case Step::kInviteOpen: {
+      ASSERT_NE(lobby(), nullptr);
+      engine::Node* button = lobby()->getChildByTag(MainScene::kInviteButtonTag);
+      ASSERT_TRUE(shown(button)) << "the configuration's invite button is not on the lobby\n"
+                                 << driver_->printTree(lobby());
+      ASSERT_TRUE(driver_->tap(button));
+      ASSERT_TRUE(play([&] { return invite() != nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "invite"));
+      for (const char* text : {"WhatsApp", "Others"}) {
+        EXPECT_NE(labelSaying(text, invite()), nullptr) << text << "\n" << driver_->printTree(invite());
+      }
+      return;
+    }
+    case Step::kInviteInside: {
+      engine::Node* panel = invite() ? tagged(invite(), InviteFeatureLayer::kPanelTag) : nullptr;
+      ASSERT_NE(panel, nullptr) << driver_->printTree(invite());
+      // The panel's top, above its two buttons.
+      const engine::Vec2 centre = e2e_client::centreOf(panel);
+      const float top = panel->getBoundingBox().size.height * 0.4f;
+      driver_->tap(engine::Vec2(centre.x, centre.y + top));
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_NE(invite(), nullptr) << "a touch on the panel closed it";
+      return;
+    }
+    case Step::kInviteShade: {
+      ASSERT_NE(invite(), nullptr);
+      driver_->tap(engine::Vec2(8, 8));
+      ASSERT_TRUE(play([&] { return invite() == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kExitQuestionNo: {
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return exitQuestion() != nullptr; })) << driver_->printTree(scene());
+      engine::Node* no = driver_->findByTagPath("10100/10101/2100/2102", exitQuestion());
+      ASSERT_NE(no, nullptr) << driver_->printTree(exitQuestion());
+      ASSERT_TRUE(driver_->tap(no));
+      ASSERT_TRUE(play([&] { return exitQuestion() == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    default:
+      ASSERT_NO_FATAL_FAILURE(runChooser(step, index));
+      return;
+  }
+}
+
+void PanelRoadsE2ETest::runChooser(Step step, int index) {
+  switch (step) {
+    case Step::kStakes: {
+      ASSERT_NE(lobby(), nullptr);
+      auto* scroll = dynamic_cast<engine::ui::ScrollView*>(lobby()->getChildByTag(MainScene::kGameScrollViewTag));
+      ASSERT_TRUE(scroll && !scroll->getChildren().empty());
+      driver_->tap(scroll->getChildren().front());
+      ASSERT_TRUE(play([&] { return stakes() != nullptr && tagged(stakes(), TableSelectionLayer::kListTag); }))
+          << "the play-now button opened no stake chooser";
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "stakes"));
+      return;
+    }
+    case Step::kAdvanced:
+    case Step::kClassic: {
+      engine::Node* toggle = stakes() ? tagged(stakes(), TableSelectionLayer::kToggleItemTag) : nullptr;
+      ASSERT_TRUE(shown(toggle)) << driver_->printTree(stakes());
+      ASSERT_TRUE(driver_->tap(toggle));
+      const bool advanced = step == Step::kAdvanced;
+      ASSERT_TRUE(play([&] {
+        return stakes() && labelSaying(advanced ? "Advanced" : "Classic", stakes()) != nullptr &&
+               (tagged(stakes(), TableSelectionLayer::kAdvancedTag) != nullptr) == advanced &&
+               (tagged(stakes(), TableSelectionLayer::kListTag) != nullptr) == !advanced;
+      })) << driver_->printTree(stakes());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, advanced ? "advanced" : "classic"));
+      if (advanced) {
+        // Every build starts on the first level.
+        EXPECT_EQ(advancedMoney(), "\u20b90.25");
+        ASSERT_NE(advancedPlay(), nullptr);
+        EXPECT_EQ(advancedPlay()->getName(), "0");
+      } else {
+        for (int row = 0; row < 3; ++row) {
+          EXPECT_NE(driver_->findByName(std::to_string(row), stakes()), nullptr) << row;
+        }
+      }
+      // The player counts are not offered in either view.
+      for (int tag : {TableSelectionLayer::kPlayersOnMenuTag, TableSelectionLayer::kPlayersOffMenuTag}) {
+        EXPECT_FALSE(shown(tagged(stakes(), tag))) << tag;
+      }
+      return;
+    }
+    case Step::kSliderPlus:
+    case Step::kSliderMinus: {
+      const bool plus = step == Step::kSliderPlus;
+      engine::Node* button =
+          stakes() ? tagged(stakes(), plus ? TableSelectionLayer::kSliderPlusTag : TableSelectionLayer::kSliderMinusTag)
+                   : nullptr;
+      ASSERT_TRUE(shown(button)) << driver_->printTree(stakes());
+      ASSERT_TRUE(driver_->tap(button));
+      const std::string level = plus ? "1" : "0";
+      ASSERT_TRUE(play([&] { return advancedPlay() && advancedPlay()->getName() == level; }))
+          << "the slider's button does not move the level\n" << driver_->printTree(advancedPanel());
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, plus ? "second_level" : "first_level"));
+      EXPECT_EQ(advancedMoney(), plus ? "\u20b91" : "\u20b90.25");
+      return;
+    }
+    case Step::kAdvancedJoin: {
+      ASSERT_NE(advancedPlay(), nullptr);
+      ASSERT_EQ(advancedPlay()->getName(), "1");
+      ASSERT_TRUE(driver_->tap(advancedPlay()));
+      engine::Node* question = nullptr;
+      ASSERT_TRUE(play([&] {
+        return (question = tagged(e2e_client::screenLayer(), TableSelectionLayer::kConfirmationTag)) != nullptr;
+      })) << "no confirmation\n" << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "join_question"));
+      std::string body;
+      ASSERT_TRUE(e2e_client::serviceReceived(g_environment->server.env().service_log, "rummy:iq:tablejoinconfirm",
+                                              &body));
+      EXPECT_NE(body.find(">2<"), std::string::npos) << "the join was not asked for the slider's level\n" << body;
+      driver_->tap(tagged(question, PopUpDialog::kPositiveButtonTag));
+      ASSERT_TRUE(play([&] { return table() != nullptr && table()->getRummyCardCount() == 13; }, 30))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "table"));
+      ASSERT_TRUE(e2e_client::serviceReceived(g_environment->server.env().service_log, "rummy:iq:jointable", &body));
+      EXPECT_NE(body.find(">2<"), std::string::npos) << "the table joined is not the slider's level\n" << body;
+      return;
+    }
+    default:
+      FAIL() << "not a chooser step";
+  }
+}
+
+TEST_P(PanelRoadsE2ETest, EndsOnAWorkingScreen) {
+  storeTheLogin();
+  ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
+  driver_->tick();
+  e2e_client::playFor(*driver_, 4.0);
+  int index = 0;
+  for (Step step : GetParam().steps) {
+    SCOPED_TRACE("step " + std::to_string(index));
+    ASSERT_NO_FATAL_FAILURE(run(step, index));
+    ++index;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, PanelRoadsE2ETest, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& road) { return std::string(road.param.name); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  g_environment = new PanelRoadsEnvironment();
+  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
+  return RUN_ALL_TESTS();
+}
