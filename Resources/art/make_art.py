@@ -1192,7 +1192,9 @@ PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
                    # gold header and cream day cells (today's a warmer gold); its "Buy Chips" face is a gold
                    # button under a black label.
                    "daily_bonus_header.png": (246, 226, 160), "new_daily_bonus_cell_bg.png": (244, 238, 218),
-                   "new_today_bg.png": (250, 214, 110), "get_more_chips.png": (236, 196, 52)}
+                   "new_today_bg.png": (250, 214, 110), "get_more_chips.png": (236, 196, 52),
+                   # The pool picker's slider: its filled part gold on its blue bar, as the chooser's.
+                   "poolTable_slider_fill.png": (236, 196, 52)}
 # The "off" faces of toggles and tabs: grey, so the chosen one stands out.
 _DIMMED = ("disable", "_dim", "unselect")
 

@@ -2,9 +2,11 @@
 // launched as on a phone with a stored login, the lobby it opens with the
 // configuration's welcome page, and from there a player's steps through the
 // VIP call popup (the desk's message, its refusal, an empty answer), the
-// invite popup, and the points-table chooser's Advanced view, whose slider
-// chooses the level that is joined. Each road is a row of steps; rows share
-// the steps. Every popup must say what the server sent and let the player
+// invite popup, the points-table chooser's Advanced view, whose slider
+// chooses the level that is joined, and the pool picker of the server's pool
+// button (its player counts, a level I cannot afford, the server's question
+// answered both ways). Each road is a row of steps on the scenario it names;
+// rows share the steps. Every popup must say what the server sent and let the player
 // out to a lobby that works.
 #include <gtest/gtest.h>
 
@@ -22,8 +24,10 @@
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/CreatePoolTable.h"
 #include "Classes/ui/lobby/InviteFeatureLayer.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/RadioButton.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/lobby/VipLayer.h"
 #include "Classes/ui/table/GamePlayLayer.h"
@@ -45,24 +49,32 @@ const char kWelcomeText[] = "Fresh tables open tonight";
 const char kCallBackText[] = "Our desk calls you back within the hour.";
 constexpr int kExitQuestionTag = 3211;
 
-// The program's servers, the game scenario's web addresses filled in with
-// the web server's once it listens.
+// The program's servers: the login web server, and the set-up playing the
+// scenario a road names (started again when the next road names another),
+// its web addresses filled in with the web server's.
 class PanelRoadsEnvironment : public e2e_client::WebServerEnvironment {
  public:
   PanelRoadsEnvironment()
       : WebServerEnvironment("panel-roads-e2e", RUMMY_PANEL_ROADS_WEB_SCENARIO, {}, RUMMY_PANEL_ROADS_SCENARIO) {}
-  void SetUp() override {
-    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_PANEL_ROADS_WEB_SCENARIO);
-    if (!web->ok()) return;
-    std::string text = rummy_test::ReadFile(RUMMY_PANEL_ROADS_SCENARIO);
+  void SetUp() override { web = std::make_unique<velmo_test::HttpPeer>(RUMMY_PANEL_ROADS_WEB_SCENARIO); }
+  // The set-up playing `scenario` (a file of this folder); false when it did not start.
+  bool use(const std::string& scenario) {
+    if (!web->ok()) return false;
+    if (scenario == playing_ && server.started()) return true;
+    server.Stop();
+    playing_ = scenario;
+    std::string text = rummy_test::ReadFile(std::string(RUMMY_PANEL_ROADS_FOLDER) + "/" + scenario);
     const std::string mark = "{{HTTP_URL}}";
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
       text.replace(at, mark.size(), web->httpsUrl());
     }
-    const std::string filled = rummy_test::MakeTempFolder("panel-roads-scenario") + "/panelroads.json";
+    const std::string filled = rummy_test::MakeTempFolder("panel-roads-scenario") + "/" + scenario;
     std::ofstream(filled) << text;
-    server.Start("panel-roads-e2e", {std::string(kUser) + ":" + kToken}, filled);
+    return server.Start("panel-roads-e2e", {std::string(kUser) + ":" + kToken}, filled);
   }
+
+ private:
+  std::string playing_;
 };
 
 PanelRoadsEnvironment* g_environment = nullptr;
@@ -86,23 +98,35 @@ enum class Step {
   kClassic,         // the toggle again: the Classic view's tiles
   kAdvancedJoin,    // the second level's play button, the server's question, Confirm: that level's table
   kExitQuestionNo,  // the back key asks to exit; "No" closes it: the lobby works
+  kPoolPicker,      // the server's pool button opens the pool picker: 2 or 6 players, the level I can afford
+  kPoolSix,         // the 6 players option: the win amount for six
+  kPoolBack,        // the back key closes the picker, and asks nothing more
+  kPoolTooDear,     // the slider to the dearer level, JOIN NOW: the want of chips told, nothing asked, picker closed
+  kPoolCancel,      // JOIN NOW, the server's question, Cancel: the picker stays, no seat asked
+  kPoolJoin,        // JOIN NOW, Confirm: the pool seat asked for six players, the pool table dealt
 };
 
 struct Road {
   const char* name;
+  const char* scenario;
   std::vector<Step> steps;
 };
 
 const Road kRoads[] = {
-    {"vip_call",
+    {"vip_call", "panelroads.json",
      {Step::kLobby, Step::kVipOpen, Step::kVipCancel, Step::kVipOpen, Step::kVipBack, Step::kVipOpen,
       Step::kVipAnswered, Step::kVipOpen, Step::kVipRefused, Step::kVipOpen, Step::kVipEmpty, Step::kExitQuestionNo}},
-    {"invite_popup",
+    {"invite_popup", "panelroads.json",
      {Step::kLobby, Step::kInviteOpen, Step::kInviteInside, Step::kInviteShade, Step::kInviteOpen, Step::kInviteBack,
       Step::kExitQuestionNo}},
-    {"advanced_view",
+    {"advanced_view", "panelroads.json",
      {Step::kLobby, Step::kStakes, Step::kAdvanced, Step::kSliderPlus, Step::kSliderMinus, Step::kClassic,
       Step::kAdvanced, Step::kSliderPlus, Step::kAdvancedJoin}},
+    {"pool_seats", "panelpool.json",
+     {Step::kLobby, Step::kPoolPicker, Step::kPoolSix, Step::kPoolCancel, Step::kPoolJoin}},
+    {"pool_too_dear", "panelpool.json",
+     {Step::kLobby, Step::kPoolPicker, Step::kPoolBack, Step::kPoolPicker, Step::kPoolTooDear,
+      Step::kExitQuestionNo}},
 };
 
 class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
@@ -110,7 +134,7 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   void SetUp() override {
     ASSERT_NE(g_environment, nullptr);
     ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
-    if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
+    if (!g_environment->use(GetParam().scenario)) GTEST_SKIP() << g_environment->server.why();
     launchReady(g_environment->server.env(), *g_environment->web, std::string("panel-device-") + GetParam().name);
   }
 
@@ -173,6 +197,10 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
     engine::Node* container = stakes() ? tagged(stakes(), TableSelectionLayer::kAdvancedTag) : nullptr;
     return container ? container->getChildByTag(TableSelectionLayer::kPlayButtonTag) : nullptr;
   }
+  CreatePoolTable* pool() const {
+    return lobby() ? dynamic_cast<CreatePoolTable*>(lobby()->getChildByTag(CreatePoolTable::kTag)) : nullptr;
+  }
+  engine::Node* poolQuestion() const { return lobby() ? lobby()->getChildByTag(CreatePoolTable::kConfirmationTag) : nullptr; }
   GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
 
   void storeTheLogin() {
@@ -200,6 +228,7 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
 
   void run(Step step, int index);
   void runChooser(Step step, int index);
+  void runPool(Step step, int index);
   void requestTheCall(int index, const std::string& expected, const char* what);
 };
 
@@ -422,7 +451,128 @@ void PanelRoadsE2ETest::runChooser(Step step, int index) {
       return;
     }
     default:
-      FAIL() << "not a chooser step";
+      ASSERT_NO_FATAL_FAILURE(runPool(step, index));
+      return;
+  }
+}
+
+void PanelRoadsE2ETest::runPool(Step step, int index) {
+  const std::string& log = g_environment->server.env().service_log;
+  switch (step) {
+    case Step::kPoolPicker: {
+      // The server's buttons, drawn from their packages, take the built-in one's place.
+      engine::ui::ScrollView* buttons = nullptr;
+      ASSERT_TRUE(play([&] {
+        buttons = lobby() ? dynamic_cast<engine::ui::ScrollView*>(lobby()->getChildByTag(MainScene::kGameScrollViewTag))
+                          : nullptr;
+        return buttons && buttons->getChildren().size() == 3 && app_->getPoolLevelMap() != nullptr;
+      }, 30)) << driver_->printTree(lobby());
+      e2e_client::playFor(*driver_, 0.5);
+      ASSERT_TRUE(driver_->tap(buttons->getChildren()[1]));
+      ASSERT_TRUE(play([&] { return pool() != nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "pool_picker"));
+      for (const char* text : {"SET POOL RUMMY", "PLAYERS", "2", "6", "BUY IN ", "Win Amount", "JOIN NOW"}) {
+        EXPECT_NE(labelSaying(text, pool()), nullptr) << text << "\n" << driver_->printTree(pool());
+      }
+      EXPECT_EQ(labelSaying("Any", pool()), nullptr) << "a count the server did not offer";
+      EXPECT_EQ(pool()->getPlayerCount(), 2);
+      EXPECT_EQ(pool()->getBuyInValueLabel()->getString(), "\u20b910");
+      EXPECT_EQ(pool()->getWinValueLabel()->getString(), "\u20b918");
+      return;
+    }
+    case Step::kPoolSix: {
+      ASSERT_NE(pool(), nullptr);
+      engine::Node* six = e2e_client::findNode(pool(), [](engine::Node* node) {
+        return dynamic_cast<RadioButton*>(node) != nullptr && node->getTag() == 1;
+      });
+      ASSERT_NE(six, nullptr) << driver_->printTree(pool());
+      ASSERT_TRUE(driver_->tap(six));
+      ASSERT_TRUE(play([&] { return pool()->getPlayerCount() == 6; })) << driver_->printTree(pool());
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "pool_six"));
+      EXPECT_EQ(pool()->getWinValueLabel()->getString(), "\u20b954");
+      EXPECT_TRUE(shown(pool()->getWinTitleLabel()));
+      return;
+    }
+    case Step::kPoolBack: {
+      ASSERT_NE(pool(), nullptr);
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return pool() == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_EQ(exitQuestion(), nullptr) << "the back key that closed the picker also asked to exit";
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kPoolTooDear: {
+      ASSERT_NE(pool(), nullptr);
+      engine::Node* slider = pool()->getChildByTag(CreatePoolTable::kSliderTag);
+      ASSERT_NE(slider, nullptr) << driver_->printTree(pool());
+      // The ball from its place to the bar's right end.
+      const engine::Vec2 from = slider->convertToWorldSpace(
+          engine::Vec2(0.49f * slider->getContentSize().width, slider->getContentSize().height / 2));
+      const engine::Vec2 to = slider->convertToWorldSpace(
+          engine::Vec2(0.95f * slider->getContentSize().width, slider->getContentSize().height / 2));
+      driver_->drag(from, to, 8);
+      ASSERT_TRUE(play([&] { return pool()->getSelectedLevelIndex() == 1; })) << pool()->getSelectedLevelIndex();
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "pool_dearer_level"));
+      EXPECT_EQ(pool()->getBuyInValueLabel()->getString(), "\u20b91,000");
+      const std::size_t asked = e2e_client::serviceRequestCount(log, "rummy:iq:tablejoinconfirm");
+      ASSERT_TRUE(driver_->tap(pool()->getChildByTag(CreatePoolTable::kJoinTag)));
+      // The application's not-enough-money notice reads its own words, not the picker's.
+      const char* want = "You don't have enough Money to play this table!";
+      engine::Node* notice = nullptr;
+      ASSERT_TRUE(play([&] { return (notice = tagged(scene(), kExitQuestionTag)) != nullptr; }))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "pool_want_of_chips"));
+      auto* said = dynamic_cast<engine::Label*>(tagged(notice, PopUpDialog::kMessageLabelTag));
+      ASSERT_NE(said, nullptr) << driver_->printTree(notice);
+      EXPECT_EQ(said->getString(), want);
+      EXPECT_EQ(pool(), nullptr) << "the picker stayed behind the notice";
+      EXPECT_EQ(e2e_client::serviceRequestCount(log, "rummy:iq:tablejoinconfirm"), asked) << "a join was asked for";
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return labelSaying(want) == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_EQ(exitQuestion(), nullptr) << "the back key that closed the notice also asked to exit";
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kPoolCancel:
+    case Step::kPoolJoin: {
+      ASSERT_NE(pool(), nullptr);
+      const std::size_t asked = e2e_client::serviceRequestCount(log, "rummy:iq:tablejoinconfirm");
+      ASSERT_TRUE(driver_->tap(pool()->getChildByTag(CreatePoolTable::kJoinTag)));
+      ASSERT_TRUE(play([&] { return poolQuestion() != nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "pool_question"));
+      EXPECT_EQ(e2e_client::serviceRequestCount(log, "rummy:iq:tablejoinconfirm"), asked + 1);
+      EXPECT_NE(labelSaying("Join the 101 pool for 10.00?", poolQuestion()), nullptr) << driver_->printTree(poolQuestion());
+      const int button = step == Step::kPoolCancel ? PopUpDialog::kNegativeButtonTag : PopUpDialog::kPositiveButtonTag;
+      engine::Node* answer = driver_->findByTagPath("10100/10101/2100/" + std::to_string(button), poolQuestion());
+      ASSERT_NE(answer, nullptr) << driver_->printTree(poolQuestion());
+      ASSERT_TRUE(driver_->tap(answer));
+      if (step == Step::kPoolCancel) {
+        ASSERT_TRUE(play([&] { return poolQuestion() == nullptr; })) << driver_->printTree(scene());
+        e2e_client::playFor(*driver_, 0.5);
+        EXPECT_NE(pool(), nullptr) << "Cancel closed the picker";
+        EXPECT_EQ(e2e_client::serviceRequestCount(log, "rummy:iq:joinpool"), 0u) << "Cancel asked for a seat";
+        return;
+      }
+      ASSERT_TRUE(play([&] { return table() != nullptr && table()->getRummyCardCount() == 13; }, 30))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "pool_table"));
+      std::string sent;
+      ASSERT_TRUE(e2e_client::serviceReceived(log, "rummy:iq:joinpool", &sent));
+      for (const char* part : {"<level>3</level>", "<pool_type>pool101</pool_type>", "<no_of_player>6</no_of_player>"}) {
+        EXPECT_NE(sent.find(part), std::string::npos) << part << " in " << sent;
+      }
+      return;
+    }
+    default:
+      FAIL() << "not a pool step";
   }
 }
 
