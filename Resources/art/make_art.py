@@ -1194,7 +1194,9 @@ PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
                    "daily_bonus_header.png": (246, 226, 160), "new_daily_bonus_cell_bg.png": (244, 238, 218),
                    "new_today_bg.png": (250, 214, 110), "get_more_chips.png": (236, 196, 52),
                    # The pool picker's slider: its filled part gold on its blue bar, as the chooser's.
-                   "poolTable_slider_fill.png": (236, 196, 52)}
+                   "poolTable_slider_fill.png": (236, 196, 52),
+                   # The private and tournament dialogs' slider: a dark bar under its gold filled part.
+                   "sliderbg.png": (30, 44, 78)}
 # The "off" faces of toggles and tabs: grey, so the chosen one stands out.
 _DIMMED = ("disable", "_dim", "unselect")
 

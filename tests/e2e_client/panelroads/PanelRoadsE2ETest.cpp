@@ -25,12 +25,14 @@
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/CreatePoolTable.h"
+#include "Classes/ui/lobby/CreatePrivateTable.h"
 #include "Classes/ui/lobby/InviteFeatureLayer.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/RadioButton.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/lobby/VipLayer.h"
 #include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
@@ -104,6 +106,11 @@ enum class Step {
   kPoolTooDear,     // the slider to the dearer level, JOIN NOW: the want of chips told, nothing asked, picker closed
   kPoolCancel,      // JOIN NOW, the server's question, Cancel: the picker stays, no seat asked
   kPoolJoin,        // JOIN NOW, Confirm: the pool seat asked for six players, the pool table dealt
+  kPrivate,         // the server's private button opens the private table dialog over the points levels
+  kPrivateInside,   // a touch on its panel keeps it
+  kPrivateOutside,  // a touch on the dimmed screen closes it
+  kPrivateBack,     // the back key closes it, and asks nothing more
+  kPrivateTooDear,  // the slider to the dearest level, Create Table: the want of chips told, nothing asked
 };
 
 struct Road {
@@ -124,6 +131,9 @@ const Road kRoads[] = {
       Step::kAdvanced, Step::kSliderPlus, Step::kAdvancedJoin}},
     {"pool_seats", "panelpool.json",
      {Step::kLobby, Step::kPoolPicker, Step::kPoolSix, Step::kPoolCancel, Step::kPoolJoin}},
+    {"private_dialog", "panelpool.json",
+     {Step::kLobby, Step::kPrivate, Step::kPrivateInside, Step::kPrivateOutside, Step::kPrivate, Step::kPrivateBack,
+      Step::kPrivate, Step::kPrivateTooDear, Step::kExitQuestionNo}},
     {"pool_too_dear", "panelpool.json",
      {Step::kLobby, Step::kPoolPicker, Step::kPoolBack, Step::kPoolPicker, Step::kPoolTooDear,
       Step::kExitQuestionNo}},
@@ -201,6 +211,19 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
     return lobby() ? dynamic_cast<CreatePoolTable*>(lobby()->getChildByTag(CreatePoolTable::kTag)) : nullptr;
   }
   engine::Node* poolQuestion() const { return lobby() ? lobby()->getChildByTag(CreatePoolTable::kConfirmationTag) : nullptr; }
+  CreatePrivateTable* privateDialog() const {
+    return lobby() ? dynamic_cast<CreatePrivateTable*>(lobby()->getChildByTag(MainScene::kPrivateDialogTag)) : nullptr;
+  }
+  // The lobby's game buttons once the server's three, drawn from their packages, are there.
+  engine::ui::ScrollView* serverButtons() {
+    engine::ui::ScrollView* buttons = nullptr;
+    const bool there = play([&] {
+      buttons = lobby() ? dynamic_cast<engine::ui::ScrollView*>(lobby()->getChildByTag(MainScene::kGameScrollViewTag))
+                        : nullptr;
+      return buttons && buttons->getChildren().size() == 3 && app_->getPoolLevelMap() != nullptr;
+    }, 30);
+    return there ? buttons : nullptr;
+  }
   GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
 
   void storeTheLogin() {
@@ -229,6 +252,7 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   void run(Step step, int index);
   void runChooser(Step step, int index);
   void runPool(Step step, int index);
+  void runPrivate(Step step, int index);
   void requestTheCall(int index, const std::string& expected, const char* what);
 };
 
@@ -461,12 +485,8 @@ void PanelRoadsE2ETest::runPool(Step step, int index) {
   switch (step) {
     case Step::kPoolPicker: {
       // The server's buttons, drawn from their packages, take the built-in one's place.
-      engine::ui::ScrollView* buttons = nullptr;
-      ASSERT_TRUE(play([&] {
-        buttons = lobby() ? dynamic_cast<engine::ui::ScrollView*>(lobby()->getChildByTag(MainScene::kGameScrollViewTag))
-                          : nullptr;
-        return buttons && buttons->getChildren().size() == 3 && app_->getPoolLevelMap() != nullptr;
-      }, 30)) << driver_->printTree(lobby());
+      engine::ui::ScrollView* buttons = serverButtons();
+      ASSERT_NE(buttons, nullptr) << driver_->printTree(lobby());
       e2e_client::playFor(*driver_, 0.5);
       ASSERT_TRUE(driver_->tap(buttons->getChildren()[1]));
       ASSERT_TRUE(play([&] { return pool() != nullptr; })) << driver_->printTree(scene());
@@ -572,7 +592,99 @@ void PanelRoadsE2ETest::runPool(Step step, int index) {
       return;
     }
     default:
-      FAIL() << "not a pool step";
+      ASSERT_NO_FATAL_FAILURE(runPrivate(step, index));
+      return;
+  }
+}
+
+void PanelRoadsE2ETest::runPrivate(Step step, int index) {
+  const std::string& log = g_environment->server.env().service_log;
+  switch (step) {
+    case Step::kPrivate: {
+      engine::ui::ScrollView* buttons = serverButtons();
+      ASSERT_NE(buttons, nullptr) << driver_->printTree(lobby());
+      e2e_client::playFor(*driver_, 0.3);
+      ASSERT_TRUE(driver_->tap(buttons->getChildren()[2]));
+      // The first time, the tutorial is offered before the dialog; the player declines it.
+      AskForInteractiveTutorialLayer* offer = nullptr;
+      ASSERT_TRUE(play([&] {
+        offer = dynamic_cast<AskForInteractiveTutorialLayer*>(tagged(scene(), AskForInteractiveTutorialLayer::kTag));
+        return privateDialog() != nullptr || offer != nullptr;
+      })) << driver_->printTree(scene());
+      if (!privateDialog()) {
+        engine::Node* close = driver_->findByName("close", offer);
+        ASSERT_NE(close, nullptr) << driver_->printTree(offer);
+        ASSERT_TRUE(driver_->tap(close));
+        ASSERT_TRUE(play([&] { return tagged(scene(), AskForInteractiveTutorialLayer::kTag) == nullptr; }));
+        ASSERT_TRUE(driver_->tap(buttons->getChildren()[2]));
+        ASSERT_TRUE(play([&] { return privateDialog() != nullptr; })) << driver_->printTree(scene());
+      }
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "private_dialog"));
+      // The slider runs over the server's private levels, the point's price written as the level's number.
+      for (const char* text : {"You have \u20b9500 chips", "Chips per point", "25", "1000", "1 Point : \u20b925 Chips",
+                               "Create Table"}) {
+        EXPECT_NE(labelSaying(text, privateDialog()), nullptr) << text << "\n" << driver_->printTree(privateDialog());
+      }
+      return;
+    }
+    case Step::kPrivateInside: {
+      engine::Node* panel = privateDialog() ? privateDialog()->getChildByTag(CreatePrivateTable::kPanelTag) : nullptr;
+      ASSERT_NE(panel, nullptr);
+      const engine::Vec2 centre = e2e_client::centreOf(panel);
+      driver_->tap(engine::Vec2(centre.x + 0.4f * panel->getBoundingBox().size.width, centre.y));
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_NE(privateDialog(), nullptr) << "a touch on the panel closed the dialog";
+      return;
+    }
+    case Step::kPrivateOutside:
+    case Step::kPrivateBack: {
+      ASSERT_NE(privateDialog(), nullptr);
+      if (step == Step::kPrivateBack) {
+        driver_->pressBack();
+      } else {
+        driver_->tap(engine::Vec2(8, 8));
+      }
+      ASSERT_TRUE(play([&] { return privateDialog() == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_EQ(exitQuestion(), nullptr) << "closing the dialog also asked to exit";
+      EXPECT_EQ(e2e_client::serviceRequestCount(log, "rummy:iq:createtable"), 0u);
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kPrivateTooDear: {
+      ASSERT_NE(privateDialog(), nullptr);
+      engine::Node* slider = tagged(privateDialog(), CreatePrivateTable::kSliderTag);
+      ASSERT_NE(slider, nullptr) << driver_->printTree(privateDialog());
+      const float middle = slider->getContentSize().height / 2;
+      driver_->drag(slider->convertToWorldSpace(engine::Vec2(0, middle)),
+                    slider->convertToWorldSpace(engine::Vec2(slider->getContentSize().width, middle)), 8);
+      ASSERT_TRUE(play([&] { return privateDialog()->getPointValue() == "1000"; })) << privateDialog()->getPointValue();
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "private_dearest_level"));
+      EXPECT_NE(labelSaying("1 Point : \u20b91,000 Chips", privateDialog()), nullptr) << driver_->printTree(privateDialog());
+      engine::Node* create = e2e_client::findNode(privateDialog(), [](engine::Node* node) {
+        return node->getTag() == CreatePrivateTable::kCreateMenuTag && !node->getChildren().empty();
+      });
+      ASSERT_NE(create, nullptr) << driver_->printTree(privateDialog());
+      ASSERT_TRUE(driver_->tap(create->getChildren().front()));
+      engine::Node* notice = nullptr;
+      ASSERT_TRUE(play([&] { return (notice = tagged(scene(), kExitQuestionTag)) != nullptr && !privateDialog(); }))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "private_want_of_chips"));
+      auto* said = dynamic_cast<engine::Label*>(tagged(notice, PopUpDialog::kMessageLabelTag));
+      ASSERT_NE(said, nullptr) << driver_->printTree(notice);
+      EXPECT_EQ(said->getString(), "You don't have enough Money to play this table!");
+      EXPECT_EQ(e2e_client::serviceRequestCount(log, "rummy:iq:createtable"), 0u) << "a table was asked for";
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return tagged(scene(), kExitQuestionTag) == nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    default:
+      FAIL() << "not a lobby panel step";
   }
 }
 
