@@ -106,6 +106,9 @@ enum class Step {
   kPoolTooDear,     // the slider to the dearer level, JOIN NOW: the want of chips told, nothing asked, picker closed
   kPoolCancel,      // JOIN NOW, the server's question, Cancel: the picker stays, no seat asked
   kPoolJoin,        // JOIN NOW, Confirm: the pool seat asked for six players, the pool table dealt
+  kPoolAsk,         // JOIN NOW: the server's question over the picker, left open
+  kUpright,         // the phone turned upright: the lobby built again
+  kPoolAskedAgain,  // the rebuilt lobby shows the picker and the server's question again; Confirm seats me
   kPrivate,         // the server's private button opens the private table dialog over the points levels
   kPrivateInside,   // a touch on its panel keeps it
   kPrivateOutside,  // a touch on the dimmed screen closes it
@@ -131,6 +134,8 @@ const Road kRoads[] = {
       Step::kAdvanced, Step::kSliderPlus, Step::kAdvancedJoin}},
     {"pool_seats", "panelpool.json",
      {Step::kLobby, Step::kPoolPicker, Step::kPoolSix, Step::kPoolCancel, Step::kPoolJoin}},
+    {"pool_question_turned", "panelpool.json",
+     {Step::kLobby, Step::kPoolPicker, Step::kPoolAsk, Step::kUpright, Step::kPoolAskedAgain}},
     {"private_dialog", "panelpool.json",
      {Step::kLobby, Step::kPrivate, Step::kPrivateInside, Step::kPrivateOutside, Step::kPrivate, Step::kPrivateBack,
       Step::kPrivate, Step::kPrivateTooDear, Step::kExitQuestionNo}},
@@ -557,6 +562,45 @@ void PanelRoadsE2ETest::runPool(Step step, int index) {
       e2e_client::playFor(*driver_, 0.3);
       EXPECT_EQ(exitQuestion(), nullptr) << "the back key that closed the notice also asked to exit";
       ASSERT_NO_FATAL_FAILURE(expectAWorkingLobby());
+      return;
+    }
+    case Step::kPoolAsk: {
+      ASSERT_NE(pool(), nullptr);
+      ASSERT_TRUE(driver_->tap(pool()->getChildByTag(CreatePoolTable::kJoinTag)));
+      ASSERT_TRUE(play([&] { return poolQuestion() != nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "pool_question"));
+      return;
+    }
+    case Step::kUpright: {
+      MainScene* before = lobby();
+      app_->applicationScreenSizeChanged(640, 960);
+      ASSERT_TRUE(play([&] {
+        return lobby() != nullptr && lobby() != before && lobby()->getChildByTag(MainScene::kGameScrollViewTag);
+      })) << driver_->printTree(scene());
+      EXPECT_TRUE(app_->isPortraitMode());
+      return;
+    }
+    case Step::kPoolAskedAgain: {
+      ASSERT_TRUE(play([&] { return pool() != nullptr && poolQuestion() != nullptr; }))
+          << "the rebuilt lobby lost the picker or its question\n" << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "pool_question_upright"));
+      EXPECT_NE(labelSaying("Join the 101 pool for 10.00?", poolQuestion()), nullptr) << driver_->printTree(poolQuestion());
+      EXPECT_EQ(e2e_client::serviceRequestCount(log, "rummy:iq:tablejoinconfirm"), 1u) << "the question was asked again";
+      engine::Node* confirm = driver_->findByTagPath(
+          "10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), poolQuestion());
+      ASSERT_NE(confirm, nullptr) << driver_->printTree(poolQuestion());
+      ASSERT_TRUE(driver_->tap(confirm));
+      ASSERT_TRUE(play([&] { return table() != nullptr && table()->getRummyCardCount() == 13; }, 30))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "pool_table_upright"));
+      std::string sent;
+      ASSERT_TRUE(e2e_client::serviceReceived(log, "rummy:iq:joinpool", &sent));
+      for (const char* part : {"<level>3</level>", "<pool_type>pool101</pool_type>"}) {
+        EXPECT_NE(sent.find(part), std::string::npos) << part << " in " << sent;
+      }
       return;
     }
     case Step::kPoolCancel:
