@@ -18,6 +18,7 @@
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
 #include "ServerSetup.h"
+#include "ServiceLog.h"
 #include "ServiceRequests.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/RummyApplication.h"
@@ -191,6 +192,14 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
                                                                      node->getContentSize().height));
     return low.x >= 0 && low.y >= 0 && high.x <= 960 && high.y <= 640 && high.x > low.x && high.y > low.y;
   }
+  // The latest request in `ns` the service received (its XML), or "".
+  static std::string latestRequest(const std::string& ns) {
+    std::string xml;
+    for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(g_environment->server.env().service_log).Read()) {
+      if (line.dir == "in" && line.kind == "iq" && line.ns == ns) xml = line.xml;
+    }
+    return xml;
+  }
   std::size_t asked(const std::string& ns) const {
     return e2e_client::serviceRequestCount(g_environment->server.env().service_log, ns);
   }
@@ -259,6 +268,9 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   void runPool(Step step, int index);
   void runPrivate(Step step, int index);
   void requestTheCall(int index, const std::string& expected, const char* what);
+
+  // The join questions the service had received when the pool picker's was asked.
+  std::size_t questionsAsked_ = 0;
 };
 
 void PanelRoadsE2ETest::requestTheCall(int index, const std::string& expected, const char* what) {
@@ -466,16 +478,14 @@ void PanelRoadsE2ETest::runChooser(Step step, int index) {
       })) << "no confirmation\n" << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 0.3);
       e2e_client::screenshot(kArea, shot(index, "join_question"));
-      std::string body;
-      ASSERT_TRUE(e2e_client::serviceReceived(g_environment->server.env().service_log, "rummy:iq:tablejoinconfirm",
-                                              &body));
+      std::string body = latestRequest("rummy:iq:tablejoinconfirm");
       EXPECT_NE(body.find(">2<"), std::string::npos) << "the join was not asked for the slider's level\n" << body;
       driver_->tap(tagged(question, PopUpDialog::kPositiveButtonTag));
       ASSERT_TRUE(play([&] { return table() != nullptr && table()->getRummyCardCount() == 13; }, 30))
           << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 1.0);
       e2e_client::screenshot(kArea, shot(index, "table"));
-      ASSERT_TRUE(e2e_client::serviceReceived(g_environment->server.env().service_log, "rummy:iq:jointable", &body));
+      body = latestRequest("rummy:iq:jointable");
       EXPECT_NE(body.find(">2<"), std::string::npos) << "the table joined is not the slider's level\n" << body;
       return;
     }
@@ -570,6 +580,7 @@ void PanelRoadsE2ETest::runPool(Step step, int index) {
       ASSERT_TRUE(play([&] { return poolQuestion() != nullptr; })) << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 0.3);
       e2e_client::screenshot(kArea, shot(index, "pool_question"));
+      questionsAsked_ = e2e_client::serviceRequestCount(log, "rummy:iq:tablejoinconfirm");
       return;
     }
     case Step::kUpright: {
@@ -587,7 +598,8 @@ void PanelRoadsE2ETest::runPool(Step step, int index) {
       e2e_client::playFor(*driver_, 0.5);
       e2e_client::screenshot(kArea, shot(index, "pool_question_upright"));
       EXPECT_NE(labelSaying("Join the 101 pool for 10.00?", poolQuestion()), nullptr) << driver_->printTree(poolQuestion());
-      EXPECT_EQ(e2e_client::serviceRequestCount(log, "rummy:iq:tablejoinconfirm"), 1u) << "the question was asked again";
+      EXPECT_EQ(e2e_client::serviceRequestCount(log, "rummy:iq:tablejoinconfirm"), questionsAsked_)
+          << "the question was asked again";
       engine::Node* confirm = driver_->findByTagPath(
           "10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), poolQuestion());
       ASSERT_NE(confirm, nullptr) << driver_->printTree(poolQuestion());
@@ -596,8 +608,7 @@ void PanelRoadsE2ETest::runPool(Step step, int index) {
           << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 1.0);
       e2e_client::screenshot(kArea, shot(index, "pool_table_upright"));
-      std::string sent;
-      ASSERT_TRUE(e2e_client::serviceReceived(log, "rummy:iq:joinpool", &sent));
+      const std::string sent = latestRequest("rummy:iq:joinpool");
       for (const char* part : {"<level>3</level>", "<pool_type>pool101</pool_type>"}) {
         EXPECT_NE(sent.find(part), std::string::npos) << part << " in " << sent;
       }
@@ -607,6 +618,7 @@ void PanelRoadsE2ETest::runPool(Step step, int index) {
     case Step::kPoolJoin: {
       ASSERT_NE(pool(), nullptr);
       const std::size_t asked = e2e_client::serviceRequestCount(log, "rummy:iq:tablejoinconfirm");
+      const std::size_t seats = e2e_client::serviceRequestCount(log, "rummy:iq:joinpool");
       ASSERT_TRUE(driver_->tap(pool()->getChildByTag(CreatePoolTable::kJoinTag)));
       ASSERT_TRUE(play([&] { return poolQuestion() != nullptr; })) << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 0.3);
@@ -621,15 +633,14 @@ void PanelRoadsE2ETest::runPool(Step step, int index) {
         ASSERT_TRUE(play([&] { return poolQuestion() == nullptr; })) << driver_->printTree(scene());
         e2e_client::playFor(*driver_, 0.5);
         EXPECT_NE(pool(), nullptr) << "Cancel closed the picker";
-        EXPECT_EQ(e2e_client::serviceRequestCount(log, "rummy:iq:joinpool"), 0u) << "Cancel asked for a seat";
+        EXPECT_EQ(e2e_client::serviceRequestCount(log, "rummy:iq:joinpool"), seats) << "Cancel asked for a seat";
         return;
       }
       ASSERT_TRUE(play([&] { return table() != nullptr && table()->getRummyCardCount() == 13; }, 30))
           << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 1.0);
       e2e_client::screenshot(kArea, shot(index, "pool_table"));
-      std::string sent;
-      ASSERT_TRUE(e2e_client::serviceReceived(log, "rummy:iq:joinpool", &sent));
+      const std::string sent = latestRequest("rummy:iq:joinpool");
       for (const char* part : {"<level>3</level>", "<pool_type>pool101</pool_type>", "<no_of_player>6</no_of_player>"}) {
         EXPECT_NE(sent.find(part), std::string::npos) << part << " in " << sent;
       }
