@@ -127,6 +127,8 @@ const Road kRoads[] = {
     {"vip_call", "panelroads.json",
      {Step::kLobby, Step::kVipOpen, Step::kVipCancel, Step::kVipOpen, Step::kVipBack, Step::kVipOpen,
       Step::kVipAnswered, Step::kVipOpen, Step::kVipRefused, Step::kVipOpen, Step::kVipEmpty, Step::kExitQuestionNo}},
+    {"vip_call_upright", "panelroads.json",
+     {Step::kLobby, Step::kUpright, Step::kVipOpen, Step::kVipBack, Step::kVipOpen, Step::kVipCancel}},
     {"invite_popup", "panelroads.json",
      {Step::kLobby, Step::kInviteOpen, Step::kInviteInside, Step::kInviteShade, Step::kInviteOpen, Step::kInviteBack,
       Step::kExitQuestionNo}},
@@ -185,12 +187,15 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
     }
     return node != nullptr;
   }
-  // The whole node inside the 960 x 640 screen.
+  // The whole node inside the screen, sideways or upright.
   static bool wholeOnScreen(engine::Node* node) {
+    if (!node) return false;
+    const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
     const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(node->getContentSize().width,
                                                                      node->getContentSize().height));
-    return low.x >= 0 && low.y >= 0 && high.x <= 960 && high.y <= 640 && high.x > low.x && high.y > low.y;
+    return low.x >= 0 && low.y >= 0 && high.x <= screen.width && high.y <= screen.height && high.x > low.x &&
+           high.y > low.y;
   }
   // The latest request in `ns` the service received (its XML), or "".
   static std::string latestRequest(const std::string& ns) {
@@ -325,9 +330,12 @@ void PanelRoadsE2ETest::run(Step step, int index) {
       ASSERT_TRUE(play([&] { return vip() != nullptr; })) << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 0.3);
       e2e_client::screenshot(kArea, shot(index, "vip_call"));
-      for (const char* text : {"CALL SUPPORT", kCallBackText, "Request Callback", "Cancel"}) {
+      for (const char* text : {"CALL SUPPORT", kCallBackText, "Request Callback"}) {
         EXPECT_NE(labelSaying(text, vip()), nullptr) << text << "\n" << driver_->printTree(vip());
       }
+      // Upright the cross on the panel's corner takes Cancel's place.
+      EXPECT_EQ(labelSaying("Cancel", vip()) != nullptr, !app_->isPortraitMode()) << driver_->printTree(vip());
+      EXPECT_TRUE(wholeOnScreen(vipPart(VipLayer::kYesTag)));
       return;
     }
     case Step::kVipCancel: {
