@@ -472,7 +472,8 @@ LOBBY_SCREEN_SIZES = {
     "TableSelection/13cardselected.png": (150, 52), "TableSelection/21cardselected.png": (150, 52),
     "TableSelection/2playerdisable.png": (120, 44), "TableSelection/6playerdisable.png": (120, 44),
     "TableSelection/2player-selected.png": (120, 44), "TableSelection/6player-selected.png": (120, 44),
-    "TableSelection/recommendtag.png": (96, 30), "TableSelection/most-playedTag.png": (96, 30),
+    # The tiles' tags are drawn at about half their size over a tile's corner: large enough that their word reads.
+    "TableSelection/recommendtag.png": (200, 50), "TableSelection/most-playedTag.png": (200, 50),
     "TableSelection/recommendedtag2.png": (140, 36), "TableSelection/mostplayed.png": (140, 36),
     "TableSelection/classicmodetoggle.png": (140, 48), "TableSelection/advancemodetoggle.png": (140, 48),
     "TableSelection/usercounter.png": (24, 24), "TableSelection/usercounter 2.png": (24, 24),
