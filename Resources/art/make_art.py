@@ -475,7 +475,8 @@ LOBBY_SCREEN_SIZES = {
     "TableSelection/13cardselected.png": (150, 52), "TableSelection/21cardselected.png": (150, 52),
     "TableSelection/2playerdisable.png": (120, 44), "TableSelection/6playerdisable.png": (120, 44),
     "TableSelection/2player-selected.png": (120, 44), "TableSelection/6player-selected.png": (120, 44),
-    "TableSelection/recommendtag.png": (96, 30), "TableSelection/most-playedTag.png": (96, 30),
+    # The tiles' tags are drawn at about half their size over a tile's corner: large enough that their word reads.
+    "TableSelection/recommendtag.png": (200, 50), "TableSelection/most-playedTag.png": (200, 50),
     "TableSelection/recommendedtag2.png": (140, 36), "TableSelection/mostplayed.png": (140, 36),
     "TableSelection/classicmodetoggle.png": (140, 48), "TableSelection/advancemodetoggle.png": (140, 48),
     "TableSelection/usercounter.png": (24, 24), "TableSelection/usercounter 2.png": (24, 24),
@@ -971,6 +972,9 @@ WORDS = {
     "TableSelection/recommendtag.png": "RECOMMENDED", "TableSelection/recommendedtag2.png": "RECOMMENDED",
     "TableSelection/most-playedTag.png": "MOST PLAYED", "TableSelection/mostplayed.png": "MOST PLAYED",
     "TableSelection/addcashbtn.png": "ADD CASH", "AddCashBtn.png": "ADD CASH", "CashMinimizedBtn.png": "CASH",
+    # The Advanced view's one play button, whose picture carries its word.
+    "TableSelection/playnowcta2.png": "PLAY NOW", "TableSelection/verify_kyc.png": "KYC VERIFY",
+    "TableSelection/verify_profile.png": "VERIFY PROFILE",
     "PastHandbtn.png": "PAST HANDS", "Checkit.png": "CHECK IT", "Point-summary.png": "POINTS",
     "QDLogin/18_plus_icon.png": "18+", "qd_replay-btnwith-text.png": "REPLAY",
     # The daily bonus calendar's stamps over a day cell.
@@ -1194,7 +1198,11 @@ PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
                    # gold header and cream day cells (today's a warmer gold); its "Buy Chips" face is a gold
                    # button under a black label.
                    "daily_bonus_header.png": (246, 226, 160), "new_daily_bonus_cell_bg.png": (244, 238, 218),
-                   "new_today_bg.png": (250, 214, 110), "get_more_chips.png": (236, 196, 52)}
+                   "new_today_bg.png": (250, 214, 110), "get_more_chips.png": (236, 196, 52),
+                   # The pool picker's slider: its filled part gold on its blue bar, as the chooser's.
+                   "poolTable_slider_fill.png": (236, 196, 52),
+                   # The private and tournament dialogs' slider: a dark bar under its gold filled part.
+                   "sliderbg.png": (30, 44, 78)}
 # The "off" faces of toggles and tabs: grey, so the chosen one stands out.
 _DIMMED = ("disable", "_dim", "unselect")
 

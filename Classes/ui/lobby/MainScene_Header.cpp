@@ -322,7 +322,9 @@ void MainScene::showVipBtn(const std::string&, bool shown) {
     vip->setContentSize(vip->getNormalTextureSize());
     vip->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     vip->setScale(0.65f);
-    engine::Node* below = rewards ? rewards : notifications;
+    // Above the rewards button, else above the notifications button; a lobby
+    // with neither stacks it above the menu button rather than at the corner.
+    engine::Node* below = rewards ? rewards : notifications ? notifications : menu;
     if (below) {
       vip->setPosition(engine::Vec2(below->getPositionX(), below->getPositionY() + height * (rewards ? 1.0f : 1.3f)));
     }
