@@ -13,13 +13,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
-#include "WebServerEnvironment.h"
+#include "ServerSetup.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
@@ -28,6 +32,7 @@
 #include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/table/NewCardBlockSprite.h"
 #include "Classes/ui/table/RearrangeCardsLayer.h"
+#include "Classes/ui/table/ResultScrolling.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "Classes/ui/table/SitSprite.h"
 #include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
@@ -35,6 +40,7 @@
 #include "Classes/ui/tutorial/GameRulesLayer.h"
 #include "Classes/ui/tutorial/RummyTutorialGameScene.h"
 #include "Classes/ui/tutorial/TutorialArrangeRules.h"
+#include "Classes/ui/tutorial/TutorialBackMenulayer.h"
 #include "Classes/ui/tutorial/TutorialGamePlayLayer.h"
 #include "Classes/ui/tutorial/TutorialRearrangeCardLayer.h"
 #include "engine/core/Director.h"
@@ -59,7 +65,34 @@ constexpr char kExitQuestion[] =
 
 using T = TutorialGamePlayLayer;
 
-e2e_client::WebServerEnvironment* g_environment = nullptr;
+// The web server first: the scenario names the lobby buttons' picture
+// packages by its address, filled in before the set-up starts.
+class ServerEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_TUTORIALROADS_WEB_SCENARIO);
+    if (!web->ok()) return;
+    scenarioFolder = rummy_test::MakeTempFolder("tutorialroads-scenario");
+    std::string text = rummy_test::ReadFile(RUMMY_TUTORIALROADS_GAME_SCENARIO);
+    for (std::size_t at; (at = text.find(kWebUrlMark)) != std::string::npos;) {
+      text.replace(at, std::strlen(kWebUrlMark), web->httpsUrl());
+    }
+    const std::string scenario = scenarioFolder + "tutorialroads.json";
+    std::ofstream(scenario) << text;
+    server.Start("tutorialroads-e2e", {std::string(kUser) + ":" + kToken}, scenario);
+  }
+  void TearDown() override {
+    server.Stop();
+    web.reset();
+    if (!scenarioFolder.empty()) std::filesystem::remove_all(scenarioFolder);
+  }
+  static constexpr const char* kWebUrlMark = "{{HTTPS_URL}}";
+  std::unique_ptr<velmo_test::HttpPeer> web;
+  std::string scenarioFolder;
+  rummy_test::ServerSetup server;
+};
+
+ServerEnvironment* g_environment = nullptr;
 
 class TutorialRoadsFixture : public e2e_client::LaunchedAppFixture {
  protected:
@@ -70,7 +103,9 @@ class TutorialRoadsFixture : public e2e_client::LaunchedAppFixture {
     deployedExtraSettings_ = "[tracking]\nhost = " + g_environment->web->httpsUrl() + "\n";
     launchReady(g_environment->server.env(), *g_environment->web, "tutorialroads-device-1");
     storeValidLogin();
+    eventsBefore_ = web().records(kEvents).size();
   }
+  std::size_t eventsBefore_ = 0;
 
   // A stored login of a player who keeps the game lying and has not seen the tutorial.
   static void storeValidLogin() {
@@ -105,13 +140,16 @@ class TutorialRoadsFixture : public e2e_client::LaunchedAppFixture {
     return play(
         [&] {
           return jabber() && jabber()->IsLoggedIn() && lobby() && app_->getGameStuff() != nullptr &&
-                 app_->getButtonOrder().size() == 2 && lobbyButtons().size() == 2;
+                 app_->getButtonOrder().size() == 2 && app_->isUnZipCompleated() && lobbyButtons().size() == 2;
         },
         40);
   }
 
+  // A journey event of that name reached the web server since this test began.
   bool eventArrived(const std::string& name) const {
-    for (const velmo_test::HttpPeer::Record& record : web().records(kEvents)) {
+    const std::vector<velmo_test::HttpPeer::Record> records = web().records(kEvents);
+    for (std::size_t i = eventsBefore_; i < records.size(); ++i) {
+      const velmo_test::HttpPeer::Record& record = records[i];
       auto found = record.form.find("event_name");
       if (found != record.form.end() && found->second == name) return true;
     }
@@ -251,7 +289,7 @@ void TutorialRoadsFixture::startFromTheOffer(const std::string& shot) {
   EXPECT_EQ(dialogText(), "Welcome to our interactive tutorial. \n On the Quandrelo table, tap Sit Here.");
   e2e_client::screenshot(kArea, shot + "_welcome");
   tapDialogButton(PopUpDialog::kNegativeButtonTag);
-  EXPECT_NE(tutorial()->getChildByTag(T::kSitArrowTag), nullptr) << "no arrow at the free seat";
+  EXPECT_NE(tagged(tutorial(), T::kSitArrowTag), nullptr) << "no arrow at the free seat";
 }
 
 // Seat 1 tapped, the deal note, its OK: thirteen cards.
@@ -423,8 +461,8 @@ void TutorialRoadsFixture::watchTheDeclarationHelp(const std::string& shot) {
   EXPECT_TRUE(screen->getSelectedCards().empty()) << "a touch went through the help";
   std::vector<std::string> notes;
   bool shotReset = false;
-  for (double waited = 0; waited < 200 && help(); waited += 0.1) {
-    e2e_client::playFor(*driver_, 0.1);
+  for (double waited = 0; waited < 200 && help(); waited += 1.0 / 30) {
+    e2e_client::playFor(*driver_, 1.0 / 30);
     if (!help()) break;
     if (notes.empty() || notes.back() != note()) notes.push_back(note());
     if (!shotReset && help()->getChildByTag(DeclarationHelpLayer::kResetTag)) {
@@ -558,9 +596,10 @@ TEST_P(TutorialTableE2ETest, FromTheOffer) {
     EXPECT_EQ(tutorial()->getCurrentInstruction(), 2);
     EXPECT_EQ(tutorialDialog(), nullptr);
     // The table's own back button asks the same; Yes leaves for the lobby.
-    engine::Node* back = tutorial()->getChildByTag(GamePlayLayer::kBackButtonTag);
+    engine::Node* menu = tutorial()->getChildByTag(GamePlayLayer::kBackButtonTag);
+    engine::Node* back = menu ? menu->getChildByTag(GamePlayLayer::kBackButtonTag) : nullptr;
     ASSERT_NE(back, nullptr);
-    driver_->tap(e2e_client::centreOf(back));
+    driver_->tap(back);
     e2e_client::playFor(*driver_, 0.1);
     EXPECT_EQ(dialogText(), kExitQuestion);
     ASSERT_NO_FATAL_FAILURE(tapDialogButton());
@@ -587,14 +626,37 @@ TEST_P(TutorialTableE2ETest, FromTheOffer) {
   }
   ASSERT_NO_FATAL_FAILURE(playToTheResult(shot, road.wrongMoves, road.declarationHelp));
 
-  // My seat turns to watching: Exit and Play Now.
-  engine::Node* button = nullptr;
-  const int tag = road.leave == Leave::kPlayNow ? T::kPlayNowButtonTag : T::kExitButtonTag;
-  ASSERT_TRUE(play([&] { return tutorial() && (button = tutorial()->getChildByTag(tag)) != nullptr; }, 30))
-      << "no way out after the result";
-  e2e_client::playFor(*driver_, 0.5);
-  e2e_client::screenshot(kArea, shot + "_over");
-  driver_->tap(button->getChildren()[0]);
+  if (road.leave == Leave::kExit) {
+    // The back key on the result board opens the tutorial's back menu:
+    // Close keeps the board, Exit Tutorial leaves without asking.
+    auto* backMenu = dynamic_cast<TutorialBackMenulayer*>(tutorial()->getChildByTag(GamePlayLayer::kBackMenuTag));
+    ASSERT_NE(backMenu, nullptr);
+    EXPECT_FALSE(backMenu->isVisible());
+    driver_->pressBack();
+    e2e_client::playFor(*driver_, 0.7);
+    ASSERT_TRUE(backMenu->isVisible()) << "the back key on the result board opened no back menu";
+    e2e_client::screenshot(kArea, shot + "_back_menu");
+    engine::Node* items = backMenu->getChildByTag(BackMenuLayer::kMenuTag);
+    ASSERT_NE(items, nullptr);
+    driver_->tap(items->getChildByTag(BackMenuLayer::kCloseTag));
+    e2e_client::playFor(*driver_, 0.7);
+    EXPECT_FALSE(backMenu->isVisible()) << "Close left the back menu open";
+    ASSERT_NE(tutorial(), nullptr);
+    driver_->pressBack();
+    e2e_client::playFor(*driver_, 0.7);
+    ASSERT_TRUE(backMenu->isVisible());
+    driver_->tap(items->getChildByTag(BackMenuLayer::kExitTag));
+  } else {
+    // My seat turns to watching; once the result board has gone, Play Now.
+    engine::Node* button = nullptr;
+    ASSERT_TRUE(play([&] {
+      button = tutorial() ? tutorial()->getChildByTag(T::kPlayNowButtonTag) : nullptr;
+      return button && !e2e_client::findFirst<ResultScrolling>(scene());
+    }, 40)) << "no Play Now after the result";
+    e2e_client::playFor(*driver_, 0.5);
+    e2e_client::screenshot(kArea, shot + "_over");
+    driver_->tap(button->getChildren()[0]);
+  }
   ASSERT_TRUE(play([&] { return lobby() != nullptr; })) << "not back in the lobby";
   EXPECT_EQ(app_->getRummyGame(), nullptr);
   EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(T::kTutorialCompleteKey, false));
@@ -633,7 +695,8 @@ TEST_F(GameRulesE2ETest, TheChoosersRulesShowTheConfiguredTextsScrollAndClose) {
       << "the rules link opened nothing";
   e2e_client::playFor(*driver_, 0.3);
   for (const char* text : {"Card values.", " Each player gets 13 cards.", " A valid show needs:", "two sequences.",
-                           "the rest in sets.", " The joker stands in for any card", "Result", "Collects"}) {
+                           "one pure sequence.", "the rest in sets.", " The joker stands in for any card.",
+                           "Result", "Points", "Pays", "Win", "Collects"}) {
     const engine::Node* shown = driver_->findByName(text, rules);
     EXPECT_NE(shown, nullptr) << text;
   }
@@ -655,9 +718,7 @@ TEST_F(GameRulesE2ETest, TheChoosersRulesShowTheConfiguredTextsScrollAndClose) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new e2e_client::WebServerEnvironment("tutorialroads-e2e", RUMMY_TUTORIALROADS_WEB_SCENARIO,
-                                                        {std::string(kUser) + ":" + kToken},
-                                                        RUMMY_TUTORIALROADS_GAME_SCENARIO);
+  g_environment = new ServerEnvironment();
   ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
   return RUN_ALL_TESTS();
 }
