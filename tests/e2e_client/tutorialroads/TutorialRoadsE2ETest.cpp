@@ -597,7 +597,7 @@ TEST_P(TutorialTableE2ETest, FromTheOffer) {
     EXPECT_EQ(tutorialDialog(), nullptr);
     // The table's own back button asks the same; Yes leaves for the lobby.
     engine::Node* menu = tutorial()->getChildByTag(GamePlayLayer::kBackButtonTag);
-    engine::Node* back = menu ? menu->getChildByTag(GamePlayLayer::kBackButtonTag) : nullptr;
+    engine::Node* back = menu && !menu->getChildren().empty() ? menu->getChildren().front() : nullptr;
     ASSERT_NE(back, nullptr);
     driver_->tap(back);
     e2e_client::playFor(*driver_, 0.1);
