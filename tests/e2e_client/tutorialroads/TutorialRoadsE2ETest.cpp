@@ -133,14 +133,28 @@ class TutorialRoadsFixture : public e2e_client::LaunchedAppFixture {
     return buttons;
   }
 
-  // Launched; true once the lobby shows with the server's two buttons.
+  // The lobby's buttons by the server's index: 13-card play-now, private, 21-card play-now.
+  engine::Node* privateButton() const {
+    std::vector<engine::Node*> buttons = lobbyButtons();
+    std::sort(buttons.begin(), buttons.end(),
+              [](engine::Node* a, engine::Node* b) { return a->getPositionX() < b->getPositionX(); });
+    return buttons.at(1);
+  }
+  engine::Node* twentyOneButton() const {
+    for (engine::Node* button : lobbyButtons()) {
+      if (button->getName() == "TwentyOneCards") return button;
+    }
+    return nullptr;
+  }
+
+  // Launched; true once the lobby shows with the server's three buttons.
   bool launchToLobby() {
     if (!static_cast<engine::Application*>(engine::Application::getInstance())->start()) return false;
     driver_->tick();
     return play(
         [&] {
           return jabber() && jabber()->IsLoggedIn() && lobby() && app_->getGameStuff() != nullptr &&
-                 app_->getButtonOrder().size() == 2 && app_->isUnZipCompleated() && lobbyButtons().size() == 2;
+                 app_->getButtonOrder().size() == 3 && app_->isUnZipCompleated() && lobbyButtons().size() == 3;
         },
         40);
   }
@@ -163,8 +177,8 @@ class TutorialRoadsFixture : public e2e_client::LaunchedAppFixture {
 
   // The private button of a player who has not seen the tutorial: the offer.
   void openTheOffer() {
-    ASSERT_EQ(lobbyButtons().size(), 2u);
-    driver_->tap(lobbyButtons().back());
+    ASSERT_EQ(lobbyButtons().size(), 3u);
+    driver_->tap(privateButton());
     ASSERT_TRUE(play([&] { return offer() != nullptr; })) << "the private button offered no tutorial";
     EXPECT_EQ(offer()->getEventType(), "playprivate");
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("HasSeenTutorial", false));
@@ -218,8 +232,10 @@ class TutorialRoadsFixture : public e2e_client::LaunchedAppFixture {
     return play([&] { return shows(text); }, seconds);
   }
   void tapMenuItem(int tag) {
+    // On the rope, or beside the table on 21-card tables.
     engine::Node* rope = tutorial() ? tutorial()->getChildByTag(T::kRopeTag) : nullptr;
-    engine::Node* menu = rope ? rope->getChildByTag(T::kInstructionMenuTag) : nullptr;
+    engine::Node* menu = rope ? rope->getChildByTag(T::kInstructionMenuTag)
+                              : (tutorial() ? tutorial()->getChildByTag(T::kInstructionMenuTag) : nullptr);
     engine::Node* item = menu ? menu->getChildByTag(tag) : nullptr;
     ASSERT_NE(item, nullptr) << "no instruction item " << tag;
     ASSERT_TRUE(item->isVisible()) << "instruction item " << tag << " hidden";
@@ -531,7 +547,7 @@ TEST_F(TutorialOfferE2ETest, TheCrossCarriesOnAndTheOfferComesOnce) {
   e2e_client::screenshot(kArea, "offer_closed_private_dialog");
   driver_->pressBack();
   ASSERT_TRUE(play([&] { return privateDialog() == nullptr; })) << "the back key left the private dialog open";
-  driver_->tap(lobbyButtons().back());
+  driver_->tap(privateButton());
   ASSERT_TRUE(play([&] { return privateDialog() != nullptr; })) << "the second tap opened no private dialog";
   EXPECT_EQ(offer(), nullptr) << "the tutorial was offered twice";
 }
@@ -610,8 +626,8 @@ TEST_P(TutorialTableE2ETest, FromTheOffer) {
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(T::kTutorialCompleteKey, true));
     EXPECT_EQ(offer(), nullptr) << "the lobby offered the tutorial again";
     EXPECT_NE(app_->getLayerState(), 5);
-    ASSERT_EQ(lobbyButtons().size(), 2u);
-    driver_->tap(lobbyButtons().back());
+    ASSERT_EQ(lobbyButtons().size(), 3u);
+    driver_->tap(privateButton());
     EXPECT_TRUE(play([&] { return privateDialog() != nullptr; })) << "the private button opened no dialog";
     EXPECT_EQ(offer(), nullptr);
     return;
@@ -672,6 +688,94 @@ TEST_P(TutorialTableE2ETest, FromTheOffer) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, TutorialTableE2ETest, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<Road>& road) { return std::string(road.param.name); });
+
+// ---- The 21-card tutorial ----
+
+class TwentyOneTutorialE2ETest : public TutorialRoadsFixture {
+ protected:
+  engine::Node* chooser() const { return tagged(app_->getSceneLayer(), MainScene::kTwentyOneTutorialTag); }
+  engine::Node* openTheChooser() {
+    driver_->tap(twentyOneButton());
+    play([&] { return chooser() != nullptr; }, 5);
+    e2e_client::playFor(*driver_, 0.2);
+    return chooser();
+  }
+};
+
+// The 21-card button of a player who has not watched the tutorial opens the
+// chooser; the back key closes it and the next tap opens it again. Its
+// interactive choice asks, "Let's Start" dims the lobby and points at the
+// 21-card button, the button's stake chooser points at its tutorial tile,
+// and the tile's Play Now seats the player at the 21-card tutorial table;
+// the back key's question leaves it for the lobby, the guided start over.
+TEST_F(TwentyOneTutorialE2ETest, TheChooserTheGuidedLobbyAndTheTutorialTable) {
+  ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+  EXPECT_EQ(twentyOneButton()->getName(), "TwentyOneCards");
+  ASSERT_NE(openTheChooser(), nullptr) << "the 21-card button opened no tutorial chooser";
+  e2e_client::screenshot(kArea, "21_chooser");
+  driver_->pressBack();
+  ASSERT_TRUE(play([&] { return chooser() == nullptr; }, 5)) << "the back key left the chooser open";
+  EXPECT_TRUE(play([&] { return eventArrived("21_Tutorial_close"); }));
+  ASSERT_NE(openTheChooser(), nullptr) << "the chooser did not open again";
+  engine::Node* interactive = driver_->findByName("interactive", chooser());
+  ASSERT_NE(interactive, nullptr) << driver_->printTree(chooser());
+  driver_->tap(interactive);
+  engine::Node* ask = nullptr;
+  ASSERT_TRUE(play([&] { return chooser() == nullptr && (ask = tagged(scene(), 7000)) != nullptr; }, 5))
+      << "the interactive choice asked nothing";
+  EXPECT_TRUE(play([&] { return eventArrived("21_Tutorial_Interactive"); }));
+  EXPECT_EQ(app_->getLayerState(), 21);
+  e2e_client::playFor(*driver_, 0.3);
+  e2e_client::screenshot(kArea, "21_offer");
+  driver_->tap(tagged(ask, PopUpDialog::kPositiveButtonTag));
+  ASSERT_TRUE(play([&] { return tagged(app_->getSceneLayer(), MainScene::kGuidedOverlayTag) != nullptr; }, 5))
+      << "Let's Start dimmed no lobby";
+  EXPECT_TRUE(app_->isInteractiveTutorialStarted());
+  EXPECT_EQ(app_->getLayerState(), 23);
+  e2e_client::playFor(*driver_, 0.3);
+  e2e_client::screenshot(kArea, "21_guided_lobby");
+  driver_->tap(twentyOneButton());
+  TableSelectionLayer* stakes = nullptr;
+  ASSERT_TRUE(play([&] {
+    return (stakes = dynamic_cast<TableSelectionLayer*>(tagged(app_->getSceneLayer(), TableSelectionLayer::kTag)));
+  }, 5)) << "the guided 21-card button opened no stake chooser; sub-layer " << app_->getLayerState() << ", offer " << (offer() ? offer()->getEventType() + "/" + offer()->getDialogType() : "none") << "\n"
+         << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 0.3);
+  engine::Node* tile = stakes->getChildByTag(TableSelectionLayer::kTutorialTileTag);
+  ASSERT_NE(tile, nullptr) << "no tutorial tile";
+  e2e_client::screenshot(kArea, "21_guided_stakes");
+  engine::Node* playNow = driver_->findByName("0", tile);
+  ASSERT_NE(playNow, nullptr) << driver_->printTree(tile);
+  driver_->tap(playNow);
+  ASSERT_TRUE(play([&] { return tutorial() != nullptr && tutorialDialog() != nullptr; })) << "no 21-card tutorial table";
+  EXPECT_EQ(app_->getRummyGame()->getTableType(), 5) << "not a 21-card table";
+  EXPECT_TRUE(app_->isInteractiveTutorialStarted());
+  e2e_client::screenshot(kArea, "21_welcome");
+  ASSERT_NO_FATAL_FAILURE(tapDialogButton());  // "Tap to Continue"
+  RummyTableSprite* ring = tutorial()->getTableSprite();
+  ASSERT_NE(ring, nullptr);
+  auto seats = ring->getPlayerSpritesMap();
+  ASSERT_TRUE(seats.count(1) && dynamic_cast<SitSprite*>(seats[1].get())) << "seat 1 is not free";
+  driver_->tap(seats[1].get());
+  ASSERT_TRUE(play([&] { return tutorialDialog() != nullptr; }, 5)) << "the seat got no deal note";
+  ASSERT_NO_FATAL_FAILURE(tapDialogButton());
+  ASSERT_TRUE(play([&] { return tutorial()->getRummyCardCount() == 21; }, 5));
+  e2e_client::playFor(*driver_, 3.0);
+  e2e_client::screenshot(kArea, "21_dealt");
+  ASSERT_NO_FATAL_FAILURE(tapMenuItem(T::kNextTag));
+  EXPECT_EQ(tutorial()->getCurrentInstruction(), 1);
+  ASSERT_NO_FATAL_FAILURE(closeStepMessage());
+  driver_->pressBack();
+  e2e_client::playFor(*driver_, 0.1);
+  EXPECT_EQ(dialogText(), kExitQuestion);
+  ASSERT_NO_FATAL_FAILURE(tapDialogButton());
+  ASSERT_TRUE(play([&] { return lobby() != nullptr; })) << "Yes did not reach the lobby";
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, "21_lobby");
+  EXPECT_FALSE(app_->isInteractiveTutorialStarted()) << "the guided start outlived the tutorial";
+  EXPECT_EQ(tagged(app_->getSceneLayer(), MainScene::kGuidedOverlayTag), nullptr);
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(T::kTutorialCompleteKey, true));
+}
 
 // ---- The stake chooser's rules ----
 
