@@ -277,7 +277,8 @@ class TutorialRoadsFixture : public e2e_client::LaunchedAppFixture {
   void startFromTheOffer(const std::string& shot);
   void sitAndDeal(const std::string& shot);
   void everyGuidedStep(const std::string& shot);
-  void playToTheResult(const std::string& shot, bool wrongMoves, bool declarationHelp);
+  // To the result, or (`leaveWhileDeclaring`) the arranging screen's back key and its Yes.
+  void playToTheResult(const std::string& shot, bool wrongMoves, bool declarationHelp, bool leaveWhileDeclaring);
   void arrange(const std::string& shot, bool declarationHelp);
   void watchTheDeclarationHelp(const std::string& shot);
   void tapLooseCard(int code);
@@ -373,7 +374,8 @@ void TutorialRoadsFixture::everyGuidedStep(const std::string& shot) {
 // moves are played), the seven of clubs out (another card first, refused),
 // the deck card in, the three of spades onto the declare deck, Yes, the
 // arranging screen and the result.
-void TutorialRoadsFixture::playToTheResult(const std::string& shot, bool wrongMoves, bool declarationHelp) {
+void TutorialRoadsFixture::playToTheResult(const std::string& shot, bool wrongMoves, bool declarationHelp,
+                                           bool leaveWhileDeclaring) {
   ASSERT_TRUE(stateReads("Please pick the floor card")) << stateInfo();
   waitForTheQueue();
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
@@ -420,6 +422,16 @@ void TutorialRoadsFixture::playToTheResult(const std::string& shot, bool wrongMo
   driver_->tap(tagged(ask, PopUpDialog::kPositiveButtonTag));
   e2e_client::playFor(*driver_, 1.0);
   ASSERT_EQ(app_->getRummyGame()->getGameState(), RummyGame::GAME_STATE_DECLARING);
+  if (leaveWhileDeclaring) {
+    ASSERT_TRUE(play([&] { return arranging() != nullptr; }, 5)) << "declaring opened no arranging screen";
+    e2e_client::playFor(*driver_, 1.0);
+    driver_->pressBack();
+    e2e_client::playFor(*driver_, 0.1);
+    EXPECT_EQ(dialogText(), "Exit tutorial now?");
+    e2e_client::screenshot(kArea, shot + "_question");
+    ASSERT_NO_FATAL_FAILURE(tapDialogButton());
+    return;
+  }
   ASSERT_NO_FATAL_FAILURE(arrange(shot, declarationHelp));
   ASSERT_TRUE(play([&] { return tutorial() && tutorial()->getResultComes(); }, 10));
   EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(T::kTutorialCompleteKey, false));
@@ -568,6 +580,7 @@ TEST_F(TutorialOfferE2ETest, TheBackKeyClosesLikeTheCross) {
 
 enum class Leave {
   kBackKeyHalfWay,  // the back key's question during the guided steps
+  kWhileDeclaring,  // the arranging screen's back key and its question
   kPlayNow,         // Play Now after the result
   kExit,            // Exit after the result
 };
@@ -584,6 +597,7 @@ const Road kRoads[] = {
     {"back_key_half_way", true, false, false, Leave::kBackKeyHalfWay},
     {"every_step_to_play_now", true, true, true, Leave::kPlayNow},
     {"skipped_to_exit", false, false, false, Leave::kExit},
+    {"left_while_declaring", false, false, false, Leave::kWhileDeclaring},
 };
 
 class TutorialTableE2ETest : public TutorialRoadsFixture, public ::testing::WithParamInterface<Road> {};
@@ -601,6 +615,15 @@ TEST_P(TutorialTableE2ETest, FromTheOffer) {
     ASSERT_NO_FATAL_FAILURE(tapMenuItem(T::kNextTag));
     ASSERT_EQ(tutorial()->getCurrentInstruction(), 2);
     ASSERT_NO_FATAL_FAILURE(closeStepMessage());
+    // The table's info button explains itself.
+    engine::Node* infoMenu = tutorial()->getChildByTag(GamePlayLayer::kInfoButtonTag);
+    ASSERT_TRUE(infoMenu && !infoMenu->getChildren().empty());
+    driver_->tap(infoMenu->getChildren().front());
+    e2e_client::playFor(*driver_, 0.1);
+    EXPECT_EQ(dialogText(), "This is info button which shows game information.");
+    e2e_client::screenshot(kArea, shot + "_info");
+    ASSERT_NO_FATAL_FAILURE(closeStepMessage());
+    EXPECT_EQ(tutorialDialog(), nullptr);
     // The back key asks; No keeps the table and its step.
     driver_->pressBack();
     e2e_client::playFor(*driver_, 0.1);
@@ -640,7 +663,17 @@ TEST_P(TutorialTableE2ETest, FromTheOffer) {
     EXPECT_EQ(tutorial()->getCurrentInstruction(), 0);
     ASSERT_NO_FATAL_FAILURE(closeStepMessage());
   }
-  ASSERT_NO_FATAL_FAILURE(playToTheResult(shot, road.wrongMoves, road.declarationHelp));
+  ASSERT_NO_FATAL_FAILURE(playToTheResult(shot, road.wrongMoves, road.declarationHelp, road.leave == Leave::kWhileDeclaring));
+  if (road.leave == Leave::kWhileDeclaring) {
+    ASSERT_TRUE(play([&] { return lobby() != nullptr; })) << "Yes did not reach the lobby";
+    e2e_client::playFor(*driver_, 0.5);
+    e2e_client::screenshot(kArea, shot + "_lobby");
+    EXPECT_EQ(app_->getRummyGame(), nullptr);
+    EXPECT_EQ(app_->getLayerState(), 0);
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(T::kTutorialCompleteKey, true));
+    EXPECT_EQ(offer(), nullptr) << "the lobby offered the tutorial again";
+    return;
+  }
 
   if (road.leave == Leave::kExit) {
     // The back key on the result board opens the tutorial's back menu:
@@ -652,6 +685,13 @@ TEST_P(TutorialTableE2ETest, FromTheOffer) {
     e2e_client::playFor(*driver_, 0.7);
     ASSERT_TRUE(backMenu->isVisible()) << "the back key on the result board opened no back menu";
     e2e_client::screenshot(kArea, shot + "_back_menu");
+    driver_->pressBack();
+    e2e_client::playFor(*driver_, 0.7);
+    EXPECT_FALSE(backMenu->isVisible()) << "the back key left the back menu open";
+    EXPECT_EQ(tutorialDialog(), nullptr) << "the back key reached the table under the back menu";
+    driver_->pressBack();
+    e2e_client::playFor(*driver_, 0.7);
+    ASSERT_TRUE(backMenu->isVisible());
     engine::Node* items = backMenu->getChildByTag(BackMenuLayer::kMenuTag);
     ASSERT_NE(items, nullptr);
     driver_->tap(items->getChildByTag(BackMenuLayer::kCloseTag));
