@@ -13,12 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ClientScreens.h"
@@ -44,6 +46,9 @@
 #include "Classes/ui/tutorial/TutorialGamePlayLayer.h"
 #include "Classes/ui/tutorial/TutorialRearrangeCardLayer.h"
 #include "engine/core/Director.h"
+#include "engine/lifecycle/HostLifecycle.h"
+#include "host/NativeCallbacks.h"
+#include "velmo/BackgroundRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
@@ -728,6 +733,76 @@ TEST_P(TutorialTableE2ETest, FromTheOffer) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, TutorialTableE2ETest, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<Road>& road) { return std::string(road.param.name); });
+
+// ---- The tutorial table and the app's background ----
+
+class TutorialAwayE2ETest : public TutorialRoadsFixture {
+ protected:
+  // The host's pause and resume reach the launched app as on a phone.
+  void SetUp() override {
+    TutorialRoadsFixture::SetUp();
+    if (!IsSkipped() && !HasFatalFailure()) engine::HostLifecycle::install();
+  }
+  void TearDown() override {
+    engine::HostLifecycle::uninstall();
+    TutorialRoadsFixture::TearDown();
+  }
+  // The host's pause; the loop stands while the host's background tick runs
+  // the main thread's work; the host's resume, which that tick delivers.
+  void toTheBackgroundAndBack() {
+    host::native::engineView::onPause();
+    ASSERT_TRUE(play([&] { return app_->IsApplicationRunningInBackground(); }));
+    for (int i = 0; i < 20; ++i) {
+      velmo::BackgroundRunner::HandlerCallback();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    host::native::engineView::onResume();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (app_->IsApplicationRunningInBackground() && std::chrono::steady_clock::now() < deadline) {
+      velmo::BackgroundRunner::HandlerCallback();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(app_->IsApplicationRunningInBackground());
+  }
+};
+
+// Away while the deal note shows: back on the table the game has started and
+// been dealt; the note left open only closes, and the tutorial plays on to
+// its first pick.
+TEST_F(TutorialAwayE2ETest, AwayAtTheDealNoteTheGameStartsOnReturn) {
+  ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+  ASSERT_NO_FATAL_FAILURE(startFromTheOffer("away"));
+  RummyTableSprite* ring = tutorial()->getTableSprite();
+  ASSERT_NE(ring, nullptr);
+  auto seats = ring->getPlayerSpritesMap();
+  ASSERT_TRUE(seats.count(1) && dynamic_cast<SitSprite*>(seats[1].get())) << "seat 1 is not free";
+  driver_->tap(seats[1].get());
+  ASSERT_TRUE(play([&] { return tutorialDialog() != nullptr; }, 5)) << "the seat got no deal note";
+  ASSERT_NO_FATAL_FAILURE(toTheBackgroundAndBack());
+  ASSERT_TRUE(play([&] { return tutorial() && tutorial()->getRummyCardCount() == 13; }, 10))
+      << "no deal after coming back\n"
+      << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 3.0);
+  e2e_client::screenshot(kArea, "away_back_dealt");
+  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(T::kCardsDistributedKey, false));
+  engine::Node* rope = tutorial()->getChildByTag(T::kRopeTag);
+  ASSERT_NE(rope, nullptr) << "the steps' rope did not come";
+  const float hanging = rope->getPositionY();
+  // The note left open from before only closes: the rope with Next and Skip
+  // stays where it hangs.
+  if (tutorialDialog()) {
+    ASSERT_NO_FATAL_FAILURE(tapDialogButton());
+  }
+  e2e_client::playFor(*driver_, 3.0);
+  EXPECT_EQ(tutorialDialog(), nullptr) << dialogText();
+  EXPECT_EQ(tutorial()->getRummyCardCount(), 13);
+  EXPECT_FLOAT_EQ(rope->getPositionY(), hanging) << "the rope dropped out of reach";
+  e2e_client::screenshot(kArea, "away_note_closed");
+  ASSERT_NO_FATAL_FAILURE(tapMenuItem(T::kSkipTag));
+  ASSERT_NO_FATAL_FAILURE(closeStepMessage());
+  EXPECT_TRUE(stateReads("Please pick the floor card")) << stateInfo();
+  e2e_client::screenshot(kArea, "away_first_pick");
+}
 
 // ---- The 21-card tutorial ----
 
