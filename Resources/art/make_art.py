@@ -1006,7 +1006,7 @@ WORDS = {
     "skip_pressed.png": "SKIP", "skipBtn.png": "SKIP", "Skip-text.png": "SKIP",
     "ExitBtn.png": "EXIT", "PlayNowBtn.png": "PLAY NOW",
     "close_menu.png": "CLOSE", "close_menu_pressed.png": "CLOSE",
-    "exit_tutorial.png": "EXIT", "exit_tutorial_pressed.png": "EXIT",
+    "exit_tutorial.png": "EXIT TUTORIAL", "exit_tutorial_pressed.png": "EXIT TUTORIAL",
     "sit_here_text.png": "SIT HERE", "tutorial_sit_here.png": "TAP TO SIT HERE",
     "this_is_wild_card.png": "THIS IS THE WILD CARD", "this_is_joker.png": "THIS IS THE JOKER",
     "sort_cards_text.png": "SORT YOUR CARDS",

@@ -138,6 +138,13 @@ void TutorialGamePlayLayer::showAfterSittingNote() {
                                         tutorial_table::dealNoteText(twentyOne()), "Tap to Continue", "",
                                         [this, living](int) {
                                           if (living.expired() || !*living.lock()) return;
+                                          // Back from the background the game may have started
+                                          // already; the note left open then only closes (a
+                                          // second start would drop the rope out of reach).
+                                          if (engine::UserDefault::getInstance()->getBoolForKey(kCardsDistributedKey,
+                                                                                                false)) {
+                                            return;
+                                          }
                                           processTutorialGame();
                                         },
                                         kDialogTag);

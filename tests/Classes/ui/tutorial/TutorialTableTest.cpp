@@ -296,6 +296,27 @@ TEST_F(TutorialTable, ComingBackDuringTheDealNoteStartsTheGame) {
   EXPECT_EQ(tutorial()->getCurrentInstruction(), 1);
 }
 
+// The deal note still open after the game started on return only closes:
+// the rope with Next and Skip stays where it hangs.
+TEST_F(TutorialTable, TheDealNoteLeftOpenOnReturnOnlyCloses) {
+  showTutorial(false);
+  tapDialogButton(PopUpDialog::kNegativeButtonTag);
+  sit();
+  ASSERT_NE(dialog(), nullptr) << "the deal note";
+  controller()->checkIfTutorialNotStarted();
+  advance(2.0);
+  engine::Node* rope = tutorial()->getChildByTag(T::kRopeTag);
+  ASSERT_NE(rope, nullptr);
+  const float hanging = rope->getPositionY();
+  ASSERT_NE(dialog(), nullptr) << "the deal note went";
+  tapDialogButton();
+  advance(2.0);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_FLOAT_EQ(rope->getPositionY(), hanging) << "the rope dropped again";
+  EXPECT_TRUE(menuItem(T::kNextTag)->isVisible());
+  shot("13_deal_note_left_open");
+}
+
 // Coming back from the background through the application's resume road:
 // the table's dialogs go, the stopped game layer and scene run again, and a
 // tutorial left at its deal note starts its game.
