@@ -131,17 +131,32 @@ class PointsRoundJourneyE2ETest : public ::testing::Test {
 
 // The lobby's points-table button, the first stake, the server's question and Confirm.
 void PointsRoundJourneyE2ETest::chooseStakeAndJoin() {
+  // The server's tutorial offer comes a second after each configuration. On
+  // a loaded machine the login can still be taking in the configuration by
+  // then, and an offer handled before the lobby exists has no lobby to open
+  // on: only an offer the service has not sent yet must open on the lobby.
+  // (The service's log holds the earlier tests' logins too.)
+  const std::vector<rummy_test::ServiceLogLine> log = rummy_test::ServiceLog(env().service_log).Read();
+  const auto count = [&log](const char* dir, const char* ns) {
+    return std::count_if(log.begin(), log.end(),
+                         [&](const rummy_test::ServiceLogLine& line) { return line.dir == dir && line.ns == ns; });
+  };
+  const bool offerSentBeforeTheLobby =
+      count("out", "rummy:iq:broadcast:showtutorial") >= count("in", "rummy:iq:gamestuff");
   engine::Director::getInstance()->runWithScene(app()->getScreens()->createLobbyScene());
   driver_->tick();
   ASSERT_NE(dynamic_cast<MainScene*>(e2e_client::screenLayer()), nullptr);
   auto* scroll = dynamic_cast<engine::ui::ScrollView*>(tagged(e2e_client::screenLayer(), MainScene::kGameScrollViewTag));
   ASSERT_NE(scroll, nullptr);
   ASSERT_FALSE(scroll->getChildren().empty());
-  // The server's tutorial offer comes a second after the configuration; the back key closes it.
-  engine::Node* offer = nullptr;
-  ASSERT_TRUE(play([&] { return (offer = tagged(scene(), AskForInteractiveTutorialLayer::kTag)) != nullptr; }))
-      << "no tutorial offer";
-  driver_->pressBack();
+  // The back key closes the offer.
+  const auto offered = [&] { return tagged(scene(), AskForInteractiveTutorialLayer::kTag) != nullptr; };
+  if (offerSentBeforeTheLobby) {
+    play(offered, 5);
+  } else {
+    ASSERT_TRUE(play(offered)) << "no tutorial offer";
+  }
+  if (offered()) driver_->pressBack();
   ASSERT_TRUE(play([&] { return tagged(scene(), AskForInteractiveTutorialLayer::kTag) == nullptr; }));
   e2e_client::screenshot(kArea, "round_lobby");
   driver_->tap(scroll->getChildren().front());
