@@ -48,31 +48,6 @@ class DeclareTwentyOneE2ETest : public TableRoadsFixture {
     }
     return nullptr;
   }
-  // The lobby's points button switched to 21 cards, the first stake and Confirm.
-  void joinTwentyOneTable() {
-    engine::ui::ScrollView* buttons = nullptr;
-    ASSERT_TRUE(playUntil([&] {
-      buttons = dynamic_cast<engine::ui::ScrollView*>(lobbyChild(MainScene::kGameScrollViewTag));
-      return buttons && !buttons->getChildren().empty() && app()->getRealMoneyRummyPointsTableInfoStruct() &&
-             !app()->getPublic21CardTableLevelArray().empty();
-    }));
-    ASSERT_TRUE(tap(buttons->getChildren().front()));
-    auto* chooser = dynamic_cast<TableSelectionLayer*>(lobbyChild(TableSelectionLayer::kTag));
-    ASSERT_NE(chooser, nullptr);
-    ASSERT_TRUE(tap(driver_.findByTagPath(std::to_string(TableSelectionLayer::kBackdropTag) + "/" +
-                                              std::to_string(TableSelectionLayer::kTypeMenuOffTag) + "/" +
-                                              std::to_string(TableSelectionLayer::k21OffTag),
-                                          chooser)));
-    playFor(0.5);
-    ASSERT_TRUE(tap(driver_.findByName("0", chooser)));
-    engine::Node* confirmation = nullptr;
-    ASSERT_TRUE(playUntil([&] { return (confirmation = lobbyChild(TableSelectionLayer::kConfirmationTag)) != nullptr; }));
-    ASSERT_TRUE(tap(positiveButton(confirmation)));
-    ASSERT_TRUE(requestSeen("rummy:iq:jointable"));
-    ASSERT_TRUE(tablePlayed());
-    ASSERT_TRUE(app()->getTableController()->isItMultiLineCardsRummy());
-    ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 21; }));
-  }
   engine::Node* ziveziBubble() const { return table()->getChildByTag(kZiveziBubbleTag); }
   // The bubble's text shows only inside its panel: it lies in the panel, or
   // in a clipping view that does.
@@ -109,6 +84,7 @@ class DeclareTwentyOneE2ETest : public TableRoadsFixture {
 TEST_F(DeclareTwentyOneE2ETest, TheTwoLaneHandTheZiveziBubbleTheDeclarationAndThePointSummary) {
   begin("declare_twentyone.json", true);
   ASSERT_NO_FATAL_FAILURE(joinTwentyOneTable());
+  ASSERT_TRUE(app()->getTableController()->isItMultiLineCardsRummy());
   RummyGame* game = app()->getRummyGame();
   ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
   ASSERT_TRUE(tablePlayed());

@@ -87,26 +87,6 @@ class ResultBoardsE2ETest : public TableRoadsFixture {
   ResultMenuLayer* menu() const {
     return board() ? dynamic_cast<ResultMenuLayer*>(board()->getChildByTag(ResultScrolling::kMenuLayerTag)) : nullptr;
   }
-  // The lobby's tournament button, the dialog's Join and the tournament table shown.
-  void joinTournamentTable() {
-    engine::UserDefault::getInstance()->setBoolForKey("TournamentInstructionKey", true);
-    ASSERT_TRUE(playUntil([&] { return app()->getTournamentLevelArray().size() == 3; }));
-    engine::ui::ScrollView* buttons = pushedButtons(2);
-    ASSERT_NE(buttons, nullptr);
-    ASSERT_TRUE(tap(buttons->getChildren()[1]));
-    auto* dialog = dynamic_cast<CreateTournamentTable*>(lobbyChild(MainScene::kTournamentDialogTag));
-    ASSERT_NE(dialog, nullptr);
-    engine::Node* panel = dialog->getChildByTag(CreateTournamentTable::kPanelTag);
-    ASSERT_NE(panel, nullptr);
-    engine::Node* join = nullptr;
-    for (engine::Node* part : panel->getChildren()) {
-      if (part->getChildrenCount() == 3) join = part->getChildren()[2];  // the menu: information, cross, join
-    }
-    ASSERT_TRUE(tap(join));
-    ASSERT_TRUE(requestSeen("rummy:iq:jointournament"));
-    ASSERT_TRUE(tablePlayed());
-    ASSERT_TRUE(app()->getTableController()->isTournamentTable());
-  }
   // At the 13-card table with my hand: roundsmeera declares (set off by the test) and I send my
   // groups (20 points: asked first), so that the declaration status screen opens.
   void declareAfterHer() {
@@ -458,27 +438,7 @@ TEST_F(ResultBoardsE2ETest, InvalidDeclarationsOfAnotherPlayerAndMine) {
 
 TEST_F(ResultBoardsE2ETest, TwentyOneCardBoardAndItsPointSummary) {
   begin("results_twentyone.json");
-  engine::ui::ScrollView* buttons = nullptr;
-  ASSERT_TRUE(playUntil([&] {
-    buttons = dynamic_cast<engine::ui::ScrollView*>(lobbyChild(MainScene::kGameScrollViewTag));
-    return buttons && !buttons->getChildren().empty() && app()->getRealMoneyRummyPointsTableInfoStruct() &&
-           !app()->getPublic21CardTableLevelArray().empty();
-  }));
-  ASSERT_TRUE(tap(buttons->getChildren().front()));
-  auto* chooser = dynamic_cast<TableSelectionLayer*>(lobbyChild(TableSelectionLayer::kTag));
-  ASSERT_NE(chooser, nullptr);
-  ASSERT_TRUE(tap(driver_.findByTagPath(std::to_string(TableSelectionLayer::kBackdropTag) + "/" +
-                                            std::to_string(TableSelectionLayer::kTypeMenuOffTag) + "/" +
-                                            std::to_string(TableSelectionLayer::k21OffTag),
-                                        chooser)));
-  playFor(0.5);
-  ASSERT_TRUE(tap(driver_.findByName("0", chooser)));
-  engine::Node* confirmation = nullptr;
-  ASSERT_TRUE(playUntil([&] { return (confirmation = lobbyChild(TableSelectionLayer::kConfirmationTag)) != nullptr; }));
-  ASSERT_TRUE(tap(positiveButton(confirmation)));
-  ASSERT_TRUE(requestSeen("rummy:iq:jointable"));
-  ASSERT_TRUE(tablePlayed());
-  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 21; }));
+  ASSERT_NO_FATAL_FAILURE(joinTwentyOneTable());
 
   ASSERT_NO_FATAL_FAILURE(trigger("test:iq:results:21"));
   ASSERT_TRUE(playUntil([&] { return dynamic_cast<ResultScrolling*>(board()) != nullptr; }));

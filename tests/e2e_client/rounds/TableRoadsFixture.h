@@ -14,6 +14,7 @@
 #include "RoundsFixture.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/CreatePoolTable.h"
+#include "Classes/ui/lobby/CreateTournamentTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/social/ChatLayer.h"
@@ -66,6 +67,53 @@ class TableRoadsFixture : public RoundsFixture {
     }
     if (!tap(positiveButton(confirmation))) return false;
     return requestSeen("rummy:iq:jointable") && tablePlayed();
+  }
+  // From the lobby to the 21-card points table the scenario seats me at: the
+  // lobby's first button, the chooser's 21-card tab, its first stake and
+  // Confirm; done once the dealt hand holds 21 cards.
+  void joinTwentyOneTable() {
+    engine::ui::ScrollView* buttons = nullptr;
+    ASSERT_TRUE(playUntil([&] {
+      buttons = dynamic_cast<engine::ui::ScrollView*>(lobbyChild(MainScene::kGameScrollViewTag));
+      return buttons && !buttons->getChildren().empty() && app()->getRealMoneyRummyPointsTableInfoStruct() &&
+             !app()->getPublic21CardTableLevelArray().empty();
+    }));
+    ASSERT_TRUE(tap(buttons->getChildren().front()));
+    auto* chooser = dynamic_cast<TableSelectionLayer*>(lobbyChild(TableSelectionLayer::kTag));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(tap(driver_.findByTagPath(std::to_string(TableSelectionLayer::kBackdropTag) + "/" +
+                                              std::to_string(TableSelectionLayer::kTypeMenuOffTag) + "/" +
+                                              std::to_string(TableSelectionLayer::k21OffTag),
+                                          chooser)));
+    playFor(0.5);
+    ASSERT_TRUE(tap(driver_.findByName("0", chooser)));
+    engine::Node* confirmation = nullptr;
+    ASSERT_TRUE(playUntil([&] { return (confirmation = lobbyChild(TableSelectionLayer::kConfirmationTag)) != nullptr; }));
+    ASSERT_TRUE(tap(positiveButton(confirmation)));
+    ASSERT_TRUE(requestSeen("rummy:iq:jointable"));
+    ASSERT_TRUE(tablePlayed());
+    ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 21; }));
+  }
+  // From the lobby to the tournament table: the lobby's tournament button
+  // (its second), the dialog's Join and the tournament table shown.
+  void joinTournamentTable() {
+    engine::UserDefault::getInstance()->setBoolForKey("TournamentInstructionKey", true);
+    ASSERT_TRUE(playUntil([&] { return app()->getTournamentLevelArray().size() == 3; }));
+    engine::ui::ScrollView* buttons = pushedButtons(2);
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_TRUE(tap(buttons->getChildren()[1]));
+    auto* dialog = dynamic_cast<CreateTournamentTable*>(lobbyChild(MainScene::kTournamentDialogTag));
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* panel = dialog->getChildByTag(CreateTournamentTable::kPanelTag);
+    ASSERT_NE(panel, nullptr);
+    engine::Node* join = nullptr;
+    for (engine::Node* part : panel->getChildren()) {
+      if (part->getChildrenCount() == 3) join = part->getChildren()[2];  // the menu: information, cross, join
+    }
+    ASSERT_TRUE(tap(join));
+    ASSERT_TRUE(requestSeen("rummy:iq:jointournament"));
+    ASSERT_TRUE(tablePlayed());
+    ASSERT_TRUE(app()->getTableController()->isTournamentTable());
   }
   engine::Node* positiveButton(engine::Node* dialog) {
     return dialog ? driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), dialog)

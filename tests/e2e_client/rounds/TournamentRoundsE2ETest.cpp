@@ -27,27 +27,6 @@ namespace {
 
 class TournamentRoundsE2ETest : public TableRoadsFixture {
  protected:
-  // The lobby's tournament button, the dialog's Join and the table shown.
-  void joinTournamentTable() {
-    engine::UserDefault::getInstance()->setBoolForKey("TournamentInstructionKey", true);
-    ASSERT_TRUE(playUntil([&] { return app()->getTournamentLevelArray().size() == 3; }));
-    engine::ui::ScrollView* buttons = pushedButtons(2);
-    ASSERT_NE(buttons, nullptr);
-    ASSERT_TRUE(tap(buttons->getChildren()[1]));
-    auto* dialog = dynamic_cast<CreateTournamentTable*>(lobbyChild(MainScene::kTournamentDialogTag));
-    ASSERT_NE(dialog, nullptr);
-    engine::Node* panel = dialog->getChildByTag(CreateTournamentTable::kPanelTag);
-    ASSERT_NE(panel, nullptr);
-    engine::Node* join = nullptr;
-    for (engine::Node* part : panel->getChildren()) {
-      if (part->getChildrenCount() == 3) join = part->getChildren()[2];  // the menu: information, cross, join
-    }
-    ASSERT_TRUE(tap(join));
-    ASSERT_TRUE(requestSeen("rummy:iq:jointournament"));
-    ASSERT_TRUE(tablePlayed());
-    ASSERT_TRUE(app()->getTableController()->isTournamentTable());
-    playFor(1.0);
-  }
   TournamentRanking* ranking() const {
     return table() ? dynamic_cast<TournamentRanking*>(table()->getChildByTag(GamePlayLayer::kTournamentRankingTag))
                    : nullptr;
@@ -99,6 +78,7 @@ class TournamentRoundsE2ETest : public TableRoadsFixture {
 TEST_F(TournamentRoundsE2ETest, RankingFollowsTheRoundAndTheChipsAndTheWinnerBoardEndsTheTable) {
   begin("tournament_rounds.json");
   ASSERT_NO_FATAL_FAILURE(joinTournamentTable());
+  playFor(1.0);
   screenshot("tournament_round2_table");
 
   // The leaderboard button opens the ranking: the round in its title, the
@@ -178,6 +158,7 @@ TEST_F(TournamentRoundsE2ETest, RankingFollowsTheRoundAndTheChipsAndTheWinnerBoa
 TEST_F(TournamentRoundsE2ETest, KnockedOutPlayerSeesHisRankOnTheLobby) {
   begin("tournament_rounds.json");
   ASSERT_NO_FATAL_FAILURE(joinTournamentTable());
+  playFor(1.0);
   ASSERT_NO_FATAL_FAILURE(trigger("test:iq:tourney:out"));
   ASSERT_TRUE(requestSeen("rummy:iq:leavetable"));
   ASSERT_TRUE(playUntil([&] { return screen<MainScene>() != nullptr && lobbyChild(appcore::kWinLosePopupTag); }));
