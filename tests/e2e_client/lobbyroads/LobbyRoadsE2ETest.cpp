@@ -11,11 +11,9 @@
 // up, the session open again or the login screen with the reason.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ClientScreens.h"
@@ -44,7 +42,6 @@
 #include "engine/ui/ScrollView.h"
 #include "host/NativeCallbacks.h"
 #include "tests/velmo/HttpPeer.h"
-#include "velmo/BackgroundRunner.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 
@@ -182,15 +179,6 @@ class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   }
   static std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key, ""); }
 
-  void storeTheLogin() {
-    const long long now = static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970());
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setStringForKey("LoginKey", "VelmoLogin");
-    plain->setStringForKey("", kUser);
-    plain->setStringForKey("0", std::to_string(now + 3600));
-    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
-  }
-
   // The session's server offers the tutorial a second after the lobby's
   // configuration (on every new lobby while its record is open); the player
   // closes the offer.
@@ -228,18 +216,8 @@ class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
     if (sessionOpen) {
       EXPECT_TRUE(jabber()->IsLoggedIn()) << "the session stays open in the background";
     }
-    // A while away, on the host's background tick.
-    for (int i = 0; i < 20; ++i) {
-      velmo::BackgroundRunner::HandlerCallback();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    host::native::engineView::onResume();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (app_->IsApplicationRunningInBackground() && std::chrono::steady_clock::now() < deadline) {
-      velmo::BackgroundRunner::HandlerCallback();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_FALSE(app_->IsApplicationRunningInBackground());
+    whileAway();
+    ASSERT_NO_FATAL_FAILURE(backFromTheBackground());
     EXPECT_FALSE(engine::Director::getInstance()->isPaused());
   }
 
@@ -642,7 +620,7 @@ void LobbyRoadsE2ETest::runAtTable(Step step, int index) {
 }
 
 TEST_P(LobbyRoadsE2ETest, EndsOnAWorkingScreen) {
-  storeTheLogin();
+  storeLogin(kUser, kToken);
   ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
   driver_->tick();
   e2e_client::playFor(*driver_, 4.0);

@@ -162,12 +162,7 @@ class LoginRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
 
   void store(Stored what) {
     if (what == Stored::kNothing) return;
-    const long long now = static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970());
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setStringForKey("LoginKey", "VelmoLogin");
-    plain->setStringForKey("", kPlayer.user);
-    plain->setStringForKey("0", std::to_string(what == Stored::kValid ? now + 3600 : now - 60));
-    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kPlayer.token);
+    storeLogin(kPlayer.user, kPlayer.token, what == Stored::kValid ? 3600 : -60);
   }
 
   // The login screen's field (emptied first, as the player does with the

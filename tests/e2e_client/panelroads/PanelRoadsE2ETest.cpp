@@ -245,15 +245,6 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   }
   GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
 
-  void storeTheLogin() {
-    const long long now = static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970());
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setStringForKey("LoginKey", "VelmoLogin");
-    plain->setStringForKey("", kUser);
-    plain->setStringForKey("0", std::to_string(now + 3600));
-    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
-  }
-
   // A lobby that works: the session open, no box, question or popup left,
   // its game buttons there.
   void expectAWorkingLobby() {
@@ -752,7 +743,7 @@ void PanelRoadsE2ETest::runPrivate(Step step, int index) {
 }
 
 TEST_P(PanelRoadsE2ETest, EndsOnAWorkingScreen) {
-  storeTheLogin();
+  storeLogin(kUser, kToken);
   ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
   driver_->tick();
   e2e_client::playFor(*driver_, 4.0);

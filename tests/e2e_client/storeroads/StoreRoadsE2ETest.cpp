@@ -68,15 +68,11 @@ class StoreRoadsE2ETest : public e2e_client::LaunchedAppFixture {
   }
 
   static void storeValidLogin() {
-    const long long now = static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970());
+    storeLogin(kUser, kToken);
     engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setStringForKey("LoginKey", "VelmoLogin");
-    plain->setStringForKey("", kUser);
-    plain->setStringForKey("0", std::to_string(now + 3600));
     plain->setBoolForKey("HasSeenTutorial", true);
     // A player who keeps the game lying, as the window of the desktop host is.
     plain->setStringForKey("userOrientation", "landscape");
-    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
   }
 
   MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }

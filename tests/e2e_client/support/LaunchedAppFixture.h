@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "ClientScreens.h"
 #include "Classes/app/GameSoundManager.h"
@@ -32,8 +34,10 @@
 #include "engine/net/HttpClient.h"
 #include "engine/ui/EditBox.h"
 #include "host/HostClasses.h"
+#include "host/NativeCallbacks.h"
 #include "tests/velmo/HttpPeer.h"
 #include "tests/velmo/VelmoHostFixture.h"
+#include "velmo/BackgroundRunner.h"
 #include "velmo/FileUtil.h"
 #include "velmo/LuaHelper.h"
 #include "velmo/LuaManager.h"
@@ -114,6 +118,37 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
 
   bool play(const std::function<bool()>& done, double seconds = 20) {
     return e2e_client::playUntil(*driver_, done, seconds);
+  }
+
+  // The login the app finds stored at its launch: `user` with `token`,
+  // valid for `validFor` seconds from now (negative: expired that long ago).
+  static void storeLogin(const std::string& user, const std::string& token, long long validFor = 3600) {
+    const long long now = static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970());
+    engine::UserDefault* plain = engine::UserDefault::getInstance();
+    plain->setStringForKey("LoginKey", "VelmoLogin");
+    plain->setStringForKey("", user);
+    plain->setStringForKey("0", std::to_string(now + validFor));
+    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", token);
+  }
+
+  // The phone away, after the host's pause: the loop stands while the host's
+  // background tick runs the main thread's work.
+  static void whileAway() {
+    for (int i = 0; i < 20; ++i) {
+      velmo::BackgroundRunner::HandlerCallback();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  // The host's resume, which the background tick delivers; done once the app
+  // is no longer in the background.
+  void backFromTheBackground() {
+    host::native::engineView::onResume();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (app_->IsApplicationRunningInBackground() && std::chrono::steady_clock::now() < deadline) {
+      velmo::BackgroundRunner::HandlerCallback();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(app_->IsApplicationRunningInBackground());
   }
   static engine::Node* tagged(engine::Node* root, int tag) {
     return e2e_client::findNode(root, [tag](engine::Node* node) { return node->getTag() == tag; });

@@ -13,14 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ClientScreens.h"
@@ -48,7 +46,6 @@
 #include "engine/core/Director.h"
 #include "engine/lifecycle/HostLifecycle.h"
 #include "host/NativeCallbacks.h"
-#include "velmo/BackgroundRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
@@ -114,14 +111,10 @@ class TutorialRoadsFixture : public e2e_client::LaunchedAppFixture {
 
   // A stored login of a player who keeps the game lying and has not seen the tutorial.
   static void storeValidLogin() {
-    const long long now = static_cast<long long>(CMainApp::GetUTCTimeIntervalSince1970());
+    storeLogin(kUser, kToken);
     engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setStringForKey("LoginKey", "VelmoLogin");
-    plain->setStringForKey("", kUser);
-    plain->setStringForKey("0", std::to_string(now + 3600));
     plain->setBoolForKey("HasSeenTutorial", false);
     plain->setStringForKey("userOrientation", "landscape");
-    engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", kToken);
   }
 
   MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }
@@ -752,17 +745,8 @@ class TutorialAwayE2ETest : public TutorialRoadsFixture {
   void toTheBackgroundAndBack() {
     host::native::engineView::onPause();
     ASSERT_TRUE(play([&] { return app_->IsApplicationRunningInBackground(); }));
-    for (int i = 0; i < 20; ++i) {
-      velmo::BackgroundRunner::HandlerCallback();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    host::native::engineView::onResume();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (app_->IsApplicationRunningInBackground() && std::chrono::steady_clock::now() < deadline) {
-      velmo::BackgroundRunner::HandlerCallback();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_FALSE(app_->IsApplicationRunningInBackground());
+    whileAway();
+    ASSERT_NO_FATAL_FAILURE(backFromTheBackground());
   }
 };
 
