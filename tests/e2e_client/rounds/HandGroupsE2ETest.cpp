@@ -206,5 +206,72 @@ TEST_F(HandGroupsE2ETest, TheGroupedHandFollowsEveryDragSelectionMoveAndSort) {
   screenshot("hand_grouped_thrown");
 }
 
+// Grouping off: no holders and no points, the suit sort after the deal and on the sort button, a card
+// dragged to another slot, a card chosen and thrown on my turn.
+TEST_F(HandGroupsE2ETest, TheHandWithoutGroupingSortsBySuitAndMovesCardsBySlot) {
+  begin("hand_plain.json", true);
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand(false));
+  ASSERT_FALSE(app()->isGroupingEnabledOnTable());
+  const std::string bySuit = "1:-2 2:-2 3:-2 8:-2 14:-2 15:-2 16:-2 17:-2 21:-2 40:-2 41:-2 42:-2 30:-2";
+  auto codes = [&] {
+    std::string text;
+    for (int i = 0; i < table()->getRummyCardCount(); ++i) {
+      text += (i ? " " : "") + std::to_string(table()->getRummyCardAtIndex(i)->getCard().getbaseVal());
+    }
+    return text;
+  };
+  const std::string sortedCodes = "1 2 3 8 14 15 16 17 21 40 41 42 30";
+  ASSERT_TRUE(playUntil([&] { return codes() == sortedCodes; })) << hand() << " / " << bySuit;
+  for (int tag = kFirstHolderTag; tag <= kLastHolderTag; ++tag) {
+    engine::Node* strip = table()->getChildByTag(tag);
+    EXPECT_FALSE(strip && strip->isVisible()) << tag;
+  }
+  EXPECT_EQ(table()->getChildByTag(GamePlayLayer::kRearrangeButtonTag), nullptr);
+  ASSERT_TRUE(table()->getSortButton() && table()->getSortButton()->isVisible());
+  expectHandOnScreen();
+  screenshot("hand_plain_dealt");
+
+  // Not my turn: a tap selects nothing; the four of hearts dragged onto the ace of clubs takes its slot.
+  ASSERT_TRUE(tap(inHand(Card(2))));
+  playFor(0.3);
+  EXPECT_TRUE(table()->getSelectedCardIndex().empty());
+  ASSERT_NO_FATAL_FAILURE(dragTo(30, onCard(1)));
+  EXPECT_EQ(codes().rfind("30 ", 0), 0u) << codes();
+  expectHandOnScreen();
+  screenshot("hand_plain_dragged");
+
+  // The sort button puts the suits back in order.
+  ASSERT_TRUE(tap(table()->getSortButton()->getChildren().front()));
+  playFor(1.0);
+  EXPECT_EQ(codes(), sortedCodes);
+
+  // My turn: the deck card picked, a card tapped (raised, the one to throw) and dragged onto the face-up card.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:hand:myturn"));
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  ASSERT_TRUE(tablePlayed());
+  pickFromDeckByDragging();
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
+  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(34)) != nullptr; }));
+  ASSERT_TRUE(playUntil([&] { return !inHand(Card(34))->isMoving(); }));
+  playFor(1.0);
+  expectHandOnScreen();
+  ASSERT_TRUE(tap(inHand(Card(8))));
+  playFor(0.3);
+  ASSERT_EQ(table()->getSelectedCardIndex().size(), 1u);
+  EXPECT_GT(inHand(Card(8))->getPositionY(), inHand(Card(1))->getPositionY());
+  screenshot("hand_plain_picked_and_chosen");
+  engine::Node* faceUp = table()->getChildByTag(GamePlayLayer::kFaceupCardTag);
+  ASSERT_NE(faceUp, nullptr);
+  driver_.drag(onCard(8), centreOf(faceUp), 8);
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:cardthrow", &sent));
+  EXPECT_NE(sent.find(">8<"), std::string::npos) << sent;
+  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13 && !inHand(Card(8)); })) << hand();
+  playFor(1.0);
+  expectHandOnScreen();
+  screenshot("hand_plain_thrown");
+}
+
 }  // namespace
 }  // namespace rounds_e2e
