@@ -1780,6 +1780,22 @@ def placeholder(name):  # noqa: F811 - the split scorecard's strip first
     return _placeholder_before_split_strip(name)
 # ---- end of the pool split scorecard's name strip ----
 
+# ---- The hand's lit holders ----
+# While a card is carried over the hand, the holder of the group it would join
+# is drawn in the bright set: lighter than the plain strips of the same colour,
+# so that the player sees which group is lit.
+HAND_LIT_HOLDER_COLOURS = {
+    "TwentyOneEnhancements/green_grouping_new.png": (120, 220, 120, 255),
+    "TwentyOneEnhancements/blue_grouping_new.png": (96, 160, 240, 255),
+    "TwentyOneEnhancements/red_grouping_new.png": (240, 100, 100, 255),
+}
+_colour_before_lit_holders = colour_for
+
+
+def colour_for(name):  # noqa: F811 - the lit holders' colours first
+    return HAND_LIT_HOLDER_COLOURS.get(name) or _colour_before_lit_holders(name)
+# ---- end of the hand's lit holders ----
+
 
 if __name__ == "__main__":
     main()

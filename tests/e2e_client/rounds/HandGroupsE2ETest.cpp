@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Touch.h"
 
 namespace rounds_e2e {
 namespace {
@@ -83,6 +85,13 @@ TEST_F(HandGroupsE2ETest, TheGroupedHandFollowsEveryDragSelectionMoveAndSort) {
   EXPECT_EQ(words()[1], "2nd Life");
   expectHandOnScreen();
   screenshot("hand_grouped_dealt");
+  // The sort button (the sort after the deal splits the unmatched cards only when the rules script was
+  // ready by then): the lives first, then the unmatched cards one group per suit.
+  ASSERT_TRUE(table()->getSortButton() && table()->getSortButton()->isVisible());
+  ASSERT_TRUE(tap(table()->getSortButton()->getChildren().front()));
+  ASSERT_TRUE(playUntil([&] { return hand() == "1:0 2:0 3:0 14:1 15:1 16:1 17:1 40:2 41:2 42:2 8:3 21:4 30:5"; }))
+      << hand();
+  playFor(1.0);
 
   // Not my turn: the four dragged onto the face-up card is not thrown; it stays in my hand, in the
   // slot the hand opened for it on the way.
@@ -186,11 +195,38 @@ TEST_F(HandGroupsE2ETest, TheGroupedHandFollowsEveryDragSelectionMoveAndSort) {
   RummyGame* game = app()->getRummyGame();
   ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
   ASSERT_TRUE(tablePlayed());
-  pickFromDeckByDragging();
+  // The deck card carried over the eight of clubs: that group's holder is lit in the bright set, the
+  // others keep their plain pictures; let go there, the eight of hearts joins the eights.
+  engine::Node* deck = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (deck = table()->getChildByTag(GamePlayLayer::kTemporaryTag)) != nullptr; }));
+  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  const engine::Vec2 from = centreOf(deck);
+  const engine::Vec2 over = onCard(8);
+  engine::RefPtr<engine::Touch> finger(engine::Touch::create(0, from));
+  dispatcher->dispatchTouch(engine::EventTouch::EventCode::BEGAN, finger.get());
+  for (int step = 1; step <= 8; ++step) {
+    finger->moveTo(from + (over - from) * (static_cast<float>(step) / 8));
+    dispatcher->dispatchTouch(engine::EventTouch::EventCode::MOVED, finger.get());
+    driver_.tick(1.0 / 60);
+  }
   ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
+  finger->moveTo(over + engine::Vec2(1, 0));
+  dispatcher->dispatchTouch(engine::EventTouch::EventCode::MOVED, finger.get());
+  const int eightsKey = inHand(Card(8))->getHolderKey();
+  for (int index = 0; index < table()->getNumberOfGroups(); ++index) {
+    engine::Node* strip = holder(index);
+    ASSERT_NE(strip, nullptr) << index;
+    const bool lit = strip->getName().find("_new.png") != std::string::npos;
+    EXPECT_EQ(lit, index == eightsKey) << index << " " << strip->getName();
+  }
+  screenshot("hand_grouped_deck_card_over_a_group");
+  dispatcher->dispatchTouch(engine::EventTouch::EventCode::ENDED, finger.get());
   ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(34)) != nullptr; }));
   ASSERT_TRUE(playUntil([&] { return !inHand(Card(34))->isMoving(); }));
-  playFor(1.0);
+  playFor(0.3);
+  EXPECT_EQ(inHand(Card(34))->getHolderKey(), inHand(Card(8))->getHolderKey()) << hand();
+  screenshot("hand_grouped_picked_glow");
+  playFor(3.5);
   expectHandOnScreen();
   screenshot("hand_grouped_picked");
   faceUp = table()->getChildByTag(GamePlayLayer::kFaceupCardTag);

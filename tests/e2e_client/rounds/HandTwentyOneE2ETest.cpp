@@ -69,6 +69,16 @@ class HandTwentyOneE2ETest : public TableRoadsFixture {
     }
   }
   std::vector<std::string> words() const { return holderWords(kLastHolderTag); }
+  // My hand as the table model holds it, "code:group" in its order.
+  std::string modelHand() const {
+    const RummyPlayerWithCards* me = app()->getRummyGame() ? app()->getRummyGame()->myPlayer() : nullptr;
+    std::string text;
+    if (!me) return text;
+    for (const auto& card : me->gethandCards()) {
+      text += (text.empty() ? "" : " ") + std::to_string(card->getbaseVal()) + ":" + std::to_string(card->getGroupKey());
+    }
+    return text;
+  }
   // The shown holder with the zivezi information button, or null.
   engine::Node* ziveziHolder() const {
     for (int tag = kFirstHolderTag; tag <= kLastHolderTag; ++tag) {
@@ -133,8 +143,9 @@ TEST_F(HandTwentyOneE2ETest, TheTwoLaneHandGroupsSortsAndSurvivesTheTurnOfThePho
   std::string sent;
   ASSERT_TRUE(requestSeen("rummy:iq:cardsaftergrouping", &sent));
   EXPECT_EQ(occurrences(sent, "<card>"), 21) << sent;
-  playFor(0.5);
+  // The service's answer puts the arrangement into the table model, which a new showing of the table reads.
   const std::string sorted = hand();
+  ASSERT_TRUE(playUntil([&] { return modelHand() == sorted; })) << modelHand() << " / " << sorted;
 
   // The phone turned while a card is held over the hand: the table is shown again in the new shape,
   // the finger lifts afterwards, and the hand is whole, in its groups and at rest.
