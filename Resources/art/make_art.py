@@ -1797,5 +1797,27 @@ def colour_for(name):  # noqa: F811 - the lit holders' colours first
 # ---- end of the hand's lit holders ----
 
 
+# ---- The tap-to-play hint ----
+# The hint carries a picture of the card chosen to throw, hung from its top
+# centre: the words stand below the card, where the picture leaves them free.
+TAP_TO_PLAY = "tap_to_play.png"
+_size_before_tap_to_play = size_for
+_placeholder_before_tap_to_play = placeholder
+
+
+def size_for(name):  # noqa: F811 - the hint's size first
+    return (CARD_W * 2, CARD_H + 48) if name == TAP_TO_PLAY else _size_before_tap_to_play(name)
+
+
+def placeholder(name):  # noqa: F811 - the hint first
+    if name != TAP_TO_PLAY:
+        return _placeholder_before_tap_to_play(name)
+    w, h = size_for(name)
+    bg = colour_for(name)
+    p = plain(w, h, bg)
+    write_words(p, "TAP TO|PLAY", bg, (0, CARD_H, w, h - CARD_H))
+    return p
+# ---- end of the tap-to-play hint ----
+
 if __name__ == "__main__":
     main()
