@@ -20,6 +20,7 @@ namespace rounds_e2e {
 namespace {
 
 constexpr int kLastHolderTag = 3032;
+constexpr int kMoveLeftTag = 7;
 constexpr int kAddHereTag = 9;
 constexpr int kZiveziInfoTag = 51;
 
@@ -138,6 +139,29 @@ TEST_F(HandTwentyOneE2ETest, TheTwoLaneHandGroupsSortsAndSurvivesTheTurnOfThePho
   ASSERT_TRUE(playUntil([&] { return table()->areCardHoldersPlacedSuccessfully() && words().size() >= 8u; }));
   expectHandOnScreen();
   screenshot("hand21_twolane_sorted");
+  ASSERT_EQ(hand(), "14:0 15:0 16:0 27:1 28:1 29:1 40:2 41:2 42:2 7:3 8:3 9:3 20:4 21:4 22:4 1:5 2:5 3:5 33:6 33:6 46:7");
+
+  // The clubs' move-left arrow in the lower lane (which runs right to left; the fourth group breaks
+  // across the lanes, so the clubs' holder is the seventh): the clubs change places with the sevens
+  // on their left on the screen, that is with the next group of the hand.
+  engine::Node* clubs = table()->getChildByTag(kFirstHolderTag + 6);
+  ASSERT_NE(clubs, nullptr);
+  engine::Node* left = clubs->getChildByTag(kMoveLeftTag);
+  ASSERT_TRUE(left && left->isVisible()) << driver_.printTree(clubs);
+  const float clubsX = centreOf(inHand(Card(1))).x;
+  ASSERT_TRUE(tap(left));
+  playFor(1.5);
+  EXPECT_EQ(hand(), "14:0 15:0 16:0 27:1 28:1 29:1 40:2 41:2 42:2 7:3 8:3 9:3 20:4 21:4 22:4 33:5 33:5 1:6 2:6 3:6 46:7");
+  EXPECT_LT(centreOf(inHand(Card(1))).x, clubsX) << "the clubs moved to the left on the screen";
+  expectHandOnScreen();
+  // The sevens' number stays readable beside their information button.
+  ASSERT_NE(ziveziHolder(), nullptr);
+  engine::Node* number = ziveziHolder()->getChildByTag(5);
+  engine::Node* info = ziveziHolder()->getChildByTag(kZiveziInfoTag);
+  ASSERT_TRUE(number && info);
+  EXPECT_FALSE(number->getBoundingBox().intersectsRect(info->getBoundingBox()))
+      << "the information button covers the group's number";
+  screenshot("hand21_twolane_group_moved");
   // The arrangement reaches the server when the countdown after the last change runs out.
   playFor(6.0);
   std::string sent;
