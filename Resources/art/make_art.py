@@ -1815,7 +1815,7 @@ def placeholder(name):  # noqa: F811 - the hint first
     w, h = size_for(name)
     bg = colour_for(name)
     p = plain(w, h, bg)
-    write_words(p, "TAP TO|PLAY", bg, (0, CARD_H, w, h - CARD_H))
+    write_words(p, "TAP HERE|TO PLAY", bg, (0, CARD_H, w, h - CARD_H))
     return p
 # ---- end of the tap-to-play hint ----
 
