@@ -9,7 +9,9 @@
 
 #include "TableRoadsFixture.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -296,6 +298,15 @@ TEST_F(HandGroupsE2ETest, TheHandWithoutGroupingSortsBySuitAndMovesCardsBySlot) 
   playFor(0.3);
   ASSERT_EQ(table()->getSelectedCardIndex().size(), 1u);
   EXPECT_GT(inHand(Card(8))->getPositionY(), inHand(Card(1))->getPositionY());
+  // The tap-to-play hint with the chosen card's picture comes once the table's animations are over
+  // (by the clock of the wall); each tap on the chosen card asks for it again.
+  ASSERT_TRUE(playUntil([&] {
+    if (table()->getChildByTag(GamePlayLayer::kTapToPlayTag)) return true;
+    tap(inHand(Card(8)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return false;
+  }));
+  ASSERT_EQ(table()->getSelectedCardIndex().size(), 1u);
   screenshot("hand_plain_picked_and_chosen");
   engine::Node* faceUp = table()->getChildByTag(GamePlayLayer::kFaceupCardTag);
   ASSERT_NE(faceUp, nullptr);
