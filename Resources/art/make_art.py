@@ -1780,6 +1780,44 @@ def placeholder(name):  # noqa: F811 - the split scorecard's strip first
     return _placeholder_before_split_strip(name)
 # ---- end of the pool split scorecard's name strip ----
 
+# ---- The hand's lit holders ----
+# While a card is carried over the hand, the holder of the group it would join
+# is drawn in the bright set: lighter than the plain strips of the same colour,
+# so that the player sees which group is lit.
+HAND_LIT_HOLDER_COLOURS = {
+    "TwentyOneEnhancements/green_grouping_new.png": (120, 220, 120, 255),
+    "TwentyOneEnhancements/blue_grouping_new.png": (96, 160, 240, 255),
+    "TwentyOneEnhancements/red_grouping_new.png": (240, 100, 100, 255),
+}
+_colour_before_lit_holders = colour_for
+
+
+def colour_for(name):  # noqa: F811 - the lit holders' colours first
+    return HAND_LIT_HOLDER_COLOURS.get(name) or _colour_before_lit_holders(name)
+# ---- end of the hand's lit holders ----
+
+
+# ---- The tap-to-play hint ----
+# The hint carries a picture of the card chosen to throw, hung from its top
+# centre: the words stand below the card, where the picture leaves them free.
+TAP_TO_PLAY = "tap_to_play.png"
+_size_before_tap_to_play = size_for
+_placeholder_before_tap_to_play = placeholder
+
+
+def size_for(name):  # noqa: F811 - the hint's size first
+    return (CARD_W * 2, CARD_H + 48) if name == TAP_TO_PLAY else _size_before_tap_to_play(name)
+
+
+def placeholder(name):  # noqa: F811 - the hint first
+    if name != TAP_TO_PLAY:
+        return _placeholder_before_tap_to_play(name)
+    w, h = size_for(name)
+    bg = colour_for(name)
+    p = plain(w, h, bg)
+    write_words(p, "TAP HERE|TO PLAY", bg, (0, CARD_H, w, h - CARD_H))
+    return p
+# ---- end of the tap-to-play hint ----
 
 if __name__ == "__main__":
     main()

@@ -11,6 +11,7 @@
 #include "Classes/ui/table/HandLayoutRules.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "engine/core/Director.h"
+#include "engine/gfx/SpriteFrameCache.h"
 
 namespace {
 
@@ -30,8 +31,22 @@ bool GamePlayLayer::handGroupingOn() const { return app() && app()->isGroupingEn
 
 bool GamePlayLayer::handTwoLane() const { return controller && controller->isItMultiLineCardsRummy(); }
 
+// The strip the hand lies on: the layer's width when none was given, narrowed
+// so that the last card of the widest row still lies inside the screen. The
+// widest row is a full hand with one card more (a picked card, or a gap kept
+// for a carried card): 14 slots on a 13-card table, 22 in one line on a
+// 21-card table, 12 in the lower lane of the two-lane layout.
 float GamePlayLayer::handAreaWidth() const {
-  return handAreaSize.width > 0 ? handAreaSize.width : getContentSize().width;
+  if (handAreaSize.width > 0) return handAreaSize.width;
+  const float width = getContentSize().width;
+  engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("Club_1.png");
+  if (!frame) return width;
+  const int cards = getNumberOfCardsByGameMode();
+  const int slots = handTwoLane() ? cards / 2 + 2 : cards + 1;
+  const float margin = handTwoLane() ? handLaneMargin() : 2.0f;
+  const float fitting = (width - margin - frame->getOriginalSize().width) * static_cast<float>(slots) /
+                        static_cast<float>(slots - 1);
+  return fitting > 0 ? std::min(width, fitting) : width;
 }
 
 int GamePlayLayer::getNumberOfCardsByGameMode() const {
@@ -176,7 +191,13 @@ void GamePlayLayer::regroupMovedCard(RummyCard* moved, int from, int to, int key
   const int oldKey = moved->getHolderKey();
   const float x = moved->getPositionX();
   int key = -1;
-  if (!handTwoLane()) {
+  const float height = std::trunc(moved->getContentSize().height * moved->getScaleY());
+  if (!handTwoLane() && moved->getPositionY() > height) {
+    // Let go above the hand: the card lands in the slot the hand opened for
+    // it and joins the group of the card that stood there, wherever along
+    // the table the finger was.
+    key = keyAtTarget;
+  } else if (!handTwoLane()) {
     for (const auto& entry : holderPositions) {
       if (entry.second.x <= x && x < entry.second.y) {
         key = entry.first;
@@ -185,7 +206,6 @@ void GamePlayLayer::regroupMovedCard(RummyCard* moved, int from, int to, int key
     }
   } else {
     key = keyAtTarget;
-    const float height = std::trunc(moved->getContentSize().height * moved->getScaleY());
     const float y = moved->getPositionY();
     const bool lower = y <= height;
     const bool upper = y > height && y < height + table_hand::kUpperLaneY;

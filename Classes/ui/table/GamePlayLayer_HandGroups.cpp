@@ -26,6 +26,7 @@ constexpr int kTypeLabelTag = 5;
 constexpr int kAddHereTag = 9;
 constexpr int kMoveLeftTag = 7;
 constexpr int kMoveRightTag = 8;
+constexpr int kZiveziInfoTag = 51;
 constexpr int kScriptRetryAction = 1100;
 
 RummyApplication* app() { return RummyApplication::getDelegate(); }
@@ -156,6 +157,9 @@ void GamePlayLayer::showRearrangeButton() {
     }
     if (split && index == broken + 1) continue;  // the broken group's lower part
     if (engine::Node* add = holder->getChildByTag(kAddHereTag)) add->setVisible(true);
+    // The zivezi information button sits where "Add Here" shows; it waits
+    // until the selection is over.
+    if (engine::Node* info = holder->getChildByTag(kZiveziInfoTag)) info->setVisible(false);
     if (!handTwoLane()) {
       if (engine::Node* label = holder->getChildByTag(kTypeLabelTag)) label->setVisible(false);
     }
@@ -172,6 +176,7 @@ void GamePlayLayer::hideRearrangeButton() {
     engine::Node* holder = getChildByTag(tag);
     if (!holder) continue;
     if (engine::Node* add = holder->getChildByTag(kAddHereTag)) add->setVisible(false);
+    if (engine::Node* info = holder->getChildByTag(kZiveziInfoTag)) info->setVisible(true);
     if (engine::Node* label = holder->getChildByTag(kTypeLabelTag)) label->setVisible(true);
   }
   if (engine::Node* sort = getChildByTag(kSortButtonTag)) sort->setVisible(!handCardSprites.empty());

@@ -255,7 +255,12 @@ void GamePlayLayer::drawTwentyOneHolder(int index, const TwentyOneHolder& plan, 
       infoButton = button;
     }
   }
-  if (info && infoButton) infoButton->setPosition(label->getPositionX() + label->getContentSize().width * 0.5f, labelY);
+  // Beside the number, clear of it: the button's middle half its own width past the number's end.
+  if (info && infoButton) {
+    infoButton->setPosition(label->getPositionX() + label->getContentSize().width * 0.5f +
+                                infoButton->getBoundingBox().size.width * 0.5f + 2.0f,
+                            labelY);
+  }
   if (moves.first) moves.first->setVisible(plan.left);
   if (moves.second) moves.second->setVisible(plan.right);
   strip->setVisible(plan.cards != 0);
