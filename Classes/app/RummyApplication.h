@@ -1021,6 +1021,9 @@ class RummyApplication : private engine::Application,
   // after the last change.
   virtual void startSendCardsGroupingTimer();
   virtual void updateCardGroupingTimer(float elapsed);
+  // A countdown still running ends now: the groups go to the table model and
+  // to the server (before the table is shown again in a new shape).
+  void sendPendingGrouping();
   // Glow countdowns the table screen reads (10, 10 and 3 seconds); a running one is not restarted.
   virtual void startHandsValueCardBaseGlowTimer();
   virtual void startTableValueCardBaseGlowTimer();

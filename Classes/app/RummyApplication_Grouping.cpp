@@ -121,10 +121,21 @@ void RummyApplication::updateCardGroupingTimer(float) {
   m_rummyGame->setGroupingCardCounter(counter - 1);
   if (counter > 1) return;
   scheduler()->unschedule(table_area::kGroupingTimerKey, this);
-  sendGroupedCards();
+  // Through the table model's queue, so that it waits for a request still in flight.
+  m_rummyGame->sendGroupedCards();
 }
 
 void RummyApplication::stopSendCardsGroupingTimer() { scheduler()->unschedule(table_area::kGroupingTimerKey, this); }
+
+void RummyApplication::sendPendingGrouping() {
+  if (!m_rummyGame || !isGroupingEnabledOnTable()) return;
+  if (!scheduler()->isScheduled(table_area::kGroupingTimerKey, this)) return;
+  stopSendCardsGroupingTimer();
+  // The model holds the arrangement at once: a table shown again before the
+  // server answers is drawn from it.
+  updateGroupingCardsStructInGame();
+  m_rummyGame->sendGroupedCards();
+}
 
 // ---- Glow countdowns ----
 

@@ -114,7 +114,10 @@ void RummyApplication::applicationScreenSizeChanged(int width, int height) {
   } else if (kind == appcore::SceneLayerKind::kLogin) {
     if (!m_isLoginInProgress) syncLoginScene();
   } else if (tableShowing && !isTutorialTable()) {
-    // The offline tutorial table has no server to re-synchronise from.
+    // The offline tutorial table has no server to re-synchronise from. An
+    // arrangement still counting down would go with the layout replaced: it
+    // is sent now.
+    sendPendingGrouping();
     m_screenSizeChanged = true;
     syncRummyTable("");
   }

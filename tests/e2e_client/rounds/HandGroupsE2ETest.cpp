@@ -4,7 +4,8 @@
 // group, onto another group and above the hand, cards selected and made into
 // a new group or added to a group with its add-here button, a group moved by
 // its arrows, the sort button's grouped sort, a throw refused before my turn
-// and a throw on my turn. The same table with grouping off (hand_plain.json):
+// and a throw on my turn; the phone turned while the countdown to sending the
+// groups runs. The same table with grouping off (hand_plain.json):
 // no holders, the suit sort, a card dragged to another slot.
 
 #include "TableRoadsFixture.h"
@@ -242,6 +243,40 @@ TEST_F(HandGroupsE2ETest, TheGroupedHandFollowsEveryDragSelectionMoveAndSort) {
   playFor(1.0);
   expectHandOnScreen();
   screenshot("hand_grouped_thrown");
+}
+
+// The phone turned right after a change, while the countdown to sending the groups still runs: the
+// table shown again in the new shape keeps the change, and the server has it.
+TEST_F(HandGroupsE2ETest, TheGroupsChangedJustBeforeThePhoneTurnsAreKeptAndSent) {
+  begin("hand_grouped.json", true);
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand(true));
+  ASSERT_TRUE(playUntil([&] { return seatPoints() == "20" && words().size() >= 5u; })) << seatPoints();
+  // The groups of the sort after the deal reach the server first, and its answer the table model.
+  const std::string ns = "rummy:iq:cardsaftergrouping";
+  ASSERT_TRUE(playUntil([&] { return e2e_client::serviceRequestCount(env().service_log, ns) == 1; }));
+  playFor(1.0);
+  ASSERT_NO_FATAL_FAILURE(dragTo(8, onCard(30)));
+  const std::string changed = hand();
+  ASSERT_EQ(inHand(Card(8))->getHolderKey(), inHand(Card(30))->getHolderKey()) << changed;
+  EXPECT_EQ(e2e_client::serviceRequestCount(env().service_log, ns), 1u) << "sent before its countdown ran out";
+
+  const engine::Size landscape = engine::Director::getInstance()->getFrameSize();
+  auto turnTo = [&](float width, float height) {
+    GamePlayLayer* before = table();
+    app()->applicationScreenSizeChanged(static_cast<int>(width), static_cast<int>(height));
+    ASSERT_TRUE(playUntil([&] {
+      return table() && table() != before && table()->getRummyCardCount() == 13 &&
+             table()->areCardHoldersPlacedSuccessfully();
+    }));
+    playFor(1.5);
+  };
+  ASSERT_NO_FATAL_FAILURE(turnTo(landscape.height, landscape.width));
+  EXPECT_EQ(hand(), changed);
+  EXPECT_TRUE(playUntil([&] { return e2e_client::serviceRequestCount(env().service_log, ns) == 2; }));
+  screenshot("hand_grouped_turned_during_countdown");
+  ASSERT_NO_FATAL_FAILURE(turnTo(landscape.width, landscape.height));
+  EXPECT_EQ(hand(), changed);
+  EXPECT_EQ(e2e_client::serviceRequestCount(env().service_log, ns), 2u);
 }
 
 // Grouping off: no holders and no points, the suit sort after the deal and on the sort button, a card
