@@ -1,0 +1,663 @@
+// The settings roads of the launched app, through its screens on the test
+// driver's clock: the app launched as on a phone with a stored login (its
+// deployment's settings point at a Prosody set-up of tools/peers playing
+// settingsroads.json), and from the lobby the player's steps: the side menu
+// opened by the lobby's menu button and closed by its close button, the back
+// key and a tap beside it; each of its drawer sections with its rows, closed
+// by the drawer's back button and the back key; the sound options, the
+// activity notices and card grouping switched, then the app ended and
+// launched again over the same stored files, the switches drawn as they were
+// left and the button sound silent; the logout question; and at a 13-card
+// table the table's settings panel: card grouping, all sound off, a tap
+// beside the panel and its close picture. Each road is a row of steps; rows
+// share the steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClientScreens.h"
+#include "LaunchedAppFixture.h"
+#include "ServiceRequests.h"
+#include "WebServerEnvironment.h"
+#include "Classes/app/GameSoundManager.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/ui/Screens.h"
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/TableSelectionLayer.h"
+#include "Classes/ui/login/LoginController.h"
+#include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/settings/CommonSettingLayer.h"
+#include "Classes/ui/settings/SettingLayer.h"
+#include "Classes/ui/settings/SoundOptionLayer.h"
+#include "Classes/ui/settings/TableSettingLayer.h"
+#include "Classes/ui/table/GamePlayLayer.h"
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "engine/gfx/Label.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/MenuItemToggle.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/extension/TableView.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+
+namespace {
+
+constexpr char kUser[] = "player";
+constexpr char kToken[] = "vtok-session";
+constexpr char kArea[] = "settingsroads";
+constexpr char kButtonSound[] = "Sounds/rummymenu.mp3";
+constexpr int kPopupTag = 3211;
+
+// The sound options' rows: tag and stored key.
+struct SoundRow {
+  int tag;
+  const char* key;
+};
+constexpr SoundRow kDisableAll{10104, "game_sound"};
+constexpr SoundRow kOtherSounds[] = {
+    {10106, "game_effects_sound"},
+    {10107, "player_turn_notification_sound"},
+    {10108, "time_over_notification_sound"},
+    {10109, "player_turn_notification_vibrate"},
+};
+
+e2e_client::WebServerEnvironment* g_environment = nullptr;
+
+enum class Step {
+  kLobby,              // the stored login opens the lobby with its configuration
+  kOpenMenu,           // the menu button: the side menu, its rows and foot line; the button sound as switched
+  kHeaderTap,          // a tap on the menu's header away from its close button keeps it
+  kCloseByButton,      // the menu's close button
+  kCloseByBack,        // the back key closes the menu and goes no further
+  kCloseByTapBeside,   // a tap on the dimmed lobby left of the panel
+  kUserManual,         // the USER MANUAL row: the drawer on its section
+  kSettings,           // the SETTINGS row
+  kAbout,              // the ABOUT row
+  kDrawerBackButton,   // the drawer's back button: the side menu stays
+  kDrawerBackKey,      // the back key on the drawer: the side menu stays
+  kSoundsOff,          // the sound options: effects off, then all off, closed by a tap beside its panel
+  kActivityOff,        // the activity notices switched off
+  kGroupingSwitched,        // the drawer's card grouping (off away from a table) switched: the server is told
+  kRelaunch,           // the app ends and is launched again over the same stored files
+  kSwitchesAsLeft,     // the settings drawer and its sound options show the switches as they were left
+  kLogoutCancel,       // LOGOUT, the question, Cancel: still logged in, the menu open
+  kLogoutConfirm,      // LOGOUT, the question, Confirm: the login screen
+  kJoinTable,          // the play-now button, the first stake, Confirm: the deal
+  kTableSettings,      // the table's settings button: the panel slides in with its rows
+  kTableGroupingOff,   // the panel's card grouping switched off: the server is told, the table shown again
+  kTableAllSoundOff,   // the panel's "Disable All": the box shrinks to its one row
+  kTableTapBeside,     // a tap left of the open panel closes it and reaches nothing under it
+  kTableCloseButton,   // the panel's close picture
+};
+
+struct Road {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+const Road kRoads[] = {
+    {"menu_closes",
+     {Step::kLobby, Step::kOpenMenu, Step::kHeaderTap, Step::kCloseByButton, Step::kOpenMenu, Step::kCloseByBack,
+      Step::kOpenMenu, Step::kCloseByTapBeside}},
+    {"drawer_sections",
+     {Step::kLobby, Step::kOpenMenu, Step::kUserManual, Step::kDrawerBackButton, Step::kSettings,
+      Step::kDrawerBackKey, Step::kAbout, Step::kDrawerBackKey, Step::kCloseByBack}},
+    {"switches_across_a_relaunch",
+     {Step::kLobby, Step::kOpenMenu, Step::kSettings, Step::kSoundsOff, Step::kActivityOff, Step::kGroupingSwitched,
+      Step::kDrawerBackKey, Step::kCloseByBack, Step::kRelaunch, Step::kOpenMenu, Step::kSettings,
+      Step::kSwitchesAsLeft, Step::kDrawerBackKey, Step::kCloseByBack}},
+    {"logout", {Step::kLobby, Step::kOpenMenu, Step::kLogoutCancel, Step::kLogoutConfirm}},
+    {"table_settings",
+     {Step::kLobby, Step::kJoinTable, Step::kTableSettings, Step::kTableGroupingOff, Step::kTableSettings,
+      Step::kTableAllSoundOff,
+      Step::kTableTapBeside, Step::kTableSettings, Step::kTableCloseButton, Step::kRelaunch, Step::kOpenMenu,
+      Step::kSettings, Step::kSwitchesAsLeft}},
+};
+
+class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(g_environment, nullptr);
+    ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
+    if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
+    launchReady(g_environment->server.env(), *g_environment->web, std::string("settings-device-") + GetParam().name);
+    storeLogin(kUser, kToken);
+    engine::UserDefault* plain = engine::UserDefault::getInstance();
+    plain->setBoolForKey("HasSeenTutorial", true);
+    plain->setStringForKey("userOrientation", "landscape");
+    plain->flush();
+  }
+
+  std::string shot(int index, const std::string& what) const {
+    return std::string(GetParam().name) + "_" + std::to_string(index) + "_" + what;
+  }
+  CJabber* jabber() const {
+    CMainApp* session = app_->getSession();
+    return session ? session->GetJabber() : nullptr;
+  }
+  MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }
+  bool inLobby() const {
+    return jabber() && jabber()->IsLoggedIn() && lobby() != nullptr && app_->getGameStuff() != nullptr;
+  }
+  GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
+  SettingLayer* sideMenu() const { return dynamic_cast<SettingLayer*>(tagged(scene(), SettingLayer::kTag)); }
+  CommonSettingLayer* drawer() const {
+    SettingLayer* menu = sideMenu();
+    return menu ? dynamic_cast<CommonSettingLayer*>(menu->getChildByTag(SettingLayer::kDrawerTag)) : nullptr;
+  }
+  SoundOptionLayer* soundOptions() const { return e2e_client::findFirst<SoundOptionLayer>(scene()); }
+  TableSettingLayer* tablePanel() const {
+    return table() ? dynamic_cast<TableSettingLayer*>(table()->getChildByTag(TableSettingLayer::kTag)) : nullptr;
+  }
+  engine::Label* labelSaying(const std::string& text, engine::Node* root) const {
+    return dynamic_cast<engine::Label*>(e2e_client::findNode(root, [&](engine::Node* node) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      return label && label->getString() == text && label->isVisible();
+    }));
+  }
+  static bool stored(const char* key) { return engine::UserDefault::getInstance()->getBoolForKey(key, false); }
+  std::size_t requests(const std::string& ns) const {
+    return e2e_client::serviceRequestCount(env().service_log, ns);
+  }
+  static std::size_t buttonSounds() {
+    std::size_t count = 0;
+    for (const auto& call : engine::SimpleAudioEngine::getInstance()->callsForTesting()) {
+      if (call.op == "playEffect" && call.file == kButtonSound) ++count;
+    }
+    return count;
+  }
+  static std::string picture(engine::Node* node) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite || !sprite->getTexture()) return "";
+    const std::string path = sprite->getTexture()->getPath();
+    return path.substr(path.find_last_of('/') + 1);
+  }
+  int layerState() const { return static_cast<int>(app_->getLayerState()); }
+
+  // Launched; true once the lobby shows with its configuration.
+  bool launchToLobby() {
+    if (!static_cast<engine::Application*>(engine::Application::getInstance())->start()) return false;
+    driver_->tick();
+    return play([&] { return inLobby() && lobby()->getChildByTag(MainScene::kMenuButtonTag) != nullptr; }, 40);
+  }
+
+  // The phone ends the app, as when the player swipes it away: the process
+  // goes with its session and whatever it kept in memory, nothing logged out;
+  // then the app is launched again, reading its stores from their files.
+  void relaunch() {
+    app_->setRummyGame(nullptr);
+    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
+    LoginController::deleteLoginControllerInstance();
+    Screens::uninstall(app_.get());
+    app_.reset();
+    GameSoundManager::resetForTesting();
+    engine::SimpleAudioEngine::getInstance()->clearCallsForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    app_ = std::make_unique<RummyApplication>();
+    Screens::install(app_.get());
+  }
+
+  // Taps the list row with that text, first dragging the list when the row
+  // lies low on the screen (where the drawer's banner strip is) or below it.
+  void tapRow(engine::extension::TableView* list, const std::vector<std::string>& rows, const std::string& text,
+              int backgroundTag) {
+    int index = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i] == text) index = static_cast<int>(i);
+    }
+    ASSERT_GE(index, 0) << "no row " << text;
+    auto rowBackground = [&]() -> engine::Node* {
+      engine::extension::TableViewCell* cell = list->cellAtIndex(index);
+      return cell ? cell->getChildByTag(backgroundTag) : nullptr;
+    };
+    const engine::Vec2 listAt = list->convertToWorldSpace(engine::Vec2::ZERO);
+    const float x = listAt.x + list->getViewSize().width / 2;
+    for (int drag = 0; drag < 4 && (!rowBackground() || rowBackground()->convertToWorldSpace(engine::Vec2::ZERO).y <
+                                                              listAt.y + 20);
+         ++drag) {
+      driver_->drag(engine::Vec2(x, listAt.y + 40), engine::Vec2(x, listAt.y + 240), 10);
+      e2e_client::playFor(*driver_, 1.5);
+    }
+    engine::Node* background = rowBackground();
+    ASSERT_NE(background, nullptr) << text;
+    driver_->tap(background->convertToWorldSpace(engine::Vec2(background->getContentSize().width / 3, 20)));
+  }
+  // The toggle picture of a drawer row, "" when it has none.
+  std::string drawerSwitch(const std::string& text) const {
+    CommonSettingLayer* shown = drawer();
+    if (!shown) return "";
+    for (std::size_t i = 0; i < shown->rows().size(); ++i) {
+      if (shown->rows()[i] != text) continue;
+      engine::extension::TableViewCell* cell = shown->table()->cellAtIndex(static_cast<int>(i));
+      engine::Node* background = cell ? cell->getChildByTag(CommonSettingLayer::kRowBackgroundTag) : nullptr;
+      return background ? picture(background->getChildByTag(CommonSettingLayer::kToggleTag)) : "";
+    }
+    return "";
+  }
+  void openSoundOptions() {
+    ASSERT_NE(drawer(), nullptr);
+    tapRow(drawer()->table(), drawer()->rows(), "Sound Options", CommonSettingLayer::kRowBackgroundTag);
+    ASSERT_TRUE(play([&] { return soundOptions() != nullptr; })) << driver_->printTree(drawer());
+    e2e_client::playFor(*driver_, 0.3);
+  }
+  // A sound row is shown (its own flag and its parents').
+  bool soundRowShown(int tag) const {
+    SoundOptionLayer* popup = soundOptions();
+    engine::MenuItemToggle* toggle = popup ? popup->toggle(tag) : nullptr;
+    for (engine::Node* node = toggle; node && node != popup; node = node->getParent()) {
+      if (!node->isVisible()) return false;
+    }
+    return toggle != nullptr;
+  }
+  // The drawer opened on a section from the side menu's row.
+  void openSection(const std::string& row, const std::string& title, const std::vector<std::string>& expected,
+                   const std::string& name) {
+    ASSERT_NE(sideMenu(), nullptr);
+    tapRow(sideMenu()->table(), sideMenu()->rows(), row, SettingLayer::kRowBackgroundTag);
+    ASSERT_TRUE(play([&] { return drawer() != nullptr; })) << driver_->printTree(sideMenu());
+    e2e_client::playFor(*driver_, 0.6);
+    e2e_client::screenshot(kArea, name);
+    EXPECT_EQ(drawer()->rows(), expected);
+    EXPECT_NE(labelSaying(title, drawer()->getChildByTag(CommonSettingLayer::kBackgroundTag)), nullptr)
+        << "no title " << title;
+    // The drawer lies over the whole screen.
+    const engine::Vec2 at = drawer()->getChildByTag(CommonSettingLayer::kBackgroundTag)->convertToWorldSpace(
+        engine::Vec2::ZERO);
+    EXPECT_NEAR(at.x, 0, 1);
+    EXPECT_TRUE(stored(CommonSettingLayer::kOpenKey));
+    EXPECT_EQ(layerState(), row == "USER MANUAL" ? 7 : row == "SETTINGS" ? 8 : 9);
+  }
+  void expectMenuGone(const std::string& name) {
+    ASSERT_TRUE(play([&] { return sideMenu() == nullptr; })) << driver_->printTree(scene());
+    e2e_client::playFor(*driver_, 0.2);
+    e2e_client::screenshot(kArea, name);
+    EXPECT_FALSE(stored(SettingLayer::kOpenKey));
+    EXPECT_EQ(layerState(), 0);
+    EXPECT_NE(lobby(), nullptr);
+    EXPECT_EQ(tagged(scene(), kPopupTag), nullptr) << "the back key went on to the lobby";
+  }
+  void expectDrawerGone(const std::string& name) {
+    ASSERT_TRUE(play([&] { return drawer() == nullptr; })) << driver_->printTree(scene());
+    e2e_client::playFor(*driver_, 0.2);
+    e2e_client::screenshot(kArea, name);
+    EXPECT_NE(sideMenu(), nullptr) << "the drawer's back closed the side menu too";
+    EXPECT_FALSE(stored(CommonSettingLayer::kOpenKey));
+    EXPECT_EQ(layerState(), 6);
+  }
+  engine::Node* tableRowBackground(const std::string& text) const {
+    TableSettingLayer* panel = tablePanel();
+    if (!panel) return nullptr;
+    for (std::size_t i = 0; i < panel->rows().size(); ++i) {
+      if (panel->rows()[i] != text) continue;
+      engine::extension::TableViewCell* cell = panel->table()->cellAtIndex(static_cast<int>(i));
+      return cell ? cell->getChildByTag(TableSettingLayer::kBackgroundTag) : nullptr;
+    }
+    return nullptr;
+  }
+  bool tablePanelOpen() const {
+    TableSettingLayer* panel = tablePanel();
+    if (!panel || !panel->getTableSettingOpenStatus() || panel->getNumberOfRunningActions() > 0) return false;
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    return std::abs(panel->convertToWorldSpace(engine::Vec2::ZERO).x - 0.62f * width) < 1;
+  }
+  bool tablePanelShut() const {
+    TableSettingLayer* panel = tablePanel();
+    if (!panel) return true;
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    return !panel->getTableSettingOpenStatus() && panel->getNumberOfRunningActions() == 0 &&
+           panel->convertToWorldSpace(engine::Vec2::ZERO).x >= width - 1;
+  }
+
+  void run(int index, Step step);
+
+  // The switches as the player left them.
+  bool effectsOn_ = true;
+  bool allSoundOff_ = false;
+  bool activityOn_ = true;
+};
+
+void SettingsRoadsE2ETest::run(int index, Step step) {
+  switch (step) {
+    case Step::kLobby: {
+      ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "lobby"));
+      return;
+    }
+    case Step::kOpenMenu: {
+      ASSERT_NE(lobby(), nullptr);
+      const std::size_t before = buttonSounds();
+      ASSERT_TRUE(driver_->tap(lobby()->getChildByTag(MainScene::kMenuButtonTag)));
+      ASSERT_TRUE(play([&] { return sideMenu() != nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.6);
+      e2e_client::screenshot(kArea, shot(index, "side_menu"));
+      EXPECT_EQ(buttonSounds() - before, effectsOn_ && !allSoundOff_ ? 1u : 0u) << "the button sound";
+      EXPECT_TRUE(stored(SettingLayer::kOpenKey));
+      EXPECT_EQ(layerState(), 6);
+      EXPECT_EQ(sideMenu()->rows(),
+                (std::vector<std::string>{"USER MANUAL", "SETTINGS", "ABOUT", "JOIN TELEGRAM", "LOGOUT"}));
+      // The panel stands flush with the screen's right edge.
+      const float width = engine::Director::getInstance()->getVisibleSize().width;
+      engine::Node* panel = sideMenu()->panel();
+      ASSERT_NE(panel, nullptr);
+      EXPECT_NEAR(panel->convertToWorldSpace(engine::Vec2::ZERO).x + panel->getContentSize().width, width, 1);
+      // The foot line: the player's id and the version's first four characters.
+      const std::string id = std::string(kUser) + "@" + env().host;
+      auto* foot = dynamic_cast<engine::Label*>(e2e_client::findNode(panel, [](engine::Node* node) {
+        auto* label = dynamic_cast<engine::Label*>(node);
+        return label && label->getString().rfind("User ID:", 0) == 0;
+      }));
+      ASSERT_NE(foot, nullptr) << driver_->printTree(panel);
+      const std::string text = foot->getString();
+      EXPECT_EQ(text.substr(0, text.find('\n')), "User ID:" + id);
+      const std::string version = text.substr(text.find("\nApp Version: ") + 14);
+      EXPECT_FALSE(version.empty());
+      EXPECT_LE(version.size(), 4u) << version;
+      return;
+    }
+    case Step::kHeaderTap: {
+      engine::Node* header = sideMenu()->panel()->getChildByTag(SettingLayer::kHeaderTag);
+      ASSERT_NE(header, nullptr);
+      driver_->tap(header->convertToWorldSpace(engine::Vec2(20, header->getContentSize().height / 2)));
+      e2e_client::playFor(*driver_, 0.6);
+      EXPECT_NE(sideMenu(), nullptr) << "a tap on the header closed the menu";
+      EXPECT_TRUE(stored(SettingLayer::kOpenKey));
+      return;
+    }
+    case Step::kCloseByButton: {
+      engine::Node* header = sideMenu()->panel()->getChildByTag(SettingLayer::kHeaderTag);
+      engine::Node* close = header ? header->getChildByTag(SettingLayer::kCloseTag) : nullptr;
+      ASSERT_TRUE(close && !close->getChildren().empty()) << driver_->printTree(sideMenu());
+      ASSERT_TRUE(driver_->tap(close->getChildren().front()));
+      expectMenuGone(shot(index, "closed_by_button"));
+      return;
+    }
+    case Step::kCloseByBack: {
+      ASSERT_NE(sideMenu(), nullptr);
+      driver_->pressBack();
+      expectMenuGone(shot(index, "closed_by_back_key"));
+      return;
+    }
+    case Step::kCloseByTapBeside: {
+      ASSERT_NE(sideMenu(), nullptr);
+      driver_->tap(engine::Vec2(100, 300));
+      expectMenuGone(shot(index, "closed_by_tap_beside"));
+      return;
+    }
+    case Step::kUserManual:
+      openSection("USER MANUAL", "User Manual",
+                  {"Quandrelo Rules", "Learn Rummy", "Quandrelo FAQ", "Safe & Secure Platform",
+                   "How do we protect the game?", "How do we shuffle the deck?"},
+                  shot(index, "user_manual"));
+      return;
+    case Step::kSettings:
+      openSection("SETTINGS", "Settings", {"Game Options", "Card Grouping", "Sound Options", "Activity Notification Messages"},
+                  shot(index, "settings"));
+      return;
+    case Step::kAbout: {
+      std::vector<std::string> rows{"Game Update", "Help & Support", "Privacy & Legal"};
+      if (app_->isgooglePlayStoreBuild()) rows.push_back("Responsible Gaming");
+      openSection("ABOUT", "About", rows, shot(index, "about"));
+      return;
+    }
+    case Step::kDrawerBackButton: {
+      ASSERT_NE(drawer(), nullptr);
+      engine::Node* header = drawer()->getChildByTag(CommonSettingLayer::kBackgroundTag)->getChildByTag(
+          CommonSettingLayer::kHeaderTag);
+      ASSERT_NE(header, nullptr);
+      engine::Node* back = e2e_client::findFirst<engine::ui::Button>(header);
+      ASSERT_NE(back, nullptr) << driver_->printTree(header);
+      ASSERT_TRUE(driver_->tap(back));
+      expectDrawerGone(shot(index, "drawer_back_button"));
+      return;
+    }
+    case Step::kDrawerBackKey: {
+      ASSERT_NE(drawer(), nullptr);
+      driver_->pressBack();
+      expectDrawerGone(shot(index, "drawer_back_key"));
+      return;
+    }
+    case Step::kSoundsOff: {
+      ASSERT_NO_FATAL_FAILURE(openSoundOptions());
+      e2e_client::screenshot(kArea, shot(index, "sound_options"));
+      EXPECT_EQ(soundOptions()->toggle(kDisableAll.tag)->getSelectedIndex(), 1u) << "all sound off at first";
+      for (const SoundRow& row : kOtherSounds) {
+        EXPECT_TRUE(soundRowShown(row.tag)) << row.key;
+        EXPECT_EQ(soundOptions()->toggle(row.tag)->getSelectedIndex(), 0u) << row.key;
+      }
+      ASSERT_TRUE(driver_->tap(soundOptions()->toggle(kOtherSounds[0].tag)));
+      EXPECT_FALSE(stored(kOtherSounds[0].key));
+      effectsOn_ = false;
+      ASSERT_TRUE(driver_->tap(soundOptions()->toggle(kDisableAll.tag)));
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "sound_all_off"));
+      EXPECT_TRUE(stored(kDisableAll.key));
+      allSoundOff_ = true;
+      for (const SoundRow& row : kOtherSounds) EXPECT_FALSE(soundRowShown(row.tag)) << row.key;
+      // A tap inside the panel keeps it; one beside it closes it.
+      { const engine::Size size = engine::Director::getInstance()->getVisibleSize(); driver_->tap(engine::Vec2(size.width / 2, size.height / 2)); }
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_NE(soundOptions(), nullptr) << "a tap on the panel closed it";
+      driver_->tap(engine::Vec2(20, 20));
+      ASSERT_TRUE(play([&] { return soundOptions() == nullptr; })) << "a tap beside the panel left it";
+      EXPECT_NE(drawer(), nullptr) << "the tap went on to the drawer";
+      return;
+    }
+    case Step::kActivityOff: {
+      ASSERT_NE(drawer(), nullptr);
+      EXPECT_EQ(drawerSwitch("Activity Notification Messages"), "on.png");
+      tapRow(drawer()->table(), drawer()->rows(), "Activity Notification Messages",
+             CommonSettingLayer::kRowBackgroundTag);
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_EQ(drawerSwitch("Activity Notification Messages"), "off.png");
+      EXPECT_FALSE(stored("player_notification_activity"));
+      activityOn_ = false;
+      return;
+    }
+    case Step::kGroupingSwitched: {
+      ASSERT_NE(drawer(), nullptr);
+      EXPECT_EQ(drawerSwitch("Card Grouping"), "off.png") << "no table: grouping is off in the lobby";
+      const std::size_t told = requests("rummy:iq:groupinginfo");
+      tapRow(drawer()->table(), drawer()->rows(), "Card Grouping", CommonSettingLayer::kRowBackgroundTag);
+      ASSERT_TRUE(play([&] { return requests("rummy:iq:groupinginfo") > told; })) << "the server was not told";
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "settings_switched"));
+      EXPECT_EQ(drawerSwitch("Card Grouping"), "on.png");
+      return;
+    }
+    case Step::kRelaunch: {
+      ASSERT_NO_FATAL_FAILURE(relaunch());
+      ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "relaunched"));
+      EXPECT_EQ(sideMenu(), nullptr) << "the side menu came back by itself";
+      return;
+    }
+    case Step::kSwitchesAsLeft: {
+      EXPECT_EQ(drawerSwitch("Activity Notification Messages"), activityOn_ ? "on.png" : "off.png");
+      EXPECT_EQ(stored("player_notification_activity"), activityOn_);
+      ASSERT_NO_FATAL_FAILURE(openSoundOptions());
+      e2e_client::screenshot(kArea, shot(index, "sound_options_as_left"));
+      EXPECT_EQ(stored(kDisableAll.key), allSoundOff_);
+      EXPECT_EQ(soundOptions()->toggle(kDisableAll.tag)->getSelectedIndex(), allSoundOff_ ? 0u : 1u);
+      EXPECT_EQ(stored(kOtherSounds[0].key), effectsOn_);
+      for (const SoundRow& row : kOtherSounds) EXPECT_EQ(soundRowShown(row.tag), !allSoundOff_) << row.key;
+      // "Disable All" off again shows the others as they were stored.
+      ASSERT_TRUE(driver_->tap(soundOptions()->toggle(kDisableAll.tag)));
+      allSoundOff_ = false;
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "sound_options_on_again"));
+      for (const SoundRow& row : kOtherSounds) {
+        EXPECT_TRUE(soundRowShown(row.tag)) << row.key;
+        EXPECT_EQ(soundOptions()->toggle(row.tag)->getSelectedIndex(), stored(row.key) ? 0u : 1u) << row.key;
+      }
+      EXPECT_EQ(stored(kOtherSounds[0].key), effectsOn_);
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return soundOptions() == nullptr; })) << "the back key left the sound options";
+      EXPECT_NE(drawer(), nullptr) << "the back key went on to the drawer";
+      return;
+    }
+    case Step::kLogoutCancel:
+    case Step::kLogoutConfirm: {
+      ASSERT_NE(sideMenu(), nullptr);
+      tapRow(sideMenu()->table(), sideMenu()->rows(), "LOGOUT", SettingLayer::kRowBackgroundTag);
+      engine::Node* question = nullptr;
+      ASSERT_TRUE(play([&] { return (question = tagged(scene(), kPopupTag)) != nullptr; })) << "no question";
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "logout_question"));
+      EXPECT_NE(labelSaying("Are you sure you want to logout?", question), nullptr) << driver_->printTree(question);
+      const bool confirm = step == Step::kLogoutConfirm;
+      engine::Node* button =
+          tagged(question, confirm ? PopUpDialog::kPositiveButtonTag : PopUpDialog::kNegativeButtonTag);
+      ASSERT_NE(button, nullptr) << driver_->printTree(question);
+      EXPECT_NE(labelSaying(confirm ? "Confirm" : "Cancel", button), nullptr) << driver_->printTree(button);
+      ASSERT_TRUE(driver_->tap(button));
+      ASSERT_TRUE(play([&] { return tagged(scene(), kPopupTag) == nullptr; })) << "the question stayed";
+      if (!confirm) {
+        e2e_client::playFor(*driver_, 1.0);
+        EXPECT_NE(sideMenu(), nullptr) << "Cancel closed the menu";
+        EXPECT_TRUE(inLobby()) << "Cancel logged out";
+        return;
+      }
+      ASSERT_TRUE(play([&] { return dynamic_cast<LoginScene*>(app_->getSceneLayer()) != nullptr; }, 30))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "logged_out"));
+      EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key", ""), "");
+      EXPECT_FALSE(stored(SettingLayer::kOpenKey));
+      return;
+    }
+    case Step::kJoinTable: {
+      auto* scroll = dynamic_cast<engine::ui::ScrollView*>(lobby()->getChildByTag(MainScene::kGameScrollViewTag));
+      ASSERT_TRUE(scroll && !scroll->getChildren().empty());
+      engine::Node* stakes = nullptr;
+      for (int attempt = 0; attempt < 3 && !stakes; ++attempt) {
+        driver_->tap(scroll->getChildren().front());
+        play([&] { return (stakes = tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag)) != nullptr; });
+      }
+      ASSERT_NE(stakes, nullptr) << "no stake chooser";
+      engine::Node* stake = nullptr;
+      ASSERT_TRUE(play([&] { return (stake = driver_->findByName("0", stakes)) != nullptr; }))
+          << driver_->printTree(stakes);
+      e2e_client::playFor(*driver_, 0.5);
+      driver_->tap(stake);
+      engine::Node* question = nullptr;
+      ASSERT_TRUE(play([&] {
+        return (question = tagged(e2e_client::screenLayer(), TableSelectionLayer::kConfirmationTag)) != nullptr;
+      })) << "no confirmation";
+      driver_->tap(tagged(question, PopUpDialog::kPositiveButtonTag));
+      ASSERT_TRUE(play([&] { return table() != nullptr && table()->getRummyCardCount() == 13; }, 30))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.5);
+      e2e_client::screenshot(kArea, shot(index, "table"));
+      return;
+    }
+    case Step::kTableSettings: {
+      ASSERT_NE(table(), nullptr);
+      engine::Node* menu = table()->getChildByTag(GamePlayLayer::kSettingsButtonTag);
+      ASSERT_TRUE(menu && !menu->getChildren().empty()) << driver_->printTree(table());
+      ASSERT_TRUE(driver_->tap(menu->getChildren().front()));
+      ASSERT_TRUE(play([&] { return tablePanelOpen(); })) << driver_->printTree(table());
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "table_settings"));
+      EXPECT_EQ(tablePanel()->rows(), (std::vector<std::string>{"Card Grouping", "Sound Settings", "Sound Options"}));
+      EXPECT_NE(labelSaying("Table Settings", tablePanel()), nullptr);
+      engine::Node* grouping = tableRowBackground("Card Grouping");
+      ASSERT_NE(grouping, nullptr);
+      EXPECT_EQ(picture(grouping->getChildByTag(TableSettingLayer::kGroupingTag)),
+                app_->isGroupingEnabledOnTable() ? "onbtn_dark.png" : "off.png");
+      return;
+    }
+    case Step::kTableGroupingOff: {
+      ASSERT_TRUE(app_->isGroupingEnabledOnTable()) << "the configuration has grouping on";
+      engine::Node* grouping = tableRowBackground("Card Grouping");
+      ASSERT_NE(grouping, nullptr);
+      const std::size_t told = requests("rummy:iq:groupinginfo");
+      driver_->tap(grouping->convertToWorldSpace(engine::Vec2(grouping->getContentSize().width / 3, 20)));
+      ASSERT_TRUE(play([&] { return requests("rummy:iq:groupinginfo") > told; })) << "the server was not told";
+      EXPECT_FALSE(app_->isGroupingEnabledOnTable());
+      // The table is shown again from the model, with the switch's notice;
+      // the panel goes with the old showing.
+      ASSERT_TRUE(play([&] { return labelSaying("Grouping Disabled", scene()) != nullptr; }))
+          << driver_->printTree(scene());
+      e2e_client::screenshot(kArea, shot(index, "table_grouping_off"));
+      ASSERT_TRUE(play([&] { return tablePanelShut() && table() && table()->getRummyCardCount() == 13; }))
+          << driver_->printTree(scene());
+      return;
+    }
+    case Step::kTableAllSoundOff: {
+      engine::Node* box = tableRowBackground("Sound Options");
+      ASSERT_NE(box, nullptr);
+      const float tall = box->getContentSize().height;
+      auto* all = dynamic_cast<engine::MenuItemToggle*>(e2e_client::findNode(box, [](engine::Node* node) {
+        return node->getTag() == kDisableAll.tag && dynamic_cast<engine::MenuItemToggle*>(node) != nullptr;
+      }));
+      ASSERT_NE(all, nullptr) << driver_->printTree(box);
+      ASSERT_TRUE(driver_->tap(all));
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "table_all_sound_off"));
+      EXPECT_TRUE(stored(kDisableAll.key));
+      allSoundOff_ = true;
+      box = tableRowBackground("Sound Options");
+      ASSERT_NE(box, nullptr);
+      EXPECT_LT(box->getContentSize().height, tall) << "the sound box kept its height";
+      return;
+    }
+    case Step::kTableTapBeside: {
+      ASSERT_TRUE(tablePanelOpen());
+      const int cards = table()->getRummyCardCount();
+      driver_->tap(engine::Vec2(150, 320));
+      ASSERT_TRUE(play([&] { return tablePanelShut(); })) << "a tap beside the panel left it open";
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "table_settings_closed"));
+      EXPECT_EQ(table()->getRummyCardCount(), cards);
+      return;
+    }
+    case Step::kTableCloseButton: {
+      ASSERT_TRUE(tablePanelOpen());
+      engine::Node* header = tablePanel()->getChildByTag(TableSettingLayer::kHeaderTag);
+      engine::Node* close = header ? header->getChildByTag(TableSettingLayer::kCloseTag) : nullptr;
+      ASSERT_TRUE(close && !close->getChildren().empty()) << driver_->printTree(tablePanel());
+      ASSERT_TRUE(driver_->tap(close->getChildren().front()));
+      ASSERT_TRUE(play([&] { return tablePanelShut(); })) << "the close picture left the panel open";
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "table_settings_closed_by_button"));
+      return;
+    }
+  }
+}
+
+TEST_P(SettingsRoadsE2ETest, EveryRoadEndsOnAScreenThatWorks) {
+  const Road& road = GetParam();
+  for (std::size_t i = 0; i < road.steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    ASSERT_NO_FATAL_FAILURE(run(static_cast<int>(i), road.steps[i]));
+    if (HasFailure()) break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SettingsRoadsE2ETest, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& road) { return std::string(road.param.name); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  g_environment = new e2e_client::WebServerEnvironment("settings-roads-e2e", RUMMY_SETTINGSROADS_WEB_SCENARIO,
+                                                        {std::string(kUser) + ":" + kToken},
+                                                        RUMMY_SETTINGSROADS_GAME_SCENARIO);
+  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
+  return RUN_ALL_TESTS();
+}
