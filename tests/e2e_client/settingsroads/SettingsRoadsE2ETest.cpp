@@ -13,18 +13,24 @@
 // share the steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ClientScreens.h"
+#include "TableHand.h"
 #include "LaunchedAppFixture.h"
 #include "ServiceRequests.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
+#include "Classes/app/RummyViewController.h"
+#include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
+#include "Classes/model/RummyPlayerWithCards.h"
+#include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
@@ -48,6 +54,7 @@
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/extension/TableView.h"
+#include "host/HostClasses.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 
@@ -97,6 +104,8 @@ enum class Step {
   kTableSettings,      // the table's settings button: the panel slides in with its rows
   kTableGroupingOff,   // the panel's card grouping switched off: the server is told, the table shown again
   kTableAllSoundOff,   // the panel's "Disable All": the box shrinks to its one row
+  kTableEffectsOff,    // the panel's "Effect Sound" switched off
+  kPlayATurn,          // the deck card picked, it thrown, the others' moves, my turn again: the sounds as switched
   kTableTapBeside,     // a tap left of the open panel closes it and reaches nothing under it
   kTableCloseButton,   // the panel's close picture
 };
@@ -119,9 +128,9 @@ const Road kRoads[] = {
       Step::kSwitchesAsLeft, Step::kDrawerBackKey, Step::kCloseByBack}},
     {"logout", {Step::kLobby, Step::kOpenMenu, Step::kLogoutCancel, Step::kLogoutConfirm}},
     {"table_settings",
-     {Step::kLobby, Step::kJoinTable, Step::kTableSettings, Step::kTableGroupingOff, Step::kTableSettings,
-      Step::kTableAllSoundOff,
-      Step::kTableTapBeside, Step::kTableSettings, Step::kTableCloseButton, Step::kRelaunch, Step::kOpenMenu,
+     {Step::kLobby, Step::kJoinTable, Step::kTableSettings, Step::kTableEffectsOff, Step::kTableCloseButton,
+      Step::kPlayATurn, Step::kTableSettings, Step::kTableGroupingOff, Step::kTableSettings, Step::kTableAllSoundOff,
+      Step::kTableTapBeside, Step::kPlayATurn, Step::kTableSettings, Step::kTableCloseButton, Step::kRelaunch, Step::kOpenMenu,
       Step::kSettings, Step::kSwitchesAsLeft}},
 };
 
@@ -170,12 +179,38 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
   std::size_t requests(const std::string& ns) const {
     return e2e_client::serviceRequestCount(env().service_log, ns);
   }
-  static std::size_t buttonSounds() {
+  static std::size_t played(const std::string& file) {
     std::size_t count = 0;
     for (const auto& call : engine::SimpleAudioEngine::getInstance()->callsForTesting()) {
-      if (call.op == "playEffect" && call.file == kButtonSound) ++count;
+      if (call.op == "playEffect" && call.file == file) ++count;
     }
     return count;
+  }
+  static std::size_t buttonSounds() { return played(kButtonSound); }
+  std::size_t vibrations() const {
+    EXPECT_TRUE(desktop_->waitIdleForTesting());
+    return desktop_->calls(host::classes::kSoundUtil, "vibrate").size();
+  }
+  // The table's queue of animation events played to its end.
+  bool playedAll() const {
+    RummyViewController* controller = app_->getTableController();
+    return controller && controller->getanimationArray() && controller->getanimationArray()->empty();
+  }
+  int gameState() const { return app_->getRummyGame() ? app_->getRummyGame()->getGameState() : -1; }
+  std::vector<int> handCodes() const {
+    std::vector<int> codes;
+    RummyGame* game = app_->getRummyGame();
+    if (!game || !game->myPlayer()) return codes;
+    for (const auto& card : game->myPlayer()->gethandCards()) codes.push_back(card->getbaseVal());
+    return codes;
+  }
+  // A toggle of the table panel's sound box.
+  engine::MenuItemToggle* tableSoundToggle(int tag) const {
+    engine::Node* box = tableRowBackground("Sound Options");
+    return box ? dynamic_cast<engine::MenuItemToggle*>(e2e_client::findNode(box, [tag](engine::Node* node) {
+      return node->getTag() == tag && dynamic_cast<engine::MenuItemToggle*>(node) != nullptr;
+    }))
+               : nullptr;
   }
   static std::string picture(engine::Node* node) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
@@ -252,6 +287,14 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
     ASSERT_TRUE(play([&] { return soundOptions() != nullptr; })) << driver_->printTree(drawer());
     e2e_client::playFor(*driver_, 0.3);
   }
+  // `node` and every parent of it up to `root` are visible.
+  static bool shownUnder(engine::Node* node, engine::Node* root) {
+    if (!node) return false;
+    for (; node && node != root; node = node->getParent()) {
+      if (!node->isVisible()) return false;
+    }
+    return true;
+  }
   // A sound row is shown (its own flag and its parents').
   bool soundRowShown(int tag) const {
     SoundOptionLayer* popup = soundOptions();
@@ -324,6 +367,8 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
 
   // The switches as the player left them.
   bool effectsOn_ = true;
+  bool turnSoundOn_ = true;
+  bool vibrateOn_ = true;
   bool allSoundOff_ = false;
   bool activityOn_ = true;
 };
@@ -601,9 +646,7 @@ void SettingsRoadsE2ETest::run(int index, Step step) {
       engine::Node* box = tableRowBackground("Sound Options");
       ASSERT_NE(box, nullptr);
       const float tall = box->getContentSize().height;
-      auto* all = dynamic_cast<engine::MenuItemToggle*>(e2e_client::findNode(box, [](engine::Node* node) {
-        return node->getTag() == kDisableAll.tag && dynamic_cast<engine::MenuItemToggle*>(node) != nullptr;
-      }));
+      engine::MenuItemToggle* all = tableSoundToggle(kDisableAll.tag);
       ASSERT_NE(all, nullptr) << driver_->printTree(box);
       ASSERT_TRUE(driver_->tap(all));
       e2e_client::playFor(*driver_, 0.3);
@@ -613,6 +656,59 @@ void SettingsRoadsE2ETest::run(int index, Step step) {
       box = tableRowBackground("Sound Options");
       ASSERT_NE(box, nullptr);
       EXPECT_LT(box->getContentSize().height, tall) << "the sound box kept its height";
+      for (const SoundRow& row : kOtherSounds) {
+        EXPECT_FALSE(shownUnder(tableSoundToggle(row.tag), box)) << row.key << " stayed with all sound off";
+      }
+      return;
+    }
+    case Step::kTableEffectsOff: {
+      engine::MenuItemToggle* effects = tableSoundToggle(kOtherSounds[0].tag);
+      ASSERT_NE(effects, nullptr) << driver_->printTree(tablePanel());
+      EXPECT_EQ(effects->getSelectedIndex(), 0u) << "effects on at first";
+      ASSERT_TRUE(driver_->tap(effects));
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "table_effects_off"));
+      EXPECT_FALSE(stored(kOtherSounds[0].key));
+      effectsOn_ = false;
+      effects = tableSoundToggle(kOtherSounds[0].tag);
+      ASSERT_NE(effects, nullptr);
+      EXPECT_EQ(effects->getSelectedIndex(), 1u);
+      return;
+    }
+    case Step::kPlayATurn: {
+      ASSERT_TRUE(play([&] { return gameState() == RummyGame::GAME_STATE_MY_PICK; }, 30)) << "not my turn";
+      const std::size_t turnSounds = played("Sounds/rummymyturnsound.mp3");
+      const std::size_t pickSounds = played("Sounds/rummycardflip.mp3");
+      const std::size_t buzzes = vibrations();
+      const std::vector<int> before = handCodes();
+      engine::Node* deck = nullptr;
+      ASSERT_TRUE(play([&] { return (deck = table()->getChildByTag(GamePlayLayer::kTemporaryTag)) != nullptr; }))
+          << driver_->printTree(table());
+      ASSERT_TRUE(e2e_client::dragIntoHand(*driver_, table(), deck));
+      ASSERT_TRUE(play([&] { return gameState() == RummyGame::GAME_STATE_MY_THROW && handCodes().size() == 14; }))
+          << "the pick was not taken";
+      int picked = -1;
+      for (int code : handCodes()) {
+        if (std::find(before.begin(), before.end(), code) == before.end()) picked = code;
+      }
+      ASSERT_GE(picked, 0);
+      RummyCard* card = nullptr;
+      ASSERT_TRUE(play([&] { return (card = e2e_client::cardInHand(table(), Card(picked))) != nullptr; }));
+      e2e_client::playFor(*driver_, 1.0);
+      card = e2e_client::cardInHand(table(), Card(picked));
+      engine::Node* faceup = table()->getChildByTag(GamePlayLayer::kFaceupCardTag);
+      ASSERT_TRUE(card && faceup) << driver_->printTree(table());
+      driver_->drag(card->convertToWorldSpace(engine::Vec2(20, 40)), e2e_client::centreOf(faceup), 8);
+      ASSERT_TRUE(play([&] { return gameState() != RummyGame::GAME_STATE_MY_THROW; })) << "the throw was not taken";
+      // The others pick and throw; then the turn is mine again.
+      ASSERT_TRUE(play([&] { return gameState() == RummyGame::GAME_STATE_MY_PICK && playedAll(); }, 30))
+          << "the turn never came back";
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "turn_again"));
+      const bool silent = allSoundOff_;
+      EXPECT_EQ(played("Sounds/rummymyturnsound.mp3") > turnSounds, !silent && turnSoundOn_) << "the turn sound";
+      EXPECT_EQ(played("Sounds/rummycardflip.mp3") > pickSounds, !silent && effectsOn_) << "the card sounds";
+      EXPECT_EQ(vibrations() > buzzes, !silent && vibrateOn_) << "the turn's vibration";
       return;
     }
     case Step::kTableTapBeside: {
