@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,19 +43,26 @@
 #include "Classes/ui/settings/SoundOptionLayer.h"
 #include "Classes/ui/settings/TableSettingLayer.h"
 #include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/web/WebPageCallbacks.h"
+#include "Classes/ui/web/WebViewLayer.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
+#include "engine/lifecycle/HostLifecycle.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/WebView.h"
 #include "engine/ui/extension/TableView.h"
 #include "host/HostClasses.h"
+#include "host/NativeCallbacks.h"
+#include "tests/velmo/HttpPeer.h"
+#include "xmpp/records/UpdateGameVersionStruct.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 
@@ -91,6 +99,8 @@ enum class Step {
   kUserManual,         // the USER MANUAL row: the drawer on its section
   kSettings,           // the SETTINGS row
   kAbout,              // the ABOUT row
+  kGameUpdate,         // the About section's "Game Update" with an update on offer: its "Version" row, twice
+  kHelpAndSupport,     // "Help & Support" with the configuration's heading: the help desk page, closed again
   kDrawerBackButton,   // the drawer's back button: the side menu stays
   kDrawerBackKey,      // the back key on the drawer: the side menu stays
   kSoundsOff,          // the sound options: effects off, then all off, closed by a tap beside its panel
@@ -98,8 +108,12 @@ enum class Step {
   kGroupingSwitched,        // the drawer's card grouping (off away from a table) switched: the server is told
   kRelaunch,           // the app ends and is launched again over the same stored files
   kSwitchesAsLeft,     // the settings drawer and its sound options show the switches as they were left
+  kLogoutBackKey,      // LOGOUT, the question, the back key: the question goes, the menu stays
   kLogoutCancel,       // LOGOUT, the question, Cancel: still logged in, the menu open
   kLogoutConfirm,      // LOGOUT, the question, Confirm: the login screen
+  kAwayAndBack,        // the home key and back: the lobby built again, what was open of the menu at once
+  kTurnUpright,        // the phone turned upright: the same, laid out upright
+  kTurnSideways,       // and turned back
   kJoinTable,          // the play-now button, the first stake, Confirm: the deal
   kTableSettings,      // the table's settings button: the panel slides in with its rows
   kTableGroupingOff,   // the panel's card grouping switched off: the server is told, the table shown again
@@ -121,12 +135,19 @@ const Road kRoads[] = {
       Step::kOpenMenu, Step::kCloseByTapBeside}},
     {"drawer_sections",
      {Step::kLobby, Step::kOpenMenu, Step::kUserManual, Step::kDrawerBackButton, Step::kSettings,
-      Step::kDrawerBackKey, Step::kAbout, Step::kDrawerBackKey, Step::kCloseByBack}},
+      Step::kDrawerBackKey, Step::kAbout, Step::kGameUpdate, Step::kHelpAndSupport, Step::kDrawerBackKey,
+      Step::kCloseByBack}},
     {"switches_across_a_relaunch",
      {Step::kLobby, Step::kOpenMenu, Step::kSettings, Step::kSoundsOff, Step::kActivityOff, Step::kGroupingSwitched,
       Step::kDrawerBackKey, Step::kCloseByBack, Step::kRelaunch, Step::kOpenMenu, Step::kSettings,
       Step::kSwitchesAsLeft, Step::kDrawerBackKey, Step::kCloseByBack}},
-    {"logout", {Step::kLobby, Step::kOpenMenu, Step::kLogoutCancel, Step::kLogoutConfirm}},
+    {"logout", {Step::kLobby, Step::kOpenMenu, Step::kLogoutBackKey, Step::kLogoutCancel, Step::kLogoutConfirm}},
+    {"away_and_back",
+     {Step::kLobby, Step::kOpenMenu, Step::kAwayAndBack, Step::kSettings, Step::kAwayAndBack, Step::kDrawerBackKey,
+      Step::kCloseByBack, Step::kAwayAndBack}},
+    {"turned",
+     {Step::kLobby, Step::kOpenMenu, Step::kAbout, Step::kTurnUpright, Step::kDrawerBackButton, Step::kSettings,
+      Step::kSoundsOff, Step::kTurnSideways, Step::kDrawerBackKey, Step::kCloseByTapBeside}},
     {"table_settings",
      {Step::kLobby, Step::kJoinTable, Step::kTableSettings, Step::kTableEffectsOff, Step::kTableCloseButton,
       Step::kPlayATurn, Step::kTableSettings, Step::kTableGroupingOff, Step::kTableSettings, Step::kTableAllSoundOff,
@@ -140,12 +161,21 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
     ASSERT_NE(g_environment, nullptr);
     ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
     if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
+    // The journey events go to the web server, which records them.
+    deployedExtraSettings_ = "[tracking]\nhost = " + g_environment->web->httpsUrl() + "\n";
     launchReady(g_environment->server.env(), *g_environment->web, std::string("settings-device-") + GetParam().name);
+    // The host's pause and resume reach the launched app as on a phone.
+    engine::HostLifecycle::install();
     storeLogin(kUser, kToken);
     engine::UserDefault* plain = engine::UserDefault::getInstance();
     plain->setBoolForKey("HasSeenTutorial", true);
     plain->setStringForKey("userOrientation", "landscape");
     plain->flush();
+  }
+
+  void TearDown() override {
+    engine::HostLifecycle::uninstall();
+    LaunchedAppFixture::TearDown();
   }
 
   std::string shot(int index, const std::string& what) const {
@@ -217,6 +247,22 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
     if (!sprite || !sprite->getTexture()) return "";
     const std::string path = sprite->getTexture()->getPath();
     return path.substr(path.find_last_of('/') + 1);
+  }
+  // A journey event of that name reached the web server since the test began.
+  bool eventArrived(const std::string& name) const {
+    for (const velmo_test::HttpPeer::Record& record : web().records("/qndlo_events.php")) {
+      auto found = record.form.find("event_name");
+      if (found != record.form.end() && found->second == name) return true;
+    }
+    return false;
+  }
+  std::size_t eventCount(const std::string& name) const {
+    std::size_t count = 0;
+    for (const velmo_test::HttpPeer::Record& record : web().records("/qndlo_events.php")) {
+      auto found = record.form.find("event_name");
+      if (found != record.form.end() && found->second == name) ++count;
+    }
+    return count;
   }
   int layerState() const { return static_cast<int>(app_->getLayerState()); }
 
@@ -332,7 +378,11 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
     EXPECT_EQ(tagged(scene(), kPopupTag), nullptr) << "the back key went on to the lobby";
   }
   void expectDrawerGone(const std::string& name) {
+    ASSERT_NE(drawer(), nullptr);
+    const std::string section = drawer()->section();
+    const std::string event = "BackButton_" + std::string(section == "User Manual" ? "UserManual" : section) + "_Menu";
     ASSERT_TRUE(play([&] { return drawer() == nullptr; })) << driver_->printTree(scene());
+    EXPECT_TRUE(play([&] { return eventArrived(event); })) << event << " never reached the web server";
     e2e_client::playFor(*driver_, 0.2);
     e2e_client::screenshot(kArea, name);
     EXPECT_NE(sideMenu(), nullptr) << "the drawer's back closed the side menu too";
@@ -361,6 +411,41 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
     const float width = engine::Director::getInstance()->getVisibleSize().width;
     return !panel->getTableSettingOpenStatus() && panel->getNumberOfRunningActions() == 0 &&
            panel->convertToWorldSpace(engine::Vec2::ZERO).x >= width - 1;
+  }
+
+  // The lobby built again (after `rebuild`), the side menu and the drawer
+  // section that were open back at once, at their places, without sliding.
+  void expectRebuiltWithMenu(const std::function<void()>& rebuild, const std::string& name) {
+    MainScene* before = lobby();
+    const int state = layerState();
+    const std::string section = drawer() ? drawer()->section() : "";
+    ASSERT_NO_FATAL_FAILURE(rebuild());
+    ASSERT_TRUE(play([&] { return lobby() != nullptr && lobby() != before; })) << driver_->printTree(scene());
+    driver_->tick(1 / 60.0);
+    driver_->tick(1 / 60.0);
+    if (state == 0) {
+      EXPECT_EQ(sideMenu(), nullptr) << "a closed menu came back";
+    } else {
+      ASSERT_NE(sideMenu(), nullptr) << "the side menu did not come back\n" << driver_->printTree(scene());
+      const float width = engine::Director::getInstance()->getVisibleSize().width;
+      engine::Node* panel = sideMenu()->panel();
+      EXPECT_NEAR(panel->convertToWorldSpace(engine::Vec2::ZERO).x + panel->getContentSize().width, width, 1)
+          << "the menu slid in again";
+      if (section.empty()) {
+        EXPECT_EQ(drawer(), nullptr) << "a closed drawer came back";
+      } else {
+        ASSERT_NE(drawer(), nullptr) << "the drawer did not come back";
+        EXPECT_EQ(drawer()->section(), section);
+        const engine::Vec2 at = drawer()->getChildByTag(CommonSettingLayer::kBackgroundTag)->convertToWorldSpace(
+            engine::Vec2::ZERO);
+        EXPECT_NEAR(at.x, 0, 1) << "the drawer slid in again";
+      }
+    }
+    EXPECT_EQ(soundOptions(), nullptr) << "the sound options came back";
+    EXPECT_EQ(layerState(), state);
+    ASSERT_TRUE(play([&] { return inLobby(); })) << driver_->printTree(scene());
+    e2e_client::playFor(*driver_, 0.6);
+    e2e_client::screenshot(kArea, name);
   }
 
   void run(int index, Step step);
@@ -455,6 +540,74 @@ void SettingsRoadsE2ETest::run(int index, Step step) {
       std::vector<std::string> rows{"Game Update", "Help & Support", "Privacy & Legal"};
       if (app_->isgooglePlayStoreBuild()) rows.push_back("Responsible Gaming");
       openSection("ABOUT", "About", rows, shot(index, "about"));
+      return;
+    }
+    case Step::kGameUpdate: {
+      ASSERT_NE(drawer(), nullptr);
+      ASSERT_TRUE(app_->getGameUpdateRelatedInfo().update_available) << "no update on offer";
+      const std::vector<std::string> rows = drawer()->rows();
+      auto badge = [&]() {
+        engine::extension::TableViewCell* cell = drawer()->table()->cellAtIndex(0);
+        engine::Node* background = cell ? cell->getChildByTag(CommonSettingLayer::kRowBackgroundTag) : nullptr;
+        std::string found;
+        if (background) {
+          for (engine::Node* child : background->getChildren()) {
+            const std::string name = picture(child);
+            if (!name.empty()) found = name;
+          }
+        }
+        return found;
+      };
+      EXPECT_EQ(badge(), "available.png");
+      tapRow(drawer()->table(), drawer()->rows(), "Game Update", CommonSettingLayer::kRowBackgroundTag);
+      e2e_client::playFor(*driver_, 0.3);
+      e2e_client::screenshot(kArea, shot(index, "version_row"));
+      ASSERT_GE(drawer()->rows().size(), 2u);
+      EXPECT_EQ(drawer()->rows()[1], "Version");
+      engine::extension::TableViewCell* cell = drawer()->table()->cellAtIndex(1);
+      engine::Node* background = cell ? cell->getChildByTag(CommonSettingLayer::kRowBackgroundTag) : nullptr;
+      ASSERT_NE(background, nullptr);
+      EXPECT_NE(labelSaying("Version 2.1.0", background), nullptr) << driver_->printTree(background);
+      EXPECT_NE(e2e_client::findFirst<engine::ui::Button>(background), nullptr) << "no update button";
+      EXPECT_TRUE(play([&] { return eventArrived("GameUpdate_Available_AboutPage"); }));
+      tapRow(drawer()->table(), drawer()->rows(), "Game Update", CommonSettingLayer::kRowBackgroundTag);
+      e2e_client::playFor(*driver_, 0.3);
+      EXPECT_EQ(drawer()->rows(), rows) << "the Version row stayed";
+      e2e_client::playFor(*driver_, 1.0);
+      EXPECT_EQ(eventCount("GameUpdate_Available_AboutPage"), 1u) << "the collapse was reported as an expansion";
+      return;
+    }
+    case Step::kHelpAndSupport: {
+      ASSERT_NE(drawer(), nullptr);
+      std::size_t at = 0;
+      while (at < drawer()->rows().size() && drawer()->rows()[at] != "Help & Support") ++at;
+      ASSERT_LT(at, drawer()->rows().size());
+      engine::extension::TableViewCell* cell = drawer()->table()->cellAtIndex(static_cast<int>(at));
+      engine::Node* background = cell ? cell->getChildByTag(CommonSettingLayer::kRowBackgroundTag) : nullptr;
+      ASSERT_NE(background, nullptr);
+      EXPECT_NE(labelSaying("Help & Support : 24 x 7", background), nullptr) << driver_->printTree(background);
+      tapRow(drawer()->table(), drawer()->rows(), "Help & Support", CommonSettingLayer::kRowBackgroundTag);
+      WebViewLayer* page = nullptr;
+      ASSERT_TRUE(play([&] {
+        page = web::getRunninWebView();
+        return page && page->webView() && !page->webView()->getURL().empty();
+      })) << "the row opened no page\n"
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "help_desk"));
+      EXPECT_EQ(page->webView()->getURL().rfind("https://pages.rummy.test/helpdesk.php", 0), 0u)
+          << page->webView()->getURL();
+      auto* title = dynamic_cast<engine::Label*>(page->header()->getChildByTag(WebViewLayer::kTitleTag));
+      ASSERT_NE(title, nullptr);
+      EXPECT_EQ(title->getString(), "Quandrelo Help Desk");
+      EXPECT_TRUE(play([&] { return eventArrived("Lobby_Settings_Help_And_Support"); }));
+      engine::Node* close = page->header()->getChildByTag(WebViewLayer::kCloseTag);
+      ASSERT_NE(close, nullptr);
+      ASSERT_TRUE(driver_->tap(close));
+      ASSERT_TRUE(play([&] { return web::getRunninWebView() == nullptr; })) << "the close picture left the page up";
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "help_desk_closed"));
+      EXPECT_NE(drawer(), nullptr) << "the page took the drawer with it";
       return;
     }
     case Step::kDrawerBackButton: {
@@ -552,6 +705,44 @@ void SettingsRoadsE2ETest::run(int index, Step step) {
       driver_->pressBack();
       ASSERT_TRUE(play([&] { return soundOptions() == nullptr; })) << "the back key left the sound options";
       EXPECT_NE(drawer(), nullptr) << "the back key went on to the drawer";
+      return;
+    }
+    case Step::kAwayAndBack:
+      expectRebuiltWithMenu(
+          [&] {
+            host::native::engineView::onPause();
+            ASSERT_TRUE(play([&] { return app_->IsApplicationRunningInBackground(); }));
+            whileAway();
+            ASSERT_NO_FATAL_FAILURE(backFromTheBackground());
+          },
+          shot(index, "back_from_background"));
+      return;
+    case Step::kTurnUpright:
+    case Step::kTurnSideways: {
+      const bool upright = step == Step::kTurnUpright;
+      expectRebuiltWithMenu(
+          [&] {
+            if (upright) {
+              app_->applicationScreenSizeChanged(640, 960);
+            } else {
+              app_->applicationScreenSizeChanged(960, 640);
+            }
+          },
+          shot(index, upright ? "upright" : "sideways"));
+      EXPECT_EQ(app_->isPortraitMode(), upright);
+      return;
+    }
+    case Step::kLogoutBackKey: {
+      ASSERT_NE(sideMenu(), nullptr);
+      tapRow(sideMenu()->table(), sideMenu()->rows(), "LOGOUT", SettingLayer::kRowBackgroundTag);
+      ASSERT_TRUE(play([&] { return tagged(scene(), kPopupTag) != nullptr; })) << "no question";
+      e2e_client::playFor(*driver_, 0.5);
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return tagged(scene(), kPopupTag) == nullptr; })) << "the back key left the question";
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "logout_question_back_key"));
+      EXPECT_NE(sideMenu(), nullptr) << "the back key on the question closed the menu";
+      EXPECT_TRUE(inLobby()) << "the back key on the question logged out";
       return;
     }
     case Step::kLogoutCancel:
