@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "ClientScreens.h"
 #include "TableHand.h"
 #include "LaunchedAppFixture.h"
+#include "ServerSetup.h"
 #include "ServiceRequests.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/GameSoundManager.h"
@@ -33,6 +35,7 @@
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/common/CustomsPageView.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
@@ -55,6 +58,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WebView.h"
@@ -87,7 +91,28 @@ constexpr SoundRow kOtherSounds[] = {
     {10109, "player_turn_notification_vibrate"},
 };
 
-e2e_client::WebServerEnvironment* g_environment = nullptr;
+// The program's servers, the game scenario's web addresses filled in with
+// the web server's once it listens.
+class SettingsRoadsEnvironment : public e2e_client::WebServerEnvironment {
+ public:
+  SettingsRoadsEnvironment()
+      : WebServerEnvironment("settings-roads-e2e", RUMMY_SETTINGSROADS_WEB_SCENARIO, {},
+                             RUMMY_SETTINGSROADS_GAME_SCENARIO) {}
+  void SetUp() override {
+    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_SETTINGSROADS_WEB_SCENARIO);
+    if (!web->ok()) return;
+    std::string text = rummy_test::ReadFile(RUMMY_SETTINGSROADS_GAME_SCENARIO);
+    const std::string mark = "{{HTTP_URL}}";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+      text.replace(at, mark.size(), web->httpsUrl());
+    }
+    const std::string filled = rummy_test::MakeTempFolder("settings-roads-scenario") + "/settingsroads.json";
+    std::ofstream(filled) << text;
+    server.Start("settings-roads-e2e", {std::string(kUser) + ":" + kToken}, filled);
+  }
+};
+
+SettingsRoadsEnvironment* g_environment = nullptr;
 
 enum class Step {
   kLobby,              // the stored login opens the lobby with its configuration
@@ -99,6 +124,10 @@ enum class Step {
   kUserManual,         // the USER MANUAL row: the drawer on its section
   kSettings,           // the SETTINGS row
   kAbout,              // the ABOUT row
+  kBanners,            // the drawer's strip: the server's two banners in place of the placeholder, turning every 4 s
+  kBannerWithoutAction,  // the banner without an action: nothing happens
+  kBannerWithAction,   // the banner with an action: its page opens, the menu and the drawer go
+  kPageClosed,         // the page's close picture: the lobby, nothing of the menu left
   kGameUpdate,         // the About section's "Game Update" with an update on offer: its "Version" row, twice
   kHelpAndSupport,     // "Help & Support" with the configuration's heading: the help desk page, closed again
   kDrawerBackButton,   // the drawer's back button: the side menu stays
@@ -141,6 +170,9 @@ const Road kRoads[] = {
      {Step::kLobby, Step::kOpenMenu, Step::kSettings, Step::kSoundsOff, Step::kActivityOff, Step::kGroupingSwitched,
       Step::kDrawerBackKey, Step::kCloseByBack, Step::kRelaunch, Step::kOpenMenu, Step::kSettings,
       Step::kSwitchesAsLeft, Step::kDrawerBackKey, Step::kCloseByBack}},
+    {"banners",
+     {Step::kLobby, Step::kOpenMenu, Step::kSettings, Step::kBanners, Step::kBannerWithoutAction,
+      Step::kBannerWithAction, Step::kPageClosed, Step::kAwayAndBack, Step::kOpenMenu, Step::kCloseByBack}},
     {"logout", {Step::kLobby, Step::kOpenMenu, Step::kLogoutBackKey, Step::kLogoutCancel, Step::kLogoutConfirm}},
     {"away_and_back",
      {Step::kLobby, Step::kOpenMenu, Step::kAwayAndBack, Step::kSettings, Step::kAwayAndBack, Step::kDrawerBackKey,
@@ -540,6 +572,88 @@ void SettingsRoadsE2ETest::run(int index, Step step) {
       std::vector<std::string> rows{"Game Update", "Help & Support", "Privacy & Legal"};
       if (app_->isgooglePlayStoreBuild()) rows.push_back("Responsible Gaming");
       openSection("ABOUT", "About", rows, shot(index, "about"));
+      return;
+    }
+    case Step::kBanners: {
+      ASSERT_NE(drawer(), nullptr);
+      engine::Node* strip = drawer()->getChildByTag(CommonSettingLayer::kBackgroundTag);
+      engine::ui::PageView* pages = nullptr;
+      ASSERT_TRUE(play([&] {
+        pages = dynamic_cast<engine::ui::PageView*>(strip->getChildByTag(CommonSettingLayer::kPageViewTag));
+        return pages && pages->isVisible() && strip->getChildByTag(CommonSettingLayer::kPlaceholderTag) == nullptr;
+      }, 30)) << "the banners never replaced the placeholder\n"
+              << driver_->printTree(strip);
+      e2e_client::screenshot(kArea, shot(index, "banners"));
+      EXPECT_EQ(pages->getPageCount(), 2u);
+      EXPECT_EQ(drawer()->bannerActions().size(), 2u);
+      EXPECT_NE(CustomsPageView::pageDots(pages), nullptr) << "two banners without page dots";
+      // Each banner fills the strip, whatever the size of its picture.
+      const float width = engine::Director::getInstance()->getVisibleSize().width;
+      for (int i = 0; i < 2; ++i) {
+        engine::Node* item = tagged(pages, CommonSettingLayer::kBannerItemTag + i);
+        ASSERT_NE(item, nullptr) << driver_->printTree(pages);
+        EXPECT_NEAR(item->getContentSize().width, width, 1) << "banner " << i;
+        EXPECT_NEAR(item->getContentSize().height, 125 * 1.1f, 1) << "banner " << i;
+      }
+      EXPECT_NEAR(pages->getContentSize().width, width, 1);
+      const ssize_t first = pages->getCurrentPageIndex();
+      e2e_client::playFor(*driver_, 4.5);
+      EXPECT_EQ(pages->getCurrentPageIndex(), (first + 1) % 2) << "the strip did not turn after 4 s";
+      e2e_client::playFor(*driver_, 4.0);
+      EXPECT_EQ(pages->getCurrentPageIndex(), first) << "the strip did not turn back to the first banner";
+      return;
+    }
+    case Step::kBannerWithoutAction:
+    case Step::kBannerWithAction: {
+      ASSERT_NE(drawer(), nullptr);
+      engine::Node* strip = drawer()->getChildByTag(CommonSettingLayer::kBackgroundTag);
+      auto* pages = dynamic_cast<engine::ui::PageView*>(strip->getChildByTag(CommonSettingLayer::kPageViewTag));
+      ASSERT_NE(pages, nullptr);
+      // The banner with an action arrived in either order: the page whose action is set.
+      const std::vector<std::string>& actions = drawer()->bannerActions();
+      ssize_t wanted = -1;
+      for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i].empty() == (step == Step::kBannerWithoutAction)) wanted = static_cast<ssize_t>(i);
+      }
+      ASSERT_GE(wanted, 0);
+      // The strip stops while the finger is on it only by the page's own
+      // touch; the page is brought up first, then tapped between turns.
+      pages->setCurrentPageIndex(wanted);
+      e2e_client::playFor(*driver_, 0.1);
+      ASSERT_EQ(pages->getCurrentPageIndex(), wanted);
+      engine::Node* item = tagged(pages, CommonSettingLayer::kBannerItemTag + static_cast<int>(wanted));
+      ASSERT_NE(item, nullptr) << driver_->printTree(pages);
+      ASSERT_TRUE(driver_->tap(item));
+      if (step == Step::kBannerWithoutAction) {
+        e2e_client::playFor(*driver_, 1.0);
+        EXPECT_NE(drawer(), nullptr) << "a banner without an action closed the drawer";
+        EXPECT_EQ(web::getRunninWebView(), nullptr) << "a banner without an action opened a page";
+        return;
+      }
+      WebViewLayer* page = nullptr;
+      ASSERT_TRUE(play([&] {
+        page = web::getRunninWebView();
+        return page && page->webView() && !page->webView()->getURL().empty();
+      })) << "the banner opened no page\n"
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "banner_page"));
+      EXPECT_EQ(page->webView()->getURL().rfind("https://pages.rummy.test/offers.php", 0), 0u)
+          << page->webView()->getURL();
+      EXPECT_EQ(sideMenu(), nullptr) << "the banner left the side menu";
+      return;
+    }
+    case Step::kPageClosed: {
+      WebViewLayer* page = web::getRunninWebView();
+      ASSERT_NE(page, nullptr);
+      engine::Node* close = page->header()->getChildByTag(WebViewLayer::kCloseTag);
+      ASSERT_NE(close, nullptr);
+      ASSERT_TRUE(driver_->tap(close));
+      ASSERT_TRUE(play([&] { return web::getRunninWebView() == nullptr; })) << "the close picture left the page up";
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "page_closed"));
+      EXPECT_EQ(sideMenu(), nullptr);
+      EXPECT_NE(lobby(), nullptr);
       return;
     }
     case Step::kGameUpdate: {
@@ -942,9 +1056,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, SettingsRoadsE2ETest, ::testing::ValuesIn(kRoads
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  g_environment = new e2e_client::WebServerEnvironment("settings-roads-e2e", RUMMY_SETTINGSROADS_WEB_SCENARIO,
-                                                        {std::string(kUser) + ":" + kToken},
-                                                        RUMMY_SETTINGSROADS_GAME_SCENARIO);
+  g_environment = new SettingsRoadsEnvironment();
   ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
   return RUN_ALL_TESTS();
 }
