@@ -116,12 +116,10 @@ void RummyApplication::downloadImage(const std::string& address, const std::stri
     if (!hooks.isLobbyRunning || !hooks.isLobbyRunning()) return;
     engine::Sprite* sprite = placeholder ? placeholder.get() : engine::Sprite::createWithTexture(texture);
     if (placeholder) {
-      // The banner shows whole (the whole picture, not only the placeholder's
-      // corner of it), stretched over the banner area whatever its own size.
-      const engine::Size area = placeholder->getContentSize();
+      // The banner shows whole: the placeholder takes the picture's size, not
+      // only its own corner of it.
       placeholder->setTexture(texture);
       placeholder->setTextureRect(engine::Rect(engine::Vec2(), texture->getContentSize()));
-      placeholder->setContentSize(area);
     }
     if (hooks.showPromotionBtn) hooks.showPromotionBtn(sprite, action, self->m_promotionImagesArrived - 1);
     const int expected = hooks.promotionPictureCount ? hooks.promotionPictureCount() : -1;
