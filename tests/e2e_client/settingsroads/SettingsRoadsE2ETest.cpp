@@ -596,10 +596,19 @@ void SettingsRoadsE2ETest::run(int index, Step step) {
         EXPECT_NEAR(item->getContentSize().height, 125 * 1.1f, 1) << "banner " << i;
       }
       EXPECT_NEAR(pages->getContentSize().width, width, 1);
+      // The strip turns every 4 s of the clock from its first page: the
+      // first turn seen (within 4 s), then nothing for the next 3.5 s, then
+      // the turn back to the first banner.
       const ssize_t first = pages->getCurrentPageIndex();
-      e2e_client::playFor(*driver_, 4.5);
-      EXPECT_EQ(pages->getCurrentPageIndex(), (first + 1) % 2) << "the strip did not turn after 4 s";
-      e2e_client::playFor(*driver_, 4.0);
+      double waited = 0;
+      while (pages->getCurrentPageIndex() == first && waited < 4.2) {
+        driver_->tick(1 / 60.0);
+        waited += 1 / 60.0;
+      }
+      EXPECT_EQ(pages->getCurrentPageIndex(), (first + 1) % 2) << "the strip did not turn within 4 s";
+      e2e_client::playFor(*driver_, 3.4);
+      EXPECT_EQ(pages->getCurrentPageIndex(), (first + 1) % 2) << "the strip turned again before 4 s";
+      e2e_client::playFor(*driver_, 1.0);
       EXPECT_EQ(pages->getCurrentPageIndex(), first) << "the strip did not turn back to the first banner";
       return;
     }

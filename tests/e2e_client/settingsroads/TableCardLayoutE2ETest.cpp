@@ -126,8 +126,9 @@ TEST_F(TableCardLayoutE2ETest, TheOtherLayoutIsReportedOnceAndTheTableComesBackI
   EXPECT_NE(layoutPicture("SelectSingleTier.png"), nullptr) << "the panel does not show the new choice";
   EXPECT_NE(layoutPicture("UnselectDoubleTier.png"), nullptr);
   EXPECT_EQ(table(), shownTable);
-  // Let any late report arrive before counting.
-  playFor(1.0);
+  // A second report would have left in the same frame as the first: a
+  // second of the wall clock lets it reach the service's log too.
+  playUntil([] { return false; }, 1);
   std::string log = rummy_test::ReadFile(env().service_log);
   EXPECT_EQ(reports(), reported + 1) << "one choice, reported " << reports() - reported << " times";
   EXPECT_NE(log.find("single_tier"), std::string::npos);
@@ -140,6 +141,7 @@ TEST_F(TableCardLayoutE2ETest, TheOtherLayoutIsReportedOnceAndTheTableComesBackI
   e2e_client::screenshot(kArea, "layout_double_tier_again");
   EXPECT_EQ(app()->getTierType(), "double_tier");
   EXPECT_TRUE(app()->getTableController()->isItMultiLineCardsRummy());
+  playUntil([] { return false; }, 1);
   EXPECT_EQ(reports(), reported + 2);
 }
 
