@@ -196,10 +196,12 @@ void RummyApplication::downloadBanner(const std::string& address, const std::str
     if (!hooks.isSettingsOpen || !hooks.isSettingsOpen()) return;
     engine::Sprite* sprite = placeholder ? placeholder.get() : engine::Sprite::createWithTexture(texture);
     if (placeholder) {
-      // The banner shows whole: the placeholder takes the picture's size, not
-      // only its own corner of it.
+      // The banner shows whole (the whole picture, not only the placeholder's
+      // corner of it), stretched over the banner area whatever its own size.
+      const engine::Size area = placeholder->getContentSize();
       placeholder->setTexture(texture);
       placeholder->setTextureRect(engine::Rect(engine::Vec2(), texture->getContentSize()));
+      placeholder->setContentSize(area);
     }
     if (hooks.showSettingsBanner) hooks.showSettingsBanner(sprite, link, self->m_settingBannersArrived - 1);
     const int expected = hooks.settingsBannerCount ? hooks.settingsBannerCount() : -1;

@@ -371,15 +371,6 @@ Screens* Screens::install(RummyApplication* app) {
       if (restore) table->updateTableSettingStatus(true);
       if (!restore) table->hideAddCashIndication();
     };
-    // The other card layout chosen on the panel is kept, marked as seen and reported.
-    panelHooks.tierChosen = [](const std::string& tier) {
-      RummyApplication* current = RummyApplication::getDelegate();
-      if (!current) return;
-      current->setTierType(tier);
-      current->setTierWatchedStatus(true);
-      current->setTutorialWatchedStatus(true);
-      current->sendTierSelectionInfoToServer(tier);
-    };
     TableSettingLayer::setHooks(std::move(panelHooks));
     if (app) {
       LifeCycleHooks life = app->getLifeCycleHooks();

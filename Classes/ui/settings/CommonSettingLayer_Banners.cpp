@@ -132,7 +132,13 @@ void CommonSettingLayer::promotionBtnPressed(engine::Ref* sender) {
   const int index = item->getTag() - kBannerItemTag;
   if (index < 0 || static_cast<size_t>(index) >= bannerLinks.size() || bannerLinks[index].empty()) return;
   const std::string link = bannerLinks[index];
-  if (RummyApplication* current = app()) current->processDeepLink(link);
+  // The menu and this drawer go with the touch, so no rebuild of the lobby
+  // may bring them back: nothing of the menu is recorded as open any more
+  // (the banner's action may record a screen of its own after this).
+  if (RummyApplication* current = app()) {
+    current->setLayerState(0);
+    current->processDeepLink(link);
+  }
   stopAtionOnPageView();
   engine::RefPtr<CommonSettingLayer> hold(this);
   if (engine::Node* menu = getParent()) menu->removeFromParentAndCleanup(true);

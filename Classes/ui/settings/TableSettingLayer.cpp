@@ -217,12 +217,11 @@ void TableSettingLayer::card_grouping(TableViewCell* cell) {
 }
 
 // The other layout was tapped: the table is shown again with it and this
-// panel reopens there (the table's hook keeps the choice and reports it).
-// The choice is kept and reported last, after the table was asked to show
-// itself again and the rows were reloaded.
+// panel reopens there. The choice is kept and reported once, last, after the
+// table was asked to show itself again and the rows were reloaded (the
+// showing runs on the next frame, so it already finds the new layout).
 void TableSettingLayer::chooseTier(const std::string& tier) {
   engine::UserDefault::getInstance()->flush();
-  if (hooksHeld().tierChosen) hooksHeld().tierChosen(tier);
   RummyApplication* current = app();
   if (current && current->getRummyGame()) current->getRummyGame()->updateTierData(true);
   if (current) current->syncRummyTable(tier == "double_tier" ? "Double tier selected" : "single tier selected");

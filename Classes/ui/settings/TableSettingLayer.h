@@ -37,8 +37,6 @@ class TableSettingLayer : public engine::Layer,
     // Opening (false) tucks the table's add-cash button away; the end of
     // closing (true) restores the table's buttons.
     std::function<void(bool restore)> tableButtons;
-    // The other card layout was chosen ("double_tier" or "single_tier").
-    std::function<void(const std::string& tier)> tierChosen;
   };
   static void setHooks(Hooks hooks);
   static const Hooks& installedHooks();

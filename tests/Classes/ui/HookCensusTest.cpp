@@ -230,9 +230,8 @@ constexpr std::array kSettingLayerHooks{
 static_assert(sizeof(SettingLayer::Hooks) == 2 * kHookSize, "SettingLayer::Hooks gained or lost a member: list it here");
 
 constexpr std::array kTableSettingLayerHooks{
-    HOOK(TableSettingLayer::Hooks, tableButtons),
-    HOOK(TableSettingLayer::Hooks, tierChosen)};
-static_assert(sizeof(TableSettingLayer::Hooks) == 2 * kHookSize, "TableSettingLayer::Hooks gained or lost a member: list it here");
+    HOOK(TableSettingLayer::Hooks, tableButtons)};
+static_assert(sizeof(TableSettingLayer::Hooks) == 1 * kHookSize, "TableSettingLayer::Hooks gained or lost a member: list it here");
 
 constexpr std::array kBuyChipsDialogHooks{
     HOOK(BuyChipsDialog::Hooks, fetch),
