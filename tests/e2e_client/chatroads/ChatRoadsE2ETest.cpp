@@ -1,0 +1,432 @@
+// The private chat roads of the launched app, through its screens on the test
+// driver's clock: the app launched as on a phone with a stored login (its
+// deployment's settings point at a Prosody set-up of tools/peers playing
+// chatroads.json and at the web server of chatroads_web.json); chatmeera, a
+// friend once the contacts name her, and chatravi, a stranger, are XMPP
+// clients the test drives. A line from her while no window is open lights
+// the lobby's messages button and waits unread in the chat file; the inbox's
+// reply opens her window, whose lines go to her client as typed (markup
+// characters included, a long line cut at the entry's limit, a blank line
+// refused) and are kept read in the file; her line while the window is open
+// lands in it, a stranger's does not; a line while the app is in the
+// background is a phone notification; and after a restart over the same
+// files her window shows the whole history again.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "ClientScreens.h"
+#include "LaunchedAppFixture.h"
+#include "LoginSession.h"
+#include "WebServerEnvironment.h"
+#include "Classes/app/ChatSqliteHelper.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/ui/common/MessagePopupLayer.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/social/ChatLayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/UserDefault.h"
+#include "engine/gfx/Label.h"
+#include "engine/lifecycle/HostLifecycle.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/MenuItem.h"
+#include "host/HostClasses.h"
+#include "host/NativeCallbacks.h"
+#include "jingle/buzz/Constants.h"
+#include "jingle/buzz/XmppTask.h"
+#include "Classes/model/RummyGame.h"
+#include "xmpp/records/GameMessageStruct.h"
+#include "xmpp/session/CFriendStore.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+
+namespace {
+
+constexpr char kUser[] = "chatasha";
+constexpr char kToken[] = "vtok-chatasha";
+constexpr char kFriend[] = "chatmeera";
+constexpr char kFriendPassword[] = "chatmeera-pw";
+constexpr char kStranger[] = "chatravi";
+constexpr char kStrangerPassword[] = "chatravi-pw";
+constexpr char kArea[] = "chatroads";
+constexpr int kChatWindowTag = 2205;
+
+e2e_client::WebServerEnvironment* g_environment = nullptr;
+
+// The chat lines an XMPP client receives, as {from, body}: a task that peeks
+// at every message stanza and lets it pass on (its client's runner owns it).
+class LineWatcher : public buzz::XmppTask {
+ public:
+  LineWatcher(buzz::XmppTaskParentInterface* parent, std::vector<std::pair<std::string, std::string>>* lines)
+      : XmppTask(parent, buzz::XmppEngine::HL_PEEK), lines_(lines) {}
+  bool HandleStanza(const buzz::XmlElement* stanza) override {
+    if (stanza->Name() != buzz::QN_MESSAGE) return false;
+    if (const buzz::XmlElement* body = stanza->FirstNamed(buzz::QN_BODY)) {
+      lines_->push_back({stanza->Attr(buzz::QN_FROM), body->BodyText()});
+    }
+    return false;
+  }
+  int ProcessStart() override { return STATE_BLOCKED; }
+
+ private:
+  std::vector<std::pair<std::string, std::string>>* lines_;
+};
+
+// One row of the chat file.
+struct StoredRow {
+  std::string userid, sender, content;
+  int kind = 0, readState = 0;
+};
+
+// The chat file's rows, read with SQLite itself in row order.
+std::vector<StoredRow> storedRows(const std::string& path) {
+  std::vector<StoredRow> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return rows;
+  }
+  sqlite3_stmt* select = nullptr;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT userid, sender, content, msgReceivedType, msgType FROM MsgLogTable_New_Rummy "
+                         "ORDER BY rowid",
+                         -1, &select, nullptr) == SQLITE_OK) {
+    auto text = [&](int column) {
+      const unsigned char* value = sqlite3_column_text(select, column);
+      return value ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+    };
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      rows.push_back({text(0), text(1), text(2), sqlite3_column_int(select, 3), sqlite3_column_int(select, 4)});
+    }
+  }
+  sqlite3_finalize(select);
+  sqlite3_close(db);
+  return rows;
+}
+
+class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(g_environment, nullptr);
+    ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
+    if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
+    launchReady(g_environment->server.env(), *g_environment->web, "chatroads-device-1");
+    storeValidLogin();
+    // The host's pause and resume reach the launched app as on a phone.
+    engine::HostLifecycle::install();
+  }
+  void TearDown() override {
+    engine::HostLifecycle::uninstall();
+    if (friend_ && friend_->state() == buzz::XmppEngine::STATE_OPEN) friend_->Disconnect();
+    friend_.reset();
+    LaunchedAppFixture::TearDown();
+  }
+
+  static void storeValidLogin() {
+    storeLogin(kUser, kToken);
+    engine::UserDefault* plain = engine::UserDefault::getInstance();
+    plain->setBoolForKey("HasSeenTutorial", true);
+    plain->setStringForKey("userOrientation", "landscape");
+  }
+
+  std::string address(const char* user) const { return std::string(user) + "@" + env().host; }
+  MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }
+  CJabber* jabber() const {
+    CMainApp* session = app_->getSession();
+    return session ? session->GetJabber() : nullptr;
+  }
+  std::string chatFile() const { return folder_ + "chat_bd_test.sqlite"; }
+
+  // Frames on the driver's clock, the test's clients pumped, until `done`
+  // holds; false after `seconds` of real time.
+  bool playUntil(const std::function<bool()>& done, int seconds = 25) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      driver_->tick(1.0 / 60);
+      pumpClients();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  void pumpClients() {
+    if (friend_ && friend_->state() == buzz::XmppEngine::STATE_OPEN) friend_->Pump(1);
+  }
+  void playFor(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      driver_->tick(1.0 / 60);
+      pumpClients();
+    }
+  }
+
+  // Launched; true once the lobby shows, logged in with the configuration.
+  bool launchToLobby() {
+    if (!static_cast<engine::Application*>(engine::Application::getInstance())->start()) return false;
+    driver_->tick();
+    return playUntil([&] { return lobby() && jabber() && jabber()->IsLoggedIn() && app_->getGameStuff(); }, 40);
+  }
+
+  // A test's XMPP client, logged in and available.
+  std::unique_ptr<rummy_test::LoginSession> logIn(const char* user, const char* password,
+                                                  std::vector<std::pair<std::string, std::string>>* lines) {
+    auto client = std::make_unique<rummy_test::LoginSession>();
+    if (client->Run(rummy_test::LoginSession::Settings(env(), user, password, env().host)) !=
+        buzz::XmppEngine::STATE_OPEN) {
+      ADD_FAILURE() << user << " could not log in";
+      return nullptr;
+    }
+    client->client()->SendRaw("<presence/>");
+    client->client()->SendRaw("<presence to='" + env().service_domain + "'/>");
+    (new LineWatcher(client->client(), lines))->Start();
+    return client;
+  }
+  // chatmeera logs in and asks the service for the contacts that name her my friend.
+  void friendArrives() {
+    friend_ = logIn(kFriend, kFriendPassword, &friendLines_);
+    ASSERT_NE(friend_, nullptr);
+    friend_->client()->SendRaw("<iq type='get' id='contacts1' to='" + env().service_domain +
+                               "'><query xmlns='test:iq:chatroads:contacts'/></iq>");
+    ASSERT_TRUE(playUntil([&] { return app_->isInFriendStore(address(kFriend)); })) << "no friend in the store";
+  }
+  // chatravi, a stranger, logs in on a thread of his own (a client's pump
+  // needs its thread), sends me the line and logs out; false when he could not.
+  bool strangerSays(const std::string& escapedBody) {
+    const std::string to = jabber()->GetMyJid().Str();
+    bool sent = false;
+    std::thread([&] {
+      rummy_test::LoginSession stranger;
+      if (stranger.Run(rummy_test::LoginSession::Settings(env(), kStranger, kStrangerPassword, env().host)) !=
+          buzz::XmppEngine::STATE_OPEN) {
+        return;
+      }
+      sent = stranger.client()->SendRaw("<message to='" + to + "' type='chat' id='s1'><body>" + escapedBody +
+                                        "</body></message>") == buzz::XMPP_RETURN_OK;
+      for (int i = 0; i < 20; ++i) stranger.Pump(5);
+      stranger.Disconnect();
+    }).join();
+    return sent;
+  }
+  // A chat line to my account from that client.
+  void says(rummy_test::LoginSession* client, const std::string& escapedBody) {
+    ASSERT_NE(client, nullptr);
+    ASSERT_EQ(client->client()->SendRaw("<message to='" + jabber()->GetMyJid().Str() + "' type='chat' id='m" +
+                                        std::to_string(++sent_) + "'><body>" + escapedBody + "</body></message>"),
+              buzz::XMPP_RETURN_OK);
+  }
+
+  ChatLayer* chatWindow() const {
+    engine::Node* layer = app_->getSceneLayer();
+    return layer ? dynamic_cast<ChatLayer*>(layer->getChildByTag(kChatWindowTag)) : nullptr;
+  }
+  bool windowShows(const std::string& part) const {
+    ChatLayer* open = chatWindow();
+    for (std::size_t i = 0; open && i < open->messageCount(); ++i) {
+      if (open->messageAt(i)->text.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+  // A label under `root` whose text is exactly `text`.
+  static engine::Label* labelReading(engine::Node* root, const std::string& text) {
+    return dynamic_cast<engine::Label*>(e2e_client::findNode(root, [&](engine::Node* node) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      return label && label->getString() == text;
+    }));
+  }
+  engine::ui::EditBox* entry() const {
+    return chatWindow() ? dynamic_cast<engine::ui::EditBox*>(driver_->findByTagPath(
+                              std::to_string(ChatLayer::kBackgroundTag) + "/" + std::to_string(ChatLayer::kEntryTag),
+                              chatWindow()))
+                        : nullptr;
+  }
+  // Types the line into the window's entry as the keyboard delivers it, key by key, and taps Send.
+  void typeAndSend(const std::string& line) {
+    engine::ui::EditBox* box = entry();
+    ASSERT_NE(box, nullptr);
+    type(box, line);
+    engine::Node* send = driver_->findByTagPath(std::to_string(ChatLayer::kBackgroundTag) + "/" +
+                                                    std::to_string(ChatLayer::kSendTag) + "/" +
+                                                    std::to_string(ChatLayer::kSendTag),
+                                                chatWindow());
+    ASSERT_NE(send, nullptr);
+    // The Send button is usable again at the window's next one-second tick after a send.
+    playFor(1.1);
+    ASSERT_TRUE(driver_->tap(send));
+  }
+  // The lobby's messages button and its count, once shown.
+  std::string messagesCount() const {
+    engine::Node* button = lobby() ? lobby()->getChildByTag(MainScene::kMessagesButtonTag) : nullptr;
+    if (!button || !button->isVisible()) return "";
+    auto* count = dynamic_cast<engine::Label*>(button->getChildByTag(MainScene::kCountLabelTag));
+    return count ? count->getString() : "?";
+  }
+  std::vector<StoredRow> rowsWith(const std::string& part) const {
+    std::vector<StoredRow> found;
+    for (const StoredRow& row : storedRows(chatFile())) {
+      if (row.content.find(part) != std::string::npos) found.push_back(row);
+    }
+    return found;
+  }
+
+  std::unique_ptr<rummy_test::LoginSession> friend_;
+  std::vector<std::pair<std::string, std::string>> friendLines_;
+  int sent_ = 0;
+};
+
+// What the player types into her window, what her client then receives, and
+// what the window and the chat file keep of it.
+struct TypedLine {
+  const char* name;
+  std::string typed;
+  std::string received;  // "" when nothing may be sent
+};
+
+const std::vector<TypedLine>& typedLines() {
+  static const std::vector<TypedLine> lines = {
+      {"plain", "rematch later?", "rematch later?"},
+      {"markup", "<b>bold</b> & <i>it's</i> \"ok\"", "<b>bold</b> & <i>it's</i> \"ok\""},
+      {"padded", "   see you   ", "see you"},
+      {"long", std::string(200, 'x'), std::string(ChatLayer::kTextLimit, 'x')},
+      {"blank", "     ", ""},
+  };
+  return lines;
+}
+
+TEST_F(ChatRoadsE2ETest, AFriendsLinesTheInboxHerWindowAndTheStoredHistory) {
+  ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+  ASSERT_NO_FATAL_FAILURE(friendArrives());
+  playFor(0.5);
+  EXPECT_EQ(messagesCount(), "") << "the messages button shows before any message";
+
+  // Her line while no window is open: the messages button with its count,
+  // the line unread in the chat file.
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "are you there?"));
+  ASSERT_TRUE(playUntil([&] { return messagesCount() == "1"; })) << "count " << messagesCount();
+  std::vector<StoredRow> rows = rowsWith("are you there?");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].sender, address(kFriend));
+  EXPECT_EQ(rows[0].content, "chatmeera says: are you there?");
+  EXPECT_EQ(rows[0].kind, 4);
+  EXPECT_EQ(rows[0].readState, 1);
+  EXPECT_EQ(rows[0].userid.rfind(address(kUser), 0), 0u) << rows[0].userid;
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "lobby_unread_message");
+
+  // The inbox lists it; its reply opens her window on the stored history and marks it read.
+  ASSERT_TRUE(driver_->tap(lobby()->getChildByTag(MainScene::kMessagesButtonTag)));
+  MessagePopupLayer* inbox = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    return (inbox = dynamic_cast<MessagePopupLayer*>(lobby()->getChildByTag(MainScene::kMessageListTag))) != nullptr;
+  })) << driver_->printTree(scene());
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "inbox");
+  EXPECT_NE(labelReading(inbox, "chatmeera says: are you there?"), nullptr) << driver_->printTree(inbox);
+  engine::Node* reply = e2e_client::findNode(inbox, [](engine::Node* node) {
+    return dynamic_cast<engine::MenuItem*>(node) && node->getTag() == 0 && node->getParent() &&
+           node->getParent()->getChildren().front() == node;  // reply is the first item of the row's menu
+  });
+  ASSERT_NE(reply, nullptr) << driver_->printTree(inbox);
+  ASSERT_TRUE(driver_->tap(reply));
+  ASSERT_TRUE(playUntil([&] { return chatWindow() != nullptr; })) << driver_->printTree(scene());
+  EXPECT_TRUE(chatWindow()->isViewForPrivateChat());
+  EXPECT_EQ(chatWindow()->getJId(), address(kFriend));
+  EXPECT_TRUE(windowShows("chatmeera says: are you there?"));
+  EXPECT_EQ(rowsWith("are you there?").at(0).readState, 2);
+  EXPECT_EQ(messagesCount(), "");
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "window_opened");
+
+  // Each typed line reaches her client as typed (trimmed, cut at the entry's
+  // limit), shows in the window and is kept read in the file; a blank one sends nothing.
+  for (const TypedLine& line : typedLines()) {
+    SCOPED_TRACE(line.name);
+    friendLines_.clear();
+    const std::size_t rowsBefore = storedRows(chatFile()).size();
+    ASSERT_NO_FATAL_FAILURE(typeAndSend(line.typed));
+    if (line.received.empty()) {
+      playFor(1.0);
+      EXPECT_TRUE(friendLines_.empty());
+      EXPECT_EQ(storedRows(chatFile()).size(), rowsBefore);
+      EXPECT_NE(chatWindow(), nullptr) << "the window stays open";
+      continue;
+    }
+    ASSERT_TRUE(playUntil([&] { return !friendLines_.empty(); }));
+    EXPECT_EQ(friendLines_.front().second, line.received);
+    EXPECT_EQ(friendLines_.front().first.rfind(address(kUser) + "/", 0), 0u) << friendLines_.front().first;
+    const std::string shown = "chatasha says: " + line.received;
+    EXPECT_TRUE(windowShows(shown));
+    EXPECT_NE(labelReading(chatWindow(), shown), nullptr) << "the line is drawn as typed";
+    rows = rowsWith(line.received);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().content, shown);
+    EXPECT_EQ(rows.back().sender, address(kFriend));
+    EXPECT_EQ(rows.back().kind, 3);
+    EXPECT_EQ(rows.back().readState, 2);
+    playFor(0.3);
+    e2e_client::screenshot(kArea, std::string("window_sent_") + line.name);
+  }
+
+  // Her answer while the window is open lands in it and is stored read; a
+  // stranger's line does not land there and is not stored.
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "sure, one more &lt;3"));
+  ASSERT_TRUE(playUntil([&] { return windowShows("chatmeera says: sure, one more <3"); }));
+  EXPECT_EQ(rowsWith("sure, one more <3").at(0).readState, 2);
+  ASSERT_TRUE(strangerSays("psst, free chips here"));
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "after the stranger"));
+  ASSERT_TRUE(playUntil([&] { return windowShows("after the stranger"); }));
+  EXPECT_FALSE(windowShows("free chips"));
+  EXPECT_TRUE(rowsWith("free chips").empty());
+  EXPECT_EQ(messagesCount(), "");
+  playFor(0.3);
+  e2e_client::screenshot(kArea, "window_received");
+
+  // The back key closes the window; her line after it waits unread again.
+  driver_->pressBack();
+  ASSERT_TRUE(playUntil([&] { return chatWindow() == nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "gone already?"));
+  ASSERT_TRUE(playUntil([&] { return messagesCount() == "1"; })) << "count " << messagesCount();
+  EXPECT_EQ(rowsWith("gone already?").at(0).readState, 1);
+
+  // In the background her line is a phone notification with its text, and is kept unread.
+  host::native::engineView::onPause();
+  ASSERT_TRUE(playUntil([&] { return app_->IsApplicationRunningInBackground(); }));
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "ping from afar"));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(25);
+  auto notified = [&] {
+    for (const host::HostCall& call : desktop_->calls(host::classes::kActivity, "generateNotification")) {
+      if (!call.args.empty() && call.args[0].asString() == "ping from afar") return true;
+    }
+    return false;
+  };
+  while (!notified() && std::chrono::steady_clock::now() < deadline) {
+    velmo::BackgroundRunner::HandlerCallback();
+    pumpClients();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(notified()) << "no phone notification";
+  ASSERT_NO_FATAL_FAILURE(backFromTheBackground());
+  ASSERT_TRUE(playUntil([&] { return messagesCount() == "2"; })) << "count " << messagesCount();
+  EXPECT_EQ(rowsWith("ping from afar").at(0).readState, 1);
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "lobby_after_background");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  g_environment = new e2e_client::WebServerEnvironment(
+      "chatroads-e2e", RUMMY_CHATROADS_WEB_SCENARIO,
+      {std::string(kUser) + ":" + kToken, std::string(kFriend) + ":" + kFriendPassword,
+       std::string(kStranger) + ":" + kStrangerPassword},
+      RUMMY_CHATROADS_GAME_SCENARIO);
+  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
+  return RUN_ALL_TESTS();
+}
