@@ -10,7 +10,8 @@
 // refused) and are kept read in the file; her line while the window is open
 // lands in it, a stranger's does not; a line while the app is in the
 // background is a phone notification; and after a restart over the same
-// files her window shows the whole history again.
+// files the lines still unread wait in the inbox and her window shows the
+// whole history again, oldest first.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -30,6 +31,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/MessagePopupLayer.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/Screens.h"
 #include "Classes/ui/social/ChatLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -192,9 +194,31 @@ class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
   void friendArrives() {
     friend_ = logIn(kFriend, kFriendPassword, &friendLines_);
     ASSERT_NE(friend_, nullptr);
-    friend_->client()->SendRaw("<iq type='get' id='contacts1' to='" + env().service_domain +
-                               "'><query xmlns='test:iq:chatroads:contacts'/></iq>");
+    ASSERT_NO_FATAL_FAILURE(contactsCome());
+  }
+  // The service's contacts push, set off by chatmeera's request, reaches my store.
+  void contactsCome() {
+    friend_->client()->SendRaw("<iq type='get' id='contacts" + std::to_string(++sent_) + "' to='" +
+                               env().service_domain + "'><query xmlns='test:iq:chatroads:contacts'/></iq>");
     ASSERT_TRUE(playUntil([&] { return app_->isInFriendStore(address(kFriend)); })) << "no friend in the store";
+  }
+  // The app ends and is launched again over the same files: the session
+  // goes, the application and its screens are made afresh, the stored
+  // settings are read again from their file, and the stored login opens the lobby.
+  bool relaunch() {
+    engine::UserDefault::getInstance()->flush();
+    if (CMainApp* session = app_->getSession()) {
+      if (session->GetJabber() && !session->GetJabber()->IsLoggedOut()) session->DoLogoutMainApp(true);
+    }
+    app_->setRummyGame(nullptr);
+    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
+    Screens::uninstall(app_.get());
+    app_.reset();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    storeValidLogin();  // the logout above took the stored login; a phone's restart keeps it
+    app_ = std::make_unique<RummyApplication>();
+    Screens::install(app_.get());
+    return launchToLobby();
   }
   // chatravi, a stranger, logs in on a thread of his own (a client's pump
   // needs its thread), sends me the line and logs out; false when he could not.
@@ -416,6 +440,53 @@ TEST_F(ChatRoadsE2ETest, AFriendsLinesTheInboxHerWindowAndTheStoredHistory) {
   EXPECT_EQ(rowsWith("ping from afar").at(0).readState, 1);
   playFor(0.5);
   e2e_client::screenshot(kArea, "lobby_after_background");
+}
+
+TEST_F(ChatRoadsE2ETest, TheHistoryAndTheUnreadLinesOutliveARestart) {
+  ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+  ASSERT_NO_FATAL_FAILURE(friendArrives());
+  // Two lines of hers while no window is open, then my answer from her window.
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "first of two"));
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "second of two"));
+  ASSERT_TRUE(playUntil([&] { return messagesCount() == "2"; })) << "count " << messagesCount();
+  app_->showChatLayerFor(address(kFriend), false);  // as her seat's and the leaderboard's chat buttons open it
+  ASSERT_TRUE(playUntil([&] { return chatWindow() != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(typeAndSend("kept for later"));
+  ASSERT_TRUE(playUntil([&] { return !friendLines_.empty(); }));
+  driver_->pressBack();
+  ASSERT_TRUE(playUntil([&] { return chatWindow() == nullptr; }));
+  const std::vector<std::string> history = {"chatmeera says: first of two", "chatmeera says: second of two",
+                                            "chatasha says: kept for later"};
+
+  ASSERT_TRUE(relaunch()) << driver_->printTree(scene());
+  ASSERT_NO_FATAL_FAILURE(contactsCome());
+  // Opening her window marked nothing read: both lines still wait, read again from the file.
+  ASSERT_TRUE(playUntil([&] { return messagesCount() == "2"; })) << "count " << messagesCount();
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "restart_lobby_unread");
+  ASSERT_TRUE(driver_->tap(lobby()->getChildByTag(MainScene::kMessagesButtonTag)));
+  MessagePopupLayer* inbox = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    return (inbox = dynamic_cast<MessagePopupLayer*>(lobby()->getChildByTag(MainScene::kMessageListTag))) != nullptr;
+  }));
+  playFor(0.5);
+  EXPECT_NE(labelReading(inbox, "chatmeera says: first of two"), nullptr) << driver_->printTree(inbox);
+  EXPECT_NE(labelReading(inbox, "chatmeera says: second of two"), nullptr) << driver_->printTree(inbox);
+  engine::Node* reply = e2e_client::findNode(inbox, [](engine::Node* node) {
+    return dynamic_cast<engine::MenuItem*>(node) && node->getTag() == 0 && node->getParent() &&
+           node->getParent()->getChildren().front() == node;
+  });
+  ASSERT_TRUE(driver_->tap(reply));
+  ASSERT_TRUE(playUntil([&] { return chatWindow() != nullptr; })) << driver_->printTree(scene());
+  ASSERT_EQ(chatWindow()->messageCount(), history.size());
+  for (std::size_t i = 0; i < history.size(); ++i) {
+    EXPECT_EQ(chatWindow()->messageAt(i)->text, history[i]) << i;
+  }
+  EXPECT_EQ(chatWindow()->messageAt(2)->msgReceivedType, 3) << "my line is laid out as mine";
+  EXPECT_EQ(messagesCount(), "");
+  for (const StoredRow& row : storedRows(chatFile())) EXPECT_EQ(row.readState, 2) << row.content;
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "restart_history");
 }
 
 }  // namespace
