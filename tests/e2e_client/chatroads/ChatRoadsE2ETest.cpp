@@ -33,6 +33,9 @@
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/social/ChatLayer.h"
+#include "Classes/ui/social/GameRequestLayer.h"
+#include "ServiceRequests.h"
+#include "xmpp/records/CPPInviteReceived.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UserDefault.h"
@@ -237,6 +240,38 @@ class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
       stranger.Disconnect();
     }).join();
     return sent;
+  }
+  // chatmeera asks the service in that namespace of the test's, so that the scenario's pushes after it go out now.
+  void trigger(const std::string& ns) {
+    ASSERT_EQ(friend_->client()->SendRaw("<iq type='get' id='trigger" + std::to_string(++sent_) + "' to='" +
+                                         env().service_domain + "'><query xmlns='" + ns + "'/></iq>"),
+              buzz::XMPP_RETURN_OK);
+  }
+  // A label of the running scene whose text is exactly `text`, visible along its parents.
+  engine::Label* shownLabel(const std::string& text) const {
+    return dynamic_cast<engine::Label*>(e2e_client::findNode(scene(), [&](engine::Node* node) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      if (!label || label->getString() != text) return false;
+      for (engine::Node* up = label; up; up = up->getParent()) {
+        if (!up->isVisible()) return false;
+      }
+      return true;
+    }));
+  }
+  // True once that banner text has slid fully onto the screen.
+  bool bannerShown(const std::string& text) const {
+    engine::Label* label = shownLabel(text);
+    if (!label) return false;
+    const engine::Vec2 top = label->convertToWorldSpace(engine::Vec2(0, label->getContentSize().height));
+    return top.y <= engine::Director::getInstance()->getVisibleSize().height;
+  }
+  std::size_t invitations() const { return app_->getInvitationList() ? app_->getInvitationList()->size() : 0; }
+  // The lobby's requests button's count, "" while the button is hidden.
+  std::string requestsCount() const {
+    engine::Node* button = lobby() ? lobby()->getChildByTag(MainScene::kRequestsButtonTag) : nullptr;
+    if (!button || !button->isVisible()) return "";
+    auto* count = dynamic_cast<engine::Label*>(button->getChildByTag(MainScene::kCountLabelTag));
+    return count ? count->getString() : "?";
   }
   // A chat line to my account from that client.
   void says(rummy_test::LoginSession* client, const std::string& escapedBody) {
@@ -487,6 +522,74 @@ TEST_F(ChatRoadsE2ETest, TheHistoryAndTheUnreadLinesOutliveARestart) {
   for (const StoredRow& row : storedRows(chatFile())) EXPECT_EQ(row.readState, 2) << row.content;
   playFor(0.5);
   e2e_client::screenshot(kArea, "restart_history");
+}
+
+TEST_F(ChatRoadsE2ETest, AFriendsGameRequestsIgnoredWithdrawnAndHerPresence) {
+  ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+  ASSERT_NO_FATAL_FAILURE(friendArrives());
+
+  // An invitation she sends me herself, not through the game service, is dropped.
+  ASSERT_EQ(friend_->client()->SendRaw("<iq type='set' id='forged1' to='" + jabber()->GetMyJid().Str() +
+                                       "'><query xmlns='rummy:iq:invitation'><tabletype>Private</tabletype><sender>" +
+                                       address(kFriend) +
+                                       "</sender><name>chatmeera</name><pointvalue>9</pointvalue></query></iq>"),
+            buzz::XMPP_RETURN_OK);
+  // The service's invitations for two private tables, then the second one withdrawn.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:chatroads:invite"));
+  ASSERT_TRUE(playUntil([&] { return requestsCount() == "1"; })) << "count " << requestsCount();
+  ASSERT_TRUE(playUntil([&] { return bannerShown("Game request from chatmeera."); }));
+  e2e_client::screenshot(kArea, "lobby_request_banner");
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:chatroads:invite2"));
+  ASSERT_TRUE(playUntil([&] { return requestsCount() == "2"; })) << "count " << requestsCount();
+  playFor(1.0);
+  ASSERT_EQ(invitations(), 2u) << "an invitation from outside the game service was taken";
+  EXPECT_EQ(app_->getInvitationList()->at(0)->tableid, "privr@" + env().service_domain);
+  EXPECT_EQ(app_->getInvitationList()->at(1)->tableid, "privq@" + env().service_domain);
+  e2e_client::screenshot(kArea, "lobby_two_requests");
+  ASSERT_TRUE(driver_->tap(lobby()->getChildByTag(MainScene::kRequestsButtonTag)));
+  GameRequestLayer* list = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    return (list = dynamic_cast<GameRequestLayer*>(lobby()->getChildByTag(MainScene::kRequestListTag))) != nullptr;
+  }));
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "request_list_two");
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:chatroads:withdraw"));
+  ASSERT_TRUE(playUntil([&] { return requestsCount() == "1"; })) << "count " << requestsCount();
+  ASSERT_EQ(invitations(), 1u);
+  EXPECT_EQ(app_->getInvitationList()->at(0)->tableid, "privr@" + env().service_domain);
+  ASSERT_EQ(lobby()->getChildByTag(MainScene::kRequestListTag), list) << "the list stays open for the other request";
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "request_list_withdrawn");
+
+  // Ignore answers no to that table; the list closes and the button hides.
+  engine::Node* ignore = e2e_client::findNode(list, [](engine::Node* node) {
+    return dynamic_cast<engine::MenuItem*>(node) && node->getTag() == 0 && node->getParent() &&
+           node->getParent()->getChildren().size() == 2 && node->getParent()->getChildren().back() == node;
+  });
+  ASSERT_NE(ignore, nullptr) << driver_->printTree(list);
+  ASSERT_TRUE(driver_->tap(ignore));
+  std::string reply;
+  ASSERT_TRUE(playUntil([&] { return e2e_client::serviceReceived(env().service_log, "rummy:iq:invitereply", &reply); }));
+  EXPECT_NE(reply.find("privr@" + env().service_domain), std::string::npos) << reply;
+  ASSERT_TRUE(playUntil([&] { return lobby()->getChildByTag(MainScene::kRequestListTag) == nullptr; }));
+  EXPECT_EQ(invitations(), 0u);
+  EXPECT_EQ(requestsCount(), "");
+  EXPECT_EQ(app_->getRummyGame(), nullptr) << "no table is joined";
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "request_ignored");
+  EXPECT_NE(reply.find("<deny"), std::string::npos) << reply;
+
+  // Her presence as the service tells it: offline, then online again after she logs in anew.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:chatroads:offline"));
+  ASSERT_TRUE(playUntil([&] { return bannerShown("chatmeera is offline"); }));
+  e2e_client::screenshot(kArea, "friend_offline");
+  friend_->Disconnect();
+  friend_.reset();  // one client's pump on this thread at a time
+  friend_ = logIn(kFriend, kFriendPassword, &friendLines_);
+  ASSERT_NE(friend_, nullptr);
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:chatroads:online"));
+  ASSERT_TRUE(playUntil([&] { return bannerShown("chatmeera is online"); }));
+  e2e_client::screenshot(kArea, "friend_online");
 }
 
 }  // namespace
