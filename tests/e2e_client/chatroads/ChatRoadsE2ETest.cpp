@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/MessagePopupLayer.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/social/ChatLayer.h"
@@ -37,6 +39,8 @@
 #include "ServiceRequests.h"
 #include "xmpp/records/CPPInviteReceived.h"
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/ui/extension/TableView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
@@ -590,6 +594,137 @@ TEST_F(ChatRoadsE2ETest, AFriendsGameRequestsIgnoredWithdrawnAndHerPresence) {
   ASSERT_NO_FATAL_FAILURE(trigger("test:iq:chatroads:online"));
   ASSERT_TRUE(playUntil([&] { return bannerShown("chatmeera is online"); }));
   e2e_client::screenshot(kArea, "friend_online");
+}
+
+// With chat switched off her line is neither kept nor shown; her window,
+// opened from a line kept before, shows only the notice until Enable Chat.
+// Then the predefined lines: one added (kept in its file), the same refused,
+// one tapped into the entry and sent, one deleted; the panel hidden and shown.
+TEST_F(ChatRoadsE2ETest, ChatSwitchedOffAndTheWindowsPredefinedLines) {
+  ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+  ASSERT_NO_FATAL_FAILURE(friendArrives());
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "kept before"));
+  ASSERT_TRUE(playUntil([&] { return messagesCount() == "1"; }));
+
+  // Chat switched off, as the settings store it.
+  engine::UserDefault::getInstance()->setBoolForKey("player_chat_activity", false);
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "while you are deaf"));
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "kept after"));
+  playFor(3.0);
+  EXPECT_TRUE(rowsWith("while you are deaf").empty());
+  EXPECT_EQ(messagesCount(), "1");
+
+  ASSERT_TRUE(driver_->tap(lobby()->getChildByTag(MainScene::kMessagesButtonTag)));
+  MessagePopupLayer* inbox = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    return (inbox = dynamic_cast<MessagePopupLayer*>(lobby()->getChildByTag(MainScene::kMessageListTag))) != nullptr;
+  }));
+  playFor(0.5);
+  engine::Node* reply = e2e_client::findNode(inbox, [](engine::Node* node) {
+    return dynamic_cast<engine::MenuItem*>(node) && node->getTag() == 0 && node->getParent() &&
+           node->getParent()->getChildren().front() == node;
+  });
+  ASSERT_TRUE(driver_->tap(reply));
+  ASSERT_TRUE(playUntil([&] { return chatWindow() != nullptr; }));
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "chat_off_window");
+  engine::Node* background = chatWindow()->getChildByTag(ChatLayer::kBackgroundTag);
+  ASSERT_NE(background, nullptr);
+  EXPECT_NE(shownLabel("Your chat is disabled."), nullptr) << driver_->printTree(chatWindow());
+  for (int tag : {ChatLayer::kEntryTag, ChatLayer::kSendTag, ChatLayer::kMessageListTag, ChatLayer::kPdmListTag}) {
+    EXPECT_FALSE(background->getChildByTag(tag)->isVisible()) << tag;
+  }
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("player_chat_activity", true))
+      << "opening the window switched chat on";
+  engine::Node* enable = driver_->findByTagPath(std::to_string(ChatLayer::kDisabledTag) + "/" +
+                                                    std::to_string(ChatLayer::kEnableChatTag) + "/" +
+                                                    std::to_string(ChatLayer::kEnableChatTag),
+                                                background);
+  ASSERT_NE(enable, nullptr) << driver_->printTree(background);
+  ASSERT_TRUE(driver_->tap(enable));
+  playFor(0.3);
+  EXPECT_EQ(shownLabel("Your chat is disabled."), nullptr);
+  EXPECT_TRUE(background->getChildByTag(ChatLayer::kEntryTag)->isVisible());
+  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("player_chat_activity", false));
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "hear me now?"));
+  ASSERT_TRUE(playUntil([&] { return windowShows("chatmeera says: hear me now?"); }));
+  e2e_client::screenshot(kArea, "chat_on_again");
+
+  // The predefined lines: "Add New PDM", a typed line and "Add PDM".
+  auto button = [&](int tag) {
+    return driver_->findByTagPath(std::to_string(tag) + "/" + std::to_string(tag), background);
+  };
+  auto addPdm = [&](const std::string& line) {
+    ASSERT_TRUE(driver_->tap(button(ChatLayer::kAddNewPdmTag)));
+    auto* pdmEntry = dynamic_cast<engine::ui::EditBox*>(background->getChildByTag(ChatLayer::kPdmEntryTag));
+    ASSERT_NE(pdmEntry, nullptr);
+    ASSERT_TRUE(pdmEntry->isVisible());
+    type(pdmEntry, line);
+    ASSERT_TRUE(driver_->tap(button(ChatLayer::kAddPdmTag)));
+    playFor(0.3);
+  };
+  ASSERT_NO_FATAL_FAILURE(addPdm("good game!"));
+  ASSERT_EQ(app_->getPdmsArray().front(), "good game!");
+  EXPECT_NE(engine::FileUtils::getInstance()->getStringFromFile(folder_ + "PDM_PLIST_NAME").find("good game!"),
+            std::string::npos);
+  // The list is made again whenever the entry row opens or closes.
+  auto pdmList = [&] {
+    return dynamic_cast<engine::extension::TableView*>(background->getChildByTag(ChatLayer::kPdmListTag));
+  };
+  ASSERT_NE(pdmList(), nullptr);
+  ASSERT_NE(labelReading(pdmList(), "good game!"), nullptr) << driver_->printTree(pdmList());
+  EXPECT_TRUE(button(ChatLayer::kAddNewPdmTag)->getParent()->isVisible());
+  e2e_client::screenshot(kArea, "pdm_added");
+  ASSERT_NO_FATAL_FAILURE(addPdm("good game!"));
+  PopUpDialog* duplicate = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    return (duplicate = dynamic_cast<PopUpDialog*>(e2e_client::findNode(
+                scene(), [](engine::Node* node) { return node->getTag() == 3211; }))) != nullptr;
+  })) << driver_->printTree(scene());
+  EXPECT_EQ(duplicate->getMessage(), "PDM Already Added");
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "pdm_duplicate");
+  const std::vector<std::string> pdms = app_->getPdmsArray();
+  EXPECT_EQ(std::count(pdms.begin(), pdms.end(), std::string("good game!")), 1);
+  ASSERT_TRUE(driver_->tap(e2e_client::findNode(duplicate, [](engine::Node* node) {
+    return node->getTag() == PopUpDialog::kNegativeButtonTag;  // its one button, Close
+  })));
+  ASSERT_TRUE(playUntil([&] {
+    return e2e_client::findNode(scene(), [](engine::Node* node) { return node->getTag() == 3211; }) == nullptr;
+  }));
+
+  // A tap on the line puts it into the entry; Send sends it.
+  friendLines_.clear();
+  ASSERT_TRUE(driver_->tap(labelReading(pdmList(), "good game!")));
+  EXPECT_EQ(std::string(entry()->getText()), "good game!");
+  engine::Node* send = button(ChatLayer::kSendTag);
+  playFor(1.1);
+  ASSERT_TRUE(driver_->tap(send));
+  ASSERT_TRUE(playUntil([&] { return !friendLines_.empty(); }));
+  EXPECT_EQ(friendLines_.front().second, "good game!");
+
+  // The panel hidden widens the messages and shown again brings it back.
+  ASSERT_TRUE(driver_->tap(button(ChatLayer::kHidePdmTag)));
+  playFor(0.3);
+  EXPECT_FALSE(pdmList()->isVisible());
+  e2e_client::screenshot(kArea, "pdm_hidden");
+  ASSERT_TRUE(driver_->tap(button(ChatLayer::kShowPdmTag)));
+  playFor(0.3);
+  EXPECT_TRUE(pdmList()->isVisible());
+
+  // Its cross deletes it, from the list and the file.
+  engine::Label* added = labelReading(pdmList(), "good game!");
+  ASSERT_NE(added, nullptr);
+  engine::Node* cross = driver_->findByTagPath(std::to_string(ChatLayer::kPdmDeleteTag) + "/" +
+                                                   std::to_string(ChatLayer::kPdmDeleteTag),
+                                               added->getParent());
+  ASSERT_NE(cross, nullptr) << driver_->printTree(added->getParent());
+  ASSERT_TRUE(driver_->tap(cross));
+  playFor(0.3);
+  EXPECT_EQ(labelReading(pdmList(), "good game!"), nullptr);
+  EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(folder_ + "PDM_PLIST_NAME").find("good game!"),
+            std::string::npos);
+  e2e_client::screenshot(kArea, "pdm_deleted");
 }
 
 }  // namespace
