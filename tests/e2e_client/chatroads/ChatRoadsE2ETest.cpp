@@ -36,6 +36,7 @@
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/social/ChatLayer.h"
 #include "Classes/ui/social/GameRequestLayer.h"
+#include "ServerSetup.h"
 #include "ServiceRequests.h"
 #include "xmpp/records/CPPInviteReceived.h"
 #include "engine/core/Director.h"
@@ -582,6 +583,39 @@ TEST_F(ChatRoadsE2ETest, AFriendsGameRequestsIgnoredWithdrawnAndHerPresence) {
   playFor(0.5);
   e2e_client::screenshot(kArea, "request_ignored");
   EXPECT_NE(reply.find("<deny"), std::string::npos) << reply;
+
+  // A third invitation accepted: the reply says yes to that table, whose snapshot then seats me there.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:chatroads:invite3"));
+  ASSERT_TRUE(playUntil([&] { return requestsCount() == "1"; })) << "count " << requestsCount();
+  ASSERT_TRUE(driver_->tap(lobby()->getChildByTag(MainScene::kRequestsButtonTag)));
+  ASSERT_TRUE(playUntil([&] {
+    return (list = dynamic_cast<GameRequestLayer*>(lobby()->getChildByTag(MainScene::kRequestListTag))) != nullptr;
+  }));
+  playFor(0.5);
+  engine::Node* accept = e2e_client::findNode(list, [](engine::Node* node) {
+    return dynamic_cast<engine::MenuItem*>(node) && node->getTag() == 0 && node->getParent() &&
+           node->getParent()->getChildren().size() == 2 && node->getParent()->getChildren().front() == node;
+  });
+  ASSERT_NE(accept, nullptr) << driver_->printTree(list);
+  const std::size_t replies = e2e_client::serviceRequestCount(env().service_log, "rummy:iq:invitereply");
+  ASSERT_TRUE(driver_->tap(accept));
+  ASSERT_TRUE(playUntil([&] {
+    return e2e_client::serviceRequestCount(env().service_log, "rummy:iq:invitereply") > replies;
+  }));
+  const std::string log = rummy_test::ReadFile(env().service_log);
+  const std::size_t last = log.rfind("rummy:iq:invitereply");
+  const std::size_t start = log.rfind('\n', last);
+  const std::string accepted = log.substr(start == std::string::npos ? 0 : start, log.find('\n', last) - start);
+  EXPECT_NE(accepted.find("privs@" + env().service_domain), std::string::npos) << accepted;
+  EXPECT_EQ(accepted.find("deny"), std::string::npos) << accepted;
+  EXPECT_EQ(invitations(), 0u);
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:chatroads:seat"));
+  ASSERT_TRUE(playUntil([&] {
+    return app_->getRummyGame() && app_->getRummyGame()->getTableId() == "privs@" + env().service_domain &&
+           app_->getGamePlayLayer() != nullptr;
+  })) << driver_->printTree(scene());
+  playFor(1.0);
+  e2e_client::screenshot(kArea, "request_accepted_table");
 
   // Her presence as the service tells it: offline, then online again after she logs in anew.
   ASSERT_NO_FATAL_FAILURE(trigger("test:iq:chatroads:offline"));
