@@ -480,6 +480,31 @@ TEST_F(ChatRoadsE2ETest, AFriendsLinesTheInboxHerWindowAndTheStoredHistory) {
   EXPECT_EQ(rowsWith("ping from afar").at(0).readState, 1);
   playFor(0.5);
   e2e_client::screenshot(kArea, "lobby_after_background");
+
+  // The inbox's delete takes one line off the list (her lines are read from
+  // then on), and "Clear All" the rest; the inbox closes and the button hides.
+  ASSERT_TRUE(driver_->tap(lobby()->getChildByTag(MainScene::kMessagesButtonTag)));
+  ASSERT_TRUE(playUntil([&] {
+    return (inbox = dynamic_cast<MessagePopupLayer*>(lobby()->getChildByTag(MainScene::kMessageListTag))) != nullptr;
+  }));
+  playFor(0.5);
+  e2e_client::screenshot(kArea, "inbox_two");
+  engine::Node* remove = e2e_client::findNode(inbox, [](engine::Node* node) {
+    return dynamic_cast<engine::MenuItem*>(node) && node->getTag() == 0 && node->getParent() &&
+           node->getParent()->getChildren().size() == 2 && node->getParent()->getChildren().back() == node;
+  });
+  ASSERT_NE(remove, nullptr) << driver_->printTree(inbox);
+  ASSERT_TRUE(driver_->tap(remove));
+  ASSERT_TRUE(playUntil([&] { return messagesCount() == "1"; })) << "count " << messagesCount();
+  EXPECT_EQ(lobby()->getChildByTag(MainScene::kMessageListTag), inbox) << "the inbox stays open for the other line";
+  for (const StoredRow& row : storedRows(chatFile())) EXPECT_EQ(row.readState, 2) << row.content;
+  engine::Node* clearAll = driver_->findByTagPath(
+      std::to_string(MessagePopupLayer::kRedBoxTag) + "/" + std::to_string(MessagePopupLayer::kClearAllTag), inbox);
+  ASSERT_NE(clearAll, nullptr) << driver_->printTree(inbox);
+  ASSERT_FALSE(clearAll->getChildren().empty());
+  ASSERT_TRUE(driver_->tap(clearAll->getChildren().front()));
+  ASSERT_TRUE(playUntil([&] { return lobby()->getChildByTag(MainScene::kMessageListTag) == nullptr; }));
+  EXPECT_EQ(messagesCount(), "");
 }
 
 TEST_F(ChatRoadsE2ETest, TheHistoryAndTheUnreadLinesOutliveARestart) {
