@@ -42,6 +42,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/ui/extension/TableView.h"
+#include "engine/ui/extension/TableViewCell.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
@@ -54,6 +55,7 @@
 #include "jingle/buzz/XmppTask.h"
 #include "Classes/model/RummyGame.h"
 #include "xmpp/records/GameMessageStruct.h"
+#include "xmpp/session/CFriend.h"
 #include "xmpp/session/CFriendStore.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
@@ -64,6 +66,8 @@ constexpr char kUser[] = "chatasha";
 constexpr char kToken[] = "vtok-chatasha";
 constexpr char kFriend[] = "chatmeera";
 constexpr char kFriendPassword[] = "chatmeera-pw";
+constexpr char kSecondFriend[] = "chatnila";
+constexpr char kSecondFriendPassword[] = "chatnila-pw";
 constexpr char kStranger[] = "chatravi";
 constexpr char kStrangerPassword[] = "chatravi-pw";
 constexpr char kArea[] = "chatroads";
@@ -204,11 +208,14 @@ class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     ASSERT_NE(friend_, nullptr);
     ASSERT_NO_FATAL_FAILURE(contactsCome());
   }
-  // The service's contacts push, set off by chatmeera's request, reaches my store.
+  // The service's contacts push, set off by chatmeera's request, reaches my
+  // store (its entry of my own makes my own record anew).
   void contactsCome() {
+    const CFriend* before = app_->getMineInfo();
     friend_->client()->SendRaw("<iq type='get' id='contacts" + std::to_string(++sent_) + "' to='" +
                                env().service_domain + "'><query xmlns='test:iq:chatroads:contacts'/></iq>");
-    ASSERT_TRUE(playUntil([&] { return app_->isInFriendStore(address(kFriend)); })) << "no friend in the store";
+    ASSERT_TRUE(playUntil([&] { return app_->getMineInfo() != before && app_->isInFriendStore(address(kFriend)); }))
+        << "no contacts came";
   }
   // The app ends and is launched again over the same files: the session
   // goes, the application and its screens are made afresh, the stored
@@ -228,24 +235,26 @@ class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     Screens::install(app_.get());
     return launchToLobby();
   }
-  // chatravi, a stranger, logs in on a thread of his own (a client's pump
-  // needs its thread), sends me the line and logs out; false when he could not.
-  bool strangerSays(const std::string& escapedBody) {
+  // Another account (chatravi, a stranger, or chatnila, a second friend) logs
+  // in on a thread of its own (a client's pump needs its thread), sends me the
+  // line and logs out; false when it could not.
+  bool saysOnce(const char* user, const char* password, const std::string& escapedBody) {
     const std::string to = jabber()->GetMyJid().Str();
     bool sent = false;
     std::thread([&] {
-      rummy_test::LoginSession stranger;
-      if (stranger.Run(rummy_test::LoginSession::Settings(env(), kStranger, kStrangerPassword, env().host)) !=
+      rummy_test::LoginSession other;
+      if (other.Run(rummy_test::LoginSession::Settings(env(), user, password, env().host)) !=
           buzz::XmppEngine::STATE_OPEN) {
         return;
       }
-      sent = stranger.client()->SendRaw("<message to='" + to + "' type='chat' id='s1'><body>" + escapedBody +
-                                        "</body></message>") == buzz::XMPP_RETURN_OK;
-      for (int i = 0; i < 20; ++i) stranger.Pump(5);
-      stranger.Disconnect();
+      sent = other.client()->SendRaw("<message to='" + to + "' type='chat' id='s1'><body>" + escapedBody +
+                                     "</body></message>") == buzz::XMPP_RETURN_OK;
+      for (int i = 0; i < 20; ++i) other.Pump(5);
+      other.Disconnect();
     }).join();
     return sent;
   }
+  bool strangerSays(const std::string& escapedBody) { return saysOnce(kStranger, kStrangerPassword, escapedBody); }
   // chatmeera asks the service in that namespace of the test's, so that the scenario's pushes after it go out now.
   void trigger(const std::string& ns) {
     ASSERT_EQ(friend_->client()->SendRaw("<iq type='get' id='trigger" + std::to_string(++sent_) + "' to='" +
@@ -443,6 +452,8 @@ TEST_F(ChatRoadsE2ETest, AFriendsLinesTheInboxHerWindowAndTheStoredHistory) {
   ASSERT_TRUE(playUntil([&] { return windowShows("chatmeera says: sure, one more <3"); }));
   EXPECT_EQ(rowsWith("sure, one more <3").at(0).readState, 2);
   ASSERT_TRUE(strangerSays("psst, free chips here"));
+  ASSERT_TRUE(playUntil([&] { return bannerShown("Someone says: psst, free chips here"); }));
+  e2e_client::screenshot(kArea, "window_stranger_banner");
   ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "after the stranger"));
   ASSERT_TRUE(playUntil([&] { return windowShows("after the stranger"); }));
   EXPECT_FALSE(windowShows("free chips"));
@@ -653,6 +664,33 @@ TEST_F(ChatRoadsE2ETest, AFriendsGameRequestsIgnoredWithdrawnAndHerPresence) {
   ASSERT_NO_FATAL_FAILURE(trigger("test:iq:chatroads:online"));
   ASSERT_TRUE(playUntil([&] { return bannerShown("chatmeera is online"); }));
   e2e_client::screenshot(kArea, "friend_online");
+
+  // In the background her next request is a phone notification naming the table and the stake.
+  host::native::engineView::onPause();
+  ASSERT_TRUE(playUntil([&] { return app_->IsApplicationRunningInBackground(); }));
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:chatroads:invite4"));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(25);
+  auto notice = [&]() -> std::vector<std::string> {
+    for (const host::HostCall& call : desktop_->calls(host::classes::kActivity, "generateGameRequestNotification")) {
+      std::vector<std::string> texts;
+      for (const host::Value& arg : call.args) texts.push_back(arg.asString());
+      return texts;
+    }
+    return {};
+  };
+  while (notice().empty() && std::chrono::steady_clock::now() < deadline) {
+    velmo::BackgroundRunner::HandlerCallback();
+    pumpClients();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  const std::vector<std::string> texts = notice();
+  ASSERT_EQ(texts.size(), 5u) << "no phone notification of the request";
+  EXPECT_EQ(texts[0], "1 point : 3 chips.");
+  EXPECT_EQ(texts[1], "privt@" + env().service_domain);
+  EXPECT_EQ(texts[3], "Game request from chatmeera, for table");
+  EXPECT_EQ(texts[4], "chatmeera");
+  ASSERT_NO_FATAL_FAILURE(backFromTheBackground());
+  EXPECT_EQ(invitations(), 1u);
 }
 
 // With chat switched off her line is neither kept nor shown; her window,
@@ -786,6 +824,60 @@ TEST_F(ChatRoadsE2ETest, ChatSwitchedOffAndTheWindowsPredefinedLines) {
   e2e_client::screenshot(kArea, "pdm_deleted");
 }
 
+// The inbox keeps showing the unread lines of two friends while a friends
+// list comes in (which drops the unread list and reads it again from the
+// file, oldest first): the row the player deletes is the one she sees.
+TEST_F(ChatRoadsE2ETest, TheInboxFollowsTheUnreadListReadAgainByAFriendsList) {
+  ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
+  ASSERT_NO_FATAL_FAILURE(friendArrives());
+  ASSERT_TRUE(saysOnce(kSecondFriend, kSecondFriendPassword, "from nila"));
+  ASSERT_TRUE(playUntil([&] { return messagesCount() == "1"; })) << "count " << messagesCount();
+  ASSERT_NO_FATAL_FAILURE(says(friend_.get(), "from meera"));
+  ASSERT_TRUE(playUntil([&] { return messagesCount() == "2"; })) << "count " << messagesCount();
+  ASSERT_TRUE(driver_->tap(lobby()->getChildByTag(MainScene::kMessagesButtonTag)));
+  MessagePopupLayer* inbox = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    return (inbox = dynamic_cast<MessagePopupLayer*>(lobby()->getChildByTag(MainScene::kMessageListTag))) != nullptr;
+  }));
+  playFor(0.5);
+  // The newest line first.
+  auto rowText = [&](int row) -> std::string {
+    engine::Node* cell = e2e_client::findNode(inbox, [row](engine::Node* node) {
+      return dynamic_cast<engine::extension::TableViewCell*>(node) && node->getTag() == row;
+    });
+    auto* text = cell ? dynamic_cast<engine::Label*>(e2e_client::findNode(cell, [](engine::Node* node) {
+      return node->getTag() == MessagePopupLayer::kTextTag && dynamic_cast<engine::Label*>(node);
+    }))
+                      : nullptr;
+    return text ? text->getString() : "";
+  };
+  ASSERT_EQ(rowText(0), "chatmeera says: from meera") << driver_->printTree(inbox);
+  ASSERT_EQ(rowText(1), "chatnila says: from nila");
+
+  // The friends list comes again while the inbox is open.
+  ASSERT_NO_FATAL_FAILURE(contactsCome());
+  playFor(1.0);
+  e2e_client::screenshot(kArea, "inbox_after_friends_list");
+  ASSERT_EQ(lobby()->getChildByTag(MainScene::kMessageListTag), inbox);
+  const std::string first = rowText(0);
+  ASSERT_FALSE(first.empty());
+  // The delete of the first row as the inbox now shows it.
+  engine::Node* remove = e2e_client::findNode(inbox, [](engine::Node* node) {
+    return dynamic_cast<engine::MenuItem*>(node) && node->getTag() == 0 && node->getParent() &&
+           node->getParent()->getChildren().size() == 2 && node->getParent()->getChildren().back() == node;
+  });
+  ASSERT_NE(remove, nullptr) << driver_->printTree(inbox);
+  ASSERT_TRUE(driver_->tap(remove));
+  ASSERT_TRUE(playUntil([&] { return messagesCount() == "1"; })) << "count " << messagesCount();
+  const std::string kept = first == "chatmeera says: from meera" ? "from nila" : "from meera";
+  const std::string gone = first == "chatmeera says: from meera" ? "from meera" : "from nila";
+  EXPECT_EQ(rowsWith(gone).at(0).readState, 2) << "the row deleted was not the one shown";
+  EXPECT_EQ(rowsWith(kept).at(0).readState, 1) << "the row kept was marked read";
+  ASSERT_EQ(app_->getIncomingMessageList()->size(), 1u);
+  EXPECT_NE(app_->getIncomingMessageList()->front()->text.find(kept), std::string::npos);
+  EXPECT_NE(rowText(0).find(kept), std::string::npos) << "the inbox shows " << rowText(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -793,7 +885,7 @@ int main(int argc, char** argv) {
   g_environment = new e2e_client::WebServerEnvironment(
       "chatroads-e2e", RUMMY_CHATROADS_WEB_SCENARIO,
       {std::string(kUser) + ":" + kToken, std::string(kFriend) + ":" + kFriendPassword,
-       std::string(kStranger) + ":" + kStrangerPassword},
+       std::string(kSecondFriend) + ":" + kSecondFriendPassword, std::string(kStranger) + ":" + kStrangerPassword},
       RUMMY_CHATROADS_GAME_SCENARIO);
   ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
   return RUN_ALL_TESTS();
