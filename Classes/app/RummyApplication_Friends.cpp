@@ -93,6 +93,9 @@ void RummyApplication::mergeOwnEntry(const FriendInfo& entry, bool ownByUserId) 
   }
   if (m_chatSqliteHelper) m_chatSqliteHelper->deleteAllIncomingMessages(false);
   if (m_sessionSeams.updateIncomingMessageButton) m_sessionSeams.updateIncomingMessageButton();
+  // The count read the unread lines again from the file, in the file's order:
+  // an open inbox shows them so, or its rows would answer for other lines.
+  refreshIncomingMessageListView();
 }
 
 void RummyApplication::mergeOtherEntry(const FriendInfo& entry) {
