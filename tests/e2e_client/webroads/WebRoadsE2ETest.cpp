@@ -30,6 +30,7 @@
 #include "WebServerEnvironment.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
@@ -39,6 +40,9 @@
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "engine/lifecycle/HostLifecycle.h"
+#include "engine/plugin/DesktopFacebook.h"
+#include "engine/plugin/PluginManager.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/WebView.h"
 #include "host/NativeCallbacks.h"
 #include "tests/velmo/HttpPeer.h"
@@ -56,6 +60,7 @@ const char kOtherToken[] = "vtok-webother";
 const char kArea[] = "webroads";
 const char kPageSalt[] = "Wr4oadS9x2";
 const char kFinish[] = "http://finish.webroads.invalid/done";
+constexpr int kTutorialOfferTag = 7001;  // the lobby's offer of the 13-card tutorial
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -149,6 +154,8 @@ enum class Step {
   kPushedAddMoney,      // the server pushes the add-money link: the page signed with my identity
   kPushedRate,          // the server pushes the rate link: the lobby's rate action and its analytics event
   kLinkRate,            // the page's rate link: the page closes, the rate action and its analytics event
+  kLaunchEvents,        // the first launch's configured events reached the Facebook plug-in with their values
+  kPushedTutorial,      // the server pushes the interactive tutorial link: the tutorial table and its events
 };
 
 struct Road {
@@ -167,6 +174,7 @@ const Road kRoads[] = {
     {"page_download", {Step::kLobby, Step::kPushedPage, Step::kLinkDownload, Step::kLinkDownloadAgain, Step::kClosePage}},
     {"signed_page", {Step::kLobby, Step::kPushedAddMoney, Step::kClosePage}},
     {"rate_links", {Step::kLobby, Step::kPushedRate, Step::kPushedPage, Step::kLinkRate}},
+    {"analytics", {Step::kLobby, Step::kLaunchEvents, Step::kPushedTutorial}},
 };
 
 class WebRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
@@ -241,6 +249,25 @@ class WebRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing:
       if (line.dir == "in" && line.kind == "iq" && line.ns == "game:iq:logevents") found.push_back(line.xml);
     }
     return found;
+  }
+
+  // The events the Facebook plug-in was asked to log: name and parameters.
+  static std::vector<std::pair<std::string, std::map<std::string, std::string>>> facebookEvents() {
+    std::vector<std::pair<std::string, std::map<std::string, std::string>>> logged;
+    auto* facebook = dynamic_cast<plugin::DesktopFacebook*>(
+        plugin::PluginManager::getInstance()->loadPlugin(plugin::DesktopFacebook::kName));
+    if (!facebook) return logged;
+    for (const plugin::PluginCall& call : facebook->callsForTesting("logEvent")) {
+      if (call.params.size() < 3) continue;
+      logged.emplace_back(call.params[0].getStringValue(), call.params[2].getStrMapValue());
+    }
+    return logged;
+  }
+  static bool facebookLogged(const std::string& name, const std::map<std::string, std::string>& fields) {
+    for (const auto& event : facebookEvents()) {
+      if (event.first == name && event.second == fields) return true;
+    }
+    return false;
   }
 
   // The second account asks in the namespace; the server's pushes after it go to me.
@@ -484,6 +511,66 @@ void WebRoadsE2ETest::run(Step step, int index) {
       e2e_client::playFor(*driver_, 1.0);
       e2e_client::screenshot(kArea, shot(index, "rate"));
       EXPECT_TRUE(app_->getDeepLinkValues().empty());
+      break;
+    }
+    case Step::kLaunchEvents: {
+      // The first launch of an install reports the install, the version and
+      // the launch; the game server is not reached before the session opens.
+      EXPECT_TRUE(facebookLogged("app_installed", {{"value", "Yes"}}));
+      EXPECT_TRUE(facebookLogged("applaunch", {{"value", "Yes"}}));
+      bool version = false;
+      for (const auto& event : facebookEvents()) {
+        version = version || (event.first == "app_version" && event.second.count("value") &&
+                              !event.second.at("value").empty());
+      }
+      EXPECT_TRUE(version) << "no app_version with the version";
+      break;
+    }
+    case Step::kPushedTutorial: {
+      const std::size_t before = serverEvents().size();
+      ASSERT_NO_FATAL_FAILURE(trigger("test:iq:webroads:tutorial"));
+      // The link offers the tutorial; the player's "Let's Start" seats them at its table.
+      PopUpDialog* offer = nullptr;
+      ASSERT_TRUE(play([&] {
+        if (peer_) peer_->Pump(1);
+        return (offer = dynamic_cast<PopUpDialog*>(tagged(scene(), kTutorialOfferTag))) != nullptr;
+      }, 30)) << "the tutorial link offered no tutorial\n" << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "tutorial_offer"));
+      EXPECT_NE(labelSaying("13 Card Rummy Tutorial", offer), nullptr) << driver_->printTree(offer);
+      ASSERT_TRUE(driver_->tap(tagged(offer, PopUpDialog::kPositiveButtonTag)));
+      // The guided lobby points at the points button, whose chooser holds the tutorial's tile.
+      ASSERT_TRUE(play([&] { return tagged(lobby(), MainScene::kGuidedOverlayTag) != nullptr; }))
+          << "Let's Start dimmed no lobby";
+      auto* scroll = dynamic_cast<engine::ui::ScrollView*>(tagged(lobby(), MainScene::kGameScrollViewTag));
+      ASSERT_NE(scroll, nullptr);
+      engine::Node* points = nullptr;
+      for (engine::Node* button : scroll->getChildren()) {
+        if (button->getName().empty()) points = button;
+      }
+      ASSERT_NE(points, nullptr) << driver_->printTree(scroll);
+      ASSERT_TRUE(driver_->tap(points));
+      engine::Node* tile = nullptr;
+      ASSERT_TRUE(play([&] {
+        TableSelectionLayer* stakes = chooser();
+        tile = stakes ? stakes->getChildByTag(TableSelectionLayer::kTutorialTileTag) : nullptr;
+        return tile != nullptr;
+      })) << "the guided chooser shows no tutorial tile\n" << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.3);
+      engine::Node* playNow = driver_->findByName("0", tile);
+      ASSERT_NE(playNow, nullptr) << driver_->printTree(tile);
+      ASSERT_TRUE(driver_->tap(playNow));
+      ASSERT_TRUE(play([&] { return app_->getGamePlayLayer() != nullptr; }, 30))
+          << "the tutorial tile opened no tutorial table\n" << driver_->printTree(scene());
+      ASSERT_TRUE(play([&] { return serverEvents().size() > before; })) << "no analytics event reached the game server";
+      const std::string event = serverEvents().back();
+      EXPECT_NE(event.find("<event>tutorial_completed</event>"), std::string::npos) << event;
+      EXPECT_TRUE(event.find("{\"value\":\"Yes\"}") != std::string::npos ||
+                  event.find("{&quot;value&quot;:&quot;Yes&quot;}") != std::string::npos)
+          << event;
+      EXPECT_TRUE(facebookLogged("tutorial_completed", {{"value", "Yes"}}));
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "tutorial_table"));
       break;
     }
   }
