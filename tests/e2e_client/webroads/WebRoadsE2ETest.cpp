@@ -156,6 +156,10 @@ enum class Step {
   kLinkRate,            // the page's rate link: the page closes, the rate action and its analytics event
   kLaunchEvents,        // the first launch's configured events reached the Facebook plug-in with their values
   kPushedTutorial,      // the server pushes the interactive tutorial link: the tutorial table and its events
+  kLinkOutside,         // the page's outside link on the game's host: the browser, with the device described
+  kLinkOutsideForeign,  // the same on a foreign host: the browser, the address untouched
+  kLinkPay,             // the page's add-money link: the add-money page, signed, in place of the page
+  kLinkForeignPay,      // the add-money link to a foreign host: that page, unsigned, in place of the page
 };
 
 struct Road {
@@ -174,6 +178,9 @@ const Road kRoads[] = {
     {"page_download", {Step::kLobby, Step::kPushedPage, Step::kLinkDownload, Step::kLinkDownloadAgain, Step::kClosePage}},
     {"signed_page", {Step::kLobby, Step::kPushedAddMoney, Step::kClosePage}},
     {"rate_links", {Step::kLobby, Step::kPushedRate, Step::kPushedPage, Step::kLinkRate}},
+    {"outside_and_foreign",
+     {Step::kLobby, Step::kPushedPage, Step::kLinkOutside, Step::kPushedPage, Step::kLinkOutsideForeign,
+      Step::kPushedPage, Step::kLinkPay, Step::kClosePage, Step::kPushedPage, Step::kLinkForeignPay, Step::kClosePage}},
     {"analytics", {Step::kLobby, Step::kLaunchEvents, Step::kPushedTutorial}},
 };
 
@@ -511,6 +518,51 @@ void WebRoadsE2ETest::run(Step step, int index) {
       e2e_client::playFor(*driver_, 1.0);
       e2e_client::screenshot(kArea, shot(index, "rate"));
       EXPECT_TRUE(app_->getDeepLinkValues().empty());
+      break;
+    }
+    case Step::kLinkOutside:
+    case Step::kLinkOutsideForeign: {
+      const std::size_t opened = desktop_->openedAddresses().size();
+      ASSERT_NO_FATAL_FAILURE(tapPageLink(step == Step::kLinkOutside ? "outside" : "outside_foreign"));
+      ASSERT_TRUE(play([&] { return desktop_->openedAddresses().size() > opened; })) << "no browser was opened";
+      ASSERT_TRUE(play([&] { return page() == nullptr; })) << "the page stayed after its link";
+      const std::string address = desktop_->openedAddresses().back();
+      if (step == Step::kLinkOutside) {
+        EXPECT_EQ(address.rfind(web().httpsUrl() + "/promo::offer::lat-12.9_long-77.6_ver-", 0), 0u) << address;
+        EXPECT_NE(address.find("_orientation-landscape"), std::string::npos) << address;
+      } else {
+        EXPECT_EQ(address, "https://elsewhere.webroads.invalid/promo::offer") << "the device was described to a foreign host";
+      }
+      break;
+    }
+    case Step::kLinkPay:
+    case Step::kLinkForeignPay: {
+      const std::string first = view()->getURL();
+      ASSERT_NO_FATAL_FAILURE(tapPageLink(step == Step::kLinkPay ? "pay" : "foreign_pay"));
+      const std::string wanted =
+          step == Step::kLinkPay ? web().httpsUrl() + "/pages/addMoney.php" : "https://elsewhere.webroads.invalid/addMoney.php";
+      ASSERT_TRUE(play([&] { return pageShown() && view()->getURL().rfind(wanted, 0) == 0; }))
+          << "the add-money page is not the one shown: " << (view() ? view()->getURL() : std::string("none")) << "\n"
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.0);
+      ASSERT_TRUE(pageShown()) << "the add-money page went";
+      EXPECT_EQ(view()->getURL().rfind(wanted, 0), 0u) << view()->getURL();
+      int pages = 0;
+      e2e_client::findNode(scene(), [&](engine::Node* node) {
+        if (dynamic_cast<WebViewLayer*>(node)) ++pages;
+        return false;
+      });
+      EXPECT_EQ(pages, 1) << "the offers page stayed under the add-money page";
+      const std::map<std::string, std::string> query = queryOf(view()->getURL());
+      if (step == Step::kLinkPay) {
+        EXPECT_EQ(query.count("userid") ? query.at("userid") : "", kUser) << view()->getURL();
+      } else {
+        for (const char* field : {"userid", "id", "token", "deviceid", "deviceid2", "macadd", "adv_id"}) {
+          EXPECT_EQ(query.count(field), 0u) << field << " reached a foreign page: " << view()->getURL();
+        }
+      }
+      e2e_client::screenshot(kArea, shot(index, "pay_page"));
+      (void)first;
       break;
     }
     case Step::kLaunchEvents: {
