@@ -30,6 +30,7 @@
 #include "WebServerEnvironment.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
+#include "Classes/ui/common/ForceUpdateLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
@@ -42,8 +43,10 @@
 #include "engine/lifecycle/HostLifecycle.h"
 #include "engine/plugin/DesktopFacebook.h"
 #include "engine/plugin/PluginManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WebView.h"
+#include "host/HostClasses.h"
 #include "host/NativeCallbacks.h"
 #include "tests/velmo/HttpPeer.h"
 #include "velmo/MD5.h"
@@ -160,6 +163,9 @@ enum class Step {
   kLinkOutsideForeign,  // the same on a foreign host: the browser, the address untouched
   kLinkPay,             // the page's add-money link: the add-money page, signed, in place of the page
   kLinkForeignPay,      // the add-money link to a foreign host: that page, unsigned, in place of the page
+  kForcedUpdate,        // a money push marks an update compulsory: the update page over the lobby, OK
+  kUpdateInstalled,     // the package downloaded, checked and handed to the installer
+  kUpdateRefused,       // the package fails its check: said so, deleted, never installed
 };
 
 struct Road {
@@ -181,6 +187,8 @@ const Road kRoads[] = {
     {"outside_and_foreign",
      {Step::kLobby, Step::kPushedPage, Step::kLinkOutside, Step::kPushedPage, Step::kLinkOutsideForeign,
       Step::kPushedPage, Step::kLinkPay, Step::kClosePage, Step::kPushedPage, Step::kLinkForeignPay, Step::kClosePage}},
+    {"update_installed", {Step::kLobby, Step::kForcedUpdate, Step::kUpdateInstalled}},
+    {"update_refused", {Step::kLobby, Step::kForcedUpdate, Step::kUpdateRefused}},
     {"analytics", {Step::kLobby, Step::kLaunchEvents, Step::kPushedTutorial}},
 };
 
@@ -305,6 +313,7 @@ class WebRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing:
 
   std::unique_ptr<rummy_test::LoginSession> peer_;
   int triggers_ = 0;
+  std::size_t packagesAsked_ = 0;  // the update package's requests before the update was pushed
 };
 
 void WebRoadsE2ETest::run(Step step, int index) {
@@ -563,6 +572,65 @@ void WebRoadsE2ETest::run(Step step, int index) {
       }
       e2e_client::screenshot(kArea, shot(index, "pay_page"));
       (void)first;
+      break;
+    }
+    case Step::kForcedUpdate: {
+      packagesAsked_ = web().records("/files/quandrelo.apk").size();
+      ASSERT_NO_FATAL_FAILURE(trigger("test:iq:webroads:update"));
+      ForceUpdateLayer* update = nullptr;
+      ASSERT_TRUE(play([&] {
+        if (peer_) peer_->Pump(1);
+        return (update = dynamic_cast<ForceUpdateLayer*>(tagged(lobby(), ForceUpdateLayer::kLobbyTag))) != nullptr;
+      }, 30)) << "no update page\n" << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "update_page"));
+      ASSERT_NE(update->messageLabel(), nullptr);
+      EXPECT_EQ(update->messageLabel()->getString(),
+                "There is a compulsory update from server.\n           Please click OK to proceed.");
+      ASSERT_NE(update->okButton(), nullptr);
+      ASSERT_TRUE(driver_->tap(static_cast<engine::Node*>(update->okButton())));
+      break;
+    }
+    case Step::kUpdateInstalled:
+    case Step::kUpdateRefused: {
+      const bool signedLikeApp = step == Step::kUpdateInstalled;
+      desktop_->setAnswer(host::classes::kActivity, "isPackageSignedLikeApp", host::Value(signedLikeApp));
+      auto* update = dynamic_cast<ForceUpdateLayer*>(tagged(lobby(), ForceUpdateLayer::kLobbyTag));
+      ASSERT_TRUE(play([&] {
+        update = dynamic_cast<ForceUpdateLayer*>(tagged(lobby(), ForceUpdateLayer::kLobbyTag));
+        return update && update->downloadingLabel() &&
+               update->downloadingLabel()->getString() ==
+                   (signedLikeApp ? "Download completed" : "Update could not be verified");
+      }, 30)) << "the update was not downloaded ("
+               << (update && update->downloadingLabel() ? update->downloadingLabel()->getString() : std::string("-"))
+               << ", kept at " << app_->getDownloadedApkPath() << "); package asked "
+               << web().records("/files/quandrelo.apk").size()
+               << " time(s)\n" << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "update_downloaded"));
+      EXPECT_EQ(update->percentageLabel() ? update->percentageLabel()->getString() : "", "100%");
+      const std::vector<velmo_test::HttpPeer::Record> asked = web().records("/files/quandrelo.apk");
+      ASSERT_EQ(asked.size(), packagesAsked_ + 1);
+      EXPECT_EQ(asked.back().query, "os=android");
+      std::vector<host::HostCall> installs;
+      ASSERT_TRUE(play([&] {
+        installs = desktop_->calls(host::classes::kActivity, "installApk");
+        return !desktop_->calls(host::classes::kActivity, "isPackageSignedLikeApp").empty();
+      })) << "the package was never checked";
+      e2e_client::playFor(*driver_, 0.5);
+      installs = desktop_->calls(host::classes::kActivity, "installApk");
+      const std::string path = app_->getDownloadedApkPath();
+      if (signedLikeApp) {
+        ASSERT_EQ(installs.size(), 1u);
+        EXPECT_EQ(installs.front().args.at(0).asString(), path);
+        EXPECT_EQ(path, engine::FileUtils::getInstance()->getWritablePath() + "quandrelo.apk");
+        std::ifstream saved(path);
+        std::string content((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(content, "PK the next version of the app\n");
+      } else {
+        EXPECT_TRUE(installs.empty()) << "a package that failed its check was installed";
+        EXPECT_FALSE(std::filesystem::exists(engine::FileUtils::getInstance()->getWritablePath() + "quandrelo.apk"));
+      }
       break;
     }
     case Step::kLaunchEvents: {
