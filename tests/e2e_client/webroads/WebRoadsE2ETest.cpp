@@ -27,6 +27,7 @@
 #include "LoginSession.h"
 #include "ServerSetup.h"
 #include "ServiceLog.h"
+#include "ServiceRequests.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
@@ -41,6 +42,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "engine/lifecycle/HostLifecycle.h"
+#include "engine/plugin/DesktopBilling.h"
 #include "engine/plugin/DesktopFacebook.h"
 #include "engine/plugin/PluginManager.h"
 #include "engine/ui/Button.h"
@@ -51,6 +53,7 @@
 #include "tests/velmo/HttpPeer.h"
 #include "velmo/MD5.h"
 #include "velmo/UrlPlaceholders.h"
+#include "xmpp/records/ProductAndOfferInfoStruct.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 
@@ -166,6 +169,7 @@ enum class Step {
   kForcedUpdate,        // a money push marks an update compulsory: the update page over the lobby, OK
   kUpdateInstalled,     // the package downloaded, checked and handed to the installer
   kUpdateRefused,       // the package fails its check: said so, deleted, never installed
+  kPushedSku,           // the server pushes a product's link: the offer, Purchase, the store and the receipt
 };
 
 struct Road {
@@ -189,6 +193,7 @@ const Road kRoads[] = {
       Step::kPushedPage, Step::kLinkPay, Step::kClosePage, Step::kPushedPage, Step::kLinkForeignPay, Step::kClosePage}},
     {"update_installed", {Step::kLobby, Step::kForcedUpdate, Step::kUpdateInstalled}},
     {"update_refused", {Step::kLobby, Step::kForcedUpdate, Step::kUpdateRefused}},
+    {"purchase_link", {Step::kLobby, Step::kPushedSku}},
     {"analytics", {Step::kLobby, Step::kLaunchEvents, Step::kPushedTutorial}},
 };
 
@@ -209,6 +214,14 @@ class WebRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing:
     velmo::UrlPlaceholders::setOwnHosts(hosts);
     launchReady(g_environment->server.env(), *g_environment->web, std::string("web-device-") + GetParam().name);
     engine::HostLifecycle::install();
+    // The store's details of the server's products.
+    if (auto* store = dynamic_cast<plugin::DesktopBilling*>(
+            plugin::PluginManager::getInstance()->loadPlugin(plugin::DesktopBilling::kName))) {
+      store->setProducts({{{"productId", "chips_100"}, {"title", "100 Chips"}, {"description", "A small pile"},
+                           {"price", "Rs 10"}, {"type", "inapp"}},
+                          {{"productId", "chips_500"}, {"title", "500 Chips (Devede Zovaz)"},
+                           {"description", "A pile of chips"}, {"price", "Rs 45"}, {"type", "inapp"}}});
+    }
     storeLogin(kUser, kToken);
     engine::UserDefault* plain = engine::UserDefault::getInstance();
     plain->setBoolForKey("HasSeenTutorial", true);
@@ -631,6 +644,41 @@ void WebRoadsE2ETest::run(Step step, int index) {
         EXPECT_TRUE(installs.empty()) << "a package that failed its check was installed";
         EXPECT_FALSE(std::filesystem::exists(engine::FileUtils::getInstance()->getWritablePath() + "quandrelo.apk"));
       }
+      break;
+    }
+    case Step::kPushedSku: {
+      auto* store = dynamic_cast<plugin::DesktopBilling*>(
+          plugin::PluginManager::getInstance()->loadPlugin(plugin::DesktopBilling::kName));
+      ASSERT_NE(store, nullptr);
+      ASSERT_TRUE(play([&] {
+        const Zuver_Ediriz::ProductAndOfferInfoStruct* held = app_->getProductsAndOffersInfo();
+        return held && !held->products.empty() && held->products.front() && !held->products.front()->title.empty();
+      })) << "the store's products never came";
+      ASSERT_NO_FATAL_FAILURE(trigger("test:iq:webroads:sku"));
+      PopUpDialog* offer = nullptr;
+      ASSERT_TRUE(play([&] {
+        if (peer_) peer_->Pump(1);
+        return (offer = dynamic_cast<PopUpDialog*>(tagged(scene(), 3211))) != nullptr;
+      }, 30)) << "the product's link offered nothing\n" << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "product_offer"));
+      EXPECT_NE(labelSaying("A pile of chips\n\nPrice: Rs 45", offer), nullptr) << driver_->printTree(offer);
+      EXPECT_EQ(e2e_client::findNode(offer, [](engine::Node* node) {
+                  auto* label = dynamic_cast<engine::Label*>(node);
+                  return label && label->getString().find("Devede Zovaz") != std::string::npos;
+                }), nullptr) << "the title keeps the store's suffix";
+      const std::size_t receipts = e2e_client::serviceRequestCount(env().service_log, "velmo:iq:payment");
+      ASSERT_TRUE(driver_->tap(tagged(offer, PopUpDialog::kPositiveButtonTag)));
+      ASSERT_TRUE(play([&] { return !store->callsForTesting("payForProduct").empty(); })) << "the store was not asked";
+      const plugin::PluginCall pay = store->callsForTesting("payForProduct").back();
+      ASSERT_FALSE(pay.params.empty());
+      EXPECT_NE(pay.params.front().toString().find("chips_500"), std::string::npos) << pay.params.front().toString();
+      ASSERT_TRUE(play([&] {
+        return e2e_client::serviceRequestCount(env().service_log, "velmo:iq:payment") > receipts;
+      })) << "no receipt reached the game server";
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "purchased"));
+      EXPECT_TRUE(app_->getDeepLinkValues().empty());
       break;
     }
     case Step::kLaunchEvents: {
