@@ -8,7 +8,9 @@
 
 #include "DeviceHelper.h"
 #include "Log.h"
+#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Scheduler.h"
 #include "engine/plugin/PluginManager.h"
 
 ShareViaHandler* ShareViaHandler::s_instance = nullptr;
@@ -90,6 +92,16 @@ void ShareViaHandler::getExternalStorageImagePath(const std::string& imagePath, 
     return;
   }
   const std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(imagePath);
+  // A picture that is not there is refused here: the host takes an empty name
+  // for the storage permission asked alone, and would grant it.
+  if (fullPath.empty()) {
+    // Answered on the main thread later, as the host's answer would be.
+    if (callback) {
+      engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
+          [callback = std::move(callback)] { callback(false, std::string()); });
+    }
+    return;
+  }
   velmo::DeviceHelper::getInstance()->saveAndGetImagePathInExternalStorage(
       fullPath, [callback = std::move(callback)](bool ok, const std::string& stored) {
         if (callback) callback(ok, stored);

@@ -98,6 +98,13 @@ std::string DesktopHost::makeDownloadFolder(const std::string& name) const {
   return path;
 }
 
+std::string DesktopHost::externalFolder() const {
+  if (writablePath_.empty()) return {};
+  const std::string folder = joinPath(writablePath_, "external");
+  ::mkdir(folder.c_str(), 0755);
+  return folder;
+}
+
 std::string DesktopHost::storePicture(const std::string& path) const {
   const size_t slash = path.find_last_of('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -107,6 +107,8 @@ class DesktopHost {
   std::string loadOrCreateDeviceId() const;
   std::string makeDownloadFolder(const std::string& name) const;
   std::string storePicture(const std::string& path) const;
+  // <writable>/external, made when missing; "" without a writable folder.
+  std::string externalFolder() const;
 
   HostBridge& bridge_;
   const std::string writablePath_;

@@ -118,7 +118,9 @@ void DesktopHost::registerDeviceHelper() {
   add(c, "saveAndGetExternalImagePath", "(" S ")V", [this](const Args& a) {
     const std::string source = a[0].asString();
     later([this, source](const Later&) {
-      const std::string stored = storePicture(source);
+      // No picture is the storage permission asked for alone: granted, as every
+      // permission on the desktop, with the external folder's path.
+      const std::string stored = source.empty() ? externalFolder() : storePicture(source);
       native::deviceHelper::externalStorageImageCb(!stored.empty(), stored);
     });
     return Value();
@@ -191,6 +193,8 @@ void DesktopHost::registerActivityQuestions() {
   add(c, "isNotificationEnabled", "()Z", [](const Args&) { return Value(true); });
   add(c, "showInAppReview", "()Z", [](const Args&) { return Value(true); });
   add(c, "canRequestPackageInstalls", "()Z", [](const Args&) { return Value(true); });
+  // The desktop cannot check a package's signing certificate: every package is refused.
+  add(c, "isPackageSignedLikeApp", "(" S ")Z", [](const Args&) { return Value(false); });
   add(c, "getAppPath", "()" S, [this](const Args&) { return text(writablePath_); });
   add(c, "getSystemVersion", "()" S, [this](const Args&) { return text(machine_.osVersion); });
   add(c, "getUpiApsList", "()" S, [](const Args&) { return text(""); });

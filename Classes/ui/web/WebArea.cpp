@@ -371,7 +371,9 @@ FileDownloads::Port downloadPort() {
     RummyApplication* application = app();
     if (!application) return;
     auto* notice = new Zuver_Ediriz::MTTNotificationStruct();
+    // The banner shows a notice's message; the header alone would leave its strip empty.
     notice->header = message;
+    notice->msg = message;
     notice->type = "mtt_notification";
     notice->timeout = 5.0;
     application->showMTTNotification(notice, false);

@@ -32,9 +32,12 @@ void onMainThread(std::function<void()> step) {
   engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(step));
 }
 
+// The layer itself still stands in the scene. The application's flag alone
+// is not enough: a page opened from another page's link comes up before the
+// first page leaves, and the first one's exit clears the shared flag.
 bool layerAlive(const engine::RefPtr<WebViewLayer>& layer) {
   RummyApplication* app = RummyApplication::getDelegate();
-  return layer && app && app->isWebLayerAlive();
+  return layer && app && layer->isRunning();
 }
 
 engine::Node* backButtonOf(WebViewLayer* layer) {

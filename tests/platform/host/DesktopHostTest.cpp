@@ -180,6 +180,13 @@ TEST_F(DesktopHostTest, StoredPictureIsCopiedIntoTheWritableFolder) {
   ASSERT_TRUE(host_.waitIdleForTesting());
   EXPECT_FALSE(ok);
   EXPECT_EQ(stored, "");
+
+  // No picture: the storage permission alone, granted with the folder.
+  bridge_.call(classes::kDeviceHelper, "saveAndGetExternalImagePath", std::string("(") + kStr + ")V",
+               {Value(std::string())});
+  ASSERT_TRUE(host_.waitIdleForTesting());
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(stored, dir_.path() + "/external");
 }
 
 TEST_F(DesktopHostTest, DestroyedHostLeavesNoMethods) {
