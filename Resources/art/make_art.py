@@ -1819,5 +1819,27 @@ def placeholder(name):  # noqa: F811 - the hint first
     return p
 # ---- end of the tap-to-play hint ----
 
+# ---- The chat bubbles' pointers ----
+# A pointer stands beside its bubble, on the bubble's left (flipped for my own
+# lines): a tail from the bubble's edge to a tip at the speaker's side, in the
+# bubble's colour, the rest see-through.
+CHAT_POINTERS = ("chat_bubble_arrow.png", "other_chat_bubble_arrow.png")
+_placeholder_before_chat_pointers = placeholder
+
+
+def _tail(x, y):
+    u, v = (x + 1) / 2, (y + 1) / 2
+    return 0 <= u <= 1 and 0.1 - 0.05 * u <= v <= 0.1 + 0.65 * u
+
+
+def placeholder(name):  # noqa: F811 - the chat pointers first
+    if name not in CHAT_POINTERS:
+        return _placeholder_before_chat_pointers(name)
+    w, h = size_for(name)
+    p = Picture(w, h)
+    p.shape(w / 2, h / 2, w / 2, _tail, SEAT_COLOURS[name])
+    return p
+# ---- end of the chat bubbles' pointers ----
+
 if __name__ == "__main__":
     main()

@@ -165,8 +165,13 @@ void GamePlayLayer::showChatButton(bool show) {
   engine::MenuItem* item = addMenuButton(*this, "chat.png", "chat_pressed.png", kChatButtonTag, kChatButtonTag,
                                              {}, [this](engine::Ref*) { chatButtonPressed(); });
   const engine::Size size = item->getContentSize();
-  getChildByTag(kChatButtonTag)
-      ->setPosition(winSize().width - size.width / 2 - 8, winSize().height - size.height / 2 - 8);
+  engine::Vec2 centre(winSize().width - size.width / 2 - 8, winSize().height - size.height / 2 - 8);
+  // The settings button holds that corner and would lie under the chat
+  // button, out of reach: the chat button stands below it.
+  if (engine::Node* settings = getChildByTag(kSettingsButtonTag)) {
+    centre.y = settings->getPositionY() - settingButtonSize.height / 2 - 8 - size.height / 2;
+  }
+  getChildByTag(kChatButtonTag)->setPosition(centre);
 }
 
 void GamePlayLayer::showGetChipsButton() {

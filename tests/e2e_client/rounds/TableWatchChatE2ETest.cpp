@@ -71,6 +71,15 @@ TEST_F(TableWatchChatE2ETest, MyLineOnTheRightAndAnotherPlayersOnTheLeft) {
   engine::Node* chatButton = table()->getChildByTag(GamePlayLayer::kChatButtonTag);
   ASSERT_NE(chatButton, nullptr);
   ASSERT_FALSE(chatButton->getChildren().empty());
+  // The settings button keeps its corner, clear of the chat button below it.
+  engine::Node* settings = table()->getChildByTag(GamePlayLayer::kSettingsButtonTag);
+  ASSERT_TRUE(settings && !settings->getChildren().empty());
+  auto onScreen = [](engine::Node* item) {
+    const engine::Vec2 low = item->convertToWorldSpace(engine::Vec2::ZERO);
+    return engine::Rect(low.x, low.y, item->getContentSize().width, item->getContentSize().height);
+  };
+  EXPECT_FALSE(onScreen(chatButton->getChildren().front()).intersectsRect(onScreen(settings->getChildren().front())))
+      << "the chat button covers the settings button";
   ASSERT_TRUE(tap(chatButton->getChildren().front()));
   ASSERT_NE(chatWindow(), nullptr);
   ASSERT_NO_FATAL_FAILURE(typeAndSend("hello table"));

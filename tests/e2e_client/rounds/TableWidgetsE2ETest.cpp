@@ -634,6 +634,10 @@ TEST_F(TableWidgetsE2ETest, AwayInTheSnapshotShowsIAmBackThenAGiftFromAnotherIsM
 TEST_F(TableWidgetsE2ETest, APoolTablesMenuAsksAboutThePoolAndLeavesIt) {
   begin("widgets_split.json");
   ASSERT_TRUE(joinPoolTable());
+  // The menu is opened once the deal and my turn are on the table: a hand
+  // dealt while it opens would show the table again without it.
+  ASSERT_TRUE(playUntil([&] { return app()->getRummyGame()->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  ASSERT_TRUE(tablePlayed());
   ASSERT_NE(openBackMenuItem(BackMenuLayer::kCloseTag), nullptr);
   for (int tag : {BackMenuLayer::kStandUpTag, BackMenuLayer::kStandUpNextRoundTag}) {
     auto* item = dynamic_cast<engine::MenuItem*>(settledBackMenuItem(tag));
