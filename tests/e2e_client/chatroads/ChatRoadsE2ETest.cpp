@@ -152,11 +152,6 @@ class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
   }
 
   std::string address(const char* user) const { return std::string(user) + "@" + env().host; }
-  MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }
-  CJabber* jabber() const {
-    CMainApp* session = app_->getSession();
-    return session ? session->GetJabber() : nullptr;
-  }
   std::string chatFile() const { return folder_ + "chat_bd_test.sqlite"; }
 
   // Frames on the driver's clock, the test's clients pumped, until `done`

@@ -160,14 +160,6 @@ class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   std::string shot(int index, const std::string& what) const {
     return std::string(GetParam().name) + "_" + std::to_string(index) + "_" + what;
   }
-  CJabber* jabber() const {
-    CMainApp* session = app_->getSession();
-    return session ? session->GetJabber() : nullptr;
-  }
-  MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }
-  bool inLobby() const {
-    return jabber() && jabber()->IsLoggedIn() && lobby() != nullptr && app_->getGameStuff() != nullptr;
-  }
   LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   engine::Node* popup() const { return tagged(scene(), kPopupTag); }
   engine::Node* stakes() const { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag); }

@@ -141,14 +141,6 @@ class LoginRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
 
   std::string shot(const std::string& what) const { return std::string(GetParam().name) + "_" + what; }
   LoginScene* loginScreen() const { return dynamic_cast<LoginScene*>(app_->getSceneLayer()); }
-  CJabber* jabber() const {
-    CMainApp* session = app_->getSession();
-    return session ? session->GetJabber() : nullptr;
-  }
-  bool inLobby() const {
-    return jabber() && jabber()->IsLoggedIn() && dynamic_cast<MainScene*>(app_->getSceneLayer()) != nullptr &&
-           app_->getGameStuff() != nullptr;
-  }
   LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   OtpLayer* codePanel() const { return dynamic_cast<OtpLayer*>(tagged(scene(), LoginScene::kOtpPanelTag)); }
   static std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key, ""); }

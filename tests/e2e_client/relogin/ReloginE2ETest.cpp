@@ -58,14 +58,6 @@ class ReloginE2ETest : public e2e_client::LaunchedAppFixture {
   }
 
   LoginScene* loginScreen() const { return dynamic_cast<LoginScene*>(app_->getSceneLayer()); }
-  CJabber* jabber() const {
-    CMainApp* session = app_->getSession();
-    return session ? session->GetJabber() : nullptr;
-  }
-  bool inLobby() const {
-    return jabber() && jabber()->IsLoggedIn() && dynamic_cast<MainScene*>(app_->getSceneLayer()) != nullptr &&
-           app_->getGameStuff() != nullptr;
-  }
   static std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key, ""); }
   static std::string secret(const char* key) { return engine::SecureStore::getInstance()->getStringForKey(key, ""); }
 

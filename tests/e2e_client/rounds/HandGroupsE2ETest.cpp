@@ -35,16 +35,6 @@ class HandGroupsE2ETest : public TableRoadsFixture {
     }));
     playFor(1.5);  // the sort after the deal and the holders that follow it
   }
-  // The hand as "code:key" in hand order.
-  std::string hand() const {
-    std::string text;
-    for (int i = 0; i < table()->getRummyCardCount(); ++i) {
-      RummyCard* card = table()->getRummyCardAtIndex(i);
-      text += (i ? " " : "") + std::to_string(card->getCard().getbaseVal()) + ":" +
-              std::to_string(card->getHolderKey());
-    }
-    return text;
-  }
   // Every hand card lies inside the screen, left to right in hand order.
   void expectHandOnScreen() {
     const engine::Size screen = engine::Director::getInstance()->getVisibleSize();

@@ -28,7 +28,13 @@ class HandTwentyOneE2ETest : public TableRoadsFixture {
  protected:
   void joinWithMyHand() {
     ASSERT_NO_FATAL_FAILURE(joinTwentyOneTable());
-    ASSERT_TRUE(playUntil([&] { return table()->areCardHoldersPlacedSuccessfully() && !seatPoints().empty(); }));
+    // Every push of the join applied (the other player's turn comes last), so
+    // that none of them shows the table again while the hand is arranged.
+    RummyGame* game = app()->getRummyGame();
+    ASSERT_TRUE(playUntil([&] {
+      return game->getGameState() == RummyGame::GAME_STATE_OTHER_TURN && game->getIncomingEventCount() == 0 &&
+             tablePlayed() && table()->areCardHoldersPlacedSuccessfully() && !seatPoints().empty();
+    }));
     playFor(1.5);
   }
   // The hand's card codes, sorted (what the hand holds, whatever the order).
@@ -39,15 +45,6 @@ class HandTwentyOneE2ETest : public TableRoadsFixture {
     }
     std::sort(codes.begin(), codes.end());
     return codes;
-  }
-  std::string hand() const {
-    std::string text;
-    for (int i = 0; i < table()->getRummyCardCount(); ++i) {
-      RummyCard* card = table()->getRummyCardAtIndex(i);
-      text += (i ? " " : "") + std::to_string(card->getCard().getbaseVal()) + ":" +
-              std::to_string(card->getHolderKey());
-    }
-    return text;
   }
   // Every hand card and every shown holder lies inside the screen.
   void expectHandOnScreen() {

@@ -120,6 +120,17 @@ class TableRoadsFixture : public RoundsFixture {
                   : nullptr;
   }
 
+  // My hand on the table as "code:key" in hand order.
+  std::string hand() const {
+    std::string text;
+    for (int i = 0; i < table()->getRummyCardCount(); ++i) {
+      RummyCard* card = table()->getRummyCardAtIndex(i);
+      text += (i ? " " : "") + std::to_string(card->getCard().getbaseVal()) + ":" +
+              std::to_string(card->getHolderKey());
+    }
+    return text;
+  }
+
   // The in-table menu's item of that tag once the menu is open and the item
   // has come to rest on the screen (the items slide in), or null. Look it up
   // again after any further frames: the table may build its menu again.

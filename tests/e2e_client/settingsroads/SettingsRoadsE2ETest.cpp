@@ -213,14 +213,6 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
   std::string shot(int index, const std::string& what) const {
     return std::string(GetParam().name) + "_" + std::to_string(index) + "_" + what;
   }
-  CJabber* jabber() const {
-    CMainApp* session = app_->getSession();
-    return session ? session->GetJabber() : nullptr;
-  }
-  MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }
-  bool inLobby() const {
-    return jabber() && jabber()->IsLoggedIn() && lobby() != nullptr && app_->getGameStuff() != nullptr;
-  }
   GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
   SettingLayer* sideMenu() const { return dynamic_cast<SettingLayer*>(tagged(scene(), SettingLayer::kTag)); }
   CommonSettingLayer* drawer() const {

@@ -75,11 +75,6 @@ class StoreRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     plain->setStringForKey("userOrientation", "landscape");
   }
 
-  MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }
-  CJabber* jabber() const {
-    CMainApp* session = app_->getSession();
-    return session ? session->GetJabber() : nullptr;
-  }
 
   // Launched; true once the lobby shows with the configuration's buttons.
   bool launchToLobby() {

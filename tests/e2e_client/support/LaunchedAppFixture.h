@@ -23,6 +23,7 @@
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/login/LoginController.h"
 #include "TestTls.h"
 #include "XmppTestEnv.h"
@@ -119,6 +120,15 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   bool play(const std::function<bool()>& done, double seconds = 20) {
     return e2e_client::playUntil(*driver_, done, seconds);
   }
+
+  // The launched app's XMPP client, while its session exists.
+  CJabber* jabber() const {
+    CMainApp* session = app_ ? app_->getSession() : nullptr;
+    return session ? session->GetJabber() : nullptr;
+  }
+  MainScene* lobby() const { return app_ ? dynamic_cast<MainScene*>(app_->getSceneLayer()) : nullptr; }
+  // Logged in, on the lobby, with the server's configuration.
+  bool inLobby() const { return jabber() && jabber()->IsLoggedIn() && lobby() && app_->getGameStuff(); }
 
   // The login the app finds stored at its launch: `user` with `token`,
   // valid for `validFor` seconds from now (negative: expired that long ago).

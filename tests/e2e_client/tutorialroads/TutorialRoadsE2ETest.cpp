@@ -117,11 +117,6 @@ class TutorialRoadsFixture : public e2e_client::LaunchedAppFixture {
     plain->setStringForKey("userOrientation", "landscape");
   }
 
-  MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }
-  CJabber* jabber() const {
-    CMainApp* session = app_->getSession();
-    return session ? session->GetJabber() : nullptr;
-  }
   std::vector<engine::Node*> lobbyButtons() const {
     auto* scroll = dynamic_cast<engine::ui::ScrollView*>(tagged(app_->getSceneLayer(), MainScene::kGameScrollViewTag));
     std::vector<engine::Node*> buttons;

@@ -238,12 +238,6 @@ class WebRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing:
   std::string shot(int index, const std::string& what) const {
     return std::string(GetParam().name) + "_" + std::to_string(index) + "_" + what;
   }
-  CJabber* jabber() const {
-    CMainApp* session = app_->getSession();
-    return session ? session->GetJabber() : nullptr;
-  }
-  MainScene* lobby() const { return dynamic_cast<MainScene*>(app_->getSceneLayer()); }
-  bool inLobby() const { return jabber() && jabber()->IsLoggedIn() && lobby() && app_->getGameStuff(); }
   TableSelectionLayer* chooser() const {
     return dynamic_cast<TableSelectionLayer*>(tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag));
   }
