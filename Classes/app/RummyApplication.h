@@ -1046,6 +1046,8 @@ class RummyApplication : private engine::Application,
   virtual void removePointsTable();
   engine::Node* getMoneyRummyPointsTableInfoLayer() const;
   engine::Node* getPoolTableInfoLayer() const;
+  // The open points-table chooser, if any, built again from the stakes held now.
+  void refreshOpenPointsChooser();
   // The money update keeps the texts, then schedules showTournamentWinView 1 s later.
   void setTournamentWinTexts(const std::string& announcement, const std::string& chips);
   // One-shot scheduler callbacks (each unschedules itself).

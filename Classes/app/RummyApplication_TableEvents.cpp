@@ -382,7 +382,9 @@ void RummyApplication::OnRealMoneyRummyTablePointsInfoListenerTask(Zuver_Ediriz:
     table.money = convertToRupees(table.money);
     table.minmoney = convertToRupees(table.minmoney);
   }
+  const bool first = getRealMoneyRummyPointsTableInfoStruct() == nullptr;
   setRealMoneyRummyPointsTableInfoStruct(info);
+  if (first) refreshOpenPointsChooser();
 }
 
 void RummyApplication::setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "AppLobbyScreen.h"
 #include "DeferredPopups.h"
 #include "RummyApplication.h"
 #include "RummyApplication_TableArea_internal.h"
@@ -55,6 +56,15 @@ void RummyApplication::removePointsTable() {
 engine::Node* RummyApplication::getMoneyRummyPointsTableInfoLayer() const {
   engine::Node* layer = getSceneLayer();
   return layer ? layer->getChildByTag(table_area::kPointsTableTag) : nullptr;
+}
+
+// A chooser opened before the stakes came (a link handled with the
+// configuration, whose pushes follow it) shows them once the first ones come;
+// later pushes leave an open chooser as it is.
+void RummyApplication::refreshOpenPointsChooser() {
+  if (auto* chooser = dynamic_cast<AppPointsChooser*>(getMoneyRummyPointsTableInfoLayer())) {
+    chooser->UpdateValuesAfterDeposit();
+  }
 }
 
 engine::Node* RummyApplication::getPoolTableInfoLayer() const {

@@ -341,6 +341,10 @@ void WebRoadsE2ETest::run(Step step, int index) {
       EXPECT_TRUE(shown->isTwentyOneCards()) << "the link asked for the 21-card tables";
       EXPECT_TRUE(play([&] { return app_->getDeepLinkValues().empty(); })) << "the handled link is still pending";
       e2e_client::playFor(*driver_, 0.5);
+      // Opened with the configuration, before the wallet push brought the levels: it shows them once they came.
+      EXPECT_EQ(shown->getNumberofCells(), 1);
+      EXPECT_TRUE(play([&] { return chooser() && driver_->findByName("0", chooser()) != nullptr; }))
+          << driver_->printTree(chooser());
       e2e_client::screenshot(kArea, shot(index, "chooser"));
       driver_->pressBack();
       ASSERT_TRUE(play([&] { return chooser() == nullptr; })) << "the back key left the chooser up";
