@@ -26,6 +26,7 @@
 
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
+#include "LineWatcher.h"
 #include "LoginSession.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/ChatSqliteHelper.h"
@@ -74,25 +75,6 @@ constexpr char kArea[] = "chatroads";
 constexpr int kChatWindowTag = 2205;
 
 e2e_client::WebServerEnvironment* g_environment = nullptr;
-
-// The chat lines an XMPP client receives, as {from, body}: a task that peeks
-// at every message stanza and lets it pass on (its client's runner owns it).
-class LineWatcher : public buzz::XmppTask {
- public:
-  LineWatcher(buzz::XmppTaskParentInterface* parent, std::vector<std::pair<std::string, std::string>>* lines)
-      : XmppTask(parent, buzz::XmppEngine::HL_PEEK), lines_(lines) {}
-  bool HandleStanza(const buzz::XmlElement* stanza) override {
-    if (stanza->Name() != buzz::QN_MESSAGE) return false;
-    if (const buzz::XmlElement* body = stanza->FirstNamed(buzz::QN_BODY)) {
-      lines_->push_back({stanza->Attr(buzz::QN_FROM), body->BodyText()});
-    }
-    return false;
-  }
-  int ProcessStart() override { return STATE_BLOCKED; }
-
- private:
-  std::vector<std::pair<std::string, std::string>>* lines_;
-};
 
 // One row of the chat file.
 struct StoredRow {
@@ -194,7 +176,7 @@ class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     }
     client->client()->SendRaw("<presence/>");
     client->client()->SendRaw("<presence to='" + env().service_domain + "'/>");
-    (new LineWatcher(client->client(), lines))->Start();
+    (new e2e_client::LineWatcher(client->client(), lines))->Start();
     return client;
   }
   // chatmeera logs in and asks the service for the contacts that name her my friend.

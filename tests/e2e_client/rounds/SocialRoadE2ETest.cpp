@@ -45,7 +45,7 @@ class SocialRoadE2ETest : public TableRoadsFixture {
 TEST_F(SocialRoadE2ETest, AnInvitationAcceptedFromTheLobbyThenTableChatAndAPrivateChat) {
   begin("social.json");
   ASSERT_NO_FATAL_FAILURE(otherLogsIn());
-  (new LineWatcher(other_.client(), &otherLines_))->Start();  // the client's runner owns it
+  (new e2e_client::LineWatcher(other_.client(), &otherLines_))->Start();  // the client's runner owns it
 
   // Once the contacts the login fetched name roundsmeera as a friend, her
   // invitation comes (a request from a stranger is not listed); it lights

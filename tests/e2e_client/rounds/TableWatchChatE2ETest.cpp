@@ -62,7 +62,7 @@ TEST_F(TableWatchChatE2ETest, AWatchersViewOfAPoolTable) {
 TEST_F(TableWatchChatE2ETest, MyLineOnTheRightAndAnotherPlayersOnTheLeft) {
   begin("tablechat.json");
   ASSERT_NO_FATAL_FAILURE(otherLogsIn());
-  (new LineWatcher(other_.client(), &otherLines_))->Start();  // the client's runner owns it
+  (new e2e_client::LineWatcher(other_.client(), &otherLines_))->Start();  // the client's runner owns it
   ASSERT_TRUE(otherKnownToService());
   ASSERT_TRUE(joinPoolTable());
   ASSERT_EQ(app()->getRummyGame()->getTableId(), kChatTable);

@@ -10,7 +10,7 @@
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/XmppTask.h"
 
-namespace rounds_e2e {
+namespace e2e_client {
 
 class LineWatcher : public buzz::XmppTask {
  public:
@@ -29,4 +29,4 @@ class LineWatcher : public buzz::XmppTask {
   std::vector<std::pair<std::string, std::string>>* lines_;
 };
 
-}  // namespace rounds_e2e
+}  // namespace e2e_client
