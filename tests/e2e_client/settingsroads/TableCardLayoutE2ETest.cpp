@@ -79,6 +79,13 @@ class TableCardLayoutE2ETest : public TableRoadsFixture {
 TEST_F(TableCardLayoutE2ETest, TheOtherLayoutIsReportedOnceAndTheTableComesBackInItWithThePanelOpen) {
   ASSERT_NO_FATAL_FAILURE(begin("tier.json"));
   ASSERT_NO_FATAL_FAILURE(joinTwentyOneTable());
+  // Every push of the join applied (my turn comes last), so that none of them
+  // shows the table again while the panel is used.
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_TRUE(playUntil([&] {
+    return game->getGameState() == RummyGame::GAME_STATE_MY_PICK && game->getIncomingEventCount() == 0 &&
+           tablePlayed();
+  }));
   playFor(1.0);
   e2e_client::screenshot(kArea, "layout_table");
   // A card layout choice the table may offer first is closed by its cross.
