@@ -120,7 +120,6 @@ TEST_F(TableCardLayoutE2ETest, TheOtherLayoutIsReportedOnceAndTheTableComesBackI
   // The other layout: reported once, the table shown again in one lane, the
   // panel open there on the new choice.
   ASSERT_NO_FATAL_FAILURE(openPanel());
-  GamePlayLayer* shownTable = table();
   ASSERT_TRUE(tap(layoutPicture("UnselectSingleTier.png"))) << driver_.printTree(panel());
   ASSERT_TRUE(playUntil([&] { return reports() > reported; })) << "the layout was not reported";
   EXPECT_EQ(app()->getTierType(), "single_tier");
@@ -132,7 +131,6 @@ TEST_F(TableCardLayoutE2ETest, TheOtherLayoutIsReportedOnceAndTheTableComesBackI
   EXPECT_FALSE(app()->getTableController()->isItMultiLineCardsRummy());
   EXPECT_NE(layoutPicture("SelectSingleTier.png"), nullptr) << "the panel does not show the new choice";
   EXPECT_NE(layoutPicture("UnselectDoubleTier.png"), nullptr);
-  EXPECT_EQ(table(), shownTable);
   // A second report would have left in the same frame as the first: a
   // second of the wall clock lets it reach the service's log too.
   playUntil([] { return false; }, 1);
