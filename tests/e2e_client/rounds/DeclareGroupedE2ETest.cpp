@@ -57,14 +57,7 @@ class DeclareGroupedE2ETest : public TableRoadsFixture {
   }
   // Waits for my pick and drags the deck's card (the scenario's 34) into my hand.
   void pickTheDeckCard() {
-    RummyGame* game = app()->getRummyGame();
-    ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
-    ASSERT_TRUE(tablePlayed());
-    pickFromDeckByDragging();
-    ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
-    ASSERT_TRUE(tablePlayed());
-    ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(34)) != nullptr; }));
-    ASSERT_TRUE(playUntil([&] { return !inHand(Card(34))->isMoving(); }));
+    ASSERT_NO_FATAL_FAILURE(RoundsFixture::pickTheDeckCard(14, 34));
     playFor(0.5);
   }
   // Picks the deck card, taps `thrown` and taps the declare deck; Yes to the question.

@@ -120,11 +120,7 @@ TEST_F(DeclareTwentyOneE2ETest, TheTwoLaneHandTheZiveziBubbleTheDeclarationAndTh
   ASSERT_TRUE(playUntil([&] { return ziveziBubble() == nullptr; }, 5)) << "a touch outside left the bubble open";
 
   // The deck card into the hand.
-  pickFromDeckByDragging();
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
-  ASSERT_TRUE(tablePlayed());
-  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 22 && inHand(Card(44)) != nullptr; }));
-  ASSERT_TRUE(playUntil([&] { return !inHand(Card(44))->isMoving(); }));
+  ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(22, 44));
   playFor(0.5);
   screenshot("declare21_picked");
   // The five lies first in the upper lane; dropped on the nine of diamonds of the lower lane it joins

@@ -310,13 +310,7 @@ TEST_F(HandGroupsE2ETest, TheHandWithoutGroupingSortsBySuitAndMovesCardsBySlot) 
 
   // My turn: the deck card picked, a card tapped (raised, the one to throw) and dragged onto the face-up card.
   ASSERT_NO_FATAL_FAILURE(trigger("test:hand:myturn"));
-  RummyGame* game = app()->getRummyGame();
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
-  ASSERT_TRUE(tablePlayed());
-  pickFromDeckByDragging();
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
-  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(34)) != nullptr; }));
-  ASSERT_TRUE(playUntil([&] { return !inHand(Card(34))->isMoving(); }));
+  ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(14, 34));
   playFor(1.0);
   expectHandOnScreen();
   ASSERT_TRUE(tap(inHand(Card(8))));

@@ -225,13 +225,7 @@ TEST_F(HandTwentyOneE2ETest, TheOneLineHandOf21CardsKeepsEveryCardAndHolderOnThe
 
   // My turn: the deck card into the hand (22 cards), then the lone seven dragged onto the sevens.
   ASSERT_NO_FATAL_FAILURE(trigger("test:hand:myturn"));
-  RummyGame* game = app()->getRummyGame();
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
-  ASSERT_TRUE(tablePlayed());
-  pickFromDeckByDragging();
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
-  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 22 && inHand(Card(44)) != nullptr; }));
-  ASSERT_TRUE(playUntil([&] { return !inHand(Card(44))->isMoving(); }));
+  ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(22, 44));
   playFor(1.0);
   expectHandOnScreen();
   screenshot("hand21_oneline_picked");

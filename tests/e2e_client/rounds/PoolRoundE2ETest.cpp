@@ -67,10 +67,7 @@ TEST_F(PoolRoundE2ETest, APoolRoundFromThePoolButtonToThePoolResultsBoard) {
   ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13; }));
   screenshot("pool_dealt");
 
-  pickFromDeckByDragging();
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
-  ASSERT_TRUE(tablePlayed());
-  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(44)) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(14, 44));
   screenshot("pool_picked");
 
   // The card dragged onto the declare deck, and Yes to the question.

@@ -155,6 +155,19 @@ class RoundsFixture : public ::testing::Test {
     ASSERT_TRUE(playUntil([&] { return (deck = table()->getChildByTag(GamePlayLayer::kTemporaryTag)) != nullptr; }));
     ASSERT_TRUE(e2e_client::dragIntoHand(driver_, table(), deck));
   }
+  // On my pick, drags the deck's card (`code`) into my hand and waits until it lies there, still, among
+  // `handSize` cards, with my throw to come and the table's events played.
+  void pickTheDeckCard(int handSize, int code) {
+    RummyGame* game = app()->getRummyGame();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+    ASSERT_TRUE(tablePlayed());
+    ASSERT_NO_FATAL_FAILURE(pickFromDeckByDragging());
+    ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
+    ASSERT_TRUE(tablePlayed());
+    ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == handSize && inHand(Card(code)) != nullptr; }));
+    ASSERT_TRUE(playUntil([&] { return !inHand(Card(code))->isMoving(); }));
+  }
   // Taps the first `count` loose cards of a declare screen, each at a point of
   // its picture that no later (upper) picture covers.
   void tapLooseCards(RearrangeCardsLayer* screen, std::size_t count) {

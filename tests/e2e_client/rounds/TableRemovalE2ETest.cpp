@@ -46,12 +46,7 @@ TEST_F(TableRemovalE2ETest, ARefusedRejoinFromTheTableShowsTheServersTextOnTheLo
   ASSERT_TRUE(joinPoolTable());
   RummyGame* game = app()->getRummyGame();
   ASSERT_NE(game, nullptr);
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
-  ASSERT_TRUE(tablePlayed());
-  pickFromDeckByDragging();
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
-  ASSERT_TRUE(tablePlayed());
-  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(8)) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(14, 8));
   RummyCard* thrown = inHand(Card(8));
   engine::Node* faceUp = table()->getChildByTag(GamePlayLayer::kFaceupCardTag);
   ASSERT_NE(faceUp, nullptr);

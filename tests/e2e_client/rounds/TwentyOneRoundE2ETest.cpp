@@ -82,10 +82,7 @@ TEST_F(TwentyOneRoundE2ETest, A21CardRoundFromTheChooserToTheResultsAndThePointS
   EXPECT_EQ(lanes.size(), 2u) << "the hand lies in two lanes";
   screenshot("twentyone_dealt");
 
-  pickFromDeckByDragging();
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
-  ASSERT_TRUE(tablePlayed());
-  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 22 && inHand(Card(44)) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(22, 44));
   screenshot("twentyone_picked");
 
   engine::Node* deck = nullptr;
