@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -11,6 +10,7 @@
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
 #include "Classes/ui/web/WebViewLayer.h"
+#include "ScenarioFile.h"
 #include "ServiceLog.h"
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
@@ -55,13 +55,6 @@ std::string linkOf(const std::string& page, const std::string& id) {
   return end == std::string::npos ? "" : page.substr(start + 6, end - start - 6);
 }
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 engine::Node* lobbyChild(int tag) {
   RummyApplication* app = RummyApplication::getDelegate();
   engine::Node* layer = app ? app->getSceneLayer() : nullptr;
@@ -74,13 +67,12 @@ void CouponRoadFixture::begin(const std::string& scenario) {
   web_ = std::make_unique<velmo_test::HttpPeer>(std::string(RUMMY_SOURCE_ROOT) +
                                                 "/tools/peers/http/scenarios/coupon.json");
   ASSERT_TRUE(web_->ok()) << web_->error();
-  scenarioFolder_ = rummy_test::MakeTempFolder("coupon-scenario");
-  ASSERT_FALSE(scenarioFolder_.empty());
   const std::string text = rummy_test::ReadFile(std::string(RUMMY_COUPON_DIR) + "/" + scenario);
   ASSERT_FALSE(text.empty()) << scenario;
-  std::ofstream(scenarioFolder_ + scenario) << replaceAll(text, "{{HTTP_URL}}", web_->httpUrl());
-  ASSERT_TRUE(server_.Start("coupon-e2e", {std::string(kMe) + ":" + kMyToken}, scenarioFolder_ + scenario))
-      << server_.why();
+  const std::string filled =
+      e2e_client::writeScenario(text, "{{HTTP_URL}}", web_->httpUrl(), "coupon-scenario", scenario, &scenarioFolder_);
+  ASSERT_FALSE(filled.empty());
+  ASSERT_TRUE(server_.Start("coupon-e2e", {std::string(kMe) + ":" + kMyToken}, filled)) << server_.why();
   ASSERT_TRUE(client_.Open("coupon-e2e", env()));
   engine::UserDefault* plain = engine::UserDefault::getInstance();
   plain->setStringForKey("userOrientation", "landscape");

@@ -5,7 +5,6 @@
 #include <rapidjson/writer.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "ClientScreens.h"
@@ -21,6 +20,7 @@
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/table/RummyTableSprite.h"
+#include "ScenarioFile.h"
 #include "ServiceLog.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -90,16 +90,9 @@ bool GiftRoadFixture::writeScenario(const std::string& overlay, std::string* pat
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
   base.Accept(writer);
-  std::string text = buffer.GetString();
-  const std::string mark = "{{HTTPS_URL}}";
-  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-    text.replace(at, mark.size(), web_.httpsUrl());
-  }
-  scenarioFolder_ = rummy_test::MakeTempFolder("gift-scenario");
-  if (scenarioFolder_.empty()) return false;
-  *path = scenarioFolder_ + "gift.json";
-  std::ofstream(*path) << text;
-  return true;
+  *path = e2e_client::writeScenario(buffer.GetString(), "{{HTTPS_URL}}", web_.httpsUrl(), "gift-scenario",
+                                    "gift.json", &scenarioFolder_);
+  return !path->empty();
 }
 
 void GiftRoadFixture::begin(const std::string& overlay) {

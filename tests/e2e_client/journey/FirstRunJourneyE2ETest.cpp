@@ -13,8 +13,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +44,7 @@
 #include "Classes/ui/tutorial/TutorialRearrangeCardLayer.h"
 #include "ServerSetup.h"
 #include "TestTls.h"
+#include "WebServerEnvironment.h"
 #include "engine/gfx/Label.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -79,29 +78,11 @@ const char kArea[] = "journey";
 
 // The web peer first: the first-run scenario names the lobby buttons'
 // picture packages by the peer's address, filled in before the set-up starts.
-class ServerEnvironment : public ::testing::Environment {
+class ServerEnvironment : public e2e_client::WebServerEnvironment {
  public:
-  void SetUp() override {
-    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_SESSION_WEB_SCENARIO);
-    if (!web->ok()) return;
-    scenarioFolder = rummy_test::MakeTempFolder("journey-first-run-scenario");
-    std::string text = rummy_test::ReadFile(RUMMY_FIRST_RUN_SCENARIO);
-    for (std::size_t at; (at = text.find(kWebUrlMark)) != std::string::npos;) {
-      text.replace(at, std::strlen(kWebUrlMark), web->httpsUrl());
-    }
-    const std::string scenario = scenarioFolder + "first_run.json";
-    std::ofstream(scenario) << text;
-    server.Start("journey-first-run-e2e", {std::string(kUser) + ":" + kToken}, scenario);
-  }
-  void TearDown() override {
-    server.Stop();
-    web.reset();
-    if (!scenarioFolder.empty()) std::filesystem::remove_all(scenarioFolder);
-  }
-  static constexpr const char* kWebUrlMark = "{{HTTPS_URL}}";
-  std::unique_ptr<velmo_test::HttpPeer> web;
-  std::string scenarioFolder;
-  rummy_test::ServerSetup server;
+  ServerEnvironment()
+      : WebServerEnvironment("journey-first-run-e2e", RUMMY_SESSION_WEB_SCENARIO, {std::string(kUser) + ":" + kToken},
+                             RUMMY_FIRST_RUN_SCENARIO, "{{HTTPS_URL}}") {}
 };
 
 ServerEnvironment* g_environment = nullptr;

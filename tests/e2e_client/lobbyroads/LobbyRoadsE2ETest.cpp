@@ -11,7 +11,6 @@
 // up, the session open again or the login screen with the reason.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,20 +63,9 @@ const char kWelcomeText[] = "Welcome back to the tables";
 class LobbyRoadsEnvironment : public e2e_client::WebServerEnvironment {
  public:
   LobbyRoadsEnvironment()
-      : WebServerEnvironment("lobby-roads-e2e", RUMMY_LOBBY_ROADS_WEB_SCENARIO, {}, RUMMY_LOBBY_ROADS_SCENARIO) {}
-  void SetUp() override {
-    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_LOBBY_ROADS_WEB_SCENARIO);
-    if (!web->ok()) return;
-    std::string text = rummy_test::ReadFile(RUMMY_LOBBY_ROADS_SCENARIO);
-    const std::string mark = "{{HTTP_URL}}";
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-      text.replace(at, mark.size(), web->httpsUrl());
-    }
-    const std::string filled = rummy_test::MakeTempFolder("lobby-roads-scenario") + "/lobbyroads.json";
-    std::ofstream(filled) << text;
-    server.Start("lobby-roads-e2e",
-                 {std::string(kUser) + ":" + kToken, std::string(kOther) + ":" + kOtherToken}, filled);
-  }
+      : WebServerEnvironment("lobby-roads-e2e", RUMMY_LOBBY_ROADS_WEB_SCENARIO,
+                             {std::string(kUser) + ":" + kToken, std::string(kOther) + ":" + kOtherToken},
+                             RUMMY_LOBBY_ROADS_SCENARIO, "{{HTTP_URL}}") {}
 };
 
 LobbyRoadsEnvironment* g_environment = nullptr;

@@ -10,13 +10,13 @@
 // out to a lobby that works.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
+#include "ScenarioFile.h"
 #include "ServerSetup.h"
 #include "ServiceLog.h"
 #include "ServiceRequests.h"
@@ -66,13 +66,9 @@ class PanelRoadsEnvironment : public e2e_client::WebServerEnvironment {
     if (scenario == playing_ && server.started()) return true;
     server.Stop();
     playing_ = scenario;
-    std::string text = rummy_test::ReadFile(std::string(RUMMY_PANEL_ROADS_FOLDER) + "/" + scenario);
-    const std::string mark = "{{HTTP_URL}}";
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-      text.replace(at, mark.size(), web->httpsUrl());
-    }
-    const std::string filled = rummy_test::MakeTempFolder("panel-roads-scenario") + "/" + scenario;
-    std::ofstream(filled) << text;
+    const std::string filled =
+        e2e_client::writeScenario(rummy_test::ReadFile(std::string(RUMMY_PANEL_ROADS_FOLDER) + "/" + scenario),
+                                  "{{HTTP_URL}}", web->httpsUrl(), "panel-roads-scenario", scenario);
     return server.Start("panel-roads-e2e", {std::string(kUser) + ":" + kToken}, filled);
   }
 

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,20 +95,8 @@ constexpr SoundRow kOtherSounds[] = {
 class SettingsRoadsEnvironment : public e2e_client::WebServerEnvironment {
  public:
   SettingsRoadsEnvironment()
-      : WebServerEnvironment("settings-roads-e2e", RUMMY_SETTINGSROADS_WEB_SCENARIO, {},
-                             RUMMY_SETTINGSROADS_GAME_SCENARIO) {}
-  void SetUp() override {
-    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_SETTINGSROADS_WEB_SCENARIO);
-    if (!web->ok()) return;
-    std::string text = rummy_test::ReadFile(RUMMY_SETTINGSROADS_GAME_SCENARIO);
-    const std::string mark = "{{HTTP_URL}}";
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-      text.replace(at, mark.size(), web->httpsUrl());
-    }
-    const std::string filled = rummy_test::MakeTempFolder("settings-roads-scenario") + "/settingsroads.json";
-    std::ofstream(filled) << text;
-    server.Start("settings-roads-e2e", {std::string(kUser) + ":" + kToken}, filled);
-  }
+      : WebServerEnvironment("settings-roads-e2e", RUMMY_SETTINGSROADS_WEB_SCENARIO,
+                             {std::string(kUser) + ":" + kToken}, RUMMY_SETTINGSROADS_GAME_SCENARIO, "{{HTTP_URL}}") {}
 };
 
 SettingsRoadsEnvironment* g_environment = nullptr;

@@ -14,8 +14,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +22,7 @@
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
 #include "ServerSetup.h"
+#include "WebServerEnvironment.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
@@ -69,29 +68,11 @@ using T = TutorialGamePlayLayer;
 
 // The web server first: the scenario names the lobby buttons' picture
 // packages by its address, filled in before the set-up starts.
-class ServerEnvironment : public ::testing::Environment {
+class ServerEnvironment : public e2e_client::WebServerEnvironment {
  public:
-  void SetUp() override {
-    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_TUTORIALROADS_WEB_SCENARIO);
-    if (!web->ok()) return;
-    scenarioFolder = rummy_test::MakeTempFolder("tutorialroads-scenario");
-    std::string text = rummy_test::ReadFile(RUMMY_TUTORIALROADS_GAME_SCENARIO);
-    for (std::size_t at; (at = text.find(kWebUrlMark)) != std::string::npos;) {
-      text.replace(at, std::strlen(kWebUrlMark), web->httpsUrl());
-    }
-    const std::string scenario = scenarioFolder + "tutorialroads.json";
-    std::ofstream(scenario) << text;
-    server.Start("tutorialroads-e2e", {std::string(kUser) + ":" + kToken}, scenario);
-  }
-  void TearDown() override {
-    server.Stop();
-    web.reset();
-    if (!scenarioFolder.empty()) std::filesystem::remove_all(scenarioFolder);
-  }
-  static constexpr const char* kWebUrlMark = "{{HTTPS_URL}}";
-  std::unique_ptr<velmo_test::HttpPeer> web;
-  std::string scenarioFolder;
-  rummy_test::ServerSetup server;
+  ServerEnvironment()
+      : WebServerEnvironment("tutorialroads-e2e", RUMMY_TUTORIALROADS_WEB_SCENARIO,
+                             {std::string(kUser) + ":" + kToken}, RUMMY_TUTORIALROADS_GAME_SCENARIO, "{{HTTPS_URL}}") {}
 };
 
 ServerEnvironment* g_environment = nullptr;

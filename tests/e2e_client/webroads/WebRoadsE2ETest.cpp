@@ -68,27 +68,16 @@ const char kPageSalt[] = "Wr4oadS9x2";
 const char kFinish[] = "http://finish.webroads.invalid/done";
 constexpr int kTutorialOfferTag = 7001;  // the lobby's offer of the 13-card tutorial
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
+using e2e_client::replaceAll;
 
 // The program's servers, the game scenario's web addresses filled in with
 // the web server's once it listens.
 class WebRoadsEnvironment : public e2e_client::WebServerEnvironment {
  public:
-  WebRoadsEnvironment() : WebServerEnvironment("web-roads-e2e", RUMMY_WEB_ROADS_WEB_SCENARIO, {}, "") {}
-  void SetUp() override {
-    web = std::make_unique<velmo_test::HttpPeer>(RUMMY_WEB_ROADS_WEB_SCENARIO);
-    if (!web->ok()) return;
-    const std::string text = rummy_test::ReadFile(RUMMY_WEB_ROADS_SCENARIO);
-    const std::string filled = rummy_test::MakeTempFolder("web-roads-scenario") + "/webroads.json";
-    std::ofstream(filled) << replaceAll(text, "{{HTTPS_URL}}", web->httpsUrl());
-    server.Start("web-roads-e2e", {std::string(kUser) + ":" + kToken, std::string(kOther) + ":" + kOtherToken},
-                 filled);
-  }
+  WebRoadsEnvironment()
+      : WebServerEnvironment("web-roads-e2e", RUMMY_WEB_ROADS_WEB_SCENARIO,
+                             {std::string(kUser) + ":" + kToken, std::string(kOther) + ":" + kOtherToken},
+                             RUMMY_WEB_ROADS_SCENARIO, "{{HTTPS_URL}}") {}
 };
 
 WebRoadsEnvironment* g_environment = nullptr;
