@@ -26,6 +26,8 @@ RummyViewController::~RummyViewController() = default;
 void RummyViewController::updateUIOnNetworkEvent(std::unique_ptr<RummyAnimations> animation) {
   if (!m_animations || !animation) return;
   GameHelper::logCrash("UPDATE UI ON NETWORK EVENT", "networkEvent " + std::to_string(animation->getEvent()));
+  if (animation->getEvent() == ANIMATE_HAND_CARDS) m_liveDealQueued = true;
+  if (animation->getEvent() == ANIMATE_PLAYER_TURN_RECEIVED) m_liveTurnQueued = true;
   m_animations->push_back(std::move(animation));
   RummyApplication* app = RummyApplication::getDelegate();
   if (app && app->IsApplicationRunningInBackground()) return;  // the screen's own tick drains them later

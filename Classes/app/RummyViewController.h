@@ -358,6 +358,10 @@ class RummyViewController : public CallBackHandler {
   bool m_reportStatus = false;
   std::string m_reportUrl;
   std::unique_ptr<AnimationQueue> m_animations;
+  // A live deal (5) and a live turn (2) queued since the last setRummyGame:
+  // a deferred replay then leaves out its own copy of them (see replayHandAndTurn).
+  bool m_liveDealQueued = false;
+  bool m_liveTurnQueued = false;
   int m_tableType = 0;
   std::unique_ptr<Zuver_Ediriz::AddCashStruct> m_addCash;
   std::unique_ptr<Zuver_Ediriz::RummyResultStruct> m_result;

@@ -63,6 +63,7 @@ void RummyViewController::setRummyGame(RummyGame* game) {
   m_userRank = game->getUserRank();
   m_totalUsers = game->getTotalUsers();
   m_animations = std::make_unique<AnimationQueue>();
+  m_liveDealQueued = m_liveTurnQueued = false;
   copyTableFacts(*game);
   if (game->getIsJokerPickable() == "true") m_jokerPickable = true;
   m_declaringMsg = game->getDeclarationMsg();
@@ -198,13 +199,17 @@ void RummyViewController::replayHandAndTurn(RummyGame& game) {
   hand->roundno = std::to_string(m_roundCount);
   crumb("setRummyGame 10");
   hand->isRebuilt = true;
-  raise(ANIMATE_HAND_CARDS_RESTORED, makeTableEventItem(std::move(hand)));
+  // A deferred replay runs once the new scene does; a deal pushed meanwhile
+  // is already queued (and may be on the screen, rearranged by the player).
+  // Its copy from the model would deal the same hand again and undo the
+  // player's groups, so it is left out; likewise the turn below.
+  if (!m_liveDealQueued) raise(ANIMATE_HAND_CARDS_RESTORED, makeTableEventItem(std::move(hand)));
   crumb("setRummyGame 11");
 
   RummyPlayerWithCards* turnPlayer = game.getPlayerAtIndex(m_animatingSeat);
   if (m_tableState == DECLARING || m_tableState == DECLARED) {
     animateForDeclaringOrWaitingForResults();
-  } else if (turnPlayer) {
+  } else if (turnPlayer && !m_liveTurnQueued) {
     auto turn = std::make_unique<CPPTurnReceived>();
     turn->table_jid = m_tableId;
     turn->player = turnPlayer->getPlayerId();

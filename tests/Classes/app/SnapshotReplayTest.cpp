@@ -137,6 +137,40 @@ TEST_F(SnapshotReplayTest, WithoutATableSceneANewSceneReplaysOnceItRuns) {
   EXPECT_EQ(uiQueue(), (std::vector<int>{6, 3}));
 }
 
+// Pushes that reach the table before its new scene runs are queued ahead of
+// the replay: a live deal or turn among them is not dealt or shown twice (the
+// second deal would undo the groups the player made meanwhile).
+struct PushedBeforeTheScene {
+  const char* name;
+  std::vector<int> pushed;
+  std::vector<int> queued;
+};
+
+void PrintTo(const PushedBeforeTheScene& row, std::ostream* out) { *out << row.name; }
+
+class DeferredReplayTest : public TableScreenFixture, public ::testing::WithParamInterface<PushedBeforeTheScene> {};
+
+TEST_P(DeferredReplayTest, LeavesOutTheDealAndTurnPushedBeforeTheSceneRan) {
+  openDefault();
+  for (int event : GetParam().pushed) {
+    app->getTableController()->updateUIOnNetworkEvent(
+        std::make_unique<RummyAnimations>(static_cast<RummyAnimationEvent>(event), nullptr));
+  }
+  driver->tick();
+  EXPECT_EQ(uiQueue(), GetParam().queued);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pushes, DeferredReplayTest,
+    ::testing::Values(PushedBeforeTheScene{"nothing", {}, {6, 3}},
+                      PushedBeforeTheScene{"the_deal", {ANIMATE_HAND_CARDS}, {5, 3}},
+                      PushedBeforeTheScene{"the_turn", {ANIMATE_PLAYER_TURN_RECEIVED}, {2, 6}},
+                      PushedBeforeTheScene{"the_deal_and_the_turn",
+                                           {ANIMATE_HAND_CARDS, ANIMATE_PLAYER_TURN_RECEIVED},
+                                           {5, 2}},
+                      PushedBeforeTheScene{"a_notice", {ANIMATE_TABLE_NOTIFICATION}, {ANIMATE_TABLE_NOTIFICATION, 6, 3}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(SnapshotReplayTest, ADeferredReplayOfATableReplacedMeanwhileIsDropped) {
   openDefault();
   open(snapshot());  // the second snapshot replaces the first game before the scene ran
