@@ -1,0 +1,229 @@
+// A pool table's life through the screens, on a three-seat pool of 101
+// (poollife.json), every round's end set off by the test:
+// - two rounds with the pool points adding up: the first round's board (its
+//   title, rows and totals, its countdown), its menu's Back to game leading
+//   to the table's own countdown to the next round and the seats' pool
+//   points; the second deal, its board naming the second round, a player
+//   past the pool's limit who then only watches (his seat goes), the board
+//   closing itself when its time is up; then the pool won: the server ends
+//   my seat with its text, which the lobby shows;
+// - my own elimination: the board shows me "Lost" past the limit, the
+//   server ends my seat and the lobby shows its text (no rejoin is offered);
+// - the pool menu at the deal: Exit Game asks before leaving the pool,
+//   No keeps the seat, Yes leaves for the lobby.
+
+#include "TableRoadsFixture.h"
+
+#include <regex>
+#include <string>
+
+#include "Classes/model/RummyPlayerWithCards.h"
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/table/BackMenuLayer.h"
+#include "Classes/ui/table/PoolResultScroll.h"
+#include "Classes/ui/table/ResultMenuLayer.h"
+#include "Classes/ui/table/RummyTableSprite.h"
+#include "engine/ui/MenuItem.h"
+
+namespace rounds_e2e {
+namespace {
+
+class PoolLifeE2ETest : public TableRoadsFixture {
+ protected:
+  static constexpr int kCountdownTag = 1200;  // the table's own countdown label
+  static constexpr int kNoticeTag = 3211;     // the lobby's notice of the server's text
+
+  PoolResultScroll* board() const {
+    auto* scene = screen<RummyGameScene>();
+    return scene ? dynamic_cast<PoolResultScroll*>(scene->getChildByTag(RummyGameScene::kResultBoardTag)) : nullptr;
+  }
+  ResultMenuLayer* resultMenu() const {
+    return board() ? dynamic_cast<ResultMenuLayer*>(board()->getChildByTag(PoolResultScroll::kMenuLayerTag)) : nullptr;
+  }
+  // The result menu's item of that tag once it rests inside the screen.
+  engine::Node* settledResultItem(int tag) {
+    engine::Node* item = nullptr;
+    const bool settled = playUntil([&] {
+      item = resultMenu() && resultMenu()->isVisible()
+                 ? driver_.findByTagPath(std::to_string(BackMenuLayer::kMenuTag) + "/" + std::to_string(tag), resultMenu())
+                 : nullptr;
+      return item && item->getNumberOfRunningActions() == 0 && centreOf(item).x > 0 &&
+             centreOf(item).x < engine::Director::getInstance()->getVisibleSize().width;
+    });
+    return settled ? item : nullptr;
+  }
+  std::string poolPointsOf(const std::string& player) const {
+    RummyGame* game = app()->getRummyGame();
+    const RummyPlayerWithCards* seat = game ? game->getPlayerForJabberIdFromAll(player) : nullptr;
+    return seat ? seat->getpoolPoints() : std::string();
+  }
+  bool leads(const std::string& player) const {
+    RummyGame* game = app()->getRummyGame();
+    const RummyPlayerWithCards* seat = game ? game->getPlayerForJabberIdFromAll(player) : nullptr;
+    return seat && seat->getIsPoolHeighestScorer();
+  }
+  engine::Label* tableCountdown() const {
+    return table() ? dynamic_cast<engine::Label*>(table()->getChildByTag(kCountdownTag)) : nullptr;
+  }
+  bool dealt() {
+    return playUntil([&] {
+      RummyGame* game = app()->getRummyGame();
+      RummyPlayerWithCards* me = game ? game->myPlayer() : nullptr;
+      return me && me->gethandCards().size() == 13 && table() && table()->getRummyCardCount() == 13;
+    });
+  }
+  // The lobby with the server's text in its notice ("Quandrelo", the text and a blank).
+  void lobbyShowsNotice(const std::string& text) {
+    ASSERT_TRUE(playUntil([&] { return dynamic_cast<MainScene*>(app()->getSceneLayer()) != nullptr; }));
+    engine::Node* notice = nullptr;
+    ASSERT_TRUE(playUntil([&] { return (notice = lobbyChild(kNoticeTag)) != nullptr; }));
+    EXPECT_EQ(app()->getRummyGame(), nullptr);
+    EXPECT_NE(shownLabel("Quandrelo", true), nullptr) << joined(notice);
+    EXPECT_NE(shownLabel(text + " ", true), nullptr) << joined(notice);
+  }
+};
+
+TEST_F(PoolLifeE2ETest, PointsAddUpOverTwoRoundsAndTheWinnerEndsThePool) {
+  begin("poollife.json");
+  ASSERT_TRUE(joinPoolTable());
+  ASSERT_TRUE(dealt());
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("pool_life_first_deal");
+  // The pool's lines: its buy-in, its prize and the first round.
+  EXPECT_NE(shownLabel("Buy-in value : \u20b910", true), nullptr);
+  EXPECT_NE(shownLabel("Win amount : \u20b927", true), nullptr);
+  EXPECT_NE(shownLabel("Round : 1", true), nullptr);
+
+  // The first round's end: its board, then the standings.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:round1"));
+  ASSERT_TRUE(playUntil([&] { return board() != nullptr; }));
+  playFor(1.5);
+  screenshot("pool_life_round1_board");
+  std::string shown = joined(board());
+  EXPECT_NE(shownLabel("Game Result:Pool 101 / Round-1", true), nullptr) << shown;
+  EXPECT_NE(shown.find("|#1|roundsmeera|0|0|Lost|roundsasha|30|30|Lost|kiran|80|80|"), std::string::npos) << shown;
+  EXPECT_TRUE(std::regex_search(shown, std::regex("\\|New round will start in (5[0-9]|60) seconds\\.\\|"))) << shown;
+
+  // Its menu: Back to game takes the board away and the table counts down itself.
+  driver_.pressBack();
+  engine::Node* backToGame = settledResultItem(ResultMenuLayer::kBackToGameTag);
+  ASSERT_NE(backToGame, nullptr);
+  screenshot("pool_life_round1_menu");
+  EXPECT_EQ(joined(driver_.findByTagPath(std::to_string(BackMenuLayer::kMenuTag), resultMenu())),
+            "Close menu|Close menu|Back to game|Back to game|Stand-up next round|Stand-up next round|Stand-up next round|");
+  ASSERT_TRUE(tap(backToGame));
+  ASSERT_TRUE(playUntil([&] { return board() == nullptr; }));
+  ASSERT_TRUE(playUntil([&] {
+    return tableCountdown() && tableCountdown()->getString().rfind("New round will start in ", 0) == 0;
+  })) << driver_.printTree(table());
+  ASSERT_TRUE(playUntil([&] {
+    return poolPointsOf(address(kMe)) == "30" && poolPointsOf(address(kOther)) == "0" &&
+           poolPointsOf("kiran@" + env().host) == "80";
+  }));
+  ASSERT_TRUE(tablePlayed());
+  // The seats show the totals; the fewest points lead.
+  EXPECT_TRUE(playUntil([&] { return shownLabel("Pts: 30", true) && shownLabel("Pts: 80", true) && shownLabel("Pts: 0", true); }));
+  EXPECT_TRUE(leads(address(kOther)));
+  EXPECT_FALSE(leads(address(kMe)));
+  playFor(1.0);
+  screenshot("pool_life_between_rounds");
+
+  // The second deal and its end: the totals add up, kiran is past 101 and only watches.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:round2"));
+  ASSERT_TRUE(playUntil([&] { return inHand(Card(27)) != nullptr && inHand(Card(33)) != nullptr; }));
+  ASSERT_TRUE(tablePlayed());
+  EXPECT_TRUE(playUntil([&] { return shownLabel("Round : 2", true) != nullptr; }));
+  playFor(1.0);
+  screenshot("pool_life_second_deal");
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:round2end"));
+  ASSERT_TRUE(playUntil([&] { return board() != nullptr; }));
+  playFor(1.0);
+  screenshot("pool_life_round2_board");
+  shown = joined(board());
+  EXPECT_NE(shownLabel("Game Result:Pool 101 / Round-2", true), nullptr) << shown;
+  EXPECT_NE(shown.find("|#1|roundsasha|0|30|Lost|roundsmeera|40|40|Lost|kiran|80|160|"), std::string::npos) << shown;
+  ASSERT_TRUE(playUntil([&] { return board() == nullptr; }, 40)) << "the board closes when its time is up";
+  ASSERT_TRUE(playUntil([&] { return poolPointsOf(address(kOther)) == "40"; }));
+  ASSERT_TRUE(tablePlayed());
+  RummyTableSprite* ring = table()->getTableSprite();
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->getPlayerSpriteForPlayerId("kiran@" + env().host), nullptr) << "kiran's seat goes";
+  EXPECT_TRUE(playUntil([&] { return shownLabel("Pts: 30", true) && shownLabel("Pts: 40", true); }));
+  EXPECT_TRUE(leads(address(kMe)));
+  EXPECT_FALSE(leads(address(kOther)));
+  playFor(1.0);
+  screenshot("pool_life_after_elimination");
+
+  // The pool won: my seat ends with the server's text over the lobby.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:won"));
+  ASSERT_NO_FATAL_FAILURE(lobbyShowsNotice("Congratulations! You won the pool."));
+  playFor(0.5);
+  screenshot("pool_life_won");
+}
+
+TEST_F(PoolLifeE2ETest, MyEliminationEndsMySeatWithTheServersText) {
+  begin("poollife.json");
+  ASSERT_TRUE(joinPoolTable());
+  ASSERT_TRUE(dealt());
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:out"));
+  ASSERT_TRUE(playUntil([&] { return board() != nullptr; }));
+  playFor(1.5);
+  screenshot("pool_life_my_elimination_board");
+  const std::string shown = joined(board());
+  EXPECT_NE(shown.find("|#1|roundsmeera|0|0|Lost|roundsasha|80|110|Lost|kiran|20|100|"), std::string::npos) << shown;
+  ASSERT_TRUE(playUntil([&] { return poolPointsOf(address(kMe)) == "110"; }));
+
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:outkill"));
+  ASSERT_NO_FATAL_FAILURE(lobbyShowsNotice("You have been eliminated from this pool."));
+  playFor(0.5);
+  screenshot("pool_life_my_elimination_lobby");
+  engine::Node* notice = lobbyChild(kNoticeTag);
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(tap(shownLabel("Close", true)));
+  ASSERT_TRUE(playUntil([&] { return lobbyChild(kNoticeTag) == nullptr; }));
+  EXPECT_NE(lobbyChild(MainScene::kGameScrollViewTag), nullptr);
+}
+
+TEST_F(PoolLifeE2ETest, ExitGameAsksBeforeLeavingThePool) {
+  begin("poollife.json");
+  ASSERT_TRUE(joinPoolTable());
+  ASSERT_TRUE(dealt());
+  ASSERT_TRUE(tablePlayed());
+
+  ASSERT_TRUE(tapBackButton());
+  engine::Node* exit = settledBackMenuItem(BackMenuLayer::kExitTag);
+  ASSERT_NE(exit, nullptr);
+  screenshot("pool_life_menu_at_deal");
+  for (int tag : {BackMenuLayer::kStandUpTag, BackMenuLayer::kStandUpNextRoundTag}) {
+    auto* item = dynamic_cast<engine::MenuItem*>(settledBackMenuItem(tag));
+    ASSERT_NE(item, nullptr) << tag;
+    EXPECT_FALSE(item->isEnabled()) << tag << ": a pool seat cannot stand up";
+  }
+  ASSERT_TRUE(tap(settledBackMenuItem(BackMenuLayer::kExitTag)));
+  engine::Node* question = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (question = lobbyChild(BackMenuLayer::kConfirmationTag)) != nullptr; }));
+  EXPECT_NE(shownLabel("Are you sure you want to leave this pool table ?", true), nullptr) << joined(question);
+  screenshot("pool_life_leave_question");
+  // No: the seat stays, nothing is asked of the server.
+  ASSERT_TRUE(tap(driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kNegativeButtonTag), question)));
+  ASSERT_TRUE(playUntil([&] { return lobbyChild(BackMenuLayer::kConfirmationTag) == nullptr; }));
+  playFor(1.0);
+  EXPECT_NE(table(), nullptr);
+  EXPECT_FALSE(e2e_client::serviceReceived(env().service_log, "rummy:iq:leavetable", nullptr));
+
+  // Yes: the leave goes out and the lobby comes up.
+  ASSERT_TRUE(tapBackButton());
+  ASSERT_TRUE(tap(settledBackMenuItem(BackMenuLayer::kExitTag)));
+  ASSERT_TRUE(playUntil([&] { return (question = lobbyChild(BackMenuLayer::kConfirmationTag)) != nullptr; }));
+  ASSERT_TRUE(tap(positiveButton(question)));
+  ASSERT_TRUE(requestSeen("rummy:iq:leavetable"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<MainScene*>(app()->getSceneLayer()) != nullptr; }));
+  ASSERT_TRUE(playUntil([&] { return app()->getRummyGame() == nullptr; }));
+  playFor(1.0);
+  screenshot("pool_life_left_for_lobby");
+}
+
+}  // namespace
+}  // namespace rounds_e2e
