@@ -360,6 +360,10 @@ SEAT_COLOURS = {
     "playing_player_glow_bg.png": (255, 214, 90, 110),
     "chat_bubble.png": (250, 250, 242, 255), "chat_bubble_arrow.png": (250, 250, 242, 255),
     "other_chat_bubble.png": (222, 242, 214, 255), "other_chat_bubble_arrow.png": (222, 242, 214, 255),
+    # A pool seat's points: green for the fewest points (the leader), dark amber for the others,
+    # both dark enough for the white "Pts: " text.
+    "pool_winner_points_placeholder.png": (36, 130, 56, 255),
+    "pool_looser_points_placeholder.png": (150, 96, 30, 255),
 }
 
 
