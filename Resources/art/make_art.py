@@ -648,6 +648,8 @@ TABLE_WIDGETS_SIZES = {
     "pool_auto_profile_bg.png": (200, 250), "auto_profile_text_bg.png": (200, 64),
     "auto_bg_shadow.png": (200, 250), "auto_bg_verticle_glow.png": (10, 60),
     "play-again.png": (160, 56), "exit1.png": (160, 56),
+    # Upright: the landscape scorecard turns it a quarter, so that it covers the whole screen.
+    "scoreboard-bg.jpg": (640, 960),
     "card_block.png": (70, 130), "done_button.png": (40, 30),
 }
 # The scorecard's shadow lies over the player's card: a faint veil, not a block.
