@@ -9,6 +9,9 @@
 //   my seat with its text, which the lobby shows;
 // - my own elimination: the board shows me "Lost" past the limit, the
 //   server ends my seat and the lobby shows its text (no rejoin is offered);
+// - the pool split three ways: the scorecard over the lobby with a card for
+//   each player, laid out for three, its exit closing it without the
+//   pool-table picker; a second split over the lobby closed by the back key;
 // - the pool menu at the deal: Exit Game asks before leaving the pool,
 //   No keeps the seat, Yes leaves for the lobby.
 
@@ -20,6 +23,8 @@
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/CreatePoolTable.h"
+#include "Classes/ui/table/AutoSplitWinnerLayer.h"
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/PoolResultScroll.h"
 #include "Classes/ui/table/ResultMenuLayer.h"
@@ -57,6 +62,9 @@ class PoolLifeE2ETest : public TableRoadsFixture {
     RummyGame* game = app()->getRummyGame();
     const RummyPlayerWithCards* seat = game ? game->getPlayerForJabberIdFromAll(player) : nullptr;
     return seat ? seat->getpoolPoints() : std::string();
+  }
+  AutoSplitWinnerLayer* scorecard() const {
+    return dynamic_cast<AutoSplitWinnerLayer*>(e2e_client::findFirst<AutoSplitWinnerLayer>(app()->getSceneLayer()));
   }
   bool leads(const std::string& player) const {
     RummyGame* game = app()->getRummyGame();
@@ -184,6 +192,51 @@ TEST_F(PoolLifeE2ETest, MyEliminationEndsMySeatWithTheServersText) {
   ASSERT_TRUE(tap(shownLabel("Close", true)));
   ASSERT_TRUE(playUntil([&] { return lobbyChild(kNoticeTag) == nullptr; }));
   EXPECT_NE(lobbyChild(MainScene::kGameScrollViewTag), nullptr);
+}
+
+TEST_F(PoolLifeE2ETest, ThreeWaySplitScorecardClosesByExitAndByTheBackKey) {
+  begin("poollife.json");
+  ASSERT_TRUE(joinPoolTable());
+  ASSERT_TRUE(dealt());
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:split"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<MainScene*>(app()->getSceneLayer()) != nullptr; }));
+  ASSERT_TRUE(playUntil([&] { return scorecard() != nullptr; }));
+  playFor(1.0);
+  screenshot("pool_life_split_three");
+  EXPECT_EQ(lobbyChild(kNoticeTag), nullptr) << "an ended seat without a text shows no notice";
+  const std::string shown = joined(scorecard());
+  for (const char* name : {"roundsasha", "roundsmeera", "kiran"}) {
+    EXPECT_NE(shown.find(std::string("|") + name + "|\u20b9900|"), std::string::npos) << name << ": " << shown;
+  }
+  // Three cards side by side with even gaps, the buttons under the second and third gap.
+  const float W = engine::Director::getInstance()->getVisibleSize().width;
+  engine::Node* first = scorecard()->getChildByTag(AutoSplitWinnerLayer::kFirstCardTag);
+  engine::Node* third = scorecard()->getChildByTag(AutoSplitWinnerLayer::kFirstCardTag + 2);
+  ASSERT_TRUE(first && third);
+  const float c = first->getBoundingBox().size.width;
+  const float g = (W - 3 * c) / 4;
+  EXPECT_NEAR(first->getPositionX(), g + c / 2, 1.0f);
+  EXPECT_NEAR(third->getPositionX(), 3 * g + 2.5f * c, 1.0f);
+  EXPECT_NEAR(scorecard()->getChildByTag(AutoSplitWinnerLayer::kPlayAgainTag)->getPositionX(), 1.5f * g + c, 1.0f);
+
+  // Exit: the scorecard goes and no picker opens.
+  engine::Node* exit = scorecard()->getChildByTag(AutoSplitWinnerLayer::kExitTag);
+  ASSERT_TRUE(exit && !exit->getChildren().empty());
+  ASSERT_TRUE(tap(exit->getChildren().front()));
+  ASSERT_TRUE(playUntil([&] { return scorecard() == nullptr; }));
+  playFor(0.5);
+  EXPECT_EQ(lobbyChild(CreatePoolTable::kTag), nullptr);
+
+  // A second split on the lobby, closed by the back key.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:splitagain"));
+  ASSERT_TRUE(playUntil([&] { return scorecard() != nullptr; }));
+  playFor(1.0);
+  screenshot("pool_life_split_again");
+  driver_.pressBack();
+  ASSERT_TRUE(playUntil([&] { return scorecard() == nullptr; }));
+  playFor(0.5);
+  EXPECT_EQ(lobbyChild(CreatePoolTable::kTag), nullptr);
+  EXPECT_NE(dynamic_cast<MainScene*>(app()->getSceneLayer()), nullptr) << "the back key closes only the scorecard";
 }
 
 TEST_F(PoolLifeE2ETest, ExitGameAsksBeforeLeavingThePool) {
