@@ -12,6 +12,9 @@
 // - the pool split three ways: the scorecard over the lobby with a card for
 //   each player, laid out for three, its exit closing it without the
 //   pool-table picker; a second split over the lobby closed by the back key;
+// - drops: hers on her turn, mine as my first move and, in the next round,
+//   after a pick, each with the server's points on the seats and the board,
+//   and the menu between rounds with nothing to drop;
 // - the pool menu at the deal: Exit Game asks before leaving the pool,
 //   No keeps the seat, Yes leaves for the lobby.
 
@@ -237,6 +240,84 @@ TEST_F(PoolLifeE2ETest, ThreeWaySplitScorecardClosesByExitAndByTheBackKey) {
   playFor(0.5);
   EXPECT_EQ(lobbyChild(CreatePoolTable::kTag), nullptr);
   EXPECT_NE(dynamic_cast<MainScene*>(app()->getSceneLayer()), nullptr) << "the back key closes only the scorecard";
+}
+
+TEST_F(PoolLifeE2ETest, DropsShowTheServersPointsOnTheSeatsAndTheBoard) {
+  begin("poollife.json");
+  ASSERT_TRUE(joinPoolTable());
+  ASSERT_TRUE(dealt());
+  ASSERT_TRUE(tablePlayed());
+  RummyGame* game = app()->getRummyGame();
+
+  // Her drop on her turn: out of the round with the server's points on her seat.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:herdrop"));
+  ASSERT_TRUE(playUntil([&] { return poolPointsOf(address(kOther)) == "20"; }));
+  ASSERT_TRUE(tablePlayed());
+  const RummyPlayerWithCards* her = game->getPlayerForJabberIdFromAll(address(kOther));
+  ASSERT_NE(her, nullptr);
+  EXPECT_TRUE(her->isNotPlaying());
+  EXPECT_TRUE(playUntil([&] { return shownLabel("Pts: 20", true) != nullptr; }));
+  playFor(1.0);
+  screenshot("pool_life_her_drop");
+
+  // My drop as my first move.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:myturn"));
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(tapBackButton());
+  ASSERT_TRUE(tap(settledBackMenuItem(BackMenuLayer::kDropTag)));
+  engine::Node* question = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (question = lobbyChild(BackMenuLayer::kConfirmationTag)) != nullptr; }));
+  ASSERT_TRUE(tap(positiveButton(question)));
+  ASSERT_TRUE(requestSeen("rummy:iq:drop"));
+  ASSERT_TRUE(playUntil([&] { return poolPointsOf(address(kMe)) == "20"; }));
+  ASSERT_TRUE(tablePlayed());
+  EXPECT_EQ(table()->getRummyCardCount(), 0);
+  EXPECT_TRUE(game->myPlayer() && game->myPlayer()->isNotPlaying());
+  playFor(1.0);
+  screenshot("pool_life_my_first_drop");
+
+  // The round's board: both drops with the server's points and totals.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:dropresult"));
+  ASSERT_TRUE(playUntil([&] { return board() != nullptr; }));
+  playFor(1.5);
+  screenshot("pool_life_drop_board");
+  const std::string shown = joined(board());
+  EXPECT_NE(shown.find("|#1|kiran|0|0|Lost|roundsasha|20|20|Lost|roundsmeera|20|20|"), std::string::npos) << shown;
+
+  // Between the rounds the in-table menu has nothing to drop.
+  driver_.pressBack();
+  ASSERT_TRUE(tap(settledResultItem(ResultMenuLayer::kBackToGameTag)));
+  ASSERT_TRUE(playUntil([&] { return board() == nullptr; }));
+  ASSERT_TRUE(tapBackButton());
+  auto* drop = dynamic_cast<engine::MenuItem*>(settledBackMenuItem(BackMenuLayer::kDropTag));
+  ASSERT_NE(drop, nullptr);
+  EXPECT_FALSE(drop->isEnabled());
+  screenshot("pool_life_menu_between_rounds");
+  ASSERT_TRUE(tap(settledBackMenuItem(BackMenuLayer::kCloseTag)));
+  ASSERT_TRUE(playUntil([&] { return !table()->getChildByTag(GamePlayLayer::kBackMenuTag)->isVisible(); }));
+
+  // The next round: a pick, then a drop, and the server's larger points.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:round2"));
+  ASSERT_TRUE(playUntil([&] { return inHand(Card(27)) != nullptr && table()->getRummyCardCount() == 13; }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:myturn"));
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_NO_FATAL_FAILURE(pickFromDeckByDragging());
+  ASSERT_TRUE(requestSeen("rummy:iq:cardpick"));
+  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14; }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(tapBackButton());
+  ASSERT_TRUE(tap(settledBackMenuItem(BackMenuLayer::kDropTag)));
+  ASSERT_TRUE(playUntil([&] { return (question = lobbyChild(BackMenuLayer::kConfirmationTag)) != nullptr; }));
+  ASSERT_TRUE(tap(positiveButton(question)));
+  ASSERT_TRUE(playUntil([&] { return poolPointsOf(address(kMe)) == "60"; }));
+  ASSERT_TRUE(tablePlayed());
+  EXPECT_EQ(table()->getRummyCardCount(), 0);
+  EXPECT_TRUE(playUntil([&] { return shownLabel("Pts: 60", true) != nullptr; }));
+  playFor(1.0);
+  screenshot("pool_life_my_middle_drop");
 }
 
 TEST_F(PoolLifeE2ETest, ExitGameAsksBeforeLeavingThePool) {
