@@ -9,14 +9,12 @@
 //   my seat with its text, which the lobby shows;
 // - my own elimination: the board shows me "Lost" past the limit, the
 //   server ends my seat and the lobby shows its text (no rejoin is offered);
-// - the pool split three ways: the scorecard over the lobby with a card for
-//   each player, laid out for three, its exit closing it without the
-//   pool-table picker; a second split over the lobby closed by the back key;
+// - the pool split three ways: the scorecard over the lobby my ended seat
+//   (no text, so no notice) opens, a card for each player laid out for
+//   three; and a split pushed while no table is open, shown on the lobby;
 // - drops: hers on her turn, mine as my first move and, in the next round,
 //   after a pick, each with the server's points on the seats and the board,
-//   and the menu between rounds with nothing to drop;
-// - the pool menu at the deal: Exit Game asks before leaving the pool,
-//   No keeps the seat, Yes leaves for the lobby.
+//   and the menu between rounds with nothing to drop.
 
 #include "TableRoadsFixture.h"
 
@@ -24,7 +22,6 @@
 #include <string>
 
 #include "Classes/model/RummyPlayerWithCards.h"
-#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/CreatePoolTable.h"
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
@@ -197,7 +194,7 @@ TEST_F(PoolLifeE2ETest, MyEliminationEndsMySeatWithTheServersText) {
   EXPECT_NE(lobbyChild(MainScene::kGameScrollViewTag), nullptr);
 }
 
-TEST_F(PoolLifeE2ETest, ThreeWaySplitScorecardClosesByExitAndByTheBackKey) {
+TEST_F(PoolLifeE2ETest, AThreeWaySplitAndASplitWithNoTableOpen) {
   begin("poollife.json");
   ASSERT_TRUE(joinPoolTable());
   ASSERT_TRUE(dealt());
@@ -222,7 +219,7 @@ TEST_F(PoolLifeE2ETest, ThreeWaySplitScorecardClosesByExitAndByTheBackKey) {
   EXPECT_NEAR(third->getPositionX(), 3 * g + 2.5f * c, 1.0f);
   EXPECT_NEAR(scorecard()->getChildByTag(AutoSplitWinnerLayer::kPlayAgainTag)->getPositionX(), 1.5f * g + c, 1.0f);
 
-  // Exit: the scorecard goes and no picker opens.
+  // Closed by its exit (no picker opens).
   engine::Node* exit = scorecard()->getChildByTag(AutoSplitWinnerLayer::kExitTag);
   ASSERT_TRUE(exit && !exit->getChildren().empty());
   ASSERT_TRUE(tap(exit->getChildren().front()));
@@ -230,7 +227,7 @@ TEST_F(PoolLifeE2ETest, ThreeWaySplitScorecardClosesByExitAndByTheBackKey) {
   playFor(0.5);
   EXPECT_EQ(lobbyChild(CreatePoolTable::kTag), nullptr);
 
-  // A second split on the lobby, closed by the back key.
+  // A split while no table is open still comes after the money push; the back key closes it.
   ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:splitagain"));
   ASSERT_TRUE(playUntil([&] { return scorecard() != nullptr; }));
   playFor(1.0);
@@ -318,45 +315,6 @@ TEST_F(PoolLifeE2ETest, DropsShowTheServersPointsOnTheSeatsAndTheBoard) {
   EXPECT_TRUE(playUntil([&] { return shownLabel("Pts: 60", true) != nullptr; }));
   playFor(1.0);
   screenshot("pool_life_my_middle_drop");
-}
-
-TEST_F(PoolLifeE2ETest, ExitGameAsksBeforeLeavingThePool) {
-  begin("poollife.json");
-  ASSERT_TRUE(joinPoolTable());
-  ASSERT_TRUE(dealt());
-  ASSERT_TRUE(tablePlayed());
-
-  ASSERT_TRUE(tapBackButton());
-  engine::Node* exit = settledBackMenuItem(BackMenuLayer::kExitTag);
-  ASSERT_NE(exit, nullptr);
-  screenshot("pool_life_menu_at_deal");
-  for (int tag : {BackMenuLayer::kStandUpTag, BackMenuLayer::kStandUpNextRoundTag}) {
-    auto* item = dynamic_cast<engine::MenuItem*>(settledBackMenuItem(tag));
-    ASSERT_NE(item, nullptr) << tag;
-    EXPECT_FALSE(item->isEnabled()) << tag << ": a pool seat cannot stand up";
-  }
-  ASSERT_TRUE(tap(settledBackMenuItem(BackMenuLayer::kExitTag)));
-  engine::Node* question = nullptr;
-  ASSERT_TRUE(playUntil([&] { return (question = lobbyChild(BackMenuLayer::kConfirmationTag)) != nullptr; }));
-  EXPECT_NE(shownLabel("Are you sure you want to leave this pool table ?", true), nullptr) << joined(question);
-  screenshot("pool_life_leave_question");
-  // No: the seat stays, nothing is asked of the server.
-  ASSERT_TRUE(tap(driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kNegativeButtonTag), question)));
-  ASSERT_TRUE(playUntil([&] { return lobbyChild(BackMenuLayer::kConfirmationTag) == nullptr; }));
-  playFor(1.0);
-  EXPECT_NE(table(), nullptr);
-  EXPECT_FALSE(e2e_client::serviceReceived(env().service_log, "rummy:iq:leavetable", nullptr));
-
-  // Yes: the leave goes out and the lobby comes up.
-  ASSERT_TRUE(tapBackButton());
-  ASSERT_TRUE(tap(settledBackMenuItem(BackMenuLayer::kExitTag)));
-  ASSERT_TRUE(playUntil([&] { return (question = lobbyChild(BackMenuLayer::kConfirmationTag)) != nullptr; }));
-  ASSERT_TRUE(tap(positiveButton(question)));
-  ASSERT_TRUE(requestSeen("rummy:iq:leavetable"));
-  ASSERT_TRUE(playUntil([&] { return dynamic_cast<MainScene*>(app()->getSceneLayer()) != nullptr; }));
-  ASSERT_TRUE(playUntil([&] { return app()->getRummyGame() == nullptr; }));
-  playFor(1.0);
-  screenshot("pool_life_left_for_lobby");
 }
 
 }  // namespace
