@@ -9,6 +9,8 @@
 //   my seat with its text, which the lobby shows;
 // - my own elimination: the board shows me "Lost" past the limit, the
 //   server ends my seat and the lobby shows its text (no rejoin is offered);
+// - eliminated and left to watch: my seat goes, and the back button leaves
+//   at once without a menu or a question;
 // - the pool split three ways: the scorecard over the lobby my ended seat
 //   (no text, so no notice) opens, a card for each player laid out for
 //   three; and a split pushed while no table is open, shown on the lobby;
@@ -192,6 +194,38 @@ TEST_F(PoolLifeE2ETest, MyEliminationEndsMySeatWithTheServersText) {
   ASSERT_TRUE(tap(shownLabel("Close", true)));
   ASSERT_TRUE(playUntil([&] { return lobbyChild(kNoticeTag) == nullptr; }));
   EXPECT_NE(lobbyChild(MainScene::kGameScrollViewTag), nullptr);
+}
+
+TEST_F(PoolLifeE2ETest, EliminatedAndWatchingTheBackButtonLeavesAtOnce) {
+  begin("poollife.json");
+  ASSERT_TRUE(joinPoolTable());
+  ASSERT_TRUE(dealt());
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:out"));
+  ASSERT_TRUE(playUntil([&] { return board() != nullptr; }));
+  ASSERT_TRUE(playUntil([&] { return poolPointsOf(address(kMe)) == "110"; }));
+  driver_.pressBack();
+  ASSERT_TRUE(tap(settledResultItem(ResultMenuLayer::kBackToGameTag)));
+  ASSERT_TRUE(playUntil([&] { return board() == nullptr; }));
+
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:life:outwatch"));
+  ASSERT_TRUE(playUntil([&] { return app()->getTableController()->getmyIndex() == 0; }));
+  ASSERT_TRUE(tablePlayed());
+  EXPECT_EQ(app()->getTableController()->getMyPlayer(), nullptr);
+  EXPECT_EQ(table()->getRummyCardCount(), 0) << "a watcher holds no hand";
+  ASSERT_NE(table()->getTableSprite(), nullptr);
+  EXPECT_EQ(table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kMe)), nullptr) << "my seat goes";
+  EXPECT_EQ(shownLabel("roundsasha is watching the game."), nullptr) << "no notice about myself";
+  playFor(1.0);
+  screenshot("pool_life_watching_after_elimination");
+
+  // A watcher's back button leaves at once: no menu, no question.
+  ASSERT_TRUE(tapBackButton());
+  ASSERT_TRUE(requestSeen("rummy:iq:leavetable"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<MainScene*>(app()->getSceneLayer()) != nullptr; }));
+  EXPECT_EQ(lobbyChild(BackMenuLayer::kConfirmationTag), nullptr);
+  ASSERT_TRUE(playUntil([&] { return app()->getRummyGame() == nullptr; }));
+  playFor(1.0);
+  screenshot("pool_life_watcher_left");
 }
 
 TEST_F(PoolLifeE2ETest, AThreeWaySplitAndASplitWithNoTableOpen) {
