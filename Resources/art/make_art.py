@@ -360,6 +360,10 @@ SEAT_COLOURS = {
     "playing_player_glow_bg.png": (255, 214, 90, 110),
     "chat_bubble.png": (250, 250, 242, 255), "chat_bubble_arrow.png": (250, 250, 242, 255),
     "other_chat_bubble.png": (222, 242, 214, 255), "other_chat_bubble_arrow.png": (222, 242, 214, 255),
+    # A pool seat's points: green for the fewest points (the leader), dark amber for the others,
+    # both dark enough for the white "Pts: " text.
+    "pool_winner_points_placeholder.png": (36, 130, 56, 255),
+    "pool_looser_points_placeholder.png": (150, 96, 30, 255),
 }
 
 
@@ -644,6 +648,8 @@ TABLE_WIDGETS_SIZES = {
     "pool_auto_profile_bg.png": (200, 250), "auto_profile_text_bg.png": (200, 64),
     "auto_bg_shadow.png": (200, 250), "auto_bg_verticle_glow.png": (10, 60),
     "play-again.png": (160, 56), "exit1.png": (160, 56),
+    # Upright: the landscape scorecard turns it a quarter, so that it covers the whole screen.
+    "scoreboard-bg.jpg": (640, 960),
     "card_block.png": (70, 130), "done_button.png": (40, 30),
 }
 # The scorecard's shadow lies over the player's card: a faint veil, not a block.
