@@ -1,0 +1,372 @@
+// The connection or the phone letting the player down at the table, through
+// the real table screen over the real network stack (Prosody of tools/peers
+// over TLS, the scripted game service playing the test's own outage_*.json
+// beside this file): the connection gone on my turn while the server plays
+// it for me, a pick whose reply is lost with the connection, the same account
+// logged in elsewhere, and the app sent away while the host reports the
+// network off and on. Each test asks whether the table afterwards is the
+// server's (hand, face-up card, turn), whether every box is gone, whether a
+// request was lost or sent twice, and whether the player can play on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "ClientScreens.h"
+#include "Classes/app/PickCardType.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/app/RummyViewController.h"
+#include "Classes/model/Card.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/PlayerSprite.h"
+#include "Classes/ui/table/RummyGameScene.h"
+#include "Classes/ui/table/RummyTableSprite.h"
+#include "LoginSession.h"
+#include "ServerSetup.h"
+#include "TableSession.h"
+#include "TcpRelay.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/gfx/Label.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
+#include "host/HostClasses.h"
+#include "velmo/BackgroundRunner.h"
+#include "velmo/DeviceHelper.h"
+#include "xmpp/session/CJabber.h"
+
+namespace {
+
+const char kUser[] = "appround";
+const char kToken[] = "vtok-outage-e2e";
+const char kOther[] = "meera";
+const char kOtherToken[] = "vtok-outage-meera";
+const char kTable[] = "tablea@game.rummy.test";
+const char kMeera[] = "meera@rummy.test";
+const char kSignedInElsewhere[] = "This user has signed in from some other location.";
+
+using rummy_test::HandCards;
+using rummy_test::TableSession;
+
+HandCards handOf(std::initializer_list<int> codes) {
+  HandCards hand;
+  for (int code : codes) {
+    const Card card(code);
+    hand.push_back({static_cast<int>(card.getvalue()), static_cast<int>(card.getsuit())});
+  }
+  std::sort(hand.begin(), hand.end());
+  return hand;
+}
+
+// The deal's hand, and the hand after the deck's 44 came in.
+const HandCards kDealt = handOf({1, 2, 3, 14, 15, 16, 17, 40, 41, 42, 8, 21, 0});
+const HandCards kPicked = handOf({1, 2, 3, 14, 15, 16, 17, 40, 41, 42, 8, 21, 0, 44});
+
+std::string scenario(const std::string& name) { return std::string(RUMMY_FAULTS_DIR) + "/" + name; }
+
+class OutageE2ETest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    table_.close();
+    if (peer_) peer_->Disconnect();
+    host::HostBridge::getInstance().clear();
+  }
+
+  // A set-up playing `file`, the relay in front of it, the login, and a host
+  // that reports the network as up.
+  void start(const std::string& file) {
+    ASSERT_TRUE(server_.Start("outage-e2e", {std::string(kUser) + ":" + kToken, std::string(kOther) + ":" + kOtherToken},
+                              scenario(file)))
+        << server_.why();
+    ASSERT_TRUE(relay_.start(server_.env().port));
+    std::string why;
+    ASSERT_TRUE(table_.open(server_.env(), relay_.port(), kUser, kToken, "outage-e2e", &why)) << why;
+    host::HostBridge::getInstance().clear();
+    desktop_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), server_.NewFolder("host"));
+    desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(true));
+    ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("game:iq:activetable") == 1; }));
+  }
+
+  RummyGame* game() const { return table_.game(); }
+  GamePlayLayer* layer() const { return table_.layer(); }
+  RummyGameScene* tableScene() const { return dynamic_cast<RummyGameScene*>(e2e_client::screenLayer()); }
+  engine::Node* iAmBack() const {
+    RummyGameScene* scene = tableScene();
+    return scene ? scene->getChildByTag(RummyGameScene::kIAmBackTag) : nullptr;
+  }
+  bool iAmBackShown() const { return iAmBack() && iAmBack()->isVisible(); }
+  bool glowsFor(const std::string& player) const {
+    RummyTableSprite* ring = layer() ? layer()->getTableSprite() : nullptr;
+    PlayerSprite* seat = ring ? ring->getPlayerSpriteForPlayerId(player) : nullptr;
+    engine::Node* glow = seat ? seat->getChildByTag(PlayerSprite::kGlowTag) : nullptr;
+    return glow && glow->isVisible();
+  }
+  bool faceUpIs(int code) const {
+    const Card* shown = layer() ? layer()->getfaceupCard() : nullptr;
+    const Card* kept = game() ? game()->getFaceupCard() : nullptr;
+    const Card wanted(code);
+    return shown && kept && shown->getvalue() == wanted.getvalue() && shown->getsuit() == wanted.getsuit() &&
+           kept->getvalue() == wanted.getvalue() && kept->getsuit() == wanted.getsuit();
+  }
+  engine::Label* labelSaying(const std::string& text) const {
+    return dynamic_cast<engine::Label*>(
+        e2e_client::findNode(engine::Director::getInstance()->getRunningScene(), [&](engine::Node* node) {
+          auto* label = dynamic_cast<engine::Label*>(node);
+          return label && label->isVisible() && label->getString() == text;
+        }));
+  }
+
+  // The session came back by itself, found the table and rejoined it once.
+  void expectRejoined() {
+    ASSERT_TRUE(table_.playUntil([&] { return relay_.accepted() >= 2 && table_.loggedIn(); }, 40)) << "no reconnect";
+    ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("game:iq:joinactivetable") == 1; }));
+  }
+  // The table shown again from the server's snapshot, in `state` with
+  // `hand`, its timers and actions running, no box over it, nothing pending.
+  void expectTableAgain(int state, const HandCards& hand) {
+    ASSERT_TRUE(table_.playUntil(
+        [&] { return layer() != nullptr && table_.gameState() == state && table_.shownHand() == hand; }, 30))
+        << "state " << table_.gameState() << ", " << table_.shownHand().size() << " cards shown";
+    ASSERT_TRUE(table_.playedAll());
+    engine::Director* director = engine::Director::getInstance();
+    ASSERT_TRUE(table_.playUntil([&] {
+      return table_.app().getMessageDialog() == nullptr && !table_.app().isTablePausedByLostConnection() &&
+             !director->getScheduler()->isTargetPaused(layer()) &&
+             !director->getActionManager()->isTargetPaused(layer());
+    })) << "a box stays over the table, or the table stays paused";
+    EXPECT_EQ(table_.modelHand(), hand);
+    EXPECT_EQ(game()->getTableId(), kTable);
+    EXPECT_EQ(game()->getPendingKind(), 0);
+    EXPECT_EQ(game()->getOutgoingEventCount(), 0u);
+    EXPECT_EQ(e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene()), nullptr);
+  }
+  // A few seconds on: no second check, rejoin or login came.
+  void expectSettled(std::size_t checks, std::size_t rejoins, int connections) {
+    const double until = table_.driver().clock().now() + 5;
+    ASSERT_TRUE(table_.playUntil([&] { return table_.driver().clock().now() > until; }));
+    EXPECT_EQ(table_.requestCount("game:iq:activetable"), checks);
+    EXPECT_EQ(table_.requestCount("game:iq:joinactivetable"), rejoins);
+    EXPECT_EQ(relay_.accepted(), connections);
+  }
+  // Meera asks the service in `ns`: the scenario's pushes after it go out now.
+  void trigger(const std::string& ns) {
+    if (!peer_) {
+      peer_ = std::make_unique<rummy_test::LoginSession>();
+      ASSERT_EQ(peer_->Run(rummy_test::LoginSession::Settings(server_.env(), kOther, kOtherToken, server_.env().host)),
+                buzz::XmppEngine::STATE_OPEN);
+    }
+    ASSERT_EQ(peer_->client()->SendRaw("<iq type='get' id='next' to='" + server_.env().service_domain +
+                                       "'><query xmlns='" + ns + "'/></iq>"),
+              buzz::XMPP_RETURN_OK);
+    peer_->Pump(50);
+  }
+  void screenshot(const std::string& name) {
+    std::string why;
+    EXPECT_TRUE(table_.screenshot(RUMMY_BINARY_ROOT, "outage", name, &why)) << why;
+  }
+
+  rummy_test::ServerSetup server_;
+  rummy_test::TcpRelay relay_;
+  TableSession table_;
+  std::unique_ptr<host::DesktopHost> desktop_;
+  std::unique_ptr<rummy_test::LoginSession> peer_;
+};
+
+// The connection goes on my turn and stays away past my turn's time; the
+// server plays the turn for me (the deck's 44 in, the 8 out) and marks me
+// away. Back, the table is the server's: my hand, its face-up card, her
+// turn, the "I AM BACK" overlay; tapping it tells the server once, and the
+// round goes on to my next pick.
+TEST_F(OutageE2ETest, MyTurnPlayedByTheServerWhileTheConnectionWasGone) {
+  ASSERT_NO_FATAL_FAILURE(start("outage_timed_out.json"));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  ASSERT_TRUE(glowsFor(std::string(kUser) + "@rummy.test"));
+  screenshot("timed_out_my_turn");
+
+  relay_.setRefusing(true);
+  ASSERT_GE(relay_.cutAll(), 1);
+  // Forty seconds on the table's clock without the server: my turn's time runs out.
+  const double gone = table_.driver().clock().now() + 40;
+  ASSERT_TRUE(table_.playUntil([&] { return table_.driver().clock().now() > gone; }, 60));
+  EXPECT_TRUE(table_.app().isTablePausedByLostConnection());
+  EXPECT_FALSE(table_.session().GetJabber()->IsLoggedIn());
+  screenshot("timed_out_while_gone");
+  relay_.setRefusing(false);
+
+  ASSERT_NO_FATAL_FAILURE(expectRejoined());
+  const HandCards played = handOf({1, 2, 3, 14, 15, 16, 17, 40, 41, 42, 21, 0, 44});
+  ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_OTHER_TURN, played));
+  EXPECT_TRUE(faceUpIs(8)) << "the card the server threw for me is the face-up card";
+  EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kTemporaryTag), nullptr) << "no deck card offered on her turn";
+  EXPECT_TRUE(glowsFor(kMeera));
+  EXPECT_FALSE(glowsFor(std::string(kUser) + "@rummy.test"));
+  EXPECT_FALSE(table_.app().getTableController()->isThrowState());
+  ASSERT_TRUE(table_.playUntil([&] { return iAmBackShown(); })) << "no I AM BACK for a player marked away";
+  screenshot("timed_out_back_away");
+
+  auto* button = e2e_client::findFirst<engine::MenuItemSprite>(iAmBack());
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(table_.driver().tap(button));
+  ASSERT_TRUE(table_.driver().tap(button));  // a second tap asks nothing more
+  ASSERT_TRUE(table_.playUntil([&] { return !iAmBackShown(); })) << "the overlay stays after the server's answer";
+  EXPECT_EQ(table_.requestCount("rummy:iq:iamback"), 1u);
+  screenshot("timed_out_back_playing");
+
+  // Her pick and throw, then my turn: the deck card comes in.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:outage:next"));
+  ASSERT_TRUE(table_.playUntil([&] {
+    if (peer_) peer_->Pump(1);
+    return table_.gameState() == RummyGame::GAME_STATE_MY_PICK;
+  }));
+  ASSERT_TRUE(table_.playedAll());
+  EXPECT_TRUE(faceUpIs(30));
+  ASSERT_TRUE(table_.pickByDragging());
+  EXPECT_TRUE(TableSession::holds(table_.shownHand(), Card(45)));
+  EXPECT_EQ(table_.modelHand(), table_.shownHand());
+  ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
+  EXPECT_EQ(table_.requestCount("rummy:iq:cardpick"), 1u);
+  screenshot("timed_out_played_on");
+}
+
+// A pick in flight when the connection goes: the service took it and never
+// answered. Whether the server lost it or made it, the table after the
+// rejoin is the server's, the pick is not sent again by itself, and the
+// player plays on from there.
+struct InFlightCase {
+  const char* name;
+  const char* file;
+  int state;             // after the rejoin
+  bool picked;           // the server made the pick: 44 in my hand
+  std::size_t picks;     // picks the service has received at the end
+};
+
+class PickInFlightTest : public OutageE2ETest, public ::testing::WithParamInterface<InFlightCase> {};
+
+TEST_P(PickInFlightTest, TheRejoinedTableIsTheServersAndThePlayGoesOn) {
+  const InFlightCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start(c.file));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  ASSERT_TRUE(table_.dragDeckCardIntoHand());
+  ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:cardpick") == 1; }));
+  ASSERT_EQ(game()->getPendingKind(), SEND_CARD_PICK);
+  screenshot(std::string(c.name) + "_in_flight");
+
+  ASSERT_GE(relay_.cutAll(), 1);
+  ASSERT_NO_FATAL_FAILURE(expectRejoined());
+  ASSERT_NO_FATAL_FAILURE(expectTableAgain(c.state, c.picked ? kPicked : kDealt));
+  EXPECT_TRUE(faceUpIs(27));
+  EXPECT_EQ(table_.requestCount("rummy:iq:cardpick"), 1u) << "the lost pick was sent again by itself";
+  screenshot(std::string(c.name) + "_rejoined");
+
+  if (c.picked) {
+    EXPECT_TRUE(table_.app().getTableController()->isThrowState());
+    ASSERT_TRUE(table_.throwByDragging(Card(8)));
+    ASSERT_TRUE(table_.playUntil([&] { return table_.gameState() == RummyGame::GAME_STATE_MY_PICK; }));
+    ASSERT_TRUE(table_.playedAll());
+    EXPECT_EQ(layer()->getRummyCardCount(), 13);
+    EXPECT_FALSE(TableSession::holds(table_.shownHand(), Card(8)));
+  } else {
+    ASSERT_TRUE(table_.pickByDragging());
+    EXPECT_EQ(table_.shownHand(), kPicked);
+  }
+  ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
+  EXPECT_EQ(table_.requestCount("rummy:iq:cardpick"), c.picks);
+  screenshot(std::string(c.name) + "_played_on");
+}
+
+const InFlightCase kInFlight[] = {
+    {"pick_lost", "outage_pick_lost.json", RummyGame::GAME_STATE_MY_PICK, false, 2},
+    {"pick_made", "outage_pick_made.json", RummyGame::GAME_STATE_MY_THROW, true, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outage, PickInFlightTest, ::testing::ValuesIn(kInFlight),
+                         [](const ::testing::TestParamInfo<InFlightCase>& row) { return row.param.name; });
+
+// The same account logs in elsewhere while I sit at the table: the server
+// ends this session. The player lands on the login screen, told why, with
+// no table left behind and no reconnect.
+TEST_F(OutageE2ETest, SignedInElsewhereAtTheTableLandsOnTheLoginScreen) {
+  ASSERT_NO_FATAL_FAILURE(start("outage_away.json"));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  rummy_test::LoginSession elsewhere;
+  ASSERT_EQ(elsewhere.Run(rummy_test::LoginSession::Settings(server_.env(), kUser, kToken, server_.env().host)),
+            buzz::XmppEngine::STATE_OPEN);
+  ASSERT_TRUE(table_.playUntil(
+      [&] {
+        elsewhere.Pump(1);
+        return labelSaying(kSignedInElsewhere) != nullptr;
+      },
+      30))
+      << table_.driver().printTree(engine::Director::getInstance()->getRunningScene());
+  e2e_client::playFor(table_.driver(), 0.5);
+  screenshot("signed_in_elsewhere");
+  EXPECT_NE(dynamic_cast<LoginScene*>(e2e_client::screenLayer()), nullptr);
+  EXPECT_EQ(layer(), nullptr) << "the table stays behind the login screen";
+  EXPECT_EQ(table_.app().getMessageDialog(), nullptr);
+  EXPECT_FALSE(table_.app().isReconnectScheduled());
+  const double until = table_.driver().clock().now() + 10;
+  ASSERT_TRUE(table_.playUntil([&] {
+    elsewhere.Pump(1);
+    return table_.driver().clock().now() > until;
+  }));
+  EXPECT_EQ(relay_.accepted(), 1) << "the app logged in again after a login elsewhere";
+  EXPECT_EQ(table_.requestCount("game:iq:joinactivetable"), 0u);
+  elsewhere.Disconnect();
+}
+
+// The app goes to the background at my throw; while away the host reports
+// the network off (the connection goes with it) and, later, on again. Back
+// in the foreground the session is made again once and the table is the
+// server's, with nothing pending and no box left.
+TEST_F(OutageE2ETest, AwayWhileTheNetworkWentOffAndOnTheTableComesBack) {
+  ASSERT_NO_FATAL_FAILURE(start("outage_away.json"));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  ASSERT_TRUE(table_.pickByDragging());
+  ASSERT_EQ(table_.shownHand(), kPicked);
+
+  table_.app().applicationDidEnterBackground();
+  ASSERT_TRUE(table_.app().IsApplicationRunningInBackground());
+  desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(false));
+  velmo::DeviceHelper::getInstance()->OnNetworkReachabilityChange(false);
+  relay_.setRefusing(true);
+  relay_.cutAll();
+  // The host's background tick runs while the app is away, long enough for the session's end to arrive.
+  const auto away = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (std::chrono::steady_clock::now() < away) {
+    velmo::BackgroundRunner::HandlerCallback();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(table_.session().GetJabber()->IsLoggedIn());
+  desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(true));
+  relay_.setRefusing(false);
+  velmo::DeviceHelper::getInstance()->OnNetworkReachabilityChange(true);
+  velmo::BackgroundRunner::HandlerCallback();
+
+  table_.app().applicationWillEnterForeground();
+  ASSERT_FALSE(table_.app().IsApplicationRunningInBackground());
+  ASSERT_NO_FATAL_FAILURE(expectRejoined());
+  ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_MY_THROW, kPicked));
+  EXPECT_TRUE(table_.app().getTableController()->isThrowState());
+  screenshot("away_network_back");
+  ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
+
+  // The round goes on: my throw is answered.
+  ASSERT_TRUE(table_.throwByDragging(Card(8)));
+  ASSERT_TRUE(table_.playUntil([&] { return table_.gameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  ASSERT_TRUE(table_.playedAll());
+  EXPECT_EQ(layer()->getRummyCardCount(), 13);
+  EXPECT_EQ(table_.requestCount("rummy:iq:cardthrow"), 1u);
+}
+
+}  // namespace
