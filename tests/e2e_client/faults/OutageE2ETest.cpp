@@ -130,7 +130,9 @@ class OutageE2ETest : public ::testing::Test {
   // The session came back by itself, found the table and rejoined it once.
   void expectRejoined() {
     ASSERT_TRUE(table_.playUntil([&] { return relay_.accepted() >= 2 && table_.loggedIn(); }, 40)) << "no reconnect";
-    ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("game:iq:joinactivetable") == 1; }));
+    ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("game:iq:joinactivetable") == 1; }))
+        << table_.requestCount("game:iq:activetable") << " active-table checks, "
+        << table_.driver().printTree(engine::Director::getInstance()->getRunningScene());
   }
   // The table shown again from the server's snapshot, in `state` with
   // `hand`, its timers and actions running, no box over it, nothing pending.
@@ -325,10 +327,12 @@ TEST_F(OutageE2ETest, SignedInElsewhereAtTheTableLandsOnTheLoginScreen) {
   elsewhere.Disconnect();
 }
 
-// The app goes to the background at my throw; while away the host reports
-// the network off (the connection goes with it) and, later, on again. Back
-// in the foreground the session is made again once and the table is the
-// server's, with nothing pending and no box left.
+// The app goes to the background at my throw and stays away long; while
+// away the host reports the network off (the connection goes with it) and,
+// later, on again, and the server throws for me when my time runs out. Back
+// in the foreground the session is made again once, the table is rejoined
+// once and shows the server's table, with nothing pending and no box left,
+// and the round goes on.
 TEST_F(OutageE2ETest, AwayWhileTheNetworkWentOffAndOnTheTableComesBack) {
   ASSERT_NO_FATAL_FAILURE(start("outage_away.json"));
   ASSERT_TRUE(table_.joinAndDeal(kTable));
@@ -341,13 +345,13 @@ TEST_F(OutageE2ETest, AwayWhileTheNetworkWentOffAndOnTheTableComesBack) {
   velmo::DeviceHelper::getInstance()->OnNetworkReachabilityChange(false);
   relay_.setRefusing(true);
   relay_.cutAll();
-  // The host's background tick runs while the app is away, long enough for the session's end to arrive.
-  const auto away = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (std::chrono::steady_clock::now() < away) {
+  // The host's background tick runs while the app is away, until the session's end has arrived.
+  const auto away = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (table_.session().GetJabber()->IsLoggedIn() && std::chrono::steady_clock::now() < away) {
     velmo::BackgroundRunner::HandlerCallback();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  EXPECT_FALSE(table_.session().GetJabber()->IsLoggedIn());
+  ASSERT_FALSE(table_.session().GetJabber()->IsLoggedIn());
   desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(true));
   relay_.setRefusing(false);
   velmo::DeviceHelper::getInstance()->OnNetworkReachabilityChange(true);
@@ -356,17 +360,25 @@ TEST_F(OutageE2ETest, AwayWhileTheNetworkWentOffAndOnTheTableComesBack) {
   table_.app().applicationWillEnterForeground();
   ASSERT_FALSE(table_.app().IsApplicationRunningInBackground());
   ASSERT_NO_FATAL_FAILURE(expectRejoined());
-  ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_MY_THROW, kPicked));
-  EXPECT_TRUE(table_.app().getTableController()->isThrowState());
+  ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_OTHER_TURN, kDealt));
+  EXPECT_TRUE(faceUpIs(44)) << "the card the server threw for me is the face-up card";
+  EXPECT_TRUE(glowsFor(kMeera));
+  EXPECT_FALSE(table_.app().getTableController()->isThrowState());
   screenshot("away_network_back");
   ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
 
-  // The round goes on: my throw is answered.
-  ASSERT_TRUE(table_.throwByDragging(Card(8)));
-  ASSERT_TRUE(table_.playUntil([&] { return table_.gameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  // Her moves, then my pick: the round goes on.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:outage:next"));
+  ASSERT_TRUE(table_.playUntil([&] {
+    if (peer_) peer_->Pump(1);
+    return table_.gameState() == RummyGame::GAME_STATE_MY_PICK;
+  }));
   ASSERT_TRUE(table_.playedAll());
-  EXPECT_EQ(layer()->getRummyCardCount(), 13);
-  EXPECT_EQ(table_.requestCount("rummy:iq:cardthrow"), 1u);
+  EXPECT_TRUE(faceUpIs(30));
+  ASSERT_TRUE(table_.pickByDragging());
+  EXPECT_TRUE(TableSession::holds(table_.shownHand(), Card(45)));
+  EXPECT_EQ(table_.requestCount("rummy:iq:cardpick"), 2u);
+  screenshot("away_played_on");
 }
 
 }  // namespace
