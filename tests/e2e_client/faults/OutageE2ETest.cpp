@@ -119,6 +119,18 @@ class OutageE2ETest : public ::testing::Test {
     return shown && kept && shown->getvalue() == wanted.getvalue() && shown->getsuit() == wanted.getsuit() &&
            kept->getvalue() == wanted.getvalue() && kept->getsuit() == wanted.getsuit();
   }
+  engine::Node* resultBoard() const {
+    RummyGameScene* scene = tableScene();
+    return scene ? scene->getChildByTag(RummyGameScene::kResultBoardTag) : nullptr;
+  }
+  // A shown label whose text starts with `start`.
+  engine::Label* labelStarting(const std::string& start) const {
+    return dynamic_cast<engine::Label*>(
+        e2e_client::findNode(engine::Director::getInstance()->getRunningScene(), [&](engine::Node* node) {
+          auto* label = dynamic_cast<engine::Label*>(node);
+          return label && label->isVisible() && label->getString().rfind(start, 0) == 0;
+        }));
+  }
   engine::Label* labelSaying(const std::string& text) const {
     return dynamic_cast<engine::Label*>(
         e2e_client::findNode(engine::Director::getInstance()->getRunningScene(), [&](engine::Node* node) {
@@ -239,6 +251,46 @@ TEST_F(OutageE2ETest, MyTurnPlayedByTheServerWhileTheConnectionWasGone) {
   ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
   EXPECT_EQ(table_.requestCount("rummy:iq:cardpick"), 1u);
   screenshot("timed_out_played_on");
+}
+
+// The result board counts down the next round when the connection goes;
+// the next round is dealt while I am away. Back, the board and its
+// countdown are gone and the table is the new round's, my pick.
+TEST_F(OutageE2ETest, TheResultBoardCutOffGivesWayToTheRoundDealtMeanwhile) {
+  ASSERT_NO_FATAL_FAILURE(start("outage_results.json"));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:outage:results"));
+  ASSERT_TRUE(table_.playUntil([&] {
+    if (peer_) peer_->Pump(1);
+    return resultBoard() != nullptr && labelStarting("New round will start in ") != nullptr;
+  })) << table_.driver().printTree(engine::Director::getInstance()->getRunningScene());
+  e2e_client::playFor(table_.driver(), 1.0);
+  screenshot("results_board");
+
+  relay_.setRefusing(true);
+  ASSERT_GE(relay_.cutAll(), 1);
+  const double gone = table_.driver().clock().now() + 10;
+  ASSERT_TRUE(table_.playUntil([&] { return table_.driver().clock().now() > gone; }));
+  relay_.setRefusing(false);
+  ASSERT_NO_FATAL_FAILURE(expectRejoined());
+  const HandCards next = handOf({4, 5, 6, 18, 19, 20, 30, 31, 32, 9, 10, 11, 12});
+  ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_MY_PICK, next));
+  ASSERT_TRUE(table_.playUntil([&] { return resultBoard() == nullptr; })) << "the old round's board stays";
+  EXPECT_EQ(labelStarting("New round will start in "), nullptr);
+  EXPECT_TRUE(faceUpIs(33));
+  EXPECT_TRUE(glowsFor(std::string(kUser) + "@rummy.test"));
+  screenshot("results_next_round");
+
+  ASSERT_TRUE(table_.pickByDragging());
+  EXPECT_TRUE(TableSession::holds(table_.shownHand(), Card(44)));
+  // The old board's countdown runs out later: nothing comes back over the new round.
+  const double later = table_.driver().clock().now() + 60;
+  ASSERT_TRUE(table_.playUntil([&] { return table_.driver().clock().now() > later; }, 60));
+  EXPECT_EQ(resultBoard(), nullptr);
+  EXPECT_EQ(table_.gameState(), RummyGame::GAME_STATE_MY_THROW);
+  EXPECT_EQ(layer()->getRummyCardCount(), 14);
+  EXPECT_EQ(table_.requestCount("game:iq:joinactivetable"), 1u);
+  screenshot("results_played_on");
 }
 
 // A pick in flight when the connection goes: the service took it and never
