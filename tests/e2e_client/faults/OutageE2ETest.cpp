@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -55,6 +57,7 @@ const char kOtherToken[] = "vtok-outage-meera";
 const char kTable[] = "tablea@game.rummy.test";
 const char kMeera[] = "meera@rummy.test";
 const char kSignedInElsewhere[] = "This user has signed in from some other location.";
+const char kNotAuthorised[] = "User is not authorised (Check your user name and password)";
 
 using rummy_test::HandCards;
 using rummy_test::TableSession;
@@ -377,6 +380,37 @@ TEST_F(OutageE2ETest, SignedInElsewhereAtTheTableLandsOnTheLoginScreen) {
   EXPECT_EQ(relay_.accepted(), 1) << "the app logged in again after a login elsewhere";
   EXPECT_EQ(table_.requestCount("game:iq:joinactivetable"), 0u);
   elsewhere.Disconnect();
+}
+
+// The connection goes at the table and, while it is away, the account's
+// login stops being valid: the login on reconnect is refused. The player
+// lands on the login screen, told why, with no table and no box left, and
+// the app stops trying.
+TEST_F(OutageE2ETest, ALoginRefusedOnReconnectLandsOnTheLoginScreen) {
+  ASSERT_NO_FATAL_FAILURE(start("outage_away.json"));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  relay_.setRefusing(true);
+  ASSERT_GE(relay_.cutAll(), 1);
+  const std::string& config = server_.env().prosody_config;
+  ASSERT_TRUE(std::filesystem::exists(config)) << config;
+  const std::string remove =
+      "prosodyctl --config '" + config + "' deluser " + kUser + "@" + server_.env().host + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(remove.c_str()), 0) << remove;
+  relay_.setRefusing(false);
+  ASSERT_TRUE(table_.playUntil([&] { return labelSaying(kNotAuthorised) != nullptr; }, 60))
+      << relay_.accepted() << " connections; "
+      << table_.driver().printTree(engine::Director::getInstance()->getRunningScene());
+  e2e_client::playFor(table_.driver(), 0.5);
+  screenshot("refused_on_reconnect");
+  EXPECT_NE(dynamic_cast<LoginScene*>(e2e_client::screenLayer()), nullptr);
+  EXPECT_EQ(layer(), nullptr) << "the table stays behind the login screen";
+  EXPECT_EQ(table_.app().getMessageDialog(), nullptr);
+  EXPECT_FALSE(table_.app().isReconnectScheduled());
+  const int tried = relay_.accepted();
+  const double until = table_.driver().clock().now() + 30;
+  ASSERT_TRUE(table_.playUntil([&] { return table_.driver().clock().now() > until; }, 60));
+  EXPECT_EQ(relay_.accepted(), tried) << "the app kept logging in with a refused login";
+  EXPECT_EQ(table_.requestCount("game:iq:joinactivetable"), 0u);
 }
 
 // The app goes to the background at my throw and stays away long; while
