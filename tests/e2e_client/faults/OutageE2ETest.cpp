@@ -256,6 +256,29 @@ TEST_F(OutageE2ETest, MyTurnPlayedByTheServerWhileTheConnectionWasGone) {
   screenshot("timed_out_played_on");
 }
 
+// The connection goes while my cards are being dealt. Back, the table holds
+// the dealt hand once (no card of the cut deal left over or missing), my
+// pick, and the pick is answered.
+TEST_F(OutageE2ETest, ADealCutOffShowsTheDealtHandOnceAfterTheRejoin) {
+  ASSERT_NO_FATAL_FAILURE(start("outage_deal.json"));
+  table_.app().joinTable(false, kTable, "3", "lobby");
+  ASSERT_TRUE(table_.playUntil([&] { return layer() != nullptr && layer()->getRummyCardCount() >= 1; }));
+  ASSERT_FALSE(layer()->areCardsDistributedSuccesFully()) << "the deal is over before the cut";
+  screenshot("deal_cut");
+  ASSERT_GE(relay_.cutAll(), 1);
+  ASSERT_NO_FATAL_FAILURE(expectRejoined());
+  ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_MY_PICK, kDealt));
+  EXPECT_EQ(layer()->getRummyCardCount(), 13);
+  EXPECT_TRUE(faceUpIs(27));
+  // A second on: the cut deal's animation adds nothing.
+  e2e_client::playFor(table_.driver(), 1.0);
+  EXPECT_EQ(table_.shownHand(), kDealt);
+  screenshot("deal_rejoined");
+  ASSERT_TRUE(table_.pickByDragging());
+  EXPECT_EQ(table_.shownHand(), kPicked);
+  ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
+}
+
 // The result board counts down the next round when the connection goes;
 // the next round is dealt while I am away. Back, the board and its
 // countdown are gone and the table is the new round's, my pick.
