@@ -437,12 +437,21 @@ TEST_F(OutageE2ETest, ALoginRefusedOnReconnectLandsOnTheLoginScreen) {
 }
 
 // The app goes to the background at my throw and stays away long; while
-// away the host reports the network off (the connection goes with it) and,
-// later, on again, and the server throws for me when my time runs out. Back
-// in the foreground the session is made again once, the table is rejoined
-// once and shows the server's table, with nothing pending and no box left,
-// and the round goes on.
-TEST_F(OutageE2ETest, AwayWhileTheNetworkWentOffAndOnTheTableComesBack) {
+// away the host reports the network off and, later, on again (a change of
+// network), and the server throws for me when my time runs out. Either the
+// connection went with the network, or the session outlived the change and
+// the resume ends it. Back in the foreground the session is made again
+// once, the table is rejoined once and shows the server's table, with
+// nothing pending and no box left, and the round goes on.
+struct AwayCase {
+  const char* name;
+  bool connectionCut;  // the connection goes while the network is off
+};
+
+class AwayTest : public OutageE2ETest, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(AwayTest, TheNetworkWentOffAndOnWhileAwayAndTheTableComesBack) {
+  const AwayCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(start("outage_away.json"));
   ASSERT_TRUE(table_.joinAndDeal(kTable));
   ASSERT_TRUE(table_.pickByDragging());
@@ -452,15 +461,18 @@ TEST_F(OutageE2ETest, AwayWhileTheNetworkWentOffAndOnTheTableComesBack) {
   ASSERT_TRUE(table_.app().IsApplicationRunningInBackground());
   desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(false));
   velmo::DeviceHelper::getInstance()->OnNetworkReachabilityChange(false);
-  relay_.setRefusing(true);
-  relay_.cutAll();
-  // The host's background tick runs while the app is away, until the session's end has arrived.
-  const auto away = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (table_.session().GetJabber()->IsLoggedIn() && std::chrono::steady_clock::now() < away) {
+  if (c.connectionCut) {
+    relay_.setRefusing(true);
+    relay_.cutAll();
+  }
+  // The host's background tick runs while the app is away, until the
+  // session's end has arrived (or, with the session kept, a second).
+  const auto away = std::chrono::steady_clock::now() + std::chrono::seconds(c.connectionCut ? 20 : 1);
+  while ((!c.connectionCut || table_.session().GetJabber()->IsLoggedIn()) && std::chrono::steady_clock::now() < away) {
     velmo::BackgroundRunner::HandlerCallback();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  ASSERT_FALSE(table_.session().GetJabber()->IsLoggedIn());
+  ASSERT_EQ(table_.session().GetJabber()->IsLoggedIn(), !c.connectionCut);
   desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(true));
   relay_.setRefusing(false);
   velmo::DeviceHelper::getInstance()->OnNetworkReachabilityChange(true);
@@ -473,7 +485,7 @@ TEST_F(OutageE2ETest, AwayWhileTheNetworkWentOffAndOnTheTableComesBack) {
   EXPECT_TRUE(faceUpIs(44)) << "the card the server threw for me is the face-up card";
   EXPECT_TRUE(glowsFor(kMeera));
   EXPECT_FALSE(table_.app().getTableController()->isThrowState());
-  screenshot("away_network_back");
+  screenshot(std::string(c.name) + "_network_back");
   ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
 
   // Her moves, then my pick: the round goes on.
@@ -487,7 +499,15 @@ TEST_F(OutageE2ETest, AwayWhileTheNetworkWentOffAndOnTheTableComesBack) {
   ASSERT_TRUE(table_.pickByDragging());
   EXPECT_TRUE(TableSession::holds(table_.shownHand(), Card(45)));
   EXPECT_EQ(table_.requestCount("rummy:iq:cardpick"), 2u);
-  screenshot("away_played_on");
+  screenshot(std::string(c.name) + "_played_on");
 }
+
+const AwayCase kAway[] = {
+    {"away_connection_cut", true},
+    {"away_session_kept", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outage, AwayTest, ::testing::ValuesIn(kAway),
+                         [](const ::testing::TestParamInfo<AwayCase>& row) { return row.param.name; });
 
 }  // namespace
