@@ -69,6 +69,8 @@ RummyApplication::~RummyApplication() {
 void RummyApplication::setRummyGame(std::unique_ptr<RummyGame> game) {
   std::unique_ptr<RummyGame> old = std::move(m_rummyGame);
   m_rummyGame = std::move(game);
+  // A model built now is this session's.
+  m_tableFromEndedSession = false;
   old.reset();
 }
 

@@ -1699,7 +1699,8 @@ class RummyApplication : private engine::Application,
   // a table the server no longer follows gives way to the lobby.
   bool isTablePausedByLostConnection() const { return m_tablePausedByLostConnection; }
   // The login's active-table check found the table the player joined over
-  // this very session (not one cut off by a lost connection): the join's
+  // this very session (not one cut off by a lost connection, nor one built
+  // over a session that ended since, shown again or not): the join's
   // snapshot stands, no rejoin.
   bool joinedInThisSession(const std::string& tableAddress) const;
   void endTablePauseAfterLostConnection();
@@ -2596,5 +2597,8 @@ class RummyApplication : private engine::Application,
   std::function<engine::Node*()> settingMenuMaker;
   // -- reconnect fixes state --
   bool m_tablePausedByLostConnection = false;
+  // The held table model was built over a session that has since ended (a
+  // table shown again from it is the old session's, not the server's).
+  bool m_tableFromEndedSession = false;
   // -- e2e upkeep state --
 };

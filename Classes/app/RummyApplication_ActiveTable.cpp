@@ -79,7 +79,9 @@ void RummyApplication::sendActiveTableCheck(bool afterLogin) {
 }
 
 bool RummyApplication::joinedInThisSession(const std::string& tableAddress) const {
-  if (tableAddress.empty() || m_tablePausedByLostConnection || !getGamePlayLayer()) return false;
+  if (tableAddress.empty() || m_tablePausedByLostConnection || m_tableFromEndedSession || !getGamePlayLayer()) {
+    return false;
+  }
   return m_rummyGame && appcore::sameBareAddress(m_rummyGame->getTableId(), tableAddress);
 }
 

@@ -68,6 +68,9 @@ void RummyApplication::OnLoggedOut(int error, int subcode, bool actualLogout, bo
   // reports a closed session at once; that report is this logout's own.
   if (m_loggedOutRunning) return debugLine(kLogTag, "logged out again while handling a logout: ignored");
   RunningScope running(&m_loggedOutRunning);
+  // A table held now was the ending session's: the next login rejoins it
+  // even when it is shown again before then (a resume shows it from the model).
+  if (m_rummyGame) m_tableFromEndedSession = true;
   releaseSessionDataAtLogout(actualLogout);
 
   buzz::XmppClientSettings* settings = m_session ? m_session->GetClientSettings() : nullptr;

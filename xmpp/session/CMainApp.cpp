@@ -43,6 +43,7 @@ CMainApp::~CMainApp() {
   // Callbacks still queued free their records.
   m_pushTarget->listener = nullptr;
   m_tableTarget->listener = nullptr;
+  m_networkTarget.reset();
   if (m_jabber) CJabber::destruct();
 }
 
@@ -100,9 +101,13 @@ void CMainApp::StartApp() {
   s.platform_store = s.packageName == kStorePackageId ? "playstore_android" : "android";
   s.platform = "android";
   s.billingKey = m_config.billingKey;
-  device->SetNetworkChangeListener([this](bool reachable) {
-    if (m_listener) m_listener->onNetworkConnectivityChanged(reachable);
-  });
+  if (!m_networkTarget) {
+    m_networkTarget = std::make_shared<CMainApp*>(this);
+    device->SetNetworkChangeListener([target = std::weak_ptr<CMainApp*>(m_networkTarget)](bool reachable) {
+      const std::shared_ptr<CMainApp*> app = target.lock();
+      if (app && (*app)->m_listener) (*app)->m_listener->onNetworkConnectivityChanged(reachable);
+    });
+  }
   GameHelper::printStringInLog("2. CMainApp::StartApp");
   if (m_listener) m_listener->onNetworkConnectivityChanged(IsNetworkAvailable());
   GameHelper::printStringInLog("3. CMainApp::StartApp");

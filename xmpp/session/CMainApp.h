@@ -205,4 +205,8 @@ class CMainApp : public sigslot::has_slots<sigslot::single_threaded> {
   CMainAppListener* m_listener = nullptr;
   std::shared_ptr<TableTarget> m_tableTarget = std::make_shared<TableTarget>();
   std::shared_ptr<PushTarget> m_pushTarget = std::make_shared<PushTarget>();
+  // The host's network reports reach this object while it lives; the host
+  // keeps its listener for good, so the listener holds only this weakly and
+  // is registered once, however often the app starts.
+  std::shared_ptr<CMainApp*> m_networkTarget;
 };

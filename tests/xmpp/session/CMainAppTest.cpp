@@ -13,6 +13,7 @@
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 #include "xmpp/session/CMainAppListener.h"
+#include "velmo/DeviceHelper.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
@@ -29,7 +30,12 @@ struct RecordingListener : CMainAppListener {
   void restoreFacebookSession(const std::string& accountId, const std::string& token) override {
     restored.push_back(accountId + "/" + token);
   }
+  bool onNetworkConnectivityChanged(bool reachable) override {
+    reports.push_back(reachable);
+    return false;
+  }
   bool background = false;
+  std::vector<bool> reports;
   std::vector<std::string> dialogs;
   std::vector<std::string> restored;
 };
@@ -179,6 +185,26 @@ TEST_F(CMainAppLoginTest, OfflineTheLoginRetriesEveryThreeSecondsWhileASceneRuns
   EXPECT_EQ(jabber()->getLoginTypeValue(), "facebook");
   EXPECT_EQ(listener_.dialogs.back(), "Connecting...");
   app_.reset();  // before the driver resets the engine
+}
+
+// The host keeps every network listener for good: the session object's
+// reaches it once however often the app starts, and nothing once the object
+// is gone (the report used to reach freed memory).
+TEST_F(CMainAppLoginTest, TheHostsNetworkReportsReachTheSessionOnceAndNotAfterIt) {
+  engine::TestDriver driver;
+  engine::Director::getInstance()->runWithScene(engine::Scene::create());
+  driver.tick();
+  app_->online = false;  // no login starts
+  app_->StartApp();
+  app_->StartApp();
+  listener_.reports.clear();  // each start reports the network once
+  velmo::DeviceHelper::getInstance()->OnNetworkReachabilityChange(false);
+  driver.tick();
+  EXPECT_EQ(listener_.reports, std::vector<bool>{false});
+  app_.reset();
+  velmo::DeviceHelper::getInstance()->OnNetworkReachabilityChange(true);
+  driver.tick();
+  EXPECT_EQ(listener_.reports, std::vector<bool>{false});
 }
 
 }  // namespace
