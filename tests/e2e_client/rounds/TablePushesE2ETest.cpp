@@ -1,0 +1,171 @@
+// The server's pushes at a 13-card points table, through the screens
+// (pushes_table.json): seated with roundsmeera on her turn, each step sets
+// off one push (or a few) with `trigger` and checks what the table shows
+// and keeps: the table's notices in the centre and at the top, the
+// low-money notice, a third player taking a seat and leaving it, the same
+// seat push twice, my money, her away mark and her return, the leader's
+// crown, pushes of another table, and pushes with a card or a player the
+// table does not know.
+
+#include "TableRoadsFixture.h"
+
+#include <string>
+
+#include "Classes/model/RummyPlayerWithCards.h"
+#include "Classes/ui/table/PlayerSprite.h"
+#include "Classes/ui/table/RummyGameScene.h"
+
+namespace rounds_e2e {
+namespace {
+
+constexpr char kTable[] = "pushesa@game.rummy.test";
+constexpr char kRavi[] = "roundsravi@rummy.test";
+
+class TablePushesE2ETest : public TableRoadsFixture {
+ protected:
+  // Seated at the table with the hand dealt and her turn running.
+  void seat() {
+    begin("pushes_table.json");
+    ASSERT_TRUE(joinPointsTable());
+    ASSERT_EQ(app()->getRummyGame()->getTableId(), kTable);
+    ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13; }));
+    ASSERT_TRUE(tablePlayed());
+  }
+  // Sets off the step's pushes and waits until `done` holds with every
+  // table event played.
+  void step(const std::string& name, const std::function<bool()>& done) {
+    ASSERT_NO_FATAL_FAILURE(trigger("test:iq:pushes:" + name));
+    ASSERT_TRUE(requestSeen("test:iq:pushes:" + name));
+    ASSERT_TRUE(playUntil([&] { return done(); })) << name;
+    ASSERT_TRUE(tablePlayed()) << name;
+  }
+  RummyTableSprite* ring() const { return table() ? table()->getTableSprite() : nullptr; }
+  PlayerSprite* seatOf(const std::string& player) const {
+    return ring() ? ring()->getPlayerSpriteForPlayerId(player) : nullptr;
+  }
+  int seatsOf(const std::string& player) const {
+    int found = 0;
+    for (int index = 1; index <= 6; ++index) {
+      RummyPlayer* at = ring() ? ring()->getPlayerAtIndex(index) : nullptr;
+      if (at && at->getPlayerId() == player) ++found;
+    }
+    return found;
+  }
+  int childrenTagged(int tag) const {
+    int found = 0;
+    for (engine::Node* child : table()->getChildren()) found += child->getTag() == tag ? 1 : 0;
+    return found;
+  }
+};
+
+TEST_F(TablePushesE2ETest, TheTablesNoticesShowTheirTextAndGo) {
+  ASSERT_NO_FATAL_FAILURE(seat());
+
+  // In the centre: the strip with the server's text, gone after its stay.
+  ASSERT_NO_FATAL_FAILURE(step("centre", [&] { return shownLabel("Seats are being shuffled", true) != nullptr; }));
+  EXPECT_EQ(childrenTagged(GamePlayLayer::kPickHintPictureTag), 1);
+  screenshot("pushes_centre");
+  ASSERT_TRUE(playUntil([&] { return shownLabel("Seats are being shuffled") == nullptr; }));
+  EXPECT_EQ(childrenTagged(GamePlayLayer::kPickHintPictureTag), 0);
+
+  // At the top: the application's notice with the server's text.
+  ASSERT_NO_FATAL_FAILURE(step("top", [&] { return shownLabel("The table restarts shortly", true) != nullptr; }));
+  screenshot("pushes_top");
+  ASSERT_TRUE(playUntil([&] { return shownLabel("The table restarts shortly") == nullptr; }, 30));
+
+  // The low-money notice.
+  ASSERT_NO_FATAL_FAILURE(step("lowmoney", [&] { return shownLabel("Your balance is low: add cash", true) != nullptr; }));
+  screenshot("pushes_lowmoney");
+  ASSERT_TRUE(playUntil([&] { return shownLabel("Your balance is low") == nullptr; }, 30));
+  screenshot("pushes_notices_gone");
+}
+
+TEST_F(TablePushesE2ETest, ASeatTakenTwiceAndLeftFollowsTheServer) {
+  ASSERT_NO_FATAL_FAILURE(seat());
+  RummyGame* game = app()->getRummyGame();
+
+  ASSERT_NO_FATAL_FAILURE(step("join", [&] { return seatOf(kRavi) != nullptr; }));
+  EXPECT_EQ(seatsOf(kRavi), 1);
+  playFor(0.5);
+  screenshot("pushes_join");
+
+  // The same push again: still one seat for him.
+  ASSERT_NO_FATAL_FAILURE(step("joinagain", [&] { return true; }));
+  playFor(0.5);
+  EXPECT_EQ(seatsOf(kRavi), 1);
+  EXPECT_NE(game->getPlayerForJabberIdFromAll(kRavi), nullptr);
+
+  // His leave is told at the top; his seat goes with the watch update that
+  // follows it, ours stay.
+  ASSERT_NO_FATAL_FAILURE(step("leave", [&] { return shownLabel("roundsravi has left the table.", true) != nullptr; }));
+  screenshot("pushes_leave");
+  ASSERT_NO_FATAL_FAILURE(step("watch", [&] { return seatOf(kRavi) == nullptr; }));
+  playFor(0.5);
+  screenshot("pushes_leave_watch");
+  EXPECT_NE(seatOf(address(kMe)), nullptr);
+  EXPECT_NE(seatOf(address(kOther)), nullptr);
+  EXPECT_EQ(table()->getRummyCardCount(), 13);
+}
+
+TEST_F(TablePushesE2ETest, MoneyAwayBackAndTheCrownFollowTheServer) {
+  ASSERT_NO_FATAL_FAILURE(seat());
+  RummyGame* game = app()->getRummyGame();
+
+  ASSERT_NO_FATAL_FAILURE(step("money", [&] {
+    return game->myPlayer() && game->myPlayer()->getChipsForGamePlay() == 610.0;
+  }));
+  EXPECT_EQ(ring()->getMyRummyPlayer()->getChipsForGamePlay(), 610.0);
+  playFor(0.5);
+  screenshot("pushes_money");
+
+  ASSERT_NO_FATAL_FAILURE(step("away", [&] {
+    RummyPlayerWithCards* her = game->getPlayerForJabberIdFromAll(address(kOther));
+    return her && her->isAway();
+  }));
+  ASSERT_NE(seatOf(address(kOther)), nullptr);
+  ASSERT_NE(seatOf(address(kOther))->getAwayLayer(), nullptr);
+  EXPECT_TRUE(seatOf(address(kOther))->getAwayLayer()->isVisible());
+  playFor(0.5);
+  screenshot("pushes_away");
+
+  ASSERT_NO_FATAL_FAILURE(step("back", [&] {
+    RummyPlayerWithCards* her = game->getPlayerForJabberIdFromAll(address(kOther));
+    return her && !her->isAway();
+  }));
+  EXPECT_FALSE(seatOf(address(kOther))->getAwayLayer() && seatOf(address(kOther))->getAwayLayer()->isVisible());
+  playFor(0.5);
+  screenshot("pushes_back");
+
+  ASSERT_NO_FATAL_FAILURE(step("leader", [&] {
+    engine::Node* crown = seatOf(address(kOther))->getChildByTag(PlayerSprite::kCrownTag);
+    return crown && crown->isVisible();
+  }));
+  playFor(0.5);
+  screenshot("pushes_leader");
+}
+
+TEST_F(TablePushesE2ETest, PushesOfAnotherTableOrWithUnknownPartsChangeNothing) {
+  ASSERT_NO_FATAL_FAILURE(seat());
+  RummyGame* game = app()->getRummyGame();
+  const int state = game->getGameState();
+  const std::string before = hand();
+
+  ASSERT_NO_FATAL_FAILURE(step("late", [&] { return true; }));
+  playFor(1.0);
+  EXPECT_EQ(game->getGameState(), state) << "another table's turn is not mine";
+  EXPECT_EQ(seatOf(kRavi), nullptr);
+  EXPECT_EQ(shownLabel("Another table speaks"), nullptr);
+
+  ASSERT_NO_FATAL_FAILURE(step("badcard", [&] { return true; }));
+  playFor(1.0);
+  screenshot("pushes_badcard");
+  ASSERT_NO_FATAL_FAILURE(step("noplayer", [&] { return true; }));
+  playFor(1.0);
+  screenshot("pushes_noplayer");
+  EXPECT_EQ(hand(), before);
+  EXPECT_EQ(app()->getRummyGame(), game);
+  EXPECT_NE(seatOf(address(kOther)), nullptr);
+}
+
+}  // namespace
+}  // namespace rounds_e2e
