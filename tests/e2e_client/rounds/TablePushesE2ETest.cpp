@@ -70,6 +70,7 @@ TEST_F(TablePushesE2ETest, TheTablesNoticesShowTheirTextAndGo) {
 
   // At the top: the application's notice with the server's text.
   ASSERT_NO_FATAL_FAILURE(step("top", [&] { return shownLabel("The table restarts shortly", true) != nullptr; }));
+  playFor(1.0);  // the banner slides in (0.75 s)
   screenshot("pushes_top");
   ASSERT_TRUE(playUntil([&] { return shownLabel("The table restarts shortly") == nullptr; }, 30));
 
@@ -98,6 +99,7 @@ TEST_F(TablePushesE2ETest, ASeatTakenTwiceAndLeftFollowsTheServer) {
   // His leave is told at the top; his seat goes with the watch update that
   // follows it, ours stay.
   ASSERT_NO_FATAL_FAILURE(step("leave", [&] { return shownLabel("roundsravi has left the table.", true) != nullptr; }));
+  playFor(1.0);
   screenshot("pushes_leave");
   ASSERT_NO_FATAL_FAILURE(step("watch", [&] { return seatOf(kRavi) == nullptr; }));
   playFor(0.5);
@@ -156,9 +158,16 @@ TEST_F(TablePushesE2ETest, PushesOfAnotherTableOrWithUnknownPartsChangeNothing) 
   EXPECT_EQ(seatOf(kRavi), nullptr);
   EXPECT_EQ(shownLabel("Another table speaks"), nullptr);
 
+  // A thrown card whose code no card has: the open card stays the one shown.
+  ASSERT_NE(table()->getfaceupCard(), nullptr);
+  const int open = table()->getfaceupCard()->getbaseVal();
   ASSERT_NO_FATAL_FAILURE(step("badcard", [&] { return true; }));
-  playFor(1.0);
+  playFor(3.0);  // a throw's flight has landed
   screenshot("pushes_badcard");
+  ASSERT_NE(table()->getfaceupCard(), nullptr);
+  EXPECT_EQ(table()->getfaceupCard()->getbaseVal(), open);
+  ASSERT_NE(game->getFaceupCard(), nullptr);
+  EXPECT_EQ(game->getFaceupCard()->getbaseVal(), open);
   ASSERT_NO_FATAL_FAILURE(step("noplayer", [&] { return true; }));
   playFor(1.0);
   screenshot("pushes_noplayer");
