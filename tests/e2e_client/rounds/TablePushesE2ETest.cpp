@@ -5,13 +5,15 @@
 // low-money notice, a third player taking a seat and leaving it, the same
 // seat push twice, my money, her away mark and her return, the leader's
 // crown, pushes of another table, and pushes with a card or a player the
-// table does not know.
+// table does not know; the server's switch to another table, and the
+// game cancelled by the server with the closed table's late pushes after it.
 
 #include "TableRoadsFixture.h"
 
 #include <string>
 
 #include "Classes/model/RummyPlayerWithCards.h"
+#include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyGameScene.h"
 
@@ -20,6 +22,8 @@ namespace {
 
 constexpr char kTable[] = "pushesa@game.rummy.test";
 constexpr char kRavi[] = "roundsravi@rummy.test";
+constexpr char kNewTable[] = "pushesc@game.rummy.test";
+constexpr char kCancelled[] = "The game was cancelled by the server.";
 
 class TablePushesE2ETest : public TableRoadsFixture {
  protected:
@@ -174,6 +178,50 @@ TEST_F(TablePushesE2ETest, PushesOfAnotherTableOrWithUnknownPartsChangeNothing) 
   EXPECT_EQ(hand(), before);
   EXPECT_EQ(app()->getRummyGame(), game);
   EXPECT_NE(seatOf(address(kOther)), nullptr);
+}
+
+TEST_F(TablePushesE2ETest, TheServersSwitchSeatsMeAtTheNewTableWithNothingOfTheOld) {
+  ASSERT_NO_FATAL_FAILURE(seat());
+
+  // The old table's centre notice stands a minute; the switch push comes meanwhile.
+  ASSERT_NO_FATAL_FAILURE(step("switchnotice", [&] { return shownLabel("Moving you to another table", true) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:pushes:switch"));
+  ASSERT_TRUE(requestSeen("rummy:iq:switchtable"));
+  ASSERT_TRUE(playUntil([&] {
+    RummyGame* game = app()->getRummyGame();
+    return game && game->getTableId() == kNewTable && table() && table()->getRummyCardCount() == 13;
+  }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("pushes_switched");
+  EXPECT_NE(seatOf(kRavi), nullptr);
+  EXPECT_EQ(seatOf(address(kOther)), nullptr) << "her seat was at the old table";
+  EXPECT_EQ(shownLabel("Moving you to another table"), nullptr) << "the old table's notice went with it";
+  EXPECT_EQ(shownLabel("Switching"), nullptr) << "the wait is over";
+}
+
+TEST_F(TablePushesE2ETest, TheGameCancelledByTheServerThenItsLatePushesLeaveTheLobbyAlone) {
+  ASSERT_NO_FATAL_FAILURE(seat());
+
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:pushes:close"));
+  ASSERT_TRUE(playUntil([&] { return dynamic_cast<MainScene*>(app()->getSceneLayer()) != nullptr; }));
+  ASSERT_TRUE(playUntil([&] { return shownLabel(kCancelled) != nullptr; }));
+  EXPECT_EQ(app()->getRummyGame(), nullptr);
+  EXPECT_EQ(app()->getTableController(), nullptr);
+  playFor(1.0);
+  screenshot("pushes_cancelled");
+
+  // Everything the closed table still sends is dropped: no table, no notice.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:pushes:afterclose"));
+  ASSERT_TRUE(requestSeen("test:iq:pushes:afterclose"));
+  playFor(3.0);
+  ASSERT_TRUE(playUntil([&] { return true; }));
+  EXPECT_NE(dynamic_cast<MainScene*>(app()->getSceneLayer()), nullptr);
+  EXPECT_EQ(app()->getRummyGame(), nullptr);
+  EXPECT_EQ(app()->getTableController(), nullptr);
+  EXPECT_EQ(shownLabel("closed table"), nullptr);
+  EXPECT_NE(shownLabel(kCancelled), nullptr) << "the server's reason stays until the player closes it";
+  screenshot("pushes_cancelled_late");
 }
 
 }  // namespace
