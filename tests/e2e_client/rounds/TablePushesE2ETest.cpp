@@ -7,6 +7,8 @@
 // crown, pushes of another table, and pushes with a card or a player the
 // table does not know; the server's switch to another table, and the
 // game cancelled by the server with the closed table's late pushes after it.
+// From the lobby (pushes_replay.json): the list of my last hands and the
+// replay of one of them.
 
 #include "TableRoadsFixture.h"
 
@@ -14,8 +16,10 @@
 
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/PreviouslyPlayedTablesInfoLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyGameScene.h"
+#include "engine/ui/Button.h"
 
 namespace rounds_e2e {
 namespace {
@@ -222,6 +226,54 @@ TEST_F(TablePushesE2ETest, TheGameCancelledByTheServerThenItsLatePushesLeaveTheL
   EXPECT_EQ(shownLabel("closed table"), nullptr);
   EXPECT_NE(shownLabel(kCancelled), nullptr) << "the server's reason stays until the player closes it";
   screenshot("pushes_cancelled_late");
+}
+
+TEST_F(TablePushesE2ETest, MyLastHandsAreListedAndOneIsReplayed) {
+  begin("pushes_replay.json");
+  engine::Node* button = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    button = lobbyChild(MainScene::kPlayedVideosFirstTag);
+    return button && button->isVisible();
+  }));
+  ASSERT_NE(shownLabel("Replay your last tables", true), nullptr);
+  ASSERT_TRUE(tap(button));
+  ASSERT_TRUE(requestSeen("rummy:iq:replaytableinfo"));
+  PreviouslyPlayedTablesInfoLayer* list = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    for (engine::Node* child : app()->getSceneLayer()->getChildren()) {
+      if (auto* found = dynamic_cast<PreviouslyPlayedTablesInfoLayer*>(child)) list = found;
+    }
+    return list != nullptr && shownLabel("Processing..") == nullptr;
+  }));
+  playFor(0.5);
+  // Each row: the day, the kind, the stake, the table and hand, the result.
+  for (const char* text : {"2026-12-29", "Points", "replaya/77", "Won", "2026-12-28", "Pool", "replayb/12", "Lost"}) {
+    EXPECT_NE(shownLabel(text, true), nullptr) << text;
+  }
+  screenshot("pushes_replay_list");
+
+  // The popup lists the server's rows in reverse (the last sent on top):
+  // the REPLAY button of the row of replaya's hand 77.
+  engine::Label* hand77 = shownLabel("replaya/77", true);
+  ASSERT_TRUE(hand77 && hand77->getParent());
+  engine::Node* replay = nullptr;
+  for (engine::Node* part : hand77->getParent()->getChildren()) {
+    if (dynamic_cast<engine::ui::Button*>(part)) replay = part;
+  }
+  ASSERT_TRUE(tap(replay));
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:replaytable", &sent));
+  EXPECT_NE(sent.find("<handid>77</handid>"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("<tableid>replaya@game.rummy.test</tableid>"), std::string::npos) << sent;
+  ASSERT_TRUE(playUntil([&] {
+    RummyGame* game = app()->getRummyGame();
+    return game && game->getTableId() == "replaya@game.rummy.test" && table() && table()->getRummyCardCount() == 13;
+  }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("pushes_replay_table");
+  EXPECT_TRUE(app()->isShowingVideo());
+  EXPECT_EQ(shownLabel("Processing"), nullptr) << "the wait is over";
 }
 
 }  // namespace
