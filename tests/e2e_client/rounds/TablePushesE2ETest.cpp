@@ -47,6 +47,12 @@ class TablePushesE2ETest : public TableRoadsFixture {
     ASSERT_TRUE(playUntil([&] { return done(); })) << name;
     ASSERT_TRUE(tablePlayed()) << name;
   }
+  // A step whose pushes may change nothing: its last push is the table's
+  // centre notice "Step <name> played", so the ones before it were applied
+  // once it shows.
+  void played(const std::string& name) {
+    ASSERT_NO_FATAL_FAILURE(step(name, [&] { return shownLabel("Step " + name + " played", true) != nullptr; }));
+  }
   RummyTableSprite* ring() const { return table() ? table()->getTableSprite() : nullptr; }
   PlayerSprite* seatOf(const std::string& player) const {
     return ring() ? ring()->getPlayerSpriteForPlayerId(player) : nullptr;
@@ -99,7 +105,7 @@ TEST_F(TablePushesE2ETest, ASeatTakenTwiceAndLeftFollowsTheServer) {
   screenshot("pushes_join");
 
   // The same push again: still one seat for him.
-  ASSERT_NO_FATAL_FAILURE(step("joinagain", [&] { return true; }));
+  ASSERT_NO_FATAL_FAILURE(played("joinagain"));
   playFor(0.5);
   EXPECT_EQ(seatsOf(kRavi), 1);
   EXPECT_NE(game->getPlayerForJabberIdFromAll(kRavi), nullptr);
@@ -160,7 +166,7 @@ TEST_F(TablePushesE2ETest, PushesOfAnotherTableOrWithUnknownPartsChangeNothing) 
   const int state = game->getGameState();
   const std::string before = hand();
 
-  ASSERT_NO_FATAL_FAILURE(step("late", [&] { return true; }));
+  ASSERT_NO_FATAL_FAILURE(played("late"));
   playFor(1.0);
   EXPECT_EQ(game->getGameState(), state) << "another table's turn is not mine";
   EXPECT_EQ(seatOf(kRavi), nullptr);
@@ -169,14 +175,14 @@ TEST_F(TablePushesE2ETest, PushesOfAnotherTableOrWithUnknownPartsChangeNothing) 
   // A thrown card whose code no card has: the open card stays the one shown.
   ASSERT_NE(table()->getfaceupCard(), nullptr);
   const int open = table()->getfaceupCard()->getbaseVal();
-  ASSERT_NO_FATAL_FAILURE(step("badcard", [&] { return true; }));
+  ASSERT_NO_FATAL_FAILURE(played("badcard"));
   playFor(3.0);  // a throw's flight has landed
   screenshot("pushes_badcard");
   ASSERT_NE(table()->getfaceupCard(), nullptr);
   EXPECT_EQ(table()->getfaceupCard()->getbaseVal(), open);
   ASSERT_NE(game->getFaceupCard(), nullptr);
   EXPECT_EQ(game->getFaceupCard()->getbaseVal(), open);
-  ASSERT_NO_FATAL_FAILURE(step("noplayer", [&] { return true; }));
+  ASSERT_NO_FATAL_FAILURE(played("noplayer"));
   playFor(1.0);
   screenshot("pushes_noplayer");
   EXPECT_EQ(hand(), before);
