@@ -4,8 +4,8 @@
 // and keeps: the table's notices in the centre and at the top, the
 // low-money notice, a third player taking a seat and leaving it, the same
 // seat push twice, my money, her away mark and her return, the leader's
-// crown, pushes of another table, and pushes with a card or a player the
-// table does not know; the server's switch to another table, and the
+// crown, pushes of another table, and pushes with a card, a player or a
+// seat the table does not know; the server's switch to another table, and the
 // game cancelled by the server with the closed table's late pushes after it.
 // From the lobby (pushes_replay.json): the list of my last hands and the
 // replay of one of them.
@@ -185,6 +185,13 @@ TEST_F(TablePushesE2ETest, PushesOfAnotherTableOrWithUnknownPartsChangeNothing) 
   ASSERT_NO_FATAL_FAILURE(played("noplayer"));
   playFor(1.0);
   screenshot("pushes_noplayer");
+  // A join at seat 9 of a table of six seats nobody.
+  ASSERT_NO_FATAL_FAILURE(played("farseat"));
+  playFor(1.0);
+  screenshot("pushes_farseat");
+  EXPECT_EQ(seatOf(kRavi), nullptr);
+  EXPECT_EQ(game->getPlayerForJabberIdFromAll(kRavi), nullptr);
+  EXPECT_EQ(shownLabel("roundsravi has joined the table."), nullptr);
   EXPECT_EQ(hand(), before);
   EXPECT_EQ(app()->getRummyGame(), game);
   EXPECT_NE(seatOf(address(kOther)), nullptr);
