@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "Classes/app/NotificationHelper.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/PreviouslyPlayedTablesInfoLayer.h"
@@ -31,6 +32,12 @@ constexpr char kCancelled[] = "The game was cancelled by the server.";
 
 class TablePushesE2ETest : public TableRoadsFixture {
  protected:
+  // The banner queue is the process's: the notices one test leaves queued
+  // would otherwise show in the next test.
+  void TearDown() override {
+    NotificationHelper::getInstance()->unscheduleShowingNotifications();
+    TableRoadsFixture::TearDown();
+  }
   // Seated at the table with the hand dealt and her turn running.
   void seat() {
     begin("pushes_table.json");
