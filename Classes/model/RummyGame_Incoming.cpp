@@ -267,6 +267,12 @@ void RummyGame::applyTableUpdateWord(const Zuver_Ediriz::TableUpdateStruct& upda
   Zuver_Ediriz::SeatInfoStruct seat(update.seat.get());
   const std::string& word = seat.event;
   if (word == "join") {
+    // A seat the table does not have (beyond its players, or no index at
+    // all) seats nobody: kept, the player would count at the table unseen.
+    if (seat.index < 0 || (m_maxPlayers > 0 && seat.index > m_maxPlayers)) {
+      velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, "RummyGame", "join at seat %d refused", seat.index);
+      return;
+    }
     if (seat.state == "away") seat.away = true;
     createAndAddPlayerInGameWithInfo(&seat);
     if (const RummyPlayerWithCards* joined = getPlayerForJabberIdFromAll(seat.player)) {

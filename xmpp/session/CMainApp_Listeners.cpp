@@ -228,8 +228,11 @@ void CMainApp::ListenerFactory::TableRows() {
   Pass<RealMoneyRummyTablePointsInfoListenerTask>(&CMainAppPushListener::OnRealMoneyRummyTablePointsInfoListenerTask);
   Read<TableUpdateListenerTask, TableUpdateStruct>(
       [](CMainAppPushListener* listener, std::unique_ptr<TableUpdateStruct>& update) {
+        // A leave push reads no seat (the record's seat is the default one it
+        // always holds): it goes to the leave handler, every other update to
+        // the seat handler.
         auto* copy = new TableUpdateStruct(update.get());
-        if (update->seat) listener->OnTableUpdateReceived(copy);
+        if (update->seat && update->leave.empty()) listener->OnTableUpdateReceived(copy);
         else listener->OnTableLeaveReceived(copy);
       });
   Pass<KycInfoListenerTask>(&CMainAppPushListener::OnKycInformationReceived);

@@ -9,6 +9,7 @@
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/model/CardInfo.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/model/RummyAnimations.h"
 #include "Classes/model/RummyPlayerWithCards.h"
@@ -329,7 +330,9 @@ bool GamePlayLayer::isMovingCard(engine::Node* card) const {
 void GamePlayLayer::playThrowEcho(const RummyAnimations& event) {
   GameHelper::logCrash("ANIMATE_THROW_CARD_RECEIVED", "ANIMATE_THROW_CARD_RECEIVED");
   auto* thrown = event.getItemAs<CPPTableCardReceived>();
-  if (!thrown) return;
+  // A card text the parser refused (no card has that code) is no throw to
+  // show: read as the joker, it would fly onto the open pile as one.
+  if (!thrown || !Zuver_Ediriz::CardInfo(thrown->card).valid) return;
   const Card card = cardFromText(thrown->card);
   const bool dialogOpen = getChildByTag(kDeclarationDialogTag) != nullptr;
   if (isMine(thrown->player)) {
@@ -357,7 +360,8 @@ void GamePlayLayer::playThrowAccepted(const RummyAnimations& event) {
   GameHelper::logCrash("ANIMATE_THROW_CARD_SUCCESS", "ANIMATE_THROW_CARD_SUCCESS");
   // The payload is checked before its card is read.
   auto* thrown = event.getItemAs<CPPThrowCard>();
-  if (!thrown) return;
+  // A refused card text moves no card and checks no hash, as in the model.
+  if (!thrown || !Zuver_Ediriz::CardInfo(thrown->card).valid) return;
   RummyTableSprite* ring = getTableSprite();
   if (!ring || !ring->getMyPlayerObject()) return;
   const Card card = cardFromText(thrown->card);

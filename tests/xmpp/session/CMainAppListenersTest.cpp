@@ -65,7 +65,8 @@ const std::vector<PushRow>& Rows() {
       {1, "rummy:iq:tableinfo", "", {"OnTableInformationReceived rec"}},
       {2, "rummy:iq:clubbanner", "<imageurl>http://img/c.png</imageurl>", {"OnBannerImageUrlReceived http://img/c.png"}},
       {3, "rummy:iq:broadcast:rummypublictables", "", {"OnRealMoneyRummyTablePointsInfoListenerTask rec"}},
-      {4, "rummy:iq:updateseat", "<leave>bob</leave>", {"OnTableUpdateReceived t1@game.rummy.test leave=bob seat"}},
+      // A leave reads no seat: it goes to the leave handler; a seat update to the seat handler.
+      {4, "rummy:iq:updateseat", "<leave>bob</leave>", {"OnTableLeaveReceived t1@game.rummy.test"}},
       {5, "rummy:iq:kycverificationdata", "", {"OnKycInformationReceived rec"}},
       {6, "rummy:iq:dobverificationdata", "<dob_status>verified</dob_status>", {"setDobStatus verified", "updateChips"}},
       {7, "rummy:iq:broadcast:turn",
@@ -131,6 +132,8 @@ const std::vector<PushRow>& Rows() {
       {46, "rummy:iq:inappreview", "", {"onShowInAppReviewListenerReceived rec"}},
       {47, "rummy:iq:slidernotification", "<msg>hi</msg>", {"showMTTNotification hi push"}},
       {48, "rummy:iq:adimagelistinmenu", "", {"onBannerDataReceived rec"}},
+      {49, "rummy:iq:updateseat", "<seat index='2' event='join'><player>bob</player></seat>",
+       {"OnTableUpdateReceived t1@game.rummy.test leave= seat"}},
   };
   return rows;
 }
@@ -142,7 +145,7 @@ class CMainAppListenersTest : public ::testing::Test {
 };
 
 TEST_F(CMainAppListenersTest, EveryPushReachesItsHandlerWithWhatItsCallbackMade) {
-  ASSERT_EQ(Rows().size(), 48u);
+  ASSERT_EQ(Rows().size(), 49u);
   for (const PushRow& row : Rows()) {
     s.recorder.lines.clear();
     s.recorder.gamePlayLayer = row.onTableScreen;
