@@ -141,18 +141,21 @@ class PortraitJourneyE2ETest : public e2e_client::LaunchedAppFixture {
     return codes;
   }
   // The phone turned at the table: the table built again from its model
-  // with the same hand, drawn as `name`.
-  void turnAtTable(bool upright, const std::string& name) {
+  // with the same hand and `kept` (the screen shown over it) holding again,
+  // drawn as `name` with the controls of `top()` (default: the scene) reachable.
+  void turnAtTable(bool upright, const std::string& name, const std::function<bool()>& kept = [] { return true; },
+                   const std::function<engine::Node*()>& top = [] { return nullptr; }) {
     const std::vector<int> held = handCodes();
     engine::Node* before = scene();
     turn(upright);
     ASSERT_TRUE(play([&] { return scene() != before && table() && table()->getRummyCardCount() == (int)held.size(); }))
         << name << ": the table was not built again\n" << driver_->printTree(scene()).substr(0, 800);
     ASSERT_TRUE(playedAll());
-    e2e_client::playFor(*driver_, 0.5);
+    EXPECT_TRUE(play(kept, 5)) << name << ": the screen shown was lost on turning";
+    e2e_client::playFor(*driver_, 0.3);
     EXPECT_EQ(app_->isPortraitMode(), upright);
     EXPECT_EQ(handCodes(), held) << name;
-    look(name);
+    look(name, top());
   }
 
   void logIn();
@@ -295,6 +298,13 @@ void PortraitJourneyE2ETest::declare() {
   })) << "no declaration box";
   e2e_client::playFor(*driver_, 0.3);
   look("declaration_box", box);
+  // Turned upright and back over the declaration box: the box comes back each time.
+  const auto boxShown = [&] {
+    return table() && (box = dynamic_cast<DeclarationDialogBox*>(
+                           table()->getChildByTag(GamePlayLayer::kDeclarationDialogTag))) != nullptr;
+  };
+  ASSERT_NO_FATAL_FAILURE(turnAtTable(true, "declaration_box_upright", boxShown, [&] { return box; }));
+  ASSERT_NO_FATAL_FAILURE(turnAtTable(false, "declaration_box_sideways_again", boxShown, [&] { return box; }));
   engine::Node* menu = box->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
   ASSERT_NE(menu, nullptr);
   ASSERT_FALSE(menu->getChildren().empty());
@@ -353,6 +363,14 @@ TEST_F(PortraitJourneyE2ETest, ARoundPlayedFromAnUprightLoginToTheUprightLobbyAg
     })) << code << " did not join the eights";
   }
   look("table_grouped");
+  // The groups stay as made across a turn upright and back.
+  const auto eightsTogether = [&] {
+    RummyCard* eights = inHand(21);
+    return eights && inHand(34) && inHand(8) && inHand(34)->getHolderKey() == eights->getHolderKey() &&
+           inHand(8)->getHolderKey() == eights->getHolderKey();
+  };
+  ASSERT_NO_FATAL_FAILURE(turnAtTable(true, "table_grouped_upright", eightsTogether));
+  ASSERT_NO_FATAL_FAILURE(turnAtTable(false, "table_grouped_sideways_again", eightsTogether));
 
   ASSERT_NO_FATAL_FAILURE(declare());
   engine::Node* board = nullptr;
@@ -360,6 +378,9 @@ TEST_F(PortraitJourneyE2ETest, ARoundPlayedFromAnUprightLoginToTheUprightLobbyAg
       << "no results board";
   e2e_client::playFor(*driver_, 0.3);
   look("results", board);
+  // Turned upright over the board: the board again, and the next deal comes to the upright table.
+  const auto boardShown = [&] { return (board = tagged(scene(), RummyGameScene::kResultBoardTag)) != nullptr; };
+  ASSERT_NO_FATAL_FAILURE(turnAtTable(true, "results_upright", boardShown, [&] { return board; }));
 
   ASSERT_TRUE(play([&] {
     RummyGame* next = app_->getRummyGame();
@@ -367,7 +388,8 @@ TEST_F(PortraitJourneyE2ETest, ARoundPlayedFromAnUprightLoginToTheUprightLobbyAg
            table()->getRummyCardCount() == 13 && inHand(43);
   }, 30)) << "no second deal";
   ASSERT_TRUE(playedAll());
-  look("next_deal");
+  EXPECT_TRUE(app_->isPortraitMode());
+  look("next_deal_upright");
 
   engine::Node* back = table()->getChildByTag(GamePlayLayer::kBackButtonTag);
   ASSERT_NE(back, nullptr);
@@ -387,12 +409,8 @@ TEST_F(PortraitJourneyE2ETest, ARoundPlayedFromAnUprightLoginToTheUprightLobbyAg
   ASSERT_TRUE(requested("rummy:iq:leavetable"));
   ASSERT_TRUE(play([&] { return lobby() != nullptr && gameButtons() != nullptr; })) << "not in the lobby";
   e2e_client::playFor(*driver_, 0.5);
-  look("lobby_after_the_table_sideways");
   EXPECT_EQ(app_->androidFocusChnaged(), "portrait");
-  MainScene* sideways = lobby();
-  turn(true);
-  ASSERT_TRUE(play([&] { return lobby() != nullptr && lobby() != sideways && gameButtons() != nullptr; }));
-  e2e_client::playFor(*driver_, 0.5);
+  EXPECT_TRUE(app_->isPortraitMode());
   look("lobby_after_the_table");
 }
 
