@@ -8,6 +8,9 @@
 #include <sstream>
 #include <tuple>
 
+#include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/PlayerSprite.h"
+#include "Classes/ui/table/RummyCard.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -84,7 +87,61 @@ bool isAncestor(engine::Node* maybeParent, engine::Node* node) {
   return false;
 }
 
+engine::Rect visibleScreen() {
+  engine::Director* director = engine::Director::getInstance();
+  const engine::Vec2 origin = director->getVisibleOrigin();
+  const engine::Size visible = director->getVisibleSize();
+  return engine::Rect(origin.x, origin.y, visible.width, visible.height);
+}
+
 }  // namespace
+
+std::vector<std::string> unreachableTargets(const std::vector<std::pair<engine::Node*, engine::Vec2>>& targets,
+                                            engine::Node* root) {
+  if (!root) root = engine::Director::getInstance()->getRunningScene();
+  std::vector<std::string> lines;
+  if (!root) return lines;
+  std::vector<Control> controls;
+  collect(root, false, controls);
+  const engine::Rect screen = visibleScreen();
+  for (const auto& [node, local] : targets) {
+    const Control target{node, worldBox(node)};
+    const engine::Vec2 finger = node->convertToWorldSpace(local);
+    if (!screen.containsPoint(finger)) {
+      lines.push_back(describe(target, "off the screen"));
+      continue;
+    }
+    for (const Control& control : controls) {
+      if (isAncestor(control.node, node) || isAncestor(node, control.node)) continue;
+      if (control.box.containsPoint(finger)) {
+        lines.push_back(describe(target, "under " + describe(control, "")));
+        break;
+      }
+    }
+  }
+  return lines;
+}
+
+std::vector<std::pair<engine::Node*, engine::Vec2>> tableTargets(GamePlayLayer* table) {
+  std::vector<std::pair<engine::Node*, engine::Vec2>> targets;
+  if (!table) return targets;
+  for (int i = 0; i < table->getRummyCardCount(); ++i) {
+    if (RummyCard* card = table->getRummyCardAtIndex(i)) targets.emplace_back(card, engine::Vec2(20, 40));
+  }
+  std::vector<engine::Node*> stack = {table};
+  while (!stack.empty()) {
+    engine::Node* node = stack.back();
+    stack.pop_back();
+    if (!node->isVisible()) continue;
+    if (dynamic_cast<PlayerSprite*>(node)) {
+      const engine::Size size = node->getContentSize();
+      targets.emplace_back(node, engine::Vec2(size.width / 2, size.height / 2));
+      continue;
+    }
+    for (engine::Node* child : node->getChildren()) stack.push_back(child);
+  }
+  return targets;
+}
 
 std::vector<std::string> unreachableControls(engine::Node* root) {
   if (!root) root = engine::Director::getInstance()->getRunningScene();
@@ -92,10 +149,7 @@ std::vector<std::string> unreachableControls(engine::Node* root) {
   if (!root) return lines;
   std::vector<Control> controls;
   collect(root, false, controls);
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Vec2 origin = director->getVisibleOrigin();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Rect screen(origin.x, origin.y, visible.width, visible.height);
+  const engine::Rect screen = visibleScreen();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const Control& control = controls[i];
     const engine::Vec2 centre(control.box.getMidX(), control.box.getMidY());
