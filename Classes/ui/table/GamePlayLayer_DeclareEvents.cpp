@@ -97,6 +97,16 @@ void GamePlayLayer::playDeclaringAccepted(const RummyAnimations& event) {
   auto* declaring = event.getItemAs<CPPDeclaringSuccess>();
   if (!declaring) return;
   controller->setdeclareTimeoutTime(declaring->deadline);
+  // Neither the declare screen nor the declaration box is up: the table was
+  // built again (the phone turned) after my drop and before this answer,
+  // from a model that was not declaring yet, so it shows my card back in the
+  // hand and no declaration. It is built again from the model, declaring now.
+  RummyApplication* application = app();
+  if (application && !application->isTutorialTable() && !controller->isShowingDeclareLayer() &&
+      !getDeclarationDialogBox()) {
+    application->syncRummyTable("");
+    return;
+  }
   checkHandAtDeclaration(declaring->cardshash);
 }
 

@@ -95,8 +95,11 @@ class PortraitTablesE2ETest : public RoundsFixture {
       look(shot, top());
     }
   }
-  // The card dragged onto the declare deck and Yes to the question.
-  void declareWith(int code) {
+  // The card dragged onto the declare deck and Yes to the question; with
+  // `turnAtOnce` the phone is turned sideways in the same frame, before the
+  // server's acceptance can come.
+  void joinThePoolUpright();
+  void declareWith(int code, bool turnAtOnce = false) {
     engine::Node* deck = nullptr;
     ASSERT_TRUE(playUntil([&] { return (deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag)) != nullptr; }));
     RummyCard* declared = inHand(Card(code));
@@ -107,6 +110,7 @@ class PortraitTablesE2ETest : public RoundsFixture {
       return (question = dynamic_cast<PopUpDialog*>(lobbyChild(GamePlayLayer::kTableAlertTag))) != nullptr;
     }));
     ASSERT_TRUE(tap(positiveButton(question)));
+    if (turnAtOnce) app()->applicationScreenSizeChanged(960, 640);
     ASSERT_TRUE(requestSeen("rummy:iq:declaring"));
   }
 };
@@ -184,7 +188,9 @@ TEST_F(PortraitTablesE2ETest, A21CardTableTurnedAtEachStateFromTheDealToTheResul
                                        [&] { return resultBoard(); }));
 }
 
-TEST_F(PortraitTablesE2ETest, APoolTableTurnedAtEachStateFromThePickerToItsBoard) {
+// The pool picker and its question upright, the seat asked for and my turn
+// at the dealt table; each state drawn.
+void PortraitTablesE2ETest::joinThePoolUpright() {
   begin("portrait_pool.json");
   ASSERT_TRUE(playUntil([&] { return app()->getPoolLevelMap() != nullptr; }));
   ASSERT_NO_FATAL_FAILURE(uprightLobby());
@@ -206,12 +212,18 @@ TEST_F(PortraitTablesE2ETest, APoolTableTurnedAtEachStateFromThePickerToItsBoard
   ASSERT_TRUE(requestSeen("rummy:iq:joinpool"));
 
   ASSERT_TRUE(tablePlayed());
-  RummyGame* game = app()->getRummyGame();
+  RummyGame* const game = app()->getRummyGame();
+  ASSERT_NE(game, nullptr);
   ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
   ASSERT_TRUE(tablePlayed());
   ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13; }));
   playFor(1.0);
   look("pool_dealt_upright");
+}
+
+TEST_F(PortraitTablesE2ETest, APoolTableTurnedAtEachStateFromThePickerToItsBoard) {
+  ASSERT_NO_FATAL_FAILURE(joinThePoolUpright());
+  RummyGame* game = app()->getRummyGame();
   ASSERT_NO_FATAL_FAILURE(turnBothWays("pool_dealt", [&] { return table()->getRummyCardCount() == 13; }));
 
   pickFromDeckByDragging();
@@ -250,6 +262,28 @@ TEST_F(PortraitTablesE2ETest, APoolTableTurnedAtEachStateFromThePickerToItsBoard
   look("pool_results_upright", resultBoard());
   ASSERT_NO_FATAL_FAILURE(turnBothWays("pool_results", [&] { return resultBoard() != nullptr; },
                                        [&] { return resultBoard(); }));
+}
+
+// Turned while the server has not yet accepted my declaring: the table is
+// built again from a model still waiting for that answer, and the declare
+// screen comes back once the acceptance comes.
+TEST_F(PortraitTablesE2ETest, APoolDeclarationTurnedBeforeTheServerAcceptsItKeepsTheDeclareScreen) {
+  ASSERT_NO_FATAL_FAILURE(joinThePoolUpright());
+  RummyGame* game = app()->getRummyGame();
+  pickFromDeckByDragging();
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_THROW; }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(44)) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(declareWith(21, true));
+  ASSERT_TRUE(playUntil([&] { return app()->getRummyGame()->getGameState() == RummyGame::GAME_STATE_DECLARING; }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] { return declareScreen() != nullptr; }, 5)) << "the declare screen was lost on turning";
+  playFor(1.0);
+  // The thirteen cards left after the declared eight of diamonds.
+  EXPECT_EQ(declareScreen()->getCardArray().size(), 13u);
+  EXPECT_EQ(inHand(Card(21)), nullptr);
+  EXPECT_FALSE(app()->isPortraitMode());
+  look("pool_declare_screen_turned_at_once", declareScreen());
 }
 
 }  // namespace
