@@ -296,20 +296,25 @@ void PortraitJourneyE2ETest::declare() {
   ASSERT_TRUE(play([&] { return (ask = tagged(scene(), GamePlayLayer::kTableAlertTag)) != nullptr; }));
   e2e_client::playFor(*driver_, 0.3);
   look("declare_question", ask);
+  // The phone turned upright in the same frame as Yes, before the server accepts the declaring:
+  // the declaration box comes all the same, and stays over turns both ways.
   ASSERT_NO_FATAL_FAILURE(tapDialogButton(ask, PopUpDialog::kPositiveButtonTag));
+  turn(true);
   ASSERT_TRUE(requested("rummy:iq:declaring"));
   DeclarationDialogBox* box = nullptr;
-  ASSERT_TRUE(play([&] {
-    return (box = dynamic_cast<DeclarationDialogBox*>(table()->getChildByTag(GamePlayLayer::kDeclarationDialogTag)));
-  })) << "no declaration box";
-  e2e_client::playFor(*driver_, 0.3);
-  look("declaration_box", box);
-  // Turned upright and back over the declaration box: the box comes back each time.
   const auto boxShown = [&] {
     return table() && (box = dynamic_cast<DeclarationDialogBox*>(
                            table()->getChildByTag(GamePlayLayer::kDeclarationDialogTag))) != nullptr;
   };
-  ASSERT_NO_FATAL_FAILURE(turnAtTable(true, "declaration_box_upright", boxShown, [&] { return box; }));
+  ASSERT_TRUE(play([&] { return app_->getRummyGame()->getGameState() == RummyGame::GAME_STATE_DECLARING; }));
+  ASSERT_TRUE(play(boxShown)) << "no declaration box";
+  ASSERT_TRUE(playedAll());
+  e2e_client::playFor(*driver_, 0.3);
+  EXPECT_TRUE(app_->isPortraitMode());
+  EXPECT_EQ(table()->getRummyCardCount(), 13);
+  look("declaration_box_upright", box);
+  ASSERT_NO_FATAL_FAILURE(turnAtTable(false, "declaration_box", boxShown, [&] { return box; }));
+  ASSERT_NO_FATAL_FAILURE(turnAtTable(true, "declaration_box_upright_again", boxShown, [&] { return box; }));
   ASSERT_NO_FATAL_FAILURE(turnAtTable(false, "declaration_box_sideways_again", boxShown, [&] { return box; }));
   engine::Node* menu = box->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
   ASSERT_NE(menu, nullptr);
