@@ -97,6 +97,7 @@ void GamePlayLayer::playDeclaringAccepted(const RummyAnimations& event) {
   auto* declaring = event.getItemAs<CPPDeclaringSuccess>();
   if (!declaring) return;
   controller->setdeclareTimeoutTime(declaring->deadline);
+  checkHandAtDeclaration(declaring->cardshash);
   // Neither the declare screen nor the declaration box is up: the table was
   // built again (the phone turned) after my drop and before this answer,
   // from a model that was not declaring yet, so it shows my card back in the
@@ -105,9 +106,7 @@ void GamePlayLayer::playDeclaringAccepted(const RummyAnimations& event) {
   if (application && !application->isTutorialTable() && !controller->isShowingDeclareLayer() &&
       !getDeclarationDialogBox()) {
     application->syncRummyTable("");
-    return;
   }
-  checkHandAtDeclaration(declaring->cardshash);
 }
 
 // ---- Code 16: a player has declared ----

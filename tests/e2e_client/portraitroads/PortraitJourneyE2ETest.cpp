@@ -157,7 +157,7 @@ class PortraitJourneyE2ETest : public e2e_client::LaunchedAppFixture {
     ASSERT_TRUE(play([&] { return scene() != before && table() && table()->getRummyCardCount() == (int)held.size(); }))
         << name << ": the table was not built again\n" << driver_->printTree(scene()).substr(0, 800);
     ASSERT_TRUE(playedAll());
-    EXPECT_TRUE(play(kept, 5)) << name << ": the screen shown was lost on turning";
+    EXPECT_TRUE(play(kept)) << name << ": the screen shown was lost on turning";
     e2e_client::playFor(*driver_, 0.3);
     EXPECT_EQ(app_->isPortraitMode(), upright);
     EXPECT_EQ(handCodes(), held) << name;

@@ -91,7 +91,7 @@ class PortraitTablesE2ETest : public RoundsFixture {
       const std::string shot = name + (upright ? "_upright" : "_sideways");
       EXPECT_EQ(app()->isPortraitMode(), upright) << shot;
       EXPECT_EQ(handCodes(), held) << shot;
-      EXPECT_TRUE(playUntil(kept, 5)) << shot << ": the screen shown was lost on turning";
+      EXPECT_TRUE(playUntil(kept)) << shot << ": the screen shown was lost on turning";
       look(shot, top());
     }
   }
@@ -277,7 +277,9 @@ TEST_F(PortraitTablesE2ETest, APoolDeclarationTurnedBeforeTheServerAcceptsItKeep
   ASSERT_NO_FATAL_FAILURE(declareWith(21, true));
   ASSERT_TRUE(playUntil([&] { return app()->getRummyGame()->getGameState() == RummyGame::GAME_STATE_DECLARING; }));
   ASSERT_TRUE(tablePlayed());
-  ASSERT_TRUE(playUntil([&] { return declareScreen() != nullptr; }, 5)) << "the declare screen was lost on turning";
+  ASSERT_TRUE(playUntil([&] { return declareScreen() != nullptr; }))
+      << "the declare screen was lost on turning: " << table()->getRummyCardCount() << " cards\n"
+      << driver_.printTree(screen<RummyGameScene>()).substr(0, 1500);
   playFor(1.0);
   // The thirteen cards left after the declared eight of diamonds.
   EXPECT_EQ(declareScreen()->getCardArray().size(), 13u);
