@@ -98,6 +98,15 @@ void GamePlayLayer::playDeclaringAccepted(const RummyAnimations& event) {
   if (!declaring) return;
   controller->setdeclareTimeoutTime(declaring->deadline);
   checkHandAtDeclaration(declaring->cardshash);
+  // Neither the declare screen nor the declaration box is up: the table was
+  // built again (the phone turned) after my drop and before this answer,
+  // from a model that was not declaring yet, so it shows my card back in the
+  // hand and no declaration. It is built again from the model, declaring now.
+  RummyApplication* application = app();
+  if (application && !application->isTutorialTable() && !controller->isShowingDeclareLayer() &&
+      !getDeclarationDialogBox()) {
+    application->syncRummyTable("");
+  }
 }
 
 // ---- Code 16: a player has declared ----
