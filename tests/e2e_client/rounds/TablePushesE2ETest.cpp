@@ -14,7 +14,6 @@
 
 #include <string>
 
-#include "Classes/app/NotificationHelper.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/PreviouslyPlayedTablesInfoLayer.h"
@@ -34,10 +33,6 @@ class TablePushesE2ETest : public TableRoadsFixture {
  protected:
   // The banner queue is the process's: the notices one test leaves queued
   // would otherwise show in the next test.
-  void TearDown() override {
-    NotificationHelper::getInstance()->unscheduleShowingNotifications();
-    TableRoadsFixture::TearDown();
-  }
   // Seated at the table with the hand dealt and her turn running.
   void seat() {
     begin("pushes_table.json");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/app/NotificationHelper.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
@@ -77,6 +78,8 @@ void ClientSession::Close() {
   for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
   if (app_) Screens::uninstall(app_.get());
   app_.reset();
+  // The banner queue is the process's: banners a test left waiting would show in the next one.
+  NotificationHelper::getInstance()->unscheduleShowingNotifications();
   session_.reset();
   engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
   sandbox_.Close();
