@@ -7,6 +7,8 @@
 // crown, pushes of another table, and pushes with a card, a player or a
 // seat the table does not know; the server's switch to another table, and the
 // game cancelled by the server with the closed table's late pushes after it.
+// Watching a points table (pushes_seat.json): an empty seat tapped, refused
+// by the server and then granted, and the admin's message at the table.
 // From the lobby (pushes_replay.json): the list of my last hands and the
 // replay of one of them.
 
@@ -19,6 +21,8 @@
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/PreviouslyPlayedTablesInfoLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
+#include "Classes/ui/table/SitSprite.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "engine/ui/Button.h"
 
@@ -246,6 +250,80 @@ TEST_F(TablePushesE2ETest, TheGameCancelledByTheServerThenItsLatePushesLeaveTheL
   EXPECT_EQ(shownLabel("closed table"), nullptr);
   EXPECT_NE(shownLabel(kCancelled), nullptr) << "the server's reason stays until the player closes it";
   screenshot("pushes_cancelled_late");
+}
+
+TEST_F(TablePushesE2ETest, AnEmptySeatRefusedThenGrantedSeatsMeOnceTheServerSays) {
+  begin("pushes_seat.json");
+  ASSERT_TRUE(joinPointsTable());
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_EQ(game->getTableId(), "pushess@game.rummy.test");
+  ASSERT_EQ(game->getMyIndex(), 0) << "watching";
+  // The empty seat 3 of the ring, as a player sees it.
+  auto emptySeat = [&]() -> engine::Node* {
+    RummyTableSprite::SeatMap seats = ring()->getPlayerSpritesMap();
+    auto at = seats.find(3);
+    return at != seats.end() ? dynamic_cast<SitSprite*>(at->second.get()) : nullptr;
+  };
+  ASSERT_TRUE(playUntil([&] { return emptySeat() && emptySeat()->isVisible(); }));
+  screenshot("pushes_seat_watching");
+
+  // Refused: the server's own text in the pop-up, and I watch again.
+  ASSERT_TRUE(tap(emptySeat()));
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:chooseindex", &sent));
+  EXPECT_NE(sent.find("<index>3</index>"), std::string::npos) << sent;
+  ASSERT_TRUE(playUntil([&] { return shownLabel("That seat was just taken.", true) != nullptr; }));
+  // The pop-up with it comes at once; the table shown again from the model on
+  // the next frame takes every pop-up away, and the top notice keeps the text.
+  auto* popup = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(joined(popup).rfind("Quandrelo|That seat was just taken.|", 0), 0u) << joined(popup);
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] { return game->getMyIndex() == 0 && emptySeat() != nullptr; }));
+  playFor(1.0);
+  screenshot("pushes_seat_refused");
+  EXPECT_EQ(seatOf(address(kMe)), nullptr) << "the seat drawn at the tap went with the refusal";
+  EXPECT_EQ(ring()->getMyRummyPlayer(), nullptr);
+  EXPECT_NE(seatOf(address(kOther)), nullptr);
+  EXPECT_NE(shownLabel("That seat was just taken.", true), nullptr);
+
+  // Granted: my seat at 3, sitting out until the next deal.
+  ASSERT_TRUE(tap(emptySeat()));
+  ASSERT_TRUE(playUntil([&] { return game->getMyIndex() == 3 && game->myPlayer() != nullptr; }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("pushes_seat_granted");
+  EXPECT_EQ(seatsOf(address(kMe)), 1);
+  ASSERT_NE(seatOf(address(kMe)), nullptr);
+  EXPECT_EQ(ring()->getIndexForPlayerId(address(kMe)), 3);
+  EXPECT_TRUE(game->myPlayer()->getIsPlayerWatching()) << "I sit out until the next deal";
+  EXPECT_NE(seatOf(address(kOther)), nullptr);
+  EXPECT_EQ(e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene()), nullptr);
+}
+
+TEST_F(TablePushesE2ETest, TheAdminsMessageAtTheTableShowsItsTextsAndCloses) {
+  begin("pushes_seat.json");
+  ASSERT_TRUE(joinPointsTable());
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_NO_FATAL_FAILURE(step("admin", [&] {
+    return shownLabel("The tables close at midnight for ten minutes.", true) != nullptr;
+  }));
+  playFor(0.5);
+  screenshot("pushes_admin");
+  auto* popup = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene());
+  ASSERT_NE(popup, nullptr);
+  const std::string texts = joined(popup);
+  for (const char* text : {"Admin Message|", "Maintenance|", "OK|", "Later|"}) {
+    EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
+  }
+  EXPECT_EQ(game->getAdminMsgDataToGame(), nullptr) << "the table no longer holds it";
+  ASSERT_TRUE(tap(positiveButton(popup)));
+  ASSERT_TRUE(playUntil([&] {
+    return e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene()) == nullptr;
+  }));
+  EXPECT_EQ(app()->getRummyGame(), game) << "still at the table";
+  EXPECT_NE(dynamic_cast<RummyGameScene*>(screen<RummyGameScene>()), nullptr);
+  screenshot("pushes_admin_closed");
 }
 
 TEST_F(TablePushesE2ETest, MyLastHandsAreListedAndOneIsReplayed) {
