@@ -8,7 +8,8 @@
 // seat the table does not know; the server's switch to another table, and the
 // game cancelled by the server with the closed table's late pushes after it.
 // Watching a points table (pushes_seat.json): an empty seat tapped, refused
-// by the server and then granted, and the admin's message at the table.
+// by the server and then granted, the admin's message at the table, and the
+// chat pushes of this table and of another.
 // From the lobby (pushes_replay.json): the list of my last hands and the
 // replay of one of them.
 
@@ -25,6 +26,7 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "engine/ui/Button.h"
+#include "xmpp/records/GameMessageStruct.h"
 
 namespace rounds_e2e {
 namespace {
@@ -324,6 +326,32 @@ TEST_F(TablePushesE2ETest, TheAdminsMessageAtTheTableShowsItsTextsAndCloses) {
   EXPECT_EQ(app()->getRummyGame(), game) << "still at the table";
   EXPECT_NE(dynamic_cast<RummyGameScene*>(screen<RummyGameScene>()), nullptr);
   screenshot("pushes_admin_closed");
+}
+
+TEST_F(TablePushesE2ETest, TheTablesChatPushShowsOverHerSeatAndAnotherTablesAtTheTop) {
+  begin("pushes_seat.json");
+  ASSERT_TRUE(joinPointsTable());
+  RummyGame* game = app()->getRummyGame();
+  // Her line in a bubble over her seat.
+  ASSERT_NO_FATAL_FAILURE(step("message", [&] { return shownLabel("see you at the next deal", true) != nullptr; }));
+  ASSERT_NE(seatOf(address(kOther)), nullptr);
+  engine::Node* bubble = seatOf(address(kOther))->getChildByTag(RummyTableSprite::kChatBubbleTag);
+  ASSERT_NE(bubble, nullptr) << "the line is not shown at her seat";
+  EXPECT_NE(joined(bubble).find("see you at the next deal"), std::string::npos) << joined(bubble);
+  playFor(0.5);
+  screenshot("pushes_message");
+  ASSERT_EQ(game->getTableChatVector().size(), 1u);
+  EXPECT_EQ(game->getTableChatVector().front()->text, "roundsmeera says: see you at the next deal");
+  EXPECT_EQ(game->getTableChatVector().front()->sender, address(kOther));
+
+  // Another table's line: at the top with the sender unknown to me, not in this table's chat.
+  ASSERT_NO_FATAL_FAILURE(step("othermessage", [&] {
+    return shownLabel("Someone says: anyone for a quick round", true) != nullptr;
+  }));
+  playFor(1.0);
+  screenshot("pushes_message_other");
+  EXPECT_EQ(game->getTableChatVector().size(), 1u);
+  EXPECT_EQ(app()->getRummyGame(), game);
 }
 
 TEST_F(TablePushesE2ETest, MyLastHandsAreListedAndOneIsReplayed) {
