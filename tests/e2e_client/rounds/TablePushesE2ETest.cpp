@@ -9,7 +9,8 @@
 // game cancelled by the server with the closed table's late pushes after it.
 // Watching a points table (pushes_seat.json): an empty seat tapped, refused
 // by the server and then granted, the admin's message at the table, and the
-// chat pushes of this table and of another.
+// chat pushes of this table and of another. A private table of mine
+// (pushes_start.json): its start refused by the server, then started.
 // From the lobby (pushes_replay.json): the list of my last hands and the
 // replay of one of them.
 
@@ -19,6 +20,7 @@
 
 #include "Classes/app/NotificationHelper.h"
 #include "Classes/model/RummyPlayerWithCards.h"
+#include "Classes/ui/lobby/CreatePrivateTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/PreviouslyPlayedTablesInfoLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
@@ -77,6 +79,11 @@ class TablePushesE2ETest : public TableRoadsFixture {
       if (at && at->getPlayerId() == player) ++found;
     }
     return found;
+  }
+  // The start button of a private table, once it is there.
+  engine::Node* startButton() const {
+    engine::Node* menu = table() ? table()->getChildByTag(GamePlayLayer::kStartGameButtonTag) : nullptr;
+    return menu && menu->isVisible() && !menu->getChildren().empty() ? menu->getChildren().front() : nullptr;
   }
   int childrenTagged(int tag) const {
     int found = 0;
@@ -352,6 +359,59 @@ TEST_F(TablePushesE2ETest, TheTablesChatPushShowsOverHerSeatAndAnotherTablesAtTh
   screenshot("pushes_message_other");
   EXPECT_EQ(game->getTableChatVector().size(), 1u);
   EXPECT_EQ(app()->getRummyGame(), game);
+}
+
+TEST_F(TablePushesE2ETest, MyPrivateTablesStartRefusedThenStartedDealsTheHand) {
+  begin("pushes_start.json");
+  ASSERT_TRUE(playUntil([&] { return app()->getRealMoneyRummyPointsTableInfoStruct() != nullptr; }));
+  engine::ui::ScrollView* buttons = pushedButtons(2);
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_TRUE(tap(buttons->getChildren()[1]));
+  CreatePrivateTable* dialog = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    return (dialog = dynamic_cast<CreatePrivateTable*>(lobbyChild(MainScene::kPrivateDialogTag))) != nullptr;
+  }));
+  playFor(0.5);
+  engine::Node* create = e2e_client::findNode(dialog, [](engine::Node* n) {
+    return n->getTag() == CreatePrivateTable::kCreateMenuTag && !n->getChildren().empty();
+  });
+  ASSERT_NE(create, nullptr);
+  ASSERT_TRUE(tap(create->getChildren().front()));
+  ASSERT_TRUE(requestSeen("rummy:iq:createtable"));
+  ASSERT_TRUE(tablePlayed());
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_EQ(game->getTableId(), "privstart@game.rummy.test");
+  EXPECT_EQ(startButton(), nullptr) << "alone at the table";
+
+  // She sits down: the start button shows.
+  ASSERT_NO_FATAL_FAILURE(step("seat2", [&] { return seatOf(address(kOther)) != nullptr && startButton(); }));
+  playFor(0.5);
+  screenshot("pushes_start_button");
+
+  // Refused: the table's notice says so, shown again with the start button back.
+  ASSERT_TRUE(tap(startButton()));
+  ASSERT_TRUE(requestSeen("rummy:iq:start"));
+  ASSERT_TRUE(playUntil([&] { return shownLabel("An error has occured while starting table.", true) != nullptr; }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] { return startButton() != nullptr; })) << "the player can start again";
+  playFor(0.5);
+  screenshot("pushes_start_refused");
+  EXPECT_NE(seatOf(address(kMe)), nullptr);
+  EXPECT_NE(seatOf(address(kOther)), nullptr);
+  EXPECT_EQ(table()->getRummyCardCount(), 0);
+
+  // Started: the hand is dealt, the button gone.
+  ASSERT_TRUE(tap(startButton()));
+  ASSERT_TRUE(playUntil([&] { return table() && table()->getRummyCardCount() == 13; }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("pushes_started");
+  EXPECT_EQ(startButton(), nullptr);
+  int starts = 0;
+  for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
+    starts += line.dir == "in" && line.ns == "rummy:iq:start" ? 1 : 0;
+  }
+  EXPECT_EQ(starts, 2) << "one start per tap";
 }
 
 TEST_F(TablePushesE2ETest, MyLastHandsAreListedAndOneIsReplayed) {
