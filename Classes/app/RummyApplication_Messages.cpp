@@ -57,6 +57,8 @@ void RummyApplication::OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct
     case appcore::TableChatRoute::kTable: {
       Zuver_Ediriz::GameMessageStruct bubble = *owned;
       bubble.text = owned->chat;
+      // The push names its sender by address only: the seat is found by it.
+      if (bubble.sender_id.empty()) bubble.sender_id = owned->sender;
       bubble.message_type = Zuver_Ediriz::GameMessageStruct::kTableChat;
       showChatBubble(&bubble);
       const RummyPlayerWithCards* player = m_rummyGame->getPlayerForJabberIdFromAll(owned->sender);

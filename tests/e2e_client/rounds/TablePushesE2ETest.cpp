@@ -7,6 +7,10 @@
 // crown, pushes of another table, and pushes with a card, a player or a
 // seat the table does not know; the server's switch to another table, and the
 // game cancelled by the server with the closed table's late pushes after it.
+// Watching a points table (pushes_seat.json): an empty seat tapped, refused
+// by the server and then granted, the admin's message at the table, and the
+// chat pushes of this table and of another. A private table of mine
+// (pushes_start.json): its start refused by the server, then started.
 // From the lobby (pushes_replay.json): the list of my last hands and the
 // replay of one of them.
 
@@ -15,11 +19,15 @@
 #include <string>
 
 #include "Classes/model/RummyPlayerWithCards.h"
+#include "Classes/ui/lobby/CreatePrivateTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/PreviouslyPlayedTablesInfoLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
+#include "Classes/ui/table/SitSprite.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "engine/ui/Button.h"
+#include "xmpp/records/GameMessageStruct.h"
 
 namespace rounds_e2e {
 namespace {
@@ -66,6 +74,11 @@ class TablePushesE2ETest : public TableRoadsFixture {
       if (at && at->getPlayerId() == player) ++found;
     }
     return found;
+  }
+  // The start button of a private table, once it is there.
+  engine::Node* startButton() const {
+    engine::Node* menu = table() ? table()->getChildByTag(GamePlayLayer::kStartGameButtonTag) : nullptr;
+    return menu && menu->isVisible() && !menu->getChildren().empty() ? menu->getChildren().front() : nullptr;
   }
   int childrenTagged(int tag) const {
     int found = 0;
@@ -241,6 +254,159 @@ TEST_F(TablePushesE2ETest, TheGameCancelledByTheServerThenItsLatePushesLeaveTheL
   EXPECT_EQ(shownLabel("closed table"), nullptr);
   EXPECT_NE(shownLabel(kCancelled), nullptr) << "the server's reason stays until the player closes it";
   screenshot("pushes_cancelled_late");
+}
+
+TEST_F(TablePushesE2ETest, AnEmptySeatRefusedThenGrantedSeatsMeOnceTheServerSays) {
+  begin("pushes_seat.json");
+  ASSERT_TRUE(joinPointsTable());
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_EQ(game->getTableId(), "pushess@game.rummy.test");
+  ASSERT_EQ(game->getMyIndex(), 0) << "watching";
+  // The empty seat 3 of the ring, as a player sees it.
+  auto emptySeat = [&]() -> engine::Node* {
+    RummyTableSprite::SeatMap seats = ring()->getPlayerSpritesMap();
+    auto at = seats.find(3);
+    return at != seats.end() ? dynamic_cast<SitSprite*>(at->second.get()) : nullptr;
+  };
+  ASSERT_TRUE(playUntil([&] { return emptySeat() && emptySeat()->isVisible(); }));
+  screenshot("pushes_seat_watching");
+
+  // Refused: the server's own text in the pop-up, and I watch again.
+  ASSERT_TRUE(tap(emptySeat()));
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:chooseindex", &sent));
+  EXPECT_NE(sent.find("<index>3</index>"), std::string::npos) << sent;
+  ASSERT_TRUE(playUntil([&] { return shownLabel("That seat was just taken.", true) != nullptr; }));
+  // The pop-up with it comes at once; the table shown again from the model on
+  // the next frame takes every pop-up away, and the top notice keeps the text.
+  auto* popup = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(joined(popup).rfind("Quandrelo|That seat was just taken.|", 0), 0u) << joined(popup);
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] { return game->getMyIndex() == 0 && emptySeat() != nullptr; }));
+  playFor(1.0);
+  screenshot("pushes_seat_refused");
+  EXPECT_EQ(seatOf(address(kMe)), nullptr) << "the seat drawn at the tap went with the refusal";
+  EXPECT_EQ(ring()->getMyRummyPlayer(), nullptr);
+  EXPECT_NE(seatOf(address(kOther)), nullptr);
+  EXPECT_NE(shownLabel("That seat was just taken.", true), nullptr);
+
+  // Granted: my seat at 3, sitting out until the next deal.
+  ASSERT_TRUE(tap(emptySeat()));
+  ASSERT_TRUE(playUntil([&] { return game->getMyIndex() == 3 && game->myPlayer() != nullptr; }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("pushes_seat_granted");
+  EXPECT_EQ(seatsOf(address(kMe)), 1);
+  ASSERT_NE(seatOf(address(kMe)), nullptr);
+  EXPECT_EQ(ring()->getIndexForPlayerId(address(kMe)), 3);
+  EXPECT_TRUE(game->myPlayer()->getIsPlayerWatching()) << "I sit out until the next deal";
+  EXPECT_NE(seatOf(address(kOther)), nullptr);
+  EXPECT_EQ(e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene()), nullptr);
+}
+
+TEST_F(TablePushesE2ETest, TheAdminsMessageAtTheTableShowsItsTextsAndCloses) {
+  begin("pushes_seat.json");
+  ASSERT_TRUE(joinPointsTable());
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_NO_FATAL_FAILURE(step("admin", [&] {
+    return shownLabel("The tables close at midnight for ten minutes.", true) != nullptr;
+  }));
+  playFor(0.5);
+  screenshot("pushes_admin");
+  auto* popup = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene());
+  ASSERT_NE(popup, nullptr);
+  const std::string texts = joined(popup);
+  for (const char* text : {"Admin Message|", "Maintenance|", "OK|", "Later|"}) {
+    EXPECT_NE(texts.find(text), std::string::npos) << text << " in " << texts;
+  }
+  EXPECT_EQ(game->getAdminMsgDataToGame(), nullptr) << "the table no longer holds it";
+  ASSERT_TRUE(tap(positiveButton(popup)));
+  ASSERT_TRUE(playUntil([&] {
+    return e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene()) == nullptr;
+  }));
+  EXPECT_EQ(app()->getRummyGame(), game) << "still at the table";
+  EXPECT_NE(dynamic_cast<RummyGameScene*>(screen<RummyGameScene>()), nullptr);
+  screenshot("pushes_admin_closed");
+}
+
+TEST_F(TablePushesE2ETest, TheTablesChatPushShowsOverHerSeatAndAnotherTablesAtTheTop) {
+  begin("pushes_seat.json");
+  ASSERT_TRUE(joinPointsTable());
+  RummyGame* game = app()->getRummyGame();
+  // Her line in a bubble over her seat.
+  ASSERT_NO_FATAL_FAILURE(step("message", [&] { return shownLabel("see you at the next deal", true) != nullptr; }));
+  ASSERT_NE(seatOf(address(kOther)), nullptr);
+  engine::Node* bubble = seatOf(address(kOther))->getChildByTag(RummyTableSprite::kChatBubbleTag);
+  ASSERT_NE(bubble, nullptr) << "the line is not shown at her seat";
+  EXPECT_NE(joined(bubble).find("see you at the next deal"), std::string::npos) << joined(bubble);
+  playFor(0.5);
+  screenshot("pushes_message");
+  ASSERT_EQ(game->getTableChatVector().size(), 1u);
+  EXPECT_EQ(game->getTableChatVector().front()->text, "roundsmeera says: see you at the next deal");
+  EXPECT_EQ(game->getTableChatVector().front()->sender, address(kOther));
+
+  // Another table's line: at the top with the sender unknown to me, not in this table's chat.
+  ASSERT_NO_FATAL_FAILURE(step("othermessage", [&] {
+    return shownLabel("Someone says: anyone for a quick round", true) != nullptr;
+  }));
+  playFor(1.0);
+  screenshot("pushes_message_other");
+  EXPECT_EQ(game->getTableChatVector().size(), 1u);
+  EXPECT_EQ(app()->getRummyGame(), game);
+}
+
+TEST_F(TablePushesE2ETest, MyPrivateTablesStartRefusedThenStartedDealsTheHand) {
+  begin("pushes_start.json");
+  ASSERT_TRUE(playUntil([&] { return app()->getRealMoneyRummyPointsTableInfoStruct() != nullptr; }));
+  engine::ui::ScrollView* buttons = pushedButtons(2);
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_TRUE(tap(buttons->getChildren()[1]));
+  CreatePrivateTable* dialog = nullptr;
+  ASSERT_TRUE(playUntil([&] {
+    return (dialog = dynamic_cast<CreatePrivateTable*>(lobbyChild(MainScene::kPrivateDialogTag))) != nullptr;
+  }));
+  playFor(0.5);
+  engine::Node* create = e2e_client::findNode(dialog, [](engine::Node* n) {
+    return n->getTag() == CreatePrivateTable::kCreateMenuTag && !n->getChildren().empty();
+  });
+  ASSERT_NE(create, nullptr);
+  ASSERT_TRUE(tap(create->getChildren().front()));
+  ASSERT_TRUE(requestSeen("rummy:iq:createtable"));
+  ASSERT_TRUE(tablePlayed());
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_EQ(game->getTableId(), "privstart@game.rummy.test");
+  EXPECT_EQ(startButton(), nullptr) << "alone at the table";
+
+  // She sits down: the start button shows.
+  ASSERT_NO_FATAL_FAILURE(step("seat2", [&] { return seatOf(address(kOther)) != nullptr && startButton(); }));
+  playFor(0.5);
+  screenshot("pushes_start_button");
+
+  // Refused: the table's notice says so, shown again with the start button back.
+  ASSERT_TRUE(tap(startButton()));
+  ASSERT_TRUE(requestSeen("rummy:iq:start"));
+  ASSERT_TRUE(playUntil([&] { return shownLabel("An error has occured while starting table.", true) != nullptr; }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] { return startButton() != nullptr; })) << "the player can start again";
+  playFor(0.5);
+  screenshot("pushes_start_refused");
+  EXPECT_NE(seatOf(address(kMe)), nullptr);
+  EXPECT_NE(seatOf(address(kOther)), nullptr);
+  EXPECT_EQ(table()->getRummyCardCount(), 0);
+
+  // Started: the hand is dealt, the button gone.
+  ASSERT_TRUE(tap(startButton()));
+  ASSERT_TRUE(playUntil([&] { return table() && table()->getRummyCardCount() == 13; }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("pushes_started");
+  EXPECT_EQ(startButton(), nullptr);
+  int starts = 0;
+  for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
+    starts += line.dir == "in" && line.ns == "rummy:iq:start" ? 1 : 0;
+  }
+  EXPECT_EQ(starts, 2) << "one start per tap";
 }
 
 TEST_F(TablePushesE2ETest, MyLastHandsAreListedAndOneIsReplayed) {
