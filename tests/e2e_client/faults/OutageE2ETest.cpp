@@ -26,9 +26,12 @@
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/table/NewCardBlockSprite.h"
+#include "Classes/ui/table/RearrangeCardsLayer.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
+#include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "LoginSession.h"
@@ -372,6 +375,148 @@ const InFlightCase kInFlight[] = {
 
 INSTANTIATE_TEST_SUITE_P(Outage, PickInFlightTest, ::testing::ValuesIn(kInFlight),
                          [](const ::testing::TestParamInfo<InFlightCase>& row) { return row.param.name; });
+
+// A declaration under way when the connection goes: the throw to declare
+// answered and the declare screen open, or that answer lost with the
+// connection. The server holds the table in its declaring state; back, the
+// table shows one declare screen with my thirteen cards and the server's
+// time to declare, nothing was sent again by itself, and the screen's
+// Declare declares once and the results follow.
+struct DeclaringCase {
+  const char* name;
+  const char* file;
+  bool answered;  // the throw to declare was answered before the cut
+};
+
+class DeclaringCutOffTest : public OutageE2ETest, public ::testing::WithParamInterface<DeclaringCase> {
+ protected:
+  RearrangeCardsLayer* declareScreen() const {
+    RummyGameScene* scene = tableScene();
+    return scene ? dynamic_cast<RearrangeCardsLayer*>(scene->getChildByTag(RummyGameScene::kDeclareScreenTag))
+                 : nullptr;
+  }
+  int declareScreens() const {
+    int count = 0;
+    if (RummyGameScene* scene = tableScene()) {
+      for (engine::Node* child : scene->getChildren()) count += dynamic_cast<RearrangeCardsLayer*>(child) != nullptr;
+    }
+    return count;
+  }
+  std::string countdown() const {
+    auto* label = declareScreen() ? dynamic_cast<engine::Label*>(
+                                        declareScreen()->getChildByTag(RearrangeCardsLayer::kCountdownTag))
+                                  : nullptr;
+    return label ? label->getString() : "";
+  }
+  // The shown dialog's Yes.
+  bool answerYes() {
+    PopUpDialog* dialog = nullptr;
+    if (!table_.playUntil([&] {
+          return (dialog = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene())) !=
+                 nullptr;
+        })) {
+      return false;
+    }
+    return table_.driver().tap(table_.driver().findByTagPath(
+        "10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), dialog));
+  }
+  // Taps the first `count` loose cards of the declare screen, each at a
+  // point of its picture that no later (upper) picture covers.
+  void tapLooseCards(RearrangeCardsLayer* screen, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::vector<engine::Sprite*>& loose = screen->getCardSprites();
+      ASSERT_LT(i, loose.size());
+      const engine::Rect area = loose[i]->getBoundingBox();
+      bool tapped = false;
+      for (float fy = 0.2f; fy < 0.9f && !tapped; fy += 0.2f) {
+        for (float x = area.getMinX() + 4; x < area.getMaxX() && !tapped; x += 4) {
+          const engine::Vec2 at(x, area.getMinY() + fy * area.size.height);
+          bool covered = false;
+          for (std::size_t later = i + 1; later < loose.size(); ++later) {
+            covered = covered || loose[later]->getBoundingBox().containsPoint(at);
+          }
+          if (covered) continue;
+          table_.driver().tap(screen->convertToWorldSpace(at));
+          tapped = true;
+        }
+      }
+      ASSERT_TRUE(tapped) << "loose card " << i << " is covered";
+    }
+  }
+};
+
+TEST_P(DeclaringCutOffTest, TheRejoinedTableDeclaresOnceFromTheServersState) {
+  const DeclaringCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start(c.file));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  ASSERT_TRUE(table_.pickByDragging());
+  // The 8 selected, the declare deck tapped, Yes to the question.
+  ASSERT_TRUE(table_.driver().tap(table_.inHand(Card(8))));
+  ASSERT_TRUE(table_.playUntil([&] { return layer()->getSelectedCardIndex().size() == 1; }));
+  engine::Node* deck = layer()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
+  ASSERT_NE(deck, nullptr);
+  table_.driver().tap(e2e_client::centreOf(deck));
+  ASSERT_TRUE(answerYes());
+  ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:declaring") == 1; }));
+  ASSERT_TRUE(table_.playUntil([&] { return declareScreen() != nullptr; })) << "no declare screen";
+  if (c.answered) {
+    ASSERT_TRUE(table_.playUntil([&] { return game()->getPendingKind() == 0 && table_.playedAll(); }));
+  } else {
+    ASSERT_EQ(game()->getPendingKind(), SIGNAL_DECLARING);
+  }
+  e2e_client::playFor(table_.driver(), 1.5);
+  screenshot(std::string(c.name) + "_before_cut");
+
+  ASSERT_GE(relay_.cutAll(), 1);
+  ASSERT_NO_FATAL_FAILURE(expectRejoined());
+  const HandCards declared = handOf({1, 2, 3, 14, 15, 16, 17, 40, 41, 42, 21, 0, 44});
+  ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_DECLARING, declared));
+  ASSERT_TRUE(table_.playUntil([&] { return declareScreen() != nullptr && declareScreen()->isVisible(); }))
+      << "no declare screen on the declaring table; "
+      << table_.driver().printTree(engine::Director::getInstance()->getRunningScene());
+  e2e_client::playFor(table_.driver(), 1.5);
+  RearrangeCardsLayer* arrange = declareScreen();
+  EXPECT_EQ(declareScreens(), 1);
+  EXPECT_EQ(arrange->getCardArray().size(), 13u);
+  // The server's declare time (25 s) counts down on the screen.
+  const std::string left = countdown();
+  EXPECT_TRUE(left != "0:00" && !left.empty()) << "the countdown shows " << left;
+  EXPECT_EQ(table_.requestCount("rummy:iq:declaring"), 1u) << "the throw to declare was sent again by itself";
+  EXPECT_EQ(table_.requestCount("rummy:iq:declare"), 0u);
+  screenshot(std::string(c.name) + "_rejoined");
+
+  for (std::size_t take : {3u, 4u, 3u, 3u}) {
+    const std::size_t before = arrange->getCardArray().size();
+    // The screen takes taps once its blocks have settled and a new one is open.
+    ASSERT_TRUE(table_.playUntil([&] { return !arrange->isMovingCards() && arrange->getAnOpenCardBlockSprite(); }));
+    ASSERT_NO_FATAL_FAILURE(tapLooseCards(arrange, take));
+    ASSERT_EQ(arrange->getSelectedCards().size(), take);
+    NewCardBlockSprite* open = arrange->getAnOpenCardBlockSprite();
+    ASSERT_NE(open, nullptr);
+    table_.driver().tap(e2e_client::centreOf(open));
+    ASSERT_TRUE(table_.playUntil([&] { return arrange->getCardArray().size() == before - take; }));
+  }
+  engine::Node* declare = arrange->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag);
+  ASSERT_TRUE(declare && !declare->getChildren().empty());
+  ASSERT_TRUE(table_.driver().tap(declare->getChildren().front()));
+  ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:declare") == 1; }))
+      << "Declare declared nothing";
+  ASSERT_TRUE(table_.playUntil([&] { return resultBoard() != nullptr; })) << "no results after the declaration";
+  e2e_client::playFor(table_.driver(), 1.0);
+  EXPECT_EQ(declareScreen(), nullptr) << "the declare screen stays over the results";
+  screenshot(std::string(c.name) + "_results");
+  ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
+  EXPECT_EQ(table_.requestCount("rummy:iq:declaring"), 1u);
+  EXPECT_EQ(table_.requestCount("rummy:iq:declare"), 1u);
+}
+
+const DeclaringCase kDeclaring[] = {
+    {"declaring_answered", "outage_declaring_answered.json", true},
+    {"declaring_reply_lost", "outage_declaring_lost.json", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outage, DeclaringCutOffTest, ::testing::ValuesIn(kDeclaring),
+                         [](const ::testing::TestParamInfo<DeclaringCase>& row) { return row.param.name; });
 
 // The same account logs in elsewhere while I sit at the table: the server
 // ends this session. The player lands on the login screen, told why, with
