@@ -29,6 +29,7 @@
 #include "Classes/ui/table/NewCardBlockSprite.h"
 #include "Classes/ui/table/RearrangeCardsLayer.h"
 #include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyCard.h"
@@ -517,6 +518,86 @@ const DeclaringCase kDeclaring[] = {
 
 INSTANTIATE_TEST_SUITE_P(Outage, DeclaringCutOffTest, ::testing::ValuesIn(kDeclaring),
                          [](const ::testing::TestParamInfo<DeclaringCase>& row) { return row.param.name; });
+
+// A drop in flight when the connection goes at my pick: the service took
+// it and never answered. The server lost it (my hand and my pick again) or
+// made it (my seat out of the round, her turn); either way the table after
+// the rejoin is the server's and the drop is not sent again by itself.
+struct DropCase {
+  const char* name;
+  const char* file;
+  bool dropped;  // the server made the drop
+};
+
+class DropInFlightTest : public OutageE2ETest, public ::testing::WithParamInterface<DropCase> {
+ protected:
+  engine::Node* backMenuItem(int tag) const {
+    engine::Node* menu = layer() ? layer()->getChildByTag(GamePlayLayer::kBackMenuTag) : nullptr;
+    engine::Node* item = menu && menu->isVisible()
+                             ? e2e_client::findNode(menu, [tag](engine::Node* n) { return n->getTag() == tag; })
+                             : nullptr;
+    return item && item->getNumberOfRunningActions() == 0 && menu->getNumberOfRunningActions() == 0 ? item : nullptr;
+  }
+};
+
+TEST_P(DropInFlightTest, TheRejoinedTableIsTheServersAndTheDropIsNotSentAgain) {
+  const DropCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start(c.file));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  // The back button, the menu's Drop, Confirm.
+  engine::Node* back = layer()->getChildByTag(GamePlayLayer::kBackButtonTag);
+  ASSERT_TRUE(back && !back->getChildren().empty());
+  ASSERT_TRUE(table_.driver().tap(back->getChildren().front()));
+  engine::Node* drop = nullptr;
+  ASSERT_TRUE(table_.playUntil([&] { return (drop = backMenuItem(BackMenuLayer::kDropTag)) != nullptr; }));
+  e2e_client::playFor(table_.driver(), 0.5);
+  ASSERT_TRUE(table_.driver().tap(drop));
+  PopUpDialog* question = nullptr;
+  ASSERT_TRUE(table_.playUntil([&] {
+    return (question = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene())) !=
+           nullptr;
+  }));
+  ASSERT_TRUE(table_.driver().tap(
+      table_.driver().findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), question)));
+  ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:drop") == 1; }));
+  ASSERT_EQ(game()->getPendingKind(), DROP_CARDS);
+  e2e_client::playFor(table_.driver(), 1.0);
+  screenshot(std::string(c.name) + "_in_flight");
+
+  ASSERT_GE(relay_.cutAll(), 1);
+  ASSERT_NO_FATAL_FAILURE(expectRejoined());
+  if (c.dropped) {
+    ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_OTHER_TURN, HandCards{}));
+    EXPECT_EQ(layer()->getRummyCardCount(), 0);
+    EXPECT_TRUE(glowsFor(kMeera));
+    EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kTemporaryTag), nullptr) << "a deck card offered after my drop";
+  } else {
+    ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_MY_PICK, kDealt));
+    EXPECT_EQ(layer()->getRummyCardCount(), 13);
+    EXPECT_TRUE(glowsFor(std::string(kUser) + "@rummy.test"));
+  }
+  EXPECT_TRUE(faceUpIs(27));
+  EXPECT_EQ(table_.requestCount("rummy:iq:drop"), 1u) << "the lost drop was sent again by itself";
+  e2e_client::playFor(table_.driver(), 1.0);
+  screenshot(std::string(c.name) + "_rejoined");
+
+  if (!c.dropped) {
+    ASSERT_TRUE(table_.pickByDragging());
+    EXPECT_EQ(table_.shownHand(), kPicked);
+    screenshot(std::string(c.name) + "_played_on");
+  }
+  ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
+  EXPECT_EQ(table_.requestCount("rummy:iq:drop"), 1u);
+  EXPECT_EQ(table_.requestCount("rummy:iq:cardpick"), c.dropped ? 0u : 1u);
+}
+
+const DropCase kDrops[] = {
+    {"drop_lost", "outage_drop_lost.json", false},
+    {"drop_made", "outage_drop_made.json", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outage, DropInFlightTest, ::testing::ValuesIn(kDrops),
+                         [](const ::testing::TestParamInfo<DropCase>& row) { return row.param.name; });
 
 // The same account logs in elsewhere while I sit at the table: the server
 // ends this session. The player lands on the login screen, told why, with
