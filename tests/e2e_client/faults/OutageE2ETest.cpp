@@ -30,6 +30,7 @@
 #include "Classes/ui/table/RearrangeCardsLayer.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/table/BackMenuLayer.h"
+#include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyCard.h"
@@ -387,6 +388,7 @@ struct DeclaringCase {
   const char* name;
   const char* file;
   bool answered;  // the throw to declare was answered before the cut
+  bool grouping;  // a table with card grouping: the declaration box instead of the declare screen
 };
 
 class DeclaringCutOffTest : public OutageE2ETest, public ::testing::WithParamInterface<DeclaringCase> {
@@ -403,6 +405,18 @@ class DeclaringCutOffTest : public OutageE2ETest, public ::testing::WithParamInt
     }
     return count;
   }
+  DeclarationDialogBox* box() const {
+    return layer() ? dynamic_cast<DeclarationDialogBox*>(layer()->getChildByTag(GamePlayLayer::kDeclarationDialogTag))
+                   : nullptr;
+  }
+  int boxes() const {
+    int count = 0;
+    if (layer()) {
+      for (engine::Node* child : layer()->getChildren()) count += dynamic_cast<DeclarationDialogBox*>(child) != nullptr;
+    }
+    return count;
+  }
+  bool declaringShown() const { return GetParam().grouping ? box() != nullptr : declareScreen() != nullptr; }
   std::string countdown() const {
     auto* label = declareScreen() ? dynamic_cast<engine::Label*>(
                                         declareScreen()->getChildByTag(RearrangeCardsLayer::kCountdownTag))
@@ -459,7 +473,7 @@ TEST_P(DeclaringCutOffTest, TheRejoinedTableDeclaresOnceFromTheServersState) {
   table_.driver().tap(e2e_client::centreOf(deck));
   ASSERT_TRUE(answerYes());
   ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:declaring") == 1; }));
-  ASSERT_TRUE(table_.playUntil([&] { return declareScreen() != nullptr; })) << "no declare screen";
+  ASSERT_TRUE(table_.playUntil([&] { return declaringShown(); })) << "no declare screen or box";
   if (c.answered) {
     ASSERT_TRUE(table_.playUntil([&] { return game()->getPendingKind() == 0 && table_.playedAll(); }));
   } else {
@@ -472,39 +486,64 @@ TEST_P(DeclaringCutOffTest, TheRejoinedTableDeclaresOnceFromTheServersState) {
   ASSERT_NO_FATAL_FAILURE(expectRejoined());
   const HandCards declared = handOf({1, 2, 3, 14, 15, 16, 17, 40, 41, 42, 21, 0, 44});
   ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_DECLARING, declared));
-  ASSERT_TRUE(table_.playUntil([&] { return declareScreen() != nullptr && declareScreen()->isVisible(); }))
-      << "no declare screen on the declaring table; "
+  ASSERT_TRUE(table_.playUntil([&] { return declaringShown(); }))
+      << "no declare screen or box on the declaring table; "
       << table_.driver().printTree(engine::Director::getInstance()->getRunningScene());
   e2e_client::playFor(table_.driver(), 1.5);
-  RearrangeCardsLayer* arrange = declareScreen();
-  EXPECT_EQ(declareScreens(), 1);
-  EXPECT_EQ(arrange->getCardArray().size(), 13u);
-  // The server's declare time (25 s) counts down on the screen.
-  const std::string left = countdown();
-  EXPECT_TRUE(left != "0:00" && !left.empty()) << "the countdown shows " << left;
-  EXPECT_EQ(table_.requestCount("rummy:iq:declaring"), 1u) << "the throw to declare was sent again by itself";
-  EXPECT_EQ(table_.requestCount("rummy:iq:declare"), 0u);
-  screenshot(std::string(c.name) + "_rejoined");
+  if (c.grouping) {
+    // The box over my hand: once, not declared yet, and its button declares.
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(declareScreen(), nullptr);
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_FALSE(box()->hasDeclared());
+    EXPECT_EQ(layer()->getRummyCardCount(), 13);
+    EXPECT_EQ(table_.requestCount("rummy:iq:declaring"), 1u) << "the throw to declare was sent again by itself";
+    EXPECT_EQ(table_.requestCount("rummy:iq:declare"), 0u);
+    screenshot(std::string(c.name) + "_rejoined");
+    engine::Node* menu = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
+    ASSERT_TRUE(menu && !menu->getChildren().empty());
+    ASSERT_TRUE(table_.driver().tap(menu->getChildren().front()));
+    ASSERT_TRUE(table_.playUntil([&] {
+      if (auto* sure = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene())) {
+        table_.driver().tap(table_.driver().findByTagPath(
+            "10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), sure));
+      }
+      return table_.requestCount("rummy:iq:declare") == 1;
+    })) << "the box declared nothing";
+  } else {
+    // The declare screen: its blocks filled, then Declare.
+    RearrangeCardsLayer* arrange = declareScreen();
+    ASSERT_NE(arrange, nullptr);
+    EXPECT_EQ(declareScreens(), 1);
+    EXPECT_EQ(arrange->getCardArray().size(), 13u);
+    // The server's declare time (25 s) counts down on the screen.
+    const std::string left = countdown();
+    EXPECT_TRUE(left != "0:00" && !left.empty()) << "the countdown shows " << left;
+    EXPECT_EQ(table_.requestCount("rummy:iq:declaring"), 1u) << "the throw to declare was sent again by itself";
+    EXPECT_EQ(table_.requestCount("rummy:iq:declare"), 0u);
+    screenshot(std::string(c.name) + "_rejoined");
 
-  for (std::size_t take : {3u, 4u, 3u, 3u}) {
-    const std::size_t before = arrange->getCardArray().size();
-    // The screen takes taps once its blocks have settled and a new one is open.
-    ASSERT_TRUE(table_.playUntil([&] { return !arrange->isMovingCards() && arrange->getAnOpenCardBlockSprite(); }));
-    ASSERT_NO_FATAL_FAILURE(tapLooseCards(arrange, take));
-    ASSERT_EQ(arrange->getSelectedCards().size(), take);
-    NewCardBlockSprite* open = arrange->getAnOpenCardBlockSprite();
-    ASSERT_NE(open, nullptr);
-    table_.driver().tap(e2e_client::centreOf(open));
-    ASSERT_TRUE(table_.playUntil([&] { return arrange->getCardArray().size() == before - take; }));
+    for (std::size_t take : {3u, 4u, 3u, 3u}) {
+      const std::size_t before = arrange->getCardArray().size();
+      // The screen takes taps once its blocks have settled and a new one is open.
+      ASSERT_TRUE(table_.playUntil([&] { return !arrange->isMovingCards() && arrange->getAnOpenCardBlockSprite(); }));
+      ASSERT_NO_FATAL_FAILURE(tapLooseCards(arrange, take));
+      ASSERT_EQ(arrange->getSelectedCards().size(), take);
+      NewCardBlockSprite* open = arrange->getAnOpenCardBlockSprite();
+      ASSERT_NE(open, nullptr);
+      table_.driver().tap(e2e_client::centreOf(open));
+      ASSERT_TRUE(table_.playUntil([&] { return arrange->getCardArray().size() == before - take; }));
+    }
+    engine::Node* declare = arrange->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag);
+    ASSERT_TRUE(declare && !declare->getChildren().empty());
+    ASSERT_TRUE(table_.driver().tap(declare->getChildren().front()));
+    ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:declare") == 1; }))
+        << "Declare declared nothing";
   }
-  engine::Node* declare = arrange->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag);
-  ASSERT_TRUE(declare && !declare->getChildren().empty());
-  ASSERT_TRUE(table_.driver().tap(declare->getChildren().front()));
-  ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:declare") == 1; }))
-      << "Declare declared nothing";
   ASSERT_TRUE(table_.playUntil([&] { return resultBoard() != nullptr; })) << "no results after the declaration";
   e2e_client::playFor(table_.driver(), 1.0);
   EXPECT_EQ(declareScreen(), nullptr) << "the declare screen stays over the results";
+  EXPECT_EQ(box(), nullptr) << "the declaration box stays over the results";
   screenshot(std::string(c.name) + "_results");
   ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
   EXPECT_EQ(table_.requestCount("rummy:iq:declaring"), 1u);
@@ -512,8 +551,9 @@ TEST_P(DeclaringCutOffTest, TheRejoinedTableDeclaresOnceFromTheServersState) {
 }
 
 const DeclaringCase kDeclaring[] = {
-    {"declaring_answered", "outage_declaring_answered.json", true},
-    {"declaring_reply_lost", "outage_declaring_lost.json", false},
+    {"declaring_answered", "outage_declaring_answered.json", true, false},
+    {"declaring_reply_lost", "outage_declaring_lost.json", false, false},
+    {"declaring_box", "outage_declaring_box.json", true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Outage, DeclaringCutOffTest, ::testing::ValuesIn(kDeclaring),
