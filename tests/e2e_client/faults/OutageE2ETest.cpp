@@ -559,6 +559,52 @@ const DeclaringCase kDeclaring[] = {
 INSTANTIATE_TEST_SUITE_P(Outage, DeclaringCutOffTest, ::testing::ValuesIn(kDeclaring),
                          [](const ::testing::TestParamInfo<DeclaringCase>& row) { return row.param.name; });
 
+// The throw to declare never reached the server: back, its table is my
+// throw with fourteen cards. The declare screen opened for it goes, my hand
+// is the server's, the throw to declare is not sent again, and I throw on.
+TEST_F(OutageE2ETest, AThrowToDeclareTheServerNeverHadGivesBackMyThrow) {
+  ASSERT_NO_FATAL_FAILURE(start("outage_declaring_unheard.json"));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  ASSERT_TRUE(table_.pickByDragging());
+  ASSERT_TRUE(table_.driver().tap(table_.inHand(Card(8))));
+  ASSERT_TRUE(table_.playUntil([&] { return layer()->getSelectedCardIndex().size() == 1; }));
+  engine::Node* deck = layer()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
+  ASSERT_NE(deck, nullptr);
+  table_.driver().tap(e2e_client::centreOf(deck));
+  PopUpDialog* question = nullptr;
+  ASSERT_TRUE(table_.playUntil([&] {
+    return (question = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene())) !=
+           nullptr;
+  }));
+  ASSERT_TRUE(table_.driver().tap(
+      table_.driver().findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), question)));
+  ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:declaring") == 1; }));
+  ASSERT_TRUE(table_.playUntil([&] { return tableScene()->isShowingDeclareLayer(); })) << "no declare screen";
+  e2e_client::playFor(table_.driver(), 1.0);
+
+  ASSERT_GE(relay_.cutAll(), 1);
+  ASSERT_NO_FATAL_FAILURE(expectRejoined());
+  ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_MY_THROW, kPicked));
+  ASSERT_TRUE(table_.playUntil([&] { return !tableScene()->isShowingDeclareLayer(); }))
+      << "the declare screen stays over the server's throw";
+  e2e_client::playFor(table_.driver(), 1.0);
+  EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kDeclarationDialogTag), nullptr);
+  EXPECT_EQ(layer()->getRummyCardCount(), 14);
+  EXPECT_TRUE(table_.app().getTableController()->isThrowState());
+  EXPECT_FALSE(table_.app().getTableController()->isDeclaring());
+  EXPECT_EQ(table_.requestCount("rummy:iq:declaring"), 1u) << "the throw to declare was sent again by itself";
+  screenshot("declaring_unheard_rejoined");
+
+  ASSERT_TRUE(table_.throwByDragging(Card(8)));
+  ASSERT_TRUE(table_.playUntil([&] { return table_.gameState() == RummyGame::GAME_STATE_OTHER_TURN; }));
+  ASSERT_TRUE(table_.playedAll());
+  EXPECT_EQ(layer()->getRummyCardCount(), 13);
+  EXPECT_FALSE(TableSession::holds(table_.shownHand(), Card(8)));
+  EXPECT_EQ(table_.requestCount("rummy:iq:cardthrow"), 1u);
+  ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
+  screenshot("declaring_unheard_thrown");
+}
+
 // A drop in flight when the connection goes at my pick: the service took
 // it and never answered. The server lost it (my hand and my pick again) or
 // made it (my seat out of the round, her turn); either way the table after
