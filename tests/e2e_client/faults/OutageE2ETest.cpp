@@ -26,9 +26,14 @@
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/table/NewCardBlockSprite.h"
+#include "Classes/ui/table/RearrangeCardsLayer.h"
 #include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/table/BackMenuLayer.h"
+#include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
+#include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "LoginSession.h"
@@ -372,6 +377,313 @@ const InFlightCase kInFlight[] = {
 
 INSTANTIATE_TEST_SUITE_P(Outage, PickInFlightTest, ::testing::ValuesIn(kInFlight),
                          [](const ::testing::TestParamInfo<InFlightCase>& row) { return row.param.name; });
+
+// A declaration under way when the connection goes: the throw to declare
+// answered and the declare screen open, or that answer lost with the
+// connection. The server holds the table in its declaring state; back, the
+// table shows one declare screen with my thirteen cards and the server's
+// time to declare, nothing was sent again by itself, and the screen's
+// Declare declares once and the results follow.
+struct DeclaringCase {
+  const char* name;
+  const char* file;
+  bool answered;  // the throw to declare was answered before the cut
+  bool grouping;  // a table with card grouping: the declaration box instead of the declare screen
+};
+
+class DeclaringCutOffTest : public OutageE2ETest, public ::testing::WithParamInterface<DeclaringCase> {
+ protected:
+  RearrangeCardsLayer* declareScreen() const {
+    RummyGameScene* scene = tableScene();
+    return scene ? dynamic_cast<RearrangeCardsLayer*>(scene->getChildByTag(RummyGameScene::kDeclareScreenTag))
+                 : nullptr;
+  }
+  int declareScreens() const {
+    int count = 0;
+    if (RummyGameScene* scene = tableScene()) {
+      for (engine::Node* child : scene->getChildren()) count += dynamic_cast<RearrangeCardsLayer*>(child) != nullptr;
+    }
+    return count;
+  }
+  DeclarationDialogBox* box() const {
+    return layer() ? dynamic_cast<DeclarationDialogBox*>(layer()->getChildByTag(GamePlayLayer::kDeclarationDialogTag))
+                   : nullptr;
+  }
+  int boxes() const {
+    int count = 0;
+    if (layer()) {
+      for (engine::Node* child : layer()->getChildren()) count += dynamic_cast<DeclarationDialogBox*>(child) != nullptr;
+    }
+    return count;
+  }
+  bool declaringShown() const { return GetParam().grouping ? box() != nullptr : declareScreen() != nullptr; }
+  std::string countdown() const {
+    auto* label = declareScreen() ? dynamic_cast<engine::Label*>(
+                                        declareScreen()->getChildByTag(RearrangeCardsLayer::kCountdownTag))
+                                  : nullptr;
+    return label ? label->getString() : "";
+  }
+  // The shown dialog's Yes.
+  bool answerYes() {
+    PopUpDialog* dialog = nullptr;
+    if (!table_.playUntil([&] {
+          return (dialog = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene())) !=
+                 nullptr;
+        })) {
+      return false;
+    }
+    return table_.driver().tap(table_.driver().findByTagPath(
+        "10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), dialog));
+  }
+  // Taps the first `count` loose cards of the declare screen, each at a
+  // point of its picture that no later (upper) picture covers.
+  void tapLooseCards(RearrangeCardsLayer* screen, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::vector<engine::Sprite*>& loose = screen->getCardSprites();
+      ASSERT_LT(i, loose.size());
+      const engine::Rect area = loose[i]->getBoundingBox();
+      bool tapped = false;
+      for (float fy = 0.2f; fy < 0.9f && !tapped; fy += 0.2f) {
+        for (float x = area.getMinX() + 4; x < area.getMaxX() && !tapped; x += 4) {
+          const engine::Vec2 at(x, area.getMinY() + fy * area.size.height);
+          bool covered = false;
+          for (std::size_t later = i + 1; later < loose.size(); ++later) {
+            covered = covered || loose[later]->getBoundingBox().containsPoint(at);
+          }
+          if (covered) continue;
+          table_.driver().tap(screen->convertToWorldSpace(at));
+          tapped = true;
+        }
+      }
+      ASSERT_TRUE(tapped) << "loose card " << i << " is covered";
+    }
+  }
+};
+
+TEST_P(DeclaringCutOffTest, TheRejoinedTableDeclaresOnceFromTheServersState) {
+  const DeclaringCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start(c.file));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  ASSERT_TRUE(table_.pickByDragging());
+  // The 8 selected, the declare deck tapped, Yes to the question.
+  ASSERT_TRUE(table_.driver().tap(table_.inHand(Card(8))));
+  ASSERT_TRUE(table_.playUntil([&] { return layer()->getSelectedCardIndex().size() == 1; }));
+  engine::Node* deck = layer()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
+  ASSERT_NE(deck, nullptr);
+  table_.driver().tap(e2e_client::centreOf(deck));
+  ASSERT_TRUE(answerYes());
+  ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:declaring") == 1; }));
+  ASSERT_TRUE(table_.playUntil([&] { return declaringShown(); })) << "no declare screen or box";
+  if (c.answered) {
+    ASSERT_TRUE(table_.playUntil([&] { return game()->getPendingKind() == 0 && table_.playedAll(); }));
+  } else {
+    ASSERT_EQ(game()->getPendingKind(), SIGNAL_DECLARING);
+  }
+  e2e_client::playFor(table_.driver(), 1.5);
+  screenshot(std::string(c.name) + "_before_cut");
+
+  ASSERT_GE(relay_.cutAll(), 1);
+  ASSERT_NO_FATAL_FAILURE(expectRejoined());
+  const HandCards declared = handOf({1, 2, 3, 14, 15, 16, 17, 40, 41, 42, 21, 0, 44});
+  ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_DECLARING, declared));
+  ASSERT_TRUE(table_.playUntil([&] { return declaringShown(); }))
+      << "no declare screen or box on the declaring table; "
+      << table_.driver().printTree(engine::Director::getInstance()->getRunningScene());
+  e2e_client::playFor(table_.driver(), 1.5);
+  if (c.grouping) {
+    // The box over my hand: once, not declared yet, and its button declares.
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(declareScreen(), nullptr);
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_FALSE(box()->hasDeclared());
+    EXPECT_EQ(layer()->getRummyCardCount(), 13);
+    EXPECT_EQ(table_.requestCount("rummy:iq:declaring"), 1u) << "the throw to declare was sent again by itself";
+    EXPECT_EQ(table_.requestCount("rummy:iq:declare"), 0u);
+    screenshot(std::string(c.name) + "_rejoined");
+    engine::Node* menu = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
+    ASSERT_TRUE(menu && !menu->getChildren().empty());
+    ASSERT_TRUE(table_.driver().tap(menu->getChildren().front()));
+    ASSERT_TRUE(table_.playUntil([&] {
+      if (auto* sure = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene())) {
+        table_.driver().tap(table_.driver().findByTagPath(
+            "10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), sure));
+      }
+      return table_.requestCount("rummy:iq:declare") == 1;
+    })) << "the box declared nothing";
+  } else {
+    // The declare screen: its blocks filled, then Declare.
+    RearrangeCardsLayer* arrange = declareScreen();
+    ASSERT_NE(arrange, nullptr);
+    EXPECT_EQ(declareScreens(), 1);
+    EXPECT_EQ(arrange->getCardArray().size(), 13u);
+    // The server's declare time (25 s) counts down on the screen.
+    const std::string left = countdown();
+    EXPECT_TRUE(left != "0:00" && !left.empty()) << "the countdown shows " << left;
+    EXPECT_EQ(table_.requestCount("rummy:iq:declaring"), 1u) << "the throw to declare was sent again by itself";
+    EXPECT_EQ(table_.requestCount("rummy:iq:declare"), 0u);
+    screenshot(std::string(c.name) + "_rejoined");
+
+    for (std::size_t take : {3u, 4u, 3u, 3u}) {
+      const std::size_t before = arrange->getCardArray().size();
+      // The screen takes taps once its blocks have settled and a new one is open.
+      ASSERT_TRUE(table_.playUntil([&] { return !arrange->isMovingCards() && arrange->getAnOpenCardBlockSprite(); }));
+      ASSERT_NO_FATAL_FAILURE(tapLooseCards(arrange, take));
+      ASSERT_EQ(arrange->getSelectedCards().size(), take);
+      NewCardBlockSprite* open = arrange->getAnOpenCardBlockSprite();
+      ASSERT_NE(open, nullptr);
+      table_.driver().tap(e2e_client::centreOf(open));
+      ASSERT_TRUE(table_.playUntil([&] { return arrange->getCardArray().size() == before - take; }));
+    }
+    engine::Node* declare = arrange->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag);
+    ASSERT_TRUE(declare && !declare->getChildren().empty());
+    ASSERT_TRUE(table_.driver().tap(declare->getChildren().front()));
+    ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:declare") == 1; }))
+        << "Declare declared nothing";
+  }
+  ASSERT_TRUE(table_.playUntil([&] { return resultBoard() != nullptr; })) << "no results after the declaration";
+  e2e_client::playFor(table_.driver(), 1.0);
+  EXPECT_EQ(declareScreen(), nullptr) << "the declare screen stays over the results";
+  EXPECT_EQ(box(), nullptr) << "the declaration box stays over the results";
+  screenshot(std::string(c.name) + "_results");
+  ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
+  EXPECT_EQ(table_.requestCount("rummy:iq:declaring"), 1u);
+  EXPECT_EQ(table_.requestCount("rummy:iq:declare"), 1u);
+}
+
+const DeclaringCase kDeclaring[] = {
+    {"declaring_answered", "outage_declaring_answered.json", true, false},
+    {"declaring_reply_lost", "outage_declaring_lost.json", false, false},
+    {"declaring_box", "outage_declaring_box.json", true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outage, DeclaringCutOffTest, ::testing::ValuesIn(kDeclaring),
+                         [](const ::testing::TestParamInfo<DeclaringCase>& row) { return row.param.name; });
+
+// The throw to declare never reached the server: back, its table is my
+// throw with fourteen cards. The declare screen opened for it goes, my hand
+// is the server's, the throw to declare is not sent again, and I throw on.
+TEST_F(OutageE2ETest, AThrowToDeclareTheServerNeverHadGivesBackMyThrow) {
+  ASSERT_NO_FATAL_FAILURE(start("outage_declaring_unheard.json"));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  ASSERT_TRUE(table_.pickByDragging());
+  ASSERT_TRUE(table_.driver().tap(table_.inHand(Card(8))));
+  ASSERT_TRUE(table_.playUntil([&] { return layer()->getSelectedCardIndex().size() == 1; }));
+  engine::Node* deck = layer()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
+  ASSERT_NE(deck, nullptr);
+  table_.driver().tap(e2e_client::centreOf(deck));
+  PopUpDialog* question = nullptr;
+  ASSERT_TRUE(table_.playUntil([&] {
+    return (question = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene())) !=
+           nullptr;
+  }));
+  ASSERT_TRUE(table_.driver().tap(
+      table_.driver().findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), question)));
+  ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:declaring") == 1; }));
+  ASSERT_TRUE(table_.playUntil([&] { return tableScene()->isShowingDeclareLayer(); })) << "no declare screen";
+  e2e_client::playFor(table_.driver(), 1.0);
+
+  ASSERT_GE(relay_.cutAll(), 1);
+  ASSERT_NO_FATAL_FAILURE(expectRejoined());
+  ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_MY_THROW, kPicked));
+  ASSERT_TRUE(table_.playUntil([&] { return !tableScene()->isShowingDeclareLayer(); }))
+      << "the declare screen stays over the server's throw";
+  e2e_client::playFor(table_.driver(), 1.0);
+  EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kDeclarationDialogTag), nullptr);
+  EXPECT_EQ(layer()->getRummyCardCount(), 14);
+  EXPECT_TRUE(table_.app().getTableController()->isThrowState());
+  EXPECT_FALSE(table_.app().getTableController()->isDeclaring());
+  EXPECT_EQ(table_.requestCount("rummy:iq:declaring"), 1u) << "the throw to declare was sent again by itself";
+  screenshot("declaring_unheard_rejoined");
+
+  ASSERT_TRUE(table_.throwByDragging(Card(8)));
+  ASSERT_TRUE(table_.playUntil([&] { return table_.gameState() == RummyGame::GAME_STATE_OTHER_TURN; }));
+  ASSERT_TRUE(table_.playedAll());
+  EXPECT_EQ(layer()->getRummyCardCount(), 13);
+  EXPECT_FALSE(TableSession::holds(table_.shownHand(), Card(8)));
+  EXPECT_EQ(table_.requestCount("rummy:iq:cardthrow"), 1u);
+  ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
+  screenshot("declaring_unheard_thrown");
+}
+
+// A drop in flight when the connection goes at my pick: the service took
+// it and never answered. The server lost it (my hand and my pick again) or
+// made it (my seat out of the round, her turn); either way the table after
+// the rejoin is the server's and the drop is not sent again by itself.
+struct DropCase {
+  const char* name;
+  const char* file;
+  bool dropped;  // the server made the drop
+};
+
+class DropInFlightTest : public OutageE2ETest, public ::testing::WithParamInterface<DropCase> {
+ protected:
+  engine::Node* backMenuItem(int tag) const {
+    engine::Node* menu = layer() ? layer()->getChildByTag(GamePlayLayer::kBackMenuTag) : nullptr;
+    engine::Node* item = menu && menu->isVisible()
+                             ? e2e_client::findNode(menu, [tag](engine::Node* n) { return n->getTag() == tag; })
+                             : nullptr;
+    return item && item->getNumberOfRunningActions() == 0 && menu->getNumberOfRunningActions() == 0 ? item : nullptr;
+  }
+};
+
+TEST_P(DropInFlightTest, TheRejoinedTableIsTheServersAndTheDropIsNotSentAgain) {
+  const DropCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(start(c.file));
+  ASSERT_TRUE(table_.joinAndDeal(kTable));
+  // The back button, the menu's Drop, Confirm.
+  engine::Node* back = layer()->getChildByTag(GamePlayLayer::kBackButtonTag);
+  ASSERT_TRUE(back && !back->getChildren().empty());
+  ASSERT_TRUE(table_.driver().tap(back->getChildren().front()));
+  engine::Node* drop = nullptr;
+  ASSERT_TRUE(table_.playUntil([&] { return (drop = backMenuItem(BackMenuLayer::kDropTag)) != nullptr; }));
+  e2e_client::playFor(table_.driver(), 0.5);
+  ASSERT_TRUE(table_.driver().tap(drop));
+  PopUpDialog* question = nullptr;
+  ASSERT_TRUE(table_.playUntil([&] {
+    return (question = e2e_client::findFirst<PopUpDialog>(engine::Director::getInstance()->getRunningScene())) !=
+           nullptr;
+  }));
+  ASSERT_TRUE(table_.driver().tap(
+      table_.driver().findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), question)));
+  ASSERT_TRUE(table_.playUntil([&] { return table_.requestCount("rummy:iq:drop") == 1; }));
+  ASSERT_EQ(game()->getPendingKind(), DROP_CARDS);
+  e2e_client::playFor(table_.driver(), 1.0);
+  screenshot(std::string(c.name) + "_in_flight");
+
+  ASSERT_GE(relay_.cutAll(), 1);
+  ASSERT_NO_FATAL_FAILURE(expectRejoined());
+  if (c.dropped) {
+    ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_OTHER_TURN, HandCards{}));
+    EXPECT_EQ(layer()->getRummyCardCount(), 0);
+    EXPECT_TRUE(glowsFor(kMeera));
+    EXPECT_EQ(layer()->getChildByTag(GamePlayLayer::kTemporaryTag), nullptr) << "a deck card offered after my drop";
+  } else {
+    ASSERT_NO_FATAL_FAILURE(expectTableAgain(RummyGame::GAME_STATE_MY_PICK, kDealt));
+    EXPECT_EQ(layer()->getRummyCardCount(), 13);
+    EXPECT_TRUE(glowsFor(std::string(kUser) + "@rummy.test"));
+  }
+  EXPECT_TRUE(faceUpIs(27));
+  EXPECT_EQ(table_.requestCount("rummy:iq:drop"), 1u) << "the lost drop was sent again by itself";
+  e2e_client::playFor(table_.driver(), 1.0);
+  screenshot(std::string(c.name) + "_rejoined");
+
+  if (!c.dropped) {
+    ASSERT_TRUE(table_.pickByDragging());
+    EXPECT_EQ(table_.shownHand(), kPicked);
+    screenshot(std::string(c.name) + "_played_on");
+  }
+  ASSERT_NO_FATAL_FAILURE(expectSettled(2, 1, 2));
+  EXPECT_EQ(table_.requestCount("rummy:iq:drop"), 1u);
+  EXPECT_EQ(table_.requestCount("rummy:iq:cardpick"), c.dropped ? 0u : 1u);
+}
+
+const DropCase kDrops[] = {
+    {"drop_lost", "outage_drop_lost.json", false},
+    {"drop_made", "outage_drop_made.json", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outage, DropInFlightTest, ::testing::ValuesIn(kDrops),
+                         [](const ::testing::TestParamInfo<DropCase>& row) { return row.param.name; });
 
 // The same account logs in elsewhere while I sit at the table: the server
 // ends this session. The player lands on the login screen, told why, with
