@@ -164,9 +164,13 @@ void RummyViewController::chooseSceneAndReplay(RummyGame* game) {
   // Deferred until the new scene runs, so that its game layer exists. The
   // table may have been replaced (or this controller dropped) by then: the
   // replay runs only for the game and controller the application still holds.
+  // The model may have moved on meanwhile (my declaring accepted while the
+  // old scene still showed the declare screen): the replay follows the
+  // model's state now, or it would draw a declaring table as still playing.
   made->runAction(engine::Sequence::create(engine::CallFunc::create([this, game] {
     RummyApplication* current = RummyApplication::getDelegate();
     if (current && current->getTableController() == this && current->getRummyGame() == game) {
+      setTableState(game);
       processGamePlayEvent(game);
     }
   })));

@@ -3,6 +3,7 @@
 
 #include "xmpp/records/AddCashStruct.h"
 #include "xmpp/records/CPPAdminMessage.h"
+#include "xmpp/records/CPPDeclaringSuccess.h"
 #include "xmpp/records/CPPTurnReceived.h"
 #include "xmpp/records/RummyHandCardsInfoStruct.h"
 #include "xmpp/records/RummyResultStruct.h"
@@ -170,6 +171,22 @@ INSTANTIATE_TEST_SUITE_P(
                                            {5, 2}},
                       PushedBeforeTheScene{"a_notice", {ANIMATE_TABLE_NOTIFICATION}, {ANIMATE_TABLE_NOTIFICATION, 6, 3}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The model moved on before the new scene ran (my declaring accepted while
+// the old scene still showed the declare screen): the replay draws the model's
+// state then, the declaration (20) rather than the turn (3).
+TEST_F(SnapshotReplayTest, ADeferredReplayFollowsTheStateTheModelReachedMeanwhile) {
+  openDefault();
+  EXPECT_EQ(app->getTableController()->gettableState(), MY_TURN);
+  auto* accepted = new CPPDeclaringSuccess();
+  accepted->card = "13";
+  game()->setPendingKindForTesting(SIGNAL_DECLARING);
+  reply(DECLARING_SUCCESS, makeTableEventItem(accepted));
+  ASSERT_EQ(game()->getGameState(), RummyGame::GAME_STATE_DECLARING);
+  driver->tick();
+  EXPECT_EQ(app->getTableController()->gettableState(), DECLARING);
+  EXPECT_EQ(uiQueue(), (std::vector<int>{ANIMATE_DECLARING_SUCCESS, 6, 20}));
+}
 
 TEST_F(SnapshotReplayTest, ADeferredReplayOfATableReplacedMeanwhileIsDropped) {
   openDefault();
