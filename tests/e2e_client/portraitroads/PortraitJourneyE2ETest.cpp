@@ -63,15 +63,7 @@ class PortraitJourneyE2ETest : public e2e_client::LaunchedAppFixture {
 
   // The state drawn and every control on it (or on the dialog `top` over it) reachable.
   void look(const std::string& name, engine::Node* top = nullptr) {
-    portrait_e2e::screenshot(kArea, name);
-    const std::vector<std::string> lost = portrait_e2e::unreachableControls(top);
-    EXPECT_TRUE(lost.empty()) << name << ":\n" << testing::PrintToString(lost);
-    if (!top && table()) {
-      const auto targets = portrait_e2e::tableTargets(table());
-      EXPECT_GT(targets.size(), static_cast<std::size_t>(table()->getRummyCardCount())) << name << ": no seat found";
-      const std::vector<std::string> untouchable = portrait_e2e::unreachableTargets(targets);
-      EXPECT_TRUE(untouchable.empty()) << name << ":\n" << testing::PrintToString(untouchable);
-    }
+    portrait_e2e::look(kArea, name, top, table());
   }
   // The phone turned: the frame as a host reports it.
   void turn(bool upright) {

@@ -42,15 +42,7 @@ class PortraitTablesE2ETest : public RoundsFixture {
     ASSERT_TRUE(app()->isPortraitMode());
   }
   void look(const std::string& name, engine::Node* top = nullptr) {
-    portrait_e2e::screenshot(kArea, name);
-    const std::vector<std::string> lost = portrait_e2e::unreachableControls(top);
-    EXPECT_TRUE(lost.empty()) << name << ":\n" << testing::PrintToString(lost);
-    if (!top && table()) {
-      const auto targets = portrait_e2e::tableTargets(table());
-      EXPECT_GT(targets.size(), static_cast<std::size_t>(table()->getRummyCardCount())) << name << ": no seat found";
-      const std::vector<std::string> untouchable = portrait_e2e::unreachableTargets(targets);
-      EXPECT_TRUE(untouchable.empty()) << name << ":\n" << testing::PrintToString(untouchable);
-    }
+    portrait_e2e::look(kArea, name, top, table());
   }
   engine::Node* positiveButton(engine::Node* dialog) {
     return driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), dialog);

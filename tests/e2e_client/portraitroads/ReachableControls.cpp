@@ -189,4 +189,16 @@ void screenshot(const std::string& area, const std::string& name) {
   EXPECT_GE(colours.size(), 2u) << name << " is blank";
 }
 
+void look(const std::string& area, const std::string& name, engine::Node* top, GamePlayLayer* table) {
+  screenshot(area, name);
+  const std::vector<std::string> lost = unreachableControls(top);
+  EXPECT_TRUE(lost.empty()) << name << ":\n" << testing::PrintToString(lost);
+  if (!top && table) {
+    const auto targets = tableTargets(table);
+    EXPECT_GT(targets.size(), static_cast<std::size_t>(table->getRummyCardCount())) << name << ": no seat found";
+    const std::vector<std::string> untouchable = unreachableTargets(targets);
+    EXPECT_TRUE(untouchable.empty()) << name << ":\n" << testing::PrintToString(untouchable);
+  }
+}
+
 }  // namespace portrait_e2e

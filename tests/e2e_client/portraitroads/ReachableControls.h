@@ -38,4 +38,9 @@ std::vector<std::pair<engine::Node*, engine::Vec2>> tableTargets(GamePlayLayer* 
 // 960 when the frame is upright, else 960 x 640; fails the test when blank.
 void screenshot(const std::string& area, const std::string& name);
 
+// The state drawn (`screenshot`) and every control on it, or on the dialog
+// `top` over it, reachable; with no `top` at a table, every hand card and
+// seat of `table` too. Fails the test with what cannot be reached.
+void look(const std::string& area, const std::string& name, engine::Node* top, GamePlayLayer* table);
+
 }  // namespace portrait_e2e
