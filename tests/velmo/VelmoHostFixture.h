@@ -22,6 +22,8 @@
 #include "velmo/LocationManager.h"
 #include "velmo/Log.h"
 #include "velmo/PushNotificationHelper.h"
+#include "velmo/VHttpClient.h"
+#include "velmo/WebManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scheduler.h"
@@ -60,6 +62,9 @@ class HostFixture : public ::testing::Test {
 
   void TearDown() override {
     desktop_.reset();  // joins the host thread
+    // The transfer thread stops here, not after main, and the caches go.
+    velmo::VHttpClient::destroyInstance();
+    velmo::WebManager::destroyInstanceForTesting();
     velmo::HostCallbacks::uninstall();
     host::resetNativeCallbacksForTesting();
     host::HostBridge::getInstance().clear();

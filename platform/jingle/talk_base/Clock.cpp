@@ -9,9 +9,11 @@ namespace talk_base {
 namespace {
 std::atomic<Clock*> g_test_clock{nullptr};
 
+// Never destroyed: a thread still waiting for a message while the process
+// exits reads the clock after static objects have gone.
 const SystemClock& TheSystemClock() {
-  static const SystemClock clock;
-  return clock;
+  static const SystemClock* const clock = new SystemClock();
+  return *clock;
 }
 }  // namespace
 

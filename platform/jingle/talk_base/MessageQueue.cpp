@@ -13,13 +13,15 @@ namespace talk_base {
 
 namespace {
 
+// Both never destroyed: a thread that outlives main still adds and removes
+// its queue after static objects have gone.
 std::recursive_mutex& ManagerMutex() {
-  static std::recursive_mutex m;
-  return m;
+  static auto* const m = new std::recursive_mutex();
+  return *m;
 }
 std::vector<MessageQueue*>& Queues() {
-  static std::vector<MessageQueue*> queues;
-  return queues;
+  static auto* const queues = new std::vector<MessageQueue*>();
+  return *queues;
 }
 
 int64_t RealNowMs() {
