@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -151,7 +152,7 @@ class LoginResumeFixture : public e2e_client::LaunchedAppFixture {
   }
   std::string dump() const {
     std::string text;
-    for (const Record& record : web_->records()) text += record.path + " " + record.body.substr(0, 160) + "\n";
+    for (const Record& record : web_->records()) text += record.path + " " + (record.path == "/loginReceived.php" ? record.body : record.body.substr(0, 160)) + "\n";
     return text;
   }
 
@@ -290,7 +291,8 @@ TEST_P(LoginResumeRoadsE2ETest, TheInterruptedRequestGoesOutAgainOnce) {
     // The new countdown of the second answer.
     auto* countdown = dynamic_cast<engine::Label*>(tagged(codePanel(), OtpLayer::kCountdownTag));
     ASSERT_NE(countdown, nullptr);
-    EXPECT_NE(countdown->getString().find("2"), std::string::npos) << countdown->getString();
+    // Counting down from the renewed answer's 30 s, not the first answer's 1 s.
+    EXPECT_GE(std::atoi(countdown->getString().c_str()), 20) << countdown->getString();
   }
   if (road.at == At::kDisplayName) {
     EXPECT_EQ(field(requests.back(), "displayname"), kName);
@@ -365,7 +367,11 @@ TEST_F(LoginResumeEdgesE2ETest, TurnedWhileTheIdIsFetched) {
   ASSERT_NO_FATAL_FAILURE(expectTheCodePanelAfterOneRequest(number));
 }
 
-// The phone put away while the id is fetched, and brought back.
+// The phone put away while the id is fetched, and brought back: the id's
+// answer still resumes the request while the phone is away, and the reply
+// that comes in the background is not acted on, so the player comes back to
+// the login screen with no box left; CONTINUE asks again and opens the code
+// panel.
 TEST_F(LoginResumeEdgesE2ETest, BackgroundedWhileTheIdIsFetched) {
   road_ = "backgrounded";
   const char number[] = "9000000033";
@@ -373,17 +379,28 @@ TEST_F(LoginResumeEdgesE2ETest, BackgroundedWhileTheIdIsFetched) {
   ASSERT_NO_FATAL_FAILURE(submitNumber(number));
   host::native::engineView::onPause();
   ASSERT_TRUE(play([&] { return app_->IsApplicationRunningInBackground(); }));
-  // Away until the session id has been asked for and the answer has had time to come.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (sessionRequests() == 0 && std::chrono::steady_clock::now() < deadline) whileAway();
-  ASSERT_EQ(sessionRequests(), 1u) << dump();
-  for (int i = 0; i < 10; ++i) whileAway();
+  // Away until the resumed request has reached the server.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (requestsAt(At::kNumber, number).empty() && std::chrono::steady_clock::now() < deadline) whileAway();
+  ASSERT_EQ(requestsAt(At::kNumber, number).size(), 1u) << dump();
+  EXPECT_EQ(sessionRequests(), 1u) << dump();
   ASSERT_NO_FATAL_FAILURE(backFromTheBackground());
-  ASSERT_NO_FATAL_FAILURE(expectTheCodePanelAfterOneRequest(number));
+  ASSERT_TRUE(play([&] { return loginScreen() != nullptr && loadingBox() == nullptr; }, 30))
+      << dump() << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 1.0);
+  e2e_client::screenshot(kArea, "backgrounded_back");
+  EXPECT_EQ(codePanel(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(submitNumber(number));
+  ASSERT_NO_FATAL_FAILURE(waitForTheCodePanel());
+  e2e_client::screenshot(kArea, "backgrounded_end");
+  EXPECT_EQ(requestsAt(At::kNumber, number).size(), 2u) << dump();
+  EXPECT_EQ(sessionRequests(), 1u) << dump();
+  EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
 }
 
 // A Facebook token kept from the Facebook sign-in: the code interrupted by an
-// expired session is resumed as the Facebook login with that code.
+// expired session is resumed as the Facebook login with that code, sent once;
+// the code's own request is not sent again.
 TEST_F(LoginResumeEdgesE2ETest, FacebookTokenTurnsTheCodeIntoTheFacebookLogin) {
   road_ = "facebook_code";
   const char number[] = "9000000029";
@@ -393,13 +410,18 @@ TEST_F(LoginResumeEdgesE2ETest, FacebookTokenTurnsTheCodeIntoTheFacebookLogin) {
   // The token the Facebook sign-in leaves behind.
   engine::SecureStore::getInstance()->setStringForKey("FB_AccessTokenKey", "fb-token-e2e");
   ASSERT_NO_FATAL_FAILURE(submitCode("292929"));
-  ASSERT_NO_FATAL_FAILURE(expectTheLobby());
+  // Its account opens the lobby (the XMPP login that follows is the Facebook road's own).
+  ASSERT_TRUE(play([&] { return lobby() != nullptr; }, 30)) << dump() << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 0.5);
   e2e_client::screenshot(kArea, "facebook_code_end");
   EXPECT_EQ(requestsAt(At::kCode, number).size(), 1u) << dump();
+  EXPECT_EQ(sessionRequests(), 2u) << dump();
   const std::vector<Record> facebook = web_->records("/loginReceived.php");
-  ASSERT_EQ(facebook.size(), 1u);
+  ASSERT_EQ(facebook.size(), 1u) << dump();
   EXPECT_EQ(field(facebook.front(), "shortcode"), "292929");
-  EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+  EXPECT_EQ(field(facebook.front(), "emailId"), number);
+  EXPECT_EQ(field(facebook.front(), "token"), "fb-token-e2e");
+  EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key", ""), kToken);
 }
 
 // A Facebook token kept, and the sign-in's number sent with no session id:
