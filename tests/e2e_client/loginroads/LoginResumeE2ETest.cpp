@@ -367,6 +367,35 @@ TEST_F(LoginResumeEdgesE2ETest, TurnedWhileTheIdIsFetched) {
   ASSERT_NO_FATAL_FAILURE(expectTheCodePanelAfterOneRequest(number));
 }
 
+// The display-name request answered with a captcha page names the OTP
+// panel's new-account form, which this road has not opened: the passed page
+// sends nothing again, the display-name panel stays, and its CONTINUE sends
+// the name once more, which leads to the lobby.
+TEST_F(LoginResumeEdgesE2ETest, CaptchaAtTheDisplayNameLeavesItsPanelToThePlayer) {
+  road_ = "captcha_at_display_name";
+  const char number[] = "9000000035";
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_NO_FATAL_FAILURE(submitNumber(number));
+  ASSERT_NO_FATAL_FAILURE(waitForTheCodePanel());
+  ASSERT_NO_FATAL_FAILURE(submitCode("353535"));
+  ASSERT_NO_FATAL_FAILURE(submitDisplayName());
+  ASSERT_NO_FATAL_FAILURE(expectTheCaptchaPage("&layer=otp&type=newaccount"));
+  ASSERT_NO_FATAL_FAILURE(passTheCaptcha("&layer=otp&type=newaccount"));
+  ASSERT_TRUE(play([&] { return captchaPage() == nullptr; })) << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 1.0);
+  e2e_client::screenshot(kArea, "captcha_at_display_name_passed");
+  EXPECT_EQ(requestsAt(At::kDisplayName, number).size(), 1u) << dump();
+  EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+  DisplayNameLayer* panel = namePanel();
+  ASSERT_NE(panel, nullptr) << driver_->printTree(scene());
+  driver_->tap(tagged(panel, DisplayNameLayer::kContinueTag));
+  ASSERT_NO_FATAL_FAILURE(expectTheLobby());
+  const std::vector<Record> requests = requestsAt(At::kDisplayName, number);
+  ASSERT_EQ(requests.size(), 2u) << dump();
+  EXPECT_EQ(field(requests.back(), "displayname"), kName);
+  EXPECT_EQ(field(requests.back(), "sessionid"), kFirstSession);
+}
+
 // The phone put away while the id is fetched, and brought back: the id's
 // answer still resumes the request while the phone is away, and the reply
 // that comes in the background is not acted on, so the player comes back to
