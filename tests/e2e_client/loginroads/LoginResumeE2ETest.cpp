@@ -90,6 +90,7 @@ const Road kRoads[] = {
     {"expired_at_code", "9000000023", "232323", At::kCode, By::kExpiredSession, "", 2, End::kLobby},
     // The number request and the resend carry the same fields: the number, then two resends.
     {"expired_at_resend", "9000000024", "", At::kResend, By::kExpiredSession, "", 3, End::kCodePanel},
+    {"captcha_at_resend", "9000000036", "", At::kResend, By::kCaptcha, "&layer=otp&type=resendotp", 3, End::kCodePanel},
     {"expired_at_display_name", "9000000025", "252525", At::kDisplayName, By::kExpiredSession, "", 2, End::kLobby},
 };
 
