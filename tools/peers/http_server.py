@@ -84,12 +84,16 @@ ROUTE_KEYS = {
     "when_form": (dict,),
     # ... and lacks these fields.
     "unless_form": (list,),
+    # The route answers only its first N matching requests; later ones go
+    # on to the routes after it (a captcha passed, a session renewed).
+    "times": (int,),
 }
 
 
 class Route:
-    """One scripted reply. Built once from the scenario; read-only afterwards,
-    so handler threads share it without a lock."""
+    """One scripted reply. Built once from the scenario; read-only afterwards
+    but for the count of a route with "times", which take() keeps under its
+    lock, so handler threads share it."""
 
     def __init__(self, route, index, static_dir):
         where = "route %d" % index
@@ -133,6 +137,11 @@ class Route:
         if not all(isinstance(v, str) for v in self.when_form.values()) or \
                 not all(isinstance(v, str) for v in self.unless_form):
             raise ScenarioError("%s: when_form values and unless_form names must be text" % where)
+        self.times = route.get("times")
+        if self.times is not None and self.times < 1:
+            raise ScenarioError("%s: times must be at least 1" % where)
+        self._answered = 0
+        self._lock = threading.Lock()
         self.header_lines = route.get("header_lines", [])
         if not all(isinstance(pair, list) and len(pair) == 2 and all(isinstance(v, str) for v in pair)
                    and not any(c in pair[0] + pair[1] for c in "\r\n") for pair in self.header_lines):
@@ -193,6 +202,16 @@ class Route:
         if self.match == "exact":
             return path == self.path
         return path.startswith(self.path)
+
+    def take(self):
+        """Counts one answer; False once a route with "times" has given them all."""
+        if self.times is None:
+            return True
+        with self._lock:
+            if self._answered >= self.times:
+                return False
+            self._answered += 1
+            return True
 
     def label(self):
         return "%s:%s" % (self.match, self.path)
@@ -501,7 +520,7 @@ class Handler(BaseHTTPRequestHandler):
             self.handle_control(path, query, head)
             return
         fields = request_fields(query, body)
-        route = next((r for r in peer.routes if r.matches(self.command, path, fields)), None)
+        route = next((r for r in peer.routes if r.matches(self.command, path, fields) and r.take()), None)
         static_file = None
         if route is None and self.command in ("GET", "HEAD"):
             static_file = confined_file(peer.static_dir, urllib.parse.unquote(path))

@@ -1,6 +1,7 @@
 // LoginScene: what the login web protocol's replies set on the screen.
 #include "LoginScene.h"
 
+#include "Classes/app/RummyApplication.h"
 #include "DevServerSwitch.h"
 #include "DisplayNameLayer.h"
 #include "ForgotPasswordLayer.h"
@@ -44,6 +45,12 @@ void LoginScene::conitnueRqstAfterCaptcha(const std::string& layer, const std::s
   auto* number = dynamic_cast<NumberLoginLayer*>(getChildByTag(NumberLoginLayer::kPanelTag));
   switch (loginweb::resumeStepFor(layer, kind, otp != nullptr, name != nullptr, number != nullptr)) {
     case loginweb::ResumeStep::kNothing:
+      // Nothing is sent again, so no request's reply will take the loading
+      // box away: it goes now, and the screen stays usable.
+      if (RummyApplication* app = RummyApplication::getDelegate()) {
+        app->removeMessageDialog();
+        app->removeMessageDialogForced();
+      }
       return;
     case loginweb::ResumeStep::kOtpLogin:
       otp->loginBtnPressed(nullptr, ended);

@@ -360,6 +360,44 @@ class LoginScenarioTest(unittest.TestCase):
             finally:
                 self.assertEqual(stop_server(proc), 0)
 
+    def test_a_counted_route_gives_way_to_the_next(self):
+        # The first two matching posts get the counted reply, later ones the
+        # route after it; a post the counted route does not match never uses
+        # up its count.
+        with tempfile.TemporaryDirectory(prefix="http-peer-times-") as folder:
+            path = os.path.join(folder, "scenario.json")
+            with open(path, "w") as f:
+                json.dump({"static_dir": STATIC, "routes": [
+                    {"path": "/login", "method": "POST", "when_form": {"code": "1"}, "times": 2,
+                     "body": "captcha"},
+                    {"path": "/login", "method": "POST", "body": "ok"},
+                ]}, f)
+            proc, info = start_server("--scenario", path, state_dir=os.path.join(folder, "state"))
+            try:
+                replies = []
+                for body in ("code=2", "code=1", "code=1", "code=1", "code=1"):
+                    conn = http.client.HTTPConnection("127.0.0.1", info["http_port"], timeout=WAIT)
+                    try:
+                        conn.request("POST", "/login", body=body,
+                                     headers={"Content-Type": "application/x-www-form-urlencoded"})
+                        replies.append(conn.getresponse().read().decode())
+                    finally:
+                        conn.close()
+                self.assertEqual(replies, ["ok", "captcha", "captcha", "ok", "ok"])
+            finally:
+                self.assertEqual(stop_server(proc), 0)
+
+    def test_times_must_be_a_positive_count(self):
+        for times in (0, "1"):
+            with self.subTest(times=times), tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "scenario.json")
+                with open(path, "w") as f:
+                    json.dump({"routes": [{"path": "/a", "times": times}], "static_dir": STATIC}, f)
+                done = subprocess.run([PYTHON, SERVER, "--scenario", path], capture_output=True, text=True,
+                                      timeout=WAIT)
+                self.assertEqual(done.returncode, 2)
+                self.assertIn("times", done.stderr)
+
     def test_form_conditions_must_be_text(self):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "scenario.json")
