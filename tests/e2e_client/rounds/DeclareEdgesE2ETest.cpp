@@ -1,0 +1,237 @@
+// The edges of a declaration on a 13-card points table, played only through
+// the screens with the shipped rules scripts: groups rearranged in the
+// declaration box until the hand counts nothing, a declaration the server
+// refuses once and the same groups declared again (declare_edge_refused.json);
+// the declare time running out with a question open, on the declaration box
+// (card grouping on) and on the declare screen (grouping off), and the
+// server's results coming while the box or the screen is still up
+// (declare_edge_timeup_box.json, declare_edge_timeup_screen.json).
+
+#include "TableRoadsFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/table/DeclarationDialogBox.h"
+#include "Classes/ui/table/RearrangeCardsLayer.h"
+#include "ServiceLog.h"
+
+namespace rounds_e2e {
+namespace {
+
+constexpr int kLastHolderTag = 3010 + 13;  // a holder for each of thirteen cards
+
+class DeclareEdgesE2ETest : public TableRoadsFixture {
+ protected:
+  // The lobby's points button, the first stake and Confirm: the table with my thirteen cards.
+  void joinWithMyHand(bool grouping) {
+    ASSERT_TRUE(joinPointsTable());
+    ASSERT_TRUE(playUntil([&] {
+      return table()->getRummyCardCount() == 13 && (!grouping || table()->areCardHoldersPlacedSuccessfully());
+    }));
+  }
+  PopUpDialog* dialog(int tag) { return dynamic_cast<PopUpDialog*>(lobbyChild(tag)); }
+  RearrangeCardsLayer* declareScreen() {
+    auto* scene = screen<RummyGameScene>();
+    return scene ? dynamic_cast<RearrangeCardsLayer*>(scene->getChildByTag(RummyGameScene::kDeclareScreenTag))
+                 : nullptr;
+  }
+  engine::Node* resultBoard() {
+    auto* scene = screen<RummyGameScene>();
+    return scene ? scene->getChildByTag(RummyGameScene::kResultBoardTag) : nullptr;
+  }
+  // Drags the card of `code` onto the card of `onto`, until it has joined that group.
+  void dragOnto(int code, int onto) {
+    RummyCard* card = inHand(Card(code));
+    RummyCard* target = inHand(Card(onto));
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(target, nullptr);
+    driver_.drag(card->convertToWorldSpace(engine::Vec2(20, 40)), target->convertToWorldSpace(engine::Vec2(20, 40)), 8);
+    ASSERT_TRUE(playUntil([&] {
+      RummyCard* moved = inHand(Card(code));
+      return moved && !moved->isMoving() && moved->getHolderKey() == inHand(Card(onto))->getHolderKey();
+    })) << code << " did not join " << onto;
+    playFor(0.5);
+  }
+  void tapDeclareButton() {
+    ASSERT_NE(box(), nullptr);
+    engine::Node* menu = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->getChildren().empty());
+    ASSERT_TRUE(tap(menu->getChildren().front()));
+  }
+  // On my pick the deck's 34 into the hand, then the card of `thrown` dragged onto the declare deck and
+  // Yes to the question: the declaring sent with that card.
+  void throwToDeclare(int thrown) {
+    ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(14, 34));
+    playFor(0.5);
+    engine::Node* deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
+    ASSERT_NE(deck, nullptr);
+    RummyCard* card = inHand(Card(thrown));
+    ASSERT_NE(card, nullptr);
+    driver_.drag(card->convertToWorldSpace(engine::Vec2(20, 40)), centreOf(deck), 8);
+    PopUpDialog* question = nullptr;
+    ASSERT_TRUE(playUntil([&] { return (question = dialog(GamePlayLayer::kTableAlertTag)) != nullptr; }));
+    ASSERT_TRUE(tap(positiveButton(question)));
+    std::string sent;
+    ASSERT_TRUE(requestSeen("rummy:iq:declaring", &sent));
+    EXPECT_NE(sent.find("<card>" + std::to_string(thrown) + "</card>"), std::string::npos) << sent;
+  }
+  // The n-th (1-based) request in that namespace the service received, once it has come.
+  bool nthRequest(const std::string& ns, std::size_t n, std::string* body) {
+    return playUntil([&] {
+      std::size_t seen = 0;
+      for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
+        if (line.dir == "in" && line.kind == "iq" && line.type == "set" && line.ns == ns && ++seen == n) {
+          *body = line.xml;
+          return true;
+        }
+      }
+      return false;
+    });
+  }
+  std::size_t requestCount(const std::string& ns) { return e2e_client::serviceRequestCount(env().service_log, ns); }
+  // The house of the declaration that holds the card of `code`.
+  static std::string houseOf(const std::string& sent, int code) {
+    const std::size_t at = sent.find("<card>" + std::to_string(code) + "</card>");
+    if (at == std::string::npos) return "";
+    const std::size_t start = sent.rfind("<house>", at);
+    const std::size_t end = sent.find("</house>", at);
+    return start == std::string::npos || end == std::string::npos ? "" : sent.substr(start, end - start);
+  }
+};
+
+TEST_F(DeclareEdgesE2ETest, GroupsRearrangedInTheBoxARefusedDeclarationAndTheSameGroupsDeclaredAgain) {
+  begin("declare_edge_refused.json", true);
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand(true));
+  ASSERT_TRUE(playUntil([&] { return seatPoints() == "20"; })) << seatPoints();
+
+  // The four thrown to declare: the two eights and the deck's eight lie apart, and count.
+  ASSERT_NO_FATAL_FAILURE(throwToDeclare(30));
+  ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box";
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("declare_edge_box_apart");
+  EXPECT_EQ(table()->getRummyCardCount(), 13);
+  EXPECT_NE(boxPoints(), "0");
+  EXPECT_EQ(boxPoints(), seatPoints());
+
+  // In the box the eights are dragged together: a set, and the box and the seat count nothing.
+  ASSERT_NO_FATAL_FAILURE(dragOnto(34, 21));
+  ASSERT_NO_FATAL_FAILURE(dragOnto(8, 21));
+  const std::vector<std::string> grouped = {"1st Life", "2nd Life", "pure", "set"};
+  ASSERT_TRUE(playUntil([&] { return holderWords(kLastHolderTag) == grouped && boxPoints() == "0"; }))
+      << boxPoints() << " " << testing::PrintToString(holderWords(kLastHolderTag));
+  EXPECT_EQ(seatPoints(), "0");
+  screenshot("declare_edge_box_set");
+
+  // CLICK TO DECLARE: no question for a hand of no points; the groups as they lie now.
+  ASSERT_NO_FATAL_FAILURE(tapDeclareButton());
+  std::string sent;
+  ASSERT_TRUE(nthRequest("rummy:iq:declare", 1, &sent));
+  EXPECT_EQ(occurrences(sent, "<house>"), 4) << sent;
+  EXPECT_EQ(occurrences(houseOf(sent, 34), "<card>"), 3) << sent;
+
+  // The server refuses it: its words at the top, and the table shown again in the declaration, with my
+  // groups and a live box.
+  ASSERT_TRUE(playUntil([&] { return shownLabel("An error has occured while sending declare cards.") != nullptr; }));
+  ASSERT_TRUE(playUntil([&] { return box() != nullptr && !box()->hasDeclared() && tablePlayed(); }))
+      << "no declaration box to declare again";
+  playFor(1.0);
+  screenshot("declare_edge_refused");
+  EXPECT_EQ(table()->getRummyCardCount(), 13);
+  EXPECT_EQ(holderWords(kLastHolderTag), grouped);
+  ASSERT_EQ(boxPoints(), "0") << "the refused groups were lost";
+  EXPECT_EQ(resultBoard(), nullptr);
+  auto* scene = screen<RummyGameScene>();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_FALSE(scene->getRummyDeclarationStatusLayer()) << "the status screen hides the refused declaration";
+
+  // Declared again: the same four groups, and the results.
+  ASSERT_NO_FATAL_FAILURE(tapDeclareButton());
+  ASSERT_TRUE(nthRequest("rummy:iq:declare", 2, &sent));
+  EXPECT_EQ(occurrences(sent, "<house>"), 4) << sent;
+  EXPECT_EQ(occurrences(sent, "<card>"), 13) << sent;
+  EXPECT_EQ(occurrences(houseOf(sent, 34), "<card>"), 3) << sent;
+  ASSERT_TRUE(playUntil([&] { return resultBoard() != nullptr; }));
+  playFor(1.0);
+  screenshot("declare_edge_refused_results");
+  EXPECT_EQ(box(), nullptr) << "the declaration box stayed over the results";
+  EXPECT_EQ(requestCount("rummy:iq:declare"), 2u);
+}
+
+// The declare time runs out with a question open: nothing is declared by the
+// client, and the server's results, set off by the test, end the declaration.
+struct TimeUpCase {
+  const char* name;
+  const char* scenario;
+  bool grouping;  // the declaration box (on) or the declare screen (off)
+};
+
+class DeclareTimeUpE2ETest : public DeclareEdgesE2ETest, public testing::WithParamInterface<TimeUpCase> {};
+
+TEST_P(DeclareTimeUpE2ETest, TheTimeRunsOutNothingIsSentAndTheResultsEndIt) {
+  const TimeUpCase& road = GetParam();
+  begin(road.scenario, true);
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand(road.grouping));
+  ASSERT_NO_FATAL_FAILURE(throwToDeclare(30));
+  const std::string shot = std::string("declare_edge_timeup_") + road.name;
+
+  engine::Label* clock = nullptr;
+  if (road.grouping) {
+    ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box";
+    ASSERT_TRUE(tablePlayed());
+    // Points to lose: the question is asked and left open.
+    ASSERT_NE(boxPoints(), "0");
+    ASSERT_NO_FATAL_FAILURE(tapDeclareButton());
+    ASSERT_TRUE(playUntil([&] { return dialog(DeclarationDialogBox::kConfirmationTag) != nullptr; }));
+    clock = box()->getTimeoutLabel();
+  } else {
+    ASSERT_TRUE(playUntil([&] { return declareScreen() != nullptr; })) << "no declare screen";
+    playFor(1.0);
+    // The back key's give-up question, left open.
+    driver_.pressBack();
+    ASSERT_TRUE(playUntil([&] { return lobbyChild(RearrangeCardsLayer::kGiveUpTag) != nullptr; }));
+    clock = declareScreen()->getTimeoutLabel();
+  }
+  ASSERT_NE(clock, nullptr);
+  // The clock counts (the declare screen's reads "0:00" until its first tick).
+  const std::string nought = road.grouping ? "00:00" : "0:00";
+  ASSERT_TRUE(playUntil([&] { return clock->getString().find(':') != std::string::npos && clock->getString() != nought; }))
+      << clock->getString();
+  screenshot(shot + "_asking");
+
+  // The time runs out: the clock reads nought and nothing was declared.
+  ASSERT_TRUE(playUntil([&] { return clock->getString() == nought; }, 40)) << clock->getString();
+  playFor(2.0);
+  screenshot(shot + "_over");
+  EXPECT_EQ(requestCount("rummy:iq:declare"), 0u) << "the client declared by itself";
+  if (road.grouping) {
+    EXPECT_EQ(dialog(DeclarationDialogBox::kConfirmationTag), nullptr) << "the question stayed after the time";
+    ASSERT_NE(box(), nullptr);
+  } else {
+    ASSERT_NE(declareScreen(), nullptr);
+  }
+
+  // The server's results while the box or the screen is still up.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:edge:timeup"));
+  ASSERT_TRUE(playUntil([&] { return resultBoard() != nullptr; }));
+  playFor(1.0);
+  screenshot(shot + "_results");
+  EXPECT_TRUE(resultBoard()->isVisible());
+  EXPECT_EQ(box(), nullptr) << "the declaration box stayed over the results";
+  EXPECT_EQ(declareScreen(), nullptr) << "the declare screen stayed over the results";
+  for (int tag : {DeclarationDialogBox::kConfirmationTag, RearrangeCardsLayer::kGiveUpTag}) {
+    EXPECT_EQ(lobbyChild(tag), nullptr) << "question " << tag << " stayed over the results";
+  }
+  EXPECT_EQ(requestCount("rummy:iq:declare"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, DeclareTimeUpE2ETest,
+                         testing::Values(TimeUpCase{"box", "declare_edge_timeup_box.json", true},
+                                         TimeUpCase{"screen", "declare_edge_timeup_screen.json", false}),
+                         [](const testing::TestParamInfo<TimeUpCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace rounds_e2e
