@@ -5,7 +5,10 @@
 // the declare time running out with a question open, on the declaration box
 // (card grouping on) and on the declare screen (grouping off), and the
 // server's results coming while the box or the screen is still up
-// (declare_edge_timeup_box.json, declare_edge_timeup_screen.json).
+// (declare_edge_timeup_box.json, declare_edge_timeup_screen.json); and on the
+// declare screen the back key's give-up question, answered No and then Yes
+// with a block and loose cards, refused and declared again
+// (declare_edge_screen_refused.json).
 
 #include "TableRoadsFixture.h"
 
@@ -14,6 +17,7 @@
 
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/DeclarationDialogBox.h"
+#include "Classes/ui/table/NewCardBlockSprite.h"
 #include "Classes/ui/table/RearrangeCardsLayer.h"
 #include "ServiceLog.h"
 
@@ -158,6 +162,87 @@ TEST_F(DeclareEdgesE2ETest, GroupsRearrangedInTheBoxARefusedDeclarationAndTheSam
   playFor(1.0);
   screenshot("declare_edge_refused_results");
   EXPECT_EQ(box(), nullptr) << "the declaration box stayed over the results";
+  EXPECT_EQ(requestCount("rummy:iq:declare"), 2u);
+}
+
+TEST_F(DeclareEdgesE2ETest, TheDeclareScreenGivenUpWithLooseCardsRefusedAndDeclaredAgain) {
+  begin("declare_edge_screen_refused.json", true);
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand(false));
+  ASSERT_NO_FATAL_FAILURE(throwToDeclare(30));
+  RearrangeCardsLayer* arrange = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (arrange = declareScreen()) != nullptr; })) << "no declare screen";
+  playFor(1.0);
+  ASSERT_EQ(arrange->getCardArray().size(), 13u);
+
+  // Three loose cards into a block; ten stay loose.
+  ASSERT_NO_FATAL_FAILURE(tapLooseCards(arrange, 3));
+  std::vector<int> blocked;
+  for (const Card* card : arrange->getSelectedCards()) blocked.push_back(card->getbaseVal());
+  ASSERT_EQ(blocked.size(), 3u);
+  NewCardBlockSprite* open = arrange->getAnOpenCardBlockSprite();
+  ASSERT_NE(open, nullptr);
+  driver_.tap(centreOf(open));
+  ASSERT_TRUE(playUntil([&] { return arrange->getCardArray().size() == 10u; }));
+  playFor(1.0);
+
+  // The back key asks first; No keeps the screen and sends nothing.
+  driver_.pressBack();
+  PopUpDialog* giveUp = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (giveUp = dialog(RearrangeCardsLayer::kGiveUpTag)) != nullptr; }));
+  EXPECT_NE(joined(giveUp).find("Give up Declaring?"), std::string::npos) << joined(giveUp);
+  screenshot("declare_edge_give_up");
+  ASSERT_TRUE(tap(driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kNegativeButtonTag), giveUp)));
+  ASSERT_TRUE(playUntil([&] { return dialog(RearrangeCardsLayer::kGiveUpTag) == nullptr; }));
+  playFor(0.5);
+  ASSERT_EQ(declareScreen(), arrange);
+  EXPECT_EQ(arrange->getCardArray().size(), 10u);
+  EXPECT_EQ(requestCount("rummy:iq:declare"), 0u);
+
+  // Yes declares what lies there: the block, then the loose cards as one more group.
+  driver_.pressBack();
+  ASSERT_TRUE(playUntil([&] { return (giveUp = dialog(RearrangeCardsLayer::kGiveUpTag)) != nullptr; }));
+  ASSERT_TRUE(tap(positiveButton(giveUp)));
+  std::string sent;
+  ASSERT_TRUE(nthRequest("rummy:iq:declare", 1, &sent));
+  EXPECT_EQ(occurrences(sent, "<house>"), 2) << sent;
+  EXPECT_EQ(occurrences(sent, "<card>"), 13) << sent;
+  const std::string first = sent.substr(0, sent.find("</house>"));
+  for (int code : blocked) EXPECT_NE(first.find("<card>" + std::to_string(code) + "</card>"), std::string::npos) << sent;
+
+  // The server refuses it: its words, and the declare screen again for the whole hand; nothing else left.
+  ASSERT_TRUE(playUntil([&] { return shownLabel("An error has occured while sending declare cards.") != nullptr; }));
+  ASSERT_TRUE(playUntil([&] {
+    RearrangeCardsLayer* again = declareScreen();
+    return again && again->getCardArray().size() == 13u && tablePlayed();
+  })) << "no declare screen to declare again";
+  playFor(1.0);
+  screenshot("declare_edge_screen_refused");
+  arrange = declareScreen();
+  auto* scene = screen<RummyGameScene>();
+  EXPECT_FALSE(scene->getRummyDeclarationStatusLayer()) << "the status screen hides the refused declaration";
+  EXPECT_EQ(resultBoard(), nullptr);
+  EXPECT_EQ(dialog(RearrangeCardsLayer::kGiveUpTag), nullptr);
+
+  // Every card into blocks and Declare: the results.
+  for (std::size_t take : {3u, 3u, 3u, 4u}) {
+    const std::size_t before = arrange->getCardArray().size();
+    ASSERT_NO_FATAL_FAILURE(tapLooseCards(arrange, take));
+    NewCardBlockSprite* block = arrange->getAnOpenCardBlockSprite();
+    ASSERT_NE(block, nullptr);
+    driver_.tap(centreOf(block));
+    ASSERT_TRUE(playUntil([&] { return arrange->getCardArray().size() == before - take; }));
+    playFor(1.0);
+  }
+  engine::Node* declare = arrange->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag);
+  ASSERT_NE(declare, nullptr);
+  ASSERT_TRUE(tap(declare->getChildren().front()));
+  ASSERT_TRUE(nthRequest("rummy:iq:declare", 2, &sent));
+  EXPECT_EQ(occurrences(sent, "<house>"), 4) << sent;
+  EXPECT_EQ(occurrences(sent, "<card>"), 13) << sent;
+  ASSERT_TRUE(playUntil([&] { return resultBoard() != nullptr; }));
+  playFor(1.0);
+  screenshot("declare_edge_screen_refused_results");
+  EXPECT_EQ(declareScreen(), nullptr);
   EXPECT_EQ(requestCount("rummy:iq:declare"), 2u);
 }
 
