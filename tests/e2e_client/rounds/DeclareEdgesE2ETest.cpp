@@ -2,6 +2,7 @@
 // the screens with the shipped rules scripts: groups rearranged in the
 // declaration box until the hand counts nothing, a declaration the server
 // refuses once and the same groups declared again (declare_edge_refused.json);
+// a group of jokers and wild cards only (declare_edge_jokers.json);
 // the declare time running out with a question open, on the declaration box
 // (card grouping on) and on the declare screen (grouping off), and the
 // server's results coming while the box or the screen is still up
@@ -163,6 +164,39 @@ TEST_F(DeclareEdgesE2ETest, GroupsRearrangedInTheBoxARefusedDeclarationAndTheSam
   screenshot("declare_edge_refused_results");
   EXPECT_EQ(box(), nullptr) << "the declaration box stayed over the results";
   EXPECT_EQ(requestCount("rummy:iq:declare"), 2u);
+}
+
+TEST_F(DeclareEdgesE2ETest, AGroupOfJokersAndWildCardsOnlyCountsNothingAndIsDeclaredAsItLies) {
+  begin("declare_edge_jokers.json", true);
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand(true));
+  // The lives, a pure run and a group of the printed joker and two wild fives: nothing to count.
+  const std::vector<std::string> dealt = {"1st Life", "2nd Life", "pure", "joker"};
+  ASSERT_TRUE(playUntil([&] { return holderWords(kLastHolderTag) == dealt && seatPoints() == "0"; }))
+      << seatPoints() << " " << testing::PrintToString(holderWords(kLastHolderTag));
+
+  // The deck's eight thrown to declare: the box counts nothing, and declares at once.
+  ASSERT_NO_FATAL_FAILURE(throwToDeclare(34));
+  ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box";
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("declare_edge_jokers_box");
+  EXPECT_EQ(holderWords(kLastHolderTag), dealt);
+  EXPECT_EQ(boxPoints(), "0");
+  ASSERT_NO_FATAL_FAILURE(tapDeclareButton());
+  EXPECT_EQ(lobbyChild(DeclarationDialogBox::kConfirmationTag), nullptr) << "a question for a hand of no points";
+  std::string sent;
+  ASSERT_TRUE(nthRequest("rummy:iq:declare", 1, &sent));
+  EXPECT_EQ(occurrences(sent, "<house>"), 4) << sent;
+  EXPECT_EQ(occurrences(sent, "<card>"), 13) << sent;
+  const std::string jokers = houseOf(sent, 0);
+  EXPECT_EQ(occurrences(jokers, "<card>"), 3) << sent;
+  for (int code : {5, 18}) EXPECT_NE(jokers.find("<card>" + std::to_string(code) + "</card>"), std::string::npos) << sent;
+
+  ASSERT_TRUE(playUntil([&] { return resultBoard() != nullptr; }));
+  playFor(1.0);
+  screenshot("declare_edge_jokers_results");
+  EXPECT_EQ(box(), nullptr);
+  EXPECT_NE(joined(resultBoard()).find("joker"), std::string::npos) << joined(resultBoard());
 }
 
 TEST_F(DeclareEdgesE2ETest, TheDeclareScreenGivenUpWithLooseCardsRefusedAndDeclaredAgain) {
