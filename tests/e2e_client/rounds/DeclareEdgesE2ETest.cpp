@@ -2,7 +2,9 @@
 // the screens with the shipped rules scripts: groups rearranged in the
 // declaration box until the hand counts nothing, a declaration the server
 // refuses once and the same groups declared again (declare_edge_refused.json);
-// a group of jokers and wild cards only (declare_edge_jokers.json);
+// a group of jokers and wild cards only (declare_edge_jokers.json); on a
+// 21-card table three tunnelas counting nothing and the box's points following
+// one broken and made again (declare_edge_tunnela.json);
 // the declare time running out with a question open, on the declaration box
 // (card grouping on) and on the declare screen (grouping off), and the
 // server's results coming while the box or the screen is still up
@@ -197,6 +199,75 @@ TEST_F(DeclareEdgesE2ETest, AGroupOfJokersAndWildCardsOnlyCountsNothingAndIsDecl
   screenshot("declare_edge_jokers_results");
   EXPECT_EQ(box(), nullptr);
   EXPECT_NE(joined(resultBoard()).find("joker"), std::string::npos) << joined(resultBoard());
+}
+
+// My hand's card of that code in the group of that holder key, or null.
+RummyCard* cardInGroup(GamePlayLayer* table, int code, int key) {
+  for (int i = 0; i < table->getRummyCardCount(); ++i) {
+    RummyCard* card = table->getRummyCardAtIndex(i);
+    if (card->getCard().getbaseVal() == code && card->getHolderKey() == key) return card;
+  }
+  return nullptr;
+}
+
+TEST_F(DeclareEdgesE2ETest, TwentyOneCardsThreeTunnelasCountNothingAndTheBoxFollowsABrokenOne) {
+  begin("declare_edge_tunnela.json", true);
+  ASSERT_NO_FATAL_FAILURE(joinTwentyOneTable());
+  // Four pure runs and three tunnelas (three sevens each of hearts, diamonds and clubs).
+  ASSERT_TRUE(playUntil([&] { return seatPoints() == "0"; })) << seatPoints();
+  ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(22, 51));
+  playFor(0.5);
+  engine::Node* deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
+  ASSERT_NE(deck, nullptr);
+  driver_.drag(inHand(Card(51))->convertToWorldSpace(engine::Vec2(20, 40)), centreOf(deck), 8);
+  PopUpDialog* question = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (question = dialog(GamePlayLayer::kTableAlertTag)) != nullptr; }));
+  ASSERT_TRUE(tap(positiveButton(question)));
+  ASSERT_TRUE(requestSeen("rummy:iq:declaring"));
+  ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box";
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] { return boxPoints() == "0"; })) << boxPoints();
+  playFor(1.0);
+  screenshot("declare_edge_tunnela_box");
+  EXPECT_EQ(table()->getRummyCardCount(), 21);
+
+  // A seven of hearts onto the diamonds: two tunnelas left, a zivezi and a wrong group to count.
+  const int sevens = inHand(Card(33))->getHolderKey();
+  const int diamonds = inHand(Card(20))->getHolderKey();
+  RummyCard* seven = inHand(Card(33));
+  driver_.drag(seven->convertToWorldSpace(engine::Vec2(20, 40)), inHand(Card(20))->convertToWorldSpace(engine::Vec2(20, 40)), 8);
+  ASSERT_TRUE(playUntil([&] {
+    RummyCard* moved = cardInGroup(table(), 33, diamonds);
+    return moved && !moved->isMoving();
+  })) << "the seven did not join the diamonds";
+  ASSERT_TRUE(playUntil([&] { return !boxPoints().empty() && boxPoints() != "0"; })) << boxPoints();
+  playFor(0.5);
+  screenshot("declare_edge_tunnela_broken");
+  EXPECT_EQ(boxPoints(), seatPoints()) << "the box and the seat show different points";
+
+  // Back with the other sevens: three tunnelas again, nothing to count.
+  RummyCard* back = cardInGroup(table(), 33, diamonds);
+  ASSERT_NE(back, nullptr);
+  RummyCard* other = cardInGroup(table(), 33, sevens);
+  ASSERT_NE(other, nullptr);
+  driver_.drag(back->convertToWorldSpace(engine::Vec2(20, 40)), other->convertToWorldSpace(engine::Vec2(20, 40)), 8);
+  ASSERT_TRUE(playUntil([&] { return cardInGroup(table(), 33, diamonds) == nullptr && boxPoints() == "0"; }))
+      << boxPoints();
+  EXPECT_EQ(seatPoints(), "0");
+  playFor(0.5);
+  screenshot("declare_edge_tunnela_again");
+
+  // No points: declared at once, the three tunnelas whole.
+  ASSERT_NO_FATAL_FAILURE(tapDeclareButton());
+  EXPECT_EQ(lobbyChild(DeclarationDialogBox::kConfirmationTag), nullptr) << "a question for a hand of no points";
+  std::string sent;
+  ASSERT_TRUE(nthRequest("rummy:iq:declare", 1, &sent));
+  EXPECT_EQ(occurrences(sent, "<house>"), 7) << sent;
+  EXPECT_EQ(occurrences(sent, "<card>"), 21) << sent;
+  for (int code : {33, 20, 7}) EXPECT_EQ(occurrences(houseOf(sent, code), "<card>" + std::to_string(code) + "</card>"), 3) << sent;
+  ASSERT_TRUE(playUntil([&] { return resultBoard() != nullptr; }));
+  playFor(1.0);
+  EXPECT_EQ(box(), nullptr);
 }
 
 TEST_F(DeclareEdgesE2ETest, TheDeclareScreenGivenUpWithLooseCardsRefusedAndDeclaredAgain) {
