@@ -4,7 +4,8 @@
 // refuses once and the same groups declared again (declare_edge_refused.json);
 // a group of jokers and wild cards only (declare_edge_jokers.json); on a
 // 21-card table three tunnelas counting nothing and the box's points following
-// one broken and made again (declare_edge_tunnela.json);
+// one broken and made again (declare_edge_tunnela.json); the deck's card held
+// until the server names it and dropped on the declare deck;
 // the declare time running out with a question open, on the declaration box
 // (card grouping on) and on the declare screen (grouping off), and the
 // server's results coming while the box or the screen is still up
@@ -23,6 +24,8 @@
 #include "Classes/ui/table/NewCardBlockSprite.h"
 #include "Classes/ui/table/RearrangeCardsLayer.h"
 #include "ServiceLog.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Touch.h"
 
 namespace rounds_e2e {
 namespace {
@@ -199,6 +202,62 @@ TEST_F(DeclareEdgesE2ETest, AGroupOfJokersAndWildCardsOnlyCountsNothingAndIsDecl
   screenshot("declare_edge_jokers_results");
   EXPECT_EQ(box(), nullptr);
   EXPECT_NE(joined(resultBoard()).find("joker"), std::string::npos) << joined(resultBoard());
+}
+
+TEST_F(DeclareEdgesE2ETest, TheDeckCardDroppedOnTheDeclareDeckAsItIsPickedDeclaresWithIt) {
+  begin("declare_edge_jokers.json", true);
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand(true));
+  ASSERT_TRUE(playUntil([&] { return seatPoints() == "0"; })) << seatPoints();
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+  ASSERT_TRUE(tablePlayed());
+
+  // The deck's card taken and held until the server names it, then let go on the declare deck.
+  engine::Node* deckCard = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (deckCard = table()->getChildByTag(GamePlayLayer::kTemporaryTag)) != nullptr; }));
+  engine::Node* deck = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag)) != nullptr; }));
+  const engine::Vec2 from = centreOf(deckCard);
+  const engine::Vec2 to = centreOf(deck);
+  engine::EventDispatcher* fingers = engine::Director::getInstance()->getEventDispatcher();
+  engine::RefPtr<engine::Touch> finger(engine::Touch::create(0, from));
+  fingers->dispatchTouch(engine::EventTouch::EventCode::BEGAN, finger.get());
+  for (int step = 1; step <= 4; ++step) {
+    finger->moveTo(from + (to - from) * (0.1f * static_cast<float>(step)));
+    fingers->dispatchTouch(engine::EventTouch::EventCode::MOVED, finger.get());
+  }
+  ASSERT_TRUE(playUntil([&] { return table()->gettempDeckCard() != nullptr; })) << "the pick was not answered";
+  ASSERT_EQ(table()->gettempDeckCard()->getbaseVal(), 34);
+  for (int step = 5; step <= 10; ++step) {
+    finger->moveTo(from + (to - from) * (0.1f * static_cast<float>(step)));
+    fingers->dispatchTouch(engine::EventTouch::EventCode::MOVED, finger.get());
+  }
+  fingers->dispatchTouch(engine::EventTouch::EventCode::ENDED, finger.get());
+  PopUpDialog* question = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (question = dialog(GamePlayLayer::kTableAlertTag)) != nullptr; }))
+      << driver_.printTree(table());
+  screenshot("declare_edge_deck_card_question");
+  EXPECT_NE(joined(question).find("Do you want to declare cards ?"), std::string::npos) << joined(question);
+  ASSERT_TRUE(tap(positiveButton(question)));
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:declaring", &sent));
+  EXPECT_NE(sent.find("<card>34</card>"), std::string::npos) << sent;
+
+  // The box over my thirteen dealt cards; the deck's card is nowhere on the table.
+  ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box";
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("declare_edge_deck_card_box");
+  EXPECT_EQ(table()->getRummyCardCount(), 13);
+  EXPECT_EQ(inHand(Card(34)), nullptr);
+  EXPECT_EQ(table()->getChildByTag(GamePlayLayer::kTemporaryTag), nullptr) << "the deck's card stayed on the table";
+  EXPECT_EQ(boxPoints(), "0");
+  ASSERT_NO_FATAL_FAILURE(tapDeclareButton());
+  ASSERT_TRUE(nthRequest("rummy:iq:declare", 1, &sent));
+  EXPECT_EQ(occurrences(sent, "<card>"), 13) << sent;
+  EXPECT_EQ(sent.find("<card>34</card>"), std::string::npos) << sent;
+  ASSERT_TRUE(playUntil([&] { return resultBoard() != nullptr; }));
+  EXPECT_EQ(box(), nullptr);
 }
 
 // My hand's card of that code in the group of that holder key, or null.
