@@ -12,7 +12,8 @@
 // (declare_edge_timeup_box.json, declare_edge_timeup_screen.json); and on the
 // declare screen the back key's give-up question, answered No and then Yes
 // with a block and loose cards, refused and declared again
-// (declare_edge_screen_refused.json).
+// (declare_edge_screen_refused.json), and a block opened again, reset and
+// filled again before declaring (declare_edge_screen.json).
 
 #include "TableRoadsFixture.h"
 
@@ -408,6 +409,58 @@ TEST_F(DeclareEdgesE2ETest, TheDeclareScreenGivenUpWithLooseCardsRefusedAndDecla
   screenshot("declare_edge_screen_refused_results");
   EXPECT_EQ(declareScreen(), nullptr);
   EXPECT_EQ(requestCount("rummy:iq:declare"), 2u);
+}
+
+TEST_F(DeclareEdgesE2ETest, TheDeclareScreenABlockOpenedAgainResetAndFilledAgainBeforeDeclaring) {
+  begin("declare_edge_screen.json", true);
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand(false));
+  ASSERT_NO_FATAL_FAILURE(throwToDeclare(30));
+  RearrangeCardsLayer* arrange = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (arrange = declareScreen()) != nullptr; })) << "no declare screen";
+  playFor(1.0);
+  auto fill = [&](std::size_t take) {
+    const std::size_t before = arrange->getCardArray().size();
+    ASSERT_NO_FATAL_FAILURE(tapLooseCards(arrange, take));
+    NewCardBlockSprite* block = arrange->getAnOpenCardBlockSprite();
+    ASSERT_NE(block, nullptr);
+    driver_.tap(centreOf(block));
+    ASSERT_TRUE(playUntil([&] { return arrange->getCardArray().size() == before - take; }));
+    playFor(1.0);
+  };
+  for (std::size_t take : {3u, 3u, 3u, 4u}) ASSERT_NO_FATAL_FAILURE(fill(take));
+  ASSERT_NE(arrange->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag), nullptr);
+
+  // The first block tapped opens again: Reset shows and Declare goes.
+  NewCardBlockSprite* first = arrange->getCardBlocks().front();
+  ASSERT_EQ(first->getCardsCount(), 3);
+  driver_.tap(centreOf(first));
+  ASSERT_TRUE(playUntil([&] { return first->isBlockOpen() && first->getNumberOfRunningActions() == 0; }));
+  playFor(0.5);
+  screenshot("declare_edge_screen_reopened");
+  EXPECT_EQ(arrange->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag), nullptr);
+  engine::Node* reset = arrange->getChildByTag(RearrangeCardsLayer::kResetButtonTag);
+  ASSERT_NE(reset, nullptr);
+
+  // Reset: its three cards are loose again and nothing can be declared until they are placed.
+  ASSERT_TRUE(tap(reset->getChildren().front()));
+  ASSERT_TRUE(playUntil([&] { return arrange->getCardArray().size() == 3u; }));
+  playFor(0.5);
+  screenshot("declare_edge_screen_reset");
+  EXPECT_EQ(arrange->getChildByTag(RearrangeCardsLayer::kResetButtonTag), nullptr);
+  EXPECT_EQ(arrange->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag), nullptr);
+
+  // Placed again: Declare sends four groups of all thirteen cards.
+  ASSERT_NO_FATAL_FAILURE(fill(3));
+  engine::Node* declare = arrange->getChildByTag(RearrangeCardsLayer::kDeclareButtonTag);
+  ASSERT_NE(declare, nullptr);
+  screenshot("declare_edge_screen_placed_again");
+  ASSERT_TRUE(tap(declare->getChildren().front()));
+  std::string sent;
+  ASSERT_TRUE(nthRequest("rummy:iq:declare", 1, &sent));
+  EXPECT_EQ(occurrences(sent, "<house>"), 4) << sent;
+  EXPECT_EQ(occurrences(sent, "<card>"), 13) << sent;
+  ASSERT_TRUE(playUntil([&] { return resultBoard() != nullptr; }));
+  EXPECT_EQ(declareScreen(), nullptr);
 }
 
 // The declare time runs out with a question open: nothing is declared by the
