@@ -5,11 +5,13 @@
 // a group of jokers and wild cards only (declare_edge_jokers.json); on a
 // 21-card table three tunnelas counting nothing and the box's points following
 // one broken and made again (declare_edge_tunnela.json); the deck's card held
-// until the server names it and dropped on the declare deck;
+// until the server names it and dropped on the declare deck, its question
+// answered Yes, or No and the card then thrown from the hand;
 // the declare time running out with a question open, on the declaration box
 // (card grouping on) and on the declare screen (grouping off), and the
 // server's results coming while the box or the screen is still up
-// (declare_edge_timeup_box.json, declare_edge_timeup_screen.json); and on the
+// (declare_edge_timeup_box.json, declare_edge_timeup_screen.json, and the
+// 21-card declare screen, declare_edge_timeup_screen21.json); and on the
 // declare screen the back key's give-up question, answered No and then Yes
 // with a block and loose cards, refused and declared again
 // (declare_edge_screen_refused.json), and a block opened again, reset and
@@ -24,6 +26,7 @@
 #include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/NewCardBlockSprite.h"
 #include "Classes/ui/table/RearrangeCardsLayer.h"
+#include "Classes/ui/table/RearrangeCardsLayerMultiLineCards.h"
 #include "ServiceLog.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Touch.h"
@@ -88,6 +91,33 @@ class DeclareEdgesE2ETest : public TableRoadsFixture {
     std::string sent;
     ASSERT_TRUE(requestSeen("rummy:iq:declaring", &sent));
     EXPECT_NE(sent.find("<card>" + std::to_string(thrown) + "</card>"), std::string::npos) << sent;
+  }
+  // On my pick the deck's card taken and held until the server names it (`code`), then let go on the
+  // declare deck: the finger's moves as the engine gets them, with frames played while it is held.
+  void holdTheDeckCardOntoTheDeclareDeck(int code) {
+    RummyGame* game = app()->getRummyGame();
+    ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+    ASSERT_TRUE(tablePlayed());
+    engine::Node* deckCard = nullptr;
+    ASSERT_TRUE(playUntil([&] { return (deckCard = table()->getChildByTag(GamePlayLayer::kTemporaryTag)) != nullptr; }));
+    engine::Node* deck = nullptr;
+    ASSERT_TRUE(playUntil([&] { return (deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag)) != nullptr; }));
+    const engine::Vec2 from = centreOf(deckCard);
+    const engine::Vec2 to = centreOf(deck);
+    engine::EventDispatcher* fingers = engine::Director::getInstance()->getEventDispatcher();
+    engine::RefPtr<engine::Touch> finger(engine::Touch::create(0, from));
+    fingers->dispatchTouch(engine::EventTouch::EventCode::BEGAN, finger.get());
+    for (int step = 1; step <= 4; ++step) {
+      finger->moveTo(from + (to - from) * (0.1f * static_cast<float>(step)));
+      fingers->dispatchTouch(engine::EventTouch::EventCode::MOVED, finger.get());
+    }
+    ASSERT_TRUE(playUntil([&] { return table()->gettempDeckCard() != nullptr; })) << "the pick was not answered";
+    ASSERT_EQ(table()->gettempDeckCard()->getbaseVal(), code);
+    for (int step = 5; step <= 10; ++step) {
+      finger->moveTo(from + (to - from) * (0.1f * static_cast<float>(step)));
+      fingers->dispatchTouch(engine::EventTouch::EventCode::MOVED, finger.get());
+    }
+    fingers->dispatchTouch(engine::EventTouch::EventCode::ENDED, finger.get());
   }
   // The n-th (1-based) request in that namespace the service received, once it has come.
   bool nthRequest(const std::string& ns, std::size_t n, std::string* body) {
@@ -209,31 +239,9 @@ TEST_F(DeclareEdgesE2ETest, TheDeckCardDroppedOnTheDeclareDeckAsItIsPickedDeclar
   begin("declare_edge_jokers.json", true);
   ASSERT_NO_FATAL_FAILURE(joinWithMyHand(true));
   ASSERT_TRUE(playUntil([&] { return seatPoints() == "0"; })) << seatPoints();
-  RummyGame* game = app()->getRummyGame();
-  ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
-  ASSERT_TRUE(tablePlayed());
 
   // The deck's card taken and held until the server names it, then let go on the declare deck.
-  engine::Node* deckCard = nullptr;
-  ASSERT_TRUE(playUntil([&] { return (deckCard = table()->getChildByTag(GamePlayLayer::kTemporaryTag)) != nullptr; }));
-  engine::Node* deck = nullptr;
-  ASSERT_TRUE(playUntil([&] { return (deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag)) != nullptr; }));
-  const engine::Vec2 from = centreOf(deckCard);
-  const engine::Vec2 to = centreOf(deck);
-  engine::EventDispatcher* fingers = engine::Director::getInstance()->getEventDispatcher();
-  engine::RefPtr<engine::Touch> finger(engine::Touch::create(0, from));
-  fingers->dispatchTouch(engine::EventTouch::EventCode::BEGAN, finger.get());
-  for (int step = 1; step <= 4; ++step) {
-    finger->moveTo(from + (to - from) * (0.1f * static_cast<float>(step)));
-    fingers->dispatchTouch(engine::EventTouch::EventCode::MOVED, finger.get());
-  }
-  ASSERT_TRUE(playUntil([&] { return table()->gettempDeckCard() != nullptr; })) << "the pick was not answered";
-  ASSERT_EQ(table()->gettempDeckCard()->getbaseVal(), 34);
-  for (int step = 5; step <= 10; ++step) {
-    finger->moveTo(from + (to - from) * (0.1f * static_cast<float>(step)));
-    fingers->dispatchTouch(engine::EventTouch::EventCode::MOVED, finger.get());
-  }
-  fingers->dispatchTouch(engine::EventTouch::EventCode::ENDED, finger.get());
+  ASSERT_NO_FATAL_FAILURE(holdTheDeckCardOntoTheDeclareDeck(34));
   PopUpDialog* question = nullptr;
   ASSERT_TRUE(playUntil([&] { return (question = dialog(GamePlayLayer::kTableAlertTag)) != nullptr; }))
       << driver_.printTree(table());
@@ -259,6 +267,43 @@ TEST_F(DeclareEdgesE2ETest, TheDeckCardDroppedOnTheDeclareDeckAsItIsPickedDeclar
   EXPECT_EQ(sent.find("<card>34</card>"), std::string::npos) << sent;
   ASSERT_TRUE(playUntil([&] { return resultBoard() != nullptr; }));
   EXPECT_EQ(box(), nullptr);
+}
+
+TEST_F(DeclareEdgesE2ETest, TheDeckCardsDeclareQuestionAnsweredNoPutsItInTheHandAndTheHandGoesOn) {
+  begin("declare_edge_jokers.json", true);
+  ASSERT_NO_FATAL_FAILURE(joinWithMyHand(true));
+  ASSERT_NO_FATAL_FAILURE(holdTheDeckCardOntoTheDeclareDeck(34));
+  PopUpDialog* question = nullptr;
+  ASSERT_TRUE(playUntil([&] { return (question = dialog(GamePlayLayer::kTableAlertTag)) != nullptr; }));
+  ASSERT_TRUE(tap(driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kNegativeButtonTag), question)));
+
+  // No: the card goes into my hand, nothing is declared, and my throw goes on.
+  ASSERT_TRUE(playUntil([&] {
+    return dialog(GamePlayLayer::kTableAlertTag) == nullptr && table()->getRummyCardCount() == 14 &&
+           inHand(Card(34)) != nullptr && !inHand(Card(34))->isMoving() && tablePlayed();
+  })) << table()->getRummyCardCount();
+  playFor(1.0);
+  screenshot("declare_edge_deck_card_no");
+  EXPECT_EQ(table()->getChildByTag(GamePlayLayer::kTemporaryTag), nullptr) << "the deck's card stayed on the table";
+  EXPECT_EQ(requestCount("rummy:iq:declaring"), 0u);
+  EXPECT_EQ(box(), nullptr);
+  EXPECT_EQ(app()->getRummyGame()->getGameState(), RummyGame::GAME_STATE_MY_THROW);
+
+  // From the hand it is thrown to declare after all.
+  engine::Node* deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
+  ASSERT_NE(deck, nullptr);
+  driver_.drag(inHand(Card(34))->convertToWorldSpace(engine::Vec2(20, 40)), centreOf(deck), 8);
+  ASSERT_TRUE(playUntil([&] { return (question = dialog(GamePlayLayer::kTableAlertTag)) != nullptr; }));
+  EXPECT_NE(joined(question).find("Are you ready to declare after throwing the selected card?"), std::string::npos)
+      << joined(question);
+  ASSERT_TRUE(tap(positiveButton(question)));
+  std::string sent;
+  ASSERT_TRUE(requestSeen("rummy:iq:declaring", &sent));
+  EXPECT_NE(sent.find("<card>34</card>"), std::string::npos) << sent;
+  ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box";
+  ASSERT_TRUE(tablePlayed());
+  EXPECT_EQ(table()->getRummyCardCount(), 13);
+  EXPECT_EQ(inHand(Card(34)), nullptr);
 }
 
 // My hand's card of that code in the group of that holder key, or null.
@@ -468,7 +513,8 @@ TEST_F(DeclareEdgesE2ETest, TheDeclareScreenABlockOpenedAgainResetAndFilledAgain
 struct TimeUpCase {
   const char* name;
   const char* scenario;
-  bool grouping;  // the declaration box (on) or the declare screen (off)
+  bool grouping;   // the declaration box (on) or the declare screen (off)
+  bool twentyOne;  // a 21-card table: the deck's 44 picked and the lone 46 thrown
 };
 
 class DeclareTimeUpE2ETest : public DeclareEdgesE2ETest, public testing::WithParamInterface<TimeUpCase> {};
@@ -476,9 +522,23 @@ class DeclareTimeUpE2ETest : public DeclareEdgesE2ETest, public testing::WithPar
 TEST_P(DeclareTimeUpE2ETest, TheTimeRunsOutNothingIsSentAndTheResultsEndIt) {
   const TimeUpCase& road = GetParam();
   begin(road.scenario, true);
-  ASSERT_NO_FATAL_FAILURE(joinWithMyHand(road.grouping));
-  ASSERT_NO_FATAL_FAILURE(throwToDeclare(30));
+  if (road.twentyOne) {
+    ASSERT_NO_FATAL_FAILURE(joinTwentyOneTable());
+    ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(22, 44));
+    playFor(0.5);
+    engine::Node* deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
+    ASSERT_NE(deck, nullptr);
+    driver_.drag(inHand(Card(46))->convertToWorldSpace(engine::Vec2(20, 40)), centreOf(deck), 8);
+    PopUpDialog* question = nullptr;
+    ASSERT_TRUE(playUntil([&] { return (question = dialog(GamePlayLayer::kTableAlertTag)) != nullptr; }));
+    ASSERT_TRUE(tap(positiveButton(question)));
+    ASSERT_TRUE(requestSeen("rummy:iq:declaring"));
+  } else {
+    ASSERT_NO_FATAL_FAILURE(joinWithMyHand(road.grouping));
+    ASSERT_NO_FATAL_FAILURE(throwToDeclare(30));
+  }
   const std::string shot = std::string("declare_edge_timeup_") + road.name;
+  const int giveUpTag = road.twentyOne ? RearrangeCardsLayerMultiLineCards::kGiveUpTag21 : RearrangeCardsLayer::kGiveUpTag;
 
   engine::Label* clock = nullptr;
   if (road.grouping) {
@@ -494,7 +554,8 @@ TEST_P(DeclareTimeUpE2ETest, TheTimeRunsOutNothingIsSentAndTheResultsEndIt) {
     playFor(1.0);
     // The back key's give-up question, left open.
     driver_.pressBack();
-    ASSERT_TRUE(playUntil([&] { return lobbyChild(RearrangeCardsLayer::kGiveUpTag) != nullptr; }));
+    ASSERT_TRUE(playUntil([&] { return lobbyChild(giveUpTag) != nullptr; }));
+    EXPECT_NE(joined(lobbyChild(giveUpTag)).find("Give up Declaring?"), std::string::npos);
     clock = declareScreen()->getTimeoutLabel();
   }
   ASSERT_NE(clock, nullptr);
@@ -524,15 +585,16 @@ TEST_P(DeclareTimeUpE2ETest, TheTimeRunsOutNothingIsSentAndTheResultsEndIt) {
   EXPECT_TRUE(resultBoard()->isVisible());
   EXPECT_EQ(box(), nullptr) << "the declaration box stayed over the results";
   EXPECT_EQ(declareScreen(), nullptr) << "the declare screen stayed over the results";
-  for (int tag : {DeclarationDialogBox::kConfirmationTag, RearrangeCardsLayer::kGiveUpTag}) {
+  for (int tag : {DeclarationDialogBox::kConfirmationTag, giveUpTag}) {
     EXPECT_EQ(lobbyChild(tag), nullptr) << "question " << tag << " stayed over the results";
   }
   EXPECT_EQ(requestCount("rummy:iq:declare"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, DeclareTimeUpE2ETest,
-                         testing::Values(TimeUpCase{"box", "declare_edge_timeup_box.json", true},
-                                         TimeUpCase{"screen", "declare_edge_timeup_screen.json", false}),
+                         testing::Values(TimeUpCase{"box", "declare_edge_timeup_box.json", true, false},
+                                         TimeUpCase{"screen", "declare_edge_timeup_screen.json", false, false},
+                                         TimeUpCase{"screen21", "declare_edge_timeup_screen21.json", false, true}),
                          [](const testing::TestParamInfo<TimeUpCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
