@@ -604,6 +604,9 @@ void RummyApplication::sendCardThrow(const std::string& tableId, const std::stri
 void RummyApplication::sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups) {
   if (!m_rummyGame || m_rummyGame->getTableId() != tableId) return;
   if (m_tableController) m_tableController->setDeclared();
+  // The model holds the arrangement being declared: a table shown again
+  // from it (the declaration refused) keeps the groups the player made.
+  updateGroupingCardsStructInGame();
   m_rummyGame->sendDeclareCardsWithCards(std::move(groups));
 }
 

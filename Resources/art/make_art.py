@@ -153,7 +153,11 @@ def card_back():
 def joker():
     p = Picture(CARD_W, CARD_H, (255, 255, 255, 255))
     p.frame(2, (60, 60, 60, 255))
-    p.text("JOKER", 10, 50, 2, (120, 20, 160, 255))
+    ink = (120, 20, 160, 255)
+    # The corners carry the mark as a rank does: the hand shows only a card's top strip.
+    p.text("JK", 6, 6, 2, ink)
+    p.text("JOKER", 10, 50, 2, ink)
+    p.text("JK", CARD_W - 6 - 24, CARD_H - 20, 2, ink)
     return p
 
 
