@@ -105,6 +105,15 @@ class PortraitTourneyE2ETest : public TableRoadsFixture {
     const std::size_t digits = text.find_first_of("0123456789");
     return digits == std::string::npos ? -1 : std::atoi(text.c_str() + digits);
   }
+  // The table's heading lines (its name, stakes, prize and round), "|"-joined.
+  std::string tableHeading() const {
+    std::string text;
+    for (const char* part : {" - ", "Point", "Win amount", "Round :"}) {
+      engine::Label* line = shownLabel(part);
+      text += (line ? line->getString() : std::string("<none>")) + "|";
+    }
+    return text;
+  }
   int requests(const std::string& ns) const { return e2e_client::serviceRequestCount(env().service_log, ns); }
 
   // The phone turned sideways and upright again at the table: each time the
@@ -119,6 +128,7 @@ class PortraitTourneyE2ETest : public TableRoadsFixture {
     const int asked = requests(once);
     for (bool upright : ways) {
       const std::vector<int> held = handCodes();
+      const std::string heading = tableHeading();
       engine::Node* before = screen<RummyGameScene>();
       turn(upright);
       ASSERT_TRUE(playUntil([&] {
@@ -134,6 +144,10 @@ class PortraitTourneyE2ETest : public TableRoadsFixture {
         EXPECT_EQ(handCodes(), held) << shot;
       }
       EXPECT_TRUE(playUntil(kept, 5)) << shot << ": what was shown was lost on turning";
+      // (A screen over the table hides the heading.)
+      if (!top()) {
+        EXPECT_EQ(tableHeading(), heading) << shot << ": the table's heading changed on turning";
+      }
       look(shot, top());
     }
     EXPECT_EQ(requests(once), asked) << name << ": turning asked the server again";
@@ -166,6 +180,28 @@ class PortraitTourneyE2ETest : public TableRoadsFixture {
     }
   }
 
+  // The lobby's dialog of `tag`, opened by the lobby's game button `button`,
+  // with the phone turned sideways and upright again: the lobby is built
+  // again each time (it records no reopening for these dialogs), its button
+  // reachable and opening the dialog again, drawn as `name`_sideways and
+  // `name`_upright. Returns the dialog open on the upright lobby.
+  engine::Node* lobbyDialogTurned(const std::string& name, int tag, std::size_t button) {
+    for (bool upright : {false, true}) {
+      MainScene* before = screen<MainScene>();
+      turn(upright);
+      if (!playUntil([&] { return screen<MainScene>() != nullptr && screen<MainScene>() != before; })) return nullptr;
+      auto* buttons = dynamic_cast<engine::ui::ScrollView*>(lobbyChild(MainScene::kGameScrollViewTag));
+      if (!buttons || buttons->getChildren().size() <= button) return nullptr;
+      if (!lobbyChild(tag)) {
+        playFor(0.5);
+        if (!tap(buttons->getChildren()[button])) return nullptr;
+        if (!playUntil([&] { return lobbyChild(tag) != nullptr; })) return nullptr;
+      }
+      playFor(0.5);
+      look(name + (upright ? "_upright" : "_sideways"), lobbyChild(tag));
+    }
+    return lobbyChild(tag);
+  }
   // The upright lobby's tournament button, its dialog and Join: the table of
   // the second round shown upright.
   void joinTheTournamentUpright() {
@@ -177,10 +213,13 @@ class PortraitTourneyE2ETest : public TableRoadsFixture {
     playFor(0.5);
     look("tournament_lobby_upright");
     ASSERT_TRUE(tap(buttons->getChildren()[1]));
-    auto* dialog = dynamic_cast<CreateTournamentTable*>(lobbyChild(MainScene::kTournamentDialogTag));
-    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(lobbyChild(MainScene::kTournamentDialogTag), nullptr);
     playFor(0.5);
-    look("tournament_dialog_upright", dialog);
+    look("tournament_dialog_upright", lobbyChild(MainScene::kTournamentDialogTag));
+    auto* dialog = dynamic_cast<CreateTournamentTable*>(
+        lobbyDialogTurned("tournament_dialog_turned", MainScene::kTournamentDialogTag, 1));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getSelectedLevelIndex(), 1u);
     engine::Node* panel = dialog->getChildByTag(CreateTournamentTable::kPanelTag);
     ASSERT_NE(panel, nullptr);
     engine::Node* join = nullptr;
@@ -276,6 +315,8 @@ TEST_F(PortraitTourneyE2ETest, APrivateTableMadeUprightThenAFriendSeatedAndTheDe
   }));
   playFor(0.5);
   look("private_dialog_upright", dialog);
+  dialog = dynamic_cast<CreatePrivateTable*>(lobbyDialogTurned("private_dialog_turned", MainScene::kPrivateDialogTag, 1));
+  ASSERT_NE(dialog, nullptr);
   engine::Node* create = e2e_client::findNode(dialog, [](engine::Node* n) {
     return n->getTag() == CreatePrivateTable::kCreateMenuTag && !n->getChildren().empty();
   });
