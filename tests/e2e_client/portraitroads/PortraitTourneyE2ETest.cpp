@@ -22,6 +22,7 @@
 #include "Classes/ui/lobby/CreateTournamentTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TournamentRanking.h"
+#include "Classes/ui/lobby/TournamentSlideLeaderBoardLayer.h"
 #include "Classes/ui/lobby/TournamentWinLoseLayer.h"
 #include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/ResultScrolling.h"
@@ -364,6 +365,58 @@ TEST_F(PortraitTourneyE2ETest, APrivateTableMadeUprightThenAFriendSeatedAndTheDe
   ASSERT_NO_FATAL_FAILURE(turnTableBothWays(
       "private_dealt", [&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }, {false, true},
       "rummy:iq:createtable"));
+}
+
+// A knock-out's seat question on the upright lobby, turned both ways before
+// it is answered (still there, nothing answered), then confirmed; the
+// knock-out table and its sliding standings upright and turned.
+TEST_F(PortraitTourneyE2ETest, AKnockOutSeatQuestionAndItsTableTurnedBothWays) {
+  begin("portrait_knockout.json");
+  ASSERT_NE(uprightLobby(0), nullptr);
+  const std::string question = "Your seat in the Sunday Knock-out is ready. Take it now?";
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:mtt:seat"));
+  ASSERT_TRUE(playUntil([&] { return shownLabel(question) != nullptr; }));
+  playFor(0.3);
+  look("knockout_seat_question_upright");
+  ASSERT_NO_FATAL_FAILURE(turnLobbyBothWays(
+      "knockout_seat_question", [&] { return shownLabel(question) != nullptr; }, [] { return nullptr; }));
+  EXPECT_EQ(requests("rummy:iq:mttconfirmdata"), 0);
+  engine::Label* confirm = shownLabel("Confirm", true);
+  ASSERT_NE(confirm, nullptr);
+  driver_.tap(centreOf(confirm));
+  std::string answer;
+  ASSERT_TRUE(requestSeen("rummy:iq:mttconfirmdata", &answer));
+  EXPECT_NE(answer.find("<confirmation>yes</confirmation>"), std::string::npos) << answer;
+  ASSERT_TRUE(tablePlayed());
+  EXPECT_EQ(requests("rummy:iq:mttconfirmdata"), 1);
+  ASSERT_TRUE(app()->getTableController()->isMTTKnockoutTable());
+  playFor(1.0);
+  look("knockout_table_upright");
+
+  auto standings = [&] {
+    return table() ? dynamic_cast<TournamentSlideLeaderBoardLayer*>(
+                         table()->getChildByTag(GamePlayLayer::kSlidingLeaderBoardTag))
+                   : nullptr;
+  };
+  ASSERT_NE(standings(), nullptr);
+  engine::Node* tab = e2e_client::findNode(standings(), [](engine::Node* n) { return n->getTag() == 1310; });
+  ASSERT_NE(tab, nullptr);
+  ASSERT_TRUE(tap(tab));
+  ASSERT_TRUE(requestSeen("rummy:iq:mttleaderboard"));
+  ASSERT_TRUE(playUntil([&] { return standings() && !standings()->isCollapsed(); }));
+  playFor(1.0);
+  // The tab travels with the opened panel, to the left part of the screen.
+  EXPECT_LT(centreOf(tab).x, 0.5f * engine::Director::getInstance()->getVisibleSize().width);
+  look("knockout_standings_upright", standings());
+  ASSERT_NO_FATAL_FAILURE(turnTableBothWays(
+      "knockout_standings", [&] { return standings() != nullptr; }, {false}, "rummy:iq:mttconfirmdata"));
+  // Sideways the tab opens the standings of the rebuilt table again.
+  tab = e2e_client::findNode(standings(), [](engine::Node* n) { return n->getTag() == 1310; });
+  ASSERT_NE(tab, nullptr);
+  ASSERT_TRUE(tap(tab));
+  ASSERT_TRUE(playUntil([&] { return standings() && !standings()->isCollapsed(); }));
+  playFor(1.0);
+  look("knockout_standings_reopened_sideways", standings());
 }
 
 // The tournament's round result upright, then turned both ways: the board
