@@ -907,6 +907,9 @@ class RummyApplication : private engine::Application,
   // "Confirm" / "Cancel"; the player's answer ("yes" for Confirm, "no" for
   // anything else) goes back with the id. Nothing is sent before the player acts.
   void getUserMTTConfirmation(std::string msg, std::string heading, std::string id) override;
+  // A seat question not yet answered, on a lobby built again for a new screen
+  // size, is asked again there (once the lobby has entered).
+  void reaskPendingMTTConfirmation();
   // "rummy:iq:mttconfirmdata"; the reply is not used.
   virtual void sendMTTConfirmationToServer(const std::string& answer, const std::string& id);
   // Borrowed. A "Quandrelo" popup with the notice.
@@ -2458,6 +2461,12 @@ class RummyApplication : private engine::Application,
   // -- tournaments state --
   TournamentHooks m_tournamentHooks;
   std::vector<Zuver_Ediriz::updatedInfoOfWidget> m_ladderWidgets;
+  // The seat question shown and not yet answered: message, heading, id.
+  struct PendingSeatQuestion {
+    std::string msg, heading, id;
+  };
+  std::optional<PendingSeatQuestion> m_pendingSeatQuestion;
+  bool m_reaskSeatQuestion = false;  // the lobby was built again while it was shown
   std::unique_ptr<Zuver_Ediriz::MTTNotificationStruct> m_mttNotificationInfo;
   // The notice popup of this area, the loading dialog taken down first when asked.
   void showTournamentPopup(const std::string& title, const std::string& message, bool removeLoading);

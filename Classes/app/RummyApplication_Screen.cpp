@@ -106,7 +106,10 @@ void RummyApplication::applicationScreenSizeChanged(int width, int height) {
   if (!director()->getRunningScene()) return;
   const bool tableShowing = getGamePlayLayer() != nullptr || kind == appcore::SceneLayerKind::kTableScene;
   if (kind == appcore::SceneLayerKind::kLobby) {
-    if (!webViewLayerShowing()) StartMainScene();
+    if (!webViewLayerShowing()) {
+      m_reaskSeatQuestion = m_pendingSeatQuestion.has_value();
+      StartMainScene();
+    }
   } else if (kind == appcore::SceneLayerKind::kSplash) {
     // The old splash goes with its timers, so only the new one hands over.
     if (engine::Node* splash = getSceneLayer()) splash->removeFromParent();
@@ -235,4 +238,5 @@ void RummyApplication::OnLayerStateChange() {
       });
       break;
   }
+  reaskPendingMTTConfirmation();
 }

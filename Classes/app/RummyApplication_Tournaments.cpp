@@ -10,6 +10,7 @@
 #include "DialogRules.h"
 #include "RequestRoad.h"
 #include "RummyApplication.h"
+#include "engine/core/Node.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
 #include "velmo/LocationRetriever.h"
@@ -99,12 +100,24 @@ void RummyApplication::onTournamentWithdrawError(Zuver_Ediriz::LadderTournamentJ
 
 void RummyApplication::getUserMTTConfirmation(std::string msg, std::string heading, std::string id) {
   if (!m_screens) return;
+  m_pendingSeatQuestion = PendingSeatQuestion{msg, heading, id};
   TwoButtonPopup popup{heading, msg, "Confirm", "Cancel", false, appcore::kMessagePopupTag, {}, {}};
   std::weak_ptr<bool> alive = requestGuard();
   popup.callback = [this, alive, id](int value) {
-    if (!alive.expired()) sendMTTConfirmationToServer(value == 2 ? "yes" : "no", id);
+    if (alive.expired()) return;
+    if (m_pendingSeatQuestion && m_pendingSeatQuestion->id == id) m_pendingSeatQuestion.reset();
+    sendMTTConfirmationToServer(value == 2 ? "yes" : "no", id);
   };
   m_screens->createAndShowPopUpDialog(popup);
+}
+
+void RummyApplication::reaskPendingMTTConfirmation() {
+  if (!m_reaskSeatQuestion || !m_pendingSeatQuestion || !getMainScene()) return;
+  m_reaskSeatQuestion = false;
+  engine::Node* lobby = getSceneLayer();
+  if (!lobby || lobby->getChildByTag(appcore::kMessagePopupTag)) return;
+  const PendingSeatQuestion question = *m_pendingSeatQuestion;
+  getUserMTTConfirmation(question.msg, question.heading, question.id);
 }
 
 void RummyApplication::sendMTTConfirmationToServer(const std::string& answer, const std::string& id) {

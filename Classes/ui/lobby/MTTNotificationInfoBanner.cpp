@@ -113,7 +113,14 @@ void MTTNotificationInfoBanner::updateMttNotificationInfo() {
 
 void MTTNotificationInfoBanner::setMttNotificationInfo(const Zuver_Ediriz::MTTNotificationStruct& record) {
   if (engine::Node* band = strip()) {
-    if (auto* message = dynamic_cast<engine::Label*>(band->getChildByTag(kMessageTag))) message->setString(record.msg);
+    if (auto* message = dynamic_cast<engine::Label*>(band->getChildByTag(kMessageTag))) {
+      message->setString(record.msg);
+      // Placed by its own width beside the check-it button: a message longer
+      // than the first text would otherwise reach past the strip's left edge.
+      if (m_showCheckItOutBtn && !record.action_url.empty()) {
+        message->setPosition(message->getContentSize().width / 1.9f, message->getPosition().y);
+      }
+    }
   }
   address_ = record.action_url;
   title_ = record.header;
