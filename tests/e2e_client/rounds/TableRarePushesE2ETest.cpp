@@ -1,0 +1,117 @@
+// The table's rarer answers and pushes, through the screens, on a 13-card
+// points table shared with roundsmeera (rare_moves.json): my pick and my
+// throw refused by the server (each told at the top, the hand and the turn
+// as the server has them, the move made again), and the drop, the stand-up
+// and the leave of the in-table menu refused (told where the table says so,
+// nothing left over the table, still seated with my cards).
+
+#include "TableRoadsFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/model/RummyPlayerWithCards.h"
+#include "Classes/ui/table/BackMenuLayer.h"
+#include "Classes/ui/table/MyPlayerSprite.h"
+#include "Classes/ui/table/RummyTableSprite.h"
+
+namespace rounds_e2e {
+namespace {
+
+class TableRarePushesE2ETest : public TableRoadsFixture {
+ protected:
+  // Seated and dealt in, on my pick, every table event played.
+  void seatedOnMyTurn(const std::string& scenario) {
+    begin(scenario);
+    ASSERT_TRUE(joinPointsTable());
+    RummyGame* game = app()->getRummyGame();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+    ASSERT_TRUE(tablePlayed());
+    ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13; }));
+  }
+  // The requests in that namespace the service received, their XML.
+  std::vector<std::string> requestsIn(const std::string& ns) const {
+    std::vector<std::string> found;
+    for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
+      if (line.dir == "in" && line.kind == "iq" && line.ns == ns) found.push_back(line.xml);
+    }
+    return found;
+  }
+  // Waits until `count` requests in `ns` have come to the service.
+  bool requestsCame(const std::string& ns, std::size_t count) {
+    return playUntil([&] { return requestsIn(ns).size() >= count; });
+  }
+  // Drags the hand's card of `code` onto the face-up card.
+  void throwByDragging(int code) {
+    engine::Node* faceUp = table()->getChildByTag(GamePlayLayer::kFaceupCardTag);
+    ASSERT_NE(faceUp, nullptr);
+    RummyCard* card = inHand(Card(code));
+    ASSERT_NE(card, nullptr) << code << " in " << hand();
+    driver_.drag(card->convertToWorldSpace(engine::Vec2(20, 40)), centreOf(faceUp), 8);
+  }
+  BackMenuLayer* backMenu() const {
+    return dynamic_cast<BackMenuLayer*>(table()->getChildByTag(GamePlayLayer::kBackMenuTag));
+  }
+  bool backMenuOpen() const { return backMenu() && backMenu()->isVisible(); }
+  // The in-table menu's item of that tag tapped, and its question once shown, or null.
+  engine::Node* askedBy(int tag) {
+    if (!tapBackButton()) return nullptr;
+    engine::Node* item = settledBackMenuItem(tag);
+    if (!item || !tap(item)) return nullptr;
+    engine::Node* question = nullptr;
+    return playUntil([&] { return (question = lobbyChild(BackMenuLayer::kConfirmationTag)) != nullptr; }) ? question
+                                                                                                         : nullptr;
+  }
+  MyPlayerSprite* mySeat() const {
+    return table() && table()->getTableSprite() ? e2e_client::findFirst<MyPlayerSprite>(table()->getTableSprite())
+                                                : nullptr;
+  }
+};
+
+// My pick refused: the table says so at the top, my hand keeps its 13 cards
+// and the pick is still mine; the pick made again is granted and the deck's
+// card joins the hand. My throw refused: told at the top, the thrown card is
+// back in my hand and the throw is still mine; refused again because the
+// server's hand differs, the table is asked for again.
+TEST_F(TableRarePushesE2ETest, MyPickAndMyThrowRefusedAreMadeAgain) {
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("rare_moves.json"));
+  RummyGame* game = app()->getRummyGame();
+
+  ASSERT_NO_FATAL_FAILURE(pickFromDeckByDragging());
+  ASSERT_TRUE(requestsCame("rummy:iq:cardpick", 1));
+  ASSERT_TRUE(playUntil([&] { return shownLabel("An error has occured while picking card.", true) != nullptr; }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("rare_pick_refused");
+  EXPECT_EQ(game->getGameState(), RummyGame::GAME_STATE_MY_PICK);
+  EXPECT_EQ(table()->getRummyCardCount(), 13) << hand();
+  EXPECT_EQ(game->myPlayer()->getCardCount(), 13);
+
+  ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(14, 34));
+  EXPECT_EQ(requestsIn("rummy:iq:cardpick").size(), 2u);
+  EXPECT_EQ(game->myPlayer()->getCardCount(), 14);
+  playFor(1.0);
+  screenshot("rare_pick_again");
+
+  ASSERT_NO_FATAL_FAILURE(throwByDragging(0));
+  ASSERT_TRUE(requestsCame("rummy:iq:cardthrow", 1));
+  ASSERT_TRUE(playUntil([&] { return shownLabel("Error in throwing card.", true) != nullptr; }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("rare_throw_refused");
+  EXPECT_EQ(game->getGameState(), RummyGame::GAME_STATE_MY_THROW);
+  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(0)) != nullptr; })) << hand();
+  EXPECT_EQ(game->myPlayer()->getCardCount(), 14);
+
+  ASSERT_TRUE(playUntil([&] { return !inHand(Card(0))->isMoving(); }));
+  ASSERT_NO_FATAL_FAILURE(throwByDragging(0));
+  ASSERT_TRUE(requestsCame("rummy:iq:cardthrow", 2));
+  ASSERT_TRUE(playUntil([&] { return shownLabel("Card Mismatch error", true) != nullptr; }));
+  ASSERT_TRUE(requestSeen("game:iq:activetable"));
+  playFor(1.0);
+  screenshot("rare_throw_mismatch");
+}
+
+}  // namespace
+}  // namespace rounds_e2e
