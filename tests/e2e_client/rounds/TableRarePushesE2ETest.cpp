@@ -104,13 +104,37 @@ TEST_F(TableRarePushesE2ETest, MyPickAndMyThrowRefusedAreMadeAgain) {
   ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 14 && inHand(Card(0)) != nullptr; })) << hand();
   EXPECT_EQ(game->myPlayer()->getCardCount(), 14);
 
+  // Refused again, the server's hand not being mine: the table is asked for
+  // again and shown as the server has it, my throw still to come.
   ASSERT_TRUE(playUntil([&] { return !inHand(Card(0))->isMoving(); }));
+  const std::size_t checks = requestsIn("game:iq:activetable").size();
   ASSERT_NO_FATAL_FAILURE(throwByDragging(0));
   ASSERT_TRUE(requestsCame("rummy:iq:cardthrow", 2));
   ASSERT_TRUE(playUntil([&] { return shownLabel("Card Mismatch error", true) != nullptr; }));
-  ASSERT_TRUE(requestSeen("game:iq:activetable"));
-  playFor(1.0);
+  playFor(0.5);
   screenshot("rare_throw_mismatch");
+  ASSERT_TRUE(requestsCame("game:iq:activetable", checks + 1));
+  ASSERT_TRUE(requestSeen("game:iq:joinactivetable"));
+  ASSERT_TRUE(playUntil([&] {
+    return app()->getRummyGame() && app()->getRummyGame()->getGameState() == RummyGame::GAME_STATE_MY_THROW &&
+           table() && table()->getRummyCardCount() == 14 && inHand(Card(0)) && inHand(Card(34));
+  })) << (table() ? hand() : "no table");
+  ASSERT_TRUE(tablePlayed());
+  game = app()->getRummyGame();
+  EXPECT_EQ(game->myPlayer()->getCardCount(), 14);
+  playFor(1.0);
+  screenshot("rare_throw_table_again");
+
+  // The throw made once more is taken.
+  ASSERT_TRUE(playUntil([&] { return !inHand(Card(0))->isMoving(); }));
+  ASSERT_NO_FATAL_FAILURE(throwByDragging(0));
+  ASSERT_TRUE(requestsCame("rummy:iq:cardthrow", 3));
+  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13 && !inHand(Card(0)); })) << hand();
+  ASSERT_TRUE(tablePlayed());
+  EXPECT_EQ(game, app()->getRummyGame());
+  EXPECT_TRUE(playUntil([&] { return game->getPendingKind() == 0 && game->myPlayer()->getCardCount() == 13; }));
+  playFor(1.0);
+  screenshot("rare_throw_taken");
 }
 
 }  // namespace
