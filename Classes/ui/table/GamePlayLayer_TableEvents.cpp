@@ -237,7 +237,12 @@ void GamePlayLayer::playTableEvent(const RummyAnimations& event) {
     case 27: playSeatSelected(event); break;
     case 29: playTournamentInfo(event); break;
     case 30: playMoneyUpdate(); break;
-    case 31: showChatButton(true); break;
+    case 31:
+      showChatButton(true);
+      // Standing up took my cards and my seat off the screen before the
+      // server answered; refused, the table is shown again as the model has it.
+      if (app()) app()->syncRummyTable("");
+      break;
     // A theme purchase's error record has no producer and no type to read here.
     case 32: crumb("ANIMATE_PURCHASE_THEME_ERROR"); break;
     case 34:

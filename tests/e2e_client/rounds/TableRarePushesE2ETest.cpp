@@ -137,5 +137,62 @@ TEST_F(TableRarePushesE2ETest, MyPickAndMyThrowRefusedAreMadeAgain) {
   screenshot("rare_throw_taken");
 }
 
+
+// The drop and the stand-up of the in-table menu refused by the server: the
+// drop's refusal is told at the top, the stand-up's wait ends; either way I
+// am still seated with my 13 cards on my pick, nothing is left over the
+// table, and the pick made then is granted.
+struct MenuRefusal {
+  int tag;
+  const char* ns;
+  const char* told;  // the text at the top, or "" for none
+  const char* shot;
+};
+
+class TableMenuRefusedE2ETest : public TableRarePushesE2ETest,
+                                public ::testing::WithParamInterface<MenuRefusal> {};
+
+TEST_P(TableMenuRefusedE2ETest, KeepsMeSeatedWithMyCards) {
+  const MenuRefusal& row = GetParam();
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("rare_moves.json"));
+  RummyGame* game = app()->getRummyGame();
+  engine::Node* question = askedBy(row.tag);
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(tap(positiveButton(question)));
+  ASSERT_TRUE(requestSeen(row.ns));
+  ASSERT_TRUE(playUntil([&] { return game->getPendingKind() == 0; }));
+  if (*row.told) {
+    ASSERT_TRUE(playUntil([&] { return shownLabel(row.told, true) != nullptr; }));
+  }
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] {
+    return !backMenuOpen() && lobbyChild(BackMenuLayer::kConfirmationTag) == nullptr &&
+           shownLabel("Standing Up...") == nullptr && shownLabel("Processing..") == nullptr;
+  }));
+  EXPECT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13; })) << hand();
+  playFor(1.0);
+  screenshot(row.shot);
+  EXPECT_EQ(game->getMyIndex(), 1);
+  EXPECT_EQ(game->getGameState(), RummyGame::GAME_STATE_MY_PICK);
+  ASSERT_NE(game->myPlayer(), nullptr);
+  EXPECT_EQ(game->myPlayer()->getCardCount(), 13);
+  EXPECT_FALSE(game->myPlayer()->isNotPlaying());
+  EXPECT_NE(mySeat(), nullptr);
+  EXPECT_NE(app()->getTableController()->getMyPlayer(), nullptr);
+
+  ASSERT_NO_FATAL_FAILURE(pickFromDeckByDragging());
+  ASSERT_TRUE(playUntil([&] { return requestsIn("rummy:iq:cardpick").size() == 1 && game->getPendingKind() == 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rare, TableMenuRefusedE2ETest,
+    ::testing::Values(
+        MenuRefusal{BackMenuLayer::kDropTag, "rummy:iq:drop", "An error has occured while droping.",
+                    "rare_drop_refused"},
+        MenuRefusal{BackMenuLayer::kStandUpTag, "rummy:iq:standup", "", "rare_standup_refused"}),
+    [](const ::testing::TestParamInfo<MenuRefusal>& param) {
+      return param.param.tag == BackMenuLayer::kDropTag ? std::string("Drop") : std::string("StandUp");
+    });
+
 }  // namespace
 }  // namespace rounds_e2e
