@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/model/RummyPlayerWithCards.h"
+#include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/MyPlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
@@ -179,6 +180,7 @@ TEST_P(TableMenuRefusedE2ETest, KeepsMeSeatedWithMyCards) {
   EXPECT_FALSE(game->myPlayer()->isNotPlaying());
   EXPECT_NE(mySeat(), nullptr);
   EXPECT_NE(app()->getTableController()->getMyPlayer(), nullptr);
+  EXPECT_FALSE(app()->getTableController()->getstandupNextRound()) << "the server did not take it";
 
   ASSERT_NO_FATAL_FAILURE(pickFromDeckByDragging());
   ASSERT_TRUE(playUntil([&] { return requestsIn("rummy:iq:cardpick").size() == 1 && game->getPendingKind() == 0; }));
@@ -189,10 +191,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MenuRefusal{BackMenuLayer::kDropTag, "rummy:iq:drop", "An error has occured while droping.",
                     "rare_drop_refused"},
-        MenuRefusal{BackMenuLayer::kStandUpTag, "rummy:iq:standup", "", "rare_standup_refused"}),
+        MenuRefusal{BackMenuLayer::kStandUpTag, "rummy:iq:standup", "", "rare_standup_refused"},
+        MenuRefusal{BackMenuLayer::kStandUpNextRoundTag, "rummy:iq:standup", "", "rare_standup_next_refused"}),
     [](const ::testing::TestParamInfo<MenuRefusal>& param) {
-      return param.param.tag == BackMenuLayer::kDropTag ? std::string("Drop") : std::string("StandUp");
+      switch (param.param.tag) {
+        case BackMenuLayer::kDropTag: return std::string("Drop");
+        case BackMenuLayer::kStandUpTag: return std::string("StandUp");
+        default: return std::string("StandUpNextRound");
+      }
     });
+
+// "Exit Game" refused by the server: I stay at the table, seated with my
+// cards, the menu still open and closed by its "Close menu".
+TEST_F(TableRarePushesE2ETest, ExitGameRefusedKeepsMeAtTheTable) {
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("rare_moves.json"));
+  RummyGame* game = app()->getRummyGame();
+  engine::Node* question = askedBy(BackMenuLayer::kExitTag);
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(tap(positiveButton(question)));
+  ASSERT_TRUE(requestSeen("rummy:iq:leavetable"));
+  ASSERT_TRUE(playUntil([&] { return game->getPendingKind() == 0; }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] {
+    return lobbyChild(BackMenuLayer::kConfirmationTag) == nullptr && shownLabel("Processing..") == nullptr;
+  }));
+  playFor(1.0);
+  screenshot("rare_exit_refused");
+  EXPECT_EQ(app()->getRummyGame(), game);
+  EXPECT_EQ(dynamic_cast<MainScene*>(app()->getSceneLayer()), nullptr);
+  ASSERT_NE(table(), nullptr);
+  EXPECT_EQ(game->getMyIndex(), 1);
+  EXPECT_EQ(table()->getRummyCardCount(), 13);
+  EXPECT_NE(mySeat(), nullptr);
+  engine::Node* close = settledBackMenuItem(BackMenuLayer::kCloseTag);
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(tap(close));
+  ASSERT_TRUE(playUntil([&] { return !backMenuOpen(); }));
+}
 
 }  // namespace
 }  // namespace rounds_e2e
