@@ -253,6 +253,12 @@ void GamePlayLayer::playTableEvent(const RummyAnimations& event) {
       crumb("ANIMATE_I_AM_BACK_SUCCESS");
       if (auto* scene = dynamic_cast<RummyGameScene*>(getParent())) scene->setIAmBackButtonPressed(true);
       break;
+    case 38:
+      // Refused, the "I AM BACK" layer stays over the table and takes every
+      // touch: its button is armed again so the player can ask once more.
+      crumb("ANIMATE_I_AM_BACK_ERROR");
+      if (auto* scene = dynamic_cast<RummyGameScene*>(getParent())) scene->setIAmBackButtonPressed(true);
+      break;
     case 39:
       crumb("ANIMATE_POOL_POINTS_RECEIVED");
       if (auto* points = event.getItemAs<Zuver_Ediriz::PoolRummyPointsStruct>()) {
@@ -267,7 +273,7 @@ void GamePlayLayer::playTableEvent(const RummyAnimations& event) {
       }
       break;
     case 45: playTableNotification(event); break;
-    default: break;  // 38 and the codes without a case: the record is freed with the event
+    default: break;  // the codes without a case: the record is freed with the event
   }
 }
 

@@ -229,5 +229,31 @@ TEST_F(TableRarePushesE2ETest, ExitGameRefusedKeepsMeAtTheTable) {
   ASSERT_TRUE(playUntil([&] { return !backMenuOpen(); }));
 }
 
+// Seated away in the table's snapshot (rare_seat.json), "I AM BACK" refused by
+// the server: the layer is there again to be tapped once more, and the
+// second tap, granted, takes it away.
+TEST_F(TableRarePushesE2ETest, IAmBackRefusedIsOfferedAgain) {
+  begin("rare_seat.json");
+  ASSERT_TRUE(joinPointsTable());
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(playUntil([&] { return game->myPlayer() && game->myPlayer()->isAway(); }));
+  auto iAmBack = [&]() -> engine::Label* { return shownLabel("I AM BACK", true); };
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    ASSERT_TRUE(playUntil([&] { return iAmBack() != nullptr; }));
+    engine::Label* text = iAmBack();
+    ASSERT_TRUE(text->getParent() && text->getParent()->getParent());
+    ASSERT_TRUE(tap(text->getParent()->getParent())) << "the button holding the text";
+    ASSERT_TRUE(requestsCame("rummy:iq:iamback", attempt));
+    ASSERT_TRUE(playUntil([&] { return game->getPendingKind() == 0; }));
+    ASSERT_TRUE(tablePlayed());
+    playFor(1.0);
+    screenshot(attempt == 1 ? "rare_iamback_refused" : "rare_iamback_granted");
+  }
+  ASSERT_TRUE(playUntil([&] { return !game->myPlayer()->isAway() && iAmBack() == nullptr; }));
+  EXPECT_EQ(table()->getRummyCardCount(), 13);
+}
+
 }  // namespace
 }  // namespace rounds_e2e
