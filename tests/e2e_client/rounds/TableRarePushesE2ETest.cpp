@@ -14,6 +14,7 @@
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/MyPlayerSprite.h"
+#include "Classes/ui/table/NewPlayerInformationViewLayer.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 
 namespace rounds_e2e {
@@ -253,6 +254,88 @@ TEST_F(TableRarePushesE2ETest, IAmBackRefusedIsOfferedAgain) {
   }
   ASSERT_TRUE(playUntil([&] { return !game->myPlayer()->isAway() && iAmBack() == nullptr; }));
   EXPECT_EQ(table()->getRummyCardCount(), 13);
+}
+
+// Her seat tapped while the server refuses her information (rare_seat.json):
+// nothing is left over the table; tapped again, her profile opens, and her
+// blocking refused by the server leaves her unblocked.
+TEST_F(TableRarePushesE2ETest, HerInformationAndHerBlockingRefused) {
+  begin("rare_seat.json");
+  ASSERT_TRUE(joinPointsTable());
+  RummyGame* game = app()->getRummyGame();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(tablePlayed());
+  // Back at the table first: the away layer takes every touch.
+  ASSERT_TRUE(playUntil([&] { return game->myPlayer() && game->myPlayer()->isAway(); }));
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    ASSERT_TRUE(playUntil([&] {
+      return shownLabel("I AM BACK", true) != nullptr && screen<RummyGameScene>()->getIAmBackButtonPressed();
+    }));
+    engine::Label* text = shownLabel("I AM BACK", true);
+    ASSERT_TRUE(tap(text->getParent()->getParent()));
+    ASSERT_TRUE(requestsCame("rummy:iq:iamback", attempt));
+    ASSERT_TRUE(playUntil([&] { return game->getPendingKind() == 0; }));
+    ASSERT_TRUE(tablePlayed());
+  }
+  ASSERT_TRUE(playUntil([&] { return !game->myPlayer()->isAway() && shownLabel("I AM BACK", true) == nullptr; }));
+  ASSERT_TRUE(tablePlayed());
+
+  ASSERT_FALSE(app()->willShowOldProfile());
+  auto profile = [&] {
+    return dynamic_cast<NewPlayerInformationViewLayer*>(table()->getChildByTag(GamePlayLayer::kPlayerInfoDialogTag));
+  };
+  auto top = [&](int tag) {
+    return profile() ? driver_.findByTagPath(std::to_string(NewPlayerInformationViewLayer::kBackgroundTag) + "/" +
+                                                 std::to_string(NewPlayerInformationViewLayer::kTopTag) + "/" +
+                                                 std::to_string(tag),
+                                             profile())
+                     : nullptr;
+  };
+  auto shown = [](engine::Node* node) {
+    for (engine::Node* up = node; up; up = up->getParent()) {
+      if (!up->isVisible()) return false;
+    }
+    return node != nullptr;
+  };
+
+  // Refused: the popup that waited for her profile goes, nothing of it is left.
+  ASSERT_TRUE(tap(table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther))));
+  ASSERT_TRUE(playUntil([&] { return profile() != nullptr; }));
+  ASSERT_TRUE(requestsCame("rummy:iq:playerinfo", 1));
+  ASSERT_TRUE(playUntil([&] { return game->getPendingKind() == 0; }));
+  ASSERT_TRUE(tablePlayed());
+  ASSERT_TRUE(playUntil([&] { return profile() == nullptr; }));
+  EXPECT_EQ(shownLabel("60000"), nullptr);
+  playFor(0.5);
+  screenshot("rare_info_refused");
+
+  // Asked again: her profile with the server's numbers and the block button.
+  ASSERT_TRUE(tap(table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther))));
+  ASSERT_TRUE(requestsCame("rummy:iq:playerinfo", 2));
+  ASSERT_TRUE(playUntil([&] { return shown(top(NewPlayerInformationViewLayer::kBlockTag)); }));
+  engine::Node* bar = top(NewPlayerInformationViewLayer::kStatsBarTag);
+  ASSERT_NE(bar, nullptr);
+  auto* hands = dynamic_cast<engine::Label*>(bar->getChildByTag(NewPlayerInformationViewLayer::kHandsTag));
+  EXPECT_EQ(hands ? hands->getString() : "", "3/5");
+  playFor(0.5);
+  screenshot("rare_info_again");
+
+  // Her blocking refused: nothing is said to have been done, she stays unblocked.
+  engine::Node* block = top(NewPlayerInformationViewLayer::kBlockTag);
+  ASSERT_TRUE(block && !block->getChildren().empty());
+  ASSERT_TRUE(tap(block->getChildren().front()));
+  ASSERT_TRUE(requestsCame("game:iq:chatactions", 1));
+  ASSERT_TRUE(playUntil([&] { return game->getPendingKind() == 0; }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("rare_block_refused");
+  EXPECT_EQ(shownLabel("Now this player will not be able to send message to you."), nullptr);
+  ASSERT_NE(profile(), nullptr);
+  EXPECT_TRUE(shown(top(NewPlayerInformationViewLayer::kBlockTag)));
+  EXPECT_FALSE(shown(top(NewPlayerInformationViewLayer::kUnblockTag)));
+  driver_.tap(engine::Vec2(4, 4));
+  ASSERT_TRUE(playUntil([&] { return profile() == nullptr; }));
 }
 
 }  // namespace
