@@ -338,5 +338,37 @@ TEST_F(TableRarePushesE2ETest, HerInformationAndHerBlockingRefused) {
   ASSERT_TRUE(playUntil([&] { return profile() == nullptr; }));
 }
 
+// My card groups refused by the server (rare_groups.json, grouping on): the
+// groups I made stay as they are on the screen, and the table goes on: my
+// pick on my turn is sent and granted.
+TEST_F(TableRarePushesE2ETest, MyGroupsRefusedStayAndThePlayGoesOn) {
+  begin("rare_groups.json", true);
+  ASSERT_TRUE(joinPointsTable());
+  ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13 && table()->areCardHoldersPlacedSuccessfully(); }));
+  playFor(1.5);  // the sort after the deal and the holders that follow it
+  RummyGame* game = app()->getRummyGame();
+  const std::size_t sentBefore = requestsIn("rummy:iq:cardsaftergrouping").size();
+  ASSERT_TRUE(table()->getSortButton() && table()->getSortButton()->isVisible());
+  ASSERT_TRUE(tap(table()->getSortButton()->getChildren().front()));
+  const std::string sorted = "1:0 2:0 3:0 14:1 15:1 16:1 17:1 40:2 41:2 42:2 8:3 21:4 30:5";
+  ASSERT_TRUE(playUntil([&] { return hand() == sorted; })) << hand();
+  // The groups leave after the grouping delay of the table's clock.
+  ASSERT_TRUE(playUntil([&] {
+    playFor(0.5);
+    return requestsIn("rummy:iq:cardsaftergrouping").size() > sentBefore;
+  }));
+  ASSERT_TRUE(playUntil([&] { return game->getPendingKind() == 0; }));
+  ASSERT_TRUE(tablePlayed());
+  playFor(1.0);
+  screenshot("rare_groups_refused");
+  EXPECT_EQ(hand(), sorted);
+  EXPECT_EQ(game->myPlayer()->getCardCount(), 13);
+
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:rare:myturn"));
+  ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(14, 34));
+  EXPECT_EQ(requestsIn("rummy:iq:cardpick").size(), 1u);
+  EXPECT_EQ(game->myPlayer()->getCardCount(), 14);
+}
+
 }  // namespace
 }  // namespace rounds_e2e
