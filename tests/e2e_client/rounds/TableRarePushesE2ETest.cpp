@@ -1,9 +1,12 @@
-// The table's rarer answers and pushes, through the screens, on a 13-card
-// points table shared with roundsmeera (rare_moves.json): my pick and my
-// throw refused by the server (each told at the top, the hand and the turn
-// as the server has them, the move made again), and the drop, the stand-up
-// and the leave of the in-table menu refused (told where the table says so,
-// nothing left over the table, still seated with my cards).
+// The server's refusals at a 13-card points table shared with roundsmeera,
+// through the screens. rare_moves.json: my pick and my throw refused (each
+// told at the top, the hand and the turn as the server has them, the move
+// made again), and the drop, the stand-up, the stand-up next round and the
+// leave of the in-table menu refused (nothing left over the table, still
+// seated with my cards). rare_seat.json (seated away in the snapshot): "I AM
+// BACK" refused and asked again, her profile refused and asked again, and
+// her blocking refused. rare_groups.json (grouping on): my card groups
+// refused while the play goes on.
 
 #include "TableRoadsFixture.h"
 
