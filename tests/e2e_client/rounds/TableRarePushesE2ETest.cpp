@@ -175,6 +175,8 @@ TEST_P(TableMenuRefusedE2ETest, KeepsMeSeatedWithMyCards) {
            shownLabel("Standing Up...") == nullptr && shownLabel("Processing..") == nullptr;
   }));
   EXPECT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13; })) << hand();
+  EXPECT_TRUE(playUntil([&] { return !app()->getTableController()->getstandupNextRound(); }))
+      << "the server did not take it";
   playFor(1.0);
   screenshot(row.shot);
   EXPECT_EQ(game->getMyIndex(), 1);
@@ -184,7 +186,6 @@ TEST_P(TableMenuRefusedE2ETest, KeepsMeSeatedWithMyCards) {
   EXPECT_FALSE(game->myPlayer()->isNotPlaying());
   EXPECT_NE(mySeat(), nullptr);
   EXPECT_NE(app()->getTableController()->getMyPlayer(), nullptr);
-  EXPECT_FALSE(app()->getTableController()->getstandupNextRound()) << "the server did not take it";
 
   ASSERT_NO_FATAL_FAILURE(pickFromDeckByDragging());
   ASSERT_TRUE(playUntil([&] { return requestsIn("rummy:iq:cardpick").size() == 1 && game->getPendingKind() == 0; }));
@@ -245,7 +246,8 @@ TEST_F(TableRarePushesE2ETest, IAmBackRefusedIsOfferedAgain) {
   auto iAmBack = [&]() -> engine::Label* { return shownLabel("I AM BACK", true); };
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
-    ASSERT_TRUE(playUntil([&] { return iAmBack() != nullptr; }));
+    // The refusal is played on the table's own pace: the button is armed again then.
+    ASSERT_TRUE(playUntil([&] { return iAmBack() != nullptr && screen<RummyGameScene>()->getIAmBackButtonPressed(); }));
     engine::Label* text = iAmBack();
     ASSERT_TRUE(text->getParent() && text->getParent()->getParent());
     ASSERT_TRUE(tap(text->getParent()->getParent())) << "the button holding the text";
