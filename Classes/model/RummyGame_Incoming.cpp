@@ -183,6 +183,11 @@ bool RummyGame::applyIncomingCodeUpTo21(IncomingNetworkEvent& event) {
       break;
     case DROP_CARDS_ERROR:
       clearPending();
+      // The menu marked my seat out of the round when it sent the drop; refused,
+      // I play on, so the table shown again deals my cards back to me.
+      if (RummyPlayerWithCards* me = myPlayer()) {
+        if (me->isNotPlaying()) me->setPlaying();
+      }
       resync("An error has occured while droping.");
       break;
     case PICK_CARD_RECEIVED: {

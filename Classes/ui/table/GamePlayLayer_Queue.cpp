@@ -1,6 +1,7 @@
 // The UI event queue: the pacing gate, playing one event, the dispatch over
 // the event codes and the helpers the cases share.
 #include "GamePlayLayer.h"
+#include "NewPlayerInformationViewLayer.h"
 
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
@@ -49,11 +50,16 @@ void GamePlayLayer::dispatchEvent(const RummyAnimations& event) {
     case 19: playResults(event); break;
     case 20: playCatchUpDeclaration(); break;
     case 1: playTableUpdate(event); break;
-    // 9, 10, 13, 23, 28, 33, 35, 40 to 42 and codes above 45 have no case.
+    case 23:
+      // A refused profile: the newer popup waiting for it goes.
+      if (auto* dialog = dynamic_cast<NewPlayerInformationViewLayer*>(getChildByTag(kPlayerInfoDialogTag))) {
+        dialog->onProfileRefused();
+      }
+      break;
+    // 9, 10, 13, 28, 33, 35, 40 to 42 and codes above 45 have no case.
     case 9:
     case 10:
     case 13:
-    case 23:
     case 28:
     case 33:
     case 35:

@@ -237,7 +237,12 @@ void GamePlayLayer::playTableEvent(const RummyAnimations& event) {
     case 27: playSeatSelected(event); break;
     case 29: playTournamentInfo(event); break;
     case 30: playMoneyUpdate(); break;
-    case 31: showChatButton(true); break;
+    case 31:
+      showChatButton(true);
+      // Standing up took my cards and my seat off the screen before the
+      // server answered; refused, the table is shown again as the model has it.
+      if (app()) app()->syncRummyTable("");
+      break;
     // A theme purchase's error record has no producer and no type to read here.
     case 32: crumb("ANIMATE_PURCHASE_THEME_ERROR"); break;
     case 34:
@@ -246,6 +251,12 @@ void GamePlayLayer::playTableEvent(const RummyAnimations& event) {
     case 36: playPlayerBack(event); break;
     case 37:
       crumb("ANIMATE_I_AM_BACK_SUCCESS");
+      if (auto* scene = dynamic_cast<RummyGameScene*>(getParent())) scene->setIAmBackButtonPressed(true);
+      break;
+    case 38:
+      // Refused, the "I AM BACK" layer stays over the table and takes every
+      // touch: its button is armed again so the player can ask once more.
+      crumb("ANIMATE_I_AM_BACK_ERROR");
       if (auto* scene = dynamic_cast<RummyGameScene*>(getParent())) scene->setIAmBackButtonPressed(true);
       break;
     case 39:
@@ -262,7 +273,7 @@ void GamePlayLayer::playTableEvent(const RummyAnimations& event) {
       }
       break;
     case 45: playTableNotification(event); break;
-    default: break;  // 38 and the codes without a case: the record is freed with the event
+    default: break;  // the codes without a case: the record is freed with the event
   }
 }
 

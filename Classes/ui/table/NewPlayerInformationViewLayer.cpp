@@ -389,6 +389,10 @@ void NewPlayerInformationViewLayer::schedulerToRemoveDialogue(float) {
   close();
 }
 
+void NewPlayerInformationViewLayer::onProfileRefused() {
+  if (!profile) close();
+}
+
 void NewPlayerInformationViewLayer::close() {
   engine::RefPtr<NewPlayerInformationViewLayer> hold(this);
   dispatcher()->removeEventListenersForTarget(this, true);

@@ -77,6 +77,9 @@ class NewPlayerInformationViewLayer : public engine::Layer {
   void setInnerPlayerInfoDialog(bool inner, RummyPlayer* player);
   // Fills the popup from a profile reply about its player (the caller keeps the record).
   void updatePlayerInfoLayer(const Zuver_Ediriz::GamePlayerInfoStruct* record);
+  // The profile reply was refused: a popup still waiting for it closes (it
+  // would otherwise show its placeholder numbers as the player's for good).
+  void onProfileRefused();
   // Shows the outcome of a block or unblock request about its player.
   void onGameChatSetAction(const GameChatActionStruct* reply);
 

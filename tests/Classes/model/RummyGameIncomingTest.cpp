@@ -100,6 +100,21 @@ TEST_F(RummyGameIncomingTest, ErrorsResyncOrRefetchWithTheirMessages) {
   }
 }
 
+// The menu marks my seat out of the round when it sends the drop; a refused
+// drop puts it back in play (with its cards) before the table is shown again.
+TEST_F(RummyGameIncomingTest, RefusedDropPutsMySeatBackInPlay) {
+  openDefault();
+  ASSERT_NE(me(), nullptr);
+  const int cards = me()->getCardCount();
+  me()->setNotPlaying();
+  game()->setPendingKindForTesting(DROP_CARDS);
+  reply(DROP_CARDS_ERROR, nullptr);
+  EXPECT_FALSE(me()->isNotPlaying());
+  EXPECT_TRUE(me()->isPlaying());
+  EXPECT_EQ(me()->getCardCount(), cards);
+  EXPECT_EQ(game()->getPendingKind(), 0);
+}
+
 TEST_F(RummyGameIncomingTest, SeatReplySeatsTheTemporaryRecord) {
   auto info = snapshot();
   info->seats.erase(info->seats.begin());  // the user watches
