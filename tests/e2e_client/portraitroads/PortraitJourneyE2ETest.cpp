@@ -21,6 +21,7 @@
 #include "LaunchedAppFixture.h"
 #include "ReachableControls.h"
 #include "ServiceRequests.h"
+#include "TableHand.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
@@ -130,14 +131,7 @@ class PortraitJourneyE2ETest : public e2e_client::LaunchedAppFixture {
     ASSERT_TRUE(play([&] { return tagged(scene(), AskForInteractiveTutorialLayer::kTag) == nullptr; }));
   }
 
-  std::vector<int> handCodes() const {
-    std::vector<int> codes;
-    for (int i = 0; table() && i < table()->getRummyCardCount(); ++i) {
-      codes.push_back(table()->getRummyCardAtIndex(i)->getCard().getbaseVal());
-    }
-    std::sort(codes.begin(), codes.end());
-    return codes;
-  }
+  std::vector<int> handCodes() const { return e2e_client::handCodes(table()); }
   // The phone turned at the table: the table built again from its model
   // with the same hand and `kept` (the screen shown over it) holding again,
   // drawn as `name` with the controls of `top()` (default: the scene) reachable.

@@ -47,22 +47,10 @@ class PortraitTablesE2ETest : public RoundsFixture {
   engine::Node* positiveButton(engine::Node* dialog) {
     return driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), dialog);
   }
-  std::vector<int> handCodes() const {
-    std::vector<int> codes;
-    for (int i = 0; table() && i < table()->getRummyCardCount(); ++i) {
-      codes.push_back(table()->getRummyCardAtIndex(i)->getCard().getbaseVal());
-    }
-    std::sort(codes.begin(), codes.end());
-    return codes;
-  }
   RearrangeCardsLayer* declareScreen() const {
     auto* scene = screen<RummyGameScene>();
     return scene ? dynamic_cast<RearrangeCardsLayer*>(scene->getChildByTag(RummyGameScene::kDeclareScreenTag))
                  : nullptr;
-  }
-  engine::Node* resultBoard() const {
-    auto* scene = screen<RummyGameScene>();
-    return scene ? scene->getChildByTag(RummyGameScene::kResultBoardTag) : nullptr;
   }
   // The phone turned sideways and upright again at the table: each time the
   // table built again with the same hand, and `kept` (the screen shown over

@@ -52,27 +52,6 @@ class PortraitTourneyE2ETest : public TableRoadsFixture {
     return pushedButtons(buttons);
   }
   void look(const std::string& name, engine::Node* top = nullptr) { portrait_e2e::look(kArea, name, top, table()); }
-
-  TournamentRanking* ranking() const {
-    return table() ? dynamic_cast<TournamentRanking*>(table()->getChildByTag(GamePlayLayer::kTournamentRankingTag))
-                   : nullptr;
-  }
-  std::vector<std::string> rankedNames() const {
-    std::vector<std::string> names;
-    if (TournamentRanking* popup = ranking()) {
-      for (const RummyPlayer* player : popup->getPlayers()) {
-        const std::string id = player->getPlayerId();
-        names.push_back(id.substr(0, id.find('@')));
-      }
-    }
-    return names;
-  }
-  std::string rankingLine(int tag) const {
-    TournamentRanking* popup = ranking();
-    engine::Node* panel = popup ? popup->getPanel() : nullptr;
-    auto* label = panel ? dynamic_cast<engine::Label*>(panel->getChildByTag(tag)) : nullptr;
-    return label ? label->getString() : "<none>";
-  }
   TournamentWinLoseLayer* winnerBoard() const {
     engine::Node* layer = app()->getSceneLayer();
     if (!layer) return nullptr;
@@ -80,18 +59,6 @@ class PortraitTourneyE2ETest : public TableRoadsFixture {
       if (auto* board = dynamic_cast<TournamentWinLoseLayer*>(child)) return board;
     }
     return nullptr;
-  }
-  std::vector<int> handCodes() const {
-    std::vector<int> codes;
-    for (int i = 0; table() && i < table()->getRummyCardCount(); ++i) {
-      codes.push_back(table()->getRummyCardAtIndex(i)->getCard().getbaseVal());
-    }
-    std::sort(codes.begin(), codes.end());
-    return codes;
-  }
-  engine::Node* resultBoard() const {
-    auto* scene = screen<RummyGameScene>();
-    return scene ? scene->getChildByTag(RummyGameScene::kResultBoardTag) : nullptr;
   }
   RummyDeclarationStatusLayer* status() const {
     auto* scene = screen<RummyGameScene>();

@@ -45,41 +45,14 @@ class DeclareEdgesE2ETest : public TableRoadsFixture {
       return table()->getRummyCardCount() == 13 && (!grouping || table()->areCardHoldersPlacedSuccessfully());
     }));
   }
-  PopUpDialog* dialog(int tag) { return dynamic_cast<PopUpDialog*>(lobbyChild(tag)); }
   RearrangeCardsLayer* declareScreen() {
     auto* scene = screen<RummyGameScene>();
     return scene ? dynamic_cast<RearrangeCardsLayer*>(scene->getChildByTag(RummyGameScene::kDeclareScreenTag))
                  : nullptr;
   }
-  engine::Node* resultBoard() {
-    auto* scene = screen<RummyGameScene>();
-    return scene ? scene->getChildByTag(RummyGameScene::kResultBoardTag) : nullptr;
-  }
-  // Drags the card of `code` onto the card of `onto`, until it has joined that group.
-  void dragOnto(int code, int onto) {
-    RummyCard* card = inHand(Card(code));
-    RummyCard* target = inHand(Card(onto));
-    ASSERT_NE(card, nullptr);
-    ASSERT_NE(target, nullptr);
-    driver_.drag(card->convertToWorldSpace(engine::Vec2(20, 40)), target->convertToWorldSpace(engine::Vec2(20, 40)), 8);
-    ASSERT_TRUE(playUntil([&] {
-      RummyCard* moved = inHand(Card(code));
-      return moved && !moved->isMoving() && moved->getHolderKey() == inHand(Card(onto))->getHolderKey();
-    })) << code << " did not join " << onto;
-    playFor(0.5);
-  }
-  void tapDeclareButton() {
-    ASSERT_NE(box(), nullptr);
-    engine::Node* menu = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
-    ASSERT_NE(menu, nullptr);
-    ASSERT_FALSE(menu->getChildren().empty());
-    ASSERT_TRUE(tap(menu->getChildren().front()));
-  }
-  // On my pick the deck's 34 into the hand, then the card of `thrown` dragged onto the declare deck and
-  // Yes to the question: the declaring sent with that card.
-  void throwToDeclare(int thrown) {
-    ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(14, 34));
-    playFor(0.5);
+  // The card of `thrown` dragged from the hand onto the declare deck and Yes to the question (whose
+  // text holds `asked` when given): the declaring sent with that card.
+  void dropToDeclare(int thrown, const char* asked = nullptr) {
     engine::Node* deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
     ASSERT_NE(deck, nullptr);
     RummyCard* card = inHand(Card(thrown));
@@ -87,10 +60,19 @@ class DeclareEdgesE2ETest : public TableRoadsFixture {
     driver_.drag(card->convertToWorldSpace(engine::Vec2(20, 40)), centreOf(deck), 8);
     PopUpDialog* question = nullptr;
     ASSERT_TRUE(playUntil([&] { return (question = dialog(GamePlayLayer::kTableAlertTag)) != nullptr; }));
+    if (asked) {
+      EXPECT_NE(joined(question).find(asked), std::string::npos) << joined(question);
+    }
     ASSERT_TRUE(tap(positiveButton(question)));
     std::string sent;
     ASSERT_TRUE(requestSeen("rummy:iq:declaring", &sent));
     EXPECT_NE(sent.find("<card>" + std::to_string(thrown) + "</card>"), std::string::npos) << sent;
+  }
+  // On my pick the deck's 34 into the hand, then `thrown` dropped to declare.
+  void throwToDeclare(int thrown) {
+    ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(14, 34));
+    playFor(0.5);
+    ASSERT_NO_FATAL_FAILURE(dropToDeclare(thrown));
   }
   // On my pick the deck's card taken and held until the server names it (`code`), then let go on the
   // declare deck: the finger's moves as the engine gets them, with frames played while it is held.
@@ -290,16 +272,7 @@ TEST_F(DeclareEdgesE2ETest, TheDeckCardsDeclareQuestionAnsweredNoPutsItInTheHand
   EXPECT_EQ(app()->getRummyGame()->getGameState(), RummyGame::GAME_STATE_MY_THROW);
 
   // From the hand it is thrown to declare after all.
-  engine::Node* deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
-  ASSERT_NE(deck, nullptr);
-  driver_.drag(inHand(Card(34))->convertToWorldSpace(engine::Vec2(20, 40)), centreOf(deck), 8);
-  ASSERT_TRUE(playUntil([&] { return (question = dialog(GamePlayLayer::kTableAlertTag)) != nullptr; }));
-  EXPECT_NE(joined(question).find("Are you ready to declare after throwing the selected card?"), std::string::npos)
-      << joined(question);
-  ASSERT_TRUE(tap(positiveButton(question)));
-  std::string sent;
-  ASSERT_TRUE(requestSeen("rummy:iq:declaring", &sent));
-  EXPECT_NE(sent.find("<card>34</card>"), std::string::npos) << sent;
+  ASSERT_NO_FATAL_FAILURE(dropToDeclare(34, "Are you ready to declare after throwing the selected card?"));
   ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box";
   ASSERT_TRUE(tablePlayed());
   EXPECT_EQ(table()->getRummyCardCount(), 13);
@@ -322,13 +295,7 @@ TEST_F(DeclareEdgesE2ETest, TwentyOneCardsThreeTunnelasCountNothingAndTheBoxFoll
   ASSERT_TRUE(playUntil([&] { return seatPoints() == "0"; })) << seatPoints();
   ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(22, 51));
   playFor(0.5);
-  engine::Node* deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
-  ASSERT_NE(deck, nullptr);
-  driver_.drag(inHand(Card(51))->convertToWorldSpace(engine::Vec2(20, 40)), centreOf(deck), 8);
-  PopUpDialog* question = nullptr;
-  ASSERT_TRUE(playUntil([&] { return (question = dialog(GamePlayLayer::kTableAlertTag)) != nullptr; }));
-  ASSERT_TRUE(tap(positiveButton(question)));
-  ASSERT_TRUE(requestSeen("rummy:iq:declaring"));
+  ASSERT_NO_FATAL_FAILURE(dropToDeclare(51));
   ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box";
   ASSERT_TRUE(tablePlayed());
   ASSERT_TRUE(playUntil([&] { return boxPoints() == "0"; })) << boxPoints();
@@ -526,13 +493,7 @@ TEST_P(DeclareTimeUpE2ETest, TheTimeRunsOutNothingIsSentAndTheResultsEndIt) {
     ASSERT_NO_FATAL_FAILURE(joinTwentyOneTable());
     ASSERT_NO_FATAL_FAILURE(pickTheDeckCard(22, 44));
     playFor(0.5);
-    engine::Node* deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
-    ASSERT_NE(deck, nullptr);
-    driver_.drag(inHand(Card(46))->convertToWorldSpace(engine::Vec2(20, 40)), centreOf(deck), 8);
-    PopUpDialog* question = nullptr;
-    ASSERT_TRUE(playUntil([&] { return (question = dialog(GamePlayLayer::kTableAlertTag)) != nullptr; }));
-    ASSERT_TRUE(tap(positiveButton(question)));
-    ASSERT_TRUE(requestSeen("rummy:iq:declaring"));
+    ASSERT_NO_FATAL_FAILURE(dropToDeclare(46));
   } else {
     ASSERT_NO_FATAL_FAILURE(joinWithMyHand(road.grouping));
     ASSERT_NO_FATAL_FAILURE(throwToDeclare(30));

@@ -30,26 +30,6 @@ class DeclareGroupedE2ETest : public TableRoadsFixture {
     ASSERT_TRUE(joinPointsTable());
     ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13 && table()->areCardHoldersPlacedSuccessfully(); }));
   }
-  PopUpDialog* dialog(int tag) { return dynamic_cast<PopUpDialog*>(lobbyChild(tag)); }
-  // Drags the card of `code` onto the card of `onto`, until it has joined that group.
-  void dragOnto(int code, int onto) {
-    RummyCard* card = inHand(Card(code));
-    RummyCard* target = inHand(Card(onto));
-    ASSERT_NE(card, nullptr);
-    ASSERT_NE(target, nullptr);
-    driver_.drag(card->convertToWorldSpace(engine::Vec2(20, 40)), target->convertToWorldSpace(engine::Vec2(20, 40)), 8);
-    ASSERT_TRUE(playUntil([&] {
-      RummyCard* moved = inHand(Card(code));
-      return moved && !moved->isMoving() && moved->getHolderKey() == inHand(Card(onto))->getHolderKey();
-    })) << code << " did not join " << onto;
-    playFor(0.5);
-  }
-  void tapDeclareButton() {
-    engine::Node* menu = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
-    ASSERT_NE(menu, nullptr);
-    ASSERT_FALSE(menu->getChildren().empty());
-    ASSERT_TRUE(tap(menu->getChildren().front()));
-  }
   void tapDeclareDeck() {
     engine::Node* deck = table()->getChildByTag(GamePlayLayer::kDeclareDeckTag);
     ASSERT_NE(deck, nullptr);

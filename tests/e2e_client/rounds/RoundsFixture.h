@@ -149,6 +149,13 @@ class RoundsFixture : public ::testing::Test {
   }
   // My hand's card of that code on the table screen.
   RummyCard* inHand(const Card& wanted) const { return e2e_client::cardInHand(table(), wanted); }
+  // The codes of my hand, sorted.
+  std::vector<int> handCodes() const { return e2e_client::handCodes(table()); }
+  // The result board over the table, or null.
+  engine::Node* resultBoard() const {
+    auto* scene = screen<RummyGameScene>();
+    return scene ? scene->getChildByTag(RummyGameScene::kResultBoardTag) : nullptr;
+  }
   // The deck card offered on my turn, dragged onto the middle of my hand.
   void pickFromDeckByDragging() {
     engine::Node* deck = nullptr;

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "RoundsFixture.h"
+#include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/CreatePoolTable.h"
 #include "Classes/ui/lobby/CreateTournamentTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
+#include "Classes/ui/lobby/TournamentRanking.h"
 #include "Classes/ui/social/ChatLayer.h"
 #include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/MyPlayerSprite.h"
@@ -243,6 +245,50 @@ class TableRoadsFixture : public RoundsFixture {
       if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return text;
     }
     return "";
+  }
+  PopUpDialog* dialog(int tag) { return dynamic_cast<PopUpDialog*>(lobbyChild(tag)); }
+  // The tournament ranking popup over the table, the players of its rows top
+  // first (the user part of their addresses) and the text of its line `tag`.
+  TournamentRanking* ranking() const {
+    return table() ? dynamic_cast<TournamentRanking*>(table()->getChildByTag(GamePlayLayer::kTournamentRankingTag))
+                   : nullptr;
+  }
+  std::vector<std::string> rankedNames() const {
+    std::vector<std::string> names;
+    if (TournamentRanking* popup = ranking()) {
+      for (const RummyPlayer* player : popup->getPlayers()) {
+        const std::string id = player->getPlayerId();
+        names.push_back(id.substr(0, id.find('@')));
+      }
+    }
+    return names;
+  }
+  std::string rankingLine(int tag) const {
+    TournamentRanking* popup = ranking();
+    engine::Node* panel = popup ? popup->getPanel() : nullptr;
+    auto* label = panel ? dynamic_cast<engine::Label*>(panel->getChildByTag(tag)) : nullptr;
+    return label ? label->getString() : "<none>";
+  }
+  // Drags the card of `code` onto the card of `onto`, until it has joined that group.
+  void dragOnto(int code, int onto) {
+    RummyCard* card = inHand(Card(code));
+    RummyCard* target = inHand(Card(onto));
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(target, nullptr);
+    driver_.drag(card->convertToWorldSpace(engine::Vec2(20, 40)), target->convertToWorldSpace(engine::Vec2(20, 40)), 8);
+    ASSERT_TRUE(playUntil([&] {
+      RummyCard* moved = inHand(Card(code));
+      return moved && !moved->isMoving() && moved->getHolderKey() == inHand(Card(onto))->getHolderKey();
+    })) << code << " did not join " << onto;
+    playFor(0.5);
+  }
+  // The declaration box's declare button.
+  void tapDeclareButton() {
+    ASSERT_NE(box(), nullptr);
+    engine::Node* menu = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->getChildren().empty());
+    ASSERT_TRUE(tap(menu->getChildren().front()));
   }
 };
 

@@ -27,27 +27,6 @@ namespace {
 
 class TournamentRoundsE2ETest : public TableRoadsFixture {
  protected:
-  TournamentRanking* ranking() const {
-    return table() ? dynamic_cast<TournamentRanking*>(table()->getChildByTag(GamePlayLayer::kTournamentRankingTag))
-                   : nullptr;
-  }
-  // The players of the ranking's rows, top first (the user part of their addresses).
-  std::vector<std::string> rankedNames() const {
-    std::vector<std::string> names;
-    if (TournamentRanking* popup = ranking()) {
-      for (const RummyPlayer* player : popup->getPlayers()) {
-        const std::string id = player->getPlayerId();
-        names.push_back(id.substr(0, id.find('@')));
-      }
-    }
-    return names;
-  }
-  std::string rankingLine(int tag) const {
-    TournamentRanking* popup = ranking();
-    engine::Node* panel = popup ? popup->getPanel() : nullptr;
-    auto* label = panel ? dynamic_cast<engine::Label*>(panel->getChildByTag(tag)) : nullptr;
-    return label ? label->getString() : "<none>";
-  }
   // The chips label of the ranking's first row as drawn.
   std::string firstRowChips() const {
     TournamentRanking* popup = ranking();

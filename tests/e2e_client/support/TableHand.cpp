@@ -1,5 +1,7 @@
 #include "TableHand.h"
 
+#include <algorithm>
+
 #include "ClientScreens.h"
 #include "Classes/model/Card.h"
 #include "Classes/ui/table/GamePlayLayer.h"
@@ -23,6 +25,15 @@ bool dragIntoHand(engine::TestDriver& driver, GamePlayLayer* table, engine::Node
   if (!middle) return false;
   driver.drag(centreOf(deckCard), middle->convertToWorldSpace(engine::Vec2(20, 60)), 8);
   return true;
+}
+
+std::vector<int> handCodes(GamePlayLayer* table) {
+  std::vector<int> codes;
+  for (int i = 0; table && i < table->getRummyCardCount(); ++i) {
+    codes.push_back(table->getRummyCardAtIndex(i)->getCard().getbaseVal());
+  }
+  std::sort(codes.begin(), codes.end());
+  return codes;
 }
 
 }  // namespace e2e_client
