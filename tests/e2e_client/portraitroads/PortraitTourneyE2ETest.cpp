@@ -188,16 +188,7 @@ class PortraitTourneyE2ETest : public TableRoadsFixture {
         lobbyDialogTurned("tournament_dialog_turned", MainScene::kTournamentDialogTag, 1));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getSelectedLevelIndex(), 1u);
-    engine::Node* panel = dialog->getChildByTag(CreateTournamentTable::kPanelTag);
-    ASSERT_NE(panel, nullptr);
-    engine::Node* join = nullptr;
-    for (engine::Node* part : panel->getChildren()) {
-      if (part->getChildrenCount() == 3) join = part->getChildren()[2];  // the menu: information, cross, join
-    }
-    ASSERT_TRUE(tap(join));
-    ASSERT_TRUE(requestSeen("rummy:iq:jointournament"));
-    ASSERT_TRUE(tablePlayed());
-    ASSERT_TRUE(app()->getTableController()->isTournamentTable());
+    ASSERT_NO_FATAL_FAILURE(joinFromTournamentDialog(dialog));
     playFor(1.0);
     look("tournament_table_upright");
   }
@@ -274,14 +265,8 @@ TEST_F(PortraitTourneyE2ETest, AKnockedOutPlayerSeesHisRankOnTheUprightLobby) {
 TEST_F(PortraitTourneyE2ETest, APrivateTableMadeUprightThenAFriendSeatedAndTheDealTurned) {
   begin("portrait_private.json");
   ASSERT_TRUE(playUntil([&] { return app()->getRealMoneyRummyPointsTableInfoStruct() != nullptr; }));
-  engine::ui::ScrollView* buttons = uprightLobby(2);
-  ASSERT_NE(buttons, nullptr);
-  ASSERT_TRUE(tap(buttons->getChildren()[1]));
-  CreatePrivateTable* dialog = nullptr;
-  ASSERT_TRUE(playUntil([&] {
-    return (dialog = dynamic_cast<CreatePrivateTable*>(lobbyChild(MainScene::kPrivateDialogTag))) != nullptr;
-  }));
-  playFor(0.5);
+  CreatePrivateTable* dialog = openPrivateDialog(uprightLobby(2));
+  ASSERT_NE(dialog, nullptr);
   look("private_dialog_upright", dialog);
   dialog = dynamic_cast<CreatePrivateTable*>(lobbyDialogTurned("private_dialog_turned", MainScene::kPrivateDialogTag, 1));
   ASSERT_NE(dialog, nullptr);

@@ -24,14 +24,8 @@ class PrivateTableE2ETest : public TableRoadsFixture {};
 TEST_F(PrivateTableE2ETest, MadeFromTheLobbyThenLeftForTheLobby) {
   begin("privatemade.json");
   ASSERT_TRUE(playUntil([&] { return app()->getRealMoneyRummyPointsTableInfoStruct() != nullptr; }));
-  engine::ui::ScrollView* buttons = pushedButtons(2);
-  ASSERT_NE(buttons, nullptr);
-  ASSERT_TRUE(tap(buttons->getChildren()[1]));
-  CreatePrivateTable* dialog = nullptr;
-  ASSERT_TRUE(playUntil([&] {
-    return (dialog = dynamic_cast<CreatePrivateTable*>(lobbyChild(MainScene::kPrivateDialogTag))) != nullptr;
-  }));
-  playFor(0.5);
+  CreatePrivateTable* dialog = openPrivateDialog(pushedButtons(2));
+  ASSERT_NE(dialog, nullptr);
   screenshot("private_dialog");
   engine::Node* create = e2e_client::findNode(dialog, [](engine::Node* n) {
     return n->getTag() == CreatePrivateTable::kCreateMenuTag && !n->getChildren().empty();

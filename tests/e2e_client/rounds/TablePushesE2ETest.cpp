@@ -359,14 +359,8 @@ TEST_F(TablePushesE2ETest, TheTablesChatPushShowsOverHerSeatAndAnotherTablesAtTh
 TEST_F(TablePushesE2ETest, MyPrivateTablesStartRefusedThenStartedDealsTheHand) {
   begin("pushes_start.json");
   ASSERT_TRUE(playUntil([&] { return app()->getRealMoneyRummyPointsTableInfoStruct() != nullptr; }));
-  engine::ui::ScrollView* buttons = pushedButtons(2);
-  ASSERT_NE(buttons, nullptr);
-  ASSERT_TRUE(tap(buttons->getChildren()[1]));
-  CreatePrivateTable* dialog = nullptr;
-  ASSERT_TRUE(playUntil([&] {
-    return (dialog = dynamic_cast<CreatePrivateTable*>(lobbyChild(MainScene::kPrivateDialogTag))) != nullptr;
-  }));
-  playFor(0.5);
+  CreatePrivateTable* dialog = openPrivateDialog(pushedButtons(2));
+  ASSERT_NE(dialog, nullptr);
   engine::Node* create = e2e_client::findNode(dialog, [](engine::Node* n) {
     return n->getTag() == CreatePrivateTable::kCreateMenuTag && !n->getChildren().empty();
   });

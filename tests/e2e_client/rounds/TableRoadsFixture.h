@@ -15,6 +15,7 @@
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/CreatePoolTable.h"
+#include "Classes/ui/lobby/CreatePrivateTable.h"
 #include "Classes/ui/lobby/CreateTournamentTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
@@ -104,7 +105,11 @@ class TableRoadsFixture : public RoundsFixture {
     engine::ui::ScrollView* buttons = pushedButtons(2);
     ASSERT_NE(buttons, nullptr);
     ASSERT_TRUE(tap(buttons->getChildren()[1]));
-    auto* dialog = dynamic_cast<CreateTournamentTable*>(lobbyChild(MainScene::kTournamentDialogTag));
+    ASSERT_NO_FATAL_FAILURE(joinFromTournamentDialog(
+        dynamic_cast<CreateTournamentTable*>(lobbyChild(MainScene::kTournamentDialogTag))));
+  }
+  // The tournament dialog's Join tapped: the join sent and the tournament table shown.
+  void joinFromTournamentDialog(CreateTournamentTable* dialog) {
     ASSERT_NE(dialog, nullptr);
     engine::Node* panel = dialog->getChildByTag(CreateTournamentTable::kPanelTag);
     ASSERT_NE(panel, nullptr);
@@ -116,6 +121,18 @@ class TableRoadsFixture : public RoundsFixture {
     ASSERT_TRUE(requestSeen("rummy:iq:jointournament"));
     ASSERT_TRUE(tablePlayed());
     ASSERT_TRUE(app()->getTableController()->isTournamentTable());
+  }
+  // The lobby's private table button (the second of `buttons`) tapped: its dialog, once it has settled.
+  CreatePrivateTable* openPrivateDialog(engine::ui::ScrollView* buttons) {
+    if (!buttons || buttons->getChildren().size() < 2 || !tap(buttons->getChildren()[1])) return nullptr;
+    CreatePrivateTable* dialog = nullptr;
+    if (!playUntil([&] {
+          return (dialog = dynamic_cast<CreatePrivateTable*>(lobbyChild(MainScene::kPrivateDialogTag))) != nullptr;
+        })) {
+      return nullptr;
+    }
+    playFor(0.5);
+    return dialog;
   }
   engine::Node* positiveButton(engine::Node* dialog) {
     return dialog ? driver_.findByTagPath("10100/10101/2100/" + std::to_string(PopUpDialog::kPositiveButtonTag), dialog)
