@@ -157,7 +157,7 @@ class LoginResumeFixture : public e2e_client::LaunchedAppFixture {
   }
   std::string dump() const {
     std::string text;
-    for (const Record& record : web_->records()) text += record.path + " " + (record.path == "/loginReceived.php" ? record.body : record.body.substr(0, 1600)) + "\n";
+    for (const Record& record : web_->records()) text += record.path + " " + (record.path == "/loginReceived.php" ? record.body : record.body.substr(0, 160)) + "\n";
     return text;
   }
 
