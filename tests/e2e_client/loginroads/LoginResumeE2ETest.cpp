@@ -41,6 +41,7 @@
 #include "engine/core/SecureStore.h"
 #include "engine/gfx/Label.h"
 #include "engine/lifecycle/HostLifecycle.h"
+#include "engine/plugin/FacebookAgent.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/WebView.h"
 #include "engine/ui/extension/TableView.h"
@@ -499,6 +500,11 @@ const ListRoad kListRoads[] = {
 
 class LoginResumeListE2ETest : public LoginResumeFixture, public ::testing::WithParamInterface<ListRoad> {
  protected:
+  void TearDown() override {
+    LoginResumeFixture::TearDown();
+    // The Facebook sign-in's account and script are the Facebook road's own.
+    plugin::FacebookAgent::getInstance()->resetForTesting();
+  }
   LoginInfoPopup* accountList() const {
     OtpLayer* otp = codePanel();
     return otp ? dynamic_cast<LoginInfoPopup*>(otp->getChildByTag(LoginInfoPopup::kDimTag)) : nullptr;
@@ -588,6 +594,39 @@ TEST_P(LoginResumeListE2ETest, TheInterruptedRequestGoesOutAgainOnce) {
     EXPECT_EQ(field(requests.back(), "displayname"), kName);
     EXPECT_EQ(field(requests.back(), "shortcode"), road.code);
   }
+}
+
+// The Facebook row of the account list: the Facebook sign-in, then its link
+// to the number with the typed code, answered "sessionexpired". The sign-in
+// has stored its token, so the request sent again with the new id is the
+// Facebook login with the code, once; the link is not sent again.
+TEST_F(LoginResumeListE2ETest, FacebookLinkResumedAsTheFacebookLoginWithTheCode) {
+  road_ = "expired_at_facebook_link";
+  const char number[] = "9000000043";
+  plugin::FacebookAgent::getInstance()->script().set("login", plugin::Outcome::success());
+  plugin::FacebookAgent::getInstance()->setAccount("fb-account-43", "fb-token-43");
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_NO_FATAL_FAILURE(submitNumber(number));
+  ASSERT_NO_FATAL_FAILURE(waitForTheCodePanel());
+  ASSERT_NO_FATAL_FAILURE(submitCode("434343"));
+  ASSERT_NO_FATAL_FAILURE(chooseRow("Asha Fb"));
+  ASSERT_TRUE(play([&] { return lobby() != nullptr; }, 30)) << dump() << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 1.0);
+  e2e_client::screenshot(kArea, std::string(road_) + "_end");
+  const std::vector<Record> links =
+      sent([&](const Record& r) { return field(r, "mobilenumber") == number && has(r, "fbid"); });
+  ASSERT_EQ(links.size(), 1u) << dump();
+  EXPECT_EQ(field(links.front(), "sessionid"), kFirstSession);
+  EXPECT_EQ(field(links.front(), "fb_id"), "fb-account-43");
+  const std::vector<Record> facebook = web_->records("/loginReceived.php");
+  ASSERT_EQ(facebook.size(), 1u) << dump();
+  EXPECT_EQ(field(facebook.front(), "shortcode"), "434343");
+  EXPECT_EQ(field(facebook.front(), "token"), "fb-token-43");
+  EXPECT_EQ(sessionRequests(), 2u) << dump();
+  // The web login is over: the login screen, its panels and its box are gone
+  // (the XMPP login that follows is the Facebook road's own).
+  EXPECT_EQ(loginScreen(), nullptr) << driver_->printTree(scene());
+  EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key", ""), kToken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, LoginResumeListE2ETest, ::testing::ValuesIn(kListRoads),
