@@ -32,6 +32,7 @@
 #include "Classes/ui/login/DisplayNameLayer.h"
 #include "Classes/ui/login/LoginInfoPopup.h"
 #include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/login/NumberLoginLayer.h"
 #include "Classes/ui/login/OtpLayer.h"
 #include "Classes/ui/login/SignUpPopup.h"
 #include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
@@ -631,6 +632,44 @@ TEST_F(LoginResumeListE2ETest, FacebookLinkResumedAsTheFacebookLoginWithTheCode)
 
 INSTANTIATE_TEST_SUITE_P(Roads, LoginResumeListE2ETest, ::testing::ValuesIn(kListRoads),
                          [](const ::testing::TestParamInfo<ListRoad>& road) { return std::string(road.param.name); });
+
+// ---- The number panel ----
+
+// An e-mail address with no account yet asks for a number on the number
+// panel; its request answered "sessionexpired" goes out again once, from the
+// number panel with the new id, and opens the code panel.
+TEST_F(LoginResumeEdgesE2ETest, NumberPanelResumedWithTheNewSession) {
+  road_ = "expired_at_number_panel";
+  const char email[] = "asha44@example.com";
+  const char number[] = "9000000044";
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_NO_FATAL_FAILURE(submitNumber(email));
+  NumberLoginLayer* panel = nullptr;
+  ASSERT_TRUE(play([&] {
+    LoginScene* login = loginScreen();
+    panel = login ? dynamic_cast<NumberLoginLayer*>(login->getChildByTag(NumberLoginLayer::kPanelTag)) : nullptr;
+    return panel != nullptr && loadingBox() == nullptr;
+  }, 30)) << dump() << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, std::string(road_) + "_panel");
+  auto* box = dynamic_cast<engine::ui::EditBox*>(tagged(panel, NumberLoginLayer::kFieldTag));
+  ASSERT_NE(box, nullptr) << driver_->printTree(panel);
+  type(box, number);
+  box->pressReturn();
+  e2e_client::playFor(*driver_, 0.2);
+  ASSERT_TRUE(driver_->tap(tagged(panel, NumberLoginLayer::kSubmitTag))) << driver_->printTree(panel);
+  ASSERT_NO_FATAL_FAILURE(waitForTheCodePanel());
+  e2e_client::playFor(*driver_, 1.0);
+  e2e_client::screenshot(kArea, std::string(road_) + "_end");
+  const std::vector<Record> requests =
+      sent([&](const Record& r) { return field(r, "mobilenumber") == number && !has(r, "shortcode"); });
+  ASSERT_EQ(requests.size(), 2u) << dump();
+  EXPECT_EQ(field(requests.front(), "sessionid"), kFirstSession);
+  EXPECT_EQ(field(requests.back(), "sessionid"), kSecondSession);
+  EXPECT_EQ(field(requests.back(), "emailid"), email);
+  EXPECT_EQ(sessionRequests(), 2u) << dump();
+  EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+}
 
 }  // namespace
 
