@@ -7,7 +7,9 @@
 // request goes out again exactly once, from its own panel and with the
 // session id it needs, that the player ends where the request leads (the
 // code panel, or the lobby after the XMPP login) and that no loading box is
-// left. The edges: the captcha page closed unpassed, a session id that
+// left. The OTP panel's account list (the e-mail link, the sign-up form's
+// new account, the Facebook row's link) and the number panel are played the
+// same way. The edges: the captcha page closed unpassed, a session id that
 // arrives twice, the phone turned or put away while the id is fetched, and a
 // Facebook token kept from an earlier login.
 //
