@@ -89,6 +89,7 @@ void LoginController::submitOtp(const std::string& domain, const loginweb::OtpLo
   app_->showLoadingDialogForOtp(kProcessing);
   whenPlaced([this, domain, otp, c](const loginweb::Place& place) mutable {
     c.place = place;
+    if (handlers_) handlers_->setOtpRequestKind("login");
     loginBtnPressed(domain + loginweb::kMobileLoginPath, loginweb::otpLoginBody(otp, c));
   });
 }
@@ -116,6 +117,7 @@ void LoginController::submitNewAccount(const std::string& domain, const loginweb
     if (displayName) {
       newLogin_DisplayNameLayer(address, body);
     } else {
+      if (handlers_) handlers_->setOtpRequestKind("newaccount");
       loginBtnPressed(address, body);
     }
   });
@@ -127,6 +129,7 @@ void LoginController::submitFacebookLink(const std::string& domain, const loginw
   app_->showLoadingDialogForOtp(kProcessing);
   whenPlaced([this, domain, link, c](const loginweb::Place& place) mutable {
     c.place = place;
+    if (handlers_) handlers_->setOtpRequestKind("fblogin");
     loginBtnPressed(domain + loginweb::kMobileLoginPath, loginweb::facebookLinkBody(link, c));
   });
 }

@@ -128,10 +128,10 @@ void LoginReplyHandlers::onSubmittingOtp(int status, const std::string& text) {
       if (screen) screen->showDisplayNamePanel();
       return;
     case ReplyStatus::kCaptcha:
-      openCaptcha(text, "&layer=otp&type=login");
+      openCaptcha(text, ("&layer=otp&type=" + otpKind_).c_str());
       return;
     case ReplyStatus::kSessionExpired:
-      restartSession("otp", "login");
+      restartSession("otp", otpKind_.c_str());
       return;
     case ReplyStatus::kServerMaintenance:
       app_.showMaintenancePopup(maintenanceMessage(text));

@@ -64,6 +64,11 @@ class LoginReplyHandlers {
   // The outcome of an e-mail link ("Error:" shown, else the number panel).
   void showPopupDilogWithEditBox(const std::string& message);
 
+  // Which of the OTP panel's requests onSubmittingOtp answers: "login",
+  // "newaccount" (the sign-up form) or "fblogin" (the Facebook link). A
+  // captcha page or an expired session resumes that request, not the code's.
+  void setOtpRequestKind(const std::string& kind) { otpKind_ = kind; }
+
   bool getHelpBtnVisibilityStatus() const { return helpButton_; }
   void showHelpButton() { helpButton_ = true; }
   void hideHelpButton() { helpButton_ = false; }
@@ -83,6 +88,7 @@ class LoginReplyHandlers {
 
   LoginAppPort& app_;
   bool helpButton_ = false;
+  std::string otpKind_ = "login";
 };
 
 }  // namespace loginweb

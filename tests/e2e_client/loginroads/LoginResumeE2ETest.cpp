@@ -7,7 +7,9 @@
 // request goes out again exactly once, from its own panel and with the
 // session id it needs, that the player ends where the request leads (the
 // code panel, or the lobby after the XMPP login) and that no loading box is
-// left. The edges: the captcha page closed unpassed, a session id that
+// left. The OTP panel's account list (the e-mail link, the sign-up form's
+// new account, the Facebook row's link) and the number panel are played the
+// same way. The edges: the captcha page closed unpassed, a session id that
 // arrives twice, the phone turned or put away while the id is fetched, and a
 // Facebook token kept from an earlier login.
 //
@@ -28,9 +30,13 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/LoadingDialog.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/login/DisplayNameLayer.h"
+#include "Classes/ui/login/LoginInfoPopup.h"
 #include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/login/NumberLoginLayer.h"
 #include "Classes/ui/login/OtpLayer.h"
+#include "Classes/ui/login/SignUpPopup.h"
 #include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
 #include "Classes/ui/web/WebViewLayer.h"
 #include "engine/core/Director.h"
@@ -38,8 +44,10 @@
 #include "engine/core/SecureStore.h"
 #include "engine/gfx/Label.h"
 #include "engine/lifecycle/HostLifecycle.h"
+#include "engine/plugin/FacebookAgent.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/WebView.h"
+#include "engine/ui/extension/TableView.h"
 #include "host/NativeCallbacks.h"
 #include "tests/velmo/HttpPeer.h"
 #include "xmpp/session/CJabber.h"
@@ -473,6 +481,196 @@ TEST_F(LoginResumeEdgesE2ETest, FacebookTokenAndTheSignInWithoutASession) {
   ASSERT_NO_FATAL_FAILURE(submitNumber(number));
   ASSERT_NO_FATAL_FAILURE(expectTheCodePanelAfterOneRequest(number));
   EXPECT_EQ(sessionRequests(), 1u);
+}
+
+// ---- The OTP panel's account list ----
+
+// A code answered with the accounts found for the number; the row the
+// player links, or the new account of the sign-up form, answered
+// "sessionexpired" once.
+struct ListRoad {
+  const char* name;
+  const char* number;
+  const char* code;
+  const char* row;  // the row touched in the account list
+  End end;          // the lobby, or the code panel's close with the reply's popup
+};
+
+const ListRoad kListRoads[] = {
+    {"expired_at_email_link", "9000000041", "414141", "asha@example.com", End::kCodePanel},
+    {"expired_at_sign_up_form", "9000000042", "424343", LoginInfoPopup::kNewAccountRow, End::kLobby},
+};
+
+class LoginResumeListE2ETest : public LoginResumeFixture, public ::testing::WithParamInterface<ListRoad> {
+ protected:
+  void TearDown() override {
+    LoginResumeFixture::TearDown();
+    // The Facebook sign-in's account and script are the Facebook road's own.
+    plugin::FacebookAgent::getInstance()->resetForTesting();
+  }
+  LoginInfoPopup* accountList() const {
+    OtpLayer* otp = codePanel();
+    return otp ? dynamic_cast<LoginInfoPopup*>(otp->getChildByTag(LoginInfoPopup::kDimTag)) : nullptr;
+  }
+  SignUpPopup* signUpForm() const {
+    OtpLayer* otp = codePanel();
+    return otp ? dynamic_cast<SignUpPopup*>(otp->getChildByTag(SignUpPopup::kDimTag)) : nullptr;
+  }
+  // Touches the row with the text, then the confirm button.
+  void chooseRow(const std::string& text) {
+    LoginInfoPopup* list = nullptr;
+    ASSERT_TRUE(play([&] { return (list = accountList()) != nullptr && loadingBox() == nullptr; }, 30))
+        << dump() << driver_->printTree(scene());
+    e2e_client::playFor(*driver_, 0.5);
+    e2e_client::screenshot(kArea, std::string(road_) + "_list");
+    int index = -1;
+    for (std::size_t i = 0; i < list->rows().accounts.size(); ++i) {
+      if (list->rows().accounts[i].text == text) index = static_cast<int>(i);
+    }
+    ASSERT_GE(index, 0) << "no row " << text;
+    auto* table = e2e_client::findFirst<engine::extension::TableView>(list);
+    ASSERT_NE(table, nullptr);
+    engine::extension::TableViewCell* cell = table->cellAtIndex(index);
+    engine::Node* background = cell ? cell->getChildByTag(LoginInfoPopup::kRowBackgroundTag) : nullptr;
+    ASSERT_NE(background, nullptr) << driver_->printTree(list);
+    driver_->tap(background->convertToWorldSpace(engine::Vec2(background->getContentSize().width / 3,
+                                                              background->getContentSize().height / 2)));
+    e2e_client::playFor(*driver_, 0.3);
+    ASSERT_EQ(list->chosenRow(), index) << "the touched row was not chosen";
+    ASSERT_TRUE(driver_->tap(tagged(list, LoginInfoPopup::kLinkTag))) << driver_->printTree(list);
+  }
+  void fillTheSignUpForm() {
+    SignUpPopup* form = nullptr;
+    ASSERT_TRUE(play([&] { return (form = signUpForm()) != nullptr; })) << driver_->printTree(scene());
+    e2e_client::playFor(*driver_, 0.3);
+    auto* box = dynamic_cast<engine::ui::EditBox*>(tagged(form, SignUpPopup::kNameTag));
+    ASSERT_NE(box, nullptr) << driver_->printTree(form);
+    type(box, kName);
+    box->pressReturn();
+    e2e_client::playFor(*driver_, 0.2);
+    e2e_client::screenshot(kArea, std::string(road_) + "_form");
+    ASSERT_TRUE(driver_->tap(tagged(form, SignUpPopup::kContinueTag))) << driver_->printTree(form);
+  }
+  std::vector<Record> resumedRequests(const ListRoad& road) const {
+    const bool link = road.end == End::kCodePanel;
+    return sent([&](const Record& r) {
+      return field(r, "mobilenumber") == road.number && (link ? has(r, "email") : has(r, "newaccount"));
+    });
+  }
+};
+
+TEST_P(LoginResumeListE2ETest, TheInterruptedRequestGoesOutAgainOnce) {
+  const ListRoad& road = GetParam();
+  road_ = road.name;
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_NO_FATAL_FAILURE(submitNumber(road.number));
+  ASSERT_NO_FATAL_FAILURE(waitForTheCodePanel());
+  ASSERT_NO_FATAL_FAILURE(submitCode(road.code));
+  ASSERT_NO_FATAL_FAILURE(chooseRow(road.row));
+  if (road.end == End::kLobby) {
+    ASSERT_NO_FATAL_FAILURE(fillTheSignUpForm());
+    ASSERT_NO_FATAL_FAILURE(expectTheLobby());
+  } else {
+    // Linked: the code panel closes and the reply shows in a popup.
+    ASSERT_TRUE(play([&] { return resumedRequests(road).size() >= 2 && codePanel() == nullptr; }, 30))
+        << dump() << driver_->printTree(scene());
+    ASSERT_TRUE(play([&] { return e2e_client::findFirst<PopUpDialog>(scene()) != nullptr; }, 30))
+        << driver_->printTree(scene());
+    auto* popup = e2e_client::findFirst<PopUpDialog>(scene());
+    EXPECT_NE(e2e_client::findNode(popup, [](engine::Node* node) {
+                auto* label = dynamic_cast<engine::Label*>(node);
+                return label && label->getString() == "Linked to asha@example.com";
+              }), nullptr)
+        << driver_->printTree(popup);
+  }
+  e2e_client::playFor(*driver_, 1.0);
+  e2e_client::screenshot(kArea, std::string(road.name) + "_end");
+  const std::vector<Record> requests = resumedRequests(road);
+  ASSERT_EQ(requests.size(), 2u) << dump();
+  EXPECT_EQ(field(requests.front(), "sessionid"), kFirstSession);
+  EXPECT_EQ(field(requests.back(), "sessionid"), kSecondSession);
+  EXPECT_EQ(sessionRequests(), 2u) << dump();
+  EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+  if (road.end == End::kCodePanel) {
+    EXPECT_EQ(field(requests.back(), "email"), road.row);
+  } else {
+    EXPECT_EQ(field(requests.back(), "displayname"), kName);
+    EXPECT_EQ(field(requests.back(), "shortcode"), road.code);
+  }
+}
+
+// The Facebook row of the account list: the Facebook sign-in, then its link
+// to the number with the typed code, answered "sessionexpired". The sign-in
+// has stored its token, so the request sent again with the new id is the
+// Facebook login with the code, once; the link is not sent again.
+TEST_F(LoginResumeListE2ETest, FacebookLinkResumedAsTheFacebookLoginWithTheCode) {
+  road_ = "expired_at_facebook_link";
+  const char number[] = "9000000043";
+  plugin::FacebookAgent::getInstance()->script().set("login", plugin::Outcome::success());
+  plugin::FacebookAgent::getInstance()->setAccount("fb-account-43", "fb-token-43");
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_NO_FATAL_FAILURE(submitNumber(number));
+  ASSERT_NO_FATAL_FAILURE(waitForTheCodePanel());
+  ASSERT_NO_FATAL_FAILURE(submitCode("434343"));
+  ASSERT_NO_FATAL_FAILURE(chooseRow("Asha Fb"));
+  ASSERT_TRUE(play([&] { return lobby() != nullptr; }, 30)) << dump() << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 1.0);
+  e2e_client::screenshot(kArea, std::string(road_) + "_end");
+  const std::vector<Record> links =
+      sent([&](const Record& r) { return field(r, "mobilenumber") == number && has(r, "fbid"); });
+  ASSERT_EQ(links.size(), 1u) << dump();
+  EXPECT_EQ(field(links.front(), "sessionid"), kFirstSession);
+  EXPECT_EQ(field(links.front(), "fb_id"), "fb-account-43");
+  const std::vector<Record> facebook = web_->records("/loginReceived.php");
+  ASSERT_EQ(facebook.size(), 1u) << dump();
+  EXPECT_EQ(field(facebook.front(), "shortcode"), "434343");
+  EXPECT_EQ(field(facebook.front(), "token"), "fb-token-43");
+  EXPECT_EQ(sessionRequests(), 2u) << dump();
+  // The web login is over: the login screen, its panels and its box are gone
+  // (the XMPP login that follows is the Facebook road's own).
+  EXPECT_EQ(loginScreen(), nullptr) << driver_->printTree(scene());
+  EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key", ""), kToken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LoginResumeListE2ETest, ::testing::ValuesIn(kListRoads),
+                         [](const ::testing::TestParamInfo<ListRoad>& road) { return std::string(road.param.name); });
+
+// ---- The number panel ----
+
+// An e-mail address with no account yet asks for a number on the number
+// panel; its request answered "sessionexpired" goes out again once, from the
+// number panel with the new id, and opens the code panel.
+TEST_F(LoginResumeEdgesE2ETest, NumberPanelResumedWithTheNewSession) {
+  road_ = "expired_at_number_panel";
+  const char email[] = "asha44@example.com";
+  const char number[] = "9000000044";
+  ASSERT_NO_FATAL_FAILURE(launch());
+  ASSERT_NO_FATAL_FAILURE(submitNumber(email));
+  NumberLoginLayer* panel = nullptr;
+  ASSERT_TRUE(play([&] {
+    LoginScene* login = loginScreen();
+    panel = login ? dynamic_cast<NumberLoginLayer*>(login->getChildByTag(NumberLoginLayer::kPanelTag)) : nullptr;
+    return panel != nullptr && loadingBox() == nullptr;
+  }, 30)) << dump() << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, std::string(road_) + "_panel");
+  auto* box = dynamic_cast<engine::ui::EditBox*>(tagged(panel, NumberLoginLayer::kFieldTag));
+  ASSERT_NE(box, nullptr) << driver_->printTree(panel);
+  type(box, number);
+  box->pressReturn();
+  e2e_client::playFor(*driver_, 0.2);
+  ASSERT_TRUE(driver_->tap(tagged(panel, NumberLoginLayer::kSubmitTag))) << driver_->printTree(panel);
+  ASSERT_NO_FATAL_FAILURE(waitForTheCodePanel());
+  e2e_client::playFor(*driver_, 1.0);
+  e2e_client::screenshot(kArea, std::string(road_) + "_end");
+  const std::vector<Record> requests =
+      sent([&](const Record& r) { return field(r, "mobilenumber") == number && !has(r, "shortcode"); });
+  ASSERT_EQ(requests.size(), 2u) << dump();
+  EXPECT_EQ(field(requests.front(), "sessionid"), kFirstSession);
+  EXPECT_EQ(field(requests.back(), "sessionid"), kSecondSession);
+  EXPECT_EQ(field(requests.back(), "emailid"), email);
+  EXPECT_EQ(sessionRequests(), 2u) << dump();
+  EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
 }
 
 }  // namespace

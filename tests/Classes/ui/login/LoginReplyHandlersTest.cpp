@@ -156,6 +156,30 @@ TEST(LoginReplyHandlersTest, SubmittingOtp) {
   });
 }
 
+// The OTP panel's sign-up form and Facebook link share the code's reply
+// handler; a captcha page or an expired session resumes the request sent.
+TEST(LoginReplyHandlersTest, SubmittingOtpResumesTheRequestSent) {
+  const struct {
+    const char* kind;
+    const char* text;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"newaccount", "captcha https://c", {kForced, "webView https://c?signed=00&layer=otp&type=newaccount"}},
+      {"newaccount", "sessionexpired", {kForced, "sessionId cleared", "pending otp/newaccount", "getSessionId 1"}},
+      {"fblogin", "captcha https://c", {kForced, "webView https://c?signed=00&layer=otp&type=fblogin"}},
+      {"fblogin", "sessionexpired", {kForced, "sessionId cleared", "pending otp/fblogin", "getSessionId 1"}},
+      {"login", "sessionexpired", {kForced, "sessionId cleared", "pending otp/login", "getSessionId 1"}},
+  };
+  for (const auto& c : cases) {
+    LoginCallLog log;
+    RecordingLoginApp app(log);
+    LoginReplyHandlers handlers(app);
+    handlers.setOtpRequestKind(c.kind);
+    handlers.onSubmittingOtp(200, c.text);
+    EXPECT_EQ(log.lines, c.expected) << c.kind << " " << c.text;
+  }
+}
+
 TEST(LoginReplyHandlersTest, DownloadPopupFollowsTheLinkOrClosesThePanel) {
   for (int value : {2, 1, 0}) {
     LoginCallLog log;
