@@ -404,12 +404,7 @@ TEST_F(PortraitTourneyE2ETest, TheDeclarationStatusScreenTurnedBothWaysMidDeclar
   ASSERT_TRUE(tablePlayed());
   playFor(1.0);
   look("status_declaration_box_upright", box());
-  engine::Node* buttons = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
-  ASSERT_TRUE(buttons && !buttons->getChildren().empty());
-  ASSERT_TRUE(tap(buttons->getChildren().front()));
-  engine::Node* sure = nullptr;
-  ASSERT_TRUE(playUntil([&] { return (sure = lobbyChild(DeclarationDialogBox::kConfirmationTag)) != nullptr; }));
-  ASSERT_TRUE(tap(positiveButton(sure)));
+  ASSERT_NO_FATAL_FAILURE(tapDeclareAndConfirm());
   ASSERT_TRUE(requestSeen("rummy:iq:declare"));
   ASSERT_TRUE(playUntil([&] { return status() != nullptr; }));
   playFor(1.5);

@@ -171,9 +171,7 @@ TEST_F(DeclareGroupedE2ETest, AWrongShowAsksFirstThenShowsTheInvalidDeclarationW
   ASSERT_TRUE(playUntil([&] { return dialog(DeclarationDialogBox::kConfirmationTag) == nullptr; }));
   ASSERT_NE(box(), nullptr);
   EXPECT_FALSE(box()->hasDeclared());
-  ASSERT_NO_FATAL_FAILURE(tapDeclareButton());
-  ASSERT_TRUE(playUntil([&] { return (sure = dialog(DeclarationDialogBox::kConfirmationTag)) != nullptr; }));
-  ASSERT_TRUE(tap(positiveButton(sure)));
+  ASSERT_NO_FATAL_FAILURE(tapDeclareAndConfirm());
   std::string sent;
   ASSERT_TRUE(requestSeen("rummy:iq:declare", &sent));
   EXPECT_EQ(occurrences(sent, "<card>"), 13) << sent;

@@ -164,14 +164,7 @@ TEST_F(DeclareTwentyOneE2ETest, TheTwoLaneHandTheZiveziBubbleTheDeclarationAndTh
   EXPECT_EQ(boxPoints(), "14") << "the zivezi's two sevens";
 
   // CLICK TO DECLARE, Confirm: the groups as they lie, every card but the thrown seven.
-  engine::Node* menu = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
-  ASSERT_TRUE(menu && !menu->getChildren().empty());
-  ASSERT_TRUE(tap(menu->getChildren().front()));
-  PopUpDialog* sure = nullptr;
-  ASSERT_TRUE(playUntil([&] {
-    return (sure = dynamic_cast<PopUpDialog*>(lobbyChild(DeclarationDialogBox::kConfirmationTag))) != nullptr;
-  }));
-  ASSERT_TRUE(tap(positiveButton(sure)));
+  ASSERT_NO_FATAL_FAILURE(tapDeclareAndConfirm());
   ASSERT_TRUE(requestSeen("rummy:iq:declare", &sent));
   EXPECT_EQ(occurrences(sent, "<card>"), 21) << sent;
   EXPECT_EQ(sent.find("<card>46</card>"), std::string::npos) << sent;

@@ -97,12 +97,7 @@ class ResultBoardsE2ETest : public TableRoadsFixture {
     ASSERT_TRUE(playUntil([&] { return box() != nullptr; })) << "no declaration box for her declaration";
     ASSERT_TRUE(tablePlayed());
     playFor(1.0);
-    engine::Node* buttons = box()->getChildByTag(DeclarationDialogBox::kButtonMenuTag);
-    ASSERT_TRUE(buttons && !buttons->getChildren().empty());
-    ASSERT_TRUE(tap(buttons->getChildren().front()));
-    engine::Node* sure = nullptr;
-    ASSERT_TRUE(playUntil([&] { return (sure = lobbyChild(DeclarationDialogBox::kConfirmationTag)) != nullptr; }));
-    ASSERT_TRUE(tap(positiveButton(sure)));
+    ASSERT_NO_FATAL_FAILURE(tapDeclareAndConfirm());
     ASSERT_TRUE(requestSeen("rummy:iq:declare"));
     ASSERT_TRUE(playUntil([&] { return status() != nullptr; }));
   }

@@ -25,16 +25,6 @@ namespace {
 
 class TableRarePushesE2ETest : public TableRoadsFixture {
  protected:
-  // Seated and dealt in, on my pick, every table event played.
-  void seatedOnMyTurn(const std::string& scenario) {
-    begin(scenario);
-    ASSERT_TRUE(joinPointsTable());
-    RummyGame* game = app()->getRummyGame();
-    ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
-    ASSERT_TRUE(tablePlayed());
-    ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13; }));
-  }
   // The requests in that namespace the service received, their XML.
   std::vector<std::string> requestsIn(const std::string& ns) const {
     std::vector<std::string> found;
@@ -80,7 +70,7 @@ class TableRarePushesE2ETest : public TableRoadsFixture {
 // back in my hand and the throw is still mine; refused again because the
 // server's hand differs, the table is asked for again.
 TEST_F(TableRarePushesE2ETest, MyPickAndMyThrowRefusedAreMadeAgain) {
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("rare_moves.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("rare_moves.json"));
   RummyGame* game = app()->getRummyGame();
 
   ASSERT_NO_FATAL_FAILURE(pickFromDeckByDragging());
@@ -159,7 +149,7 @@ class TableMenuRefusedE2ETest : public TableRarePushesE2ETest,
 
 TEST_P(TableMenuRefusedE2ETest, KeepsMeSeatedWithMyCards) {
   const MenuRefusal& row = GetParam();
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("rare_moves.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("rare_moves.json"));
   RummyGame* game = app()->getRummyGame();
   engine::Node* question = askedBy(row.tag);
   ASSERT_NE(question, nullptr);
@@ -209,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 // "Exit Game" refused by the server: I stay at the table, seated with my
 // cards, the menu still open and closed by its "Close menu".
 TEST_F(TableRarePushesE2ETest, ExitGameRefusedKeepsMeAtTheTable) {
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("rare_moves.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("rare_moves.json"));
   RummyGame* game = app()->getRummyGame();
   engine::Node* question = askedBy(BackMenuLayer::kExitTag);
   ASSERT_NE(question, nullptr);

@@ -307,6 +307,24 @@ class TableRoadsFixture : public RoundsFixture {
     ASSERT_FALSE(menu->getChildren().empty());
     ASSERT_TRUE(tap(menu->getChildren().front()));
   }
+  // The declare button, then Yes on the question the box asks first.
+  void tapDeclareAndConfirm() {
+    ASSERT_NO_FATAL_FAILURE(tapDeclareButton());
+    engine::Node* sure = nullptr;
+    ASSERT_TRUE(playUntil([&] { return (sure = dialog(DeclarationDialogBox::kConfirmationTag)) != nullptr; }));
+    ASSERT_TRUE(tap(positiveButton(sure)));
+  }
+  // Seated and dealt in at the points table of `scenario`, on my pick, every
+  // table event played.
+  void seatedOnMyPick(const std::string& scenario) {
+    begin(scenario);
+    ASSERT_TRUE(joinPointsTable());
+    RummyGame* game = app()->getRummyGame();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
+    ASSERT_TRUE(tablePlayed());
+    ASSERT_TRUE(playUntil([&] { return table()->getRummyCardCount() == 13; }));
+  }
 };
 
 }  // namespace rounds_e2e

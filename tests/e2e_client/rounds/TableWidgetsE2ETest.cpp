@@ -39,15 +39,6 @@ namespace {
 
 class TableWidgetsE2ETest : public TableRoadsFixture {
  protected:
-  // Seated and dealt in, on my turn, every table event played.
-  void seatedOnMyTurn(const std::string& scenario) {
-    begin(scenario);
-    ASSERT_TRUE(joinPointsTable());
-    RummyGame* game = app()->getRummyGame();
-    ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(playUntil([&] { return game->getGameState() == RummyGame::GAME_STATE_MY_PICK; }));
-    ASSERT_TRUE(tablePlayed());
-  }
   PlayerInformationViewLayer* infoPopup() const {
     return dynamic_cast<PlayerInformationViewLayer*>(table()->getChildByTag(GamePlayLayer::kPlayerInfoDialogTag));
   }
@@ -124,7 +115,7 @@ class TableWidgetsE2ETest : public TableRoadsFixture {
 };
 
 TEST_F(TableWidgetsE2ETest, AnotherPlayersSeatOpensHerInformationAndReportsHer) {
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_info.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("widgets_info.json"));
   ASSERT_TRUE(app()->willShowOldProfile());
   PlayerSprite* seat = table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther));
   ASSERT_NE(seat, nullptr);
@@ -205,7 +196,7 @@ TEST_F(TableWidgetsE2ETest, AnotherPlayersSeatOpensHerInformationAndReportsHer) 
 // header taken back to the list and picked again, an empty SUBMIT refused
 // on the phone ("Text is required", nothing sent), and the typed words sent.
 TEST_F(TableWidgetsE2ETest, TheReasonOtherSendsThePlayersOwnWords) {
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_info.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("widgets_info.json"));
   ASSERT_TRUE(tap(table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther))));
   ASSERT_TRUE(playUntil([&] { return shown(inPanel(PlayerInformationViewLayer::kReportButtonTag)); }));
   ASSERT_TRUE(tap(inPanel(PlayerInformationViewLayer::kReportButtonTag)));
@@ -257,7 +248,7 @@ TEST_F(TableWidgetsE2ETest, TheReasonOtherSendsThePlayersOwnWords) {
 // sent naming her; the server's answer is shown and the report mode is
 // over (no tick box, overlay or submit button left on the table).
 TEST_F(TableWidgetsE2ETest, TheReportButtonReportsATickedPlayerAndEndsTheReportMode) {
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_info.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("widgets_info.json"));
   engine::Node* button = table()->getChildByTag(GamePlayLayer::kReportButtonTag);
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(tap(button->getChildByTag(GamePlayLayer::kReportItemTag)));
@@ -323,7 +314,7 @@ TEST_F(TableWidgetsE2ETest, TheReportButtonReportsATickedPlayerAndEndsTheReportM
 // Block sends the block for her and the server's answer swaps the button
 // for Unblock with its message; Unblock sends the unblock and swaps back.
 TEST_F(TableWidgetsE2ETest, HerProfileBlocksAndUnblocksHer) {
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_profile.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("widgets_profile.json"));
   ASSERT_FALSE(app()->willShowOldProfile());
   ASSERT_TRUE(tap(table()->getTableSprite()->getPlayerSpriteForPlayerId(address(kOther))));
   NewPlayerInformationViewLayer* profile = nullptr;
@@ -388,7 +379,7 @@ TEST_F(TableWidgetsE2ETest, HerProfileBlocksAndUnblocksHer) {
 // nothing and leaves the menu open over the same table, and "Close menu"
 // (or the back key) takes the menu away.
 TEST_F(TableWidgetsE2ETest, EveryMenuQuestionRefusedLeavesMeAtTheTable) {
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_menu.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("widgets_menu.json"));
   struct Row {
     int tag;
     const char* item;
@@ -448,7 +439,7 @@ TEST_F(TableWidgetsE2ETest, EveryMenuQuestionRefusedLeavesMeAtTheTable) {
 
 // "Exit Game" confirmed leaves the table for the lobby.
 TEST_F(TableWidgetsE2ETest, ExitGameConfirmedLeavesForTheLobby) {
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_menu.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("widgets_menu.json"));
   ASSERT_NE(openBackMenuItem(BackMenuLayer::kExitTag), nullptr);
   engine::Node* question = askedBy(BackMenuLayer::kExitTag);
   ASSERT_NE(question, nullptr);
@@ -495,7 +486,7 @@ TEST_F(TableWidgetsE2ETest, ExitGameAloneAsksTheServerFirst) {
 // "Stand-up" confirmed sends the stand-up for now, drops my hand and, once
 // the server has seated me out, leaves me watching the table.
 TEST_F(TableWidgetsE2ETest, StandUpConfirmedMakesMeAWatcher) {
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_menu.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("widgets_menu.json"));
   ASSERT_NE(openBackMenuItem(BackMenuLayer::kStandUpTag), nullptr);
   engine::Node* question = askedBy(BackMenuLayer::kStandUpTag);
   ASSERT_NE(question, nullptr);
@@ -520,7 +511,7 @@ TEST_F(TableWidgetsE2ETest, StandUpConfirmedMakesMeAWatcher) {
 // Then "Drop" confirmed drops my hand, and the menu opened again has
 // "Drop" disabled (it follows the cards in my hand).
 TEST_F(TableWidgetsE2ETest, StandUpNextRoundTwiceThenADropLeavesNoDrop) {
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_nextround.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("widgets_nextround.json"));
   struct Row {
     const char* question;
     const char* sent;
@@ -570,7 +561,7 @@ TEST_F(TableWidgetsE2ETest, StandUpNextRoundTwiceThenADropLeavesNoDrop) {
 // "Drop and switch" confirmed asks the table for another table, and the
 // table the server then seats me at is shown.
 TEST_F(TableWidgetsE2ETest, DropAndSwitchConfirmedAsksForAnotherTable) {
-  ASSERT_NO_FATAL_FAILURE(seatedOnMyTurn("widgets_menu.json"));
+  ASSERT_NO_FATAL_FAILURE(seatedOnMyPick("widgets_menu.json"));
   ASSERT_NE(openBackMenuItem(BackMenuLayer::kDropAndSwitchTag), nullptr);
   engine::Node* question = askedBy(BackMenuLayer::kDropAndSwitchTag);
   ASSERT_NE(question, nullptr);
