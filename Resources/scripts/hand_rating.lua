@@ -1238,6 +1238,32 @@ local function ask_least(best)
   found = keep
 end
 
+-- 21-card: with one or two melds of a choice out, the fewest points of the
+-- cards left, the rule aside (every wild card a substitute), bound every
+-- choice of the melds still to come: the melds those take out are free
+-- groups of such a grouping too. Asked only where that many choices are
+-- still to come (FLOOR_CHOICES by the melds still needed; found by counting
+-- the melds that still fit): where few are, the search costs more than it
+-- saves. The fewest is searched up to the best grouping found so far, which
+-- it settles at once when it does not beat it; else it stops the choices
+-- below once they reach it. (Asked with one meld out on the known hardest
+-- hands: three fifths of the bounds and a sixth of the searches' steps; with
+-- two out as well, a third fewer bounds still.)
+local FLOOR_CHOICES = { 4, 10 }
+
+local function choices_left(fw, fp, most)
+  local n = 0
+  while wild_melds[fw] ~= INF and n < most do
+    if meld_fits(wild_melds[fw]) then n = n + 1 end
+    fw = fw + 1
+  end
+  while plain_melds[fp] ~= INF and n < most do
+    if meld_fits(plain_melds[fp]) then n = n + 1 end
+    fp = fp + 1
+  end
+  return n
+end
+
 -- 21-card: every grouping that counts holds three pure melds. Each choice
 -- of three from the list is taken out and the rest searched with the rule
 -- met. A choice names its melds that keep a wild card at its place first,
@@ -1272,9 +1298,17 @@ three_melds = function(fw, fp, need, best)
     while fw <= wild_melds_n and not meld_fits(wild_melds[fw]) do fw = fw + 1 end
     if fw > wild_melds_n then return three_converted(fp, need, best) end
   end
-  if need == 2 and bounded(DONE_21, best) then return best end
+  local low = 0
+  if need < 3 and choices_left(fw, fp, FLOOR_CHOICES[need]) >= FLOOR_CHOICES[need] then
+    local keep = found   -- found counts only groupings that meet the rule
+    low = solve(1, DONE_21, best)
+    found = keep
+    if low >= best then return best end
+  elseif need == 2 and bounded(DONE_21, best) then
+    return best
+  end
   local a, b = fw, fp
-  while best > least do
+  while best > least and best > low do
     local wi, pi = wild_melds[a], plain_melds[b]
     local with_wild = wi < pi
     local i = with_wild and wi or pi
