@@ -1220,37 +1220,23 @@ local function first_life(budget)
   return best
 end
 
--- 21-card: no grouping that meets the rule leaves fewer points than the
--- fewest that any grouping leaves, the rule aside (every wild card a
--- substitute): `least`, once known, stops the choices below. On a hand
--- with many pure melds, whose choices of three are many, it is searched
--- once the first grouping is found, up to that grouping's points; with
--- fewer the choices are few, and that search would cost more than it
--- saves. (The bound comes from the hardest hands hill climbs found.)
-local LEAST_MELDS = 16
-local least, least_asked, rating_budget = 0, true, 0
+-- 21-card: with one or two melds of a choice out, no choice of the melds
+-- still to come leaves fewer points than the fewest that the cards at hand
+-- leave, the rule aside (every wild card a substitute): the melds a choice
+-- takes out are free groups of such a grouping too. That fewest is
+-- searched (up to the best grouping found so far) where many choices are
+-- still to come: FLOOR_CHOICES[need] melds that still fit, with `need`
+-- melds still to take. When it does not beat the best grouping found, no
+-- choice below it can, and they are not tried; else it stops them once the
+-- best grouping reaches it. Where fewer choices are left, the search costs
+-- more than it saves. (On the slowest known hands, the figures of
+-- FLOOR_CHOICES left the fewest bounds and search steps; asked with the
+-- whole hand as well, before the first meld, it did more work than it
+-- saved.)
+local FLOOR_CHOICES = { 4, 14 }
 
-local function ask_least(best)
-  if least_asked or best >= rating_budget then return end
-  least_asked = true
-  local keep = found   -- found counts only groupings that meet the rule
-  least = solve(1, DONE_21, best)
-  found = keep
-end
-
--- 21-card: with one or two melds of a choice out, the fewest points of the
--- cards left, the rule aside (every wild card a substitute), bound every
--- choice of the melds still to come: the melds those take out are free
--- groups of such a grouping too. Asked only where that many choices are
--- still to come (FLOOR_CHOICES by the melds still needed; found by counting
--- the melds that still fit): where few are, the search costs more than it
--- saves. The fewest is searched up to the best grouping found so far, which
--- it settles at once when it does not beat it; else it stops the choices
--- below once they reach it. (Asked with one meld out on the known hardest
--- hands: three fifths of the bounds and a sixth of the searches' steps; with
--- two out as well, a third fewer bounds still.)
-local FLOOR_CHOICES = { 4, 10 }
-
+-- How many of the melds from `fw` and `fp` on still fit, counted up to
+-- `most`.
 local function choices_left(fw, fp, most)
   local n = 0
   while wild_melds[fw] ~= INF and n < most do
@@ -1276,9 +1262,8 @@ end
 -- follow (one without was taken, or none fits any more: taking melds out
 -- only takes cards away), the wild cards left turn into substitutes at
 -- once, as the search would turn them at every choice below, and the
--- bounds see the cards as the search will. `least` is asked for between
--- the choices of the first meld, where the whole hand is at hand. The
--- bounds are asked only once the first meld is out: with the whole hand,
+-- bounds see the cards as the search will. The bounds are asked only once
+-- the first meld is out (unless the fewest points above are): with the whole hand,
 -- and with two melds out, where each choice of the third soon meets the
 -- bounds of its own rest, they cut too seldom to pay for themselves (on
 -- the slowest known hands and on random deals alike).
@@ -1308,7 +1293,7 @@ three_melds = function(fw, fp, need, best)
     return best
   end
   local a, b = fw, fp
-  while best > least and best > low do
+  while best > low do
     local wi, pi = wild_melds[a], plain_melds[b]
     local with_wild = wi < pi
     local i = with_wild and wi or pi
@@ -1321,7 +1306,6 @@ three_melds = function(fw, fp, need, best)
         best = three_melds(wild_melds_n + 1, b, need - 1, best)
       end
       take_meld(i, -1)
-      if need == 3 then ask_least(best) end
     end
     if with_wild then a = a + 1 else b = b + 1 end
   end
@@ -1376,7 +1360,6 @@ local function best_grouping(hand, printed, is_wild, budget)
   order_melds()
   if compile_again then compile_again(this_chunk, true) end
   spent, found = 0, budget
-  least, least_asked, rating_budget = 0, not (variant and melds_n >= LEAST_MELDS), budget
   local best
   if variant then
     best = three_melds(1, 1, 3, budget)
