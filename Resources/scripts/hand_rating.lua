@@ -114,9 +114,12 @@ its work:
     those wild cards gone; once no such meld can follow, the wild cards
     left turn into substitutes for every choice below at once, as the
     search would turn them at each;
-  - 21-card hands with many pure melds: no grouping leaves fewer points
-    than the fewest of any grouping, the rule aside, which is searched
-    once (up to the first grouping found): the choices stop on reaching it;
+  - 21-card: with one or two melds of a choice out, no choice of the
+    melds still to come leaves fewer points than the fewest of the cards
+    at hand, the rule aside (the melds it takes out are free groups there
+    too); where many such choices are left, that fewest is searched (up to
+    the best grouping found) and, when it does not beat it, none of them
+    is tried, else they stop on reaching it;
   - no sequence longer than 5 cards (6 while a 13-card hand still needs its
     4-card sequence) and no run of substitutes inside one longer than a split
     would need: such sequences split without loss;
@@ -1230,9 +1233,9 @@ end
 -- choice below it can, and they are not tried; else it stops them once the
 -- best grouping reaches it. Where fewer choices are left, the search costs
 -- more than it saves. (On the slowest known hands, the figures of
--- FLOOR_CHOICES left the fewest bounds and search steps; asked with the
--- whole hand as well, before the first meld, it did more work than it
--- saved.)
+-- FLOOR_CHOICES left the fewest bounds and search steps; the fewest of the
+-- whole hand, asked as well once the first meld's first choice was tried,
+-- did more work than it saved.)
 local FLOOR_CHOICES = { 4, 14 }
 
 -- How many of the melds from `fw` and `fp` on still fit, counted up to
@@ -1263,10 +1266,11 @@ end
 -- only takes cards away), the wild cards left turn into substitutes at
 -- once, as the search would turn them at every choice below, and the
 -- bounds see the cards as the search will. The bounds are asked only once
--- the first meld is out (unless the fewest points above are): with the whole hand,
--- and with two melds out, where each choice of the third soon meets the
--- bounds of its own rest, they cut too seldom to pay for themselves (on
--- the slowest known hands and on random deals alike).
+-- the first meld is out (or the fewest points above, whose search asks
+-- them first): with the whole hand, and with two melds out, where each
+-- choice of the third soon meets the bounds of its own rest, they cut too
+-- seldom to pay for themselves (on the slowest known hands and on random
+-- deals alike).
 local three_melds
 local converted_early = {}
 
