@@ -114,9 +114,12 @@ its work:
     those wild cards gone; once no such meld can follow, the wild cards
     left turn into substitutes for every choice below at once, as the
     search would turn them at each;
-  - 21-card hands with many pure melds: no grouping leaves fewer points
-    than the fewest of any grouping, the rule aside, which is searched
-    once (up to the first grouping found): the choices stop on reaching it;
+  - 21-card: with one or two melds of a choice out, no choice of the
+    melds still to come leaves fewer points than the fewest of the cards
+    at hand, the rule aside (the melds it takes out are free groups there
+    too); where many such choices are left, that fewest is searched (up to
+    the best grouping found) and, when it does not beat it, none of them
+    is tried, else they stop on reaching it;
   - no sequence longer than 5 cards (6 while a 13-card hand still needs its
     4-card sequence) and no run of substitutes inside one longer than a split
     would need: such sequences split without loss;
@@ -1220,22 +1223,34 @@ local function first_life(budget)
   return best
 end
 
--- 21-card: no grouping that meets the rule leaves fewer points than the
--- fewest that any grouping leaves, the rule aside (every wild card a
--- substitute): `least`, once known, stops the choices below. On a hand
--- with many pure melds, whose choices of three are many, it is searched
--- once the first grouping is found, up to that grouping's points; with
--- fewer the choices are few, and that search would cost more than it
--- saves. (The bound comes from the hardest hands hill climbs found.)
-local LEAST_MELDS = 16
-local least, least_asked, rating_budget = 0, true, 0
+-- 21-card: with one or two melds of a choice out, no choice of the melds
+-- still to come leaves fewer points than the fewest that the cards at hand
+-- leave, the rule aside (every wild card a substitute): the melds a choice
+-- takes out are free groups of such a grouping too. That fewest is
+-- searched (up to the best grouping found so far) where many choices are
+-- still to come: FLOOR_CHOICES[need] melds that still fit, with `need`
+-- melds still to take. When it does not beat the best grouping found, no
+-- choice below it can, and they are not tried; else it stops them once the
+-- best grouping reaches it. Where fewer choices are left, the search costs
+-- more than it saves. (On the slowest known hands, the figures of
+-- FLOOR_CHOICES left the fewest bounds and search steps; the fewest of the
+-- whole hand, asked as well once the first meld's first choice was tried,
+-- did more work than it saved.)
+local FLOOR_CHOICES = { 4, 14 }
 
-local function ask_least(best)
-  if least_asked or best >= rating_budget then return end
-  least_asked = true
-  local keep = found   -- found counts only groupings that meet the rule
-  least = solve(1, DONE_21, best)
-  found = keep
+-- How many of the melds from `fw` and `fp` on still fit, counted up to
+-- `most`.
+local function choices_left(fw, fp, most)
+  local n = 0
+  while wild_melds[fw] ~= INF and n < most do
+    if meld_fits(wild_melds[fw]) then n = n + 1 end
+    fw = fw + 1
+  end
+  while plain_melds[fp] ~= INF and n < most do
+    if meld_fits(plain_melds[fp]) then n = n + 1 end
+    fp = fp + 1
+  end
+  return n
 end
 
 -- 21-card: every grouping that counts holds three pure melds. Each choice
@@ -1250,12 +1265,12 @@ end
 -- follow (one without was taken, or none fits any more: taking melds out
 -- only takes cards away), the wild cards left turn into substitutes at
 -- once, as the search would turn them at every choice below, and the
--- bounds see the cards as the search will. `least` is asked for between
--- the choices of the first meld, where the whole hand is at hand. The
--- bounds are asked only once the first meld is out: with the whole hand,
--- and with two melds out, where each choice of the third soon meets the
--- bounds of its own rest, they cut too seldom to pay for themselves (on
--- the slowest known hands and on random deals alike).
+-- bounds see the cards as the search will. The bounds are asked only once
+-- the first meld is out (or the fewest points above, whose search asks
+-- them first): with the whole hand, and with two melds out, where each
+-- choice of the third soon meets the bounds of its own rest, they cut too
+-- seldom to pay for themselves (on the slowest known hands and on random
+-- deals alike).
 local three_melds
 local converted_early = {}
 
@@ -1272,9 +1287,17 @@ three_melds = function(fw, fp, need, best)
     while fw <= wild_melds_n and not meld_fits(wild_melds[fw]) do fw = fw + 1 end
     if fw > wild_melds_n then return three_converted(fp, need, best) end
   end
-  if need == 2 and bounded(DONE_21, best) then return best end
+  local low = 0
+  if need < 3 and choices_left(fw, fp, FLOOR_CHOICES[need]) >= FLOOR_CHOICES[need] then
+    local keep = found   -- found counts only groupings that meet the rule
+    low = solve(1, DONE_21, best)
+    found = keep
+    if low >= best then return best end
+  elseif need == 2 and bounded(DONE_21, best) then
+    return best
+  end
   local a, b = fw, fp
-  while best > least do
+  while best > low do
     local wi, pi = wild_melds[a], plain_melds[b]
     local with_wild = wi < pi
     local i = with_wild and wi or pi
@@ -1287,7 +1310,6 @@ three_melds = function(fw, fp, need, best)
         best = three_melds(wild_melds_n + 1, b, need - 1, best)
       end
       take_meld(i, -1)
-      if need == 3 then ask_least(best) end
     end
     if with_wild then a = a + 1 else b = b + 1 end
   end
@@ -1342,7 +1364,6 @@ local function best_grouping(hand, printed, is_wild, budget)
   order_melds()
   if compile_again then compile_again(this_chunk, true) end
   spent, found = 0, budget
-  least, least_asked, rating_budget = 0, not (variant and melds_n >= LEAST_MELDS), budget
   local best
   if variant then
     best = three_melds(1, 1, 3, budget)

@@ -4,8 +4,8 @@
 // table (strength, version, error text) for every hand. The hands are
 // seeded random deals of both sizes, many of them crowded with wild cards
 // and printed jokers or built round one nearly complete suit (where the
-// search works hardest and its bounds are tightest), and the slowest hands
-// known.
+// search works hardest and its bounds are tightest), 21-card hands crowded
+// with pure melds, and the slowest hands known.
 
 #include <gtest/gtest.h>
 
@@ -144,6 +144,31 @@ class Dealer {
   unsigned count_ = 0;
 };
 
+// A 21-card hand crowded with pure melds: two or three suits over a run of
+// seven to thirteen values, each card drawn up to once, twice or three
+// times (six, three and one in ten), and up to two printed jokers, so that
+// the choices of three pure melds are many.
+Deal MeldRichDeal(std::mt19937& rng) {
+  Deal deal;
+  deal.wild = static_cast<int>(rng() % 54) - 1;
+  const int suits = 2 + static_cast<int>(rng() % 2);
+  const int first = 1 + static_cast<int>(rng() % 7);
+  const int values = std::min(14 - first, 7 + static_cast<int>(rng() % 7));
+  const int base = static_cast<int>(rng() % 4);
+  const int jokers = static_cast<int>(rng() % 3);
+  deal.cards.assign(static_cast<size_t>(jokers), 0);
+  int guard = 0;
+  while (deal.cards.size() < 21 && guard++ < 1000) {
+    const int suit = (base + static_cast<int>(rng() % suits)) % 4;
+    const int code = 13 * suit + first + static_cast<int>(rng() % values);
+    const auto have = std::count(deal.cards.begin(), deal.cards.end(), code);
+    const unsigned most = rng() % 10;
+    if (have < (most < 6 ? 1 : most < 9 ? 2 : 3)) deal.cards.push_back(code);
+  }
+  std::shuffle(deal.cards.begin(), deal.cards.end(), rng);
+  return deal;
+}
+
 // The slowest hands that hill climbs on the search's work and on its time
 // found (the benchmark's fixed table), and hands with their suits swapped.
 const std::vector<std::pair<int, const char*>>& KnownHardHands() {
@@ -239,6 +264,14 @@ TEST_F(HandRatingReference, TheSlowestKnownHandsRateAsTheReferenceRatesThem) {
     compare(wild, hand);
     // The same hand again, as the table may rate it at the next throw.
     compare(wild, hand);
+  }
+}
+
+TEST_F(HandRatingReference, HandsCrowdedWithPureMeldsRateAsTheReferenceRatesThem) {
+  std::mt19937 rng(20261231u);
+  for (int i = 0; i < 800 && differences_ < 10; ++i) {
+    const Deal deal = MeldRichDeal(rng);
+    compare(deal.wild, HandText(deal.cards));
   }
 }
 
