@@ -1591,14 +1591,21 @@ end   -- the locals above are closed upvalues from here on
 -- LuaJIT compiles a path of the search the first time a hand takes it: on a
 -- fresh state the hardest hands' first ratings spent five to fifteen times
 -- their later ones compiling (10 to 30 ms). Rating hard hands of both sizes
--- twice here (about 0.1 to 0.2 s, once per load) compiles the search's hard
--- paths before the first throw; a new hand then compiles only what is its
--- own. The hands are the slowest that long searches for them found, with
--- spades and clubs, hearts and diamonds swapped (the rules do not tell suits
--- apart). The ratings change nothing kept between calls. The 13-card hands
--- come first: warmed after the 21-card ones, the 13-card search's paths were
--- compiled as branches off the 21-card traces, and the hardest 13-card hands
--- then rated about twice as slowly; the 21-card hands rate no slower for it.
+-- four times here (about 0.15 to 0.25 s, once per load) compiles the
+-- search's hard paths before the first throw; a new hand then compiles only
+-- what is its own. Four rounds rather than two: a side exit is compiled only
+-- once it has been taken ten times, so the rarer paths of the first two
+-- rounds were still compiled by the first ratings after the load; and a
+-- side trace that LuaJIT fails to assemble ("register coalescing too
+-- complex", in about a quarter of fresh states) is retried at each of its
+-- exit's next 245 takes, ten to twenty microseconds a try, which the later
+-- rounds take instead of the first ratings. The hands are the slowest that
+-- long searches for them found, with spades and clubs, hearts and diamonds
+-- swapped (the rules do not tell suits apart). The ratings change nothing
+-- kept between calls. The 13-card hands come first: warmed after the
+-- 21-card ones, the 13-card search's paths were compiled as branches off the
+-- 21-card traces, and the hardest 13-card hands then rated about twice as
+-- slowly; the 21-card hands rate no slower for it.
 local WARM_UP_HANDS = {
   {20, "34,33,41,8,4,28,2,3,15,5,6,7,41"},
   {33, "15,2,31,0,41,41,29,28,21,30,32,33,34"},
@@ -1622,6 +1629,6 @@ local WARM_UP_HANDS = {
   {17, "7,34,32,46,19,41,31,17,42,43,44,45,30,33,7,29,20,16,44,18,15"},
   {7, "34,7,21,31,24,49,35,32,5,19,9,22,10,34,23,33,6,8,36,49,20"},
 }
-for _ = 1, 2 do
+for _ = 1, 4 do
   for _, hand in ipairs(WARM_UP_HANDS) do checkForBestHandTest(hand[1], hand[2]) end
 end
