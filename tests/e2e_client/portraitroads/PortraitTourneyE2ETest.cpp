@@ -270,12 +270,7 @@ TEST_F(PortraitTourneyE2ETest, APrivateTableMadeUprightThenAFriendSeatedAndTheDe
   look("private_dialog_upright", dialog);
   dialog = dynamic_cast<CreatePrivateTable*>(lobbyDialogTurned("private_dialog_turned", MainScene::kPrivateDialogTag, 1));
   ASSERT_NE(dialog, nullptr);
-  engine::Node* create = e2e_client::findNode(dialog, [](engine::Node* n) {
-    return n->getTag() == CreatePrivateTable::kCreateMenuTag && !n->getChildren().empty();
-  });
-  ASSERT_NE(create, nullptr);
-  ASSERT_TRUE(tap(create->getChildren().front()));
-  ASSERT_TRUE(requestSeen("rummy:iq:createtable"));
+  ASSERT_NO_FATAL_FAILURE(tapCreateTable(dialog));
   ASSERT_TRUE(tablePlayed());
   EXPECT_EQ(app()->getRummyGame()->getTableId(), "privmade@game.rummy.test");
   ASSERT_TRUE(playUntil([&] { return !portrait_e2e::tableTargets(table()).empty(); }));
@@ -333,12 +328,8 @@ TEST_F(PortraitTourneyE2ETest, AKnockOutSeatQuestionAndItsTableTurnedBothWays) {
   ASSERT_NO_FATAL_FAILURE(turnLobbyBothWays(
       "knockout_seat_question", [&] { return shownLabel(question) != nullptr; }, [] { return nullptr; }));
   EXPECT_EQ(requests("rummy:iq:mttconfirmdata"), 0);
-  engine::Label* confirm = shownLabel("Confirm", true);
-  ASSERT_NE(confirm, nullptr);
-  driver_.tap(centreOf(confirm));
   std::string answer;
-  ASSERT_TRUE(requestSeen("rummy:iq:mttconfirmdata", &answer));
-  EXPECT_NE(answer.find("<confirmation>yes</confirmation>"), std::string::npos) << answer;
+  ASSERT_NO_FATAL_FAILURE(confirmSeat(&answer));
   ASSERT_TRUE(tablePlayed());
   EXPECT_EQ(requests("rummy:iq:mttconfirmdata"), 1);
   ASSERT_TRUE(app()->getTableController()->isMTTKnockoutTable());

@@ -27,13 +27,8 @@ TEST_F(PrivateTableE2ETest, MadeFromTheLobbyThenLeftForTheLobby) {
   CreatePrivateTable* dialog = openPrivateDialog(pushedButtons(2));
   ASSERT_NE(dialog, nullptr);
   screenshot("private_dialog");
-  engine::Node* create = e2e_client::findNode(dialog, [](engine::Node* n) {
-    return n->getTag() == CreatePrivateTable::kCreateMenuTag && !n->getChildren().empty();
-  });
-  ASSERT_NE(create, nullptr) << driver_.printTree(dialog);
-  ASSERT_TRUE(tap(create->getChildren().front()));
   std::string sent;
-  ASSERT_TRUE(requestSeen("rummy:iq:createtable", &sent));
+  ASSERT_NO_FATAL_FAILURE(tapCreateTable(dialog, &sent));
   EXPECT_NE(sent.find("<pointvalue>"), std::string::npos) << sent;
   EXPECT_NE(sent.find("to=\"" + env().service_domain), std::string::npos) << sent;
 

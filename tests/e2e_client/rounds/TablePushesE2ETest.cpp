@@ -361,12 +361,7 @@ TEST_F(TablePushesE2ETest, MyPrivateTablesStartRefusedThenStartedDealsTheHand) {
   ASSERT_TRUE(playUntil([&] { return app()->getRealMoneyRummyPointsTableInfoStruct() != nullptr; }));
   CreatePrivateTable* dialog = openPrivateDialog(pushedButtons(2));
   ASSERT_NE(dialog, nullptr);
-  engine::Node* create = e2e_client::findNode(dialog, [](engine::Node* n) {
-    return n->getTag() == CreatePrivateTable::kCreateMenuTag && !n->getChildren().empty();
-  });
-  ASSERT_NE(create, nullptr);
-  ASSERT_TRUE(tap(create->getChildren().front()));
-  ASSERT_TRUE(requestSeen("rummy:iq:createtable"));
+  ASSERT_NO_FATAL_FAILURE(tapCreateTable(dialog));
   ASSERT_TRUE(tablePlayed());
   RummyGame* game = app()->getRummyGame();
   ASSERT_EQ(game->getTableId(), "privstart@game.rummy.test");

@@ -314,6 +314,23 @@ class TableRoadsFixture : public RoundsFixture {
     ASSERT_TRUE(playUntil([&] { return (sure = dialog(DeclarationDialogBox::kConfirmationTag)) != nullptr; }));
     ASSERT_TRUE(tap(positiveButton(sure)));
   }
+  // The private table dialog's create button; `sent` gets the request it sends.
+  void tapCreateTable(CreatePrivateTable* dialog, std::string* sent = nullptr) {
+    engine::Node* create = e2e_client::findNode(dialog, [](engine::Node* n) {
+      return n->getTag() == CreatePrivateTable::kCreateMenuTag && !n->getChildren().empty();
+    });
+    ASSERT_NE(create, nullptr) << driver_.printTree(dialog);
+    ASSERT_TRUE(tap(create->getChildren().front()));
+    ASSERT_TRUE(requestSeen("rummy:iq:createtable", sent));
+  }
+  // Confirm on the knock-out seat question; `answer` gets the request it sends.
+  void confirmSeat(std::string* answer) {
+    engine::Label* confirm = shownLabel("Confirm", true);
+    ASSERT_NE(confirm, nullptr);
+    driver_.tap(centreOf(confirm));
+    ASSERT_TRUE(requestSeen("rummy:iq:mttconfirmdata", answer));
+    EXPECT_NE(answer->find("<confirmation>yes</confirmation>"), std::string::npos) << *answer;
+  }
   // Seated and dealt in at the points table of `scenario`, on my pick, every
   // table event played.
   void seatedOnMyPick(const std::string& scenario) {

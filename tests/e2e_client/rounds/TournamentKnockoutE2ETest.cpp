@@ -45,12 +45,8 @@ TEST_F(TournamentKnockoutE2ETest, SeatConfirmedOnTheLobbyGivesTheKnockOutTableAn
   EXPECT_NE(shownLabel("Sunday Knock-out", true), nullptr);
   playFor(0.3);
   screenshot("tournament_seat_confirmation");
-  engine::Label* confirm = shownLabel("Confirm", true);
-  ASSERT_NE(confirm, nullptr);
-  driver_.tap(centreOf(confirm));
   std::string answer;
-  ASSERT_TRUE(requestSeen("rummy:iq:mttconfirmdata", &answer));
-  EXPECT_NE(answer.find("<confirmation>yes</confirmation>"), std::string::npos) << answer;
+  ASSERT_NO_FATAL_FAILURE(confirmSeat(&answer));
   EXPECT_NE(answer.find("<id>seat-7</id>"), std::string::npos) << answer;
 
   ASSERT_TRUE(tablePlayed());
