@@ -15,6 +15,7 @@
 
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
+#include "LoginSession.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
@@ -51,6 +52,10 @@ const char kNewNumber[] = "9000000009";
 const char kNewCode[] = "434343";
 const char kResendNumber[] = "9000000005";
 const char kResendCode[] = "515151";
+// The test's own peer, which asks the game service in the test's namespace
+// so that the scenario's push goes out when the test is ready for it.
+const char kPeer[] = "accountpeer";
+const char kPeerToken[] = "vtok-peer";
 
 e2e_client::WebServerEnvironment* g_environment = nullptr;
 
@@ -170,6 +175,24 @@ class AccountRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     e2e_client::screenshot(kArea, shot);
     EXPECT_EQ(passwordPanel(), nullptr);
   }
+
+  // An e-mail address and its password typed, then the lobby.
+  void logInByEmail(const char* email, const char* password, const std::string& shot) {
+    ForgotPasswordLayer* panel = openThePasswordPanel(email);
+    ASSERT_NE(panel, nullptr);
+    engine::ui::EditBox* field = box(panel, ForgotPasswordLayer::kPasswordTag);
+    ASSERT_NE(field, nullptr);
+    retype(field, password);
+    driver_->tap(tagged(panel, ForgotPasswordLayer::kSubmitTag));
+    ASSERT_NO_FATAL_FAILURE(reachTheLobby(shot));
+  }
+  std::string lobbyLabel(int tag, int parentTag) const {
+    MainScene* screen = lobby();
+    engine::Node* parent = screen ? screen->getChildByTag(parentTag) : nullptr;
+    auto* label = parent ? dynamic_cast<engine::Label*>(parent->getChildByTag(tag)) : nullptr;
+    return label ? label->getString() : std::string("(none)");
+  }
+  std::string lobbyName() const { return lobbyLabel(MainScene::kNameLabelTag, MainScene::kProfileButtonTag); }
 
   // The side menu's LOGOUT row and "Confirm", back to the login screen.
   void logOut() {
@@ -430,13 +453,47 @@ TEST_F(AccountRoadsE2ETest, WrongCodeResentCodeAndTheLobby) {
   EXPECT_EQ(loginsWith("shortcode", kResendCode).size(), 1u);
 }
 
+// The lobby's header shows the player's name; the server's profile push
+// changes it at once. After a logout the next player's lobby shows nothing
+// of the first player's name, nor do the stored settings keep it.
+TEST_F(AccountRoadsE2ETest, TheProfilePushRenamesThePlayerAndTheNextPlayerDoesNotInheritIt) {
+  ASSERT_NO_FATAL_FAILURE(logInByEmail(kFirstEmail, kFirstPassword, "profile_lobby"));
+  const std::string before = lobbyName();
+  EXPECT_NE(before, "Asha K");
+
+  rummy_test::LoginSession peer;
+  const rummy_test::XmppTestEnv& server = env();
+  ASSERT_EQ(peer.Run(rummy_test::LoginSession::Settings(server, kPeer, kPeerToken, server.host)),
+            buzz::XmppEngine::STATE_OPEN);
+  ASSERT_EQ(peer.client()->SendRaw("<iq type='get' id='profile1' to='" + server.service_domain +
+                                   "'><query xmlns='test:iq:accountroads:profile'/></iq>"),
+            buzz::XMPP_RETURN_OK);
+  ASSERT_TRUE(play([&] {
+    peer.Pump(1);
+    return lobbyName() == "Asha K";
+  }, 30)) << "the name stayed " << lobbyName();
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, "profile_renamed");
+  EXPECT_EQ(stored("UserScreenName"), "Asha K");
+  peer.Disconnect();
+
+  ASSERT_NO_FATAL_FAILURE(logOut());
+  EXPECT_EQ(stored("UserScreenName"), "");
+  ASSERT_NO_FATAL_FAILURE(logInByEmail(kSecondEmail, kSecondPassword, "profile_next_player"));
+  EXPECT_NE(lobbyName(), "Asha K") << "the next player's lobby shows the first player's name";
+  EXPECT_EQ(lobbyName(), before);
+  EXPECT_EQ(stored("UserScreenName"), "");
+  EXPECT_EQ(app_->getMyName(), before);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   g_environment = new e2e_client::WebServerEnvironment("account-roads-e2e", RUMMY_ACCOUNTROADS_WEB_SCENARIO,
-                                                       {"player:vtok-session", "second:vtok-second"},
-                                                       RUMMY_SESSION_SCENARIO);
+                                                       {"player:vtok-session", "second:vtok-second",
+                                                        std::string(kPeer) + ":" + kPeerToken},
+                                                       RUMMY_ACCOUNTROADS_SCENARIO);
   ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
   return RUN_ALL_TESTS();
 }
