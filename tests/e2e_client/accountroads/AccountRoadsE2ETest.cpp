@@ -25,6 +25,10 @@
 #include "Classes/ui/login/ForgotPasswordLayer.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/OtpLayer.h"
+#include "Classes/ui/login/ProminentDisclosure.h"
+#include "Classes/ui/login/ProminentDisclosureSafeAndSecureLayer.h"
+#include "Classes/app/AnalyticsRules.h"
+#include "host/HostClasses.h"
 #include "Classes/ui/settings/SettingLayer.h"
 #include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
 #include "engine/core/Director.h"
@@ -33,6 +37,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/extension/TableView.h"
@@ -66,12 +71,20 @@ class AccountRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
     if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
     g_environment->web->skipExistingRecords();
+    if (storeBuild_) deployedStaticContentUrl_ = g_environment->web->httpsUrl();
     launchReady(g_environment->server.env(), *g_environment->web, "account-roads-device-1");
+    if (storeBuild_) {
+      desktop_->setAnswer(host::classes::kDeviceHelper, "getPackageName", host::Value(appcore::kStorePackageName));
+    }
     ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
     driver_->tick();
     e2e_client::playFor(*driver_, 4.0);
     ASSERT_NE(loginScreen(), nullptr) << driver_->printTree(scene());
   }
+
+  // The store build, with the static content server that holds the local
+  // information file.
+  bool storeBuild_ = false;
 
   LoginScene* loginScreen() const { return dynamic_cast<LoginScene*>(app_->getSceneLayer()); }
   static std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key, ""); }
@@ -485,6 +498,115 @@ TEST_F(AccountRoadsE2ETest, TheProfilePushRenamesThePlayerAndTheNextPlayerDoesNo
   EXPECT_EQ(stored("UserScreenName"), "");
   EXPECT_EQ(app_->getMyName(), before);
 }
+
+// The store build's permission disclosure over the login screen, one road
+// per row: how the player answers it, and what is left afterwards.
+enum class Answer { kAllow, kDenyThenNo, kBackKeyThenAllow, kWhyThenAllow };
+struct DisclosureRoad {
+  const char* name;
+  Answer answer;
+};
+const DisclosureRoad kDisclosureRoads[] = {
+    {"allow", Answer::kAllow},
+    {"deny_then_no", Answer::kDenyThenNo},
+    {"back_key_then_allow", Answer::kBackKeyThenAllow},
+    {"why_then_allow", Answer::kWhyThenAllow},
+};
+
+class PermissionDisclosureE2ETest : public AccountRoadsE2ETest,
+                                    public ::testing::WithParamInterface<DisclosureRoad> {
+ protected:
+  void SetUp() override {
+    storeBuild_ = true;
+    AccountRoadsE2ETest::SetUp();
+  }
+  ProminentDisclosure* disclosure() const { return e2e_client::findFirst<ProminentDisclosure>(scene()); }
+  std::string shot(const char* step) const { return std::string("disclosure_") + GetParam().name + "_" + step; }
+  void tapButton(engine::Node* button) {
+    ASSERT_NE(button, nullptr) << driver_->printTree(scene());
+    driver_->tap(button);
+    e2e_client::playFor(*driver_, 0.3);
+  }
+  // The confirmation "Deny" asks for; its "No" keeps the disclosure's answer open.
+  engine::Node* question() const { return labelled(scene(), kDenyQuestion); }
+  static constexpr const char* kDenyQuestion =
+      "You are requesting to not accept required features. Do you still wish to Deny?";
+};
+
+TEST_P(PermissionDisclosureE2ETest, AnsweredOnTheLoginScreen) {
+  ProminentDisclosure* waiting = nullptr;
+  ASSERT_TRUE(play([&] { return (waiting = disclosure()) != nullptr; }))
+      << "no disclosure; the web server got" << received();
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, shot("shown"));
+  EXPECT_NE(labelled(waiting, "Permissions Required"), nullptr);
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(ProminentDisclosure::kAcceptedKey, true));
+  engine::Node* panel = waiting->getChildByTag(ProminentDisclosure::kPanelTag);
+  ASSERT_NE(panel, nullptr);
+  // The login screen under it takes no touch while it waits.
+  engine::Node* background = loginScreen()->getChildByTag(LoginScene::kBackgroundTag);
+  driver_->tap(tagged(background, LoginScene::kContinueButtonTag));
+  e2e_client::playFor(*driver_, 0.3);
+  EXPECT_EQ(disclosure(), waiting);
+  EXPECT_EQ(e2e_client::findFirst<LoadingDialog>(scene()), nullptr) << "a touch went through the disclosure";
+
+  switch (GetParam().answer) {
+    case Answer::kAllow:
+      ASSERT_NO_FATAL_FAILURE(tapButton(panel->getChildByTag(ProminentDisclosure::kAllowButtonTag)));
+      break;
+    case Answer::kDenyThenNo: {
+      ASSERT_NO_FATAL_FAILURE(tapButton(panel->getChildByTag(ProminentDisclosure::kDenyButtonTag)));
+      ASSERT_NE(question(), nullptr) << driver_->printTree(scene());
+      e2e_client::screenshot(kArea, shot("question"));
+      engine::Node* no = labelled(scene(), "No");
+      ASSERT_NE(no, nullptr) << driver_->printTree(scene());
+      ASSERT_NO_FATAL_FAILURE(tapButton(no->getParent()));
+      break;
+    }
+    case Answer::kBackKeyThenAllow:
+      driver_->pressBack();
+      e2e_client::playFor(*driver_, 0.3);
+      ASSERT_NE(question(), nullptr) << "the back key asks as Deny does\n" << driver_->printTree(scene());
+      e2e_client::screenshot(kArea, shot("question"));
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return question() == nullptr; })) << driver_->printTree(scene());
+      EXPECT_EQ(disclosure(), waiting) << "the disclosure no longer waits for its answer";
+      ASSERT_NE(scene(), nullptr) << "the back key quit the app";
+      ASSERT_NO_FATAL_FAILURE(tapButton(panel->getChildByTag(ProminentDisclosure::kAllowButtonTag)));
+      break;
+    case Answer::kWhyThenAllow: {
+      engine::Node* why = labelled(panel, "Why do we need these permissions?");
+      ASSERT_NE(why, nullptr) << driver_->printTree(panel);
+      ASSERT_NO_FATAL_FAILURE(tapButton(why));
+      auto* secure = e2e_client::findFirst<ProminentDisclosureSafeAndSecureLayer>(scene());
+      ASSERT_NE(secure, nullptr) << driver_->printTree(scene());
+      EXPECT_NE(labelled(secure, "Safe and Secure"), nullptr);
+      e2e_client::screenshot(kArea, shot("safe_and_secure"));
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return e2e_client::findFirst<ProminentDisclosureSafeAndSecureLayer>(scene()) == nullptr; }));
+      EXPECT_EQ(disclosure(), waiting) << "the back key on the second panel closed the disclosure too";
+      EXPECT_EQ(question(), nullptr);
+      ASSERT_NO_FATAL_FAILURE(tapButton(panel->getChildByTag(ProminentDisclosure::kAllowButtonTag)));
+      break;
+    }
+  }
+  ASSERT_TRUE(play([&] { return disclosure() == nullptr; })) << driver_->printTree(scene());
+  EXPECT_EQ(question(), nullptr);
+  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(ProminentDisclosure::kAcceptedKey, false));
+  e2e_client::screenshot(kArea, shot("answered"));
+  // The login screen is the player's again: its age box takes the touch.
+  auto* age = dynamic_cast<engine::ui::CheckBox*>(tagged(background, LoginScene::kCheckBoxTag));
+  ASSERT_NE(age, nullptr) << driver_->printTree(background);
+  const bool ticked = age->isSelected();
+  driver_->tap(age);
+  e2e_client::playFor(*driver_, 0.3);
+  EXPECT_NE(age->isSelected(), ticked);
+  e2e_client::playFor(*driver_, 2.0);
+  EXPECT_EQ(disclosure(), nullptr) << "the disclosure came back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, PermissionDisclosureE2ETest, ::testing::ValuesIn(kDisclosureRoads),
+                         [](const ::testing::TestParamInfo<DisclosureRoad>& row) { return std::string(row.param.name); });
 
 }  // namespace
 
