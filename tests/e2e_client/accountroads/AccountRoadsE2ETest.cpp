@@ -455,8 +455,8 @@ TEST_F(AccountRoadsE2ETest, WrongCodeResentCodeAndTheLobby) {
   ASSERT_TRUE(play([&] { return e2e_client::findFirst<LoadingDialog>(scene()) == nullptr; }));
   e2e_client::playFor(*driver_, 0.3);
   e2e_client::screenshot(kArea, "code_resent");
-  EXPECT_EQ(countdown->getString().substr(countdown->getString().find(' ')), " Sec");
   const int left = std::atoi(countdown->getString().c_str());
+  EXPECT_EQ(countdown->getString(), std::to_string(left) + " Sec") << "the countdown carries the server's message";
   EXPECT_GT(left, 25);
   EXPECT_LE(left, 30);
   EXPECT_FALSE(shown(tagged(otp, OtpLayer::kResendMenuTag)));
