@@ -211,7 +211,10 @@ void ForgotPasswordLayer::addEmailBox() {
 }
 
 // A remembered password: the protected store's entry, or one an older
-// build left in the plain settings, which moves to the protected store.
+// build left in the plain settings, which moves to the protected store. It
+// is offered only for the address it was remembered for (one an older build
+// kept without its address belongs to the last e-mail that logged in, when
+// one did).
 void ForgotPasswordLayer::restoreRemembered() {
   engine::UserDefault* plainStore = engine::UserDefault::getInstance();
   std::string kept = secure()->getStringForKey(kPasswordKey);
@@ -226,9 +229,18 @@ void ForgotPasswordLayer::restoreRemembered() {
     }
   }
   if (kept.empty()) return;
+  std::string owner = secure()->getStringForKey(kPasswordOwnerKey);
+  if (owner.empty()) owner = plainStore->getStringForKey("USER_LAST_LOGIN_EMAIL_ID");
+  if (!owner.empty() && owner != email_) return;
   changeForgetPassBtnStatus(true);
   password_ = kept;
   if (engine::ui::EditBox* box = field()) box->setText(LoginText::masked(kept));
+}
+
+// The typed password remembered for this panel's address.
+void ForgotPasswordLayer::remember() {
+  secure()->setStringForKey(kPasswordKey, password_);
+  secure()->setStringForKey(kPasswordOwnerKey, email_);
 }
 
 bool ForgotPasswordLayer::rememberSelected() const {
@@ -256,7 +268,7 @@ void ForgotPasswordLayer::editBoxTextChanged(engine::ui::EditBox* editBox, const
     editBox->setText(passwordShown_ ? password_ : LoginText::masked(password_));
   }
   changeForgetPassBtnStatus(n != 0);
-  if (rememberSelected()) secure()->setStringForKey(kPasswordKey, password_);
+  if (rememberSelected()) remember();
 }
 
 void ForgotPasswordLayer::passwordEyeBtnPressed(engine::Ref*, engine::ui::Widget::TouchEventType type) {
@@ -281,10 +293,11 @@ void ForgotPasswordLayer::remCheckBoxPressed(engine::Ref* sender, engine::ui::Ch
   if (!sender) return;
   if (type == engine::ui::CheckBox::EventType::SELECTED) {
     journey("New_UI_Remember_me_Click");
-    secure()->setStringForKey(kPasswordKey, password_);
+    remember();
   } else {
     journey("New_UI_Remember_me_UnClick");
     secure()->deleteValueForKey(kPasswordKey);
+    secure()->deleteValueForKey(kPasswordOwnerKey);
   }
   secure()->flush();
 }
@@ -320,7 +333,7 @@ void ForgotPasswordLayer::submitForgotPasswordLayerBtnPressed(engine::Ref*, engi
     }
   }
   if (rememberSelected()) {
-    secure()->setStringForKey(kPasswordKey, password_);
+    remember();
     secure()->flush();
   }
   GameHelper::startSmsRetriever();

@@ -8,8 +8,10 @@
 // shows ('*' characters while masked). It is kept in memory while the panel
 // lives and, while "Remember me" is selected, in the protected store
 // (engine::SecureStore, entry "password") only; a remembered password found
-// in the plain settings is moved into the protected store. It never reaches
-// a log line. SUBMIT and "Forgot Password?" hand it to LoginScreenHooks.
+// in the plain settings is moved into the protected store. The address it
+// was typed for is kept beside it (entry "password_owner"), and the panel
+// offers it again only for that address: another player's address on the
+// same phone never gets it. It never reaches a log line. SUBMIT and "Forgot Password?" hand it to LoginScreenHooks.
 
 #include <string>
 
@@ -33,6 +35,7 @@ class ForgotPasswordLayer : public engine::Layer, public engine::ui::EditBoxDele
   static constexpr int kRememberTag = 115;
   static constexpr int kEmailBoxLabelTag = 440;
   static constexpr const char* kPasswordKey = "password";
+  static constexpr const char* kPasswordOwnerKey = "password_owner";
 
   static ForgotPasswordLayer* createForgotPasswordLayer();
   ~ForgotPasswordLayer() override;
@@ -72,6 +75,7 @@ class ForgotPasswordLayer : public engine::Layer, public engine::ui::EditBoxDele
   void addSubmitAndChange();
   void addEmailBox();
   void restoreRemembered();
+  void remember();
   bool rememberSelected() const;
   engine::ui::EditBox* field() const;
 

@@ -223,8 +223,10 @@ void LoginReplyHandlers::onResendOtp(int status, const std::string& text) {
     default:
       break;
   }
+  // The new countdown is the word after the status word; a message after it
+  // (an "otp <seconds> <message>" answer) is not part of the countdown.
   LoginScreenPort* screen = app_.loginScreen();
-  if (screen && screen->hasOtpPanel()) app_.resendOtp(screen->otpPanelPhoneNumber(), afterFirstSpace(text));
+  if (screen && screen->hasOtpPanel()) app_.resendOtp(screen->otpPanelPhoneNumber(), otpReply(text).countdown);
 }
 
 void LoginReplyHandlers::onReferral(int status, const std::string& text) {

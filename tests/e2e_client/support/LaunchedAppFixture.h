@@ -99,7 +99,8 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   // The deployment's settings: the XMPP server of the set-up and the login
   // web server as the web address (or, when a test set them before
   // launchReady, the address and port in `deployedWebUrl_` and
-  // `deployedXmppPort_`); no content servers; then the sections a test put in
+  // `deployedXmppPort_`); no content servers (but the static content server
+  // a test put in `deployedStaticContentUrl_`); then the sections a test put in
   // `deployedExtraSettings_` (e.g. a tracking server).
   void deploy() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -111,7 +112,7 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
         << "[login]\nsession_id_salt = Journey0123456789abcdefgh\n"
         << "[xmpp]\nhost = " << env().server_host << "\nport = " << (deployedXmppPort_ ? deployedXmppPort_ : env().port)
         << "\ndomain = " << env().host << "\ngame_service_domain = " << env().service_domain << "\n"
-        << "[content]\nstatic_content_url =\nweb_url = " << (deployedWebUrl_.empty() ? web().httpsUrl() : deployedWebUrl_)
+        << "[content]\nstatic_content_url = " << deployedStaticContentUrl_ << "\nweb_url = " << (deployedWebUrl_.empty() ? web().httpsUrl() : deployedWebUrl_)
         << "\nscript_servers =\n"
         << deployedExtraSettings_;
     files->addSearchPath(settings, true);
@@ -173,6 +174,7 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   std::unique_ptr<RummyApplication> app_;
   std::string deployedWebUrl_;
   int deployedXmppPort_ = 0;
+  std::string deployedStaticContentUrl_;
   std::string deployedExtraSettings_;
 
  private:

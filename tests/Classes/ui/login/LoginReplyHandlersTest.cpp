@@ -237,6 +237,8 @@ TEST(LoginReplyHandlersTest, DisplayNameResendReferralEmailDetails) {
       {"display name captcha", &LoginReplyHandlers::onDisplayName, 200, "captcha https://c", none,
        {kForced, "webView https://c?signed=00&layer=otp&type=newaccount"}},
       {"resend ok", &LoginReplyHandlers::onResendOtp, 200, "ok 60", otpPanel, {kForced, "resendOtp 9876543210|60"}},
+      {"resend with a message", &LoginReplyHandlers::onResendOtp, 200, "otp 45 OTP sent again", otpPanel,
+       {kForced, "resendOtp 9876543210|45"}},
       {"resend sessionexpired", &LoginReplyHandlers::onResendOtp, 200, "sessionexpired", none,
        {kForced, "sessionId cleared", "pending otp/resendotp", "getSessionId 1"}},
       {"resend error", &LoginReplyHandlers::onResendOtp, 200, "Error x", none,
