@@ -1,0 +1,303 @@
+// The social sign-in roads of the launched app, through the login screen on
+// the test driver's clock: the deployment's content host serves the Facebook
+// option file, so the login screen shows its Facebook button; the desktop
+// Facebook agent answers the sign-in as scripted (success, the player
+// cancelling, the plug-in failing), and the login web server takes the
+// Facebook login's token or refuses it. Whatever the outcome, the player ends
+// on a screen that works: the lobby, or the login screen with no loading box
+// left and its Facebook button and number field there to try again. After a
+// success the login is kept across a restart of the app.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClientScreens.h"
+#include "LaunchedAppFixture.h"
+#include "WebServerEnvironment.h"
+#include "Classes/app/GameSoundManager.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/ui/Screens.h"
+#include "Classes/ui/common/LoadingDialog.h"
+#include "Classes/ui/common/PopUpDialog.h"
+#include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/login/LoginController.h"
+#include "Classes/ui/login/LoginScene.h"
+#include "Classes/ui/login/OtpLayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
+#include "engine/gfx/Label.h"
+#include "engine/plugin/FacebookAgent.h"
+#include "engine/ui/EditBox.h"
+#include "tests/velmo/HttpPeer.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
+
+namespace {
+
+using Record = velmo_test::HttpPeer::Record;
+
+const char kArea[] = "signinroads";
+const char kUser[] = "player";
+const char kToken[] = "vtok-session";
+const char kNumber[] = "9000000001";
+const char kCode[] = "424242";
+const char kFacebookAccount[] = "fb-account-1";
+const char kGoodToken[] = "fb-token-ok";
+const char kRefusedToken[] = "fb-token-refused";
+const char kRefusal[] = "Error: Your Facebook login could not be verified";
+
+e2e_client::WebServerEnvironment* g_environment = nullptr;
+
+std::string field(const Record& record, const char* name) {
+  auto found = record.form.find(name);
+  return found == record.form.end() ? std::string() : found->second;
+}
+
+enum class Step {
+  kLoginScreen,       // the login screen with its Facebook button, no box or panel
+  kFacebookOk,        // the Facebook button, the sign-in succeeds, the server takes the token: the lobby
+  kFacebookCancel,    // the Facebook button, the player backs out of the sign-in: the login screen
+  kFacebookFail,      // the Facebook button, the plug-in fails: the login screen
+  kFacebookRefused,   // the Facebook button, the sign-in succeeds, the server refuses the token
+  kNumberAndCode,     // the number and its code, the other way in: the lobby
+  kRelaunch,          // the app ended and launched again over the same files: the lobby at once
+};
+
+struct Road {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+const Road kRoads[] = {
+    {"facebook_kept_across_a_restart", {Step::kLoginScreen, Step::kFacebookOk, Step::kRelaunch}},
+    {"cancelled_then_again", {Step::kLoginScreen, Step::kFacebookCancel, Step::kLoginScreen, Step::kFacebookOk}},
+    {"failed_then_the_number", {Step::kLoginScreen, Step::kFacebookFail, Step::kLoginScreen, Step::kNumberAndCode}},
+    {"refused_then_again_and_the_number",
+     {Step::kLoginScreen, Step::kFacebookRefused, Step::kLoginScreen, Step::kFacebookRefused, Step::kLoginScreen,
+      Step::kNumberAndCode}},
+};
+
+class SignInRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(g_environment, nullptr);
+    ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
+    if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
+    g_environment->web->skipExistingRecords();
+    plugin::FacebookAgent::getInstance()->resetForTesting();
+    // The content host answers the login screen's Facebook option.
+    deployedExtraSettings_ = "[content]\nstatic_content_url = " + g_environment->web->httpsUrl() + "\n";
+    launchReady(g_environment->server.env(), *g_environment->web, std::string("signin-device-") + GetParam().name);
+  }
+  void TearDown() override {
+    LaunchedAppFixture::TearDown();
+    plugin::FacebookAgent::getInstance()->resetForTesting();
+  }
+
+  std::string shot(int index, const std::string& what) const {
+    return std::string(GetParam().name) + "_" + std::to_string(index) + "_" + what;
+  }
+  LoginScene* loginScreen() const { return dynamic_cast<LoginScene*>(app_->getSceneLayer()); }
+  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
+  OtpLayer* codePanel() const { return dynamic_cast<OtpLayer*>(tagged(scene(), LoginScene::kOtpPanelTag)); }
+  engine::Node* background() const {
+    LoginScene* login = loginScreen();
+    return login ? login->getChildByTag(LoginScene::kBackgroundTag) : nullptr;
+  }
+  engine::Node* facebookButton() const {
+    engine::Node* bg = background();
+    engine::Node* button = bg ? bg->getChildByTag(LoginScene::kFacebookButtonTag) : nullptr;
+    return button && button->isVisible() ? button : nullptr;
+  }
+  static std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key, ""); }
+  static std::string secret(const char* key) { return engine::SecureStore::getInstance()->getStringForKey(key, ""); }
+  engine::Label* labelSaying(const std::string& text) const {
+    return dynamic_cast<engine::Label*>(e2e_client::findNode(scene(), [&](engine::Node* node) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      return label && label->getString() == text && label->isVisible();
+    }));
+  }
+  std::vector<Record> facebookLogins() const { return web().records("/loginReceived.php"); }
+  std::string dump() const {
+    std::string text;
+    for (const Record& r : web().records()) text += r.method + " " + r.path + " " + r.body + "\n";
+    return text;
+  }
+
+  // The login screen, usable: no session, no box or panel left, the Facebook
+  // button shown and the number field there.
+  void expectTheLoginScreen(int index) {
+    ASSERT_TRUE(play([&] {
+      return loginScreen() != nullptr && facebookButton() != nullptr && loadingBox() == nullptr &&
+             (!jabber() || !jabber()->IsLoggedIn());
+    }, 30)) << driver_->printTree(scene()) << dump();
+    e2e_client::playFor(*driver_, 1.0);
+    e2e_client::screenshot(kArea, shot(index, "login"));
+    EXPECT_EQ(codePanel(), nullptr);
+    EXPECT_EQ(e2e_client::findFirst<PopUpDialog>(scene()), nullptr) << driver_->printTree(scene());
+    EXPECT_NE(dynamic_cast<engine::ui::EditBox*>(tagged(background(), LoginScene::kFieldTag)), nullptr);
+  }
+
+  // The Facebook button, the agent answering `outcome` with the account
+  // that carries `token`; the loading box is up while it answers.
+  void tapFacebook(plugin::Outcome outcome, const char* token, int index) {
+    plugin::FacebookAgent* agent = plugin::FacebookAgent::getInstance();
+    agent->logout();
+    agent->script().set("login", outcome);
+    agent->setAccount(kFacebookAccount, token);
+    engine::Node* button = facebookButton();
+    ASSERT_NE(button, nullptr) << driver_->printTree(scene());
+    const std::size_t before = agent->callsForTesting().size();
+    ASSERT_TRUE(driver_->tap(button));
+    EXPECT_NE(loadingBox(), nullptr) << "no box while the sign-in runs";
+    e2e_client::screenshot(kArea, shot(index, "signing_in"));
+    ASSERT_GT(agent->callsForTesting().size(), before);
+    EXPECT_EQ(agent->callsForTesting().back().operation, "login");
+  }
+
+  void expectTheLobby(int index) {
+    ASSERT_TRUE(play([&] { return inLobby(); }, 30)) << driver_->printTree(scene()) << dump();
+    e2e_client::playFor(*driver_, 1.0);
+    e2e_client::screenshot(kArea, shot(index, "lobby"));
+    EXPECT_EQ(stored(""), kUser);
+    EXPECT_EQ(secret("Velmo_access_token_key"), kToken);
+    EXPECT_EQ(stored("LoginKey"), "VelmoLogin");
+  }
+
+  void submitNumberAndCode() {
+    auto* field = dynamic_cast<engine::ui::EditBox*>(tagged(background(), LoginScene::kFieldTag));
+    ASSERT_NE(field, nullptr) << driver_->printTree(scene());
+    type(field, kNumber);
+    field->pressReturn();
+    e2e_client::playFor(*driver_, 0.2);
+    driver_->tap(tagged(background(), LoginScene::kContinueButtonTag));
+    ASSERT_TRUE(play([&] { return codePanel() != nullptr && loadingBox() == nullptr; }, 30))
+        << driver_->printTree(scene()) << dump();
+    auto* box = dynamic_cast<engine::ui::EditBox*>(tagged(codePanel(), OtpLayer::kCodeBoxTag));
+    ASSERT_NE(box, nullptr);
+    type(box, kCode);
+    box->pressReturn();
+    driver_->tap(tagged(codePanel(), OtpLayer::kSubmitTag));
+  }
+
+  // The application and its screens made afresh over the same stored files,
+  // as when the player ends the app and launches it again.
+  void relaunch() {
+    app_->setRummyGame(nullptr);
+    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
+    LoginController::deleteLoginControllerInstance();
+    Screens::uninstall(app_.get());
+    app_.reset();
+    GameSoundManager::resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    app_ = std::make_unique<RummyApplication>();
+    Screens::install(app_.get());
+    ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
+    driver_->tick();
+  }
+
+  void run(Step step, int index);
+};
+
+void SignInRoadsE2ETest::run(Step step, int index) {
+  switch (step) {
+    case Step::kLoginScreen:
+      ASSERT_NO_FATAL_FAILURE(expectTheLoginScreen(index));
+      return;
+    case Step::kFacebookOk: {
+      const std::size_t sent = facebookLogins().size();
+      ASSERT_NO_FATAL_FAILURE(tapFacebook(plugin::Outcome::success(0.5f), kGoodToken, index));
+      ASSERT_NO_FATAL_FAILURE(expectTheLobby(index));
+      // What the sign-in leaves behind, and the one Facebook login it sent.
+      EXPECT_EQ(secret("FB_AccessTokenKey"), kGoodToken);
+      EXPECT_EQ(secret("FB_AccessTokenKeyWithPhNo"), kGoodToken);
+      EXPECT_EQ(stored("FB_AccountIdKey"), kFacebookAccount);
+      const std::vector<Record> logins = facebookLogins();
+      ASSERT_EQ(logins.size(), sent + 1) << dump();
+      EXPECT_EQ(field(logins.back(), "token"), kGoodToken);
+      EXPECT_EQ(field(logins.back(), "emailId"), "");
+      EXPECT_EQ(field(logins.back(), "retrycount"), "0");
+      EXPECT_EQ(logins.back().body.find("password="), std::string::npos) << logins.back().body;
+      EXPECT_NE(logins.back().body.find(std::string("&id =") + kFacebookAccount), std::string::npos)
+          << logins.back().body;
+      return;
+    }
+    case Step::kFacebookCancel:
+    case Step::kFacebookFail: {
+      const std::size_t sent = facebookLogins().size();
+      const plugin::Outcome outcome =
+          step == Step::kFacebookCancel ? plugin::Outcome::cancel(0.5f) : plugin::Outcome::fail(0.5f);
+      ASSERT_NO_FATAL_FAILURE(tapFacebook(outcome, kGoodToken, index));
+      ASSERT_TRUE(play([&] { return loadingBox() == nullptr; }, 30)) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 1.0);
+      e2e_client::screenshot(kArea, shot(index, "not_signed_in"));
+      EXPECT_NE(loginScreen(), nullptr) << driver_->printTree(scene());
+      EXPECT_EQ(facebookLogins().size(), sent) << "a Facebook login went out without a sign-in";
+      EXPECT_EQ(secret("FB_AccessTokenKey"), "");
+      return;
+    }
+    case Step::kFacebookRefused: {
+      const std::size_t sent = facebookLogins().size();
+      ASSERT_NO_FATAL_FAILURE(tapFacebook(plugin::Outcome::success(0.5f), kRefusedToken, index));
+      // The server's whole reply in a popup, the loading box gone.
+      ASSERT_TRUE(play([&] { return labelSaying(kRefusal) != nullptr; }, 30)) << driver_->printTree(scene()) << dump();
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "refused"));
+      EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
+      EXPECT_EQ(facebookLogins().size(), sent + 1) << dump();
+      EXPECT_EQ(secret("FB_AccessTokenKeyWithPhNo"), "");
+      EXPECT_TRUE(jabber() == nullptr || !jabber()->IsLoggedIn());
+      auto* popup = e2e_client::findFirst<PopUpDialog>(scene());
+      ASSERT_NE(popup, nullptr);
+      ASSERT_TRUE(driver_->tap(driver_->findByTagPath("10100/10101/2100/2102", popup))) << driver_->printTree(popup);
+      ASSERT_TRUE(play([&] { return e2e_client::findFirst<PopUpDialog>(scene()) == nullptr; }))
+          << driver_->printTree(scene());
+      return;
+    }
+    case Step::kNumberAndCode:
+      ASSERT_NO_FATAL_FAILURE(submitNumberAndCode());
+      ASSERT_NO_FATAL_FAILURE(expectTheLobby(index));
+      return;
+    case Step::kRelaunch: {
+      const std::size_t sent = facebookLogins().size();
+      ASSERT_NO_FATAL_FAILURE(relaunch());
+      // The stored login opens the lobby: no login screen, no sign-in asked.
+      ASSERT_NO_FATAL_FAILURE(expectTheLobby(index));
+      EXPECT_EQ(secret("FB_AccessTokenKey"), kGoodToken);
+      EXPECT_EQ(stored("FB_AccountIdKey"), kFacebookAccount);
+      EXPECT_EQ(facebookLogins().size(), sent);
+      return;
+    }
+  }
+}
+
+TEST_P(SignInRoadsE2ETest, EndsOnAWorkingScreen) {
+  ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
+  driver_->tick();
+  e2e_client::playFor(*driver_, 4.0);
+  int index = 0;
+  for (Step step : GetParam().steps) {
+    SCOPED_TRACE("step " + std::to_string(index));
+    ASSERT_NO_FATAL_FAILURE(run(step, index));
+    ++index;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SignInRoadsE2ETest, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& road) { return std::string(road.param.name); });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  g_environment = new e2e_client::WebServerEnvironment("signin-roads-e2e", RUMMY_SIGNIN_ROADS_WEB_SCENARIO,
+                                                       {std::string(kUser) + ":" + kToken}, RUMMY_SESSION_SCENARIO);
+  ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
+  return RUN_ALL_TESTS();
+}
