@@ -33,6 +33,8 @@
 #include "engine/gfx/Label.h"
 #include "engine/plugin/FacebookAgent.h"
 #include "engine/ui/EditBox.h"
+#include "host/HostBridge.h"
+#include "host/HostClasses.h"
 #include "tests/velmo/HttpPeer.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
@@ -90,8 +92,10 @@ class SignInRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testi
     if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
     g_environment->web->skipExistingRecords();
     plugin::FacebookAgent::getInstance()->resetForTesting();
-    // The content host answers the login screen's Facebook option.
-    deployedExtraSettings_ = "[content]\nstatic_content_url = " + g_environment->web->httpsUrl() + "\n";
+    // The content host answers the login screen's Facebook option; the web
+    // server takes the journey events.
+    deployedExtraSettings_ = "[content]\nstatic_content_url = " + g_environment->web->httpsUrl() +
+                             "\n[tracking]\nhost = " + g_environment->web->httpsUrl() + "\n";
     launchReady(g_environment->server.env(), *g_environment->web, std::string("signin-device-") + GetParam().name);
   }
   void TearDown() override {
@@ -123,6 +127,39 @@ class SignInRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testi
     }));
   }
   std::vector<Record> facebookLogins() const { return web().records("/loginReceived.php"); }
+  // How often the tracking endpoint received the journey event `name`.
+  std::size_t journeyEvents(const std::string& name) const {
+    std::size_t count = 0;
+    for (const Record& record : web().records("/qndlo_events.php")) count += field(record, "event_name") == name;
+    return count;
+  }
+  // The host's calls of `method` on `className`, each as its texts.
+  std::vector<std::vector<std::string>> hostCalls(const char* className, const char* method) const {
+    std::vector<std::vector<std::string>> calls;
+    for (const host::HostCall& call : desktop_->calls(className, method)) {
+      std::vector<std::string> texts;
+      for (const host::Value& value : call.args) texts.push_back(value.asString());
+      calls.push_back(texts);
+    }
+    return calls;
+  }
+  std::size_t analyticsEvents(const std::string& name) const {
+    std::size_t count = 0;
+    for (const auto& args : hostCalls(host::classes::kActivity, "logGoogleEvents")) {
+      count += args == std::vector<std::string>{name, "1"};
+    }
+    return count;
+  }
+  // What the sign-in's road has sent so far: its journey and analytics
+  // events and the install tracker's login reports.
+  struct Tracked {
+    std::size_t continued, succeeded, face, loginReports;
+  };
+  Tracked tracked() const {
+    return {journeyEvents("Continue_Facebook"), journeyEvents("New_UI_Successful_Login"),
+            analyticsEvents("AppInstall_Face"),
+            hostCalls(host::classes::kInstallReferrer, "notifyLogin").size()};
+  }
   std::string dump() const {
     std::string text;
     for (const Record& r : web().records()) text += r.method + " " + r.path + " " + r.body + "\n";
@@ -199,10 +236,25 @@ class SignInRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testi
     app_ = std::make_unique<RummyApplication>();
     Screens::install(app_.get());
     ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
+    ++launches_;
     driver_->tick();
   }
 
+  // The install tracker's reports to the host's notifier: the install once
+  // for each launch, and the last login report naming the player, who logs
+  // in with an account of the guest kind (no token is reported for it).
+  void expectTheInstallTracked() const {
+    const auto installs = hostCalls(host::classes::kInstallReferrer, "notifyInstall");
+    EXPECT_EQ(installs.size(), launches_);
+    for (const auto& install : installs) EXPECT_EQ(install, (std::vector<std::string>{"PlayStore", "", "3.0"}));
+    const auto logins = hostCalls(host::classes::kInstallReferrer, "notifyLogin");
+    ASSERT_FALSE(logins.empty());
+    EXPECT_EQ(logins.back(), (std::vector<std::string>{"PlayStore", kUser, "", "guest", "", "3.0", "", ""}));
+  }
+
   void run(Step step, int index);
+
+  std::size_t launches_ = 1;
 };
 
 void SignInRoadsE2ETest::run(Step step, int index) {
@@ -212,6 +264,7 @@ void SignInRoadsE2ETest::run(Step step, int index) {
       return;
     case Step::kFacebookOk: {
       const std::size_t sent = facebookLogins().size();
+      const Tracked before = tracked();
       ASSERT_NO_FATAL_FAILURE(tapFacebook(plugin::Outcome::success(0.5f), kGoodToken, index));
       ASSERT_NO_FATAL_FAILURE(expectTheLobby(index));
       // What the sign-in leaves behind, and the one Facebook login it sent.
@@ -226,11 +279,23 @@ void SignInRoadsE2ETest::run(Step step, int index) {
       EXPECT_EQ(logins.back().body.find("password="), std::string::npos) << logins.back().body;
       EXPECT_NE(logins.back().body.find(std::string("&id =") + kFacebookAccount), std::string::npos)
           << logins.back().body;
+      // Each event once for this sign-in; the install tracker's login report
+      // once the XMPP login is made, naming the player.
+      ASSERT_TRUE(play([&] { return tracked().succeeded > before.succeeded && tracked().loginReports > before.loginReports; }))
+          << dump();
+      e2e_client::playFor(*driver_, 1.0);
+      const Tracked after = tracked();
+      EXPECT_EQ(after.continued, before.continued + 1);
+      EXPECT_EQ(after.succeeded, before.succeeded + 1);
+      EXPECT_EQ(after.face, before.face + 1);
+      ASSERT_EQ(after.loginReports, before.loginReports + 1);
+      ASSERT_NO_FATAL_FAILURE(expectTheInstallTracked());
       return;
     }
     case Step::kFacebookCancel:
     case Step::kFacebookFail: {
       const std::size_t sent = facebookLogins().size();
+      const Tracked before = tracked();
       const plugin::Outcome outcome =
           step == Step::kFacebookCancel ? plugin::Outcome::cancel(0.5f) : plugin::Outcome::fail(0.5f);
       ASSERT_NO_FATAL_FAILURE(tapFacebook(outcome, kGoodToken, index));
@@ -240,6 +305,8 @@ void SignInRoadsE2ETest::run(Step step, int index) {
       EXPECT_NE(loginScreen(), nullptr) << driver_->printTree(scene());
       EXPECT_EQ(facebookLogins().size(), sent) << "a Facebook login went out without a sign-in";
       EXPECT_EQ(secret("FB_AccessTokenKey"), "");
+      ASSERT_TRUE(play([&] { return tracked().continued > before.continued; })) << dump();
+      EXPECT_EQ(tracked().face, before.face) << "a sign-in that did not happen was counted";
       return;
     }
     case Step::kFacebookRefused: {
@@ -266,12 +333,20 @@ void SignInRoadsE2ETest::run(Step step, int index) {
       return;
     case Step::kRelaunch: {
       const std::size_t sent = facebookLogins().size();
+      const Tracked before = tracked();
       ASSERT_NO_FATAL_FAILURE(relaunch());
       // The stored login opens the lobby: no login screen, no sign-in asked.
       ASSERT_NO_FATAL_FAILURE(expectTheLobby(index));
       EXPECT_EQ(secret("FB_AccessTokenKey"), kGoodToken);
       EXPECT_EQ(stored("FB_AccountIdKey"), kFacebookAccount);
       EXPECT_EQ(facebookLogins().size(), sent);
+      // The new session's login is reported once; no sign-in event is sent.
+      ASSERT_TRUE(play([&] { return tracked().loginReports > before.loginReports; })) << dump();
+      e2e_client::playFor(*driver_, 1.0);
+      EXPECT_EQ(tracked().loginReports, before.loginReports + 1);
+      EXPECT_EQ(tracked().continued, before.continued);
+      EXPECT_EQ(tracked().face, before.face);
+      ASSERT_NO_FATAL_FAILURE(expectTheInstallTracked());
       return;
     }
   }
