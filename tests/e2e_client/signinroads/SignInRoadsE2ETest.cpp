@@ -6,7 +6,9 @@
 // Facebook login's token or refuses it. Whatever the outcome, the player ends
 // on a screen that works: the lobby, or the login screen with no loading box
 // left and its Facebook button and number field there to try again. After a
-// success the login is kept across a restart of the app.
+// success the login is kept across a restart of the app. Along the way, the
+// sign-in's journey and analytics events and the install tracker's reports
+// at the host; and the help desk's support mail with the install's facts.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,6 +28,8 @@
 #include "Classes/ui/login/LoginController.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/OtpLayer.h"
+#include "Classes/ui/settings/CommonSettingLayer.h"
+#include "Classes/ui/settings/SettingLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
@@ -33,6 +37,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/plugin/FacebookAgent.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/extension/TableView.h"
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
 #include "tests/velmo/HttpPeer.h"
@@ -84,8 +89,12 @@ const Road kRoads[] = {
       Step::kNumberAndCode}},
 };
 
-class SignInRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
+// The launched app against the program's servers, each test with its own
+// device; `roadName` names the screenshots and the device.
+class SignInFixture : public e2e_client::LaunchedAppFixture {
  protected:
+  virtual std::string roadName() const = 0;
+
   void SetUp() override {
     ASSERT_NE(g_environment, nullptr);
     ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
@@ -96,7 +105,7 @@ class SignInRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testi
     // server takes the journey events.
     deployedExtraSettings_ = "[content]\nstatic_content_url = " + g_environment->web->httpsUrl() +
                              "\n[tracking]\nhost = " + g_environment->web->httpsUrl() + "\n";
-    launchReady(g_environment->server.env(), *g_environment->web, std::string("signin-device-") + GetParam().name);
+    launchReady(g_environment->server.env(), *g_environment->web, "signin-device-" + roadName());
   }
   void TearDown() override {
     LaunchedAppFixture::TearDown();
@@ -104,7 +113,7 @@ class SignInRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testi
   }
 
   std::string shot(int index, const std::string& what) const {
-    return std::string(GetParam().name) + "_" + std::to_string(index) + "_" + what;
+    return roadName() + "_" + std::to_string(index) + "_" + what;
   }
   LoginScene* loginScreen() const { return dynamic_cast<LoginScene*>(app_->getSceneLayer()); }
   LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
@@ -252,9 +261,13 @@ class SignInRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testi
     EXPECT_EQ(logins.back(), (std::vector<std::string>{"PlayStore", kUser, "", "guest", "", "3.0", "", ""}));
   }
 
-  void run(Step step, int index);
-
   std::size_t launches_ = 1;
+};
+
+class SignInRoadsE2ETest : public SignInFixture, public ::testing::WithParamInterface<Road> {
+ protected:
+  std::string roadName() const override { return GetParam().name; }
+  void run(Step step, int index);
 };
 
 void SignInRoadsE2ETest::run(Step step, int index) {
@@ -367,12 +380,125 @@ TEST_P(SignInRoadsE2ETest, EndsOnAWorkingScreen) {
 INSTANTIATE_TEST_SUITE_P(Roads, SignInRoadsE2ETest, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<Road>& road) { return std::string(road.param.name); });
 
+
+// The help desk's support mail: the configuration switches the mail on, so
+// the About drawer's "Help & Support" asks first ("Not Right Now" writes
+// nothing) and "Write E-Mail" opens the phone's mail to the configured
+// address with the support subject and a body whose marked block carries
+// the install's facts, signed.
+class SupportMailE2ETest : public SignInFixture {
+ protected:
+  std::string roadName() const override { return "support_mail"; }
+
+  SettingLayer* sideMenu() const { return dynamic_cast<SettingLayer*>(tagged(scene(), SettingLayer::kTag)); }
+  CommonSettingLayer* drawer() const {
+    SettingLayer* menu = sideMenu();
+    return menu ? dynamic_cast<CommonSettingLayer*>(menu->getChildByTag(SettingLayer::kDrawerTag)) : nullptr;
+  }
+  // Taps the list row with that text, dragging the list up first while the
+  // row lies below its bottom edge.
+  void tapRow(engine::extension::TableView* list, const std::vector<std::string>& rows, const std::string& text,
+              int backgroundTag) {
+    int index = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i] == text) index = static_cast<int>(i);
+    }
+    ASSERT_GE(index, 0) << "no row " << text;
+    auto rowBackground = [&]() -> engine::Node* {
+      engine::extension::TableViewCell* cell = list->cellAtIndex(index);
+      return cell ? cell->getChildByTag(backgroundTag) : nullptr;
+    };
+    const engine::Vec2 listAt = list->convertToWorldSpace(engine::Vec2::ZERO);
+    const float x = listAt.x + list->getViewSize().width / 2;
+    for (int drag = 0; drag < 4 && (!rowBackground() || rowBackground()->convertToWorldSpace(engine::Vec2::ZERO).y <
+                                                              listAt.y + 20);
+         ++drag) {
+      driver_->drag(engine::Vec2(x, listAt.y + 40), engine::Vec2(x, listAt.y + 240), 10);
+      e2e_client::playFor(*driver_, 1.5);
+    }
+    engine::Node* background = rowBackground();
+    ASSERT_NE(background, nullptr) << text;
+    driver_->tap(background->convertToWorldSpace(engine::Vec2(background->getContentSize().width / 3, 20)));
+  }
+  // "Help & Support" from the lobby's side menu and its About drawer: the question.
+  PopUpDialog* askForTheMail() {
+    if (!sideMenu()) {
+      EXPECT_TRUE(driver_->tap(lobby()->getChildByTag(MainScene::kMenuButtonTag)));
+      EXPECT_TRUE(play([&] { return sideMenu() != nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.6);
+      tapRow(sideMenu()->table(), sideMenu()->rows(), "ABOUT", SettingLayer::kRowBackgroundTag);
+      EXPECT_TRUE(play([&] { return drawer() != nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.6);
+    }
+    if (!drawer()) return nullptr;
+    tapRow(drawer()->table(), drawer()->rows(), "Help & Support", CommonSettingLayer::kRowBackgroundTag);
+    PopUpDialog* question = nullptr;
+    EXPECT_TRUE(play([&] { return (question = dynamic_cast<PopUpDialog*>(tagged(scene(), 3211))) != nullptr; }))
+        << driver_->printTree(scene());
+    return question;
+  }
+  std::vector<std::vector<std::string>> mails() const { return hostCalls(host::classes::kActivity, "WriteEmailTo"); }
+};
+
+TEST_F(SupportMailE2ETest, WritesTheSupportMailWithTheInstallFacts) {
+  storeLogin(kUser, kToken);
+  ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
+  driver_->tick();
+  ASSERT_TRUE(play([&] { return inLobby(); }, 30)) << driver_->printTree(scene()) << dump();
+  e2e_client::playFor(*driver_, 1.0);
+  const std::size_t asked = journeyEvents("Lobby_Settings_Help_And_Support");
+
+  // Not now: nothing written, the drawer still there.
+  PopUpDialog* question = askForTheMail();
+  ASSERT_NE(question, nullptr);
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, shot(0, "question"));
+  EXPECT_NE(labelSaying("Please write an email to : support@quandrelo.test"), nullptr) << driver_->printTree(question);
+  ASSERT_TRUE(driver_->tap(driver_->findByTagPath("10100/10101/2100/2102", question))) << driver_->printTree(question);
+  ASSERT_TRUE(play([&] { return tagged(scene(), 3211) == nullptr; })) << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 0.5);
+  EXPECT_TRUE(mails().empty());
+  ASSERT_NE(drawer(), nullptr);
+
+  // Write E-Mail: the mail, once.
+  question = askForTheMail();
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(driver_->tap(driver_->findByTagPath("10100/10101/2100/2101", question))) << driver_->printTree(question);
+  ASSERT_TRUE(play([&] { return !mails().empty(); })) << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, shot(1, "written"));
+  ASSERT_EQ(mails().size(), 1u);
+  const std::vector<std::string> mail = mails().front();
+  ASSERT_EQ(mail.size(), 3u);
+  EXPECT_EQ(mail[0], "support@quandrelo.test");
+  EXPECT_EQ(mail[1], "Quandrelo : Support");
+  const std::string head = "********** DO NOT DELETE **********\n";
+  const std::string foot = "\n" + std::string(35, '*') + "\n\n";
+  const std::string& body = mail[2];
+  ASSERT_GT(body.size(), head.size() + foot.size());
+  EXPECT_EQ(body.substr(0, head.size()), head) << body;
+  EXPECT_EQ(body.substr(body.size() - foot.size()), foot) << body;
+  // The install's facts: the device, the player as the login's user and no
+  // token (the mail asks without tokens), the tracker's version and a signature.
+  const std::string facts = body.substr(head.size(), body.size() - head.size() - foot.size());
+  EXPECT_EQ(facts.rfind("deviceId=signin-device-support_mail&dev_id_2=", 0), 0u) << facts;
+  for (const std::string& piece : {std::string("&user=") + kUser + "&fbToken=&guestToken=&operator=", std::string("&token=&"),
+                                  std::string("&it_version=3.0&"), std::string("&source=PlayStore&")}) {
+    EXPECT_NE(facts.find(piece), std::string::npos) << piece << " in " << facts;
+  }
+  const std::size_t sig = facts.rfind("&sig=");
+  ASSERT_NE(sig, std::string::npos) << facts;
+  const std::string signature = facts.substr(sig + 5);
+  EXPECT_EQ(signature.size(), 32u) << facts;
+  EXPECT_EQ(signature.find_first_not_of("0123456789abcdef"), std::string::npos) << facts;
+  EXPECT_TRUE(play([&] { return journeyEvents("Lobby_Settings_Help_And_Support") == asked + 2; })) << dump();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   g_environment = new e2e_client::WebServerEnvironment("signin-roads-e2e", RUMMY_SIGNIN_ROADS_WEB_SCENARIO,
-                                                       {std::string(kUser) + ":" + kToken}, RUMMY_SESSION_SCENARIO);
+                                                       {std::string(kUser) + ":" + kToken}, RUMMY_SIGNIN_ROADS_GAME_SCENARIO);
   ::testing::AddGlobalTestEnvironment(g_environment);  // owned by gtest
   return RUN_ALL_TESTS();
 }
