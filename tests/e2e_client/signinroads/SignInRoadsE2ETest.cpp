@@ -8,7 +8,8 @@
 // left and its Facebook button and number field there to try again. After a
 // success the login is kept across a restart of the app. Along the way, the
 // sign-in's journey and analytics events and the install tracker's reports
-// at the host; and the help desk's support mail with the install's facts.
+// at the host; the help desk's support mail with the install's facts; and
+// the lobby's invitation shared through the share plug-in.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +26,7 @@
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/InviteFeatureLayer.h"
 #include "Classes/ui/login/LoginController.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/login/OtpLayer.h"
@@ -35,12 +37,15 @@
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
+#include "engine/plugin/DesktopShare.h"
 #include "engine/plugin/FacebookAgent.h"
+#include "engine/plugin/PluginManager.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/extension/TableView.h"
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
 #include "tests/velmo/HttpPeer.h"
+#include "velmo/ShareViaHandler.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 
@@ -492,6 +497,81 @@ TEST_F(SupportMailE2ETest, WritesTheSupportMailWithTheInstallFacts) {
   EXPECT_EQ(signature.size(), 32u) << facts;
   EXPECT_EQ(signature.find_first_not_of("0123456789abcdef"), std::string::npos) << facts;
   EXPECT_TRUE(play([&] { return journeyEvents("Lobby_Settings_Help_And_Support") == asked + 2; })) << dump();
+}
+
+// The lobby's invite button and its share popup, with the configuration's
+// share texts: WhatsApp gets the message and its link, the other share
+// choices the subject first and then the message and link; a phone without
+// WhatsApp is told to install it. Each button's journey event once.
+class InviteSharingE2ETest : public SignInFixture {
+ protected:
+  std::string roadName() const override { return "invite_sharing"; }
+  InviteFeatureLayer* popup() const { return dynamic_cast<InviteFeatureLayer*>(tagged(scene(), kInvitePopupTag)); }
+  static plugin::DesktopShare* sharePlugin() {
+    return dynamic_cast<plugin::DesktopShare*>(plugin::PluginManager::getInstance()->loadPlugin(ShareViaHandler::kPluginName));
+  }
+  // The texts of each share operation the plug-in received, oldest first.
+  static std::vector<std::vector<std::string>> shares(const char* operation) {
+    std::vector<std::vector<std::string>> found;
+    plugin::DesktopShare* share = sharePlugin();
+    if (!share) return found;
+    for (const plugin::PluginCall& call : share->callsForTesting(operation)) {
+      std::vector<std::string> texts;
+      for (const plugin::PluginParam& param : call.params) texts.push_back(param.getStringValue());
+      found.push_back(texts);
+    }
+    return found;
+  }
+  void tapShare(int tag) {
+    InviteFeatureLayer* shown = popup();
+    ASSERT_NE(shown, nullptr) << driver_->printTree(scene());
+    engine::Node* item = driver_->findByTagPath("1/2/3/" + std::to_string(tag), shown);
+    ASSERT_NE(item, nullptr) << driver_->printTree(shown);
+    ASSERT_TRUE(driver_->tap(item));
+  }
+  static constexpr int kInvitePopupTag = 1314;
+};
+
+TEST_F(InviteSharingE2ETest, SharesTheConfiguredInvitation) {
+  plugin::DesktopShare* share = sharePlugin();
+  ASSERT_NE(share, nullptr);
+  share->clearCallsForTesting();
+  share->script().clear();
+  storeLogin(kUser, kToken);
+  ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
+  driver_->tick();
+  ASSERT_TRUE(play([&] { return inLobby(); }, 30)) << driver_->printTree(scene()) << dump();
+  e2e_client::playFor(*driver_, 1.0);
+  engine::Node* invite = lobby()->getChildByTag(MainScene::kInviteButtonTag);
+  ASSERT_TRUE(invite && invite->isVisible()) << driver_->printTree(lobby());
+  ASSERT_TRUE(driver_->tap(invite));
+  ASSERT_TRUE(play([&] { return popup() != nullptr && popup()->isBuilt(); })) << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, shot(0, "popup"));
+
+  ASSERT_NO_FATAL_FAILURE(tapShare(InviteFeatureLayer::kWhatsAppTag));
+  ASSERT_TRUE(play([&] { return !shares("shareViaWhatsApp").empty(); })) << driver_->printTree(scene());
+  EXPECT_EQ(shares("shareViaWhatsApp").front(),
+            (std::vector<std::string>{"Play rummy with me https://quandrelo.test/w/ASHA500"}));
+  ASSERT_NO_FATAL_FAILURE(tapShare(InviteFeatureLayer::kOthersTag));
+  ASSERT_TRUE(play([&] { return !shares("share").empty(); })) << driver_->printTree(scene());
+  EXPECT_EQ(shares("share").front(),
+            (std::vector<std::string>{"A rummy invitation", "Join me at the table https://quandrelo.test/o/ASHA500", ""}));
+  e2e_client::playFor(*driver_, 0.5);
+  EXPECT_EQ(labelSaying("Please install WhatsApp to invite friends."), nullptr);
+
+  // No WhatsApp on the phone.
+  share->script().set("shareViaWhatsApp", plugin::Outcome::refuse());
+  ASSERT_NO_FATAL_FAILURE(tapShare(InviteFeatureLayer::kWhatsAppTag));
+  ASSERT_TRUE(play([&] { return labelSaying("Please install WhatsApp to invite friends.") != nullptr; }))
+      << driver_->printTree(scene());
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, shot(1, "no_whatsapp"));
+  EXPECT_TRUE(play([&] {
+    return journeyEvents("Lobby_Share") == 1 && journeyEvents("Lobby_Share_Whatsapp") == 2 &&
+           journeyEvents("Lobby_Share_Others") == 1;
+  })) << dump();
+  share->script().clear();
 }
 }  // namespace
 
