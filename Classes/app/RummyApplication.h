@@ -605,7 +605,7 @@ class RummyApplication : private engine::Application,
   void setLoginWebResume(std::function<void(const std::string& layer, const std::string& kind)> resume) {
     m_loginWebResume = std::move(resume);
   }
-  // The XMPP client's server becomes the built-in production host, port 5222.
+  // The XMPP client's server becomes the deployment's built-in host and port.
   virtual void useDefaultXmppServer();
 
  private:

@@ -9,16 +9,13 @@
 #include "xmpp/session/CMainApp.h"
 #include "jingle/buzz/XmppClientSettings.h"
 
-namespace {
-
-constexpr int kDefaultXmppPort = 5222;
-
-}  // namespace
-
 void RummyApplication::useDefaultXmppServer() {
   if (!m_session || !m_session->GetClientSettings()) return;
   const appcore::BuiltInSettings settings = appcore::loadBuiltInSettings(appcore::kBuiltInSettingsFile);
-  m_session->GetClientSettings()->server = talk_base::SocketAddress(settings.xmppHost, kDefaultXmppPort);
+  // The deployment's port goes with its host (5222 when the settings name
+  // none): a fixed 5222 would send every later login of a deployment on
+  // another port where no server listens.
+  m_session->GetClientSettings()->server = talk_base::SocketAddress(settings.xmppHost, settings.xmppPort);
 }
 
 void RummyApplication::setXmppServer(const std::string& host, int port) {

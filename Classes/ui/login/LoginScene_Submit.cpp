@@ -103,7 +103,10 @@ bool LoginScene::checkFieldForSubmission(engine::Node* bg) {
   engine::Node* strip = bg->getChildByTag(kErrorStripTag);
   engine::Node* clear = bg->getChildByTag(kClearButtonTag);
   if (strip) GameHelper::updateErrorSpriteText(strip, errorText_);
-  store()->setStringForKey("FB_AccessTokenKey", "");
+  // A typed number or address is not a Facebook login: the Facebook token
+  // goes from the protected store it is kept in, so that the request resumed
+  // after the session id is this one and not the Facebook login.
+  engine::SecureStore::getInstance()->setStringForKey("FB_AccessTokenKey", "");
   if (kind != "email") return true;
   if (valid) {
     if (clear) clear->setVisible(false);

@@ -463,24 +463,20 @@ TEST_F(LoginResumeEdgesE2ETest, FacebookTokenTurnsTheCodeIntoTheFacebookLogin) {
 }
 
 // A Facebook token kept, and the sign-in's number sent with no session id:
-// the request the id arrives for is the Facebook one with a code, which the
-// sign-up view has none of. Nothing goes out, and the loading box goes so
-// that the next CONTINUE, with the id now held, sends the number.
+// a typed number is not a Facebook login, so its CONTINUE drops the token
+// from the protected store and the request the id arrives for is the
+// number's own, sent once with that id; the code panel opens at the first
+// CONTINUE.
 TEST_F(LoginResumeEdgesE2ETest, FacebookTokenAndTheSignInWithoutASession) {
   road_ = "facebook_sign_in";
   const char number[] = "9000000034";
   engine::SecureStore::getInstance()->setStringForKey("FB_AccessTokenKey", "fb-token-e2e");
   ASSERT_NO_FATAL_FAILURE(launch());
   ASSERT_NO_FATAL_FAILURE(submitNumber(number));
-  ASSERT_TRUE(play([&] { return sessionRequests() == 1 && loadingBox() == nullptr; }, 30))
-      << "the loading box stayed; the web server got:\n" << dump();
-  e2e_client::playFor(*driver_, 1.0);
-  e2e_client::screenshot(kArea, "facebook_sign_in_dropped");
-  EXPECT_EQ(requestsAt(At::kNumber, number).size(), 0u) << dump();
-  EXPECT_EQ(codePanel(), nullptr);
-  ASSERT_NO_FATAL_FAILURE(submitNumber(number));
   ASSERT_NO_FATAL_FAILURE(expectTheCodePanelAfterOneRequest(number));
   EXPECT_EQ(sessionRequests(), 1u);
+  EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("FB_AccessTokenKey", ""), "");
+  EXPECT_TRUE(web_->records("/loginReceived.php").empty()) << dump();
 }
 
 // ---- The OTP panel's account list ----
