@@ -167,6 +167,10 @@ void CJabber::Post(int id, int delayMs) {
   }
 }
 
+void CJabber::ClearPosted_x(uint32_t id) {
+  if (talk_base::Thread* thread = m_checkedThread.load()) thread->Clear(this, id);
+}
+
 void CJabber::PostToMainIfAlive(std::function<void()> job) {
   PostToMain(talk_base::SafeTask(m_alive, std::move(job)));
 }

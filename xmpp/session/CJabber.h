@@ -397,6 +397,11 @@ class CJabber : public sigslot::has_slots<sigslot::single_threaded>,
  private:
   // Posts to the XMPP thread unless it is missing or being torn down.
   void Post(int id, int delayMs = 0);
+  // On the XMPP thread: drops this client's messages of `id` still queued
+  // there. It reaches the thread through m_checkedThread, which stays the
+  // real thread while Clear tears it down: m_thread may turn into the
+  // teardown's marker between a check and its use.
+  void ClearPosted_x(uint32_t id = talk_base::MQID_ANY);
   // A request message with its payload (taken; freed when not posted), only while open.
   void PostRequest(int id, talk_base::MessageData* data = nullptr);
   void HandleRequest_x(talk_base::Message* message);

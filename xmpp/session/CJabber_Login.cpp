@@ -181,7 +181,7 @@ void CJabber::OnStateChange(buzz::XmppEngine::State state) {
     case buzz::XmppEngine::STATE_OPENING:
       Log("Logging in...");
       InitListeners();
-      m_thread.load()->Clear(this, MSG_CONNECT_TIMEOUT);
+      ClearPosted_x(MSG_CONNECT_TIMEOUT);
       Post(MSG_LOGIN_TIMEOUT, kLoginTimeoutMs);
       PostToMainIfAlive([this] { SignalStateChange(); });
       break;
@@ -212,9 +212,8 @@ void CJabber::OnSessionOpen_x() {
     m_status.set_version("1.0.0.67");
   }
   m_state.store(kStateOpen);  // after the JID, so GetMyJid never sees a half-filled status
-  talk_base::Thread* thread = m_thread.load();
-  thread->Clear(this, MSG_CONNECT_TIMEOUT);
-  thread->Clear(this, MSG_LOGIN_TIMEOUT);
+  ClearPosted_x(MSG_CONNECT_TIMEOUT);
+  ClearPosted_x(MSG_LOGIN_TIMEOUT);
   InitPresence();
   Log("Logged In...");
   m_actualLogout = true;
@@ -230,7 +229,7 @@ void CJabber::OnSessionClosed_x(int oldState) {
   m_listenersStarted = false;
   if (oldState == kStateClosed) return;
   m_closeReported = true;
-  m_thread.load()->Clear(this);  // time-outs, task polls and jobs alike
+  ClearPosted_x();  // time-outs, task polls and jobs alike
   int subcode = 0;
   int error = buzz::XmppEngine::ERROR_NONE;
   std::string text;
