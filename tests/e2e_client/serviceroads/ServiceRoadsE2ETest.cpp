@@ -12,6 +12,7 @@
 // steps; rows share the steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,12 +31,15 @@
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/login/LoginController.h"
+#include "Classes/ui/settings/CommonSettingLayer.h"
+#include "Classes/ui/settings/SettingLayer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "engine/lifecycle/HostLifecycle.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/extension/TableView.h"
 #include "host/NativeCallbacks.h"
 #include "tests/velmo/HttpPeer.h"
 #include "velmo/VHttpClient.h"
@@ -75,6 +79,7 @@ enum class Step {
   kFromDisk,       // the pictures shown again from disk; only the failed ones fetched again
   kAgeCache,       // the disk cache's records gone past their time (as a day later)
   kRefetched,      // every picture fetched once more, and shown
+  kBanners,        // the side menu's SETTINGS: the drawer's banner strip shows the two that came, the failed ones fetched again
   kSettingsKept,   // what the app stored (login kind, orientation, sound, device id) read back as written
 };
 
@@ -87,6 +92,7 @@ const Road kRoads[] = {
     {"memory_then_disk",
      {Step::kLobby, Step::kPromotions, Step::kAwayAndBack, Step::kRelaunch, Step::kFromDisk, Step::kAwayAndBack}},
     {"stale_after_a_day", {Step::kLobby, Step::kPromotions, Step::kAgeCache, Step::kRelaunch, Step::kRefetched}},
+    {"settings_banners", {Step::kLobby, Step::kPromotions, Step::kBanners}},
     {"damaged_store",
      {Step::kDamageStore, Step::kLobby, Step::kPromotions, Step::kRelaunch, Step::kSettingsKept, Step::kFromDisk}},
 };
@@ -285,6 +291,44 @@ void ServiceRoadsE2ETest::run(int index, Step step) {
       expectFetches(expected_, "each stale picture fetched once more");
       return;
     }
+    case Step::kBanners: {
+      ASSERT_TRUE(driver_->tap(lobby()->getChildByTag(MainScene::kMenuButtonTag)));
+      auto sideMenu = [&] { return dynamic_cast<SettingLayer*>(tagged(scene(), SettingLayer::kTag)); };
+      ASSERT_TRUE(play([&] { return sideMenu() != nullptr; })) << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.6);
+      const std::vector<std::string>& rows = sideMenu()->rows();
+      const auto row = std::find(rows.begin(), rows.end(), "SETTINGS");
+      ASSERT_NE(row, rows.end());
+      engine::extension::TableViewCell* cell = sideMenu()->table()->cellAtIndex(static_cast<long>(row - rows.begin()));
+      engine::Node* background = cell ? cell->getChildByTag(SettingLayer::kRowBackgroundTag) : nullptr;
+      ASSERT_NE(background, nullptr) << driver_->printTree(sideMenu());
+      driver_->tap(background->convertToWorldSpace(engine::Vec2(background->getContentSize().width / 3, 20)));
+      auto drawer = [&] {
+        SettingLayer* menu = sideMenu();
+        return menu ? dynamic_cast<CommonSettingLayer*>(menu->getChildByTag(SettingLayer::kDrawerTag)) : nullptr;
+      };
+      ASSERT_TRUE(play([&] { return drawer() != nullptr; })) << driver_->printTree(sideMenu());
+      // The served two come from memory, the missing one and the one that
+      // is not a picture from the network again.
+      expected_[kMissing] += 1;
+      expected_[kGarbage] += 1;
+      if (!play([&] { return fetches() == expected_; }, 40)) {
+        ASSERT_EQ(fetches(), expected_) << "the pictures fetched";
+      }
+      engine::Node* strip = drawer()->getChildByTag(CommonSettingLayer::kBackgroundTag);
+      engine::ui::PageView* pages = nullptr;
+      ASSERT_TRUE(play([&] {
+        pages = dynamic_cast<engine::ui::PageView*>(strip->getChildByTag(CommonSettingLayer::kPageViewTag));
+        return pages && pages->isVisible() && strip->getChildByTag(CommonSettingLayer::kPlaceholderTag) == nullptr;
+      }, 30)) << "the banners never replaced the placeholder (" << app_->getSettingBannersArrived() << " counted)\n"
+              << driver_->printTree(strip);
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "settings_banners"));
+      EXPECT_EQ(pages->getPageCount(), kPagesShown);
+      EXPECT_EQ(app_->getSettingBannersArrived(), 0) << "the set was not closed";
+      expectFetches(expected_, "after the banners were shown");
+      return;
+    }
     case Step::kSettingsKept: {
       engine::UserDefault* plain = engine::UserDefault::getInstance();
       EXPECT_EQ(plain->getStringForKey("LoginKey"), "VelmoLogin");
@@ -292,6 +336,9 @@ void ServiceRoadsE2ETest::run(int index, Step step) {
       EXPECT_EQ(plain->getStringForKey("userOrientation"), "landscape");
       EXPECT_EQ(plain->getStringForKey("unique_identifier"), std::string("service-device-") + GetParam().name);
       EXPECT_TRUE(plain->getBoolForKey("HasSeenTutorial", false));
+      EXPECT_TRUE(plain->getBoolForKey("App_Installed_Key", false));
+      EXPECT_EQ(plain->getIntegerForKey("NoOfTimesAppOpenedClosedAppsflyerCountKey"), 2) << "two launches";
+      EXPECT_EQ(plain->getStringForKey("cohortkey"), "new_player") << "the last configuration's cohorts";
       EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key"), kToken);
       // The store file is whole again: every line parses.
       std::ifstream in(writable("UserDefault.txt"), std::ios::binary);
