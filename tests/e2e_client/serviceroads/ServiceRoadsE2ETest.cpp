@@ -1,9 +1,10 @@
 // The platform services behind the launched app, through its screens on the
 // test driver's clock: the app launched as on a phone with a stored login
 // (its deployment's settings point at a Prosody set-up of tools/peers playing
-// serviceroads.json), whose configuration names five promotion pictures on
+// serviceroads.json), whose configuration names six promotion pictures on
 // the web server: one served, one missing (404), one the server fails on
-// (500), one that is not a picture and one served after a wait. The lobby
+// (500), one that is not a picture, one too wide to draw and one served after
+// a wait. The lobby
 // shows the pictures that came, each fetched once; the lobby built again
 // takes them from memory; the app ended and launched again over the same
 // files takes them from disk, and fetches again what failed and what went
@@ -57,7 +58,8 @@ constexpr char kMissing[] = "/promo/missing.png";
 constexpr char kBroken[] = "/promo/broken.png";
 constexpr char kGarbage[] = "/promo/garbage.png";
 constexpr char kSlow[] = "/promo/slow.png";
-const char* const kPictures[] = {kServed, kMissing, kBroken, kGarbage, kSlow};
+constexpr char kHuge[] = "/promo/huge.png";
+const char* const kPictures[] = {kServed, kMissing, kBroken, kGarbage, kSlow, kHuge};
 // The ones that reach the lobby as pages.
 constexpr std::size_t kPagesShown = 2;
 
@@ -218,7 +220,7 @@ void ServiceRoadsE2ETest::run(int index, Step step) {
       return;
     }
     case Step::kPromotions: {
-      expected_ = {{kServed, 1}, {kMissing, 1}, {kBroken, 1}, {kGarbage, 1}, {kSlow, 1}};
+      expected_ = {{kServed, 1}, {kMissing, 1}, {kBroken, 1}, {kGarbage, 1}, {kSlow, 1}, {kHuge, 1}};
       ASSERT_NO_FATAL_FAILURE(awaitFetches(expected_));
       e2e_client::playFor(*driver_, 0.5);
       e2e_client::screenshot(kArea, shot(index, "promotions"));
@@ -242,9 +244,7 @@ void ServiceRoadsE2ETest::run(int index, Step step) {
       ASSERT_TRUE(play([&] { return inLobby(); }, 20));
       // Whatever the lobby asks the network for again (the failed ones) is
       // answered before the strip shows again.
-      expected_[kMissing] += 1;
-      expected_[kBroken] += 1;
-      expected_[kGarbage] += 1;
+      for (const char* failed : {kMissing, kBroken, kGarbage, kHuge}) expected_[failed] += 1;
       ASSERT_NO_FATAL_FAILURE(awaitFetches(expected_));
       e2e_client::playFor(*driver_, 0.5);
       e2e_client::screenshot(kArea, shot(index, "back_from_background"));
@@ -257,9 +257,7 @@ void ServiceRoadsE2ETest::run(int index, Step step) {
       return;
     }
     case Step::kFromDisk: {
-      expected_[kMissing] += 1;
-      expected_[kBroken] += 1;
-      expected_[kGarbage] += 1;
+      for (const char* failed : {kMissing, kBroken, kGarbage, kHuge}) expected_[failed] += 1;
       ASSERT_NO_FATAL_FAILURE(awaitFetches(expected_));
       e2e_client::playFor(*driver_, 0.5);
       e2e_client::screenshot(kArea, shot(index, "relaunched"));
@@ -279,7 +277,13 @@ void ServiceRoadsE2ETest::run(int index, Step step) {
         ++count;
       }
       in.close();
-      EXPECT_EQ(count, static_cast<int>(kPagesShown)) << "only the pictures that came are kept on disk";
+      EXPECT_GE(count, static_cast<int>(kPagesShown));
+      // Only the pictures that came are kept on disk.
+      for (const char* path : kPictures) {
+        const bool kept = std::string(path) == kServed || std::string(path) == kSlow;
+        EXPECT_EQ(velmo::WebManager::getInstance()->getCompleteFileName(web().httpsUrl() + path, "").empty(), !kept)
+            << path;
+      }
       std::ofstream(records, std::ios::trunc) << aged.str();
       return;
     }
