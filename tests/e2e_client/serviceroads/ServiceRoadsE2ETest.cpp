@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -77,6 +78,7 @@ enum class Step {
   kLobby,          // the stored login opens the lobby with its configuration
   kPromotions,     // the pictures that came shown as promotion pages, each address fetched once
   kAwayAndBack,    // the home key and back: the lobby built again, its pictures from memory, nothing fetched
+  kAwayWhileFetching,  // the home key while the slow picture is on its way, back once it came: the strip as before
   kRelaunch,       // the app ends and is launched again over the same files, to the lobby
   kFromDisk,       // the pictures shown again from disk; only the failed ones fetched again
   kAgeCache,       // the disk cache's records gone past their time (as a day later)
@@ -94,6 +96,7 @@ const Road kRoads[] = {
     {"memory_then_disk",
      {Step::kLobby, Step::kPromotions, Step::kAwayAndBack, Step::kRelaunch, Step::kFromDisk, Step::kAwayAndBack}},
     {"stale_after_a_day", {Step::kLobby, Step::kPromotions, Step::kAgeCache, Step::kRelaunch, Step::kRefetched}},
+    {"away_while_fetching", {Step::kLobby, Step::kAwayWhileFetching, Step::kAwayAndBack}},
     {"settings_banners", {Step::kLobby, Step::kPromotions, Step::kBanners}},
     {"damaged_store",
      {Step::kDamageStore, Step::kLobby, Step::kPromotions, Step::kRelaunch, Step::kSettingsKept, Step::kFromDisk}},
@@ -249,6 +252,30 @@ void ServiceRoadsE2ETest::run(int index, Step step) {
       e2e_client::playFor(*driver_, 0.5);
       e2e_client::screenshot(kArea, shot(index, "back_from_background"));
       expectFetches(expected_, "the served pictures come from memory");
+      return;
+    }
+    case Step::kAwayWhileFetching: {
+      // The lobby has asked for its pictures; the slow one's answer comes
+      // while the app is away, and is dropped there.
+      host::native::engineView::onPause();
+      ASSERT_TRUE(play([&] { return app_->IsApplicationRunningInBackground(); }));
+      expected_ = {{kServed, 1}, {kMissing, 1}, {kBroken, 1}, {kGarbage, 1}, {kSlow, 1}, {kHuge, 1}};
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+      while (fetches() != expected_ && std::chrono::steady_clock::now() < deadline) whileAway();
+      ASSERT_EQ(fetches(), expected_);
+      // Its answer (1.5 s after the request) lands while away.
+      for (int i = 0; i < 40; ++i) whileAway();
+      ASSERT_NO_FATAL_FAILURE(backFromTheBackground());
+      ASSERT_TRUE(play([&] { return inLobby(); }, 20));
+      // The rebuilt lobby asks again; what came while away (the slow one and
+      // the one after it) is in memory, the rest of the failed ones go out again.
+      ASSERT_TRUE(play([&] { return promotionsShown(); }, 30)) << promotionState();
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "back_after_the_slow_picture"));
+      expected_ = fetches();
+      EXPECT_EQ(expected_[kServed], 1u);
+      EXPECT_EQ(expected_[kSlow], 1u) << "the slow picture, which came while away, from memory";
+      for (const char* failed : {kMissing, kBroken, kGarbage, kHuge}) EXPECT_LE(expected_[failed], 2u) << failed;
       return;
     }
     case Step::kRelaunch: {
