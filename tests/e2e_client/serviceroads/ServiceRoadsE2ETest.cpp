@@ -82,6 +82,7 @@ enum class Step {
   kRelaunch,       // the app ends and is launched again over the same files, to the lobby
   kFromDisk,       // the pictures shown again from disk; only the failed ones fetched again
   kAgeCache,       // the disk cache's records gone past their time (as a day later)
+  kDamageCache,    // the disk cache's records followed by bytes that are no record and a record cut short
   kRefetched,      // every picture fetched once more, and shown
   kBanners,        // the side menu's SETTINGS: the drawer's banner strip shows the two that came, the failed ones fetched again
   kSettingsKept,   // what the app stored (login kind, orientation, sound, device id) read back as written
@@ -99,7 +100,8 @@ const Road kRoads[] = {
     {"away_while_fetching", {Step::kLobby, Step::kAwayWhileFetching, Step::kAwayAndBack}},
     {"settings_banners", {Step::kLobby, Step::kPromotions, Step::kBanners}},
     {"damaged_store",
-     {Step::kDamageStore, Step::kLobby, Step::kPromotions, Step::kRelaunch, Step::kSettingsKept, Step::kFromDisk}},
+     {Step::kDamageStore, Step::kLobby, Step::kPromotions, Step::kDamageCache, Step::kRelaunch, Step::kSettingsKept,
+      Step::kFromDisk}},
 };
 
 class ServiceRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
@@ -312,6 +314,11 @@ void ServiceRoadsE2ETest::run(int index, Step step) {
             << path;
       }
       std::ofstream(records, std::ios::trunc) << aged.str();
+      return;
+    }
+    case Step::kDamageCache: {
+      std::ofstream(writable(velmo::WebManager::kRecordsFileName), std::ios::binary | std::ios::app)
+          << "\x01\xff\xfe not-a-number\n../../outside 99999999999999999999\n" << web().httpsUrl() << kServed;
       return;
     }
     case Step::kRefetched: {
