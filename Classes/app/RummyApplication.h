@@ -2267,6 +2267,10 @@ class RummyApplication : private engine::Application,
   bool m_retryButtonDownloadNeeded = false;
   int m_promotionImagesArrived = 0;
   int m_settingBannersArrived = 0;
+  // Pictures of the current set that ended without a picture (failed, not a
+  // picture, or dropped in the background): they end the set as well.
+  int m_promotionImagesFailed = 0;
+  int m_settingBannersFailed = 0;
   std::string m_appPath;
 
   // ---- Font sizes and safe area: state ----

@@ -13,6 +13,7 @@
 
 #include "RummyApplication.h"
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -66,6 +67,17 @@ void fetchPicture(const std::string& address, velmo::VRequest::Callback callback
   velmo::WebManager::getInstance()->getWebPage(request);
 }
 
+// A set of pictures (the promotion pages, the settings banners) is complete
+// when each of its `expected` pictures has either arrived or failed; the
+// screen is then told how many pages came, so that a failed picture never
+// keeps the others hidden. Both counts start again from 0.
+void closeSetIfComplete(int& arrived, int& failed, int expected, const std::function<void(int)>& complete) {
+  if (arrived + failed != expected) return;
+  if (arrived > 0 && complete) complete(arrived);
+  arrived = 0;
+  failed = 0;
+}
+
 }  // namespace
 
 struct RummyApplication::PicturesArea {
@@ -96,7 +108,12 @@ std::shared_ptr<engine::Texture2D> RummyApplication::textureFromPicture(const ve
   if (crashTag != nullptr) breadcrumb(crashTag, "downloadImageAndChangeTextureOnComplete 1");
   engine::Image image;
   const velmo::VResponse::Bytes& bytes = *response->data;
-  if (!image.initWithImageData(bytes.data(), bytes.size())) return nullptr;
+  if (!image.initWithImageData(bytes.data(), bytes.size())) {
+    // Not a picture: the cached copy goes, so that the next ask fetches it
+    // again rather than serving the same bytes for the rest of their day.
+    velmo::WebManager::getInstance()->deleteFileWithUrl(response->url, response->extraKey);
+    return nullptr;
+  }
   if (crashTag != nullptr) breadcrumb(crashTag, "downloadImageAndChangeTextureOnComplete 2");
   engine::TextureCache* cache = engine::TextureCache::getInstance();
   cache->removeUnusedTextures();
@@ -110,10 +127,19 @@ void RummyApplication::downloadImage(const std::string& address, const std::stri
   fetchPicture(address, [self, alive, placeholder, action](velmo::VResponse* response) {
     if (alive.expired()) return;
     std::shared_ptr<engine::Texture2D> texture = self->textureFromPicture(response, nullptr);
-    if (!texture) return;
     const PictureHooks& hooks = self->m_pictureHooks;
+    const bool lobbyRunning = hooks.isLobbyRunning && hooks.isLobbyRunning();
+    const int expected = hooks.promotionPictureCount ? hooks.promotionPictureCount() : -1;
+    if (!texture) {
+      ++self->m_promotionImagesFailed;
+      if (lobbyRunning) {
+        closeSetIfComplete(self->m_promotionImagesArrived, self->m_promotionImagesFailed, expected,
+                           hooks.allPromotionalSpriteDownloaded);
+      }
+      return;
+    }
     ++self->m_promotionImagesArrived;
-    if (!hooks.isLobbyRunning || !hooks.isLobbyRunning()) return;
+    if (!lobbyRunning) return;
     engine::Sprite* sprite = placeholder ? placeholder.get() : engine::Sprite::createWithTexture(texture);
     if (placeholder) {
       // The banner shows whole: the placeholder takes the picture's size, not
@@ -122,11 +148,8 @@ void RummyApplication::downloadImage(const std::string& address, const std::stri
       placeholder->setTextureRect(engine::Rect(engine::Vec2(), texture->getContentSize()));
     }
     if (hooks.showPromotionBtn) hooks.showPromotionBtn(sprite, action, self->m_promotionImagesArrived - 1);
-    const int expected = hooks.promotionPictureCount ? hooks.promotionPictureCount() : -1;
-    if (self->m_promotionImagesArrived == expected) {
-      if (hooks.allPromotionalSpriteDownloaded) hooks.allPromotionalSpriteDownloaded(self->m_promotionImagesArrived);
-      self->m_promotionImagesArrived = 0;
-    }
+    closeSetIfComplete(self->m_promotionImagesArrived, self->m_promotionImagesFailed, expected,
+                       hooks.allPromotionalSpriteDownloaded);
   });
 }
 
@@ -190,10 +213,19 @@ void RummyApplication::downloadBanner(const std::string& address, const std::str
   fetchPicture(address, [self, alive, placeholder, link](velmo::VResponse* response) {
     if (alive.expired()) return;
     std::shared_ptr<engine::Texture2D> texture = self->textureFromPicture(response, nullptr);
-    if (!texture) return;
     const PictureHooks& hooks = self->m_pictureHooks;
+    const bool settingsOpen = hooks.isSettingsOpen && hooks.isSettingsOpen();
+    const int expected = hooks.settingsBannerCount ? hooks.settingsBannerCount() : -1;
+    if (!texture) {
+      ++self->m_settingBannersFailed;
+      if (settingsOpen) {
+        closeSetIfComplete(self->m_settingBannersArrived, self->m_settingBannersFailed, expected,
+                           hooks.allSettingsBannersDownloaded);
+      }
+      return;
+    }
     ++self->m_settingBannersArrived;
-    if (!hooks.isSettingsOpen || !hooks.isSettingsOpen()) return;
+    if (!settingsOpen) return;
     engine::Sprite* sprite = placeholder ? placeholder.get() : engine::Sprite::createWithTexture(texture);
     if (placeholder) {
       // The banner shows whole (the whole picture, not only the placeholder's
@@ -204,11 +236,8 @@ void RummyApplication::downloadBanner(const std::string& address, const std::str
       placeholder->setContentSize(area);
     }
     if (hooks.showSettingsBanner) hooks.showSettingsBanner(sprite, link, self->m_settingBannersArrived - 1);
-    const int expected = hooks.settingsBannerCount ? hooks.settingsBannerCount() : -1;
-    if (self->m_settingBannersArrived == expected) {
-      if (hooks.allSettingsBannersDownloaded) hooks.allSettingsBannersDownloaded(self->m_settingBannersArrived);
-      self->m_settingBannersArrived = 0;
-    }
+    closeSetIfComplete(self->m_settingBannersArrived, self->m_settingBannersFailed, expected,
+                       hooks.allSettingsBannersDownloaded);
   });
 }
 

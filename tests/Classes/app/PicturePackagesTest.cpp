@@ -80,7 +80,7 @@ class PicturePackagesTest : public velmo_host_test::HostFixture {
     hooks.allPromotionalSpriteDownloaded = [this](int n) { events.push_back("all promotions " + std::to_string(n)); };
     hooks.lobbyAvatarSprite = [this] { return avatar; };
     hooks.isSettingsOpen = [this] { return settingsOpen; };
-    hooks.settingsBannerCount = [] { return 1; };
+    hooks.settingsBannerCount = [this] { return bannerCount; };
     hooks.showSettingsBanner = [this](engine::Sprite* sprite, const std::string& link, int index) {
       events.push_back("banner " + link + " " + std::to_string(index) + (sprite ? "" : " no sprite"));
     };
@@ -122,6 +122,7 @@ class PicturePackagesTest : public velmo_host_test::HostFixture {
   std::vector<engine::Size> promotionSizes;
   fs::path escaped_;
   bool lobbyRunning = true;
+  int bannerCount = 1;
   bool settingsOpen = true;
   engine::Sprite* avatar = nullptr;
 };
@@ -297,6 +298,25 @@ TEST_F(PicturePackagesTest, PromotionPagesAreIndexedByArrivalAndTheLobbyIsToldOn
   ASSERT_TRUE(pump([&] { return peer_->records("/notpic.png").size() == 1 && downloadsSettled(); }));
   EXPECT_EQ(app->getPromotionImagesArrived(), 1);
   EXPECT_TRUE(events.empty());
+}
+
+// A picture that fails (not there, not a picture) ends its set as well: the
+// screen is told how many pages came, once, and the counts start again.
+TEST_F(PicturePackagesTest, FailedPicturesEndTheirSetSoThePagesThatCameAreShown) {
+  bannerCount = 3;
+  for (const char* name : {"/pic1.png", "/no-such-picture.png", "/notpic.png"}) {
+    app->downloadImage(peer_->httpsUrl() + name, "act");
+    app->downloadBanner(peer_->httpsUrl() + name, "link");
+  }
+  ASSERT_TRUE(pump([&] { return count("all promotions 1") == 1 && count("all banners 1") == 1; }));
+  pumpFor(0.3);
+  EXPECT_EQ(count("promotion act 0"), 1);
+  EXPECT_EQ(count("banner link 0"), 1);
+  EXPECT_EQ(app->getPromotionImagesArrived(), 0);
+  EXPECT_EQ(app->getSettingBannersArrived(), 0);
+  // The bytes that are not a picture left the cache: the next ask fetches them again.
+  EXPECT_FALSE(velmo::WebManager::getInstance()->isFileExist(peer_->httpsUrl() + "/notpic.png"));
+  EXPECT_TRUE(velmo::WebManager::getInstance()->isFileExist(peer_->httpsUrl() + "/pic1.png"));
 }
 
 // The banner lands in the shipped 96 x 96 placeholder and shows whole.
