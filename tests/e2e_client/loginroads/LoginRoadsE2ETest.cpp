@@ -268,15 +268,7 @@ class LoginRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
     ASSERT_TRUE(play([&] { return (menu = dynamic_cast<SettingLayer*>(tagged(scene(), SettingLayer::kTag))); }));
     e2e_client::playFor(*driver_, 0.5);
     e2e_client::screenshot(kArea, shot("side_menu"));
-    int row = -1;
-    for (std::size_t i = 0; i < menu->rows().size(); ++i) {
-      if (menu->rows()[i] == "LOGOUT") row = static_cast<int>(i);
-    }
-    ASSERT_GE(row, 0);
-    engine::extension::TableViewCell* cell = menu->table()->cellAtIndex(row);
-    ASSERT_NE(cell, nullptr);
-    engine::Node* rowBackground = cell->getChildByTag(SettingLayer::kRowBackgroundTag);
-    driver_->tap(rowBackground->convertToWorldSpace(engine::Vec2(rowBackground->getContentSize().width / 2, 20)));
+    tapRow(menu->table(), menu->rows(), "LOGOUT", SettingLayer::kRowBackgroundTag);
     engine::Node* question = nullptr;
     ASSERT_TRUE(play([&] { return (question = tagged(scene(), 3211)) != nullptr; })) << "no logout question";
     ASSERT_TRUE(driver_->tap(driver_->findByTagPath("10100/10101/2100/2101", question)));

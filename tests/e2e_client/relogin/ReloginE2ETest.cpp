@@ -138,15 +138,7 @@ class ReloginE2ETest : public e2e_client::LaunchedAppFixture {
   void logOutThroughTheSideMenu() {
     SettingLayer* menu = openTheSideMenu(kFirst, "side_menu_first");
     ASSERT_NE(menu, nullptr) << "the menu button opened no side menu";
-    int row = -1;
-    for (std::size_t i = 0; i < menu->rows().size(); ++i) {
-      if (menu->rows()[i] == "LOGOUT") row = static_cast<int>(i);
-    }
-    ASSERT_GE(row, 0);
-    engine::extension::TableViewCell* cell = menu->table()->cellAtIndex(row);
-    ASSERT_NE(cell, nullptr);
-    engine::Node* rowBackground = cell->getChildByTag(SettingLayer::kRowBackgroundTag);
-    driver_->tap(rowBackground->convertToWorldSpace(engine::Vec2(rowBackground->getContentSize().width / 2, 20)));
+    tapRow(menu->table(), menu->rows(), "LOGOUT", SettingLayer::kRowBackgroundTag);
     engine::Node* question = nullptr;
     ASSERT_TRUE(play([&] { return (question = tagged(scene(), 3211)) != nullptr; })) << "no logout question";
     e2e_client::screenshot(kArea, "logout_question");

@@ -400,31 +400,6 @@ class SupportMailE2ETest : public SignInFixture {
     SettingLayer* menu = sideMenu();
     return menu ? dynamic_cast<CommonSettingLayer*>(menu->getChildByTag(SettingLayer::kDrawerTag)) : nullptr;
   }
-  // Taps the list row with that text, dragging the list up first while the
-  // row lies below its bottom edge.
-  void tapRow(engine::extension::TableView* list, const std::vector<std::string>& rows, const std::string& text,
-              int backgroundTag) {
-    int index = -1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (rows[i] == text) index = static_cast<int>(i);
-    }
-    ASSERT_GE(index, 0) << "no row " << text;
-    auto rowBackground = [&]() -> engine::Node* {
-      engine::extension::TableViewCell* cell = list->cellAtIndex(index);
-      return cell ? cell->getChildByTag(backgroundTag) : nullptr;
-    };
-    const engine::Vec2 listAt = list->convertToWorldSpace(engine::Vec2::ZERO);
-    const float x = listAt.x + list->getViewSize().width / 2;
-    for (int drag = 0; drag < 4 && (!rowBackground() || rowBackground()->convertToWorldSpace(engine::Vec2::ZERO).y <
-                                                              listAt.y + 20);
-         ++drag) {
-      driver_->drag(engine::Vec2(x, listAt.y + 40), engine::Vec2(x, listAt.y + 240), 10);
-      e2e_client::playFor(*driver_, 1.5);
-    }
-    engine::Node* background = rowBackground();
-    ASSERT_NE(background, nullptr) << text;
-    driver_->tap(background->convertToWorldSpace(engine::Vec2(background->getContentSize().width / 3, 20)));
-  }
   // "Help & Support" from the lobby's side menu and its About drawer: the question.
   PopUpDialog* askForTheMail() {
     if (!sideMenu()) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ClientScreens.h"
 #include "Classes/app/GameSoundManager.h"
@@ -34,6 +35,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/extension/TableView.h"
 #include "host/HostClasses.h"
 #include "host/NativeCallbacks.h"
 #include "tests/velmo/HttpPeer.h"
@@ -170,6 +172,31 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     for (char c : text) box->insertText(std::string(1, c));
   }
   engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
+  // Taps the list row with that text, first dragging the list while the row
+  // lies low on the screen (where a drawer's banner strip is) or below it.
+  void tapRow(engine::extension::TableView* list, const std::vector<std::string>& rows, const std::string& text,
+              int backgroundTag) {
+    int index = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i] == text) index = static_cast<int>(i);
+    }
+    ASSERT_GE(index, 0) << "no row " << text;
+    auto rowBackground = [&]() -> engine::Node* {
+      engine::extension::TableViewCell* cell = list->cellAtIndex(index);
+      return cell ? cell->getChildByTag(backgroundTag) : nullptr;
+    };
+    const engine::Vec2 listAt = list->convertToWorldSpace(engine::Vec2::ZERO);
+    const float x = listAt.x + list->getViewSize().width / 2;
+    for (int drag = 0; drag < 4 && (!rowBackground() || rowBackground()->convertToWorldSpace(engine::Vec2::ZERO).y <
+                                                              listAt.y + 20);
+         ++drag) {
+      driver_->drag(engine::Vec2(x, listAt.y + 40), engine::Vec2(x, listAt.y + 240), 10);
+      e2e_client::playFor(*driver_, 1.5);
+    }
+    engine::Node* background = rowBackground();
+    ASSERT_NE(background, nullptr) << text;
+    driver_->tap(background->convertToWorldSpace(engine::Vec2(background->getContentSize().width / 3, 20)));
+  }
 
   std::unique_ptr<RummyApplication> app_;
   std::string deployedWebUrl_;
