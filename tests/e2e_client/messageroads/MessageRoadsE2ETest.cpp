@@ -502,6 +502,20 @@ TEST_F(MessageRoadsE2ETest, TournamentSliderNoticesShowTheirStripAndOpenTheirPag
   ASSERT_NE(app_->getMTTNotificationInfo(), nullptr);
   EXPECT_EQ(app_->getMTTNotificationInfo()->msg, "Not a tournament notice.");
 
+  // A stay that is no time ends the strip at once; one sent by another player
+  // straight to my client shows nothing.
+  ASSERT_NO_FATAL_FAILURE(trigger("sliderbad"));
+  ASSERT_TRUE(playUntil([&] { return acknowledged("rummy:iq:slidernotification") > before + 1; }));
+  playFor(2.0);
+  EXPECT_EQ(mttBanner(), nullptr) << "a strip of no time stays";
+  ASSERT_EQ(bot_->client()->SendRaw("<iq type='set' id='forged2' to='" + jabber()->GetMyJid().Str() +
+                                    "'><query xmlns='rummy:iq:slidernotification'><msg>Claim your prize now.</msg>"
+                                    "<type>mtt_notification</type><timeout>10</timeout></query></iq>"),
+            buzz::XMPP_RETURN_OK);
+  playFor(3.0);
+  EXPECT_EQ(mttBanner(), nullptr) << "another player's notice shows";
+  EXPECT_EQ(app_->getMTTNotificationInfo()->msg, "A notice with a time that is no time.");
+
   // A notice with a page: its check-it button opens the page in the app.
   ASSERT_NO_FATAL_FAILURE(trigger("slidercheck"));
   ASSERT_TRUE(playUntil([&] { return mttBanner() != nullptr; }));
