@@ -2340,6 +2340,11 @@ class RummyApplication : private engine::Application,
   bool resumeScreen(const appcore::ResumeActions& actions);
   void finishResume();
   void rebuildLobbyAfterResume();
+  // Admin messages that came while the app was away: the lobby is built anew
+  // on the way back, so a dialog shown then would be gone unseen. They are
+  // shown once the player is back (on the new lobby when one is built).
+  std::vector<std::shared_ptr<CPPAdminMessage>> m_adminMessagesWhileAway;
+  void showAdminMessagesHeldWhileAway();
   bool webViewLayerShowing() const;
   bool xmppUserNameKnown() const;
   void rememberFocusAnswer(const std::string& answer);

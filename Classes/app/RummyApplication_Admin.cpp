@@ -32,7 +32,17 @@ void RummyApplication::OnAdminMessageReceived(CPPAdminMessage* record) {
     m_rummyGame->addOnIncomingNetworkEvent(std::make_unique<IncomingNetworkEvent>(ADMIN_MESSAGE_RECEIVED, owned));
     return;
   }
+  if (m_inBackground) {
+    m_adminMessagesWhileAway.push_back(std::move(owned));
+    return;
+  }
   processAdminMsgData(std::move(owned));
+}
+
+void RummyApplication::showAdminMessagesHeldWhileAway() {
+  std::vector<std::shared_ptr<CPPAdminMessage>> held;
+  held.swap(m_adminMessagesWhileAway);
+  for (std::shared_ptr<CPPAdminMessage>& message : held) processAdminMsgData(std::move(message));
 }
 
 void RummyApplication::processAdminMsgData(std::shared_ptr<CPPAdminMessage> message) {

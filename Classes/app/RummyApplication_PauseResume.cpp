@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <memory>
 
 #include "DialogRules.h"
 #include "LoginDecisions.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/UserDefault.h"
 #include "jingle/buzz/XmppClientSettings.h"
 #include "velmo/BackgroundRunner.h"
@@ -153,7 +155,10 @@ void RummyApplication::applicationWillEnterForeground() {
   // A login or logout of the network handler, or a held table shown again, ends it short.
   const bool full = resumeSession(actions, facts.networkAvailable) && resumeScreen(actions);
   finishResume();
-  if (!full) return;
+  if (!full) {
+    m_adminMessagesWhileAway.clear();  // the session is logged in or out anew
+    return;
+  }
   if (actions.showNetworkAlertOverWebView) {
     showSystemAlert(appcore::kNetworkIssueTitle, appcore::kNetworkIssueMessage);
   }
@@ -167,7 +172,9 @@ void RummyApplication::applicationWillEnterForeground() {
     if (actions.removeLoadingDialog) removeMessageDialog();
   } else if (actions.refresh == appcore::ResumeRefresh::kRebuildLobby) {
     rebuildLobbyAfterResume();
+    return;
   }
+  showAdminMessagesHeldWhileAway();
 }
 
 // The session check; false when the network handler took over (the short finish follows).
@@ -226,6 +233,11 @@ void RummyApplication::rebuildLobbyAfterResume() {
   listenOnceForShowMainScene([this] {
     if (CJabber::isJabberInitialised() && m_lifeCycleHooks.processDeepLinkURL) m_lifeCycleHooks.processDeepLinkURL();
     if (m_isRequestedForJoinTable) showMessageDialog(appcore::kConnectingToTablesText);
+    // On the next frame, once the new lobby is the running scene.
+    std::weak_ptr<bool> alive = m_contentAlive;
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([this, alive] {
+      if (!alive.expired()) showAdminMessagesHeldWhileAway();
+    });
   });
   if (lobby) SceneManager::getInstance()->addScene(lobby);
 }

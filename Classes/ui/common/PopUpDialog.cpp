@@ -249,6 +249,7 @@ void PopUpDialog::runVariantCalls(const Content& content) {
         acceptTouchesOnPopUp();
       } else {
         swallowTouches(backdrop());
+        swallowKeys();
       }
       break;
     case Variant::kOrderedButtons:

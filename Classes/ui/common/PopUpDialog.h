@@ -290,6 +290,9 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
   // A listener that claims and swallows every touch and does nothing else.
   void swallowTouches(engine::Node* target);
   void addKeyListener();
+  // Key releases stop at the dialog and do nothing, so the screen under it
+  // does not act on them (its back key would ask to exit over the dialog).
+  void swallowKeys();
   void onBackdropTouchEnded(engine::Touch* touch);
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
   void positiveNegativePressed(engine::Ref* sender);

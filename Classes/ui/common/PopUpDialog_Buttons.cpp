@@ -195,6 +195,12 @@ void PopUpDialog::addKeyListener() {
   dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
+void PopUpDialog::swallowKeys() {
+  auto* listener = engine::EventListenerKeyboard::create();
+  listener->onKeyReleased = [](engine::KeyCode, engine::Event* event) { event->stopPropagation(); };
+  dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
 void PopUpDialog::onBackdropTouchEnded(engine::Touch* touch) {
   engine::Node* backdropNode = backdrop();
   engine::Node* panelNode = panel();
