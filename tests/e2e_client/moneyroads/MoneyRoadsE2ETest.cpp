@@ -78,6 +78,7 @@ const std::vector<Balance> kBalances = {
     {"fraction", rupees("19.99")},              // 1999.9: cut, not rounded
     {"beyond", rupees("0")},                    // 1e400: no number a double holds
     {"crores", rupees("1,00,00,00,000")},       // 100000000000
+    {"initial", rupees("800")},                 // "Initial money" with no table: the balance only
 };
 
 enum class Step {
@@ -89,7 +90,10 @@ enum class Step {
   kNoPopup,       // the popup flag "True" (not "true"): the balance only
   kJoinTable,     // the play-now button, the first stake, Confirm: the deal
   kInitialMoney,  // "Initial money" at the table: my seat's chips
+  kResultAtTable, // a round's result pushed at the table: "You lost ₹200" over the table
   kLeaveTable,    // the back menu's Exit: the lobby shows the balance pushed at the table
+  kForcedUpdate,  // a forced app update: its screen, and nothing else of the push applied
+  kMoneyDrops,    // my money drops while the first stake's confirmation is open: Confirm asks to add 1000.00
   kGamesNeeded,   // the first stake needs more games: Confirm gives the server's reason, no join
   kCancelJoin,    // the confirmation's Cancel: no join, the chooser stays
   kAwayPush,      // the home key; a push while away; back: the lobby shows it
@@ -104,7 +108,10 @@ struct Road {
 const Road kRoads[] = {
     {"edge_balances", {Step::kLobby, Step::kBalances, Step::kStakesMoney}},
     {"won_and_lost", {Step::kLobby, Step::kWin, Step::kLoss, Step::kNoPopup}},
-    {"money_at_the_table", {Step::kLobby, Step::kJoinTable, Step::kInitialMoney, Step::kLeaveTable}},
+    {"money_at_the_table",
+     {Step::kLobby, Step::kJoinTable, Step::kInitialMoney, Step::kResultAtTable, Step::kLeaveTable}},
+    {"forced_update", {Step::kLobby, Step::kForcedUpdate}},
+    {"money_drops_before_confirm", {Step::kLobby, Step::kMoneyDrops}},
     {"games_needed", {Step::kLobby, Step::kGamesNeeded, Step::kCancelJoin}},
     {"away_and_relaunched", {Step::kLobby, Step::kAwayPush, Step::kRelaunch}},
 };
@@ -194,6 +201,15 @@ class MoneyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
       return label && label->getString() == text && label->isVisible();
     }));
   }
+  // The texts of the labels under `root`, for a failure's message.
+  static std::string texts(engine::Node* root) {
+    std::string all;
+    e2e_client::findNode(root, [&](engine::Node* node) {
+      if (auto* label = dynamic_cast<engine::Label*>(node)) all += "[" + label->getString() + "] ";
+      return false;
+    });
+    return all;
+  }
   std::size_t logSize() const { return rummy_test::ReadFile(g_environment->server.env().service_log).size(); }
   bool requestedSince(std::size_t from, const std::string& ns) const {
     return rummy_test::ReadFile(g_environment->server.env().service_log).find(ns, from) != std::string::npos;
@@ -229,6 +245,7 @@ class MoneyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   void run(int index, Step step);
 
   std::unique_ptr<rummy_test::LoginSession> peer_;
+  std::string expectedLobby_;  // the balance the lobby shows once I leave the table
 };
 
 void MoneyRoadsE2ETest::run(int index, Step step) {
@@ -319,6 +336,59 @@ void MoneyRoadsE2ETest::run(int index, Step step) {
       e2e_client::screenshot(kArea, shot(index, "table_initial_money"));
       EXPECT_EQ(app_->getMyMoney(), "800.00");
       EXPECT_NE(table(), nullptr);
+      expectedLobby_ = rupees("800");
+      return;
+    }
+    case Step::kResultAtTable:
+      // A total of 600 after 800: the lose popup over the table, a second later.
+      ASSERT_NO_FATAL_FAILURE(ask("win"));
+      ASSERT_NO_FATAL_FAILURE(expectChipsPopup("You lost " + rupees("200"), index, "table_lost"));
+      EXPECT_NE(table(), nullptr) << "the popup's back key left the table";
+      EXPECT_EQ(app_->getMyMoney(), "600.00");
+      expectedLobby_ = rupees("600");
+      return;
+    case Step::kForcedUpdate: {
+      ASSERT_NO_FATAL_FAILURE(ask("forced"));
+      ASSERT_TRUE(playWithPeer([&] { return lobby() && lobby()->getForceUpdateLayer() != nullptr; }))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "forced_update"));
+      EXPECT_EQ(lobbyBalance(), rupees("500"));
+      EXPECT_EQ(app_->getMyTotatlMoney(), "500.00");
+      // The next push without the forced update is applied again.
+      ASSERT_NO_FATAL_FAILURE(ask("paise"));
+      ASSERT_TRUE(playWithPeer([&] { return lobbyBalance() == rupees("123.45"); })) << lobbyBalance();
+      return;
+    }
+    case Step::kMoneyDrops: {
+      ASSERT_NO_FATAL_FAILURE(ask("dear_rich"));
+      ASSERT_TRUE(playWithPeer([&] { return lobbyBalance() == rupees("50,000"); })) << lobbyBalance();
+      ASSERT_NO_FATAL_FAILURE(openStakes());
+      const std::size_t before = logSize();
+      ASSERT_NO_FATAL_FAILURE(askForTheFirstStake());
+      ASSERT_NO_FATAL_FAILURE(ask("dear_broke"));
+      ASSERT_TRUE(playWithPeer([&] { return stakes() && labelSaying(rupees("400"), stakes()) != nullptr; }))
+          << driver_->printTree(stakes());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "question_after_the_drop"));
+      ASSERT_NE(confirmation(), nullptr) << "the push took the question away";
+      driver_->tap(tagged(confirmation(), PopUpDialog::kPositiveButtonTag));
+      const bool asked = play([&] { return labelSaying("Add 1000.00 to play this table.") != nullptr; });
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "add_funds_asked"));
+      ASSERT_TRUE(asked) << texts(popup());
+      EXPECT_NE(labelSaying("Quandrelo", popup()), nullptr) << driver_->printTree(popup());
+      EXPECT_EQ(app_->getPendingDepositValue(), "1000.00");
+      engine::Node* add = tagged(popup(), PopUpDialog::kPositiveButtonTag);
+      ASSERT_NE(add, nullptr) << driver_->printTree(popup());
+      driver_->tap(add);
+      ASSERT_TRUE(play([&] { return labelSaying("Adding cash is paused for now.") != nullptr; }))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "add_cash_paused"));
+      EXPECT_FALSE(requestedSince(before, "rummy:iq:jointable")) << "a table was joined";
+      EXPECT_EQ(table(), nullptr);
+      EXPECT_EQ(loadingBox(), nullptr);
       return;
     }
     case Step::kLeaveTable: {
@@ -339,7 +409,7 @@ void MoneyRoadsE2ETest::run(int index, Step step) {
       ASSERT_TRUE(play([&] { return inLobby() && table() == nullptr; }, 30)) << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 0.5);
       e2e_client::screenshot(kArea, shot(index, "lobby_after_table"));
-      EXPECT_EQ(lobbyBalance(), rupees("800"));
+      EXPECT_EQ(lobbyBalance(), expectedLobby_);
       return;
     }
     case Step::kGamesNeeded: {
