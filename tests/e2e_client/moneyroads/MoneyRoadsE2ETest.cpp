@@ -88,6 +88,7 @@ enum class Step {
   kWin,           // a push with a higher total and the session popup: "You won ₹100"
   kLoss,          // a lower total: "You lost ₹200"
   kNoPopup,       // the popup flag "True" (not "true"): the balance only
+  kTwoResults,    // a loss and a win pushed within the second: one popup, the latest result
   kJoinTable,     // the play-now button, the first stake, Confirm: the deal
   kInitialMoney,  // "Initial money" at the table: my seat's chips
   kResultAtTable, // a round's result pushed at the table: "You lost ₹200" over the table
@@ -108,6 +109,7 @@ struct Road {
 const Road kRoads[] = {
     {"edge_balances", {Step::kLobby, Step::kBalances, Step::kStakesMoney}},
     {"won_and_lost", {Step::kLobby, Step::kWin, Step::kLoss, Step::kNoPopup}},
+    {"two_results_in_a_second", {Step::kLobby, Step::kTwoResults}},
     {"money_at_the_table",
      {Step::kLobby, Step::kJoinTable, Step::kInitialMoney, Step::kResultAtTable, Step::kLeaveTable}},
     {"forced_update", {Step::kLobby, Step::kForcedUpdate}},
@@ -314,6 +316,30 @@ void MoneyRoadsE2ETest::run(int index, Step step) {
       e2e_client::screenshot(kArea, shot(index, "no_popup"));
       EXPECT_EQ(tagged(scene(), appcore::kWinLosePopupTag), nullptr) << driver_->printTree(scene());
       return;
+    case Step::kTwoResults: {
+      // From 500: 400 (a loss of 100), then 600 (a win of 200), both before
+      // the first popup's second is up.
+      ASSERT_NO_FATAL_FAILURE(ask("loss"));
+      ASSERT_NO_FATAL_FAILURE(ask("win"));
+      ASSERT_TRUE(playWithPeer([&] { return lobbyBalance() == rupees("600"); }, 0.9)) << lobbyBalance();
+      ASSERT_TRUE(playWithPeer([&] { return tagged(scene(), appcore::kWinLosePopupTag) != nullptr; }))
+          << driver_->printTree(scene());
+      e2e_client::playFor(*driver_, 2.0);
+      e2e_client::screenshot(kArea, shot(index, "latest_result"));
+      std::vector<std::string> shown;
+      e2e_client::findNode(scene(), [&](engine::Node* node) {
+        if (node->getTag() == appcore::kWinLosePopupTag) shown.push_back(texts(node));
+        return false;
+      });
+      ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+      EXPECT_NE(shown[0].find("[CONGRATULATIONS] "), std::string::npos) << shown[0];
+      EXPECT_NE(shown[0].find("[You won " + rupees("200") + "] "), std::string::npos) << shown[0];
+      driver_->pressBack();
+      ASSERT_TRUE(play([&] { return tagged(scene(), appcore::kWinLosePopupTag) == nullptr; }));
+      e2e_client::playFor(*driver_, 2.0);
+      EXPECT_EQ(tagged(scene(), appcore::kWinLosePopupTag), nullptr) << "a second popup came";
+      return;
+    }
     case Step::kJoinTable: {
       ASSERT_NO_FATAL_FAILURE(openStakes());
       ASSERT_NO_FATAL_FAILURE(askForTheFirstStake());
