@@ -97,6 +97,9 @@ enum class Step {
   kMoneyDrops,    // my money drops while the first stake's confirmation is open: Confirm asks to add 1000.00
   kGamesNeeded,   // the first stake needs more games: Confirm gives the server's reason, no join
   kCancelJoin,    // the confirmation's Cancel: no join, the chooser stays
+  kVerifications, // the verifications pushed while the chooser is open: each stake asks for its own
+  kForgedPush,    // another player sends me a money push of his own: dropped, my balance stays
+  kTwentyOneLevels,  // new 21-card levels pushed while the chooser's 21-card tab is open: its tiles follow
   kAwayPush,      // the home key; a push while away; back: the lobby shows it
   kRelaunch,      // the app ends and is launched again: the login's push sets the balance
 };
@@ -114,8 +117,10 @@ const Road kRoads[] = {
      {Step::kLobby, Step::kJoinTable, Step::kInitialMoney, Step::kResultAtTable, Step::kLeaveTable}},
     {"forced_update", {Step::kLobby, Step::kForcedUpdate}},
     {"money_drops_before_confirm", {Step::kLobby, Step::kMoneyDrops}},
-    {"games_needed", {Step::kLobby, Step::kGamesNeeded, Step::kCancelJoin}},
+    {"games_needed", {Step::kLobby, Step::kGamesNeeded, Step::kCancelJoin, Step::kVerifications}},
     {"away_and_relaunched", {Step::kLobby, Step::kAwayPush, Step::kRelaunch}},
+    {"forged_push", {Step::kLobby, Step::kForgedPush}},
+    {"twenty_one_levels", {Step::kLobby, Step::kTwentyOneLevels}},
 };
 
 class MoneyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
@@ -484,6 +489,77 @@ void MoneyRoadsE2ETest::run(int index, Step step) {
       EXPECT_EQ(popup(), nullptr) << driver_->printTree(scene());
       EXPECT_FALSE(requestedSince(before, "rummy:iq:jointable"));
       EXPECT_NE(stakes(), nullptr);
+      EXPECT_EQ(loadingBox(), nullptr);
+      return;
+    }
+    case Step::kForgedPush: {
+      // The peer's own iq straight to my full address, as any player could
+      // send it: the server passes it on with the peer's address as sender.
+      ASSERT_NO_FATAL_FAILURE(ask("zero"));  // connects the peer; my balance goes to 0 by the service
+      ASSERT_TRUE(playWithPeer([&] { return lobbyBalance() == rupees("0"); })) << lobbyBalance();
+      const std::string me = jabber()->GetMyJid().Str();
+      ASSERT_EQ(peer_->client()->SendRaw("<iq type='set' id='forged-money' to='" + me +
+                                         "'><query xmlns='rummy:iq:updatemoney'><money>9999900</money>"
+                                         "<playable_money>9999900</playable_money><show_session_popup>true"
+                                         "</show_session_popup><win_msg>You won ~s</win_msg></query></iq>"),
+                buzz::XMPP_RETURN_OK);
+      // The peer hears its iq answered (or refused) once it reached me.
+      playWithPeer([] { return false; }, 3.0);
+      e2e_client::screenshot(kArea, shot(index, "forged_push"));
+      EXPECT_EQ(lobbyBalance(), rupees("0"));
+      EXPECT_EQ(app_->getMyTotatlMoney(), "0.00");
+      EXPECT_EQ(tagged(scene(), appcore::kWinLosePopupTag), nullptr) << driver_->printTree(scene());
+      // The service's next push is taken as before.
+      ASSERT_NO_FATAL_FAILURE(ask("paise"));
+      ASSERT_TRUE(playWithPeer([&] { return lobbyBalance() == rupees("123.45"); })) << lobbyBalance();
+      return;
+    }
+    case Step::kVerifications: {
+      ASSERT_NE(stakes(), nullptr);
+      ASSERT_NO_FATAL_FAILURE(ask("verify"));
+      ASSERT_TRUE(playWithPeer([&] {
+        engine::Node* first = stakes() ? driver_->findByName("0", stakes()) : nullptr;
+        return first && labelSaying("KYC Verify", first->getParent()) != nullptr;
+      })) << driver_->printTree(stakes());
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "verifications"));
+      const char* asked[] = {"KYC Verify", "Verify Profile", "Verify Profile"};
+      for (int row = 0; row < 3; ++row) {
+        engine::Node* button = driver_->findByName(std::to_string(row), stakes());
+        ASSERT_NE(button, nullptr) << row;
+        EXPECT_NE(labelSaying(asked[row], button->getParent()), nullptr) << row << "\n" << texts(button->getParent());
+        EXPECT_EQ(labelSaying("Play Now", button->getParent()), nullptr) << row;
+      }
+      EXPECT_TRUE(app_->checkCurrntLvlKycStaus13Cards(1));
+      EXPECT_FALSE(app_->checkCurrntLvlKycStaus21Cards(1));
+      EXPECT_FALSE(app_->checkCurrntLvlGamesCountStatus13Cards(1)) << "each push replaces the games list whole";
+      return;
+    }
+    case Step::kTwentyOneLevels: {
+      ASSERT_NO_FATAL_FAILURE(openStakes());
+      engine::Node* tab = tagged(stakes(), TableSelectionLayer::k21OffTag);
+      ASSERT_NE(tab, nullptr) << driver_->printTree(stakes());
+      ASSERT_TRUE(driver_->tap(tab));
+      ASSERT_TRUE(play([&] { return stakes() && labelSaying("21 Card Rummy", stakes()) != nullptr; }));
+      // The login's two levels, 0.01 and 0.25 per point.
+      auto tiles = [&] {
+        std::vector<std::string> shown;
+        for (int row = 0; row < 5; ++row) {
+          engine::Node* button = stakes() ? driver_->findByName(std::to_string(row), stakes()) : nullptr;
+          if (button) shown.push_back(texts(button->getParent()));
+        }
+        return shown;
+      };
+      ASSERT_EQ(tiles().size(), 2u) << ::testing::PrintToString(tiles());
+      ASSERT_NO_FATAL_FAILURE(ask("levels21"));
+      const bool followed = playWithPeer([&] { return tiles().size() == 3; });
+      e2e_client::playFor(*driver_, 0.5);
+      e2e_client::screenshot(kArea, shot(index, "new_twenty_one_levels"));
+      ASSERT_TRUE(followed) << ::testing::PrintToString(tiles());
+      const char* perPoint[] = {"[₹2] ", "[₹5] ", "[₹10] "};
+      for (int row = 0; row < 3; ++row) {
+        EXPECT_NE(tiles()[row].find(perPoint[row]), std::string::npos) << row << ": " << tiles()[row];
+      }
       EXPECT_EQ(loadingBox(), nullptr);
       return;
     }
