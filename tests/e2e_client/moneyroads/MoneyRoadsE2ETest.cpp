@@ -39,6 +39,8 @@
 #include "engine/gfx/Label.h"
 #include "engine/lifecycle/HostLifecycle.h"
 #include "engine/ui/ScrollView.h"
+#include "jingle/buzz/Constants.h"
+#include "jingle/buzz/XmppTask.h"
 #include "host/NativeCallbacks.h"
 #include "tests/velmo/HttpPeer.h"
 #include "velmo/VHttpClient.h"
@@ -58,6 +60,25 @@ constexpr int kPopupTag = 3211;
 e2e_client::WebServerEnvironment* g_environment = nullptr;
 
 std::string rupees(const std::string& text) { return kRupee + text; }
+
+// The answer the peer gets to its iq of that id, as {type, from}: a task
+// that peeks at every iq and lets it pass on. Started on the peer's client.
+class IqReplyWatcher : public buzz::XmppTask {
+ public:
+  IqReplyWatcher(buzz::XmppTaskParentInterface* parent, std::string id, std::pair<std::string, std::string>* reply)
+      : XmppTask(parent, buzz::XmppEngine::HL_PEEK), id_(std::move(id)), reply_(reply) {}
+  bool HandleStanza(const buzz::XmlElement* stanza) override {
+    if (stanza->Name() == buzz::QN_IQ && stanza->Attr(buzz::QN_ID) == id_) {
+      *reply_ = {stanza->Attr(buzz::QN_TYPE), stanza->Attr(buzz::QN_FROM)};
+    }
+    return false;
+  }
+  int ProcessStart() override { return STATE_BLOCKED; }
+
+ private:
+  std::string id_;
+  std::pair<std::string, std::string>* reply_;
+};
 
 // One money push of the scenario and the balance the lobby shows after it.
 struct Balance {
@@ -498,13 +519,18 @@ void MoneyRoadsE2ETest::run(int index, Step step) {
       ASSERT_NO_FATAL_FAILURE(ask("zero"));  // connects the peer; my balance goes to 0 by the service
       ASSERT_TRUE(playWithPeer([&] { return lobbyBalance() == rupees("0"); })) << lobbyBalance();
       const std::string me = jabber()->GetMyJid().Str();
+      std::pair<std::string, std::string> reply;
+      (new IqReplyWatcher(peer_->client(), "forged-money", &reply))->Start();
       ASSERT_EQ(peer_->client()->SendRaw("<iq type='set' id='forged-money' to='" + me +
                                          "'><query xmlns='rummy:iq:updatemoney'><money>9999900</money>"
                                          "<playable_money>9999900</playable_money><show_session_popup>true"
                                          "</show_session_popup><win_msg>You won ~s</win_msg></query></iq>"),
                 buzz::XMPP_RETURN_OK);
-      // The peer hears its iq answered (or refused) once it reached me.
-      playWithPeer([] { return false; }, 3.0);
+      // My client refuses it: the error comes from my own address, so it reached me.
+      ASSERT_TRUE(playWithPeer([&] { return !reply.first.empty(); })) << "no answer to the forged push";
+      EXPECT_EQ(reply.first, "error");
+      EXPECT_EQ(reply.second, me);
+      e2e_client::playFor(*driver_, 1.5);
       e2e_client::screenshot(kArea, shot(index, "forged_push"));
       EXPECT_EQ(lobbyBalance(), rupees("0"));
       EXPECT_EQ(app_->getMyTotatlMoney(), "0.00");
