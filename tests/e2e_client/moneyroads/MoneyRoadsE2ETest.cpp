@@ -3,11 +3,15 @@
 // lobby it opens with my balance from the login's money push, and from there
 // the server's money pushes as a player meets them (set off by the test's
 // peer): balances at their edges in the lobby's header and the stake
-// chooser's, a round won and lost with its popup, the initial money of a
-// table at my seat and in the lobby after I leave, a stake that needs more
-// games played (the server's confirmation, Confirm, the refusal; Cancel), the
-// home key with a push arriving while away, and a relaunch. Each road is a
-// row of steps; rows share the steps.
+// chooser's, a round won and lost with its popup (also two results within
+// the popup's second), the initial money of a table at my seat, a result
+// over the table and the balance in the lobby after I leave, a forced app
+// update, my money dropping while a stake's confirmation is open, a stake
+// that needs more games played (the server's confirmation, Confirm, the
+// refusal; Cancel), the verifications each stake asks for, new 21-card
+// levels while the chooser shows them, a money push forged by another
+// player, the home key with a push arriving while away, and a relaunch.
+// Each road is a row of steps; rows share the steps.
 #include <gtest/gtest.h>
 
 #include <memory>
