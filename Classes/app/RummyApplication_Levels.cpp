@@ -95,12 +95,13 @@ void RummyApplication::OnGetRummyPoolLevelsListSuccess(
 void RummyApplication::OnGetPublic21CardTableLevelsListSuccess(
     const std::vector<Zuver_Ediriz::TournamentLevelsStruct>& levels) {
   auto& kept = levelsArea().public21CardTableLevelArray;
-  const bool first = kept.empty();
   kept.clear();
   for (const Zuver_Ediriz::TournamentLevelsStruct& level : levels) {
     kept.push_back(std::make_unique<Zuver_Ediriz::TournamentLevelsStruct>(appcore::kept21CardLevel(level)));
   }
-  if (first) refreshOpenPointsChooser();
+  // An open chooser shows the levels its taps now read (the first ones, or
+  // the ones that replaced those it was built with).
+  refreshOpenPointsChooser();
 }
 
 const std::vector<std::unique_ptr<CPPTournamentLevelsStruct>>& RummyApplication::getTournamentLevelArray() {

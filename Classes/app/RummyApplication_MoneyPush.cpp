@@ -127,6 +127,13 @@ void RummyApplication::applyMoneyPushEvent(const Zuver_Ediriz::RummyPlayerUpdate
   // The tournament announcement reads its own pair of texts a second later.
   if (popup.popup == appcore::DeferredPopup::kTournamentWin) setTournamentWinTexts(popup.message, popup.actionKey);
   const appcore::DeferredPopupRow& row = appcore::deferredPopup(popup.popup);
+  // The win and the lose popup read the one pending text, which this push
+  // has just replaced: one still waiting for an earlier result is dropped,
+  // so the latest result shows once, under its own title.
+  if (popup.popup == appcore::DeferredPopup::kWinChips || popup.popup == appcore::DeferredPopup::kLoseChips) {
+    unscheduleKey(appcore::deferredPopup(appcore::DeferredPopup::kWinChips).key);
+    unscheduleKey(appcore::deferredPopup(appcore::DeferredPopup::kLoseChips).key);
+  }
   std::function<void()>* show = &m_socialSeams.showLoseChipsDialog;
   if (popup.popup == appcore::DeferredPopup::kWinChips) show = &m_socialSeams.showWinChipsDialog;
   if (popup.popup == appcore::DeferredPopup::kTournamentWin) show = &m_socialSeams.showTournamentWinView;
