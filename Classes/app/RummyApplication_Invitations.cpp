@@ -155,7 +155,10 @@ void RummyApplication::OnReplyInviteToPrivateTableSuccess(std::string* text) {
 void RummyApplication::OnReplyInviteToPrivateTableError(std::string* text) {
   std::unique_ptr<std::string> owned(text);
   removeMessageDialog();
-  if (m_screens) m_screens->createAndShowPopUpDialog(kTitle, "Unable To Join Private table!", kMessagePopupTag);
+  // An acceptance at a table moves to the lobby first, and the refusal may
+  // come before the lobby has entered, whose entry clears open pop-ups: the
+  // message goes up on the next frame, over the screen then shown.
+  showPopupOnceLobbyEntered(kTitle, "Unable To Join Private table!", kMessagePopupTag);
 }
 
 // ---- Invitations sent from a private table ----

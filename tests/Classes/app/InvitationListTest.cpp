@@ -144,6 +144,9 @@ TEST_F(InvitationListTest, AnswersLeaveTheTableForAnAcceptanceAndGoAtOnce) {
   app_->OnReplyInviteToPrivateTableSuccess(new std::string("ok"));
   EXPECT_TRUE(logOf("popup").empty());
   app_->OnReplyInviteToPrivateTableError(new std::string("full"));
+  // On the next frame: the lobby left for may not have entered yet, and its entry clears open pop-ups.
+  EXPECT_TRUE(logOf("popup").empty());
+  driver_->tick();
   EXPECT_EQ(logOf("popup"), Log{"popup Quandrelo|Unable To Join Private table!|3211"});
 }
 
