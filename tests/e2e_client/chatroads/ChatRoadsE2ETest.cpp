@@ -238,24 +238,6 @@ class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
                                          env().service_domain + "'><query xmlns='" + ns + "'/></iq>"),
               buzz::XMPP_RETURN_OK);
   }
-  // A label of the running scene whose text is exactly `text`, visible along its parents.
-  engine::Label* shownLabel(const std::string& text) const {
-    return dynamic_cast<engine::Label*>(e2e_client::findNode(scene(), [&](engine::Node* node) {
-      auto* label = dynamic_cast<engine::Label*>(node);
-      if (!label || label->getString() != text) return false;
-      for (engine::Node* up = label; up; up = up->getParent()) {
-        if (!up->isVisible()) return false;
-      }
-      return true;
-    }));
-  }
-  // True once that banner text has slid fully onto the screen.
-  bool bannerShown(const std::string& text) const {
-    engine::Label* label = shownLabel(text);
-    if (!label) return false;
-    const engine::Vec2 top = label->convertToWorldSpace(engine::Vec2(0, label->getContentSize().height));
-    return top.y <= engine::Director::getInstance()->getVisibleSize().height;
-  }
   std::size_t invitations() const { return app_->getInvitationList() ? app_->getInvitationList()->size() : 0; }
   // The lobby's requests button's count, "" while the button is hidden.
   std::string requestsCount() const {

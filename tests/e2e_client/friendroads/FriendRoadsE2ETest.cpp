@@ -150,23 +150,6 @@ class FriendRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     ASSERT_TRUE(sent) << ns;
   }
 
-  // A label of the running scene whose text is exactly `text`, visible along its parents.
-  engine::Label* shownLabel(const std::string& text) const {
-    return dynamic_cast<engine::Label*>(e2e_client::findNode(scene(), [&](engine::Node* node) {
-      auto* label = dynamic_cast<engine::Label*>(node);
-      if (!label || label->getString() != text) return false;
-      for (engine::Node* up = label; up; up = up->getParent()) {
-        if (!up->isVisible()) return false;
-      }
-      return true;
-    }));
-  }
-  bool bannerShown(const std::string& text) const {
-    engine::Label* label = shownLabel(text);
-    if (!label) return false;
-    const engine::Vec2 top = label->convertToWorldSpace(engine::Vec2(0, label->getContentSize().height));
-    return top.y <= engine::Director::getInstance()->getVisibleSize().height;
-  }
 
   RummyFriendListLayer* friendList() const {
     engine::Node* layer = app_->getSceneLayer();

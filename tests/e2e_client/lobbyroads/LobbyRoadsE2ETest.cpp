@@ -151,12 +151,6 @@ class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   engine::Node* popup() const { return tagged(scene(), kPopupTag); }
   engine::Node* stakes() const { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag); }
-  engine::Label* labelSaying(const std::string& text, engine::Node* root = nullptr) const {
-    return dynamic_cast<engine::Label*>(e2e_client::findNode(root ? root : scene(), [&](engine::Node* node) {
-      auto* label = dynamic_cast<engine::Label*>(node);
-      return label && label->getString() == text && label->isVisible();
-    }));
-  }
   static std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key, ""); }
 
   // The session's server offers the tutorial a second after the lobby's

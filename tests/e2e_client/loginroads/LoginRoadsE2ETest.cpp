@@ -145,12 +145,6 @@ class LoginRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   OtpLayer* codePanel() const { return dynamic_cast<OtpLayer*>(tagged(scene(), LoginScene::kOtpPanelTag)); }
   static std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key, ""); }
   static std::string secret(const char* key) { return engine::SecureStore::getInstance()->getStringForKey(key, ""); }
-  engine::Label* labelSaying(const std::string& text) const {
-    return dynamic_cast<engine::Label*>(e2e_client::findNode(scene(), [&](engine::Node* node) {
-      auto* label = dynamic_cast<engine::Label*>(node);
-      return label && label->getString() == text && label->isVisible();
-    }));
-  }
 
   void store(Stored what) {
     if (what == Stored::kNothing) return;

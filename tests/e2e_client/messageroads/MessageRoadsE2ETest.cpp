@@ -209,6 +209,15 @@ class MessageRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     auto* count = dynamic_cast<engine::Label*>(button->getChildByTag(MainScene::kCountLabelTag));
     return count ? count->getString() : "?";
   }
+  // The in-app page once it is open on an address, or nullptr when none opens.
+  WebViewLayer* pageOpened() {
+    auto open = [] {
+      WebViewLayer* page = web::getRunninWebView();
+      return page && page->webView() && !page->webView()->getURL().empty() ? page : nullptr;
+    };
+    playUntil([&] { return open() != nullptr; });
+    return open();
+  }
   // The page's close picture in its header bar takes the page away.
   void closePage(WebViewLayer* page) {
     engine::Node* close = page->header() ? page->header()->getChildByTag(WebViewLayer::kCloseTag) : nullptr;
@@ -319,12 +328,8 @@ TEST_F(MessageRoadsE2ETest, AdminMessagesInTheLobbyShowTheirDialogsAndFollowThei
         EXPECT_EQ(e2e_client::serviceRequestCount(env().service_log, "rummy:iq:newtournamentjoin"), joins);
         break;
       case Then::kPageInApp: {
-        WebViewLayer* page = nullptr;
-        ASSERT_TRUE(playUntil([&] {
-          page = web::getRunninWebView();
-          return page && page->webView() && !page->webView()->getURL().empty();
-        })) << "no page opened\n"
-            << driver_->printTree(running());
+        WebViewLayer* page = pageOpened();
+        ASSERT_NE(page, nullptr) << "no page opened\n" << driver_->printTree(running());
         playFor(0.5);
         shot(std::string("admin_") + road.name + "_page");
         EXPECT_EQ(page->webView()->getURL().rfind(news, 0), 0u) << page->webView()->getURL();
@@ -526,12 +531,8 @@ TEST_F(MessageRoadsE2ETest, TournamentSliderNoticesShowTheirStripAndOpenTheirPag
   ASSERT_NE(checkIt, nullptr) << driver_->printTree(mttBanner());
   ASSERT_TRUE(checkIt->isVisible());
   ASSERT_TRUE(driver_->tap(checkIt));
-  WebViewLayer* page = nullptr;
-  ASSERT_TRUE(playUntil([&] {
-    page = web::getRunninWebView();
-    return page && page->webView() && !page->webView()->getURL().empty();
-  })) << "no page opened\n"
-      << driver_->printTree(running());
+  WebViewLayer* page = pageOpened();
+  ASSERT_NE(page, nullptr) << "no page opened\n" << driver_->printTree(running());
   playFor(0.5);
   shot("slider_page");
   EXPECT_EQ(page->webView()->getURL().rfind(web().httpsUrl() + "/news.html?mtt=77", 0), 0u)

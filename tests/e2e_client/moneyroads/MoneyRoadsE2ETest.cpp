@@ -177,23 +177,6 @@ class MoneyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
     driver_->tick();
     return play([&] { return inLobby() && lobbyBalance() == rupees("500"); }, 40);
   }
-  // The phone ends the app (nothing logged out) and launches it again over
-  // the same stores.
-  void relaunch() {
-    app_->setRummyGame(nullptr);
-    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
-    LoginController::deleteLoginControllerInstance();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    velmo::VHttpClient::destroyInstance();
-    velmo::WebManager::destroyInstanceForTesting();
-    GameSoundManager::resetForTesting();
-    engine::UserDefault::getInstance()->reloadForTesting();
-    engine::SecureStore::getInstance()->reloadForTesting();
-    velmo::VHttpClient::getInstance()->setCertificateAuthorityFile(web().caFile());
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
-  }
 
   // The test's peer asks the game service in test:iq:moneyroads:<name>; the
   // scenario pushes that money update to me.
@@ -227,12 +210,6 @@ class MoneyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   engine::Node* confirmation() const { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kConfirmationTag); }
   LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
-  engine::Label* labelSaying(const std::string& text, engine::Node* root = nullptr) const {
-    return dynamic_cast<engine::Label*>(e2e_client::findNode(root ? root : scene(), [&](engine::Node* node) {
-      auto* label = dynamic_cast<engine::Label*>(node);
-      return label && label->getString() == text && label->isVisible();
-    }));
-  }
   // The texts of the labels under `root`, for a failure's message.
   static std::string texts(engine::Node* root) {
     std::string all;
@@ -616,7 +593,7 @@ void MoneyRoadsE2ETest::run(int index, Step step) {
     case Step::kRelaunch:
       if (peer_) peer_->Disconnect();
       peer_.reset();
-      ASSERT_NO_FATAL_FAILURE(relaunch());
+      ASSERT_NO_FATAL_FAILURE(endAndMakeAgain());
       ASSERT_TRUE(launchToLobby()) << lobbyBalance() << "\n" << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 0.5);
       e2e_client::screenshot(kArea, shot(index, "relaunched"));

@@ -163,12 +163,6 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   }
   InviteFeatureLayer* invite() const { return e2e_client::findFirst<InviteFeatureLayer>(scene()); }
   engine::Node* stakes() const { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag); }
-  engine::Label* labelSaying(const std::string& text, engine::Node* root = nullptr) const {
-    return dynamic_cast<engine::Label*>(e2e_client::findNode(root ? root : scene(), [&](engine::Node* node) {
-      auto* label = dynamic_cast<engine::Label*>(node);
-      return label && label->getString() == text && label->isVisible();
-    }));
-  }
   static bool shown(engine::Node* node) {
     for (engine::Node* at = node; at; at = at->getParent()) {
       if (!at->isVisible()) return false;

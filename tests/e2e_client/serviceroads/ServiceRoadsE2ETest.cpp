@@ -136,25 +136,6 @@ class ServiceRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::test
     return play([&] { return inLobby() && lobby()->getChildByTag(MainScene::kMenuButtonTag) != nullptr; }, 40);
   }
 
-  // The phone ends the app: the process goes with its session, its screens
-  // and whatever it kept in memory (the web manager's memory cache and its
-  // network thread among them), nothing logged out; then the app is launched
-  // again, reading its stores and its disk cache from their files.
-  void relaunch() {
-    app_->setRummyGame(nullptr);
-    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
-    LoginController::deleteLoginControllerInstance();
-    Screens::uninstall(app_.get());
-    app_.reset();
-    velmo::VHttpClient::destroyInstance();
-    velmo::WebManager::destroyInstanceForTesting();
-    GameSoundManager::resetForTesting();
-    engine::UserDefault::getInstance()->reloadForTesting();
-    engine::SecureStore::getInstance()->reloadForTesting();
-    velmo::VHttpClient::getInstance()->setCertificateAuthorityFile(web().caFile());
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
-  }
 
   engine::ui::PageView* promotions() const {
     MainScene* shown = lobby();
@@ -281,7 +262,7 @@ void ServiceRoadsE2ETest::run(int index, Step step) {
       return;
     }
     case Step::kRelaunch: {
-      ASSERT_NO_FATAL_FAILURE(relaunch());
+      ASSERT_NO_FATAL_FAILURE(endAndMakeAgain());
       ASSERT_TRUE(launchToLobby()) << driver_->printTree(scene());
       return;
     }

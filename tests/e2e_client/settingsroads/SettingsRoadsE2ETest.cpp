@@ -210,12 +210,6 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
   TableSettingLayer* tablePanel() const {
     return table() ? dynamic_cast<TableSettingLayer*>(table()->getChildByTag(TableSettingLayer::kTag)) : nullptr;
   }
-  engine::Label* labelSaying(const std::string& text, engine::Node* root) const {
-    return dynamic_cast<engine::Label*>(e2e_client::findNode(root, [&](engine::Node* node) {
-      auto* label = dynamic_cast<engine::Label*>(node);
-      return label && label->getString() == text && label->isVisible();
-    }));
-  }
   static bool stored(const char* key) { return engine::UserDefault::getInstance()->getBoolForKey(key, false); }
   std::size_t requests(const std::string& ns) const {
     return e2e_client::serviceRequestCount(env().service_log, ns);

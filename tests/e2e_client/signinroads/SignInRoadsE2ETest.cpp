@@ -134,12 +134,6 @@ class SignInFixture : public e2e_client::LaunchedAppFixture {
   }
   static std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key, ""); }
   static std::string secret(const char* key) { return engine::SecureStore::getInstance()->getStringForKey(key, ""); }
-  engine::Label* labelSaying(const std::string& text) const {
-    return dynamic_cast<engine::Label*>(e2e_client::findNode(scene(), [&](engine::Node* node) {
-      auto* label = dynamic_cast<engine::Label*>(node);
-      return label && label->getString() == text && label->isVisible();
-    }));
-  }
   std::vector<Record> facebookLogins() const { return web().records("/loginReceived.php"); }
   // How often the tracking endpoint received the journey event `name`.
   std::size_t journeyEvents(const std::string& name) const {

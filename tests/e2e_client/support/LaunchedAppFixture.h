@@ -31,6 +31,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
+#include "engine/gfx/Label.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/net/HttpClient.h"
@@ -93,6 +94,26 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     engine::FileUtils::getInstance()->resetForTesting();
     engine::UserDefault::getInstance()->reloadForTesting();
     engine::SecureStore::getInstance()->reloadForTesting();
+  }
+
+  // The phone ends the app, as when the player swipes it away: the process
+  // goes with its session and whatever it kept in memory (the web manager's
+  // caches and its transfer thread among them), nothing logged out; then the
+  // app is made again over the same stored files, to be started.
+  void endAndMakeAgain() {
+    app_->setRummyGame(nullptr);
+    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
+    LoginController::deleteLoginControllerInstance();
+    Screens::uninstall(app_.get());
+    app_.reset();
+    velmo::VHttpClient::destroyInstance();
+    velmo::WebManager::destroyInstanceForTesting();
+    GameSoundManager::resetForTesting();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    engine::SecureStore::getInstance()->reloadForTesting();
+    velmo::VHttpClient::getInstance()->setCertificateAuthorityFile(web().caFile());
+    app_ = std::make_unique<RummyApplication>();
+    Screens::install(app_.get());
   }
 
   const rummy_test::XmppTestEnv& env() const { return *env_; }
@@ -172,6 +193,34 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     for (char c : text) box->insertText(std::string(1, c));
   }
   engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
+  // A visible label whose text is exactly `text`, under `root` (none when
+  // there is no root) or anywhere on the running scene.
+  static engine::Label* labelSaying(const std::string& text, engine::Node* root) {
+    if (root == nullptr) return nullptr;
+    return dynamic_cast<engine::Label*>(e2e_client::findNode(root, [&](engine::Node* node) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      return label && label->getString() == text && label->isVisible();
+    }));
+  }
+  engine::Label* labelSaying(const std::string& text) const { return labelSaying(text, scene()); }
+  // A label of the running scene whose text is exactly `text`, visible along its parents.
+  engine::Label* shownLabel(const std::string& text) const {
+    return dynamic_cast<engine::Label*>(e2e_client::findNode(scene(), [&](engine::Node* node) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      if (!label || label->getString() != text) return false;
+      for (engine::Node* up = label; up; up = up->getParent()) {
+        if (!up->isVisible()) return false;
+      }
+      return true;
+    }));
+  }
+  // True once that banner text has slid fully onto the screen.
+  bool bannerShown(const std::string& text) const {
+    engine::Label* label = shownLabel(text);
+    if (!label) return false;
+    const engine::Vec2 top = label->convertToWorldSpace(engine::Vec2(0, label->getContentSize().height));
+    return top.y <= engine::Director::getInstance()->getVisibleSize().height;
+  }
   // Taps the list row with that text, first dragging the list while the row
   // lies low on the screen (where a drawer's banner strip is) or below it.
   void tapRow(engine::extension::TableView* list, const std::vector<std::string>& rows, const std::string& text,

@@ -237,12 +237,6 @@ class WebRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing:
     engine::experimental::ui::WebView* shown = view();
     return shown && shown->isVisible() && !shown->isLoading() && !shown->getURL().empty();
   }
-  engine::Label* labelSaying(const std::string& text, engine::Node* root) const {
-    return dynamic_cast<engine::Label*>(e2e_client::findNode(root ? root : scene(), [&](engine::Node* node) {
-      auto* label = dynamic_cast<engine::Label*>(node);
-      return label && label->getString() == text && label->isVisible();
-    }));
-  }
 
   // The journey events the web server received, their names in order.
   std::vector<std::string> events() const {
