@@ -198,18 +198,7 @@ class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
   // goes, the application and its screens are made afresh, the stored
   // settings are read again from their file, and the stored login opens the lobby.
   bool relaunch() {
-    engine::UserDefault::getInstance()->flush();
-    if (CMainApp* session = app_->getSession()) {
-      if (session->GetJabber() && !session->GetJabber()->IsLoggedOut()) session->DoLogoutMainApp(true);
-    }
-    app_->setRummyGame(nullptr);
-    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
-    Screens::uninstall(app_.get());
-    app_.reset();
-    engine::UserDefault::getInstance()->reloadForTesting();
-    storeValidLogin();  // the logout above took the stored login; a phone's restart keeps it
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    logOutAndMakeAgain(storeValidLogin);
     return launchToLobby();
   }
   // Another account (chatravi, a stranger, or chatnila, a second friend) logs

@@ -118,18 +118,7 @@ class FriendRoadsE2ETest : public e2e_client::LaunchedAppFixture {
   }
   // The app ends and is launched again over the same files.
   bool relaunch() {
-    engine::UserDefault::getInstance()->flush();
-    if (CMainApp* session = app_->getSession()) {
-      if (session->GetJabber() && !session->GetJabber()->IsLoggedOut()) session->DoLogoutMainApp(true);
-    }
-    app_->setRummyGame(nullptr);
-    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
-    Screens::uninstall(app_.get());
-    app_.reset();
-    engine::UserDefault::getInstance()->reloadForTesting();
-    storeValidLogin();  // the logout above took the stored login; a phone's restart keeps it
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    logOutAndMakeAgain(storeValidLogin);
     return launchToLobby();
   }
   // The test's peer logs in on a thread of its own, asks the service in

@@ -116,6 +116,24 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     Screens::install(app_.get());
   }
 
+  // The app ends after its session has logged out and is made again over the
+  // same files, to be started; `beforeMaking` runs just before (to store
+  // again the login the logout took, which a phone's restart keeps).
+  void logOutAndMakeAgain(const std::function<void()>& beforeMaking) {
+    engine::UserDefault::getInstance()->flush();
+    if (CMainApp* session = app_->getSession()) {
+      if (session->GetJabber() && !session->GetJabber()->IsLoggedOut()) session->DoLogoutMainApp(true);
+    }
+    app_->setRummyGame(nullptr);
+    for (int i = 0; i < 3; ++i) driver_->tick(0.1);
+    Screens::uninstall(app_.get());
+    app_.reset();
+    engine::UserDefault::getInstance()->reloadForTesting();
+    beforeMaking();
+    app_ = std::make_unique<RummyApplication>();
+    Screens::install(app_.get());
+  }
+
   const rummy_test::XmppTestEnv& env() const { return *env_; }
   velmo_test::HttpPeer& web() const { return *web_; }
 
