@@ -298,7 +298,8 @@ TABLE_CARDS_SIZES = {
     "tap_to_play.png": (160, 40),
     "right_arrow_card.png": (40, 90),
     "Button_bg.png": (140, 48),
-    "qd_replay_close_btn.png": (48, 48),
+    # A plain button: the replay's Close stretches it around its own label.
+    "qd_replay_close_btn.png": (96, 40),
 }
 _size_before_table_cards = size_for
 
@@ -1059,7 +1060,7 @@ ICONS = {
     "QDLogin/crossIcon.png": ("cross", "disc"), "green_cross_solid.png": ("cross", "disc"),
     "greencrosssolid.png": ("cross", "disc"), "greencrosssolid_pressed.png": ("cross", "disc"),
     "messagecross.png": ("cross", "disc"), "pool_close_btn.png": ("cross", "disc"),
-    "qd_login_cross.png": ("cross", "disc"), "qd_replay_close_btn.png": ("cross", "disc"),
+    "qd_login_cross.png": ("cross", "disc"),
     "remove.png": ("cross", "disc"), "delete_pdm.png": ("cross", "disc"),
     "Menu_btn.png": ("menu", "box"), "Minimizeicon.png": ("minus", "disc"),
     "TableSelection/minusnew.png": ("minus", "disc"), "TableSelection/plusnew.png": ("plus", "disc"),
