@@ -86,6 +86,7 @@ struct TwoButtonPopup {
   // entry, each opening its link and leaving the dialog open, and "Close"
   // (1) in place of the two labels.
   std::vector<Zuver_Ediriz::JoinTableErrorButtons> linkButtons;
+  bool cancelable = true;  // false: the back key leaves it up (its buttons are the only way out)
 };
 
 // ---- Money, friends, invitations and the welcome popup ----

@@ -20,7 +20,9 @@ std::string leaderboardFriendId(const std::string& address);
 
 using LeaderRows = std::vector<std::unique_ptr<Zuver_Ediriz::LeaderInfoStruct>>;
 
-// The first row whose user equals `ownAddress` gets `money`; false when no row does.
+// The first row whose user equals `ownAddress` gets `money`, or else the first
+// whose user names the same account (both taken without their resource);
+// false when no row does.
 bool setOwnLeaderboardMoney(LeaderRows& rows, const std::string& ownAddress, const std::string& money);
 // Largest money first (each money text read as a decimal number and compared
 // in single precision, "nan" as 0; equal values keep no guaranteed order), then every

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AppLobbyScreen.h"
 #include "RummyApplication.h"
@@ -13,6 +14,7 @@
 #include "velmo/AnalyticsManager.h"
 #include "velmo/GameHelper.h"
 #include "xmpp/records/AddFundDataStruct.h"
+#include "xmpp/records/ForcePopupInfoStruct.h"
 #include "xmpp/records/GameRulesStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
@@ -60,7 +62,11 @@ void RummyApplication::OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffS
   const bool forcedPopup = config.show_update_popup || config.show_mission_popup;
   if (forcedPopup && !config.msg_from_inbox.empty()) {
     parseJsonforForceUpdate(config.msg_from_inbox);
-    showForcePopupLayer();
+    // A popup that cannot be closed needs a kind whose button acts: a
+    // document that gave no record, or a record of neither kind (both
+    // switches on), would hold the lobby for good.
+    const std::vector<Zuver_Ediriz::ForcePopupInfoStruct>& records = getForcePopupInfo();
+    if (!records.empty() && !records.front().popupKind.empty()) showForcePopupLayer();
   }
   m_bannerImgUrl = config.club_banner_url;
   OnBannerImageUrlReceived(new std::string(m_bannerImgUrl));

@@ -15,6 +15,7 @@
 #include "GiftCells.h"
 #include "RequestRoad.h"
 #include "RummyViewController.h"
+#include "TableScreenHooks.h"
 #include "velmo/GameHelper.h"
 #include "velmo/VRequest.h"
 #include "velmo/VResponse.h"
@@ -102,6 +103,10 @@ void RummyApplication::loadVirutalGiftItemImages(const velmo::VResponse* respons
     }
   }
   GameHelper::logCrash(kCrashTag, "loadVirutalGiftItemImages 2");
+  // Seats laid out before the pictures came show the gift frame; now their gifts.
+  if (!m_giftItemRects.empty()) {
+    if (TablePlayLayer* table = getTablePlayLayer()) table->showSeatGifts();
+  }
   // A sheet too small for the catalogue is fetched once more, not once per missing cell.
   if (fetchAgain && !m_giftSheetRefetched) {
     m_giftSheetRefetched = true;

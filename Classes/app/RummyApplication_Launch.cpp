@@ -350,6 +350,7 @@ void RummyApplication::fillHooksWithOwnOperations() {
       dialog.firstButton = popup.firstButton;
       dialog.secondButton = popup.secondButton;
       dialog.cross = popup.cross;
+      dialog.cancelable = popup.cancelable;
       dialog.tag = popup.tag;
       dialog.callback = std::move(onValue);
       m_screens->createAndShowPopUpDialog(dialog);

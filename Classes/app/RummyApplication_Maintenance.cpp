@@ -69,6 +69,9 @@ void RummyApplication::showMaintainancePopupDialog(const std::string& message) {
   popup.message = message;
   popup.secondButton = "Exit";
   popup.cross = false;
+  // The game is closed: leaving the app is the only way out (the back key
+  // would leave a screen without a session and no login to come).
+  popup.cancelable = false;
   popup.tag = kPopupTag;
   m_contentHooks.showPopup(popup, [](int value) {
     if (value == kExitValue) GameHelper::closeApplication();

@@ -66,7 +66,14 @@ void RummyApplication::showStartingScene() {
 }
 
 void RummyApplication::StartMainScene() {
-  if (m_rummyGame && !m_isBuildingTable) setRummyGame(nullptr);
+  if (m_rummyGame && !m_isBuildingTable) {
+    // The table is left: a shuffle it was waiting on is over for this
+    // player, so the lobby does not reopen its popup (which takes every
+    // touch and key and would never close there).
+    setTableShufflingPopupStatus(false);
+    if (m_layerState == appcore::kSubLayerTableShuffle) setLayerState(appcore::kNoSubLayer);
+    setRummyGame(nullptr);
+  }
   GameHelper::logCrash("StartMainScene", "createScene before");
   engine::Scene* lobby = m_screens ? m_screens->createLobbyScene() : nullptr;
   GameHelper::logCrash("StartMainScene", "createScene after");

@@ -38,6 +38,7 @@ struct ContentPopup {
   std::string secondButton;
   bool cross = false;
   int tag = 0;
+  bool cancelable = true;  // false: the back key leaves it up
 };
 
 struct ServerContentHooks {

@@ -19,6 +19,7 @@ namespace appcore {
 inline constexpr SubLayer kNoSubLayer = 0;
 inline constexpr SubLayer kSubLayerJoiningPointsTable = 11;  // reopened as "Connecting to rummy tables..."
 inline constexpr SubLayer kSubLayerNumberLogin = 15;
+inline constexpr SubLayer kSubLayerTableShuffle = 27;  // the table-shuffle popup, reopened on the lobby
 inline constexpr SubLayer kSubLayerWelcomePopup = 32;
 
 enum class SubLayerReopen {

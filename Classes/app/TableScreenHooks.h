@@ -70,6 +70,8 @@ class TablePlayLayer {
   virtual float animatePickCardFromTable() { return 0; }
   virtual float movePickedCardFromDeckToHand() { return 0; }
   virtual void redrawHandCards() {}
+  // Every seat shows again the gift its player holds (the gift pictures came).
+  virtual void showSeatGifts() {}
   virtual void stopAnimatingPlayers() {}
   virtual void removeTempObjectsFromTable() {}
 

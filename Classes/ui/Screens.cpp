@@ -692,8 +692,10 @@ void Screens::createAndShowPopUpDialog(const TwoButtonPopup& dialog) {
                                                        dialog.tag);
     return;
   }
-  PopUpDialog::createAndShowPopUpDialog(dialog.title, dialog.message, dialog.firstButton, dialog.secondButton, dialog.cross,
-                                        dialog.callback, dialog.tag, false);
+  PopUpDialog* shown = PopUpDialog::createAndShowPopUpDialog(dialog.title, dialog.message, dialog.firstButton,
+                                                             dialog.secondButton, dialog.cross, dialog.callback,
+                                                             dialog.tag, false);
+  if (shown && !dialog.cancelable) shown->setIsCancelable(false);
 }
 
 void Screens::createPersonalisedExpPopup(const std::string& header, const std::string& message,

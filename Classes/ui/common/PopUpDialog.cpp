@@ -120,13 +120,13 @@ void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::
   show(textContent(Variant::kTwoButtons, title, "", message, positive, negative, callback), tag);
 }
 
-void PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message,
-                                           const std::string& positive, const std::string& negative, bool cross,
-                                           const PopupCallback& callback, int tag, bool positiveFirst) {
+PopUpDialog* PopUpDialog::createAndShowPopUpDialog(const std::string& title, const std::string& message,
+                                                   const std::string& positive, const std::string& negative, bool cross,
+                                                   const PopupCallback& callback, int tag, bool positiveFirst) {
   Content content = textContent(Variant::kOrderedButtons, title, "", message, positive, negative, callback);
   content.cross = cross;
   content.positiveFirst = positiveFirst;
-  show(content, tag);
+  return show(content, tag);
 }
 
 PopUpDialog* PopUpDialog::createAndShowPopUpDialogWithLinks(const std::string& title, const std::string& message,
@@ -258,7 +258,10 @@ void PopUpDialog::runVariantCalls(const Content& content) {
       addKeyListener();
       break;
     case Variant::kTableShuffle:
-      break;  // no button row, no key listener; every touch is swallowed
+      // No button row; every touch and key is swallowed, so that nothing
+      // under the popup (the table, a popup of the table) answers them.
+      swallowKeys();
+      break;
   }
 }
 

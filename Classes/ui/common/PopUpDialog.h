@@ -113,10 +113,10 @@ class PopUpDialog : public engine::Layer, public AppPopUpDialog {
                                        const PopupCallback& callback, int tag);
   // As the previous, with the green button on the left when positiveFirst
   // (else on the right) and the close cross shown when `cross`; taps outside
-  // the panel do nothing, the back key and the cross give 0.
-  static void createAndShowPopUpDialog(const std::string& title, const std::string& message,
-                                       const std::string& positive, const std::string& negative, bool cross,
-                                       const PopupCallback& callback, int tag, bool positiveFirst);
+  // the panel do nothing, the back key and the cross give 0. Returns the dialog.
+  static PopUpDialog* createAndShowPopUpDialog(const std::string& title, const std::string& message,
+                                               const std::string& positive, const std::string& negative, bool cross,
+                                               const PopupCallback& callback, int tag, bool positiveFirst);
   // The two-button form with a subtitle line (10105) over the message.
   static void createAndShowPopUpDialog(const std::string& title, const std::string& subTitle,
                                        const std::string& message, const std::string& positive,

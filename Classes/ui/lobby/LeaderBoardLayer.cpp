@@ -104,9 +104,14 @@ void LeaderBoardLayer::build() {
 
 void LeaderBoardLayer::refreshLeaderboardList() {
   const auto* list = leaders();
+  const bool wasEmpty = rows_ == 0;
   rows_ = (list ? static_cast<int>(list->size()) : 0) + (guest_ ? 1 : 0);
   if (rows_ >= 1) {
-    if (table_) table_->reloadData();
+    if (!table_) return;
+    table_->reloadData();
+    // A list that has just been filled opens at its first rank; a later
+    // refresh (new chips) keeps where the player had scrolled to.
+    if (wasEmpty) table_->setContentOffset(engine::Vec2(0, table_->minContainerOffset().y));
     return;
   }
   if (retries() >= kMaxRetries) return;

@@ -190,7 +190,12 @@ void GamePlayLayer::initializeGamePlayObjects() {
   reportIssueText.clear();
   showTableId();
   declarationPoints = -1;
-  if (app() && app()->isShowingVideo()) showTransparentLayerForVideo();
+  if (app() && app()->isShowingVideo() && !getChildByTag(kVideoOverlayTag)) {
+    showTransparentLayerForVideo();
+    // The cover takes every touch and the back key does nothing at a table:
+    // its Close is the replay's way back to the lobby.
+    showCloseButton();
+  }
   ENGINE_LOG_DEBUG("%s", "GamePlayLayer : onEnter exit");
   if (engine::Node* ring = getTableSprite()) ring->setVisible(true);
   if (app()) app()->checkForLuaInitialization();

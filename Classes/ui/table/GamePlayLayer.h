@@ -441,6 +441,7 @@ class GamePlayLayer : public engine::Layer,
   void hideTapToPlay();
   engine::Vec2 positionForPlayer(RummyPlayer* player);
   void redrawHandCards() override;
+  void showSeatGifts() override;
   // Compares my hand on screen with the server's list of it.
   void checkMyHandCards(const std::vector<Card>& cards);
   // Sum of value x code over my hand's cards.

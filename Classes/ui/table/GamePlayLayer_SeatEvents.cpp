@@ -101,14 +101,22 @@ void GamePlayLayer::showGiftLayer(RummyPlayer* player) {
   if (!store) return;
   // The purchase acts only on the player the store was opened for, found on
   // the ring again when the gift is chosen (the seat may have changed hands).
+  // A gift for everyone goes to whoever is seated then, so it does not need
+  // that player to be still there.
   const std::string playerId = player->getPlayerId();
   store->buyGiftCallBack([this, playerId](bool forAll, const VirtualGift& gift) {
     RummyTableSprite* ring = getTableSprite();
     PlayerSprite* seat = ring ? ring->getPlayerSpriteForPlayerId(playerId) : nullptr;
-    if (seat && seat->getRummyPlayer()) onGiftItemChosen(seat->getRummyPlayer(), forAll, gift);
+    RummyPlayer* named = seat ? seat->getRummyPlayer() : nullptr;
+    if (!named && forAll && ring) named = ring->getMyRummyPlayer();
+    if (named) onGiftItemChosen(named, forAll, gift);
   });
   store->setTag(kGiftLayerTag);
   addChild(store, kGiftLayerTag);
+}
+
+void GamePlayLayer::showSeatGifts() {
+  if (RummyTableSprite* ring = getTableSprite()) ring->showGiftsOnAllSeats();
 }
 
 void GamePlayLayer::onGiftItemChosen(RummyPlayer* player, bool forEveryone, const VirtualGift& item) {

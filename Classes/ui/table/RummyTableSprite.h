@@ -160,6 +160,8 @@ class RummyTableSprite : public engine::Sprite, public TableSeatsSprite {
   float animateGiftItemOnIndex(int item, PlayerSprite* from, PlayerSprite* to);
   void showGiftForPlayerSpriteWithPlayer(RummyPlayer* player);
   void showGiftForPlayerSpriteWithPlayerId(const std::string& playerId);
+  // Every seated player's seat shows the gift it holds, drawn afresh.
+  void showGiftsOnAllSeats();
   engine::Vec2 getGiftPositionForPlayerSprite(PlayerSprite* seat) const;
   engine::Vec2 getCrownPositionForPlayerSprite(PlayerSprite* seat) const;
   void showCrownForLeaderPlayer();

@@ -72,7 +72,15 @@ void RummyTableSprite::animateGift(CPPGiftReceived* gift) {
   if (!gift) return;
   PlayerSprite* from = getPlayerSpriteForPlayerId(gift->from_id);
   PlayerSprite* to = getPlayerSpriteForPlayerId(gift->to_id);
-  if (from && to) animateGiftItemOnIndex(giftIndex(gift->index), from, to);
+  if (!to) return;
+  const int item = giftIndex(gift->index);
+  if (from && app() && app()->getVirutalItemImageForItemAtIndex(item)) {
+    animateGiftItemOnIndex(item, from, to);
+    return;
+  }
+  // Nothing to fly (a giver without a seat here, or no picture): the
+  // receiver's seat still shows the gift it now holds.
+  showGiftForPlayerSpriteWithPlayer(to->getRummyPlayer());
 }
 
 float RummyTableSprite::animatePurchasedGiftFromInfo(GiftInfo* gift) {
@@ -93,6 +101,13 @@ void RummyTableSprite::showGiftForPlayerSpriteWithPlayer(RummyPlayer* player) {
 
 void RummyTableSprite::showGiftForPlayerSpriteWithPlayerId(const std::string& playerId) {
   if (RummyPlayer* player = getPlayerForPlayerId(playerId)) showGiftForPlayerSpriteWithPlayer(player);
+}
+
+void RummyTableSprite::showGiftsOnAllSeats() {
+  for (const auto& entry : seats_) {
+    auto* seat = dynamic_cast<PlayerSprite*>(entry.second.get());
+    if (seat && seat->getRummyPlayer()) showGiftForPlayerSpriteWithPlayer(seat->getRummyPlayer());
+  }
 }
 
 engine::Vec2 RummyTableSprite::getGiftPositionForPlayerSprite(PlayerSprite* seat) const {

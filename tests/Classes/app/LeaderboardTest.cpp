@@ -78,6 +78,31 @@ TEST(LeaderboardRowsTest, RowsSortByChipsLargestFirstAndAreRenumbered) {
   }
 }
 
+TEST(LeaderboardRowsTest, MyRowIsFoundByMyAddressWithOrWithoutItsResource) {
+  const struct {
+    const char* name;
+    std::vector<std::string> users;
+    int mine;  // the row given my money, -1 for none
+  } cases[] = {
+      {"the full address", {"a@x.test", "me@x.test/Rummy"}, 1},
+      {"the bare address the server ranks by", {"a@x.test", "me@x.test"}, 1},
+      {"the full address before a bare one", {"me@x.test", "me@x.test/Rummy"}, 1},
+      {"another resource of my account", {"me@x.test/Desk"}, 0},
+      {"another account", {"me@x.test.evil", "mee@x.test"}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    appcore::LeaderRows rows;
+    for (const std::string& user : c.users) {
+      rows.push_back(std::make_unique<Zuver_Ediriz::LeaderInfoStruct>(row(user, "n", "1")));
+    }
+    EXPECT_EQ(appcore::setOwnLeaderboardMoney(rows, "me@x.test/Rummy", "700"), c.mine >= 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i]->money, static_cast<int>(i) == c.mine ? "700" : "1") << i;
+    }
+  }
+}
+
 class LeaderboardTest : public store_test::StoreFixture {
  protected:
   CFriendStore* friends() { return session_->app->GetFriendStore(); }

@@ -113,6 +113,25 @@ TEST_F(UpdatesTest, TheForcedPopupGoesOnTheLobbyAboveItAndIsRecordedEverywhere) 
   EXPECT_EQ(app_->getLayerState(), 0);
 }
 
+TEST_F(UpdatesTest, TheConfigurationShowsTheForcedPopupOnlyWhenItsDocumentGaveARecordOfAKind) {
+  TestScreen* lobby = showScreen(appcore::SceneLayerKind::kLobby);
+  config_.show_mission_popup = true;
+  config_.msg_from_inbox = "missions: none today";
+  app_->OnGetRummyGameStuffSuccess(&config_);
+  EXPECT_EQ(lobby->getChildByTag(2101), nullptr);
+  EXPECT_NE(app_->getLayerState(), 33);
+  // Both switches on: the record has no kind, so no button would act.
+  config_.msg_from_inbox = kDocument;
+  config_.show_update_popup = true;
+  app_->OnGetRummyGameStuffSuccess(&config_);
+  EXPECT_EQ(lobby->getChildByTag(2101), nullptr);
+  EXPECT_NE(app_->getLayerState(), 33);
+  config_.show_update_popup = false;
+  app_->OnGetRummyGameStuffSuccess(&config_);
+  EXPECT_NE(lobby->getChildByTag(2101), nullptr);
+  EXPECT_EQ(app_->getLayerState(), 33);
+}
+
 TEST_F(UpdatesTest, TheUpdateRecordIsKeptForTheScreens) {
   EXPECT_FALSE(app_->getGameUpdateRelatedInfo().update_available);
   Zuver_Ediriz::UpdateGameVersionStruct info;

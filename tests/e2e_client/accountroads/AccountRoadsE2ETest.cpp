@@ -470,9 +470,7 @@ TEST_F(AccountRoadsE2ETest, TheProfilePushRenamesThePlayerAndTheNextPlayerDoesNo
   const rummy_test::XmppTestEnv& server = env();
   ASSERT_EQ(peer.Run(rummy_test::LoginSession::Settings(server, kPeer, kPeerToken, server.host)),
             buzz::XmppEngine::STATE_OPEN);
-  ASSERT_EQ(peer.client()->SendRaw("<iq type='get' id='profile1' to='" + server.service_domain +
-                                   "'><query xmlns='test:iq:accountroads:profile'/></iq>"),
-            buzz::XMPP_RETURN_OK);
+  ASSERT_TRUE(peer.AskService(server.service_domain, "test:iq:accountroads:profile"));
   ASSERT_TRUE(play([&] {
     peer.Pump(1);
     return lobbyName() == "Asha K";

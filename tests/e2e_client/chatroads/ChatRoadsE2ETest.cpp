@@ -127,10 +127,7 @@ class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
   }
 
   static void storeValidLogin() {
-    storeLogin(kUser, kToken);
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setBoolForKey("HasSeenTutorial", true);
-    plain->setStringForKey("userOrientation", "landscape");
+    storeReturningLogin(kUser, kToken);
   }
 
   std::string address(const char* user) const { return std::string(user) + "@" + env().host; }
@@ -189,8 +186,7 @@ class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
   // store (its entry of my own makes my own record anew).
   void contactsCome() {
     const CFriend* before = app_->getMineInfo();
-    friend_->client()->SendRaw("<iq type='get' id='contacts" + std::to_string(++sent_) + "' to='" +
-                               env().service_domain + "'><query xmlns='test:iq:chatroads:contacts'/></iq>");
+    ASSERT_TRUE(friend_->AskService(env().service_domain, "test:iq:chatroads:contacts"));
     ASSERT_TRUE(playUntil([&] { return app_->getMineInfo() != before && app_->isInFriendStore(address(kFriend)); }))
         << "no contacts came";
   }
@@ -223,18 +219,9 @@ class ChatRoadsE2ETest : public e2e_client::LaunchedAppFixture {
   bool strangerSays(const std::string& escapedBody) { return saysOnce(kStranger, kStrangerPassword, escapedBody); }
   // chatmeera asks the service in that namespace of the test's, so that the scenario's pushes after it go out now.
   void trigger(const std::string& ns) {
-    ASSERT_EQ(friend_->client()->SendRaw("<iq type='get' id='trigger" + std::to_string(++sent_) + "' to='" +
-                                         env().service_domain + "'><query xmlns='" + ns + "'/></iq>"),
-              buzz::XMPP_RETURN_OK);
+    ASSERT_TRUE(friend_->AskService(env().service_domain, ns)) << ns;
   }
   std::size_t invitations() const { return app_->getInvitationList() ? app_->getInvitationList()->size() : 0; }
-  // The lobby's requests button's count, "" while the button is hidden.
-  std::string requestsCount() const {
-    engine::Node* button = lobby() ? lobby()->getChildByTag(MainScene::kRequestsButtonTag) : nullptr;
-    if (!button || !button->isVisible()) return "";
-    auto* count = dynamic_cast<engine::Label*>(button->getChildByTag(MainScene::kCountLabelTag));
-    return count ? count->getString() : "?";
-  }
   // A chat line to my account from that client.
   void says(rummy_test::LoginSession* client, const std::string& escapedBody) {
     ASSERT_NE(client, nullptr);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "ServiceRequests.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
@@ -185,11 +186,7 @@ void CouponRoadFixture::closeMessagePopup() {
 }
 
 std::vector<std::string> CouponRoadFixture::requests(const std::string& ns) const {
-  std::vector<std::string> found;
-  for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
-    if (line.dir == "in" && line.kind == "iq" && line.ns == ns) found.push_back(line.xml);
-  }
-  return found;
+  return e2e_client::serviceReceivedAll(env().service_log, ns);
 }
 
 std::string CouponRoadFixture::lobbyChips() const {

@@ -188,9 +188,7 @@ class OutageE2ETest : public ::testing::Test {
       ASSERT_EQ(peer_->Run(rummy_test::LoginSession::Settings(server_.env(), kOther, kOtherToken, server_.env().host)),
                 buzz::XmppEngine::STATE_OPEN);
     }
-    ASSERT_EQ(peer_->client()->SendRaw("<iq type='get' id='next' to='" + server_.env().service_domain +
-                                       "'><query xmlns='" + ns + "'/></iq>"),
-              buzz::XMPP_RETURN_OK);
+    ASSERT_TRUE(peer_->AskService(server_.env().service_domain, ns)) << ns;
     peer_->Pump(50);
   }
   void screenshot(const std::string& name) {

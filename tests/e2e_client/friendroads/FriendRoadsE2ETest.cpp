@@ -83,10 +83,7 @@ class FriendRoadsE2ETest : public e2e_client::LaunchedAppFixture {
   }
 
   static void storeValidLogin() {
-    storeLogin(kUser, kToken);
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setBoolForKey("HasSeenTutorial", true);
-    plain->setStringForKey("userOrientation", "landscape");
+    storeReturningLogin(kUser, kToken);
   }
   static plugin::DesktopFacebook* facebook() {
     return dynamic_cast<plugin::DesktopFacebook*>(
@@ -131,8 +128,7 @@ class FriendRoadsE2ETest : public e2e_client::LaunchedAppFixture {
           buzz::XmppEngine::STATE_OPEN) {
         return;
       }
-      sent = peer.client()->SendRaw("<iq type='get' id='trigger' to='" + env().service_domain + "'><query xmlns='" +
-                                    ns + "'/></iq>") == buzz::XMPP_RETURN_OK;
+      sent = peer.AskService(env().service_domain, ns);
       for (int i = 0; i < 20; ++i) peer.Pump(5);
       peer.Disconnect();
     }).join();
@@ -190,12 +186,6 @@ class FriendRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     return index;
   }
   std::size_t invitations() const { return app_->getInvitationList() ? app_->getInvitationList()->size() : 0; }
-  std::string requestsCount() const {
-    engine::Node* button = lobby() ? lobby()->getChildByTag(MainScene::kRequestsButtonTag) : nullptr;
-    if (!button || !button->isVisible()) return "";
-    auto* count = dynamic_cast<engine::Label*>(button->getChildByTag(MainScene::kCountLabelTag));
-    return count ? count->getString() : "?";
-  }
   // The first (Accept) or second (Ignore) item of the only row's menu.
   static engine::Node* answerItem(engine::Node* list, bool accept) {
     return e2e_client::findNode(list, [accept](engine::Node* node) {

@@ -212,7 +212,6 @@ class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   rummy_test::TcpRelay relay_;
   // Another client on this thread (one per test: each holds the thread's
   // socket server): the same account on another phone, or another player.
-  rummy_test::LoginSession peer_;
 };
 
 void LobbyRoadsE2ETest::run(Step step, int index) {
@@ -354,13 +353,17 @@ void LobbyRoadsE2ETest::run(Step step, int index) {
       return;
     }
     case Step::kSignedInElsewhere: {
+      // My own login on another phone (a kit-level login of its own: one
+      // at a time pumps this thread).
+      dropPeer();
+      rummy_test::LoginSession elsewhere;
       const rummy_test::XmppTestEnv& server = env();
-      ASSERT_EQ(peer_.Run(rummy_test::LoginSession::Settings(server, kUser, kToken, server.host)),
+      ASSERT_EQ(elsewhere.Run(rummy_test::LoginSession::Settings(server, kUser, kToken, server.host)),
                 buzz::XmppEngine::STATE_OPEN);
       // The server ends the older session; the player lands on the login
       // screen, logged out, and is told why 3 s later.
       ASSERT_TRUE(play([&] {
-        peer_.Pump(1);
+        elsewhere.Pump(1);
         return labelSaying(kSignedInElsewhere) != nullptr;
       }, 30)) << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 0.5);
@@ -377,7 +380,7 @@ void LobbyRoadsE2ETest::run(Step step, int index) {
       e2e_client::playFor(*driver_, 4.0);
       EXPECT_EQ(e2e_client::findFirst<PopUpDialog>(scene()), nullptr) << "the notice came back";
       EXPECT_EQ(relay_.accepted(), 1) << "the app logged in again after a login elsewhere";
-      peer_.Disconnect();
+      elsewhere.Disconnect();
       return;
     }
     case Step::kNetworkGone: {
@@ -553,15 +556,9 @@ void LobbyRoadsE2ETest::runAtTable(Step step, int index) {
     case Step::kWelcomePages: {
       // Another player asks the service in the test's namespace: the pages
       // are pushed now.
-      const rummy_test::XmppTestEnv& server = env();
-      ASSERT_EQ(peer_.Run(rummy_test::LoginSession::Settings(server, kOther, kOtherToken, server.host)),
-                buzz::XmppEngine::STATE_OPEN);
-      ASSERT_EQ(peer_.client()->SendRaw("<iq type='get' id='welcome1' to='" + server.service_domain +
-                                         "'><query xmlns='test:iq:lobbyroads:welcome'/></iq>"),
-                buzz::XMPP_RETURN_OK);
+      ASSERT_NO_FATAL_FAILURE(peerAsks(kOther, kOtherToken, "test:iq:lobbyroads:welcome"));
       engine::Node* pager = nullptr;
-      ASSERT_TRUE(play([&] {
-        peer_.Pump(1);
+      ASSERT_TRUE(playWithPeer([&] {
         pager = tagged(scene(), PopUpDialog::kWelcomeBackgroundTag);
         return pager != nullptr;
       }, 30)) << "pictures asked: " << web().records("/pictures/red-2x2.png").size() << ", pushed: "
@@ -585,7 +582,7 @@ void LobbyRoadsE2ETest::runAtTable(Step step, int index) {
       ASSERT_TRUE(play([&] { return tagged(scene(), PopUpDialog::kWelcomeBackgroundTag) == nullptr; }))
           << driver_->printTree(scene());
       EXPECT_NE(lobby(), nullptr);
-      peer_.Disconnect();
+      dropPeer();
       return;
     }
     default:

@@ -79,10 +79,7 @@ class MessageRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     ASSERT_TRUE(g_environment->web->ok()) << g_environment->web->error();
     if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
     launchReady(g_environment->server.env(), *g_environment->web, "messageroads-device-1");
-    storeLogin(kUser, kToken);
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setBoolForKey("HasSeenTutorial", true);
-    plain->setStringForKey("userOrientation", "landscape");
+    storeReturningLogin(kUser, kToken);
     // The host's pause and resume reach the launched app as on a phone.
     engine::HostLifecycle::install();
     bot_ = std::make_unique<rummy_test::LoginSession>();
@@ -126,10 +123,7 @@ class MessageRoadsE2ETest : public e2e_client::LaunchedAppFixture {
 
   // The bot asks in that road's namespace, so that the road's pushes go out now.
   void trigger(const std::string& road) {
-    ASSERT_EQ(bot_->client()->SendRaw("<iq type='get' id='road" + std::to_string(++sent_) + "' to='" +
-                                      env().service_domain + "'><query xmlns='test:iq:messageroads:" + road +
-                                      "'/></iq>"),
-              buzz::XMPP_RETURN_OK);
+    ASSERT_TRUE(bot_->AskService(env().service_domain, "test:iq:messageroads:" + road)) << road;
   }
   // The pushes in `ns` the service sent me so far that my client acknowledged.
   std::size_t acknowledged(const std::string& ns) const {
@@ -203,12 +197,6 @@ class MessageRoadsE2ETest : public e2e_client::LaunchedAppFixture {
     }
     return count;
   }
-  std::string requestsCount() const {
-    engine::Node* button = lobby() ? lobby()->getChildByTag(MainScene::kRequestsButtonTag) : nullptr;
-    if (!button || !button->isVisible()) return "";
-    auto* count = dynamic_cast<engine::Label*>(button->getChildByTag(MainScene::kCountLabelTag));
-    return count ? count->getString() : "?";
-  }
   // The in-app page once it is open on an address, or nullptr when none opens.
   WebViewLayer* pageOpened() {
     auto open = [] {
@@ -230,7 +218,6 @@ class MessageRoadsE2ETest : public e2e_client::LaunchedAppFixture {
   }
 
   std::unique_ptr<rummy_test::LoginSession> bot_;
-  int sent_ = 0;
 };
 
 // One admin message's road in the lobby: the push, the dialog it shows (tag,

@@ -156,15 +156,9 @@ class MoneyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
     if (!g_environment->server.started()) GTEST_SKIP() << g_environment->server.why();
     launchReady(g_environment->server.env(), *g_environment->web, std::string("money-device-") + GetParam().name);
     engine::HostLifecycle::install();
-    storeLogin(kUser, kToken);
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setBoolForKey("HasSeenTutorial", true);
-    plain->setStringForKey("userOrientation", "landscape");
-    plain->flush();
+    storeReturningLogin(kUser, kToken);
   }
   void TearDown() override {
-    if (peer_) peer_->Disconnect();
-    peer_.reset();
     engine::HostLifecycle::uninstall();
     LaunchedAppFixture::TearDown();
   }
@@ -181,30 +175,9 @@ class MoneyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   // The test's peer asks the game service in test:iq:moneyroads:<name>; the
   // scenario pushes that money update to me.
   void ask(const std::string& name) {
-    if (!peer_) {
-      peer_ = std::make_unique<rummy_test::LoginSession>();
-      const rummy_test::XmppTestEnv& server = env();
-      ASSERT_EQ(peer_->Run(rummy_test::LoginSession::Settings(server, kPeer, kPeerToken, server.host)),
-                buzz::XmppEngine::STATE_OPEN);
-    }
-    ASSERT_EQ(peer_->client()->SendRaw("<iq type='get' id='money-" + name + "' to='" + env().service_domain +
-                                       "'><query xmlns='test:iq:moneyroads:" + name + "'/></iq>"),
-              buzz::XMPP_RETURN_OK);
-  }
-  // Plays on (the peer pumped too) until `done` holds.
-  bool playWithPeer(const std::function<bool()>& done, double seconds = 20) {
-    return play([&] {
-      if (peer_) peer_->Pump(1);
-      return done();
-    }, seconds);
+    ASSERT_NO_FATAL_FAILURE(peerAsks(kPeer, kPeerToken, "test:iq:moneyroads:" + name));
   }
 
-  std::string lobbyBalance() const {
-    MainScene* shown = lobby();
-    engine::Node* box = shown ? shown->getChildByTag(MainScene::kMoneyBoxTag) : nullptr;
-    auto* label = box ? dynamic_cast<engine::Label*>(box->getChildByTag(MainScene::kMoneyLabelTag)) : nullptr;
-    return label ? label->getString() : "no money label";
-  }
   engine::Node* stakes() const { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag); }
   engine::Node* popup() const { return tagged(scene(), kPopupTag); }
   engine::Node* confirmation() const { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kConfirmationTag); }
@@ -253,7 +226,6 @@ class MoneyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
 
   void run(int index, Step step);
 
-  std::unique_ptr<rummy_test::LoginSession> peer_;
   std::string expectedLobby_;  // the balance the lobby shows once I leave the table
 };
 
@@ -591,8 +563,7 @@ void MoneyRoadsE2ETest::run(int index, Step step) {
       return;
     }
     case Step::kRelaunch:
-      if (peer_) peer_->Disconnect();
-      peer_.reset();
+      dropPeer();
       ASSERT_NO_FATAL_FAILURE(endAndMakeAgain());
       ASSERT_TRUE(launchToLobby()) << lobbyBalance() << "\n" << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 0.5);

@@ -181,11 +181,7 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   }
   // The latest request in `ns` the service received (its XML), or "".
   static std::string latestRequest(const std::string& ns) {
-    std::string xml;
-    for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(g_environment->server.env().service_log).Read()) {
-      if (line.dir == "in" && line.kind == "iq" && line.ns == ns) xml = line.xml;
-    }
-    return xml;
+    return e2e_client::serviceLastReceived(g_environment->server.env().service_log, ns).xml;
   }
   std::size_t asked(const std::string& ns) const {
     return e2e_client::serviceRequestCount(g_environment->server.env().service_log, ns);

@@ -216,10 +216,7 @@ class RoundsFixture : public ::testing::Test {
     if (other_.state() != buzz::XmppEngine::STATE_OPEN) {
       ASSERT_NO_FATAL_FAILURE(otherLogsIn());
     }
-    ++triggers_;
-    ASSERT_EQ(other_.client()->SendRaw("<iq type='get' id='trigger" + std::to_string(triggers_) + "' to='" +
-                                       env().service_domain + "'><query xmlns='" + ns + "'/></iq>"),
-              buzz::XMPP_RETURN_OK);
+    ASSERT_TRUE(other_.AskService(env().service_domain, ns)) << ns;
   }
 
   void screenshot(const std::string& name) { e2e_client::screenshot("rounds", name); }
@@ -228,7 +225,6 @@ class RoundsFixture : public ::testing::Test {
   e2e_client::ClientSession client_;
   rummy_test::LoginSession other_;
   engine::TestDriver driver_;
-  int triggers_ = 0;
 };
 
 }  // namespace rounds_e2e

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ServiceRequests.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/table/BackMenuLayer.h"
@@ -27,11 +28,7 @@ class TableRarePushesE2ETest : public TableRoadsFixture {
  protected:
   // The requests in that namespace the service received, their XML.
   std::vector<std::string> requestsIn(const std::string& ns) const {
-    std::vector<std::string> found;
-    for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
-      if (line.dir == "in" && line.kind == "iq" && line.ns == ns) found.push_back(line.xml);
-    }
-    return found;
+    return e2e_client::serviceReceivedAll(env().service_log, ns);
   }
   // Waits until `count` requests in `ns` have come to the service.
   bool requestsCame(const std::string& ns, std::size_t count) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ServiceRequests.h"
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/MyPlayerSprite.h"
@@ -87,11 +88,7 @@ class TableWidgetsE2ETest : public TableRoadsFixture {
   }
   // The requests in that namespace the service received, their XML.
   std::vector<std::string> requestsIn(const std::string& ns) const {
-    std::vector<std::string> found;
-    for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
-      if (line.dir == "in" && line.kind == "iq" && line.ns == ns) found.push_back(line.xml);
-    }
-    return found;
+    return e2e_client::serviceReceivedAll(env().service_log, ns);
   }
   // The menu's requests the service received (leave, stand-up, drop,
   // switch, the leave question), their namespaces joined with "|".

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "ServiceRequests.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TournamentRanking.h"
 
@@ -30,11 +31,7 @@ class TournamentLadderE2ETest : public TableRoadsFixture {
   }
   // The last request in that namespace the service received.
   std::string lastRequest(const std::string& ns) const {
-    std::string last;
-    for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
-      if (line.dir == "in" && line.ns == ns) last = line.xml;
-    }
-    return last;
+    return e2e_client::serviceLastReceived(env().service_log, ns).xml;
   }
 };
 

@@ -114,11 +114,7 @@ class ServiceRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::test
     deployedExtraSettings_ = "[tracking]\nhost = " + g_environment->web->httpsUrl() + "\n";
     launchReady(g_environment->server.env(), *g_environment->web, std::string("service-device-") + GetParam().name);
     engine::HostLifecycle::install();
-    storeLogin(kUser, kToken);
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setBoolForKey("HasSeenTutorial", true);
-    plain->setStringForKey("userOrientation", "landscape");
-    plain->flush();
+    storeReturningLogin(kUser, kToken);
   }
 
   void TearDown() override {

@@ -185,11 +185,7 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
     launchReady(g_environment->server.env(), *g_environment->web, std::string("settings-device-") + GetParam().name);
     // The host's pause and resume reach the launched app as on a phone.
     engine::HostLifecycle::install();
-    storeLogin(kUser, kToken);
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setBoolForKey("HasSeenTutorial", true);
-    plain->setStringForKey("userOrientation", "landscape");
-    plain->flush();
+    storeReturningLogin(kUser, kToken);
   }
 
   void TearDown() override {

@@ -21,10 +21,13 @@
 #include <vector>
 
 #include "ClientScreens.h"
+#include "LoginSession.h"
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
+#include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/login/LoginController.h"
 #include "TestTls.h"
 #include "XmppTestEnv.h"
@@ -36,6 +39,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/extension/TableView.h"
 #include "host/HostClasses.h"
 #include "host/NativeCallbacks.h"
@@ -72,6 +76,7 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     Screens::install(app_.get());
   }
   void TearDown() override {
+    dropPeer();
     if (!app_) return;
     if (CMainApp* session = app_->getSession()) {
       if (session->GetJabber() && !session->GetJabber()->IsLoggedOut()) session->DoLogoutMainApp(true);
@@ -163,6 +168,65 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     return e2e_client::playUntil(*driver_, done, seconds);
   }
 
+  // The test's second player (`peer_`, logged in as `user` with `token` on
+  // first use) asks the game service in `ns`: the scenario's pushes that
+  // wait on it go out now. It stays logged in until dropPeer(). A kit-level
+  // login wraps the calling thread: only one at a time may live on it.
+  void peerAsks(const std::string& user, const std::string& token, const std::string& ns) {
+    if (!peer_) {
+      peer_ = std::make_unique<rummy_test::LoginSession>();
+      ASSERT_EQ(peer_->Run(rummy_test::LoginSession::Settings(env(), user, token, env().host)),
+                buzz::XmppEngine::STATE_OPEN);
+    }
+    ASSERT_TRUE(peer_->AskService(env().service_domain, ns)) << ns;
+  }
+  void dropPeer() {
+    if (peer_) peer_->Disconnect();
+    peer_.reset();
+  }
+  // Plays on, the peer pumped too, until `done` holds.
+  bool playWithPeer(const std::function<bool()>& done, double seconds = 20) {
+    return play([&] {
+      if (peer_) peer_->Pump(1);
+      return done();
+    }, seconds);
+  }
+
+  // From the lobby to a table: the server's first lobby button (tapped again
+  // while its stake chooser is slow to come), the stake named `stake` and
+  // Confirm on the server's question. `playOn` plays until its condition
+  // holds (a program's own, when it pumps a login of its own); `atStakes`
+  // runs while the chooser shows.
+  void joinFromLobby(const std::function<bool(const std::function<bool()>&)>& playOn, const std::string& stake = "0",
+                     const std::function<void()>& atStakes = {}) {
+    engine::ui::ScrollView* scroll = nullptr;
+    ASSERT_TRUE(playOn([&] {
+      scroll = lobby() ? dynamic_cast<engine::ui::ScrollView*>(lobby()->getChildByTag(MainScene::kGameScrollViewTag))
+                       : nullptr;
+      return scroll && !scroll->getChildren().empty();
+    }));
+    engine::Node* stakes = nullptr;
+    for (int attempt = 0; attempt < 3 && !stakes; ++attempt) {
+      driver_->tap(scroll->getChildren().front());
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      playOn([&] {
+        stakes = tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag);
+        return stakes != nullptr || std::chrono::steady_clock::now() > deadline;
+      });
+    }
+    ASSERT_NE(stakes, nullptr) << "no stake chooser";
+    engine::Node* chosen = nullptr;
+    ASSERT_TRUE(playOn([&] { return (chosen = driver_->findByName(stake, stakes)) != nullptr; }));
+    e2e_client::playFor(*driver_, 0.5);
+    if (atStakes) atStakes();
+    driver_->tap(chosen);
+    engine::Node* question = nullptr;
+    ASSERT_TRUE(playOn([&] {
+      return (question = tagged(e2e_client::screenLayer(), TableSelectionLayer::kConfirmationTag)) != nullptr;
+    })) << driver_->printTree(scene());
+    driver_->tap(tagged(question, PopUpDialog::kPositiveButtonTag));
+  }
+
   // The launched app's XMPP client, while its session exists.
   CJabber* jabber() const {
     CMainApp* session = app_ ? app_->getSession() : nullptr;
@@ -171,6 +235,20 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   MainScene* lobby() const { return app_ ? dynamic_cast<MainScene*>(app_->getSceneLayer()) : nullptr; }
   // Logged in, on the lobby, with the server's configuration.
   bool inLobby() const { return jabber() && jabber()->IsLoggedIn() && lobby() && app_->getGameStuff(); }
+  // The balance the lobby's header shows.
+  std::string lobbyBalance() const {
+    MainScene* shown = lobby();
+    engine::Node* box = shown ? shown->getChildByTag(MainScene::kMoneyBoxTag) : nullptr;
+    auto* label = box ? dynamic_cast<engine::Label*>(box->getChildByTag(MainScene::kMoneyLabelTag)) : nullptr;
+    return label ? label->getString() : "no money label";
+  }
+  // The lobby's requests button's count, "" while the button is hidden.
+  std::string requestsCount() const {
+    engine::Node* button = lobby() ? lobby()->getChildByTag(MainScene::kRequestsButtonTag) : nullptr;
+    if (!button || !button->isVisible()) return "";
+    auto* count = dynamic_cast<engine::Label*>(button->getChildByTag(MainScene::kCountLabelTag));
+    return count ? count->getString() : "?";
+  }
 
   // The login the app finds stored at its launch: `user` with `token`,
   // valid for `validFor` seconds from now (negative: expired that long ago).
@@ -181,6 +259,15 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     plain->setStringForKey("", user);
     plain->setStringForKey("0", std::to_string(now + validFor));
     engine::SecureStore::getInstance()->setStringForKey("Velmo_access_token_key", token);
+  }
+  // A returning player's launch: that login stored, the tutorial seen and
+  // the phone lying, as the desktop host's window is.
+  static void storeReturningLogin(const std::string& user, const std::string& token) {
+    storeLogin(user, token);
+    engine::UserDefault* plain = engine::UserDefault::getInstance();
+    plain->setBoolForKey("HasSeenTutorial", true);
+    plain->setStringForKey("userOrientation", "landscape");
+    plain->flush();
   }
 
   // The phone away, after the host's pause: the loop stands while the host's
@@ -211,6 +298,18 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     for (char c : text) box->insertText(std::string(1, c));
   }
   engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
+  // The texts of the message popup (tag 3211) over the running screen, each
+  // followed by "|", or "" while none is shown.
+  std::string messageShown() const {
+    engine::Node* message = tagged(scene(), 3211);
+    std::string text;
+    if (!message) return text;
+    e2e_client::findNode(message, [&](engine::Node* node) {
+      if (auto* label = dynamic_cast<engine::Label*>(node)) text += label->getString() + "|";
+      return false;
+    });
+    return text;
+  }
   // A visible label whose text is exactly `text`, under `root` (none when
   // there is no root) or anywhere on the running scene.
   static engine::Label* labelSaying(const std::string& text, engine::Node* root) {
@@ -266,6 +365,7 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   }
 
   std::unique_ptr<RummyApplication> app_;
+  std::unique_ptr<rummy_test::LoginSession> peer_;
   std::string deployedWebUrl_;
   int deployedXmppPort_ = 0;
   std::string deployedStaticContentUrl_;

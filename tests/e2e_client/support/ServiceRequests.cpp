@@ -1,6 +1,6 @@
 #include "ServiceRequests.h"
 
-#include "ServiceLog.h"
+#include <utility>
 
 namespace e2e_client {
 
@@ -12,6 +12,22 @@ bool serviceReceived(const std::string& serviceLog, const std::string& ns, std::
     }
   }
   return false;
+}
+
+rummy_test::ServiceLogLine serviceLastReceived(const std::string& serviceLog, const std::string& ns) {
+  rummy_test::ServiceLogLine last;
+  for (rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(serviceLog).Read()) {
+    if (line.dir == "in" && line.kind == "iq" && line.ns == ns) last = std::move(line);
+  }
+  return last;
+}
+
+std::vector<std::string> serviceReceivedAll(const std::string& serviceLog, const std::string& ns) {
+  std::vector<std::string> found;
+  for (rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(serviceLog).Read()) {
+    if (line.dir == "in" && line.kind == "iq" && line.ns == ns) found.push_back(std::move(line.xml));
+  }
+  return found;
 }
 
 std::size_t serviceRequestCount(const std::string& serviceLog, const std::string& ns) {

@@ -211,14 +211,9 @@ class WebRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing:
                           {{"productId", "chips_500"}, {"title", "500 Chips (Devede Zovaz)"},
                            {"description", "A pile of chips"}, {"price", "Rs 45"}, {"type", "inapp"}}});
     }
-    storeLogin(kUser, kToken);
-    engine::UserDefault* plain = engine::UserDefault::getInstance();
-    plain->setBoolForKey("HasSeenTutorial", true);
-    plain->setStringForKey("userOrientation", "landscape");
+    storeReturningLogin(kUser, kToken);
   }
   void TearDown() override {
-    if (peer_) peer_->Disconnect();
-    peer_.reset();
     engine::HostLifecycle::uninstall();
     LaunchedAppFixture::TearDown();
     velmo::UrlPlaceholders::setOwnHosts(velmo::UrlPlaceholders::defaultOwnHosts());
@@ -249,11 +244,7 @@ class WebRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing:
   }
   // The analytics events the game service received, their XML.
   std::vector<std::string> serverEvents() const {
-    std::vector<std::string> found;
-    for (const rummy_test::ServiceLogLine& line : rummy_test::ServiceLog(env().service_log).Read()) {
-      if (line.dir == "in" && line.kind == "iq" && line.ns == "game:iq:logevents") found.push_back(line.xml);
-    }
-    return found;
+    return e2e_client::serviceReceivedAll(env().service_log, "game:iq:logevents");
   }
 
   // The events the Facebook plug-in was asked to log: name and parameters.
@@ -277,14 +268,7 @@ class WebRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing:
 
   // The second account asks in the namespace; the server's pushes after it go to me.
   void trigger(const std::string& ns) {
-    if (!peer_) {
-      peer_ = std::make_unique<rummy_test::LoginSession>();
-      ASSERT_EQ(peer_->Run(rummy_test::LoginSession::Settings(env(), kOther, kOtherToken, env().host)),
-                buzz::XmppEngine::STATE_OPEN);
-    }
-    ASSERT_EQ(peer_->client()->SendRaw("<iq type='get' id='t" + std::to_string(++triggers_) + "' to='" +
-                                       env().service_domain + "'><query xmlns='" + ns + "'/></iq>"),
-              buzz::XMPP_RETURN_OK);
+    ASSERT_NO_FATAL_FAILURE(peerAsks(kOther, kOtherToken, ns));
     peer_->Pump(50);
   }
 
@@ -301,8 +285,6 @@ class WebRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing:
 
   void run(Step step, int index);
 
-  std::unique_ptr<rummy_test::LoginSession> peer_;
-  int triggers_ = 0;
   std::size_t packagesAsked_ = 0;  // the update package's requests before the update was pushed
 };
 

@@ -70,6 +70,14 @@ class LoginSession : public sigslot::has_slots<> {
   // Runs the client's socket and tasks for up to `ms` milliseconds.
   void Pump(int ms = 5) { thread_.ProcessMessages(ms); }
 
+  // Sends an empty query in `ns` to the game service at `serviceDomain` (a
+  // scripted service's cue for the pushes that wait on it); true once it is
+  // written out.
+  bool AskService(const std::string& serviceDomain, const std::string& ns) {
+    return client()->SendRaw("<iq type='get' id='ask" + std::to_string(++asked_) + "' to='" + serviceDomain +
+                             "'><query xmlns='" + ns + "'/></iq>") == buzz::XMPP_RETURN_OK;
+  }
+
   buzz::XmppEngine::State state() { return pump_.client()->GetState(); }
   buzz::XmppClient* client() { return pump_.client(); }
 
@@ -86,6 +94,7 @@ class LoginSession : public sigslot::has_slots<> {
   }
   void OnState(buzz::XmppEngine::State s) { states.push_back(s); }
 
+  int asked_ = 0;
   talk_base::PhysicalSocketServer socket_server_;
   talk_base::AutoThread thread_{&socket_server_};
   buzz::XmppPump pump_;

@@ -13,6 +13,7 @@
 #include "Classes/ui/table/PlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "engine/gfx/Label.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/LayerColor.h"
 #include "tests/Classes/ui/table/GiftSheet.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
@@ -200,6 +201,15 @@ TEST_F(SeatEvents, GiftsFlyFromSeatToSeatAndStay) {
   CPPGiftReceived unknown{address(2), address(5), "99"};
   ring()->animateGift(&unknown);
   EXPECT_EQ(ring()->getChildrenCount(), before + 3);
+  // From a giver without a seat here nothing flies, and the receiver's seat
+  // shows the gift it now holds.
+  seat(5)->getRummyPlayer()->setGiftIndex(4);
+  CPPGiftReceived fromAway{"far@rummy.test", address(5), "4"};
+  ring()->animateGift(&fromAway);
+  EXPECT_EQ(ring()->getChildrenCount(), before + 3);
+  auto* icon = dynamic_cast<engine::Sprite*>(seat(5)->getChildByTag(PlayerSprite::kGiftTag));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->getTextureRect().equals(app->getVirutalItemImageForItemAtIndex(4)->getTextureRect()));
 }
 
 TEST_F(SeatEvents, BuyingAGiftChecksMySeatAndMyChips) {
