@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "xmpp/records/LeaderInfoStruct.h"
+#include "xmpp/records/XmppAddress.h"
 
 namespace appcore {
 
@@ -17,22 +18,15 @@ std::string leaderboardFriendId(const std::string& address) {
   return at == std::string::npos ? std::string() : address.substr(0, at);
 }
 
-namespace {
-
-// The address without its resource (the text before the first "/").
-std::string bareAddress(const std::string& address) { return address.substr(0, address.find('/')); }
-
-}  // namespace
-
 bool setOwnLeaderboardMoney(LeaderRows& rows, const std::string& ownAddress, const std::string& money) {
   // The session's own address carries the resource it is bound to, while the
   // server ranks players by their bare address: a row naming the address
   // exactly comes first, then the first row naming the same account.
   auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row && row->user == ownAddress; });
   if (found == rows.end()) {
-    const std::string own = bareAddress(ownAddress);
+    const std::string own = XmppAddress::bare(ownAddress);
     found = std::find_if(rows.begin(), rows.end(),
-                         [&](const auto& row) { return row && !own.empty() && bareAddress(row->user) == own; });
+                         [&](const auto& row) { return row && !own.empty() && XmppAddress::bare(row->user) == own; });
   }
   if (found == rows.end()) return false;
   (*found)->money = money;

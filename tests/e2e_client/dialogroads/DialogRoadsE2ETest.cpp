@@ -240,7 +240,6 @@ class DialogRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testi
   ForcePopupLayer* forcePopup() const {
     return lobby() ? dynamic_cast<ForcePopupLayer*>(lobby()->getChildByTag(kForcePopupTag)) : nullptr;
   }
-  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
 
   std::size_t settingsOpened() const {
     return desktop_->calls(host::classes::kActivity, "showPermissionSettings").size();

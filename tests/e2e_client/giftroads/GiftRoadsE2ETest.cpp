@@ -167,8 +167,6 @@ class GiftRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing
   std::size_t sheetRequests() const { return web().records(GetParam().sheet).size(); }
   void trigger(const std::string& ns) { ASSERT_NO_FATAL_FAILURE(peerAsks(kOther, kOtherPassword, ns)); }
 
-  GamePlayLayer* table() const { return app_ ? dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()) : nullptr; }
-  RummyGame* game() const { return app_->getRummyGame(); }
   bool tablePlayed() const {
     RummyViewController* controller = app_->getTableController();
     return table() && table()->getTableSprite() && controller && controller->getanimationArray() &&

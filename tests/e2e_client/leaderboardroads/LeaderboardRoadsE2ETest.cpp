@@ -209,8 +209,6 @@ class LeaderboardRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::
     FAIL() << "row " << index << " never came up\n" << driver_->printTree(list);
   }
 
-  GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
-  RummyGame* game() const { return app_->getRummyGame(); }
   InformationViewLayer* information() const {
     return table() ? dynamic_cast<InformationViewLayer*>(table()->getChildByTag(GamePlayLayer::kInformationPageTag))
                    : nullptr;

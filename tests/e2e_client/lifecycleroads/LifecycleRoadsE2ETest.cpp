@@ -277,10 +277,8 @@ class LifecycleRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::te
   }
 
   LoginScene* loginScreen() const { return dynamic_cast<LoginScene*>(app_->getSceneLayer()); }
-  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   OtpLayer* codePanel() const { return dynamic_cast<OtpLayer*>(tagged(scene(), LoginScene::kOtpPanelTag)); }
   engine::Node* popup() const { return tagged(scene(), kPopupTag); }
-  GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
   engine::Node* board() const {
     auto* tableScene = dynamic_cast<RummyGameScene*>(app_->getSceneLayer());
     return tableScene ? tableScene->getChildByTag(RummyGameScene::kResultBoardTag) : nullptr;

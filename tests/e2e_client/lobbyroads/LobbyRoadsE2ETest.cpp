@@ -148,7 +148,6 @@ class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   std::string shot(int index, const std::string& what) const {
     return std::string(GetParam().name) + "_" + std::to_string(index) + "_" + what;
   }
-  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   engine::Node* popup() const { return tagged(scene(), kPopupTag); }
   engine::Node* stakes() const { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag); }
   static std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key, ""); }
@@ -195,7 +194,6 @@ class LobbyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
     EXPECT_FALSE(engine::Director::getInstance()->isPaused());
   }
 
-  GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
   bool requested(const std::string& ns) const {
     const std::string log = rummy_test::ReadFile(g_environment->server.env().service_log);
     return log.find(ns) != std::string::npos;

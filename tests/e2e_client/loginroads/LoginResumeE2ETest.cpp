@@ -120,7 +120,6 @@ class LoginResumeFixture : public e2e_client::LaunchedAppFixture {
   }
 
   LoginScene* loginScreen() const { return dynamic_cast<LoginScene*>(app_->getSceneLayer()); }
-  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   OtpLayer* codePanel() const {
     LoginScene* login = loginScreen();
     return login ? dynamic_cast<OtpLayer*>(login->getChildByTag(LoginScene::kOtpPanelTag)) : nullptr;

@@ -141,7 +141,6 @@ class LoginRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
 
   std::string shot(const std::string& what) const { return std::string(GetParam().name) + "_" + what; }
   LoginScene* loginScreen() const { return dynamic_cast<LoginScene*>(app_->getSceneLayer()); }
-  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   OtpLayer* codePanel() const { return dynamic_cast<OtpLayer*>(tagged(scene(), LoginScene::kOtpPanelTag)); }
   static std::string stored(const char* key) { return engine::UserDefault::getInstance()->getStringForKey(key, ""); }
   static std::string secret(const char* key) { return engine::SecureStore::getInstance()->getStringForKey(key, ""); }

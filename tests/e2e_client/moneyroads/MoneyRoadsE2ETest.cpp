@@ -181,8 +181,6 @@ class MoneyRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   engine::Node* stakes() const { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kTag); }
   engine::Node* popup() const { return tagged(scene(), kPopupTag); }
   engine::Node* confirmation() const { return tagged(e2e_client::screenLayer(), TableSelectionLayer::kConfirmationTag); }
-  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
-  GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
   // The texts of the labels under `root`, for a failure's message.
   static std::string texts(engine::Node* root) {
     std::string all;

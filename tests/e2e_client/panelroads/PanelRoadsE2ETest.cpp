@@ -155,7 +155,6 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
   std::string shot(int index, const std::string& what) const {
     return std::string(GetParam().name) + "_" + std::to_string(index) + "_" + what;
   }
-  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   engine::Node* exitQuestion() const { return tagged(scene(), kExitQuestionTag); }
   engine::Node* welcomePager() const { return tagged(scene(), PopUpDialog::kWelcomeBackgroundTag); }
   VipLayer* vip() const {
@@ -221,7 +220,6 @@ class PanelRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testin
     }, 30);
     return there ? buttons : nullptr;
   }
-  GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
 
   // A lobby that works: the session open, no box, question or popup left,
   // its game buttons there.

@@ -178,9 +178,7 @@ class PrivateRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::test
   CreatePrivateTable* dialog() const {
     return lobby() ? dynamic_cast<CreatePrivateTable*>(lobby()->getChildByTag(MainScene::kPrivateDialogTag)) : nullptr;
   }
-  GamePlayLayer* table() const { return app_ ? dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()) : nullptr; }
   engine::Node* popup() const { return tagged(scene(), kPopupTag); }
-  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   // My chips at the table (in paise), or -1 while I have no seat.
   double myChips() const {
     RummyGame* game = app_ ? app_->getRummyGame() : nullptr;

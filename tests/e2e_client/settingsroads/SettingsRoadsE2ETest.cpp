@@ -196,7 +196,6 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
   std::string shot(int index, const std::string& what) const {
     return std::string(GetParam().name) + "_" + std::to_string(index) + "_" + what;
   }
-  GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
   SettingLayer* sideMenu() const { return dynamic_cast<SettingLayer*>(tagged(scene(), SettingLayer::kTag)); }
   CommonSettingLayer* drawer() const {
     SettingLayer* menu = sideMenu();

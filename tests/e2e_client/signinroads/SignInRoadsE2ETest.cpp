@@ -121,7 +121,6 @@ class SignInFixture : public e2e_client::LaunchedAppFixture {
     return roadName() + "_" + std::to_string(index) + "_" + what;
   }
   LoginScene* loginScreen() const { return dynamic_cast<LoginScene*>(app_->getSceneLayer()); }
-  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   OtpLayer* codePanel() const { return dynamic_cast<OtpLayer*>(tagged(scene(), LoginScene::kOtpPanelTag)); }
   engine::Node* background() const {
     LoginScene* login = loginScreen();

@@ -24,11 +24,14 @@
 #include "LoginSession.h"
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/RummyApplication.h"
+#include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
+#include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TableSelectionLayer.h"
 #include "Classes/ui/login/LoginController.h"
+#include "Classes/ui/table/GamePlayLayer.h"
 #include "TestTls.h"
 #include "XmppTestEnv.h"
 #include "engine/core/Director.h"
@@ -233,6 +236,9 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     return session ? session->GetJabber() : nullptr;
   }
   MainScene* lobby() const { return app_ ? dynamic_cast<MainScene*>(app_->getSceneLayer()) : nullptr; }
+  // The table screen while a table is shown, and the game it mirrors.
+  GamePlayLayer* table() const { return app_ ? dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()) : nullptr; }
+  RummyGame* game() const { return app_ ? app_->getRummyGame() : nullptr; }
   // Logged in, on the lobby, with the server's configuration.
   bool inLobby() const { return jabber() && jabber()->IsLoggedIn() && lobby() && app_->getGameStuff(); }
   // The balance the lobby's header shows.
@@ -298,6 +304,7 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     for (char c : text) box->insertText(std::string(1, c));
   }
   engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
+  LoadingDialog* loadingBox() const { return e2e_client::findFirst<LoadingDialog>(scene()); }
   // The texts of the message popup (tag 3211) over the running screen, each
   // followed by "|", or "" while none is shown.
   std::string messageShown() const {

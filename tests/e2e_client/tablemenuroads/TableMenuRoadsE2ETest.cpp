@@ -112,8 +112,6 @@ class TableMenuRoadsE2ETest : public e2e_client::LaunchedAppFixture {
   void playFor(double seconds) { e2e_client::playFor(*driver_, seconds); }
   void shot(const std::string& name) { e2e_client::screenshot(kArea, name); }
 
-  GamePlayLayer* table() const { return dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer()); }
-  RummyGame* game() const { return app_->getRummyGame(); }
   bool tablePlayed() const {
     RummyViewController* controller = app_->getTableController();
     return table() && table()->getTableSprite() && controller && controller->getanimationArray() &&
