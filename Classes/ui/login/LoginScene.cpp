@@ -237,7 +237,10 @@ void LoginScene::showLoginSceneSection(bool show) {
   engine::Node* orLabel = bg->getChildByTag(kOrLabelTag);
   if (!field || !underline || !proceed || !terms || !menu || !facebook || !orLabel) return;
   for (engine::Node* node : {field, underline, facebook, orLabel}) node->setVisible(show);
-  if (introPlayed()) {
+  // Until the intro has played it reveals CONTINUE and the terms itself; a
+  // panel opened meanwhile (a quick player) still hides them, or CONTINUE
+  // would stand over the panel.
+  if (introPlayed() || !show) {
     for (engine::Node* node : {proceed, terms, menu}) node->setVisible(show);
   }
   if (!show) {

@@ -108,11 +108,17 @@ void LoginScene::introStepContinue(float dy) {
     tags.push_back(kAgeIconTag);
     tags.push_back(kCheckBoxTag);
   }
-  for (int tag : tags) {
-    if (engine::Node* node = bg->getChildByTag(tag)) node->setVisible(true);
-  }
+  // A panel opened before this step hid the section: its buttons stay hidden
+  // (still moved, so that they stand in place when the section comes back).
+  engine::Node* field = bg->getChildByTag(kFieldTag);
+  const bool sectionShown = !field || field->isVisible();
   engine::Node* menu = bg->getChildByTag(kTermsMenuTag);
-  if (menu) menu->setVisible(true);
+  if (sectionShown) {
+    for (int tag : tags) {
+      if (engine::Node* node = bg->getChildByTag(tag)) node->setVisible(true);
+    }
+    if (menu) menu->setVisible(true);
+  }
   for (int tag : tags) {
     if (engine::Node* node = bg->getChildByTag(tag)) node->runAction(engine::MoveBy::create(0.2f, engine::Vec2(0, dy)));
   }

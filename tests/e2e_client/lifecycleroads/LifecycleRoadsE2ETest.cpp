@@ -604,6 +604,12 @@ void LifecycleRoadsE2ETest::run(Step step, int index) {
       playFor(2.0);
       shot(index, "code_panel");
       EXPECT_GT(countdown(), 0);
+      // Submitted while the login screen's intro still played: the intro's
+      // CONTINUE does not come back over the panel.
+      LoginScene* login = loginScreen();
+      engine::Node* background = login ? login->getChildByTag(LoginScene::kBackgroundTag) : nullptr;
+      engine::Node* proceed = background ? background->getChildByTag(LoginScene::kContinueButtonTag) : nullptr;
+      EXPECT_FALSE(proceed && proceed->isVisible()) << "CONTINUE stands over the code panel";
       return;
     }
     case Step::kCodePanelAway: {
