@@ -37,6 +37,12 @@ struct XmlStreamLimits {
   size_t max_elements_per_stanza = 50000;
   // Element nesting, the stream element counting as depth 1.
   int max_depth = kMaxXmlDepth;
+  // Memory the parser library may hold at once. It copies a namespace into
+  // every expanded name it makes, so a stanza within the byte limits that
+  // declares long namespaces could otherwise take gigabytes; a stanza that
+  // needs more is dropped. Plain stanzas need a few KiB, 20,000 attributes
+  // about 2 MiB.
+  size_t max_parser_bytes = size_t{4} << 20;
 };
 
 // Which limit a stream passed.
@@ -47,6 +53,7 @@ enum class XmlStreamLimit {
   kNameBytes = 3,
   kElementsPerStanza = 4,
   kDepth = 5,
+  kParserBytes = 6,
 };
 
 // The error code of a refusal at `limit` (XmlStreamError::code, and the

@@ -31,11 +31,13 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "jingle/buzz/Constants.h"
 #include "jingle/buzz/XmlParse_internal.h"
+#include "jingle/buzz/XmlParserMemory_internal.h"
 #include "jingle/buzz/XmlPrinter_internal.h"
 #include "jingle/buzz/XmlStreamParser.h"
 #include "jingle/buzz/XmlTokenScanner_internal.h"
@@ -51,6 +53,9 @@ constexpr char kNsSeparator = '\x01';
 
 // New names after which a fresh expat parser takes over the stream.
 constexpr size_t kNamesBeforeRestart = 10000;
+// Bytes expat may keep past what it held fresh before a fresh parser takes
+// over at the next stanza boundary.
+constexpr size_t kHeldBeforeRestart = size_t{1} << 20;
 
 // The only encoding XMPP streams may use (a stream declaring another one is
 // refused, whatever its bytes).
@@ -67,6 +72,11 @@ bool IsUtf8Name(const XML_Char* encoding) {
 // Turns expat's "uri<sep>local" names into QNames. A stream repeats a few
 // dozen names: a small direct-mapped cache of expat's texts keeps the ones
 // seen last, so most names cost a length, a comparison and a pointer copy.
+// Only names of up to kMaxCachedText bytes are cached, so the cache keeps
+// at most 64 KiB of text. The namespaces of the names built in the current
+// stanza are kept apart, and a new name shares its namespace's text with
+// them: a namespace is copied once however many names are in it (a stanza
+// may declare 64 KiB ones), and nothing long is kept past the stanza.
 class NameCache {
  public:
   // The name, valid until the next call. expat reports "uri<sep>local" or
@@ -74,6 +84,11 @@ class NameCache {
   // sent ("prefix:local").
   const QName& Get(const XML_Char* name, size_t* sent) {
     const size_t len = std::strlen(name);
+    if (len > kMaxCachedText) {
+      ++misses_;
+      long_name_ = Split(name, len, sent);
+      return long_name_;
+    }
     const uint64_t tail = TailOf(name, len);
     Slot& slot = slots_[SlotOf(tail, len)];
     // The last (up to) eight bytes and the length are compared in registers;
@@ -91,8 +106,15 @@ class NameCache {
   }
   // Names not found in the cache so far: an upper bound of the new ones.
   size_t misses() const { return misses_; }
+  // Lets go of the namespaces and the long name kept for the stanza just
+  // handled; the cached short names stay.
+  void ForgetLong() {
+    if (!namespaces_.empty()) namespaces_.clear();
+    long_name_ = QName();
+  }
 
  private:
+  static constexpr size_t kMaxCachedText = 256;
   struct Slot {
     std::string text;  // expat's name
     size_t len = SIZE_MAX;  // no name yet
@@ -101,6 +123,8 @@ class NameCache {
     size_t sent = 0;
   };
   static constexpr size_t kSlots = 256;
+  // Namespaces kept at once for sharing; past it they are forgotten.
+  static constexpr size_t kMaxNamespaces = 4096;
 
   // The last eight bytes, or all of a shorter name: the local part ends the
   // text, so they tell names of one namespace apart. With the length they
@@ -124,7 +148,17 @@ class NameCache {
   static size_t SlotOf(uint64_t tail, size_t len) {
     return static_cast<size_t>(((tail + len) * 0x9E3779B97F4A7C15ull) >> 56) & (kSlots - 1);
   }
-  static QName Split(const char* name, size_t len, size_t* sent) {
+  // The namespace `ns` (not empty) as a name with an empty local part,
+  // shared with the names built in it since the last ForgetLong.
+  const QName& Namespace(std::string_view ns) {
+    auto found = namespaces_.find(ns);
+    if (found != namespaces_.end()) return found->second;
+    if (namespaces_.size() >= kMaxNamespaces) namespaces_.clear();
+    QName name(ns, std::string_view());
+    const std::string_view key = name.Namespace();  // lives as long as the name
+    return namespaces_.emplace(key, std::move(name)).first->second;
+  }
+  QName Split(const char* name, size_t len, size_t* sent) {
     const void* separator = std::memchr(name, kNsSeparator, len);
     if (!separator) {
       *sent = len;
@@ -138,12 +172,22 @@ class NameCache {
       *sent = local.size();  // the prefix, its ':' and the local name
       local = local.substr(0, prefix_at);
     }
-    return QName(std::string_view(name, ns_len), local);
+    if (ns_len == 0) return QName(std::string_view(), local);
+    return QName(Namespace(std::string_view(name, ns_len)), local);
   }
 
   Slot slots_[kSlots];
+  // The namespaces of the names built since the last ForgetLong, by text.
+  std::unordered_map<std::string_view, QName> namespaces_;
+  QName long_name_;  // the last name too long for the cache
   size_t misses_ = 0;
 };
+
+// What expat may hold: the limit, but never less than a fresh parser and a
+// small stanza need.
+size_t ParserCap(const XmlStreamLimits& limits) {
+  return std::max(limits.max_parser_bytes, size_t{256} << 10);
+}
 
 // Builds elements from expat's events. In stream mode depth 0 is the stream
 // element (reported on its own) and each depth-1 element is a stanza; in
@@ -153,7 +197,8 @@ class ExpatBuilder {
   enum class Mode { kStream, kDocument };
 
   ExpatBuilder(Mode mode, XmlStreamHandler* handler, const XmlStreamLimits& limits)
-      : mode_(mode), handler_(handler), limits_(limits), scanner_(limits) {
+      : mode_(mode), handler_(handler), limits_(limits), scanner_(limits),
+        memory_(ParserCap(limits)) {
     Create();
   }
   ~ExpatBuilder() { XML_ParserFree(parser_); }
@@ -173,6 +218,7 @@ class ExpatBuilder {
   void SetLimits(const XmlStreamLimits& limits) {
     limits_ = limits;
     scanner_.set_limits(limits);
+    memory_.set_cap(ParserCap(limits));
   }
 
  private:
@@ -194,6 +240,8 @@ class ExpatBuilder {
   void Fail(XmlStreamErrorKind kind, int code, std::string message,
             XmlStreamLimit limit = XmlStreamLimit::kNone);
   void FailAtLimit(XmlStreamLimit limit);
+  // After expat failed for want of memory: drops the stanza or fails.
+  void RefuseAtParserMemory();
   // From inside a callback: stops expat and fails at `limit`.
   void StopAtLimit(XmlStreamLimit limit);
   // From inside a callback, for a stanza past `limit`: the stream fails when
@@ -263,6 +311,9 @@ class ExpatBuilder {
   XmlStreamHandler* handler_;  // borrowed; null in document mode
   XmlStreamLimits limits_;
   internal::XmlTokenScanner scanner_;
+  // What expat holds; declared before the parser, which it outlives.
+  internal::XmlParserMemory memory_;
+  size_t fresh_bytes_ = 0;  // what the parser held once the stream was given to it
   XML_Parser parser_ = nullptr;
   int depth_ = 0;
   bool failed_ = false;
@@ -309,7 +360,15 @@ class ExpatBuilder {
 };
 
 void ExpatBuilder::CreateParser() {
-  parser_ = XML_ParserCreateNS("UTF-8", kNsSeparator);
+  static const XML_Memory_Handling_Suite kMemory = {&internal::XmlParserMemory::Malloc,
+                                                    &internal::XmlParserMemory::Realloc,
+                                                    &internal::XmlParserMemory::Free};
+  static const XML_Char kSeparator[] = {kNsSeparator, 0};
+  {
+    const internal::XmlParserMemory::Scope scope(&memory_);
+    parser_ = XML_ParserCreate_MM("UTF-8", &kMemory, kSeparator);
+  }
+  if (!parser_) return;  // out of memory: the next feed fails the stream
   XML_SetUserData(parser_, this);
   XML_SetReturnNSTriplet(parser_, XML_TRUE);  // prefixes count in a name's bytes
   XML_SetElementHandler(parser_, &StartThunk, &EndThunk);
@@ -330,6 +389,7 @@ void ExpatBuilder::CreateParser() {
   pending_.clear();
   fed_ = 0;
   misses_at_start_ = names_.misses();
+  fresh_bytes_ = memory_.used();
   declarations_ = 0;
 }
 
@@ -350,6 +410,7 @@ void ExpatBuilder::RestartParser() {
   replaying_ = true;
   FeedExpat(header.data(), header.size(), false);
   replaying_ = false;
+  fresh_bytes_ = memory_.used();
 }
 
 void ExpatBuilder::RequestReset() {
@@ -441,15 +502,26 @@ bool ExpatBuilder::FeedDocument(const char* data, size_t len) {
 }
 
 size_t ExpatBuilder::FeedExpat(const char* data, size_t len, bool is_final) {
-  // expat takes an int length; very large inputs go in slices.
-  constexpr size_t kMaxSlice = size_t{1} << 30;
+  if (!parser_) {
+    FailAtLimit(XmlStreamLimit::kParserBytes);
+    return 0;
+  }
+  // expat copies what it is given into its own buffer: large inputs go in
+  // slices, so that the buffer stays about the size of the largest token
+  // (bounded by the limits) and a slice.
+  const size_t kMaxSlice = mode_ == Mode::kStream ? size_t{256} << 10 : size_t{1} << 30;
   size_t done = 0;
+  const internal::XmlParserMemory::Scope scope(&memory_);
   while (!failed_) {
     const size_t slice = std::min(len - done, kMaxSlice);
     if (slice == 0 && !is_final) return done;
     const bool last = is_final && done + slice == len;
     feed_end_ = static_cast<uint64_t>(chunk_start_) + slice;
     const XML_Status status = XML_Parse(parser_, data + done, static_cast<int>(slice), last);
+    // Once a callback has stopped expat, what it fails to keep of the rest
+    // of the bytes matters no more.
+    const bool out_of_memory = memory_.TakeRefused();
+    if (status == XML_STATUS_ERROR && out_of_memory && !stopping()) RefuseAtParserMemory();
     if (reset_requested_ || restart_requested_ || drop_requested_) {
       const long long offset = static_cast<long long>(resume_at_) - chunk_start_;
       return done + static_cast<size_t>(std::clamp<long long>(offset, 0, static_cast<long long>(slice)));
@@ -466,6 +538,21 @@ size_t ExpatBuilder::FeedExpat(const char* data, size_t len, bool is_final) {
     if (done == len) return done;
   }
   return done;
+}
+
+void ExpatBuilder::RefuseAtParserMemory() {
+  // expat ran out of its memory inside a token; nothing of that token was
+  // reported. Inside the stream the stanza goes from that token on (the
+  // token may start the stanza itself); else the stream fails.
+  if (mode_ != Mode::kStream || depth_ < stanza_depth() || replaying_) {
+    stopped_by_us_ = true;
+    FailAtLimit(XmlStreamLimit::kParserBytes);
+    return;
+  }
+  MarkDrop(XmlStreamLimit::kParserBytes, depth_ - stanza_depth());
+  drop_in_cdata_ = in_cdata_;
+  drop_skips_ = true;
+  resume_at_ = static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_));
 }
 
 void ExpatBuilder::Fail(XmlStreamErrorKind kind, int code, std::string message,
@@ -511,6 +598,7 @@ void ExpatBuilder::RefuseInStanza(XmlStreamLimit limit, int open) {
 }
 
 void ExpatBuilder::MarkDrop(XmlStreamLimit limit, int open) {
+  names_.ForgetLong();
   drop_requested_ = true;
   drop_limit_ = limit;
   drop_open_ = open;
@@ -728,9 +816,13 @@ void ExpatBuilder::OnEnd() {
   in_callback_ = true;
   handler_->OnStanza(std::move(root_));
   in_callback_ = false;
+  names_.ForgetLong();
   // A change of parsers costs the declarations replayed: made only after as
   // many bytes again, it stays within the cost of the stream.
-  if (!stopping() && new_names() > kNamesBeforeRestart && !stream_header_.empty() &&
+  // So does one after a stanza left expat holding much more than a fresh
+  // parser does (its pools keep what their largest start tag needed).
+  const bool holds_much = memory_.used() > fresh_bytes_ + kHeldBeforeRestart;
+  if (!stopping() && (new_names() > kNamesBeforeRestart || holds_much) && !stream_header_.empty() &&
       EventEnd() > 4 * stream_header_.size()) {
     restart_requested_ = true;
     resume_at_ = EventEnd();
