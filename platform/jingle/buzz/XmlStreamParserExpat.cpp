@@ -631,7 +631,9 @@ void ExpatBuilder::ReportDrop(XmlStreamLimit limit) {
 }
 
 void ExpatBuilder::OnNamespace(const XML_Char* prefix, const XML_Char* uri) {
-  if (stopping()) return;
+  // The stream's declarations given to a new parser were checked and
+  // reported when the stream started.
+  if (stopping() || replaying_) return;
   ++declarations_;
   XmlStreamLimit refused = XmlStreamLimit::kNone;
   // The declaration's attribute name as sent is "xmlns:" and the prefix.
@@ -749,12 +751,16 @@ bool ExpatBuilder::CheckStart() {
 }
 
 void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
-  if (stopping() || !CheckStart()) return;
+  if (stopping()) return;
+  if (replaying_ && depth_ == 0) {
+    ++depth_;  // the stream was reported when it started
+    return;
+  }
+  if (!CheckStart()) return;
   std::unique_ptr<XmlElement> element = BuildElement(name, attributes);
   if (!element) return;
   const int depth = depth_++;
   if (depth < stanza_depth()) {
-    if (replaying_) return;  // the stream was reported when it started
     // What a new parser needs of the header: its namespace declarations.
     std::string header = "<s";
     for (const XmlElement::Attribute& attribute : element->Attributes()) {
@@ -770,7 +776,7 @@ void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
       header.append("\"");
     }
     header.append(">");
-    if (header.size() > limits_.max_attribute_value_bytes + 16) {
+    if (header.size() > limits_.max_stream_declaration_bytes) {
       StopAtLimit(XmlStreamLimit::kAttributeValueBytes);
       return;
     }
@@ -876,6 +882,8 @@ XmlStreamLimits DocumentLimits() {
   XmlStreamLimits limits;
   limits.max_stanza_bytes = SIZE_MAX;
   limits.max_attribute_value_bytes = SIZE_MAX;
+  limits.max_stream_declaration_bytes = SIZE_MAX;
+  limits.max_parser_bytes = SIZE_MAX;
   limits.max_name_bytes = SIZE_MAX;
   limits.max_elements_per_stanza = SIZE_MAX;
   return limits;
