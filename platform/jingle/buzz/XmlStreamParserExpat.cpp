@@ -262,6 +262,12 @@ class ExpatBuilder {
   bool SkipDropped(const char** data, size_t* len);
   // Checks the element about to start; false when it passed a limit.
   bool CheckStart();
+  // Keeps what answering the stanza starting here would need.
+  void NoteHead(const XML_Char* name, const XML_Char** attributes);
+  // The same from the bytes of a stanza's start tag that expat never saw
+  // (refused while held back), as far as they go.
+  void NoteHeadFromBytes(std::string_view tag);
+  bool KeepHeadValue(std::string_view name, std::string_view value);
   int stanza_depth() const { return mode_ == Mode::kStream ? 1 : 0; }
   // End of the event being handled, as an offset into the fed stream.
   uint64_t EventEnd() const {
@@ -353,6 +359,13 @@ class ExpatBuilder {
   uint64_t stanza_start_ = 0;   // stream offset of the current stanza's '<'
   size_t stanza_elements_ = 0;
   size_t stanza_text_ = 0;      // bytes of text kept in the current stanza
+  // The start of the current stanza when it is an iq request, kept so that
+  // a drop can be answered (see XmlStreamError::stanza_head).
+  bool head_known_ = false;
+  bool stream_in_client_ns_ = false;  // the stream's default namespace is jabber:client
+  std::string head_type_;
+  std::string head_id_;
+  std::string head_from_;
   XmlElement::AttributeList pending_declarations_;
   std::unique_ptr<XmlElement> root_;  // the element being built
   std::vector<XmlElement*> open_;     // borrowed path from root_ to the current element
@@ -447,6 +460,9 @@ bool ExpatBuilder::FeedStream(const char* data, size_t len) {
         depth_ >= stanza_depth() && (depth_ > stanza_depth() || scanner_.InStartTag())) {
       // The scanner refused a token of a stanza (or the start tag of one):
       // the stanza is dropped from that token on.
+      if (depth_ == stanza_depth()) {
+        NoteHeadFromBytes(std::string_view(bytes + resume, total - resume));
+      }
       MarkDrop(scan.refused, depth_ - stanza_depth());
       drop_in_cdata_ = false;
       drop_skips_ = true;
@@ -511,6 +527,7 @@ size_t ExpatBuilder::FeedExpat(const char* data, size_t len, bool is_final) {
   // (bounded by the limits) and a slice.
   const size_t kMaxSlice = mode_ == Mode::kStream ? size_t{256} << 10 : size_t{1} << 30;
   size_t done = 0;
+  const long long feed_start = chunk_start_;
   const internal::XmlParserMemory::Scope scope(&memory_);
   while (!failed_) {
     const size_t slice = std::min(len - done, kMaxSlice);
@@ -523,8 +540,10 @@ size_t ExpatBuilder::FeedExpat(const char* data, size_t len, bool is_final) {
     const bool out_of_memory = memory_.TakeRefused();
     if (status == XML_STATUS_ERROR && out_of_memory && !stopping()) RefuseAtParserMemory();
     if (reset_requested_ || restart_requested_ || drop_requested_) {
-      const long long offset = static_cast<long long>(resume_at_) - chunk_start_;
-      return done + static_cast<size_t>(std::clamp<long long>(offset, 0, static_cast<long long>(slice)));
+      // Where the rest begins; a token expat ran out of memory on may have
+      // begun in an earlier slice.
+      const long long offset = static_cast<long long>(resume_at_) - feed_start;
+      return static_cast<size_t>(std::clamp<long long>(offset, 0, static_cast<long long>(done + slice)));
     }
     if (status != XML_STATUS_OK) {
       if (!stopped_by_us_) {
@@ -616,6 +635,66 @@ bool ExpatBuilder::StartTagIsEmpty() const {
          context[offset + count - 2] == '/';
 }
 
+void ExpatBuilder::NoteHead(const XML_Char* name, const XML_Char** attributes) {
+  head_known_ = false;
+  size_t sent = 0;
+  if (names_.Get(name, &sent) != QN_IQ) return;
+  head_type_.clear();
+  head_id_.clear();
+  head_from_.clear();
+  for (const XML_Char** attribute = attributes; *attribute; attribute += 2) {
+    if (!KeepHeadValue(attribute[0], attribute[1])) return;
+  }
+  head_known_ = head_type_ == STR_GET || head_type_ == STR_SET;
+}
+
+bool ExpatBuilder::KeepHeadValue(std::string_view name, std::string_view value) {
+  // What a reply needs is short: an address is at most 3071 bytes.
+  constexpr size_t kMaxHeadValue = 3071;
+  std::string* kept = name == "type" ? &head_type_
+                      : name == "id" ? &head_id_
+                      : name == "from" ? &head_from_
+                                       : nullptr;
+  if (!kept) return true;
+  if (value.size() > kMaxHeadValue) return false;
+  kept->assign(value);
+  return true;
+}
+
+void ExpatBuilder::NoteHeadFromBytes(std::string_view tag) {
+  // "<iq", then name='value' pairs up to where the bytes end; a value with
+  // a reference is not decoded (no answer then).
+  head_known_ = false;
+  head_type_.clear();
+  head_id_.clear();
+  head_from_.clear();
+  bool in_client_ns = stream_in_client_ns_;
+  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  if (tag.size() < 4 || tag.substr(0, 3) != "<iq" || !space(tag[3])) return;
+  size_t at = 3;
+  for (;;) {
+    while (at < tag.size() && space(tag[at])) ++at;
+    const size_t name_at = at;
+    while (at < tag.size() && !space(tag[at]) && tag[at] != '=' && tag[at] != '/' && tag[at] != '>') {
+      ++at;
+    }
+    const std::string_view name = tag.substr(name_at, at - name_at);
+    while (at < tag.size() && space(tag[at])) ++at;
+    if (name.empty() || at >= tag.size() || tag[at] != '=') break;
+    ++at;
+    while (at < tag.size() && space(tag[at])) ++at;
+    if (at >= tag.size() || (tag[at] != '\'' && tag[at] != '"')) break;
+    const size_t close = tag.find(tag[at], at + 1);
+    if (close == std::string_view::npos) break;
+    const std::string_view value = tag.substr(at + 1, close - at - 1);
+    at = close + 1;
+    if (name == "xmlns") in_client_ns = value == NS_CLIENT;
+    if (value.find('&') != std::string_view::npos && (name == "id" || name == "from")) return;
+    if (!KeepHeadValue(name, value)) return;
+  }
+  head_known_ = in_client_ns && !head_id_.empty() && (head_type_ == STR_GET || head_type_ == STR_SET);
+}
+
 void ExpatBuilder::ReportDrop(XmlStreamLimit limit) {
   if (!handler_) return;
   XmlStreamError error;
@@ -624,6 +703,14 @@ void ExpatBuilder::ReportDrop(XmlStreamLimit limit) {
   error.code = XmlStreamLimitCode(limit);
   error.limit = limit;
   error.message = std::string(XmlStreamLimitText(limit));
+  std::unique_ptr<XmlElement> head;
+  if (std::exchange(head_known_, false)) {
+    head = std::make_unique<XmlElement>(QN_IQ);
+    head->SetAttr(QN_TYPE, std::move(head_type_));
+    head->SetAttr(QN_ID, std::move(head_id_));
+    if (!head_from_.empty()) head->SetAttr(QN_FROM, std::move(head_from_));
+    error.stanza_head = head.get();
+  }
   const bool nested = in_callback_;
   in_callback_ = true;
   handler_->OnStanzaRefused(error);
@@ -756,6 +843,7 @@ void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
     ++depth_;  // the stream was reported when it started
     return;
   }
+  if (mode_ == Mode::kStream && depth_ == stanza_depth()) NoteHead(name, attributes);
   if (!CheckStart()) return;
   std::unique_ptr<XmlElement> element = BuildElement(name, attributes);
   if (!element) return;
@@ -781,6 +869,7 @@ void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
       return;
     }
     stream_header_ = std::move(header);
+    stream_in_client_ns_ = element->Attr(QN_XMLNS) == NS_CLIENT;
     in_callback_ = true;
     handler_->OnStreamStart(*element);
     in_callback_ = false;
@@ -818,6 +907,7 @@ void ExpatBuilder::OnEnd() {
     document_ = std::move(root_);
     return;
   }
+  head_known_ = false;
   stanza_bytes_ = static_cast<size_t>(EventEnd() - stanza_start_);
   in_callback_ = true;
   handler_->OnStanza(std::move(root_));
