@@ -53,6 +53,9 @@ constexpr char kNsSeparator = '\x01';
 
 // New names after which a fresh expat parser takes over the stream.
 constexpr size_t kNamesBeforeRestart = 10000;
+// Bytes of expanded names (namespaces included) one stanza may make expat
+// write, per byte of max_stanza_bytes: plain stanzas make one or two.
+constexpr uint64_t kExpandedNamesPerStanzaByte = 8;
 // Bytes expat may keep past what it held fresh before a fresh parser takes
 // over at the next stanza boundary.
 constexpr size_t kHeldBeforeRestart = size_t{1} << 20;
@@ -84,6 +87,7 @@ class NameCache {
   // sent ("prefix:local").
   const QName& Get(const XML_Char* name, size_t* sent) {
     const size_t len = std::strlen(name);
+    bytes_ += len;
     if (len > kMaxCachedText) {
       ++misses_;
       long_name_ = Split(name, len, sent);
@@ -106,6 +110,9 @@ class NameCache {
   }
   // Names not found in the cache so far: an upper bound of the new ones.
   size_t misses() const { return misses_; }
+  // Bytes of the names expat reported so far, namespaces included: what it
+  // spent expanding them.
+  uint64_t bytes() const { return bytes_; }
   // Lets go of the namespaces and the long name kept for the stanza just
   // handled; the cached short names stay.
   void ForgetLong() {
@@ -181,6 +188,7 @@ class NameCache {
   std::unordered_map<std::string_view, QName> namespaces_;
   QName long_name_;  // the last name too long for the cache
   size_t misses_ = 0;
+  uint64_t bytes_ = 0;
 };
 
 // What expat may hold: the limit, but never less than a fresh parser and a
@@ -359,6 +367,7 @@ class ExpatBuilder {
   uint64_t stanza_start_ = 0;   // stream offset of the current stanza's '<'
   size_t stanza_elements_ = 0;
   size_t stanza_text_ = 0;      // bytes of text kept in the current stanza
+  uint64_t stanza_names_at_ = 0;  // names_.bytes() where the current stanza began
   // The start of the current stanza when it is an iq request, kept so that
   // a drop can be answered (see XmlStreamError::stanza_head).
   bool head_known_ = false;
@@ -794,6 +803,13 @@ std::unique_ptr<XmlElement> ExpatBuilder::BuildElement(const XML_Char* name,
       return nullptr;
     }
   }
+  // expat copies a name's namespace into each name it expands, byte by
+  // byte: a stanza of names in long namespaces is bounded in that work too.
+  if (mode_ == Mode::kStream && depth_ >= stanza_depth() &&
+      names_.bytes() - stanza_names_at_ > kExpandedNamesPerStanzaByte * limits_.max_stanza_bytes) {
+    RefuseStart(XmlStreamLimit::kParserBytes);
+    return nullptr;
+  }
   return element;
 }
 
@@ -823,6 +839,7 @@ bool ExpatBuilder::CheckStart() {
     stanza_start_ = static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_));
     stanza_elements_ = 0;
     stanza_text_ = 0;
+    stanza_names_at_ = names_.bytes();
   }
   if (++stanza_elements_ > limits_.max_elements_per_stanza) {
     RefuseStart(XmlStreamLimit::kElementsPerStanza);

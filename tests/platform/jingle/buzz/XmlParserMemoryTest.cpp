@@ -16,7 +16,8 @@
 #include "jingle/buzz/XmlStreamParser.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of heap bytes in use (its allocator interface).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace buzz {
