@@ -80,7 +80,7 @@ class XmlStreamParser {
   // stream fails (OnStreamError) only on its own framing: malformed XML, a
   // DOCTYPE, an XML declaration naming an encoding other than UTF-8, a
   // stream header past a limit (its namespace declarations are bounded
-  // together by max_attribute_value_bytes), or a token between stanzas (a
+  // together by max_stream_declaration_bytes), or a token between stanzas (a
   // comment, a processing instruction) past max_stanza_bytes.
   virtual bool Parse(const char* data, size_t len) = 0;
 
