@@ -35,13 +35,14 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "jingle/buzz/Constants.h"
+#include "jingle/buzz/XmlNameCache_internal.h"
 #include "jingle/buzz/XmlParse_internal.h"
 #include "jingle/buzz/XmlParserMemory_internal.h"
+#include "jingle/buzz/XmlStanzaHead_internal.h"
 #include "jingle/buzz/XmlPrinter_internal.h"
 #include "jingle/buzz/XmlStreamParser.h"
 #include "jingle/buzz/XmlTokenScanner_internal.h"
@@ -50,10 +51,7 @@ namespace buzz {
 
 namespace {
 
-// Separates namespace URI and local name in the names expat reports. A
-// control character cannot appear in a well-formed document, and expat
-// refuses URIs that contain the separator.
-constexpr char kNsSeparator = '\x01';
+constexpr char kNsSeparator = internal::kXmlNsSeparator;
 
 // New names after which a fresh expat parser takes over the stream.
 constexpr size_t kNamesBeforeRestart = 10000;
@@ -75,125 +73,6 @@ bool IsUtf8Name(const XML_Char* encoding) {
   }
   return !*encoding && !*expected;
 }
-
-// Turns expat's "uri<sep>local" names into QNames. A stream repeats a few
-// dozen names: a small direct-mapped cache of expat's texts keeps the ones
-// seen last, so most names cost a length, a comparison and a pointer copy.
-// Only names of up to kMaxCachedText bytes are cached, so the cache keeps
-// at most 64 KiB of text. The namespaces of the names built in the current
-// stanza are kept apart, and a new name shares its namespace's text with
-// them: a namespace is copied once however many names are in it (a stanza
-// may declare 64 KiB ones), and nothing long is kept past the stanza.
-class NameCache {
- public:
-  // The name, valid until the next call. expat reports "uri<sep>local" or
-  // "uri<sep>local<sep>prefix"; `*sent` is set to the bytes of the name as
-  // sent ("prefix:local").
-  const QName& Get(const XML_Char* name, size_t* sent) {
-    const size_t len = std::strlen(name);
-    bytes_ += len;
-    if (len > kMaxCachedText) {
-      ++misses_;
-      long_name_ = Split(name, len, sent);
-      return long_name_;
-    }
-    const uint64_t tail = TailOf(name, len);
-    Slot& slot = slots_[SlotOf(tail, len)];
-    // The last (up to) eight bytes and the length are compared in registers;
-    // only a longer name's bytes before them need a memcmp.
-    if (slot.len != len || slot.tail != tail ||
-        (len > sizeof(tail) && std::memcmp(slot.text.data(), name, len - sizeof(tail)) != 0)) {
-      slot.name = Split(name, len, &slot.sent);
-      slot.text.assign(name, len);
-      slot.len = len;
-      slot.tail = tail;
-      ++misses_;
-    }
-    *sent = slot.sent;
-    return slot.name;
-  }
-  // Names not found in the cache so far: an upper bound of the new ones.
-  size_t misses() const { return misses_; }
-  // Bytes of the names expat reported so far, namespaces included: what it
-  // spent expanding them.
-  uint64_t bytes() const { return bytes_; }
-  // Lets go of the namespaces and the long name kept for the stanza just
-  // handled; the cached short names stay.
-  void ForgetLong() {
-    if (!namespaces_.empty()) namespaces_.clear();
-    long_name_ = QName();
-  }
-
- private:
-  static constexpr size_t kMaxCachedText = 256;
-  struct Slot {
-    std::string text;  // expat's name
-    size_t len = SIZE_MAX;  // no name yet
-    uint64_t tail = 0;
-    QName name;
-    size_t sent = 0;
-  };
-  static constexpr size_t kSlots = 256;
-  // Namespaces kept at once for sharing; past it they are forgotten.
-  static constexpr size_t kMaxNamespaces = 4096;
-
-  // The last eight bytes, or all of a shorter name: the local part ends the
-  // text, so they tell names of one namespace apart. With the length they
-  // tell names of up to eight bytes apart exactly. Short names (attribute
-  // names mostly) are read in two overlapping loads rather than byte by byte.
-  static uint64_t TailOf(const char* name, size_t len) {
-    if (len >= 8) return Load<uint64_t>(name + len - 8);
-    if (len >= 4) {
-      return uint64_t{Load<uint32_t>(name + len - 4)} << 32 | Load<uint32_t>(name);
-    }
-    if (len == 0) return 0;
-    const auto byte = [name](size_t i) { return uint64_t{static_cast<unsigned char>(name[i])}; };
-    return byte(0) | byte(len / 2) << 8 | byte(len - 1) << 16;
-  }
-  template <class Word>
-  static Word Load(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof(word));
-    return word;
-  }
-  static size_t SlotOf(uint64_t tail, size_t len) {
-    return static_cast<size_t>(((tail + len) * 0x9E3779B97F4A7C15ull) >> 56) & (kSlots - 1);
-  }
-  // The namespace `ns` (not empty) as a name with an empty local part,
-  // shared with the names built in it since the last ForgetLong.
-  const QName& Namespace(std::string_view ns) {
-    auto found = namespaces_.find(ns);
-    if (found != namespaces_.end()) return found->second;
-    if (namespaces_.size() >= kMaxNamespaces) namespaces_.clear();
-    QName name(ns, std::string_view());
-    const std::string_view key = name.Namespace();  // lives as long as the name
-    return namespaces_.emplace(key, std::move(name)).first->second;
-  }
-  QName Split(const char* name, size_t len, size_t* sent) {
-    const void* separator = std::memchr(name, kNsSeparator, len);
-    if (!separator) {
-      *sent = len;
-      return QName(std::string_view(), std::string_view(name, len));
-    }
-    const size_t ns_len = static_cast<size_t>(static_cast<const char*>(separator) - name);
-    std::string_view local(name + ns_len + 1, len - ns_len - 1);
-    *sent = local.size();
-    const size_t prefix_at = local.find(kNsSeparator);
-    if (prefix_at != std::string_view::npos) {
-      *sent = local.size();  // the prefix, its ':' and the local name
-      local = local.substr(0, prefix_at);
-    }
-    if (ns_len == 0) return QName(std::string_view(), local);
-    return QName(Namespace(std::string_view(name, ns_len)), local);
-  }
-
-  Slot slots_[kSlots];
-  // The namespaces of the names built since the last ForgetLong, by text.
-  std::unordered_map<std::string_view, QName> namespaces_;
-  QName long_name_;  // the last name too long for the cache
-  size_t misses_ = 0;
-  uint64_t bytes_ = 0;
-};
 
 // What expat may hold: the limit, but never less than a fresh parser and a
 // small stanza need.
@@ -274,12 +153,6 @@ class ExpatBuilder {
   bool SkipDropped(const char** data, size_t* len);
   // Checks the element about to start; false when it passed a limit.
   bool CheckStart();
-  // Keeps what answering the stanza starting here would need.
-  void NoteHead(const XML_Char* name, const XML_Char** attributes);
-  // The same from the bytes of a stanza's start tag that expat never saw
-  // (refused while held back), as far as they go.
-  void NoteHeadFromBytes(std::string_view tag);
-  bool KeepHeadValue(std::string_view name, std::string_view value);
   int stanza_depth() const { return mode_ == Mode::kStream ? 1 : 0; }
   // End of the event being handled, as an offset into the fed stream.
   uint64_t EventEnd() const {
@@ -360,7 +233,7 @@ class ExpatBuilder {
   // token), starting at stream offset fed_.
   std::string pending_;
   uint64_t fed_ = 0;
-  NameCache names_;
+  internal::XmlNameCache names_;
   // A start tag with the stream's namespace declarations, given to a new
   // parser in place of the stream header; empty before the stream starts.
   std::string stream_header_;
@@ -374,11 +247,8 @@ class ExpatBuilder {
   uint64_t stanza_names_at_ = 0;  // names_.bytes() where the current stanza began
   // The start of the current stanza when it is an iq request, kept so that
   // a drop can be answered (see XmlStreamError::stanza_head).
-  bool head_known_ = false;
+  internal::XmlStanzaHead head_;
   bool stream_in_client_ns_ = false;  // the stream's default namespace is jabber:client
-  std::string head_type_;
-  std::string head_id_;
-  std::string head_from_;
   XmlElement::AttributeList pending_declarations_;
   std::unique_ptr<XmlElement> root_;  // the element being built
   std::vector<XmlElement*> open_;     // borrowed path from root_ to the current element
@@ -474,7 +344,7 @@ bool ExpatBuilder::FeedStream(const char* data, size_t len) {
       // The scanner refused a token of a stanza (or the start tag of one):
       // the stanza is dropped from that token on.
       if (depth_ == stanza_depth()) {
-        NoteHeadFromBytes(std::string_view(bytes + resume, total - resume));
+        head_.FromStartTagBytes(std::string_view(bytes + resume, total - resume), stream_in_client_ns_);
       }
       MarkDrop(scan.refused, depth_ - stanza_depth());
       drop_in_cdata_ = false;
@@ -648,66 +518,6 @@ bool ExpatBuilder::StartTagIsEmpty() const {
          context[offset + count - 2] == '/';
 }
 
-void ExpatBuilder::NoteHead(const XML_Char* name, const XML_Char** attributes) {
-  head_known_ = false;
-  size_t sent = 0;
-  if (names_.Get(name, &sent) != QN_IQ) return;
-  head_type_.clear();
-  head_id_.clear();
-  head_from_.clear();
-  for (const XML_Char** attribute = attributes; *attribute; attribute += 2) {
-    if (!KeepHeadValue(attribute[0], attribute[1])) return;
-  }
-  head_known_ = head_type_ == STR_GET || head_type_ == STR_SET;
-}
-
-bool ExpatBuilder::KeepHeadValue(std::string_view name, std::string_view value) {
-  // What a reply needs is short: an address is at most 3071 bytes.
-  constexpr size_t kMaxHeadValue = 3071;
-  std::string* kept = name == "type" ? &head_type_
-                      : name == "id" ? &head_id_
-                      : name == "from" ? &head_from_
-                                       : nullptr;
-  if (!kept) return true;
-  if (value.size() > kMaxHeadValue) return false;
-  kept->assign(value);
-  return true;
-}
-
-void ExpatBuilder::NoteHeadFromBytes(std::string_view tag) {
-  // "<iq", then name='value' pairs up to where the bytes end; a value with
-  // a reference is not decoded (no answer then).
-  head_known_ = false;
-  head_type_.clear();
-  head_id_.clear();
-  head_from_.clear();
-  bool in_client_ns = stream_in_client_ns_;
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  if (tag.size() < 4 || tag.substr(0, 3) != "<iq" || !space(tag[3])) return;
-  size_t at = 3;
-  for (;;) {
-    while (at < tag.size() && space(tag[at])) ++at;
-    const size_t name_at = at;
-    while (at < tag.size() && !space(tag[at]) && tag[at] != '=' && tag[at] != '/' && tag[at] != '>') {
-      ++at;
-    }
-    const std::string_view name = tag.substr(name_at, at - name_at);
-    while (at < tag.size() && space(tag[at])) ++at;
-    if (name.empty() || at >= tag.size() || tag[at] != '=') break;
-    ++at;
-    while (at < tag.size() && space(tag[at])) ++at;
-    if (at >= tag.size() || (tag[at] != '\'' && tag[at] != '"')) break;
-    const size_t close = tag.find(tag[at], at + 1);
-    if (close == std::string_view::npos) break;
-    const std::string_view value = tag.substr(at + 1, close - at - 1);
-    at = close + 1;
-    if (name == "xmlns") in_client_ns = value == NS_CLIENT;
-    if (value.find('&') != std::string_view::npos && (name == "id" || name == "from")) return;
-    if (!KeepHeadValue(name, value)) return;
-  }
-  head_known_ = in_client_ns && !head_id_.empty() && (head_type_ == STR_GET || head_type_ == STR_SET);
-}
-
 void ExpatBuilder::ReportDrop(XmlStreamLimit limit) {
   if (!handler_) return;
   XmlStreamError error;
@@ -716,14 +526,8 @@ void ExpatBuilder::ReportDrop(XmlStreamLimit limit) {
   error.code = XmlStreamLimitCode(limit);
   error.limit = limit;
   error.message = std::string(XmlStreamLimitText(limit));
-  std::unique_ptr<XmlElement> head;
-  if (std::exchange(head_known_, false)) {
-    head = std::make_unique<XmlElement>(QN_IQ);
-    head->SetAttr(QN_TYPE, std::move(head_type_));
-    head->SetAttr(QN_ID, std::move(head_id_));
-    if (!head_from_.empty()) head->SetAttr(QN_FROM, std::move(head_from_));
-    error.stanza_head = head.get();
-  }
+  const std::unique_ptr<XmlElement> head = head_.Take();
+  error.stanza_head = head.get();
   const bool nested = in_callback_;
   in_callback_ = true;
   handler_->OnStanzaRefused(error);
@@ -864,7 +668,12 @@ void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
     ++depth_;  // the stream was reported when it started
     return;
   }
-  if (mode_ == Mode::kStream && depth_ == stanza_depth()) NoteHead(name, attributes);
+  if (mode_ == Mode::kStream && depth_ == stanza_depth()) {
+    // What answering the stanza would take, should it be dropped.
+    size_t sent = 0;
+    head_.Clear();
+    if (names_.Get(name, &sent) == QN_IQ) head_.FromIqAttributes(attributes);
+  }
   if (!CheckStart()) return;
   std::unique_ptr<XmlElement> element = BuildElement(name, attributes);
   if (!element) return;
@@ -928,7 +737,7 @@ void ExpatBuilder::OnEnd() {
     document_ = std::move(root_);
     return;
   }
-  head_known_ = false;
+  head_.Clear();
   stanza_bytes_ = static_cast<size_t>(EventEnd() - stanza_start_);
   in_callback_ = true;
   handler_->OnStanza(std::move(root_));

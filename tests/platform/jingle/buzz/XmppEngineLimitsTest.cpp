@@ -170,7 +170,7 @@ TEST(XmppEngineLimitsTest, FramingPastALimitEndsTheSessionWithAPolicyViolation) 
        "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
        "id='abc' version='1.0'" + Attributes(1100, std::string(1000, 'x')) + ">",
        XmlStreamLimit::kStanzaBytes},
-      {"stream-header declarations past one value's bytes together",
+      {"stream-header declarations past their bound together",
        "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
        "id='abc' version='1.0' xmlns:p1='" + std::string(40 << 10, 'x') + "' xmlns:p2='" +
            std::string(40 << 10, 'x') + "'>",
@@ -228,6 +228,10 @@ TEST(XmppEngineLimitsTest, ADroppedIqRequestIsAnsweredWithAnError) {
       {"a set with an oversized attribute in a child", set + "<q a='" + big_value + "'/></iq>", "q2"},
       {"a get whose own start tag has an oversized attribute",
        "<iq type='get' id='q3' from='rival@localhost/r' a='" + big_value + "'/>", "q3"},
+      {"a get whose start tag, with references in its id, has an oversized attribute",
+       "<iq type='get' id='q&amp;&#x41;&#66;' from='rival@localhost/r' a='" + big_value + "'/>", "q&AB"},
+      {"a get in another namespace is not one to answer",
+       "<iq xmlns='urn:other' type='get' id='o1' from='rival@localhost/r' a='" + big_value + "'/>", ""},
       {"a get whose start tag passes 1 MiB",
        "<iq type='get' id='q4' from='rival@localhost/r'" + Attributes(1100, std::string(1000, 'v')) + "/>",
        "q4"},
