@@ -33,7 +33,7 @@
 //
 // BM_DropsAfterHeader drops 10,000 stanzas (each nested past the depth
 // limit) after stream headers of different kinds: "ms_10k_drops" stays that
-// of a plain header, since a fresh parser is given at most 1 KiB of the
+// of a plain header, since a fresh parser is given at most 512 bytes of the
 // header's declarations; a header declaring more is refused when the
 // stream opens ("stream_refused").
 
@@ -339,7 +339,7 @@ std::string HeaderOfKind(int kind) {
   std::string header =
       "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
       "id='h' version='1.0'";
-  const size_t target = kind == 2 ? 1000 : 60000;
+  const size_t target = kind == 2 ? 500 : 60000;
   for (int i = 0; kind != 0 && header.size() < target; ++i) {
     const std::string n = std::to_string(i);
     header += kind == 1 ? " a" + n + "='v'" : " xmlns:p" + n + "='urn:" + n + "'";
@@ -369,7 +369,7 @@ void BM_DropsAfterHeader(benchmark::State& state) {
     errors = handler.errors;
   }
   const char* labels[] = {"plain header", "60,000-byte header of attributes",
-                          "header with 1 KiB of declarations (the most allowed)",
+                          "header with 500 bytes of declarations (about the most allowed)",
                           "header with 60,000 bytes of declarations"};
   state.SetLabel(labels[kind]);
   state.counters["header_bytes"] = static_cast<double>(header.size());

@@ -41,7 +41,7 @@ struct XmlStreamLimits {
   // as a start tag of their own). A fresh parser is given them after every
   // dropped stanza, so they are bounded to what servers declare (two or
   // three short namespaces): a drop then costs the same whatever the header.
-  size_t max_stream_declaration_bytes = 1024;
+  size_t max_stream_declaration_bytes = 512;
   // Memory the parser library may hold at once. It copies a namespace into
   // every expanded name it makes, so a stanza within the byte limits that
   // declares long namespaces could otherwise take gigabytes; a stanza that

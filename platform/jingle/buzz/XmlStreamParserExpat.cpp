@@ -22,7 +22,7 @@
 // A new parser is given the stream's namespace declarations (not its other
 // attributes) in a start tag of its own, not reported again: whatever the
 // stream header's size, a change of parsers costs only what its declarations
-// do, and those are bounded together by max_stream_declaration_bytes (1 KiB):
+// do, and those are bounded together by max_stream_declaration_bytes (512 bytes):
 // a dropped stanza costs the same whatever the header.
 //
 // expat's allocations are counted and capped (XmlParserMemory_internal.h): a
