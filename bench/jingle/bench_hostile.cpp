@@ -25,6 +25,17 @@
 // limit (dropped, the rest skipped, a fresh parser), or one of 10,001 new
 // attribute names. "ms_per_stanza" stays that of the stanza itself: a new
 // parser is given the header's namespace declarations, not the header.
+//
+// BM_HostileStanzaMemory parses one hostile stanza within the stream limits
+// (names in 64,000-byte namespaces) and reports the heap in use above the
+// start while it is handled ("peak_mib", expat included), what is left once
+// it is handled ("after_mib") and whether it was taken or dropped.
+//
+// BM_DropsAfterHeader drops 10,000 stanzas (each nested past the depth
+// limit) after stream headers of different kinds: "ms_10k_drops" stays that
+// of a plain header, since a fresh parser is given at most 512 bytes of the
+// header's declarations; a header declaring more is refused when the
+// stream opens ("stream_refused").
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +43,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -248,5 +261,122 @@ void BM_RefreshAfterLargeHeader(benchmark::State& state) {
   state.counters["ms_per_stanza"] = seconds * 1e3 / 200;
 }
 BENCHMARK(BM_RefreshAfterLargeHeader)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Heap bytes in use (glibc), expat's included.
+double HeapMib() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
+std::string Each(int count, const std::function<std::string(int)>& make) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += make(i);
+  return out;
+}
+
+std::string HostileStanza(int kind) {
+  const std::string ns(64000, 'n');
+  switch (kind) {
+    case 0:  // another player's 233 KB chat: 20,000 distinct empty elements in one namespace
+      return "<message type='chat' xmlns='" + ns + "'><body>" +
+             Each(20000, [](int i) { return "<e" + std::to_string(i) + "/>"; }) + "</body></message>";
+    case 1:  // a 514 KB stanza: seven 64 KiB prefixes and distinct names in them
+      return "<message" +
+             Each(7, [](int k) { return " xmlns:p" + std::to_string(k) + "='" + std::string(64000, 'a' + k) + "'"; }) +
+             ">" + Each(6500, [](int i) { return "<p" + std::to_string(i % 7) + ":e" + std::to_string(i) + "/>"; }) +
+             "</message>";
+    default:  // a 105 KB stanza with 64 KiB of namespaces and prefixed attributes
+      return "<message xmlns:p='" + ns + "'>" +
+             Each(4000, [](int i) { return "<x p:a" + std::to_string(i) + "=''/>"; }) + "</message>";
+  }
+}
+
+class PeakHandler : public CountingHandler {
+ public:
+  void OnStanza(std::unique_ptr<buzz::XmlElement> stanza) override {
+    peak = std::max(peak, HeapMib());
+    CountingHandler::OnStanza(std::move(stanza));
+  }
+  void OnStanzaRefused(const buzz::XmlStreamError&) override {
+    peak = std::max(peak, HeapMib());
+    ++refused;
+  }
+  double peak = 0;
+  int refused = 0;
+};
+
+void BM_HostileStanzaMemory(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::string input = HostileStanza(kind);
+  double peak = 0, after = 0;
+  int taken = 0, refused = 0;
+  for (auto _ : state) {
+    PeakHandler handler;
+    auto parser = buzz::XmlStreamParser::Create(&handler);
+    parser->Parse(kStream, sizeof(kStream) - 1);
+    const double start = HeapMib();
+    handler.peak = start;
+    for (size_t at = 0; at < input.size(); at += kRead) {
+      parser->Parse(input.data() + at, std::min(kRead, input.size() - at));
+    }
+    peak = handler.peak - start;
+    after = HeapMib() - start;
+    taken = handler.stanzas;
+    refused = handler.refused;
+  }
+  const char* labels[] = {"233 KB chat, 20,000 names in a 64,000-byte namespace",
+                          "514 KB stanza, seven 64 KiB prefixes", "105 KB stanza, 64 KiB of namespaces"};
+  state.SetLabel(labels[kind]);
+  state.counters["stanza_kb"] = static_cast<double>(input.size()) / 1000;
+  state.counters["peak_mib"] = peak;
+  state.counters["after_mib"] = after;
+  state.counters["taken"] = taken;
+  state.counters["dropped"] = refused;
+}
+BENCHMARK(BM_HostileStanzaMemory)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+std::string HeaderOfKind(int kind) {
+  std::string header =
+      "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+      "id='h' version='1.0'";
+  const size_t target = kind == 2 ? 500 : 60000;
+  for (int i = 0; kind != 0 && header.size() < target; ++i) {
+    const std::string n = std::to_string(i);
+    header += kind == 1 ? " a" + n + "='v'" : " xmlns:p" + n + "='urn:" + n + "'";
+  }
+  return header + ">";
+}
+
+void BM_DropsAfterHeader(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::string header = HeaderOfKind(kind);
+  const std::string drop = "<message>" + Each(300, [](int) { return std::string("<a>"); }) +
+                           Each(300, [](int) { return std::string("</a>"); }) + "</message>";
+  std::string drops;
+  for (int i = 0; i < 10000; ++i) drops += drop;
+  double seconds = 0;
+  int refused = 0, errors = 0;
+  for (auto _ : state) {
+    PeakHandler handler;
+    auto parser = buzz::XmlStreamParser::Create(&handler);
+    parser->Parse(header.data(), header.size());
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t at = 0; at < drops.size() && !parser->failed(); at += kRead) {
+      parser->Parse(drops.data() + at, std::min(kRead, drops.size() - at));
+    }
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    refused = handler.refused;
+    errors = handler.errors;
+  }
+  const char* labels[] = {"plain header", "60,000-byte header of attributes",
+                          "header with 500 bytes of declarations (about the most allowed)",
+                          "header with 60,000 bytes of declarations"};
+  state.SetLabel(labels[kind]);
+  state.counters["header_bytes"] = static_cast<double>(header.size());
+  state.counters["stream_refused"] = errors;
+  state.counters["drops"] = refused;
+  state.counters["ms_10k_drops"] = seconds * 1e3;
+}
+BENCHMARK(BM_DropsAfterHeader)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

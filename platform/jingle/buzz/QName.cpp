@@ -8,32 +8,67 @@ namespace buzz {
 
 namespace {
 
-// The name table: open addressing over a fixed array, filled at most to
-// half, never shrunk. Readers probe without a lock (entries are published
-// with release stores and never change or go away); inserts take the lock.
-// Its memory is budgeted in bytes, each entry counted with both its texts:
-// the program's own names and the game's fit many times over, and no text
-// from outside can make it keep more.
+// The name table: open addressing over fixed arrays (names and
+// namespaces), filled at most to half, never shrunk. Readers probe without
+// a lock (entries are published with release stores and never change or go
+// away); inserts take the lock. Its memory is budgeted in bytes, each name
+// counted with its local name and each namespace once with its text: the
+// program's own names and the game's fit many times over, and no text from
+// outside can make it keep more. The slot arrays themselves take a fixed
+// 80 KiB.
 constexpr size_t kMaxInterned = 4096;
+constexpr size_t kMaxInternedNs = 1024;
 constexpr size_t kMaxInternedBytes = QName::kInternedBytesBudget;
 // A longer name (namespace and local part together) is never kept for
 // good: the names XMPP and the game use are far shorter.
 constexpr size_t kMaxInternedNameBytes = 256;
-constexpr size_t kSlots = 2 * kMaxInterned;  // a power of two
+constexpr size_t kSlots = 2 * kMaxInterned;  // powers of two
+constexpr size_t kNsSlots = 2 * kMaxInternedNs;
 static_assert((kSlots & (kSlots - 1)) == 0, "the slot count must be a power of two");
+static_assert((kNsSlots & (kNsSlots - 1)) == 0, "the slot count must be a power of two");
 
 size_t HashOf(std::string_view ns, std::string_view local) {
   const std::hash<std::string_view> hash;
   return hash(local) * 31 + hash(ns);
 }
 
+// Bytes a text takes beside its string: its heap block, unless it fits in
+// the string itself.
+size_t TextCost(std::string_view text) { return text.size() < sizeof(std::string) ? 0 : text.size() + 1; }
+
+std::atomic<size_t> counted_bytes{0};
+
 }  // namespace
 
 struct QName::Table {
   std::atomic<const Entry*> slots[kSlots] = {};
-  size_t count = 0;  // guarded by mutex
-  size_t bytes = 0;  // guarded by mutex
+  std::atomic<const Ns*> ns_slots[kNsSlots] = {};
+  size_t count = 0;     // guarded by mutex
+  size_t ns_count = 0;  // guarded by mutex
+  size_t bytes = 0;     // guarded by mutex
   std::mutex mutex;
+
+  // The interned namespace `ns`, or null; `*free_slot` is where it would go.
+  const Ns* FindNs(std::string_view ns, size_t* free_slot) const {
+    size_t slot = std::hash<std::string_view>()(ns) & (kNsSlots - 1);
+    for (const Ns* entry; (entry = ns_slots[slot].load(std::memory_order_acquire));
+         slot = (slot + 1) & (kNsSlots - 1)) {
+      if (entry->text == ns) return entry;
+    }
+    if (free_slot) *free_slot = slot;
+    return nullptr;
+  }
+  // The entry (ns, local), or null; `*free_slot` is where it
+  // would go. Lock-free.
+  const Entry* Find(std::string_view ns, std::string_view local, size_t* free_slot) const {
+    size_t slot = HashOf(ns, local) & (kSlots - 1);
+    for (const Entry* entry; (entry = slots[slot].load(std::memory_order_acquire));
+         slot = (slot + 1) & (kSlots - 1)) {
+      if (entry->local == local && entry->ns->text == ns) return entry;
+    }
+    if (free_slot) *free_slot = slot;
+    return nullptr;
+  }
 };
 
 QName::Table& QName::TheTable() {
@@ -49,33 +84,65 @@ size_t QName::InternedBytes() {
   return table.bytes;
 }
 
+size_t QName::CountedBytes() { return counted_bytes.load(std::memory_order_relaxed); }
+
+size_t QName::EntryCost(std::string_view local) { return sizeof(Entry) + TextCost(local); }
+
+size_t QName::NsCost(std::string_view ns) { return sizeof(Ns) + TextCost(ns); }
+
 const QName::Entry* QName::Intern(std::string_view ns, std::string_view local) {
   if (ns.empty() && local.empty()) return Empty();
   Table& table = TheTable();
-  const size_t start = HashOf(ns, local) & (kSlots - 1);
-  const auto matches = [&](const Entry* entry) { return entry->local == local && entry->ns == ns; };
-  size_t slot = start;
-  for (const Entry* entry; (entry = table.slots[slot].load(std::memory_order_acquire));
-       slot = (slot + 1) & (kSlots - 1)) {
-    if (matches(entry)) return entry;
-  }
+  if (const Entry* entry = table.Find(ns, local, nullptr)) return entry;
   std::lock_guard<std::mutex> lock(table.mutex);
   // Another thread may have added it, or taken the free slot, meanwhile.
-  for (slot = start;; slot = (slot + 1) & (kSlots - 1)) {
-    const Entry* entry = table.slots[slot].load(std::memory_order_relaxed);
-    if (!entry) break;
-    if (matches(entry)) return entry;
-  }
-  const size_t cost = QName::InternedCost(ns, local);
+  size_t slot = 0;
+  if (const Entry* entry = table.Find(ns, local, &slot)) return entry;
+  size_t ns_slot = 0;
+  const Ns* interned_ns = ns.empty() ? EmptyNs() : table.FindNs(ns, &ns_slot);
+  const size_t cost = EntryCost(local) + (interned_ns ? 0 : NsCost(ns));
   if (table.count >= kMaxInterned || ns.size() + local.size() > kMaxInternedNameBytes ||
-      table.bytes + cost > kMaxInternedBytes) {
-    return new Entry(ns, local, false);
+      table.bytes + cost > kMaxInternedBytes || (!interned_ns && table.ns_count >= kMaxInternedNs)) {
+    return NewCounted(interned_ns, ns, local);
   }
-  const Entry* entry = new Entry(ns, local, true);
+  if (!interned_ns) {
+    interned_ns = new Ns(ns, true);
+    ++table.ns_count;
+    table.ns_slots[ns_slot].store(interned_ns, std::memory_order_release);
+  }
+  const Entry* entry = new Entry(interned_ns, local, true);
   ++table.count;
   table.bytes += cost;
   table.slots[slot].store(entry, std::memory_order_release);
   return entry;
+}
+
+const QName::Entry* QName::InternIn(const Ns* ns, std::string_view local) {
+  // A namespace the table holds is looked up as any other; a counted one is
+  // too long or came past the budget, and so does a name in it.
+  if (ns->interned) return Intern(ns->text, local);
+  ns->refs.fetch_add(1, std::memory_order_relaxed);
+  return NewCounted(ns, ns->text, local);
+}
+
+const QName::Entry* QName::NewCounted(const Ns* ns, std::string_view ns_text, std::string_view local) {
+  size_t cost = EntryCost(local);
+  if (!ns) {
+    ns = new Ns(ns_text, false);
+    cost += NsCost(ns_text);
+  }
+  counted_bytes.fetch_add(cost, std::memory_order_relaxed);
+  return new Entry(ns, local, false);
+}
+
+void QName::DeleteCounted(const Entry* entry) {
+  const Ns* ns = entry->ns;
+  counted_bytes.fetch_sub(EntryCost(entry->local), std::memory_order_relaxed);
+  delete entry;
+  if (!ns->interned && ns->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    counted_bytes.fetch_sub(NsCost(ns->text), std::memory_order_relaxed);
+    delete ns;
+  }
 }
 
 std::string QName::Merged() const {
@@ -87,17 +154,9 @@ std::string QName::Merged() const {
   return merged;
 }
 
-size_t QName::InternedCost(std::string_view ns, std::string_view local) {
-  // The entry, and each text's heap block when it does not fit in the string.
-  const auto text = [](std::string_view part) {
-    return part.size() < sizeof(std::string) ? size_t{0} : part.size() + 1;
-  };
-  return sizeof(Entry) + text(ns) + text(local);
-}
-
 int QName::Compare(const QName& other) const {
   if (entry_ == other.entry_) return 0;
-  int result = Namespace().compare(other.Namespace());
+  int result = entry_->ns == other.entry_->ns ? 0 : Namespace().compare(other.Namespace());
   if (result != 0) return result;
   return LocalPart().compare(other.LocalPart());
 }

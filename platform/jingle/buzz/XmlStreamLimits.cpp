@@ -15,6 +15,7 @@ constexpr LimitEntry kLimitTexts[] = {
     {XmlStreamLimit::kNameBytes, "name too long"},
     {XmlStreamLimit::kElementsPerStanza, "too many elements in one stanza"},
     {XmlStreamLimit::kDepth, "elements nested too deeply"},
+    {XmlStreamLimit::kParserBytes, "stanza too costly to parse"},
 };
 
 }  // namespace

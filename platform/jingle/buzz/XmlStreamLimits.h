@@ -37,6 +37,17 @@ struct XmlStreamLimits {
   size_t max_elements_per_stanza = 50000;
   // Element nesting, the stream element counting as depth 1.
   int max_depth = kMaxXmlDepth;
+  // Bytes of the stream header's namespace declarations together (written
+  // as a start tag of their own). A fresh parser is given them after every
+  // dropped stanza, so they are bounded to what servers declare (two or
+  // three short namespaces): a drop then costs the same whatever the header.
+  size_t max_stream_declaration_bytes = 512;
+  // Memory the parser library may hold at once. It copies a namespace into
+  // every expanded name it makes, so a stanza within the byte limits that
+  // declares long namespaces could otherwise take gigabytes; a stanza that
+  // needs more is dropped. Plain stanzas need a few KiB, 20,000 attributes
+  // about 2 MiB.
+  size_t max_parser_bytes = size_t{4} << 20;
 };
 
 // Which limit a stream passed.
@@ -47,6 +58,7 @@ enum class XmlStreamLimit {
   kNameBytes = 3,
   kElementsPerStanza = 4,
   kDepth = 5,
+  kParserBytes = 6,
 };
 
 // The error code of a refusal at `limit` (XmlStreamError::code, and the

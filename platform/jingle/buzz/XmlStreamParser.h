@@ -28,6 +28,11 @@ struct XmlStreamError {
   // The limit passed, for kTooDeep (kDepth) and kLimitExceeded.
   XmlStreamLimit limit = XmlStreamLimit::kNone;
   std::string message;   // short description for logs (never outside text)
+  // For a stanza dropped at a limit that is an iq request: its start, with
+  // only what answering it needs (its name, type, id and sender, each of up
+  // to 3071 bytes), so the sender can be told; null otherwise. Borrowed for
+  // the call.
+  const XmlElement* stanza_head = nullptr;
 };
 
 // Receives what the stream parser finds. Callbacks run inside Parse(), on
@@ -43,7 +48,8 @@ class XmlStreamHandler {
   // The stream element was closed.
   virtual void OnStreamEnd() = 0;
   // A stanza passed a limit (`error.limit`) and was dropped whole; the
-  // stream goes on after it.
+  // stream goes on after it. `error.stanza_head` tells an iq request's id
+  // and sender.
   virtual void OnStanzaRefused(const XmlStreamError& error) { (void)error; }
   // The input cannot be parsed; nothing more is reported until Reset().
   virtual void OnStreamError(const XmlStreamError& error) = 0;
@@ -74,7 +80,7 @@ class XmlStreamParser {
   // stream fails (OnStreamError) only on its own framing: malformed XML, a
   // DOCTYPE, an XML declaration naming an encoding other than UTF-8, a
   // stream header past a limit (its namespace declarations are bounded
-  // together by max_attribute_value_bytes), or a token between stanzas (a
+  // together by max_stream_declaration_bytes), or a token between stanzas (a
   // comment, a processing instruction) past max_stanza_bytes.
   virtual bool Parse(const char* data, size_t len) = 0;
 

@@ -22,7 +22,11 @@
 // A new parser is given the stream's namespace declarations (not its other
 // attributes) in a start tag of its own, not reported again: whatever the
 // stream header's size, a change of parsers costs only what its declarations
-// do, and those are bounded together as one attribute value.
+// do, and those are bounded together by max_stream_declaration_bytes (512 bytes):
+// a dropped stanza costs the same whatever the header.
+//
+// expat's allocations are counted and capped (XmlParserMemory_internal.h): a
+// stanza that needs more of it is dropped.
 
 #include <expat.h>
 
@@ -35,7 +39,10 @@
 #include <vector>
 
 #include "jingle/buzz/Constants.h"
+#include "jingle/buzz/XmlNameCache_internal.h"
 #include "jingle/buzz/XmlParse_internal.h"
+#include "jingle/buzz/XmlParserMemory_internal.h"
+#include "jingle/buzz/XmlStanzaHead_internal.h"
 #include "jingle/buzz/XmlPrinter_internal.h"
 #include "jingle/buzz/XmlStreamParser.h"
 #include "jingle/buzz/XmlTokenScanner_internal.h"
@@ -44,13 +51,16 @@ namespace buzz {
 
 namespace {
 
-// Separates namespace URI and local name in the names expat reports. A
-// control character cannot appear in a well-formed document, and expat
-// refuses URIs that contain the separator.
-constexpr char kNsSeparator = '\x01';
+constexpr char kNsSeparator = internal::kXmlNsSeparator;
 
 // New names after which a fresh expat parser takes over the stream.
 constexpr size_t kNamesBeforeRestart = 10000;
+// Bytes of expanded names (namespaces included) one stanza may make expat
+// write, per byte of max_stanza_bytes: plain stanzas make one or two.
+constexpr uint64_t kExpandedNamesPerStanzaByte = 8;
+// Bytes expat may keep past what it held fresh before a fresh parser takes
+// over at the next stanza boundary.
+constexpr size_t kHeldBeforeRestart = size_t{1} << 20;
 
 // The only encoding XMPP streams may use (a stream declaring another one is
 // refused, whatever its bytes).
@@ -64,86 +74,11 @@ bool IsUtf8Name(const XML_Char* encoding) {
   return !*encoding && !*expected;
 }
 
-// Turns expat's "uri<sep>local" names into QNames. A stream repeats a few
-// dozen names: a small direct-mapped cache of expat's texts keeps the ones
-// seen last, so most names cost a length, a comparison and a pointer copy.
-class NameCache {
- public:
-  // The name, valid until the next call. expat reports "uri<sep>local" or
-  // "uri<sep>local<sep>prefix"; `*sent` is set to the bytes of the name as
-  // sent ("prefix:local").
-  const QName& Get(const XML_Char* name, size_t* sent) {
-    const size_t len = std::strlen(name);
-    const uint64_t tail = TailOf(name, len);
-    Slot& slot = slots_[SlotOf(tail, len)];
-    // The last (up to) eight bytes and the length are compared in registers;
-    // only a longer name's bytes before them need a memcmp.
-    if (slot.len != len || slot.tail != tail ||
-        (len > sizeof(tail) && std::memcmp(slot.text.data(), name, len - sizeof(tail)) != 0)) {
-      slot.name = Split(name, len, &slot.sent);
-      slot.text.assign(name, len);
-      slot.len = len;
-      slot.tail = tail;
-      ++misses_;
-    }
-    *sent = slot.sent;
-    return slot.name;
-  }
-  // Names not found in the cache so far: an upper bound of the new ones.
-  size_t misses() const { return misses_; }
-
- private:
-  struct Slot {
-    std::string text;  // expat's name
-    size_t len = SIZE_MAX;  // no name yet
-    uint64_t tail = 0;
-    QName name;
-    size_t sent = 0;
-  };
-  static constexpr size_t kSlots = 256;
-
-  // The last eight bytes, or all of a shorter name: the local part ends the
-  // text, so they tell names of one namespace apart. With the length they
-  // tell names of up to eight bytes apart exactly. Short names (attribute
-  // names mostly) are read in two overlapping loads rather than byte by byte.
-  static uint64_t TailOf(const char* name, size_t len) {
-    if (len >= 8) return Load<uint64_t>(name + len - 8);
-    if (len >= 4) {
-      return uint64_t{Load<uint32_t>(name + len - 4)} << 32 | Load<uint32_t>(name);
-    }
-    if (len == 0) return 0;
-    const auto byte = [name](size_t i) { return uint64_t{static_cast<unsigned char>(name[i])}; };
-    return byte(0) | byte(len / 2) << 8 | byte(len - 1) << 16;
-  }
-  template <class Word>
-  static Word Load(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof(word));
-    return word;
-  }
-  static size_t SlotOf(uint64_t tail, size_t len) {
-    return static_cast<size_t>(((tail + len) * 0x9E3779B97F4A7C15ull) >> 56) & (kSlots - 1);
-  }
-  static QName Split(const char* name, size_t len, size_t* sent) {
-    const void* separator = std::memchr(name, kNsSeparator, len);
-    if (!separator) {
-      *sent = len;
-      return QName(std::string_view(), std::string_view(name, len));
-    }
-    const size_t ns_len = static_cast<size_t>(static_cast<const char*>(separator) - name);
-    std::string_view local(name + ns_len + 1, len - ns_len - 1);
-    *sent = local.size();
-    const size_t prefix_at = local.find(kNsSeparator);
-    if (prefix_at != std::string_view::npos) {
-      *sent = local.size();  // the prefix, its ':' and the local name
-      local = local.substr(0, prefix_at);
-    }
-    return QName(std::string_view(name, ns_len), local);
-  }
-
-  Slot slots_[kSlots];
-  size_t misses_ = 0;
-};
+// What expat may hold: the limit, but never less than a fresh parser and a
+// small stanza need.
+size_t ParserCap(const XmlStreamLimits& limits) {
+  return std::max(limits.max_parser_bytes, size_t{256} << 10);
+}
 
 // Builds elements from expat's events. In stream mode depth 0 is the stream
 // element (reported on its own) and each depth-1 element is a stanza; in
@@ -153,7 +88,8 @@ class ExpatBuilder {
   enum class Mode { kStream, kDocument };
 
   ExpatBuilder(Mode mode, XmlStreamHandler* handler, const XmlStreamLimits& limits)
-      : mode_(mode), handler_(handler), limits_(limits), scanner_(limits) {
+      : mode_(mode), handler_(handler), limits_(limits), scanner_(limits),
+        memory_(ParserCap(limits)) {
     Create();
   }
   ~ExpatBuilder() { XML_ParserFree(parser_); }
@@ -173,6 +109,7 @@ class ExpatBuilder {
   void SetLimits(const XmlStreamLimits& limits) {
     limits_ = limits;
     scanner_.set_limits(limits);
+    memory_.set_cap(ParserCap(limits));
   }
 
  private:
@@ -194,6 +131,8 @@ class ExpatBuilder {
   void Fail(XmlStreamErrorKind kind, int code, std::string message,
             XmlStreamLimit limit = XmlStreamLimit::kNone);
   void FailAtLimit(XmlStreamLimit limit);
+  // After expat failed for want of memory: drops the stanza or fails.
+  void RefuseAtParserMemory();
   // From inside a callback: stops expat and fails at `limit`.
   void StopAtLimit(XmlStreamLimit limit);
   // From inside a callback, for a stanza past `limit`: the stream fails when
@@ -263,6 +202,9 @@ class ExpatBuilder {
   XmlStreamHandler* handler_;  // borrowed; null in document mode
   XmlStreamLimits limits_;
   internal::XmlTokenScanner scanner_;
+  // What expat holds; declared before the parser, which it outlives.
+  internal::XmlParserMemory memory_;
+  size_t fresh_bytes_ = 0;  // what the parser held once the stream was given to it
   XML_Parser parser_ = nullptr;
   int depth_ = 0;
   bool failed_ = false;
@@ -291,7 +233,7 @@ class ExpatBuilder {
   // token), starting at stream offset fed_.
   std::string pending_;
   uint64_t fed_ = 0;
-  NameCache names_;
+  internal::XmlNameCache names_;
   // A start tag with the stream's namespace declarations, given to a new
   // parser in place of the stream header; empty before the stream starts.
   std::string stream_header_;
@@ -302,6 +244,11 @@ class ExpatBuilder {
   uint64_t stanza_start_ = 0;   // stream offset of the current stanza's '<'
   size_t stanza_elements_ = 0;
   size_t stanza_text_ = 0;      // bytes of text kept in the current stanza
+  uint64_t stanza_names_at_ = 0;  // names_.bytes() where the current stanza began
+  // The start of the current stanza when it is an iq request, kept so that
+  // a drop can be answered (see XmlStreamError::stanza_head).
+  internal::XmlStanzaHead head_;
+  bool stream_in_client_ns_ = false;  // the stream's default namespace is jabber:client
   XmlElement::AttributeList pending_declarations_;
   std::unique_ptr<XmlElement> root_;  // the element being built
   std::vector<XmlElement*> open_;     // borrowed path from root_ to the current element
@@ -309,7 +256,15 @@ class ExpatBuilder {
 };
 
 void ExpatBuilder::CreateParser() {
-  parser_ = XML_ParserCreateNS("UTF-8", kNsSeparator);
+  static const XML_Memory_Handling_Suite kMemory = {&internal::XmlParserMemory::Malloc,
+                                                    &internal::XmlParserMemory::Realloc,
+                                                    &internal::XmlParserMemory::Free};
+  static const XML_Char kSeparator[] = {kNsSeparator, 0};
+  {
+    const internal::XmlParserMemory::Scope scope(&memory_);
+    parser_ = XML_ParserCreate_MM("UTF-8", &kMemory, kSeparator);
+  }
+  if (!parser_) return;  // out of memory: the next feed fails the stream
   XML_SetUserData(parser_, this);
   XML_SetReturnNSTriplet(parser_, XML_TRUE);  // prefixes count in a name's bytes
   XML_SetElementHandler(parser_, &StartThunk, &EndThunk);
@@ -330,6 +285,7 @@ void ExpatBuilder::CreateParser() {
   pending_.clear();
   fed_ = 0;
   misses_at_start_ = names_.misses();
+  fresh_bytes_ = memory_.used();
   declarations_ = 0;
 }
 
@@ -350,6 +306,7 @@ void ExpatBuilder::RestartParser() {
   replaying_ = true;
   FeedExpat(header.data(), header.size(), false);
   replaying_ = false;
+  fresh_bytes_ = memory_.used();
 }
 
 void ExpatBuilder::RequestReset() {
@@ -386,6 +343,9 @@ bool ExpatBuilder::FeedStream(const char* data, size_t len) {
         depth_ >= stanza_depth() && (depth_ > stanza_depth() || scanner_.InStartTag())) {
       // The scanner refused a token of a stanza (or the start tag of one):
       // the stanza is dropped from that token on.
+      if (depth_ == stanza_depth()) {
+        head_.FromStartTagBytes(std::string_view(bytes + resume, total - resume), stream_in_client_ns_);
+      }
       MarkDrop(scan.refused, depth_ - stanza_depth());
       drop_in_cdata_ = false;
       drop_skips_ = true;
@@ -441,18 +401,32 @@ bool ExpatBuilder::FeedDocument(const char* data, size_t len) {
 }
 
 size_t ExpatBuilder::FeedExpat(const char* data, size_t len, bool is_final) {
-  // expat takes an int length; very large inputs go in slices.
-  constexpr size_t kMaxSlice = size_t{1} << 30;
+  if (!parser_) {
+    FailAtLimit(XmlStreamLimit::kParserBytes);
+    return 0;
+  }
+  // expat copies what it is given into its own buffer: large inputs go in
+  // slices, so that the buffer stays about the size of the largest token
+  // (bounded by the limits) and a slice.
+  const size_t kMaxSlice = mode_ == Mode::kStream ? size_t{256} << 10 : size_t{1} << 30;
   size_t done = 0;
+  const long long feed_start = chunk_start_;
+  const internal::XmlParserMemory::Scope scope(&memory_);
   while (!failed_) {
     const size_t slice = std::min(len - done, kMaxSlice);
     if (slice == 0 && !is_final) return done;
     const bool last = is_final && done + slice == len;
     feed_end_ = static_cast<uint64_t>(chunk_start_) + slice;
     const XML_Status status = XML_Parse(parser_, data + done, static_cast<int>(slice), last);
+    // Once a callback has stopped expat, what it fails to keep of the rest
+    // of the bytes matters no more.
+    const bool out_of_memory = memory_.TakeRefused();
+    if (status == XML_STATUS_ERROR && out_of_memory && !stopping()) RefuseAtParserMemory();
     if (reset_requested_ || restart_requested_ || drop_requested_) {
-      const long long offset = static_cast<long long>(resume_at_) - chunk_start_;
-      return done + static_cast<size_t>(std::clamp<long long>(offset, 0, static_cast<long long>(slice)));
+      // Where the rest begins; a token expat ran out of memory on may have
+      // begun in an earlier slice.
+      const long long offset = static_cast<long long>(resume_at_) - feed_start;
+      return static_cast<size_t>(std::clamp<long long>(offset, 0, static_cast<long long>(done + slice)));
     }
     if (status != XML_STATUS_OK) {
       if (!stopped_by_us_) {
@@ -466,6 +440,21 @@ size_t ExpatBuilder::FeedExpat(const char* data, size_t len, bool is_final) {
     if (done == len) return done;
   }
   return done;
+}
+
+void ExpatBuilder::RefuseAtParserMemory() {
+  // expat ran out of its memory inside a token; nothing of that token was
+  // reported. Inside the stream the stanza goes from that token on (the
+  // token may start the stanza itself); else the stream fails.
+  if (mode_ != Mode::kStream || depth_ < stanza_depth() || replaying_) {
+    stopped_by_us_ = true;
+    FailAtLimit(XmlStreamLimit::kParserBytes);
+    return;
+  }
+  MarkDrop(XmlStreamLimit::kParserBytes, depth_ - stanza_depth());
+  drop_in_cdata_ = in_cdata_;
+  drop_skips_ = true;
+  resume_at_ = static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_));
 }
 
 void ExpatBuilder::Fail(XmlStreamErrorKind kind, int code, std::string message,
@@ -511,6 +500,7 @@ void ExpatBuilder::RefuseInStanza(XmlStreamLimit limit, int open) {
 }
 
 void ExpatBuilder::MarkDrop(XmlStreamLimit limit, int open) {
+  names_.ForgetLong();
   drop_requested_ = true;
   drop_limit_ = limit;
   drop_open_ = open;
@@ -536,6 +526,8 @@ void ExpatBuilder::ReportDrop(XmlStreamLimit limit) {
   error.code = XmlStreamLimitCode(limit);
   error.limit = limit;
   error.message = std::string(XmlStreamLimitText(limit));
+  const std::unique_ptr<XmlElement> head = head_.Take();
+  error.stanza_head = head.get();
   const bool nested = in_callback_;
   in_callback_ = true;
   handler_->OnStanzaRefused(error);
@@ -543,7 +535,9 @@ void ExpatBuilder::ReportDrop(XmlStreamLimit limit) {
 }
 
 void ExpatBuilder::OnNamespace(const XML_Char* prefix, const XML_Char* uri) {
-  if (stopping()) return;
+  // The stream's declarations given to a new parser were checked and
+  // reported when the stream started.
+  if (stopping() || replaying_) return;
   ++declarations_;
   XmlStreamLimit refused = XmlStreamLimit::kNone;
   // The declaration's attribute name as sent is "xmlns:" and the prefix.
@@ -617,6 +611,13 @@ std::unique_ptr<XmlElement> ExpatBuilder::BuildElement(const XML_Char* name,
       return nullptr;
     }
   }
+  // expat copies a name's namespace into each name it expands, byte by
+  // byte: a stanza of names in long namespaces is bounded in that work too.
+  if (mode_ == Mode::kStream && depth_ >= stanza_depth() &&
+      names_.bytes() - stanza_names_at_ > kExpandedNamesPerStanzaByte * limits_.max_stanza_bytes) {
+    RefuseStart(XmlStreamLimit::kParserBytes);
+    return nullptr;
+  }
   return element;
 }
 
@@ -646,6 +647,7 @@ bool ExpatBuilder::CheckStart() {
     stanza_start_ = static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_));
     stanza_elements_ = 0;
     stanza_text_ = 0;
+    stanza_names_at_ = names_.bytes();
   }
   if (++stanza_elements_ > limits_.max_elements_per_stanza) {
     RefuseStart(XmlStreamLimit::kElementsPerStanza);
@@ -661,12 +663,22 @@ bool ExpatBuilder::CheckStart() {
 }
 
 void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
-  if (stopping() || !CheckStart()) return;
+  if (stopping()) return;
+  if (replaying_ && depth_ == 0) {
+    ++depth_;  // the stream was reported when it started
+    return;
+  }
+  if (mode_ == Mode::kStream && depth_ == stanza_depth()) {
+    // What answering the stanza would take, should it be dropped.
+    size_t sent = 0;
+    head_.Clear();
+    if (names_.Get(name, &sent) == QN_IQ) head_.FromIqAttributes(attributes);
+  }
+  if (!CheckStart()) return;
   std::unique_ptr<XmlElement> element = BuildElement(name, attributes);
   if (!element) return;
   const int depth = depth_++;
   if (depth < stanza_depth()) {
-    if (replaying_) return;  // the stream was reported when it started
     // What a new parser needs of the header: its namespace declarations.
     std::string header = "<s";
     for (const XmlElement::Attribute& attribute : element->Attributes()) {
@@ -682,11 +694,12 @@ void ExpatBuilder::OnStart(const XML_Char* name, const XML_Char** attributes) {
       header.append("\"");
     }
     header.append(">");
-    if (header.size() > limits_.max_attribute_value_bytes + 16) {
+    if (header.size() > limits_.max_stream_declaration_bytes) {
       StopAtLimit(XmlStreamLimit::kAttributeValueBytes);
       return;
     }
     stream_header_ = std::move(header);
+    stream_in_client_ns_ = element->Attr(QN_XMLNS) == NS_CLIENT;
     in_callback_ = true;
     handler_->OnStreamStart(*element);
     in_callback_ = false;
@@ -724,13 +737,18 @@ void ExpatBuilder::OnEnd() {
     document_ = std::move(root_);
     return;
   }
+  head_.Clear();
   stanza_bytes_ = static_cast<size_t>(EventEnd() - stanza_start_);
   in_callback_ = true;
   handler_->OnStanza(std::move(root_));
   in_callback_ = false;
+  names_.ForgetLong();
   // A change of parsers costs the declarations replayed: made only after as
   // many bytes again, it stays within the cost of the stream.
-  if (!stopping() && new_names() > kNamesBeforeRestart && !stream_header_.empty() &&
+  // So does one after a stanza left expat holding much more than a fresh
+  // parser does (its pools keep what their largest start tag needed).
+  const bool holds_much = memory_.used() > fresh_bytes_ + kHeldBeforeRestart;
+  if (!stopping() && (new_names() > kNamesBeforeRestart || holds_much) && !stream_header_.empty() &&
       EventEnd() > 4 * stream_header_.size()) {
     restart_requested_ = true;
     resume_at_ = EventEnd();
@@ -784,6 +802,8 @@ XmlStreamLimits DocumentLimits() {
   XmlStreamLimits limits;
   limits.max_stanza_bytes = SIZE_MAX;
   limits.max_attribute_value_bytes = SIZE_MAX;
+  limits.max_stream_declaration_bytes = SIZE_MAX;
+  limits.max_parser_bytes = SIZE_MAX;
   limits.max_name_bytes = SIZE_MAX;
   limits.max_elements_per_stanza = SIZE_MAX;
   return limits;

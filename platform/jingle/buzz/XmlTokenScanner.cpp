@@ -80,10 +80,11 @@ XmlTokenScanner::Result XmlTokenScanner::Scan(const char* data, size_t len) {
       continue;
     }
     const bool was_in_token = state_ != State::kText && state_ != State::kPassThrough;
+    const bool was_start_tag = StartTagState(state_);
     p = Step(p, end);
     // A token ended in this read is bounded as one still open would be.
     if (was_in_token && state_ == State::kText && At(p) - token_start_ > limits_.max_stanza_bytes) {
-      Refuse(XmlStreamLimit::kStanzaBytes);
+      Refuse(XmlStreamLimit::kStanzaBytes, was_start_tag);
     }
   }
   const bool in_token = state_ != State::kText && state_ != State::kPassThrough;

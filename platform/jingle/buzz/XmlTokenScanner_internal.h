@@ -48,8 +48,10 @@ class XmlTokenScanner {
 
   // Whether the token refused (or being scanned) is a start tag: refused
   // inside the stream, it begins a stanza or an element of one.
+  // The answer does not depend on how the bytes were split: a start tag
+  // refused once it was complete in one read is still one.
   bool InStartTag() const {
-    return state_ == State::kLess || state_ == State::kStartTag || state_ == State::kValue;
+    return refused_ != XmlStreamLimit::kNone ? refused_start_tag_ : StartTagState(state_);
   }
 
  private:
@@ -88,9 +90,16 @@ class XmlTokenScanner {
   const char* CompleteTag(const char* lt, const char* end) const;
   // The end of a run of text, from `p`: a reference still open is held.
   void TrailingText(const char* p, const char* end);
-  void Refuse(XmlStreamLimit limit) {
-    if (refused_ == XmlStreamLimit::kNone) refused_ = limit;
+  static bool StartTagState(State state) {
+    return state == State::kLess || state == State::kStartTag || state == State::kValue;
   }
+  // Refuses the token being scanned, a start tag when `start_tag`.
+  void Refuse(XmlStreamLimit limit, bool start_tag) {
+    if (refused_ != XmlStreamLimit::kNone) return;
+    refused_ = limit;
+    refused_start_tag_ = start_tag;
+  }
+  void Refuse(XmlStreamLimit limit) { Refuse(limit, StartTagState(state_)); }
   uint64_t At(const char* p) const { return base_ + static_cast<uint64_t>(p - data_); }
   // The byte `back` bytes before `p` (1 or 2), also across reads.
   char ByteBefore(const char* p, size_t back) const;
@@ -100,6 +109,7 @@ class XmlTokenScanner {
   XmlStreamLimits limits_;
   State state_ = State::kText;
   XmlStreamLimit refused_ = XmlStreamLimit::kNone;
+  bool refused_start_tag_ = false;  // the token refused is a start tag
 
   // The read being scanned, and where it begins in the stream.
   const char* data_ = nullptr;

@@ -9,6 +9,17 @@
 
 namespace buzz {
 
+namespace {
+
+// A request that someone must answer: an iq of type "get" or "set".
+bool IsRequestIq(const XmlElement& stanza) {
+  if (stanza.Name() != QN_IQ) return false;
+  const std::string& type = stanza.Attr(QN_TYPE);
+  return type == STR_GET || type == STR_SET;
+}
+
+}  // namespace
+
 void XmppEngine::RestartStream() {
   if (state_ == STATE_CLOSED) return;
   parser_->Reset();
@@ -89,7 +100,11 @@ void XmppEngine::OnStreamEnd() { Close(ERROR_DOCUMENT_CLOSED, 0); }
 void XmppEngine::OnStanzaRefused(const XmlStreamError& error) {
   if (phase_ == Phase::kOpen) {
     // Anyone may send us a stanza: one past a limit goes, the session stays.
+    // A request's sender would wait for an answer: it is told.
     LOG(LS_WARNING) << "dropped a stanza from the server: " << error.message;
+    if (error.stanza_head && IsRequestIq(*error.stanza_head)) {
+      SendStanzaError(error.stanza_head, StanzaErrorCondition::kPolicyViolation, error.message);
+    }
     return;
   }
   // During the login only the server speaks, and the login cannot go on
@@ -113,17 +128,6 @@ void XmppEngine::SendPolicyViolation(XmlStreamLimit limit) {
       MakeStreamError(StreamErrorCondition::kPolicyViolation, XmlStreamLimitText(limit));
   SendLoginStanza(*error);
 }
-
-namespace {
-
-// A request that someone must answer: an iq of type "get" or "set".
-bool IsRequestIq(const XmlElement& stanza) {
-  if (stanza.Name() != QN_IQ) return false;
-  const std::string& type = stanza.Attr(QN_TYPE);
-  return type == STR_GET || type == STR_SET;
-}
-
-}  // namespace
 
 void XmppEngine::Dispatch(std::unique_ptr<XmlElement> owned) {
   const XmlElement* stanza = owned.get();

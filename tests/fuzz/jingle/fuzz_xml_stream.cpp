@@ -76,6 +76,7 @@ buzz::XmlStreamLimits TightLimits() {
   limits.max_name_bytes = 12;
   limits.max_elements_per_stanza = 8;
   limits.max_depth = 6;
+  limits.max_stream_declaration_bytes = 64;
   return limits;
 }
 

@@ -114,6 +114,31 @@ TEST(QNameDeathTest, OutsideTextCannotGrowTheTablePastItsBudget) {
 
 // Nodes take their memory from a per-thread pool; one made on a thread and
 // freed on another is fine.
+// Names built in the namespace of another share its text: a thousand names
+// in a 64,000-byte namespace hold one copy of it, counted outside the table
+// until the last of them goes.
+TEST(QNameTest, NamesInAnotherNamesNamespaceShareItsText) {
+  const std::string ns(64000, 'n');
+  const size_t before = QName::CountedBytes();
+  {
+    const QName in_ns(ns, "");
+    std::vector<QName> names;
+    for (int i = 0; i < 1000; ++i) names.emplace_back(in_ns, "e" + std::to_string(i));
+    EXPECT_EQ(names[999], QName(ns, "e999"));
+    EXPECT_NE(names[998], names[999]);
+    EXPECT_EQ(names[999].Namespace().data(), in_ns.Namespace().data());
+    EXPECT_EQ(names[999].Compare(QName(ns, "e999")), 0);
+    EXPECT_LT(names[998].Compare(names[999]), 0);
+    // One namespace copy and small entries, not a thousand copies.
+    EXPECT_GT(QName::CountedBytes() - before, ns.size());
+    EXPECT_LT(QName::CountedBytes() - before, ns.size() + 1000 * 200);
+  }
+  EXPECT_EQ(QName::CountedBytes(), before);
+  // In a namespace the table holds, the name is the interned one.
+  EXPECT_EQ(QName(QN_IQ, "query"), QName(NS_CLIENT, "query"));
+  EXPECT_EQ(QName(QN_IQ, "iq"), QN_IQ);
+}
+
 TEST(XmlElementTest, ElementsMayBeFreedOnAnotherThread) {
   std::vector<std::unique_ptr<XmlElement>> made;
   std::thread maker([&made] {

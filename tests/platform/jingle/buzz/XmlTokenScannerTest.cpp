@@ -61,17 +61,20 @@ TEST(XmlTokenScannerTest, RefusesWhatItCannotHoldBack) {
     std::vector<std::string> reads;
     XmlStreamLimit limit;
     uint64_t at;
+    bool start_tag;  // the token refused is a start tag, however it was read
   } cases[] = {
-      {"value", {"<s><m a='12345", "6789"}, XmlStreamLimit::kAttributeValueBytes, 3},
-      {"element name", {"<s><abcd", "efghij"}, XmlStreamLimit::kNameBytes, 3},
-      {"prefixed name", {"<s><ab", ":cd"}, XmlStreamLimit::kNameBytes, 3},
+      {"value", {"<s><m a='12345", "6789"}, XmlStreamLimit::kAttributeValueBytes, 3, true},
+      {"element name", {"<s><abcd", "efghij"}, XmlStreamLimit::kNameBytes, 3, true},
+      {"prefixed name", {"<s><ab", ":cd"}, XmlStreamLimit::kNameBytes, 3, true},
       {"comment ended in the read", {"<s><!--" + std::string(40, 'x') + "--><m/>"},
-       XmlStreamLimit::kStanzaBytes, 3},
-      {"end tag name", {"<s></abcdefghij"}, XmlStreamLimit::kNameBytes, 3},
-      {"reference", {"<s>x &abcde"}, XmlStreamLimit::kNameBytes, 5},
+       XmlStreamLimit::kStanzaBytes, 3, false},
+      {"end tag name", {"<s></abcdefghij"}, XmlStreamLimit::kNameBytes, 3, false},
+      {"reference", {"<s>x &abcde"}, XmlStreamLimit::kNameBytes, 5, false},
       {"long token", {"<s><m a='1' b='2' c='3'", " d='4' e='5' f='6' gh"},
-       XmlStreamLimit::kStanzaBytes, 3},
-      {"long comment", {"<s><!--", std::string(40, 'x')}, XmlStreamLimit::kStanzaBytes, 3},
+       XmlStreamLimit::kStanzaBytes, 3, true},
+      {"long start tag ended in the read", {"<s><m a='1' b='2' c='3'", " d='4' e='5' f='66'/><n/>"},
+       XmlStreamLimit::kStanzaBytes, 3, true},
+      {"long comment", {"<s><!--", std::string(40, 'x')}, XmlStreamLimit::kStanzaBytes, 3, false},
   };
   for (const Refusal& c : cases) {
     XmlTokenScanner scanner(limits);
@@ -79,6 +82,7 @@ TEST(XmlTokenScannerTest, RefusesWhatItCannotHoldBack) {
     for (const std::string& read : c.reads) result = scanner.Scan(read.data(), read.size());
     EXPECT_EQ(result.refused, c.limit) << c.name;
     EXPECT_EQ(result.safe_end, c.at) << c.name;
+    EXPECT_EQ(scanner.InStartTag(), c.start_tag) << c.name;
     result = scanner.Scan("<x/>", 4);  // the refusal stays
     EXPECT_EQ(result.refused, c.limit) << c.name;
   }

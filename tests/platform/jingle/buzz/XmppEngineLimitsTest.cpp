@@ -124,13 +124,25 @@ TEST(XmppEngineLimitsTest, AStanzaPastALimitIsDroppedAndTheSessionGoesOn) {
       {"an oversized CDATA section holding markup",
        chat + "<body><![CDATA[" + std::string(size_t{2} << 20, 'x') + "</body></message><message>" +
            "]]></body></message>"},
+      {"a start tag past 1 MiB", "<message" + Attributes(1100, std::string(1000, 'v')) + "/>"},
+      {"a start tag past 1 MiB, not empty",
+       "<message" + Attributes(1100, std::string(1000, 'v')) + "><body>x</body></message>"},
+      {"a child's start tag past 1 MiB",
+       chat + "<x" + Attributes(1100, std::string(1000, 'v')) + "/></message>"},
+      {"prefixed attributes in a 64 KiB namespace, past the parser's memory",
+       "<message xmlns:p='" + std::string(64000, 'n') + "'" + [] {
+             std::string attributes;
+             for (int i = 0; i < 2000; ++i) attributes += " p:x" + std::to_string(i) + "=''";
+             return attributes;
+           }() + "/>"},
       {"an attribute value holding markup, past the stanza's bytes",
        chat + Repeat("<a v='&lt;/message>'/>", 60000) + "<b v='</message>'/></message>"},
   };
   for (const Case& c : cases) {
     const std::string input = Open(c.stanza + "<message id='next'><body>hi</body></message>");
-    for (size_t read : {kRead, input.size()}) {
-      SCOPED_TRACE(std::string(c.name) + (read == kRead ? " in 4 KiB reads" : " at once"));
+    // The outcome does not depend on how the bytes were read.
+    for (size_t read : {kRead, size_t{32} << 10, size_t{64} << 10, input.size()}) {
+      SCOPED_TRACE(std::string(c.name) + " in reads of " + std::to_string(read));
       Session session;
       session.Feed(input, read);
       EXPECT_EQ(session.engine->GetState(), XmppEngine::STATE_OPEN);
@@ -158,10 +170,20 @@ TEST(XmppEngineLimitsTest, FramingPastALimitEndsTheSessionWithAPolicyViolation) 
        "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
        "id='abc' version='1.0'" + Attributes(1100, std::string(1000, 'x')) + ">",
        XmlStreamLimit::kStanzaBytes},
-      {"stream-header declarations past one value's bytes together",
+      {"stream-header declarations past their bound together",
        "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
        "id='abc' version='1.0' xmlns:p1='" + std::string(40 << 10, 'x') + "' xmlns:p2='" +
            std::string(40 << 10, 'x') + "'>",
+       XmlStreamLimit::kAttributeValueBytes},
+      {"60,000 bytes of namespace declarations in the stream header",
+       "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+       "id='abc' version='1.0'" + [] {
+         std::string declarations;
+         for (int i = 0; declarations.size() < 60000; ++i) {
+           declarations += " xmlns:p" + std::to_string(i) + "='urn:" + std::to_string(i) + "'";
+         }
+         return declarations;
+       }() + ">",
        XmlStreamLimit::kAttributeValueBytes},
       {"a comment between stanzas past the stanza bytes",
        Open("<!--" + std::string(size_t{1} << 20, 'c') + "-->"), XmlStreamLimit::kStanzaBytes},
@@ -182,6 +204,68 @@ TEST(XmppEngineLimitsTest, FramingPastALimitEndsTheSessionWithAPolicyViolation) 
       EXPECT_EQ(session.states.states.back(), XmppEngine::STATE_CLOSED);
       EXPECT_TRUE(session.keeper.kept.empty());
       EXPECT_EQ(session.engine->GetStreamError(), nullptr);  // the server sent none
+    }
+  }
+}
+
+// The sender of an iq request dropped at a limit would wait for an answer
+// that never comes: it gets a policy-violation error with the request's id.
+// Other stanzas dropped are not answered.
+TEST(XmppEngineLimitsTest, ADroppedIqRequestIsAnsweredWithAnError) {
+  const std::string get = "<iq type='get' id='q1' from='rival@localhost/r' to='me@localhost'>";
+  const std::string set = "<iq id='q2' type='set' from='rival@localhost/r'>";
+  const std::string big_value(100 << 10, 'x');
+  struct Case {
+    const char* name;
+    std::string stanza;
+    std::string id;  // empty: no answer
+  } cases[] = {
+      {"a get past the stanza bytes",
+       get + "<query xmlns='urn:x'>" + std::string(size_t{2} << 20, 'x') + "</query></iq>", "q1"},
+      {"a set of too many elements", set + "<query xmlns='urn:x'>" + Repeat("<a/>", 50001) + "</query></iq>",
+       "q2"},
+      {"a get nested too deep", get + Repeat("<a>", 300) + Repeat("</a>", 300) + "</iq>", "q1"},
+      {"a set with an oversized attribute in a child", set + "<q a='" + big_value + "'/></iq>", "q2"},
+      {"a get whose own start tag has an oversized attribute",
+       "<iq type='get' id='q3' from='rival@localhost/r' a='" + big_value + "'/>", "q3"},
+      {"a get whose start tag, with references in its id, has an oversized attribute",
+       "<iq type='get' id='q&amp;&#x41;&#66;' from='rival@localhost/r' a='" + big_value + "'/>", "q&AB"},
+      {"a get in another namespace is not one to answer",
+       "<iq xmlns='urn:other' type='get' id='o1' from='rival@localhost/r' a='" + big_value + "'/>", ""},
+      {"a get whose start tag passes 1 MiB",
+       "<iq type='get' id='q4' from='rival@localhost/r'" + Attributes(1100, std::string(1000, 'v')) + "/>",
+       "q4"},
+      {"a result is not answered",
+       "<iq type='result' id='r1' from='rival@localhost/r'>" + Repeat("<a/>", 50001) + "</iq>", ""},
+      {"a message is not answered",
+       "<message id='m1' from='rival@localhost/r'>" + Repeat("<a/>", 50001) + "</message>", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string input = Open(c.stanza + "<message id='next'/>");
+    for (size_t read : {kRead, size_t{64} << 10, input.size()}) {
+      SCOPED_TRACE(std::string(c.name) + " in reads of " + std::to_string(read));
+      Session session;
+      session.Feed(input, read);
+      EXPECT_EQ(session.engine->GetState(), XmppEngine::STATE_OPEN);
+      ASSERT_EQ(session.keeper.kept.size(), 1u);
+      const std::string written = session.output.Take();
+      if (c.id.empty()) {
+        EXPECT_EQ(written, "");
+        continue;
+      }
+      std::unique_ptr<XmlElement> answer = XmlElement::ForStr(
+          "<s xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams'>" + written + "</s>");
+      ASSERT_TRUE(answer) << written;
+      const XmlElement* iq = answer->FirstNamed(QN_IQ);
+      ASSERT_TRUE(iq) << written;
+      EXPECT_EQ(iq->Attr(QN_TYPE), "error");
+      EXPECT_EQ(iq->Attr(QN_ID), c.id);
+      EXPECT_EQ(iq->Attr(QN_TO), "rival@localhost/r");
+      const XmlElement* error = iq->FirstNamed(QName(NS_CLIENT, "error"));
+      ASSERT_TRUE(error) << written;
+      EXPECT_EQ(error->Attr(QN_TYPE), "modify");
+      EXPECT_TRUE(error->FirstNamed(QName(NS_STANZA, "policy-violation"))) << written;
+      EXPECT_EQ(answer->NextNamed(QN_IQ), nullptr);
     }
   }
 }
