@@ -1,0 +1,46 @@
+#pragma once
+
+// An upper bound of the work LuaJIT's pattern matcher does in one call of
+// string.find, match, gmatch (the whole iteration) or gsub, computed from
+// the subject and the pattern before the call. The matcher is C code that no
+// hook interrupts and that backtracks without memory: "a*a*a*a*b" against a
+// run of a's tries every split of the run. The bound counts the matcher's
+// steps (a character class checked against one byte, one attempt at a
+// pattern item) as if every attempt failed, so that it also holds for a
+// subject on which nothing matches:
+//  - for each item and subject position, the steps of trying the rest of
+//    the pattern from there: a repeated item tries the rest after each
+//    length of its run of matching bytes (its runs are taken from the
+//    subject), a single one after one byte, "%b" after its balanced end,
+//    a back reference after any length (its capture is not known here);
+//  - summed over every position a match may start at (one for a pattern
+//    anchored with "^").
+// A plain find (or a pattern without special characters) counts its byte
+// comparisons, a sixteenth of a step each (memchr and memcmp).
+//
+// Costs O(items x subject length) time and two arrays of the subject's
+// length; a cheaper product bound is tried first, so short subjects cost
+// next to nothing.
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+namespace engine::internal {
+
+enum class MatchKind { kFind, kMatch, kGmatch, kGsub };
+
+// What a call may spend: past it, the call is refused.
+constexpr double kPatternWorkBudget = 16.0 * 1024 * 1024;
+
+// `init` is the call's third argument for find and match (1 when absent),
+// ignored otherwise; `plain` is find's fourth. The result may be infinite;
+// it is only meant for comparison with the budget.
+double patternWork(std::string_view subject, std::string_view pattern, MatchKind kind, double init, bool plain);
+
+// Where the analysis has string.find(subject, pattern, init) match (without
+// a back reference in the pattern): the 0-based start and the end (one past
+// the last byte), or {-1, -1}. For tests that hold it against LuaJIT.
+std::pair<long, long> expectedFindForTesting(std::string_view subject, std::string_view pattern, double init);
+
+}  // namespace engine::internal
