@@ -35,8 +35,8 @@ int checkPattern(lua_State* L) {
   const double work = patternWork(std::string_view(subject, subjectLength), std::string_view(pattern, patternLength),
                                   kind, init, lua_toboolean(L, 4) != 0);
   if (work <= kPatternWorkBudget) return 0;
-  // Level 3 is the script that called string.<name> (2 is the guard).
-  luaL_where(L, 3);
+  // Level 2 is the script that called string.<name> (1 is the guard).
+  luaL_where(L, 2);
   lua_pushfstring(L, "string.%s: pattern refused, its matching could backtrack past the budget on a subject of %d bytes",
                   kMatchNames[static_cast<int>(kind)], static_cast<int>(subjectLength));
   lua_concat(L, 2);
@@ -63,25 +63,27 @@ int guardCallback(lua_State* L) {
   return 1;
 }
 
-// The guarded functions call the library's with the same arguments as a
-// tail call: its results, and its errors with the script's position, are the
-// ones the script would get without the guard. An argument left out arrives
-// as nil, which the library takes as absent.
+// The guarded functions hand the library's function the arguments they were
+// given (the same number of them) as a tail call: its results, and its
+// errors with the script's position, are the ones the script would get
+// without the guard.
 constexpr std::string_view kGuards = R"(
 local check_find, check_match, check_gmatch, check_gsub, guard = ...
 local find, match, gmatch, gsub, sort = string.find, string.match, string.gmatch, string.gsub, table.sort
-local type = type
-string.find = function(s, p, init, plain) check_find(s, p, init, plain) return find(s, p, init, plain) end
-string.match = function(s, p, init) check_match(s, p, init) return match(s, p, init) end
-string.gmatch = function(s, p) check_gmatch(s, p) return gmatch(s, p) end
-string.gsub = function(s, p, repl, n)
-  check_gsub(s, p)
-  if type(repl) == "function" then repl = guard(repl) end
-  return gsub(s, p, repl, n)
+local type, select = type, select
+string.find = function(...) check_find(...) return find(...) end
+string.match = function(...) check_match(...) return match(...) end
+string.gmatch = function(...) check_gmatch(...) return gmatch(...) end
+string.gsub = function(...)
+  check_gsub(...)
+  local s, p, repl = ...
+  if type(repl) == "function" then return gsub(s, p, guard(repl), select(4, ...)) end
+  return gsub(...)
 end
-table.sort = function(t, comp)
-  if type(comp) == "function" then comp = guard(comp) end
-  return sort(t, comp)
+table.sort = function(...)
+  local t, comp = ...
+  if type(comp) == "function" then return sort(t, guard(comp)) end
+  return sort(...)
 end
 )";
 
