@@ -334,9 +334,15 @@ void LuaSandbox::setCallBudget(const Budget& budget) { shared_->callBudget = bud
 
 const LuaSandbox::Budget& LuaSandbox::callBudget() const { return shared_->callBudget; }
 
-bool LuaSandbox::outOfTime() const {
-  const Shared& s = *shared_;
-  return s.depth > 0 && (s.stopReason != nullptr || threadCpuMicros() >= s.deadlineMicros);
+bool LuaSandbox::outOfTime() {
+  Shared& s = *shared_;
+  if (s.depth == 0) return false;
+  if (s.stopReason == nullptr) {
+    if (threadCpuMicros() < s.deadlineMicros) return false;
+    s.stopReason = "time";
+  }
+  lua_sethook(s.L, countHook, LUA_MASKCOUNT, 1);
+  return true;
 }
 
 bool LuaSandbox::compiledCodeChecked() const { return shared_->profiler; }

@@ -41,7 +41,7 @@
 //    made by native functions through call()) nests at most 64 deep; the next
 //    level fails with a run error, not with a C stack overflow.
 // Native functions of the host that run long (a database statement) ask
-// outOfTime() to stop with the call's time budget.
+// outOfTime() to give up with the call's time budget; the script then stops.
 //
 // LuaJIT has one profiler per process: a sandbox made while another one holds
 // it runs its scripts without the JIT, so that the count hook sees every
@@ -81,8 +81,9 @@ class LuaSandbox {
   const Budget& callBudget() const;
 
   // True while a call runs whose CPU-time budget is spent (or which is
-  // stopped): for native functions that run long, to give up.
-  bool outOfTime() const;
+  // stopped): for native functions that run long, to give up. The script is
+  // then stopped at its next instruction ("over its time budget").
+  bool outOfTime();
 
   // True when compiled code is checked (this sandbox holds the profiler);
   // false when its scripts run without the JIT.
