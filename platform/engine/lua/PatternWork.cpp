@@ -438,7 +438,7 @@ double patternWork(std::string_view subject, std::string_view pattern, MatchKind
   if (kind == MatchKind::kFind && (plain || !special)) {
     const double length = static_cast<double>(pattern.size());
     const double positions = std::max(0.0, n - static_cast<double>(firstStart) - length + 1);
-    return positions * (length + 16) / 16;
+    return positions * (length + 1) / 16;
   }
   const bool anchored = kind != MatchKind::kGmatch && !pattern.empty() && pattern[0] == '^';
   if (anchored) pattern.remove_prefix(1);

@@ -16,7 +16,8 @@
 //  - summed over every position a match may start at (one for a pattern
 //    anchored with "^").
 // A plain find (or a pattern without special characters) counts its byte
-// comparisons, a sixteenth of a step each (memchr and memcmp).
+// comparisons at every start, a sixteenth of a step each (memchr and
+// memcmp compare many bytes at once).
 //
 // Costs O(items x subject length) time and two arrays of the subject's
 // length; a cheaper product bound is tried first, so short subjects cost

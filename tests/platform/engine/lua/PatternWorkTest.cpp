@@ -96,6 +96,7 @@ TEST(PatternWork, OrdinaryCallsStayWithinTheBudgetAndBacktrackingOnesDoNot) {
       {"spaces squeezed in a long text", spaced + text, "%s+", MatchKind::kGsub, false, true},
       {"words of a long text", text, "%a+", MatchKind::kGmatch, false, true},
       {"a plain find in a long text", text, "xxxxy", MatchKind::kFind, true, true},
+      {"a comma in 20 MiB of text", std::string(20 << 20, 'x'), ",", MatchKind::kFind, false, true},
       {"balanced brackets", std::string(5000, '(') + std::string(5000, ')'), "%b()", MatchKind::kGsub, false, true},
       {"nested repetitions", runOfA, "a*a*a*b", MatchKind::kFind, false, false},
       {"lazy repetitions", runOfA, ".-.-.-x", MatchKind::kFind, false, false},
