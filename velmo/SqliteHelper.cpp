@@ -220,7 +220,9 @@ bool SqliteHelper::execQuery(const std::string& dbName, const std::string& state
     return false;
   }
   bool ok = false;
-  if (params.empty()) {
+  if (params.empty() && confined_) {
+    ok = execConfined(statementText);
+  } else if (params.empty()) {
     ok = sqlite3_exec(dbHandle, statementText.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
   } else if (sqlite3_stmt* statement = prepare(statementText, params)) {
     int rc = SQLITE_ROW;
@@ -230,6 +232,26 @@ bool SqliteHelper::execQuery(const std::string& dbName, const std::string& state
   }
   closeDatabase(dbName);
   return ok;
+}
+
+// sqlite3_exec's walk over the statements, with a look at the clock before
+// each: the progress handler sees only statements that run long, not many
+// short ones.
+bool SqliteHelper::execConfined(const std::string& statementText) {
+  const char* next = statementText.c_str();
+  while (next != nullptr && *next != '\0') {
+    if (outOfTime_ && outOfTime_()) return false;
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(dbHandle, next, -1, &statement, &tail) != SQLITE_OK) return false;
+    next = tail;
+    if (statement == nullptr) continue;  // blanks or a comment
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return false;
+  }
+  return true;
 }
 
 bool SqliteHelper::createTable(const std::string& db, const std::string& statement, const Params& params) {

@@ -23,7 +23,7 @@
 // excepted), views, temporary and virtual tables. No value may grow past
 // 16 MiB, and a progress handler stops a statement once the scope's
 // `outOfTime` says the script's time is spent (the statement fails and is
-// rolled back).
+// rolled back); the statements of one text stop there too.
 
 #include <functional>
 #include <map>
@@ -126,6 +126,8 @@ class SqliteHelper {
   sqlite3_stmt* prepare(const std::string& query, const Params& params);
   // Puts the script limits on the open handle.
   void confine();
+  // Runs the statements one by one while the script has time.
+  bool execConfined(const std::string& statementText);
   static int authorize(void* self, int action, const char* first, const char* second, const char* database,
                        const char* trigger);
   static int progress(void* self);

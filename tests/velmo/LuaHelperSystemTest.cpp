@@ -173,6 +173,8 @@ TEST_F(SystemFunctions, HostileScriptsAreRefusedOrStoppedAndTheAppKeepsWorking) 
        "over its time budget"},
       {"trigger that loops", "return tostring(insert('h.db', 'INSERT INTO looped (v) VALUES (1)'))",
        "over its time budget"},
+      {"many short statements", "return tostring(insert('h.db', string.rep('SELECT 1;', 1000000)))",
+       "over its time budget"},
       {"attach", "return tostring(insert('h.db', \"ATTACH DATABASE '" + outside + "' AS x\"))", "false"},
       {"vacuum into", "return tostring(update('h.db', \"VACUUM INTO '" + outside + "'\"))", "false"},
       {"vacuum", "return tostring(update('h.db', 'VACUUM'))", "false"},

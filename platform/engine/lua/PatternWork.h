@@ -6,22 +6,24 @@
 // hook interrupts and that backtracks without memory: "a*a*a*a*b" against a
 // run of a's tries every split of the run. The bound counts the matcher's
 // steps (a character class checked against one byte, one attempt at a
-// pattern item) as if every attempt failed, so that it also holds for a
-// subject on which nothing matches:
+// pattern item), following the matcher's own order over the subject:
 //  - for each item and subject position, the steps of trying the rest of
 //    the pattern from there: a repeated item tries the rest after each
-//    length of its run of matching bytes (its runs are taken from the
-//    subject), a single one after one byte, "%b" after its balanced end,
-//    a back reference after any length (its capture is not known here);
-//  - summed over every position a match may start at (one for a pattern
-//    anchored with "^").
-// A plain find (or a pattern without special characters) counts its byte
-// comparisons at every start, a sixteenth of a step each (memchr and
-// memcmp compare many bytes at once).
+//    length of its run of matching bytes, longest first for "*" and "+",
+//    shortest first for "-", up to the first that succeeds; a single one
+//    after one byte, "%b" after its balanced end;
+//  - over the starts the call tries: find and match up to the first match,
+//    gmatch and gsub on after each match to the end of the subject.
+// With a back reference in the pattern (what it matches depends on its
+// capture) nothing counts as a success and it may take any length: every
+// way is counted. A plain find (or a pattern without special characters)
+// counts its byte comparisons at every start, a sixteenth of a step each
+// (memchr and memcmp compare many bytes at once).
 //
-// Costs O(items x subject length) time and two arrays of the subject's
-// length; a cheaper product bound is tried first, so short subjects cost
-// next to nothing.
+// A product bound that ignores the subject's bytes is tried first, so short
+// subjects cost next to nothing; otherwise the count costs O(items x subject
+// length) time and some 40 bytes per subject byte, and subjects past 1 MiB
+// are not counted (the call is refused).
 
 #include <cstddef>
 #include <string_view>
