@@ -1,6 +1,9 @@
 // The guards of the native functions that run script code or long loops in
 // C, out of the hooks' reach (see LuaSandbox.h).
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 extern "C" {
@@ -15,6 +18,28 @@ namespace engine::internal {
 namespace {
 
 constexpr const char* kMatchNames[] = {"find", "match", "gmatch", "gsub"};
+
+// The product-bound limits of the patterns met last (main thread: one per
+// thread), so that the ordinary calls of a script cost a look-up.
+struct KnownPattern {
+  std::string text;
+  MatchKind kind = MatchKind::kFind;
+  double subjectLimit = -1;
+};
+thread_local std::array<KnownPattern, 32> t_knownPatterns;
+
+// True when the call is within the budget by its pattern's remembered limit.
+bool knownWithinBudget(const char* pattern, size_t length, MatchKind kind, size_t subjectLength) {
+  const size_t slot = ((reinterpret_cast<std::uintptr_t>(pattern) >> 4) + static_cast<size_t>(kind)) % t_knownPatterns.size();
+  KnownPattern& known = t_knownPatterns[slot];
+  const std::string_view text(pattern, length);
+  if (known.kind != kind || known.text != text) {
+    known.text.assign(text);
+    known.kind = kind;
+    known.subjectLimit = quickSubjectLimit(text, kind);
+  }
+  return static_cast<double>(subjectLength) <= known.subjectLimit;
+}
 
 bool isText(lua_State* L, int index) {
   const int type = lua_type(L, index);
@@ -31,9 +56,11 @@ int checkPattern(lua_State* L) {
   size_t patternLength = 0;
   const char* subject = lua_tolstring(L, 1, &subjectLength);
   const char* pattern = lua_tolstring(L, 2, &patternLength);
+  const bool plain = lua_toboolean(L, 4) != 0;
+  if (!(kind == MatchKind::kFind && plain) && knownWithinBudget(pattern, patternLength, kind, subjectLength)) return 0;
   const double init = lua_isnumber(L, 3) ? lua_tonumber(L, 3) : 1;
   const double work = patternWork(std::string_view(subject, subjectLength), std::string_view(pattern, patternLength),
-                                  kind, init, lua_toboolean(L, 4) != 0);
+                                  kind, init, plain);
   if (work <= kPatternWorkBudget) return 0;
   // Level 2 is the script that called string.<name> (1 is the guard).
   luaL_where(L, 2);

@@ -103,59 +103,66 @@ size_t classEnd(std::string_view pattern, size_t p) {
   return p + 1;
 }
 
+// Reads the item at `p` into *item; returns the position after it (the end
+// for a malformed one, where the matcher stops with an error).
+size_t readItem(std::string_view pattern, size_t p, Item* item) {
+  const size_t end = pattern.size();
+  *item = Item();
+  const char c = pattern[p];
+  if (c == '(') {
+    item->kind = Item::kCapture;
+    return p + ((p + 1 < end && pattern[p + 1] == ')') ? 2 : 1);
+  }
+  if (c == ')') {
+    item->kind = Item::kCapture;
+    return p + 1;
+  }
+  if (c == '$' && p + 1 == end) {
+    item->kind = Item::kEndAnchor;
+    return p + 1;
+  }
+  if (c == '%' && p + 1 < end && pattern[p + 1] == 'b') {
+    if (p + 3 >= end) {
+      item->kind = Item::kMalformed;
+      return end;
+    }
+    item->kind = Item::kBalance;
+    item->open = static_cast<unsigned char>(pattern[p + 2]);
+    item->close = static_cast<unsigned char>(pattern[p + 3]);
+    return p + 4;
+  }
+  if (c == '%' && p + 1 < end && pattern[p + 1] == 'f') {
+    const size_t classAt = p + 2;
+    const size_t stop = classAt < end && pattern[classAt] == '[' ? classEnd(pattern, classAt) : std::string_view::npos;
+    if (stop == std::string_view::npos) {
+      item->kind = Item::kMalformed;
+      return end;
+    }
+    item->kind = Item::kFrontier;
+    item->klass = pattern.substr(classAt, stop - classAt);
+    return stop;
+  }
+  if (c == '%' && p + 1 < end && isDigit(static_cast<unsigned char>(pattern[p + 1]))) {
+    item->kind = Item::kBackReference;
+    return p + 2;
+  }
+  const size_t stop = classEnd(pattern, p);
+  if (stop == std::string_view::npos) {
+    item->kind = Item::kMalformed;
+    return end;
+  }
+  item->klass = pattern.substr(p, stop - p);
+  p = stop;
+  if (p < end && std::strchr("*+-?", pattern[p]) != nullptr) item->repeat = pattern[p++];
+  return p;
+}
+
 std::vector<Item> parse(std::string_view pattern) {
   std::vector<Item> items;
-  const size_t end = pattern.size();
-  size_t p = 0;
-  while (p < end) {
-    Item item;
-    const char c = pattern[p];
-    if (c == '(') {
-      item.kind = Item::kCapture;
-      p += (p + 1 < end && pattern[p + 1] == ')') ? 2 : 1;
-    } else if (c == ')') {
-      item.kind = Item::kCapture;
-      ++p;
-    } else if (c == '$' && p + 1 == end) {
-      item.kind = Item::kEndAnchor;
-      ++p;
-    } else if (c == '%' && p + 1 < end && pattern[p + 1] == 'b') {
-      if (p + 3 >= end) {
-        item.kind = Item::kMalformed;
-        p = end;
-      } else {
-        item.kind = Item::kBalance;
-        item.open = static_cast<unsigned char>(pattern[p + 2]);
-        item.close = static_cast<unsigned char>(pattern[p + 3]);
-        p += 4;
-      }
-    } else if (c == '%' && p + 1 < end && pattern[p + 1] == 'f') {
-      const size_t classAt = p + 2;
-      const size_t classStop = classAt < end && pattern[classAt] == '[' ? classEnd(pattern, classAt) : std::string_view::npos;
-      if (classStop == std::string_view::npos) {
-        item.kind = Item::kMalformed;
-        p = end;
-      } else {
-        item.kind = Item::kFrontier;
-        item.klass = pattern.substr(classAt, classStop - classAt);
-        p = classStop;
-      }
-    } else if (c == '%' && p + 1 < end && isDigit(static_cast<unsigned char>(pattern[p + 1]))) {
-      item.kind = Item::kBackReference;
-      p += 2;
-    } else {
-      const size_t stop = classEnd(pattern, p);
-      if (stop == std::string_view::npos) {
-        item.kind = Item::kMalformed;
-        p = end;
-      } else {
-        item.klass = pattern.substr(p, stop - p);
-        p = stop;
-        if (p < end && std::strchr("*+-?", pattern[p]) != nullptr) item.repeat = pattern[p++];
-      }
-    }
+  Item item;
+  for (size_t p = 0; p < pattern.size();) {
+    p = readItem(pattern, p, &item);
     items.push_back(item);
-    if (item.kind == Item::kMalformed) break;
   }
   return items;
 }
@@ -168,10 +175,12 @@ double checkSteps(const Item& item) {
 
 // A quick bound that ignores the subject's bytes: every repeated item may
 // take any length. Enough for short subjects.
-double productBound(const std::vector<Item>& items, double length, double starts) {
+double productBound(std::string_view pattern, double length, double starts) {
   double paths = 1;
   double work = 0;
-  for (const Item& item : items) {
+  Item item;
+  for (size_t p = 0; p < pattern.size();) {
+    p = readItem(pattern, p, &item);
     double steps = 1;
     double branches = 1;
     switch (item.kind) {
@@ -433,24 +442,44 @@ double patternWork(std::string_view subject, std::string_view pattern, MatchKind
   const bool findLike = kind == MatchKind::kFind || kind == MatchKind::kMatch;
   const size_t firstStart = findLike ? firstStartOf(init, subject.size()) : 0;
   pattern = matchedPart(pattern);
-  bool special = false;
-  for (char c : pattern) special = special || std::strchr("^$*+?.([%-", c) != nullptr;
-  if (kind == MatchKind::kFind && (plain || !special)) {
+  if (kind == MatchKind::kFind && (plain || pattern.find_first_of("^$*+?.([%-") == std::string_view::npos)) {
     const double length = static_cast<double>(pattern.size());
     const double positions = std::max(0.0, n - static_cast<double>(firstStart) - length + 1);
     return positions * (length + 1) / 16;
   }
   const bool anchored = kind != MatchKind::kGmatch && !pattern.empty() && pattern[0] == '^';
   if (anchored) pattern.remove_prefix(1);
-  const std::vector<Item> items = parse(pattern);
   const double starts = anchored ? 1 : n - static_cast<double>(firstStart) + 1;
-  const double quick = productBound(items, n, starts);
+  const double quick = productBound(pattern, n, starts);
   if (quick <= kPatternWorkBudget) return quick;
+  const std::vector<Item> items = parse(pattern);
   if (n > kLongestAnalysedSubject || static_cast<double>(items.size() + 2) * (n + 1) > kMostAnalysisSteps) {
     return kInfinite;
   }
   const Ways ways(items, subject);
   return attemptsBound(ways, kind, firstStart, subject.size(), anchored);
+}
+
+double quickSubjectLimit(std::string_view pattern, MatchKind kind) {
+  pattern = matchedPart(pattern);
+  const bool anchored = kind != MatchKind::kGmatch && !pattern.empty() && pattern[0] == '^';
+  if (anchored) pattern.remove_prefix(1);
+  // The bound grows with the subject's length: the longest within budget,
+  // by bisection.
+  auto within = [&](double n) { return productBound(pattern, n, anchored ? 1 : n + 1) <= kPatternWorkBudget; };
+  if (!within(0)) return -1;
+  double low = 0;
+  double high = 1;
+  while (high < 4.0e9 && within(high)) {
+    low = high;
+    high *= 2;
+  }
+  if (high >= 4.0e9) return low;
+  while (high - low > 1) {
+    const double middle = std::floor((low + high) / 2);
+    (within(middle) ? low : high) = middle;
+  }
+  return low;
 }
 
 std::pair<long, long> expectedFindForTesting(std::string_view subject, std::string_view pattern, double init) {

@@ -41,6 +41,11 @@ constexpr double kPatternWorkBudget = 16.0 * 1024 * 1024;
 // it is only meant for comparison with the budget.
 double patternWork(std::string_view subject, std::string_view pattern, MatchKind kind, double init, bool plain);
 
+// The longest subject on which any call of the kind with this pattern stays
+// within the budget by the product bound alone (-1: none), for callers that
+// remember it per pattern; find's plain case is not covered.
+double quickSubjectLimit(std::string_view pattern, MatchKind kind);
+
 // Where the analysis has string.find(subject, pattern, init) match (without
 // a back reference in the pattern): the 0-based start and the end (one past
 // the last byte), or {-1, -1}. For tests that hold it against LuaJIT.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -109,6 +110,31 @@ TEST(PatternWork, OrdinaryCallsStayWithinTheBudgetAndBacktrackingOnesDoNot) {
   for (const Case& c : cases) {
     const double work = patternWork(c.subject, c.pattern, c.kind, 1, c.plain);
     EXPECT_EQ(work <= kPatternWorkBudget, c.within) << c.name << ": " << work;
+  }
+}
+
+// The guard remembers, per pattern, the longest subject the product bound
+// accepts: on a subject that long (of the worst bytes: all match every
+// class) the full bound must accept too, and backtracking patterns must be
+// remembered short.
+TEST(PatternWork, TheRememberedSubjectLimitAcceptsOnlyWhatTheBoundAccepts) {
+  struct Case {
+    const char* pattern;
+    MatchKind kind;
+    double atMost;  // the limit is at most this
+  } cases[] = {
+      {"^%s*(%d+)%s*$", MatchKind::kMatch, 1e9},
+      {"([^,]*),", MatchKind::kGmatch, 1e9},
+      {"a*a*a*b", MatchKind::kFind, 300},
+      {"(.-)(.-)(.-)$x", MatchKind::kMatch, 300},
+      {"%s+", MatchKind::kGsub, 1e9},
+  };
+  for (const Case& c : cases) {
+    const double limit = quickSubjectLimit(c.pattern, c.kind);
+    EXPECT_LE(limit, c.atMost) << c.pattern;
+    ASSERT_GE(limit, 0) << c.pattern;
+    const std::string subject(static_cast<size_t>(std::min(limit, 200000.0)), 'a');
+    EXPECT_LE(patternWork(subject, c.pattern, c.kind, 1, false), kPatternWorkBudget) << c.pattern;
   }
 }
 
