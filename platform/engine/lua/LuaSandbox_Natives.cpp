@@ -30,7 +30,8 @@ thread_local std::array<KnownPattern, 32> t_knownPatterns;
 
 // True when the call is within the budget by its pattern's remembered limit.
 bool knownWithinBudget(const char* pattern, size_t length, MatchKind kind, size_t subjectLength) {
-  const size_t slot = ((reinterpret_cast<std::uintptr_t>(pattern) >> 4) + static_cast<size_t>(kind)) % t_knownPatterns.size();
+  const size_t slot =
+      ((reinterpret_cast<std::uintptr_t>(pattern) >> 4) + static_cast<size_t>(kind)) % t_knownPatterns.size();
   KnownPattern& known = t_knownPatterns[slot];
   const std::string_view text(pattern, length);
   if (known.kind != kind || known.text != text) {
@@ -64,7 +65,9 @@ int checkPattern(lua_State* L) {
   if (work <= kPatternWorkBudget) return 0;
   // Level 2 is the script that called string.<name> (1 is the guard).
   luaL_where(L, 2);
-  lua_pushfstring(L, "string.%s: pattern refused, its matching could backtrack past the budget on a subject of %d bytes",
+  lua_pushfstring(L,
+                  "string.%s: pattern refused, its matching could backtrack past the budget on a subject of %d "
+                  "bytes",
                   kMatchNames[static_cast<int>(kind)], static_cast<int>(subjectLength));
   lua_concat(L, 2);
   return lua_error(L);

@@ -44,7 +44,9 @@ bool matchClass(int c, int cl) {
     case 'd': in = isDigit(c); break;
     case 'g': in = c >= 33 && c <= 126; break;
     case 'l': in = isLower(c); break;
-    case 'p': in = (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126); break;
+    case 'p':
+      in = (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126);
+      break;
     case 's': in = c == ' ' || (c >= 9 && c <= 13); break;
     case 'u': in = isUpper(c); break;
     case 'w': in = isAlpha(c) || isDigit(c); break;
@@ -317,7 +319,8 @@ class Ways {
               // Shortest first: the rest, then one byte more.
               const Pos first = firstSuccess[t];
               if (first >= 0 && first <= static_cast<Pos>(t + run)) {
-                cost = check * static_cast<double>(first - static_cast<Pos>(t) + 1) + range(t, static_cast<size_t>(first));
+                cost = check * static_cast<double>(first - static_cast<Pos>(t) + 1) +
+                       range(t, static_cast<size_t>(first));
                 taken = first;
               } else {
                 cost = scan + range(t, t + run);
@@ -352,7 +355,8 @@ class Ways {
             if (stop < 0) {
               cost = static_cast<double>(n_ - t);
             } else {
-              cost = static_cast<double>(stop - static_cast<Pos>(t)) + range(static_cast<size_t>(stop), static_cast<size_t>(stop));
+              const auto stopAt = static_cast<size_t>(stop);
+              cost = static_cast<double>(stop - static_cast<Pos>(t)) + range(stopAt, stopAt);
               if (succeeds(static_cast<size_t>(stop))) taken = stop;
             }
           }

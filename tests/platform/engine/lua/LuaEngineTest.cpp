@@ -217,7 +217,8 @@ TEST_F(LuaEngineTest, HostileUsesOfNativeFunctionsAreRefusedOrStopped) {
       {"backtracking match", "return ('x'):rep(3000):match('(.-)(.-)(.-)$y')", "string.match: pattern refused"},
       {"lazy gmatch without its end", "for item in string.gmatch(string.rep('a', 20000), '(.-),') do end",
        "string.gmatch: pattern refused"},
-      {"unbalanced %b in gsub", "return string.gsub(string.rep('(', 20000), '%b()', '')", "string.gsub: pattern refused"},
+      {"unbalanced %b in gsub", "return string.gsub(string.rep('(', 20000), '%b()', '')",
+       "string.gsub: pattern refused"},
       {"long plain needle", "local s = string.rep('a', 2 ^ 22) return s:find(s:sub(1, 2 ^ 20) .. 'b', 1, true)",
        "string.find: pattern refused"},
       {"refusals caught in a loop", "while true do pcall(string.find, string.rep('a', 3000), 'a*a*a*a*b') end",
@@ -314,7 +315,8 @@ TEST_F(LuaEngineTest, GuardedStringFunctionsAnswerAsTheLibrary) {
   static LuaSandbox* current = nullptr;
   current = &sandbox;
   for (const char* probe : probes) {
-    const std::string expected = answer(plain, probe, [](lua_State* S, int) { return lua_pcall(S, 0, LUA_MULTRET, 0); });
+    const std::string expected =
+        answer(plain, probe, [](lua_State* S, int) { return lua_pcall(S, 0, LUA_MULTRET, 0); });
     const std::string got = answer(L, probe, [](lua_State*, int) { return current->call(0, LUA_MULTRET, 0); });
     EXPECT_EQ(got, expected) << probe;
   }
