@@ -44,8 +44,8 @@ std::pair<long, long> luaFind(lua_State* L, const std::string& subject, const st
 TEST(PatternWork, ExpectsTheMatchLuaJitFinds) {
   lua_State* L = luaL_newstate();
   luaL_openlibs(L);
-  const std::vector<std::string> classes = {"a",    "b",    ".",       "%a", "%s", "%d",
-                                            "%W",   "[ab]", "[^a]",    "[a-c%s]", "%(", "%g"};
+  const std::vector<std::string> classes = {"a",  "b",    ".",    "%a",      "%s", "%d",
+                                            "%W", "[ab]", "[^a]", "[a-c%s]", "%(", "%g"};
   const std::vector<std::string> others = {"(", ")", "()", "%b()", "%bab", "%f[a]", "%f[%s]"};
   const std::string quantifiers[] = {"", "", "*", "+", "-", "?"};
   const std::string alphabet = "aab b(c)1 ";
