@@ -244,6 +244,15 @@ Response LuaHelper::luaCallHelper(const std::vector<LuaParam*>& params) {
   return response;
 }
 
+void LuaHelper::readTableResult(lua_State* L, Response* response) {
+  const char* refused = internal::readScriptTable(L, lua_gettop(L), &response->object);
+  if (refused == nullptr) return;
+  // Like a script error: the call fails, its object stays empty.
+  response->isError = true;
+  response->errorMessage = std::string("result table refused: ") + refused;
+  Log::getInstance()->writeLog(Log::LOG_WARNING, TAG, "%s", response->errorMessage.c_str());
+}
+
 void LuaHelper::readResult(lua_State* L, Expect expect, Response* response) {
   int type = lua_type(L, -1);
   switch (expect) {
@@ -259,7 +268,7 @@ void LuaHelper::readResult(lua_State* L, Expect expect, Response* response) {
       response->boolValue = lua_toboolean(L, -1) != 0;
       return;
     case Expect::kObject:
-      if (type == LUA_TTABLE) response->object = tableToObject(L, lua_gettop(L));
+      if (type == LUA_TTABLE) readTableResult(L, response);
       return;
     case Expect::kAny:
       break;
@@ -275,7 +284,7 @@ void LuaHelper::readResult(lua_State* L, Expect expect, Response* response) {
     response->stringValue = internal::textAt(L, -1);
   } else if (type == LUA_TTABLE) {
     response->kind = Response::KIND_TABLE;
-    response->object = tableToObject(L, lua_gettop(L));
+    readTableResult(L, response);
   } else {
     response->kind = Response::KIND_NONE;
   }

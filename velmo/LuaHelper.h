@@ -113,6 +113,11 @@ class LuaHelper {
   // ---- conversions (shared state; the same through any helper) ----
   // The script table at the top of the stack as an object; the table stays.
   // `nested`: the caller pushed nil above the table (it is popped here).
+  // A table that holds itself, nests more than 32 deep or brings more than
+  // 65536 entries (nested ones included) is refused: the object is empty
+  // with its error flag set; a call whose result is refused fails
+  // (isError, "result table refused: ..."), and a system function given
+  // one raises a script error.
   LuaObject buildLuaObjectFromTable(bool nested);
   // Pushes a new script table made from the object (the integer is ignored).
   void pushTableFromLuaObject(const LuaObject* object, int ignored);
@@ -159,6 +164,9 @@ class LuaHelper {
   Response call(const char* name, const std::vector<LuaParam*>& params, Expect expect);
   Response callList(const char* name, LuaParam* first, va_list rest, Expect expect);
   static void readResult(lua_State* L, Expect expect, Response* response);
+  // The result table at the top into response->object; a table refused by
+  // the conversion fails the call.
+  static void readTableResult(lua_State* L, Response* response);
   static void pushParam(lua_State* L, const LuaParam& param);
   static lua_State* state();
 

@@ -3,7 +3,9 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "LuaHelper.h"
 #include "LuaHelper_internal.h"
@@ -75,11 +77,35 @@ void fillTable(lua_State* L, int table, const LuaObject& object, long long& coun
   }
 }
 
-LuaObject readTable(lua_State* L, int index, int depth) {
+// The walk of one conversion: the tables being read (outermost first), the
+// entries met so far, and what refused the table.
+struct Walk {
+  std::vector<const void*> path;
+  int entries = 0;
+  const char* refused = nullptr;
+};
+
+// Reads the table at `index`; once walk.refused is set, the result is
+// incomplete and the caller drops it. The stack is left as found.
+LuaObject readTable(lua_State* L, int index, Walk& walk) {
   LuaObject result;
-  if (!lua_checkstack(L, 4)) return result;
+  const void* self = lua_topointer(L, index);
+  if (std::find(walk.path.begin(), walk.path.end(), self) != walk.path.end()) {
+    walk.refused = "a table that holds itself";
+    return result;
+  }
+  if (static_cast<int>(walk.path.size()) > internal::kMaxTableDepth || !lua_checkstack(L, 4)) {
+    walk.refused = "tables nested more than 32 deep";
+    return result;
+  }
+  walk.path.push_back(self);
   lua_pushnil(L);
   while (lua_next(L, index) != 0) {
+    if (++walk.entries > internal::kMaxTableEntries) {
+      walk.refused = "more than 65536 entries";
+      lua_pop(L, 2);
+      break;
+    }
     // Key copy at -1, value at -2, key for lua_next at -3.
     lua_pushvalue(L, -2);
     size_t length = 0;
@@ -93,22 +119,41 @@ LuaObject readTable(lua_State* L, int index, int depth) {
         result.insertVal(key, LuaParam(internal::textAt(L, -2).c_str()));
       } else if (type == LUA_TBOOLEAN) {
         result.insertVal(key, LuaParam(lua_toboolean(L, -2) != 0));
-      } else if (type == LUA_TTABLE && depth < internal::kMaxTableDepth) {
-        auto nested = std::make_unique<LuaObject>(readTable(L, lua_gettop(L) - 1, depth + 1));
+      } else if (type == LUA_TTABLE) {
+        auto nested = std::make_unique<LuaObject>(readTable(L, lua_gettop(L) - 1, walk));
+        if (walk.refused != nullptr) {
+          lua_pop(L, 3);
+          break;
+        }
         result.insertVal(key, LuaParam(nested.release()));
       }
     }
     lua_pop(L, 2);
   }
+  walk.path.pop_back();
   return result;
 }
 
 }  // namespace
 
-LuaObject LuaHelper::tableToObject(lua_State* L, int index) {
+namespace internal {
+
+const char* readScriptTable(lua_State* L, int index, LuaObject* object) {
+  *object = LuaObject();
   if (index < 0 && index > LUA_REGISTRYINDEX) index = lua_gettop(L) + index + 1;
-  if (lua_type(L, index) != LUA_TTABLE) return LuaObject();
-  return readTable(L, index, 0);
+  if (lua_type(L, index) != LUA_TTABLE) return nullptr;
+  Walk walk;
+  LuaObject read = readTable(L, index, walk);
+  if (walk.refused == nullptr) *object = std::move(read);
+  return walk.refused;
+}
+
+}  // namespace internal
+
+LuaObject LuaHelper::tableToObject(lua_State* L, int index) {
+  LuaObject object;
+  if (internal::readScriptTable(L, index, &object) != nullptr) object.error = true;
+  return object;
 }
 
 void LuaHelper::pushObject(lua_State* L, const LuaObject* object) {
@@ -120,9 +165,8 @@ LuaObject LuaHelper::buildLuaObjectFromTable(bool nested) {
   lua_State* L = state();
   if (nested && lua_isnil(L, topIndex)) lua_pop(L, 1);
   if (lua_type(L, topIndex) != LUA_TTABLE) return LuaObject();
-  int table = lua_gettop(L);
-  (void)belowTopIndex;  // the walk below keeps the table under the key copies
-  return readTable(L, table, 0);
+  (void)belowTopIndex;  // the walk keeps the table under the key copies
+  return tableToObject(L, lua_gettop(L));
 }
 
 void LuaHelper::pushTableFromLuaObject(const LuaObject* object, int /*ignored*/) { pushObject(state(), object); }

@@ -1,5 +1,6 @@
 // The system functions for the scripts that keep and query their SQLite
-// databases (through SqliteHelper, confined to the writable folder).
+// databases (through SqliteHelper, confined to the writable folder; their
+// statements run confined, see SqliteHelper::ScriptScope).
 //
 // The statement functions take an optional last argument: a list of values
 // bound to the statement's "?" in order, so a script never has to splice
@@ -14,10 +15,20 @@
 #include "LuaHelper.h"
 #include "LuaHelper_internal.h"
 #include "SqliteHelper.h"
+#include "engine/lua/LuaEngine.h"
+#include "engine/lua/LuaSandbox.h"
 
 namespace velmo {
 
 using internal::textAt;
+
+namespace internal {
+
+SqliteHelper::ScriptScope scriptSql() {
+  return SqliteHelper::ScriptScope([] { return engine::LuaEngine::getInstance()->sandbox().outOfTime(); });
+}
+
+}  // namespace internal
 
 namespace {
 
@@ -59,6 +70,7 @@ int runStatement(lua_State* L, Statement statement) {
     lua_pushboolean(L, 0);
     return 1;
   }
+  const auto confined = internal::scriptSql();
   bool ok = (SqliteHelper::getInstance()->*statement)(textAt(L, 1), textAt(L, 2), boundValues(L, 3));
   lua_pushboolean(L, ok ? 1 : 0);
   return 1;
@@ -82,6 +94,7 @@ int LuaHelper::createTableWithFields(lua_State* L) {
     return 1;
   }
   std::map<std::string, std::string> columns = getMapFromCreateTableFields(L, lua_gettop(L));
+  const auto confined = internal::scriptSql();
   bool ok = SqliteHelper::getInstance()->createTable(textAt(L, 1), textAt(L, 2), columns);
   lua_pushboolean(L, ok ? 1 : 0);
   return 1;
@@ -104,6 +117,7 @@ std::map<std::string, std::string> LuaHelper::getMapFromCreateTableFields(lua_St
 
 int LuaHelper::select(lua_State* L) {
   if (lua_gettop(L) < 2) return 0;
+  const auto confined = internal::scriptSql();
   pushSelectResult(L, SqliteHelper::getInstance()->select(textAt(L, 1), textAt(L, 2), boundValues(L, 3)));
   return 1;
 }

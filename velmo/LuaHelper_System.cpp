@@ -15,6 +15,8 @@
 #include "LuaManager.h"
 #include "SqliteHelper.h"
 #include "VRequest.h"
+#include "engine/lua/LuaEngine.h"
+#include "engine/lua/LuaSandbox.h"
 
 namespace velmo {
 
@@ -35,6 +37,16 @@ void postForm(const std::string& url, std::map<std::string, std::string> fields)
     return;
   }
   hooks.uploadData(request);
+}
+
+// The table argument (the last one) as an object; a table the conversion
+// refuses raises a script error (LuaJIT unwinds this frame).
+LuaObject tableArgument(lua_State* L, const char* function) {
+  LuaObject object;
+  if (const char* refused = internal::readScriptTable(L, lua_gettop(L), &object)) {
+    luaL_error(L, "%s: table refused: %s", function, refused);
+  }
+  return object;
 }
 
 void addJsonMembers(rapidjson::Value& target, const LuaObject& object, rapidjson::Document::AllocatorType& allocator,
@@ -100,7 +112,7 @@ void LuaHelper::registerDbFunctions() {
 
 int LuaHelper::callOtherLuaInit(lua_State* L) {
   if (lua_gettop(L) < 1) return 0;
-  LuaObject object = tableToObject(L, lua_gettop(L));
+  LuaObject object = tableArgument(L, "callOtherLuaInit");
   LuaParam urlParam = object.getVal("url");
   std::string url = urlParam.kind == LuaParam::KIND_STRING ? urlParam.stringValue : std::string();
   object.eraseVal("url");
@@ -127,6 +139,7 @@ int LuaHelper::getDbSize(lua_State* L) {
 
 int LuaHelper::uploadDataFromAllTables(lua_State* L) {
   if (lua_gettop(L) < 3) return 0;
+  const auto confined = internal::scriptSql();
   getDataAndUpload(textAt(L, 1), textAt(L, 2), textAt(L, 3));
   return 0;
 }
@@ -147,19 +160,24 @@ void LuaHelper::getDataAndUpload(const std::string& url, const std::string& dbNa
     std::string query = "SELECT * FROM \"" + table + "\" WHERE \"lastUpdatedAt\" < ?;";
     fields[field] = sqlite->getUploadableData(dbName, table, query, {bound});
   }
+  // A script stopped while its rows were read posts nothing.
+  if (engine::LuaEngine::getInstance()->sandbox().outOfTime()) return;
   postForm(url, std::move(fields));
 }
 
 int LuaHelper::uploadData(lua_State* L) {
   if (lua_gettop(L) < 4) return 0;
+  // The query is the script's.
+  const auto confined = internal::scriptSql();
   std::string data = SqliteHelper::getInstance()->getUploadableData(textAt(L, 2), textAt(L, 3), textAt(L, 4));
+  if (engine::LuaEngine::getInstance()->sandbox().outOfTime()) return 0;  // stopped: nothing posted
   postForm(textAt(L, 1), {{"Data", data}});
   return 0;
 }
 
 int LuaHelper::sendPacketToServer(lua_State* L) {
   if (lua_gettop(L) < 1) return 0;
-  LuaObject object = tableToObject(L, lua_gettop(L));
+  LuaObject object = tableArgument(L, "sendPacketToServer");
   const LuaBridgeHooks& hooks = bridgeHooks();
   if (!hooks.sendLuaInfo) {
     Log::getInstance()->writeLog(Log::LOG_WARNING, TAG, "no XMPP session; script packet dropped");
@@ -183,7 +201,7 @@ void LuaHelper::sendPacketCallback(const std::string& function, const std::strin
 
 int LuaHelper::convertTableToJsonString(lua_State* L) {
   if (lua_gettop(L) < 1) return 0;
-  std::string json = convertTableToJsonStringHelper(tableToObject(L, lua_gettop(L)));
+  std::string json = convertTableToJsonStringHelper(tableArgument(L, "convertTableToJsonString"));
   lua_pushlstring(L, json.data(), json.size());
   return 1;
 }

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <iterator>
+#include <utility>
 #include <sys/stat.h>
 
 #include <rapidjson/stringbuffer.h>
@@ -66,6 +68,26 @@ bool bindAll(sqlite3_stmt* statement, const SqliteHelper::Params& params) {
   return true;
 }
 
+// The script limits: the longest value, and the statement steps between two
+// looks at the clock.
+constexpr int kLongestScriptValue = 16 << 20;
+constexpr int kStepsBetweenClockLooks = 1000;
+
+// Pragmas a script may run: these read the schema whatever their argument,
+// these others read a value when given none.
+constexpr const char* kSchemaPragmas[] = {"table_info", "table_xinfo", "index_list", "index_info", "index_xinfo",
+                                          "foreign_key_list"};
+constexpr const char* kValuePragmas[] = {"user_version", "schema_version", "application_id", "page_count",
+                                         "page_size",    "freelist_count", "encoding",       "data_version"};
+
+bool named(const char* name, const char* const* names, size_t count) {
+  if (name == nullptr) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (sqlite3_stricmp(name, names[i]) == 0) return true;
+  }
+  return false;
+}
+
 std::string compact(const rapidjson::Document& document) {
   rapidjson::StringBuffer buffer;
   rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
@@ -74,6 +96,63 @@ std::string compact(const rapidjson::Document& document) {
 }
 
 }  // namespace
+
+SqliteHelper::ScriptScope::ScriptScope(std::function<bool()> outOfTime) {
+  SqliteHelper* helper = getInstance();
+  previous_ = std::move(helper->outOfTime_);
+  wasConfined_ = helper->confined_;
+  helper->outOfTime_ = std::move(outOfTime);
+  helper->confined_ = true;
+}
+
+SqliteHelper::ScriptScope::~ScriptScope() {
+  SqliteHelper* helper = getInstance();
+  helper->outOfTime_ = std::move(previous_);
+  helper->confined_ = wasConfined_;
+}
+
+int SqliteHelper::authorize(void* self, int action, const char* first, const char* second, const char* /*database*/,
+                            const char* /*trigger*/) {
+  switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_REINDEX:       // also asked by CREATE INDEX
+    case SQLITE_DROP_TRIGGER:  // with its table
+      return SQLITE_OK;
+    case SQLITE_CREATE_TRIGGER:
+      return static_cast<SqliteHelper*>(self)->ownTrigger_ ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_PRAGMA:
+      if (named(first, kSchemaPragmas, std::size(kSchemaPragmas))) return SQLITE_OK;
+      return second == nullptr && named(first, kValuePragmas, std::size(kValuePragmas)) ? SQLITE_OK : SQLITE_DENY;
+    default:  // ATTACH, DETACH, views, temporary and virtual tables, ...
+      return SQLITE_DENY;
+  }
+}
+
+int SqliteHelper::progress(void* self) {
+  const auto& outOfTime = static_cast<SqliteHelper*>(self)->outOfTime_;
+  return outOfTime && outOfTime() ? 1 : 0;
+}
+
+void SqliteHelper::confine() {
+  sqlite3_limit(dbHandle, SQLITE_LIMIT_ATTACHED, 0);
+  sqlite3_limit(dbHandle, SQLITE_LIMIT_LENGTH, kLongestScriptValue);
+  sqlite3_db_config(dbHandle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_set_authorizer(dbHandle, &SqliteHelper::authorize, this);
+  sqlite3_progress_handler(dbHandle, kStepsBetweenClockLooks, &SqliteHelper::progress, this);
+}
 
 SqliteHelper* SqliteHelper::getInstance() {
   static SqliteHelper instance;
@@ -105,7 +184,9 @@ int SqliteHelper::openDatabase(const std::string& dbName) {
     return SQLITE_CANTOPEN;
   }
   std::string path = getWritablePath() + dbName;
-  return sqlite3_open(path.c_str(), &dbHandle);
+  const int status = sqlite3_open(path.c_str(), &dbHandle);
+  if (status == SQLITE_OK && confined_) confine();
+  return status;
 }
 
 void SqliteHelper::closeDatabase(const std::string& /*dbName*/) {
@@ -139,7 +220,9 @@ bool SqliteHelper::execQuery(const std::string& dbName, const std::string& state
     return false;
   }
   bool ok = false;
-  if (params.empty()) {
+  if (params.empty() && confined_) {
+    ok = execConfined(statementText);
+  } else if (params.empty()) {
     ok = sqlite3_exec(dbHandle, statementText.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
   } else if (sqlite3_stmt* statement = prepare(statementText, params)) {
     int rc = SQLITE_ROW;
@@ -149,6 +232,26 @@ bool SqliteHelper::execQuery(const std::string& dbName, const std::string& state
   }
   closeDatabase(dbName);
   return ok;
+}
+
+// sqlite3_exec's walk over the statements, with a look at the clock before
+// each: the progress handler sees only statements that run long, not many
+// short ones.
+bool SqliteHelper::execConfined(const std::string& statementText) {
+  const char* next = statementText.c_str();
+  while (next != nullptr && *next != '\0') {
+    if (outOfTime_ && outOfTime_()) return false;
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(dbHandle, next, -1, &statement, &tail) != SQLITE_OK) return false;
+    next = tail;
+    if (statement == nullptr) continue;  // blanks or a comment
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return false;
+  }
+  return true;
 }
 
 bool SqliteHelper::createTable(const std::string& db, const std::string& statement, const Params& params) {
@@ -190,7 +293,11 @@ bool SqliteHelper::createTrigger(const std::string& triggerName, const std::stri
   std::string statement = "CREATE TRIGGER " + quoted(triggerName) + " AFTER UPDATE ON " + quoted(tableName) +
                           " FOR EACH ROW BEGIN UPDATE " + quoted(tableName) + " SET " + quoted(column) + " = " +
                           value + " WHERE rowid = NEW.rowid; END;";
-  return execQuery(dbName, statement);
+  // The helper's own trigger, also for a script's table.
+  ownTrigger_ = true;
+  const bool made = execQuery(dbName, statement);
+  ownTrigger_ = false;
+  return made;
 }
 
 SqliteHelper::SelectMap SqliteHelper::select(const std::string& dbName, const std::string& query,
@@ -207,7 +314,8 @@ SqliteHelper::SelectMap SqliteHelper::select(const std::string& dbName, const st
   }
   int rows = 0;
   int columns = 0;
-  while (sqlite3_step(statement) == SQLITE_ROW) {
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     ++rows;
     columns = sqlite3_column_count(statement);
     for (int c = 0; c < columns; ++c) {
@@ -224,6 +332,9 @@ SqliteHelper::SelectMap SqliteHelper::select(const std::string& dbName, const st
   }
   sqlite3_finalize(statement);
   closeDatabase(dbName);
+  // A query that failed part of the way (stopped, or an error while it ran)
+  // gives what a query that fails at once gives, not the rows read so far.
+  if (rc != SQLITE_DONE) return SelectMap();
   result.emplace("rowCount", LuaParam(rows));
   result.emplace("columnCount", LuaParam(columns));
   return result;

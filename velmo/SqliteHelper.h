@@ -12,7 +12,20 @@
 // '.'), so every database stays inside the writable folder; other names fail
 // to open. Table, column and trigger names are checked as identifiers and
 // quoted. Values go in as bound parameters (the `params` arguments).
+//
+// The rules scripts' SQL runs while a ScriptScope lives: the connections
+// opened then run under an authorizer that allows reading, the rows'
+// statements (INSERT, UPDATE, DELETE), the tables' and indexes' (CREATE,
+// DROP, ALTER TABLE), transactions, common table expressions and the pragmas
+// that only read (table_info, user_version, ...), on the database itself;
+// it refuses ATTACH (so VACUUM, VACUUM INTO and any other database file),
+// DETACH, pragmas that write, triggers (the helper's own time-stamp trigger
+// excepted), views, temporary and virtual tables. No value may grow past
+// 16 MiB, and a progress handler stops a statement once the scope's
+// `outOfTime` says the script's time is spent (the statement fails and is
+// rolled back); the statements of one text stop there too.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +58,20 @@ class SqliteHelper {
  public:
   using SelectMap = std::map<std::string, LuaParam>;
   using Params = std::vector<SqlValue>;
+
+  // The confinement of the rules scripts' SQL (see the top of this file),
+  // while it lives. `outOfTime` is asked during statements.
+  class ScriptScope {
+   public:
+    explicit ScriptScope(std::function<bool()> outOfTime);
+    ~ScriptScope();
+    ScriptScope(const ScriptScope&) = delete;
+    ScriptScope& operator=(const ScriptScope&) = delete;
+
+   private:
+    std::function<bool()> previous_;
+    bool wasConfined_;
+  };
 
   static SqliteHelper* getInstance();
   // The engine's writable folder (ends with "/").
@@ -97,8 +124,20 @@ class SqliteHelper {
   SqliteHelper() = default;
   // Prepares the query on the open handle and binds the values; null on failure.
   sqlite3_stmt* prepare(const std::string& query, const Params& params);
+  // Puts the script limits on the open handle.
+  void confine();
+  // Runs the statements one by one while the script has time.
+  bool execConfined(const std::string& statementText);
+  static int authorize(void* self, int action, const char* first, const char* second, const char* database,
+                       const char* trigger);
+  static int progress(void* self);
 
   sqlite3* dbHandle = nullptr;
+  // Set while a ScriptScope lives.
+  bool confined_ = false;
+  std::function<bool()> outOfTime_;
+  // Set while createTrigger runs its own statement.
+  bool ownTrigger_ = false;
 };
 
 std::string wstring_to_string(const std::wstring& text);

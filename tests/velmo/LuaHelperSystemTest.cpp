@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "velmo/LuaHelper.h"
@@ -141,6 +143,108 @@ TEST_F(SystemFunctions, CallOtherLuaInitLoadsTheScriptAndPassesTheRest) {
   eval("callOtherLuaInit({ url = '" + url + "', mode = 'again', level = 4, nested = { deep = '!' } })");
   EXPECT_EQ(eval("return received"), "fast3yesnil;again4!nil;");
   EXPECT_EQ(web_->downloads.size(), 1u);
+}
+
+// What a downloaded script may try through the system functions, and how
+// each attempt is refused or stopped within the call's budget; afterwards
+// the database and the state serve the next call.
+TEST_F(SystemFunctions, HostileScriptsAreRefusedOrStoppedAndTheAppKeepsWorking) {
+  const std::string outside = folder_ + "../sandbox-outside-" + std::to_string(::getpid()) + ".db";
+  ASSERT_EQ(eval("return tostring(createTableWithFields('h.db', 'kept', { v = 'INTEGER' }))"), "true");
+  // A database whose trigger loops, as a file the script may find.
+  velmo::SqliteHelper* db = velmo::SqliteHelper::getInstance();
+  ASSERT_TRUE(db->execQuery("h.db",
+                            "CREATE TABLE looped (v INTEGER); CREATE TRIGGER spin AFTER INSERT ON looped BEGIN "
+                            "SELECT count(*) FROM (WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c) "
+                            "SELECT n FROM c); END;"));
+  const std::string endless = "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c) ";
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* outcome;  // what the call returns, or the start of its error
+  } cases[] = {
+      {"endless query", "return tostring(insert('h.db', '" + endless + "SELECT count(*) FROM c'))",
+       "over its time budget"},
+      {"endless insert", "return tostring(insert('h.db', 'INSERT INTO kept (v) " + endless + "SELECT n FROM c'))",
+       "over its time budget"},
+      {"endless select", "return dump(select('h.db', '" + endless + "SELECT count(*) AS n FROM c'))",
+       "over its time budget"},
+      {"endless upload query", "uploadData('https://u.test', 'h.db', 'kept', '" + endless + "SELECT n AS v FROM c')",
+       "over its time budget"},
+      {"trigger that loops", "return tostring(insert('h.db', 'INSERT INTO looped (v) VALUES (1)'))",
+       "over its time budget"},
+      {"many short statements", "return tostring(insert('h.db', string.rep('SELECT 1;', 1000000)))",
+       "over its time budget"},
+      {"attach", "return tostring(insert('h.db', \"ATTACH DATABASE '" + outside + "' AS x\"))", "false"},
+      {"vacuum into", "return tostring(update('h.db', \"VACUUM INTO '" + outside + "'\"))", "false"},
+      {"vacuum", "return tostring(update('h.db', 'VACUUM'))", "false"},
+      {"attach through select", "return dump(select('h.db', \"ATTACH '" + outside + "' AS x\"))", ""},
+      {"pragma that writes", "return tostring(update('h.db', 'PRAGMA user_version = 7'))", "false"},
+      {"writable schema", "return tostring(update('h.db', 'PRAGMA writable_schema = ON'))", "false"},
+      {"trigger made by the script",
+       "return tostring(createTable('h.db', 'CREATE TRIGGER t AFTER INSERT ON kept BEGIN DELETE FROM kept; END'))",
+       "false"},
+      {"temporary trigger",
+       "return tostring(createTable('h.db', 'CREATE TEMP TRIGGER t AFTER INSERT ON kept BEGIN SELECT 1; END'))",
+       "false"},
+      {"huge value", "return tostring(insert('h.db', 'INSERT INTO kept (v) VALUES (zeroblob(1000000000))'))", "false"},
+      {"table that holds itself, as JSON", "local t = {} t.a = t t.b = t return convertTableToJsonString(t)",
+       "convertTableToJsonString: table refused: a table that holds itself"},
+      {"table that holds itself, as a packet", "local t = { kind = 'x' } t.self = t sendPacketToServer(t)",
+       "sendPacketToServer: table refused: a table that holds itself"},
+      {"table that holds itself, to another script", "local t = { url = 'https://x.test/a.lua' } t.t = t "
+       "callOtherLuaInit(t)", "callOtherLuaInit: table refused: a table that holds itself"},
+  };
+  for (const Case& c : cases) {
+    run("function probe() " + c.body + " end");
+    velmo::Response response = helper_.callStringLuaFuncWithParam("probe", nullptr);
+    const std::string got = response.isError ? response.errorMessage : response.stringValue;
+    EXPECT_NE(got.find(c.outcome), std::string::npos) << c.name << ": " << got;
+    EXPECT_EQ(lua_gettop(L()), 0) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(outside)) << c.name;
+    // The database and the state serve the next call; nothing of the
+    // stopped statements stayed.
+    EXPECT_EQ(eval("insert('h.db', 'INSERT INTO kept (v) VALUES (1)') "
+                   "local n = select('h.db', 'SELECT count(*) FROM kept').Value "
+                   "deleteTable('h.db', 'DELETE FROM kept') return n"),
+              "1")
+        << c.name;
+  }
+  EXPECT_TRUE(web_->packets.empty());
+  EXPECT_TRUE(web_->uploads.empty());  // the stopped query posted nothing
+  EXPECT_EQ(db->select("h.db", "PRAGMA user_version").at("Value").intValue, 0);
+}
+
+// What the scripts' statements need still runs under the confinement: the
+// time-stamp trigger of a table made with its fields fires, reading pragmas
+// answer, and the table goes with its trigger.
+TEST_F(SystemFunctions, ConfinedStatementsKeepWhatScriptsNeed) {
+  EXPECT_EQ(eval("createTableWithFields('c.db', 'scores', { score = 'INTEGER' }) "
+                 "insert('c.db', \"INSERT INTO scores (score, lastUpdatedAt) VALUES (1, '2000-01-01')\") "
+                 "update('c.db', 'UPDATE scores SET score = 2') "
+                 "return tostring(select('c.db', 'SELECT lastUpdatedAt FROM scores').row1lastUpdatedAt ~= "
+                 "'2000-01-01')"),
+            "true");
+  EXPECT_EQ(eval("return select('c.db', 'PRAGMA table_info(scores)').rowCount"), "2");
+  EXPECT_EQ(eval("return tostring(createTable('c.db', 'CREATE INDEX by_score ON scores (score)'))"), "true");
+  EXPECT_EQ(eval("return tostring(deleteTable('c.db', 'DROP TABLE scores'))"), "true");
+  EXPECT_TRUE(velmo::SqliteHelper::getInstance()->getAllTables("c.db").empty());
+  // The purchase store's own statements are not the scripts': outside a
+  // script call nothing is confined.
+  EXPECT_TRUE(velmo::SqliteHelper::getInstance()->execQuery("c.db", "PRAGMA user_version = 3"));
+}
+
+// A script's init that loads itself again recurses through native code: the
+// nesting ends with an error at its cap, not with the C stack.
+TEST_F(SystemFunctions, ScriptsCallingThemselvesThroughTheSystemFunctionsStopAtTheCap) {
+  const std::string url = "https://scripts.example.test/self.lua";
+  velmo::LuaManager::getInstance()->fillWhiteListedServers({"scripts.example.test"});
+  eval("callOtherLuaInit({ url = '" + url + "' })");
+  ASSERT_TRUE(web_->finish(url, true,
+                           "depth = 0 function init() depth = depth + 1 callOtherLuaInit({ url = '" + url +
+                               "' }) end"));
+  EXPECT_EQ(eval("return depth"), "65");  // the load's call and 64 nested ones
+  EXPECT_EQ(eval("return 'still here'"), "still here");
 }
 
 }  // namespace

@@ -173,16 +173,53 @@ TEST_F(LuaHelperCalls, TablesBecomeObjects) {
   EXPECT_EQ(o.getVal("nested").object->getVal("x").intValue, 1);  // numeric text, truncated
   EXPECT_EQ(o.getVal("nested").object->getVal("y").stringValue, "y");
   EXPECT_EQ(helper_.callLuaObjectFuncWithParam("clash", nullptr).object.values.size(), 1u);
-  // A table that holds itself converts to a bounded depth.
+  // A table that holds itself is refused, also as a call's result.
   lua_getfield(L(), LUA_GLOBALSINDEX, "cyclic");
   int top = lua_gettop(L());
   LuaObject cyclic = helper_.buildLuaObjectFromTable(false);
   EXPECT_EQ(lua_gettop(L()), top);
   lua_pop(L(), 1);
-  int depth = 0;
-  for (const LuaObject* level = &cyclic; level != nullptr; level = level->getVal("self").object) ++depth;
-  EXPECT_GT(depth, 2);
-  EXPECT_LT(depth, 100);
+  EXPECT_TRUE(cyclic.isError());
+  EXPECT_TRUE(cyclic.values.empty());
+}
+
+// Tables the application cannot take whole are refused, not cut: one that
+// holds itself (its copy would never end), nesting past 32, and shared
+// tables that would be copied past 65536 entries (2^40 here).
+TEST_F(LuaHelperCalls, TablesPastTheLimitsAreRefused) {
+  run(R"(
+    function nested(depth) local t = { leaf = 1 } for i = 1, depth do t = { inner = t } end return t end
+    function holdsItself() local t = { a = 1 } t.b = { c = { back = t } } return t end
+    function shared() local t = { x = 1 } for i = 1, 20 do t = { left = t, right = t } end return t end
+    function many() local t = {} for i = 1, 70000 do t[i] = i end return t end
+  )");
+  struct Case {
+    const char* name;
+    const char* function;
+    LuaParam argument;
+    const char* refusal;  // empty: converted
+  } cases[] = {
+      {"nested 32 deep", "nested", LuaParam(32), ""},
+      {"nested 33 deep", "nested", LuaParam(33), "tables nested more than 32 deep"},
+      {"a cycle through nested tables", "holdsItself", LuaParam(), "a table that holds itself"},
+      {"shared tables", "shared", LuaParam(), "more than 65536 entries"},
+      {"too many entries", "many", LuaParam(), "more than 65536 entries"},
+  };
+  for (Case& c : cases) {
+    int top = lua_gettop(L());
+    Response r = helper_.callLuaObjectFuncWithParam(c.function, &c.argument, nullptr);
+    EXPECT_EQ(lua_gettop(L()), top) << c.name;
+    if (*c.refusal == '\0') {
+      EXPECT_FALSE(r.isError) << c.name << ": " << r.errorMessage;
+      EXPECT_EQ(r.object.values.size(), 1u) << c.name;
+    } else {
+      EXPECT_TRUE(r.isError) << c.name;
+      EXPECT_EQ(r.errorMessage, std::string("result table refused: ") + c.refusal) << c.name;
+      EXPECT_TRUE(r.object.values.empty()) << c.name;
+    }
+    Response any = helper_.callLuaFuncWithParam(c.function, std::vector<LuaParam*>{&c.argument});
+    EXPECT_EQ(any.isError, *c.refusal != '\0') << c.name;
+  }
 }
 
 TEST_F(LuaHelperCalls, PushedTablesRoundTrip) {

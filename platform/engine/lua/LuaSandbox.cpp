@@ -15,34 +15,31 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include "engine/lua/LuaSandbox_internal.h"
+
 namespace engine {
 
-struct LuaSandbox::Shared {
-  lua_State* L = nullptr;
-  // The heap: bytes held, and the most a running script may make it hold.
-  std::size_t used = 0;
-  std::size_t limit = SIZE_MAX;
-  bool memoryRefused = false;
-  // LuaJIT's own allocator, when the state would not take ours (then ours
-  // only counts and refuses in front of it).
-  lua_Alloc inner = nullptr;
-  void* innerData = nullptr;
-  // The running call: depth of nested calls, its budget and what it spent.
-  int depth = 0;
-  Budget budget;
-  Budget callBudget;
-  long long instructions = 0;
-  long long deadlineMicros = 0;
-  const char* stopReason = nullptr;
-  // The checks of compiled code: the profiler and the CPU-clock timer.
-  bool profiler = false;
-  bool timerMade = false;
-  timer_t timer{};
-};
+namespace internal {
+
+long long threadCpuMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+LuaSandbox::Shared* sharedOf(lua_State* L) {
+  void* data = nullptr;
+  lua_getallocf(L, &data);
+  return static_cast<LuaSandbox::Shared*>(data);
+}
+
+}  // namespace internal
 
 namespace {
 
 using Shared = LuaSandbox::Shared;
+using internal::sharedOf;
+using internal::threadCpuMicros;
 
 // The sandbox holding LuaJIT's one profiler of the process, if any.
 Shared* g_profilerOwner = nullptr;
@@ -63,18 +60,6 @@ constexpr const char* kBaseNames[] = {
     "rawget", "rawset", "tonumber", "tostring", "type",  "unpack", "_VERSION",
 };
 constexpr const char* kLibraries[] = {"math", "string", "table", "bit"};
-
-long long threadCpuMicros() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-}
-
-Shared* sharedOf(lua_State* L) {
-  void* data = nullptr;
-  lua_getallocf(L, &data);
-  return static_cast<Shared*>(data);
-}
 
 void* allocate(void* data, void* block, std::size_t oldSize, std::size_t newSize) {
   auto* s = static_cast<Shared*>(data);
@@ -289,6 +274,7 @@ LuaSandbox::LuaSandbox() : shared_(std::make_unique<Shared>()) {
   }
   luaL_openlibs(s.L);
   setTraceLimits(s.L);
+  internal::installNativeGuards(s.L);
   restrictGlobals(s.L);
   lua_settop(s.L, 0);
   startChecks(s);
@@ -312,6 +298,13 @@ int LuaSandbox::call(int nargs, int nresults, int errfunc, const Budget& budget)
   Shared& s = *shared_;
   lua_State* L = s.L;
   if (s.depth > 0) {
+    // A native function that a script called calls script code again.
+    if (s.nativeDepth >= internal::kMostNativeDepth) {
+      lua_pop(L, nargs + 1);
+      lua_pushfstring(L, "calls nested more than %d deep through native functions", internal::kMostNativeDepth);
+      return LUA_ERRRUN;
+    }
+    internal::NativeLevel level(s);
     ++s.depth;
     const int status = lua_pcall(L, nargs, nresults, errfunc);
     --s.depth;
@@ -323,6 +316,7 @@ int LuaSandbox::call(int nargs, int nresults, int errfunc, const Budget& budget)
   s.budget = budget;
   s.instructions = 0;
   s.stopReason = nullptr;
+  s.nativeDepth = 0;
   s.memoryRefused = false;
   s.limit = budget.memoryBytes;
   lua_sethook(L, countHook, LUA_MASKCOUNT, kHookEvery);
@@ -339,6 +333,17 @@ int LuaSandbox::call(int nargs, int nresults, int errfunc, const Budget& budget)
 void LuaSandbox::setCallBudget(const Budget& budget) { shared_->callBudget = budget; }
 
 const LuaSandbox::Budget& LuaSandbox::callBudget() const { return shared_->callBudget; }
+
+bool LuaSandbox::outOfTime() {
+  Shared& s = *shared_;
+  if (s.depth == 0) return false;
+  if (s.stopReason == nullptr) {
+    if (threadCpuMicros() < s.deadlineMicros) return false;
+    s.stopReason = "time";
+  }
+  lua_sethook(s.L, countHook, LUA_MASKCOUNT, 1);
+  return true;
+}
 
 bool LuaSandbox::compiledCodeChecked() const { return shared_->profiler; }
 

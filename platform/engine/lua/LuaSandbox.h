@@ -29,6 +29,20 @@
 // A call over a budget ends with a run error (memory: a memory error) whose
 // message starts "script stopped:"; the state stays usable for the next call.
 //
+// Native functions run no hooks, so the ones that could run long or deep are
+// guarded (LuaSandbox_Natives.cpp):
+//  - string.find, match, gmatch and gsub: before the library's own function
+//    runs, an upper bound of its matcher's work is taken from the subject and
+//    the pattern (engine/lua/PatternWork.h); a call whose bound passes 2^24
+//    steps (some 40 ms) is refused with a run error
+//    "string.<name>: pattern refused, ...". Accepted calls run LuaJIT's own
+//    function (a tail call: its results and messages are the library's);
+//  - script code below native code (gsub callbacks, sort comparators, calls
+//    made by native functions through call()) nests at most 64 deep; the next
+//    level fails with a run error, not with a C stack overflow.
+// Native functions of the host that run long (a database statement) ask
+// outOfTime() to give up with the call's time budget; the script then stops.
+//
 // LuaJIT has one profiler per process: a sandbox made while another one holds
 // it runs its scripts without the JIT, so that the count hook sees every
 // instruction and watches the clock (the same budgets, only slower).
@@ -65,6 +79,11 @@ class LuaSandbox {
 
   void setCallBudget(const Budget& budget);
   const Budget& callBudget() const;
+
+  // True while a call runs whose CPU-time budget is spent (or which is
+  // stopped): for native functions that run long, to give up. The script is
+  // then stopped at its next instruction ("over its time budget").
+  bool outOfTime();
 
   // True when compiled code is checked (this sandbox holds the profiler);
   // false when its scripts run without the JIT.

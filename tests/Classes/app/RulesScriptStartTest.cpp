@@ -179,5 +179,35 @@ TEST_F(RulesScriptStartTest, HandStrengthVersionFromTheShippedThenTheDownloadedS
   EXPECT_EQ(app->getHandStrengthLuaVersion(), "handstrength2");
 }
 
+// A downloaded rules script that turns the sandbox's native functions
+// against the client: each of its ratings fails within its budget (logged,
+// the table shows no rating) and the app's script state goes on answering.
+TEST_F(RulesScriptStartTest, AHostileDownloadedScriptFailsItsRatingsAndTheStateGoesOn) {
+  app->initializeLuaWithUrlAndHash(https("/lua_files/rules_hostile.lua"), "");
+  ASSERT_TRUE(pump([&] { return app->eventsOf("rules changed").size() == 2; }));
+  velmo::LuaHelper* helper = app->getLuaHelperObject();
+  ASSERT_NE(helper, nullptr);
+  ASSERT_EQ(callText(helper, "rules_copy"), "rules_hostile");
+  velmo::LuaObject cards;
+  cards.insertVal("cards", velmo::LuaParam(std::vector<std::string>{"2", "3", "4"}));
+  velmo::LuaParam wild("-1");
+  velmo::LuaParam table(&cards);
+  struct Case {
+    const char* function;
+    const char* inError;
+  } cases[] = {
+      {"validate_meld", "nested more than 64 deep"},
+      {"variation_validate_meld", "string.find: pattern refused"},
+      {"count_points", "script stopped: over its time budget"},
+      {"checkForBestHandTest", "result table refused: a table that holds itself"},
+  };
+  for (const Case& c : cases) {
+    velmo::Response reply = helper->callLuaObjectFuncWithParam(c.function, &wild, &table, nullptr);
+    EXPECT_TRUE(reply.isError) << c.function;
+    EXPECT_NE(reply.errorMessage.find(c.inError), std::string::npos) << c.function << ": " << reply.errorMessage;
+    EXPECT_EQ(callText(helper, "rules_copy"), "rules_hostile") << c.function;
+  }
+}
+
 }  // namespace
 }  // namespace content_test

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 extern "C" {
 #include <lauxlib.h>
 #include <lua.h>
+#include <lualib.h>
 }
 
 namespace engine {
@@ -193,6 +195,132 @@ TEST_F(LuaEngineTest, BytecodeAndTheLibrariesLeftOutAreRefused) {
             "_G _VERSION assert bit error ipairs jit math next pairs pcall rawequal rawget rawset require select "
             "string table tonumber tostring type unpack");
   EXPECT_EQ(globalString("offered"), "true");
+}
+
+// Native functions run no hooks: the ones that could run long or recurse in
+// C are refused or stopped within the call's budget, and the state serves
+// the next call.
+TEST_F(LuaEngineTest, HostileUsesOfNativeFunctionsAreRefusedOrStopped) {
+  struct Case {
+    const char* name;
+    const char* body;
+    const char* inMessage;
+  } cases[] = {
+      {"gsub callback that calls gsub", "local function again() return (string.gsub('a', 'a', again)) end again()",
+       "nested more than 64 deep"},
+      {"gsub callback through a method", "local function again() return (('a'):gsub('.', again)) end again()",
+       "nested more than 64 deep"},
+      {"sort comparator that sorts", "local function less(a, b) table.sort({3, 2, 1}, less) return a < b end "
+       "table.sort({3, 2, 1}, less)", "nested more than 64 deep"},
+      {"backtracking find", "local at = string.find(string.rep('a', 5000), string.rep('a*', 12) .. 'b') return at",
+       "\"]:1: string.find: pattern refused"},
+      {"backtracking match", "return ('x'):rep(3000):match('(.-)(.-)(.-)$y')", "string.match: pattern refused"},
+      {"lazy gmatch without its end", "for item in string.gmatch(string.rep('a', 20000), '(.-),') do end",
+       "string.gmatch: pattern refused"},
+      {"unbalanced %b in gsub", "return string.gsub(string.rep('(', 20000), '%b()', '')",
+       "string.gsub: pattern refused"},
+      {"long plain needle", "local s = string.rep('a', 2 ^ 22) return s:find(s:sub(1, 2 ^ 20) .. 'b', 1, true)",
+       "string.find: pattern refused"},
+      {"refusals caught in a loop", "while true do pcall(string.find, string.rep('a', 3000), 'a*a*a*a*b') end",
+       "over its time budget"},
+      {"accepted searches in a loop", "local s = string.rep('a', 200) while true do s:find('a*a*b') end",
+       "over its time budget"},
+  };
+  LuaEngine* lua = LuaEngine::getInstance();
+  for (const Case& c : cases) {
+    ASSERT_EQ(lua->executeString(std::string("function attack() ") + c.body + " end"), LuaEngine::kOk) << c.name;
+    std::string message;
+    EXPECT_EQ(lua->executeGlobalFunction("attack", &message), LuaEngine::kErrorRun) << c.name << ": " << message;
+    EXPECT_NE(message.find(c.inMessage), std::string::npos) << c.name << ": " << message;
+    EXPECT_EQ(lua_gettop(lua->getLuaState()), 0) << c.name;
+    ASSERT_EQ(lua->executeString("function fine() ok = ('a,b'):gsub('%a', function(x) return x:upper() end) end"),
+              LuaEngine::kOk);
+    EXPECT_EQ(lua->executeGlobalFunction("fine"), LuaEngine::kOk) << c.name;
+    EXPECT_EQ(globalString("ok"), "A,B") << c.name;
+  }
+  // Errors unwinding out of callbacks give their levels back: a call that
+  // fails deep inside callbacks a thousand times still nests as deep (the
+  // first call and 64 callbacks).
+  ASSERT_EQ(lua->executeString(R"(
+    function unwinds()
+      for i = 1, 1000 do
+        pcall(string.gsub, 'ab', '.', function() table.sort({2, 1}, function() error('out') end) end)
+      end
+      local depth = 0
+      local function again() depth = depth + 1 return (string.gsub('a', 'a', again)) end
+      pcall(again)
+      reached = depth
+    end)"),
+            LuaEngine::kOk);
+  EXPECT_EQ(lua->executeGlobalFunction("unwinds"), LuaEngine::kOk) << lua->lastError();
+  EXPECT_EQ(globalString("reached"), "65");
+}
+
+// The guards give what the library gives: results and error messages (with
+// the script's position) of ordinary calls, compared with a plain LuaJIT state.
+TEST_F(LuaEngineTest, GuardedStringFunctionsAnswerAsTheLibrary) {
+  const char* probes[] = {
+      "return ('  12  '):match('^%s*(%d+)%s*$')",
+      "return ('cards12'):match('^cards(%d+)$')",
+      "local t = {} for item in ('1,2,,33,x'):gmatch('([^,]*),') do t[#t + 1] = item end return table.concat(t, '|')",
+      "return ('hello world from here'):gsub('(%w+)', '<%1>')",
+      "return ('hello world'):gsub('o', {o = '0'})",
+      "return ('hello world'):gsub('%w+', function(w) return #w end, 1)",
+      "return ('abc'):find('b', 1, true)",
+      "return ('a.b.c'):find('.', 2, true)",
+      "return ('a.b.c'):find('%.', -2)",
+      "return string.find('THE (quick) fox', '%((%a+)%)')",
+      "return string.find('abc', '()b()')",
+      "return ('x = [[y]]'):match('%b[]')",
+      "return ('THE (quick) fox'):find('%f[%a]%a+', 5)",
+      "return string.gsub('abc', '', '-')",
+      "return ('a\\0b'):find('%z')",
+      "local t = {5, 2, 8, 1} table.sort(t, function(a, b) return a > b end) return table.concat(t, ',')",
+      "local t = {'b', 'a', 'c'} table.sort(t) return table.concat(t, ',')",
+      "return ('abc'):gsub('%1', 'x')",
+      "return ('abc'):gsub('a', true)",
+      "return ('abc'):gsub('a', function() return {} end)",
+      "return ('abc'):find('%')",
+      "return ('abc'):find('[a')",
+      "return string.find(nil, 'a')",
+      "return string.match('abc')",
+      "return string.gmatch('abc')",
+      "local t = {3, 1, 2} table.sort(t, 5) return t[1]",
+      "local t = {} for i = 1, 20 do t[i] = 21 - i end table.sort(t, function() return true end) return t[1]",
+  };
+  lua_State* plain = luaL_newstate();
+  luaL_openlibs(plain);
+  // Runs the probe as the chunk "probe" and gives its results (or the
+  // error) as one text.
+  auto answer = [](lua_State* L, const char* probe, int (*call)(lua_State*, int)) {
+    std::string text;
+    if (luaL_loadbuffer(L, probe, std::strlen(probe), "=probe") != 0) return std::string("syntax");
+    const int base = lua_gettop(L) - 1;
+    if (call(L, base) != 0) {
+      text = std::string("error: ") + lua_tostring(L, -1);
+    } else {
+      for (int i = base + 1; i <= lua_gettop(L); ++i) {
+        lua_getglobal(L, "tostring");
+        lua_pushvalue(L, i);
+        lua_call(L, 1, 1);
+        text += std::string(lua_tostring(L, -1)) + ";";
+        lua_pop(L, 1);
+      }
+    }
+    lua_settop(L, base);
+    return text;
+  };
+  LuaSandbox& sandbox = LuaEngine::getInstance()->sandbox();
+  lua_State* L = sandbox.state();
+  static LuaSandbox* current = nullptr;
+  current = &sandbox;
+  for (const char* probe : probes) {
+    const std::string expected =
+        answer(plain, probe, [](lua_State* S, int) { return lua_pcall(S, 0, LUA_MULTRET, 0); });
+    const std::string got = answer(L, probe, [](lua_State*, int) { return current->call(0, LUA_MULTRET, 0); });
+    EXPECT_EQ(got, expected) << probe;
+  }
+  lua_close(plain);
 }
 
 // The instruction budget holds where the JIT cannot help: a loop that makes
