@@ -194,7 +194,11 @@ TEST_F(GamePlayLayerPicksTest, TwentyOneCardDeckPickOfAValueCardGlowsOnTheFlying
     ASSERT_EQ(layer->getChildByTag(GamePlayLayer::kTemporaryTag), flying) << c.card;
     EXPECT_EQ(flying->card()->getbaseVal(), c.card);
     EXPECT_EQ(glowingBases(flying), c.bases) << c.card << (c.faceUp ? " with a face-up card" : "");
-    if (c.bases > 0) screenshot("pick_value_card_21");
+    if (c.bases > 0) {
+      // The card-layout question of a new 21-card table is put aside for the picture.
+      if (engine::Node* question = app->getSceneLayer()->getChildByTag(6999)) question->setVisible(false);
+      screenshot("pick_value_card_21");
+    }
     advance(3.0);
     app->setHandValueCardsGlowTimer(5);
   }
