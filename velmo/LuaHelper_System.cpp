@@ -6,9 +6,8 @@
 #include <memory>
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
+#include "JsonHelper.h"
 #include "Log.h"
 #include "LuaHelper.h"
 #include "LuaHelper_internal.h"
@@ -49,31 +48,44 @@ LuaObject tableArgument(lua_State* L, const char* function) {
   return object;
 }
 
-void addJsonMembers(rapidjson::Value& target, const LuaObject& object, rapidjson::Document::AllocatorType& allocator,
-                    int depth) {
+// Adds the object's members to `document` through the JSON helper; a nested
+// table becomes a document on the same allocator, moved in as a value.
+void addJsonMembers(rapidjson::Document& document, const LuaObject& object, int depth) {
   Log* log = Log::getInstance();
+  JsonHelper* json = JsonHelper::getInstance();
   for (const auto& entry : object.values) {
     log->writeLog(Log::LOG_DEBUG, TAG, "Key is %s", entry.first.c_str());
-    rapidjson::Value key(entry.first.c_str(), allocator);
     const LuaParam& value = entry.second;
+    JsonParam param;
+    param.document = &document;
+    param.name = entry.first;
     switch (value.kind) {
       case LuaParam::KIND_INT:
         log->writeLog(Log::LOG_DEBUG, TAG, "Int Value is %d", value.intValue);
-        target.AddMember(key, rapidjson::Value(value.intValue), allocator);
+        param.type = JsonParam::INT;
+        param.intValue = value.intValue;
+        json->addParamToJson(param);
         break;
       case LuaParam::KIND_STRING:
         log->writeLog(Log::LOG_DEBUG, TAG, "String Value is %s", value.stringValue.c_str());
-        target.AddMember(key, rapidjson::Value(value.stringValue.c_str(), allocator), allocator);
+        param.type = JsonParam::STRING;
+        param.stringValue = value.stringValue;
+        json->addParamToJson(param);
         break;
-      case LuaParam::KIND_BOOL:
-        target.AddMember(key, rapidjson::Value(value.boolValue), allocator);
+      case LuaParam::KIND_BOOL: {
+        rapidjson::Value flag(value.boolValue);
+        param.type = JsonParam::VALUE;
+        param.value = &flag;
+        json->addParamToJson(param);
         break;
+      }
       case LuaParam::KIND_TABLE: {
-        rapidjson::Value nested(rapidjson::kObjectType);
-        if (value.object != nullptr && depth < internal::kMaxTableDepth) {
-          addJsonMembers(nested, *value.object, allocator, depth + 1);
-        }
-        target.AddMember(key, nested, allocator);
+        rapidjson::Document nested(&document.GetAllocator());
+        nested.SetObject();
+        if (value.object != nullptr && depth < internal::kMaxTableDepth) addJsonMembers(nested, *value.object, depth + 1);
+        param.type = JsonParam::VALUE;
+        param.value = &nested;
+        json->addParamToJson(param);
         break;
       }
       default:
@@ -209,11 +221,8 @@ int LuaHelper::convertTableToJsonString(lua_State* L) {
 std::string LuaHelper::convertTableToJsonStringHelper(const LuaObject& object) {
   rapidjson::Document document;
   document.SetObject();
-  addJsonMembers(document, object, document.GetAllocator(), 0);
-  rapidjson::StringBuffer buffer;
-  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-  document.Accept(writer);
-  return std::string(buffer.GetString(), buffer.GetSize());
+  addJsonMembers(document, object, 0);
+  return JsonHelper::getInstance()->getJsonString(document);
 }
 
 int LuaHelper::luaTestFunc(lua_State* L) {

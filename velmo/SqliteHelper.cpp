@@ -7,9 +7,7 @@
 #include <utility>
 #include <sys/stat.h>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
+#include "JsonHelper.h"
 #include "Log.h"
 #include "engine/core/FileUtils.h"
 
@@ -88,12 +86,36 @@ bool named(const char* name, const char* const* names, size_t count) {
   return false;
 }
 
-std::string compact(const rapidjson::Document& document) {
-  rapidjson::StringBuffer buffer;
-  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-  document.Accept(writer);
-  return std::string(buffer.GetString(), buffer.GetSize());
+// Appends a member to the document's root through the JSON helper.
+void addString(rapidjson::Document& document, const std::string& name, const std::string& text) {
+  JsonParam param;
+  param.document = &document;
+  param.name = name;
+  param.type = JsonParam::STRING;
+  param.stringValue = text;
+  JsonHelper::getInstance()->addParamToJson(param);
 }
+
+void addInt(rapidjson::Document& document, const std::string& name, int number) {
+  JsonParam param;
+  param.document = &document;
+  param.name = name;
+  param.type = JsonParam::INT;
+  param.intValue = number;
+  JsonHelper::getInstance()->addParamToJson(param);
+}
+
+// Moves `value` (of the document's allocator) in as the member `name`.
+void addValue(rapidjson::Document& document, const std::string& name, rapidjson::Value& value) {
+  JsonParam param;
+  param.document = &document;
+  param.name = name;
+  param.type = JsonParam::VALUE;
+  param.value = &value;
+  JsonHelper::getInstance()->addParamToJson(param);
+}
+
+std::string compact(const rapidjson::Document& document) { return JsonHelper::getInstance()->getJsonString(document); }
 
 }  // namespace
 
@@ -343,9 +365,8 @@ SqliteHelper::SelectMap SqliteHelper::select(const std::string& dbName, const st
 rapidjson::Document SqliteHelper::getMetaInfo(const MetaInfo& info) {
   rapidjson::Document document;
   document.SetObject();
-  auto& allocator = document.GetAllocator();
-  document.AddMember("dbName", rapidjson::Value(info.dbName.c_str(), allocator), allocator);
-  document.AddMember("tableName", rapidjson::Value(info.tableName.c_str(), allocator), allocator);
+  addString(document, "dbName", info.dbName);
+  addString(document, "tableName", info.tableName);
   return document;
 }
 
@@ -355,23 +376,25 @@ std::string SqliteHelper::getUploadableData(const std::string& dbName, const std
   document.SetObject();
   auto& allocator = document.GetAllocator();
   rapidjson::Document meta = getMetaInfo({dbName, tableName});
-  document.AddMember("metaInfo", rapidjson::Value(meta, allocator), allocator);
+  rapidjson::Value metaCopy(meta, allocator);
+  addValue(document, "metaInfo", metaCopy);
   sqlite3_stmt* statement = nullptr;
   if (openDatabase(dbName) == SQLITE_OK) statement = prepare(query, params);
   int row = 0;
   while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
-    rapidjson::Value object(rapidjson::kObjectType);
+    // Each row is a document on the export's allocator, moved in whole.
+    rapidjson::Document object(&allocator);
+    object.SetObject();
     for (int c = 0; c < sqlite3_column_count(statement); ++c) {
       const char* type = sqlite3_column_decltype(statement, c);
-      rapidjson::Value name(sqlite3_column_name(statement, c), allocator);
+      const std::string name = sqlite3_column_name(statement, c);
       if (isTextType(type)) {
-        object.AddMember(name, rapidjson::Value(columnText(statement, c).c_str(), allocator), allocator);
+        addString(object, name, columnText(statement, c));
       } else if (isIntegerType(type)) {
-        object.AddMember(name, rapidjson::Value(sqlite3_column_int(statement, c)), allocator);
+        addInt(object, name, sqlite3_column_int(statement, c));
       }
     }
-    std::string key = "row" + std::to_string(++row);
-    document.AddMember(rapidjson::Value(key.c_str(), allocator), object, allocator);
+    addValue(document, "row" + std::to_string(++row), object);
   }
   if (statement != nullptr) sqlite3_finalize(statement);
   closeDatabase(dbName);
@@ -381,16 +404,15 @@ std::string SqliteHelper::getUploadableData(const std::string& dbName, const std
 std::string SqliteHelper::getJsonString(const std::string& dbName, const std::string& tableName) {
   rapidjson::Document document;
   document.SetObject();
-  auto& allocator = document.GetAllocator();
   rapidjson::Document meta = getMetaInfo({dbName, tableName});
-  document.AddMember("metaInfo", rapidjson::Value(meta, allocator), allocator);
+  rapidjson::Value metaCopy(meta, document.GetAllocator());
+  addValue(document, "metaInfo", metaCopy);
   if (isValidIdentifier(tableName)) {
     for (const auto& entry : select(dbName, "SELECT * FROM " + quoted(tableName) + ";")) {
-      rapidjson::Value key(entry.first.c_str(), allocator);
       if (entry.second.kind == LuaParam::KIND_INT) {
-        document.AddMember(key, rapidjson::Value(entry.second.intValue), allocator);
+        addInt(document, entry.first, entry.second.intValue);
       } else {
-        document.AddMember(key, rapidjson::Value(entry.second.stringValue.c_str(), allocator), allocator);
+        addString(document, entry.first, entry.second.stringValue);
       }
     }
   }

@@ -22,8 +22,8 @@ int getDeviceType(float frameWidth, float frameHeight, float visibleWidth, float
   if (!(denominator > 0.0)) return kDeviceTypeLongPhone;
   const double r = numerator / denominator;
   if (r < 1.35) return kDeviceTypeTablet;
-  // 1.35 itself belongs to the ordinary phones (it lies between the tablets and them).
-  if (r < 1.8) return kDeviceTypePhone;
+  // The ordinary phones lie strictly between 1.35 and 1.8; 1.35 itself counts with the long ones.
+  if (r > 1.35 && r < 1.8) return kDeviceTypePhone;
   return kDeviceTypeLongPhone;
 }
 

@@ -43,13 +43,13 @@ enum class ResolutionPolicy { kFixedWidth, kFixedHeight };
 ResolutionPolicy designResolutionPolicyFor(float frameWidth, float frameHeight);
 
 // Device types of getDeviceType.
-inline constexpr int kDeviceTypePhone = 0;      // 1.35 <= r < 1.8
-inline constexpr int kDeviceTypeLongPhone = 1;  // r >= 1.8
+inline constexpr int kDeviceTypePhone = 0;      // 1.35 < r < 1.8
+inline constexpr int kDeviceTypeLongPhone = 1;  // r >= 1.8, and r == 1.35
 inline constexpr int kDeviceTypeTablet = 2;     // r < 1.35
 
 // r is the visible width over the visible height when the frame is wider
 // than tall, else the visible height over the visible width. A ratio of
-// exactly 1.35 is an ordinary phone (0). An empty visible size counts as a
+// exactly 1.35 counts as a long phone (1). An empty visible size counts as a
 // long phone.
 int getDeviceType(float frameWidth, float frameHeight, float visibleWidth, float visibleHeight);
 

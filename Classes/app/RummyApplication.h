@@ -184,7 +184,11 @@ class RummyApplication : private engine::Application,
   virtual void setApplicationRunningInBackground(bool background) { m_inBackground = background; }
   virtual void setPoolType(const std::string& type) { m_poolType = type; }
   virtual std::string getPoolType() const { return m_poolType; }
+  // A current game that is not the tutorial table, and the kept configuration's grouping flag.
   virtual bool isGroupingEnabledOnTable() const;
+  // Forces grouping on at any table but the tutorial's (or lets the rule above
+  // decide again): for tests and the gallery's sample tables, never the
+  // player's switch (setGroupingEnabledForUser).
   virtual void setGroupingEnabledOnTable(bool enabled) { m_groupingEnabledOnTable = enabled; }
 
   // ---- Screens and notices the model reaches (the first two: RummyApplication_Banners.cpp; the others do
@@ -1264,6 +1268,8 @@ class RummyApplication : private engine::Application,
     // The running in-app web view layer, or null; and its close (WebViewLayer::closeItemPressed(nullptr)).
     std::function<engine::Node*()> getRunninWebView;
     std::function<void(engine::Node*)> closeWebView;
+    // Loads that web view layer's page again (WebViewLayer::webviewReloadNeed).
+    std::function<void(engine::Node*)> reloadWebView;
   };
   void setStoreSeams(StoreSeams seams) { m_storeSeams = std::move(seams); }
 
@@ -1473,6 +1479,12 @@ class RummyApplication : private engine::Application,
     std::function<engine::Node*()> createTwentyOneTutorialChooser;
     std::function<engine::Node*(const std::string& gameType)> createGameRulesLayer;
     std::function<engine::Node*(const std::string& title, const std::string& text)> createInformationView;
+    // The 21-card rules page (getZiveziRule21RummyUrl) and the 21-card
+    // information page (getLearn21RummyTutorialUrl): the page the
+    // configuration names, else the game's built-in one; empty: the
+    // configured page alone.
+    std::function<std::string()> twentyOneRulesPage;
+    std::function<std::string()> twentyOneInfoPage;
   };
   void setLobbySeams(LobbySeams seams) { m_lobbySeams = std::move(seams); }
   const LobbySeams& getLobbySeams() const { return m_lobbySeams; }

@@ -191,15 +191,19 @@ void RummyApplication::showSystemAlert(const std::string& title, const std::stri
 }
 
 void RummyApplication::callfunctionOfSystemAlert(int button) {
-  engine::Node* layer = getSceneLayer();
-  bool webViewRunning = layer && layer->getChildByTag(appcore::kWebViewLayerTag);
+  engine::Node* running = nullptr;
+  if (m_storeSeams.getRunninWebView) {
+    running = m_storeSeams.getRunninWebView();
+  } else if (engine::Node* layer = getSceneLayer()) {
+    running = layer->getChildByTag(appcore::kWebViewLayerTag);
+  }
   appcore::SystemAlertButtonStep step = appcore::callfunctionOfSystemAlert(
-      button, velmo::DeviceHelper::getInstance()->IsNetworkAvailable(), webViewRunning);
+      button, velmo::DeviceHelper::getInstance()->IsNetworkAvailable(), running != nullptr);
   if (step.dismissRetry) GameHelper::dismissRetryOnClick();
+  if (step.reloadWebView && m_storeSeams.reloadWebView) m_storeSeams.reloadWebView(running);
   if (step.showSettingsRedirect) {
     GameHelper::showSystemAlertWithSettingRedirection(appcore::kNetworkIssueTitle, appcore::kNetworkIssueMessage);
   }
-  // Reloading a running web view joins with the web views.
 }
 
 // ---- Deferred error popups ----

@@ -31,11 +31,11 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 // ---- Whether grouping is active ----
 
 bool RummyApplication::isGroupingEnabledOnTable() const {
-  // The tutorial table never groups, also after the player switched grouping
-  // on at another table (the switch forces it on).
+  // The tutorial table never groups.
   if (m_rummyGame && m_rummyGame->getTableId() == appcore::kTutorialTableAddress) return false;
   if (m_groupingEnabledOnTable) return true;  // forced on (setGroupingEnabledOnTable)
   if (!m_rummyGame) return false;
+  // The kept configuration's flag: the player's switch writes it, a later configuration replaces it.
   const Zuver_Ediriz::GameStuffStruct* configuration = getGameStuff();
   return configuration && configuration->grouping_status;
 }

@@ -80,6 +80,8 @@ void RummyApplication::doVelmoLogin(const std::string& userId, const std::string
   m_isLoginInProgress = true;
   m_loginSceneSection = 0;
   storeAccountLogin(userId, token, expiry);
+  // A link tapped before this login was for the screens it leaves behind.
+  m_deepLinkValues.clear();
   callHook(m_loginHooks.startMainScene);
   activateSocialApp();
   if (m_session) m_session->DoLoginMainApp();

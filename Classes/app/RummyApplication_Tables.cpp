@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "RummyApplication_TableArea_internal.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/LocationRetriever.h"
 #include "velmo/Log.h"
@@ -531,9 +532,11 @@ void RummyApplication::setGroupingEnabledForUser(bool on, bool tellServer) {
   if (!queued && switchNumber == m_groupingSwitches) applyGroupingSwitch(before);
 }
 
+// The switch lives in the kept configuration (and the server's last grouping
+// record), so a configuration that comes later decides again.
 void RummyApplication::applyGroupingSwitch(bool on) {
   if (m_gameStuff) m_gameStuff->grouping_status = on;
-  setGroupingEnabledOnTable(on);
+  if (m_tableArea && m_tableArea->grouping) m_tableArea->grouping->enabled = on;
 }
 
 void RummyApplication::OnGroupingFeatureUpdateError(Zuver_Ediriz::GroupingFeatureStruct* record) {

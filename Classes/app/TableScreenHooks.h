@@ -184,6 +184,10 @@ class TableScreens {
   virtual engine::Node* createWebViewLayer(const std::string& address, const std::string& title) {
     return nullptr;
   }
+  // The page address signed with the player's identity
+  // (geturlWithSecuritySalt with "0", "0"): only the game's own hosts are
+  // signed, any other address is given back as it is. A secret: never log it.
+  virtual std::string signPageAddress(const std::string& address) { return address; }
 
   // ---- The table's own panels (the table screen adds them) ----
   // Asked of whichever makers are installed; a maker that does not make

@@ -629,6 +629,16 @@ Screens* Screens::install(RummyApplication* app) {
       seams.signAddress = [](const std::string& address) { return web::WebArea::geturlWithSecuritySalt(address, "0", "0"); };
     }
     if (!seams.openKycWebPage) seams.openKycWebPage = [] { web::WebPages::openKycWebPage(); };
+    const auto fixedPage = [](web::FixedPage page) {
+      const RummyApplication* current = RummyApplication::getDelegate();
+      return web::fixedPageAddress(page, current ? current->getGameStuff() : nullptr, web::webSettings());
+    };
+    if (!seams.twentyOneRulesPage) {
+      seams.twentyOneRulesPage = [fixedPage] { return fixedPage(web::FixedPage::kZiveziRule21Rummy); };
+    }
+    if (!seams.twentyOneInfoPage) {
+      seams.twentyOneInfoPage = [fixedPage] { return fixedPage(web::FixedPage::kLearn21RummyTutorial); };
+    }
     if (!seams.jabberState) {
       seams.jabberState = [] {
         const RummyApplication* current = RummyApplication::getDelegate();
@@ -787,6 +797,10 @@ engine::Scene* TableScreensMaker::createTutorialTableScene(RummyViewController* 
 
 engine::Node* TableScreensMaker::createWebViewLayer(const std::string& address, const std::string& title) {
   return web::WebArea::createWebViewLayer(address, title);
+}
+
+std::string TableScreensMaker::signPageAddress(const std::string& address) {
+  return web::WebArea::geturlWithSecuritySalt(address, "0", "0");
 }
 
 engine::Node* TableScreensMaker::createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) {

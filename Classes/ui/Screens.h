@@ -69,6 +69,7 @@ class TableScreensMaker : public TableScreens {
   engine::Scene* createTableScene(RummyViewController* controller) override;
   engine::Scene* createTutorialTableScene(RummyViewController* controller) override;
   engine::Node* createWebViewLayer(const std::string& address, const std::string& title) override;
+  std::string signPageAddress(const std::string& address) override;
   engine::Node* createAutoSplitWinnerLayer(const Zuver_Ediriz::AutoSplitPlayerResultStruct& result) override;
   engine::Node* createTournamentWinLoseLayer(const std::string& text) override;
   engine::Node* createInvalidDeclarationLayer(const Zuver_Ediriz::InvalidDeclareResult& result, const Card& wildCard,

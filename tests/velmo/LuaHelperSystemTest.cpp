@@ -107,6 +107,9 @@ TEST_F(SystemFunctions, UploadsPostTheRowsAsJsonForms) {
 TEST_F(SystemFunctions, TablesBecomeJsonTextAndPackets) {
   EXPECT_EQ(eval("return convertTableToJsonString({ b = 2, a = 'x', flag = true, inner = { n = 1 }, f = print })"),
             "{\"a\":\"x\",\"b\":2,\"flag\":true,\"inner\":{\"n\":1}}");
+  // Tables inside tables nest, each with its own members; texts are escaped.
+  EXPECT_EQ(eval("return convertTableToJsonString({ s = 'say \"hi\"', deep = { inner = { t = 'z', on = false } } })"),
+            "{\"deep\":{\"inner\":{\"on\":false,\"t\":\"z\"}},\"s\":\"say \\\"hi\\\"\"}");
   eval("sendPacketToServer({ kind = 'score', value = 3 })");
   ASSERT_EQ(web_->packets.size(), 1u);
   EXPECT_EQ(web_->packets[0].getVal("kind").stringValue, "score");

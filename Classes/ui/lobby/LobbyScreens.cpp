@@ -302,3 +302,7 @@ engine::Node* LobbyScreens::createTableSelectionLayer(const std::string& tableTy
 engine::Node* LobbyScreens::createWebViewLayer(const std::string& address, const std::string& title) {
   return inner_ ? inner_->createWebViewLayer(address, title) : nullptr;
 }
+
+std::string LobbyScreens::signPageAddress(const std::string& address) {
+  return inner_ ? inner_->signPageAddress(address) : address;
+}

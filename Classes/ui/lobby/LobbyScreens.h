@@ -31,6 +31,7 @@ class LobbyScreens : public TableScreens {
   // TableSelectionLayer::createTableSelectionLayer.
   engine::Node* createTableSelectionLayer(const std::string& tableType, bool flag) override;
   engine::Node* createWebViewLayer(const std::string& address, const std::string& title) override;
+  std::string signPageAddress(const std::string& address) override;
 
  private:
   TableScreens* inner_ = nullptr;  // the makers installed before (not owned)

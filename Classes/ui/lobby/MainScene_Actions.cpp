@@ -135,8 +135,11 @@ void MainScene::play21CardRummyNowCB(engine::Ref*) {
     }
     return;
   }
+  const RummyApplication::LobbySeams& seams = current->getLobbySeams();
   const Zuver_Ediriz::GameStuffStruct* stuff = current->getGameStuff();
-  openPage(stuff ? stuff->twenty_one_rummy_zivezi_rule_url : "", "", 1, false);
+  openPage(seams.twentyOneRulesPage ? seams.twentyOneRulesPage()
+                                    : (stuff ? stuff->twenty_one_rummy_zivezi_rule_url : ""),
+           "", 1, false);
 }
 
 // The guided tutorial: the chooser's highlight tile gets the "Click Here" pointer.

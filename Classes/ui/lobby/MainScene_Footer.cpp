@@ -195,8 +195,11 @@ void MainScene::infoButtonPressed(engine::Ref*) {
   const RummyApplication* current = app();
   if (!current || current->isInteractiveTutorialStarted()) return;
   sendUserJourneyEvent("Lobby_info_21_Points");
+  const RummyApplication::LobbySeams& seams = current->getLobbySeams();
   const Zuver_Ediriz::GameStuffStruct* stuff = current->getGameStuff();
-  openPage(stuff ? stuff->learn_twenty_one_rummy_tutorial_url : "", "21 Card Rummy Info", 1, false);
+  openPage(seams.twentyOneInfoPage ? seams.twentyOneInfoPage()
+                                   : (stuff ? stuff->learn_twenty_one_rummy_tutorial_url : ""),
+           "21 Card Rummy Info", 1, false);
 }
 
 // ---- Invite, rating, chips and the settings tap ----

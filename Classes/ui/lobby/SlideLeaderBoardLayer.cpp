@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "Classes/app/AppScreens.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "Classes/model/CardUtils.h"
+#include "Classes/model/RummyGame.h"
+#include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
 #include "Classes/ui/lobby/PreviousHandRows.h"
@@ -16,6 +19,7 @@
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Log.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Touch.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Scale9Sprite.h"
@@ -154,9 +158,11 @@ void SlideLeaderBoardLayer::slideLeaderBoardView(engine::Ref* /*sender*/) {
       application->sendUserJourneyEvent(application->addTableTypeAndChipsToEventName("Table_Hand_Pass_Result_"));
     }
     if (notch) sliding_panel::moveTabItem(this, app() ? app()->getSafeArea().rightInset : 0.0f);
-    result_.reset();
+    // A result that came while the panel was shut shows at once; the rows
+    // read it, so it is kept until the fresh reply replaces it.
     refreshView();
     if (RummyApplication* application = app()) application->getAndShowPreviousHandInfo();
+    expandedRow_ = -1;
   } else {
     if (notch) sliding_panel::moveTabItem(this, 0);
     result_.reset();
@@ -231,6 +237,44 @@ void SlideLeaderBoardLayer::refreshLeaderboardList() {
   const engine::Vec2 offset = table_->getContentOffset();
   table_->reloadData();
   table_->setContentOffset(offset);
+}
+
+void SlideLeaderBoardLayer::joinButtonPressed(engine::Ref* /*sender*/, const Zuver_Ediriz::PlayerTableInfo* info) {
+  RummyApplication* application = app();
+  if (!application || !info) return;
+  const std::string tableId = info->tableid;
+  RummyGame* game = application->getRummyGame();
+  if (!game) {
+    expandedRow_ = -1;
+    refreshLeaderboardList();
+    slideLeaderBoardView(tabItem());
+    application->showMessageDialog("Connecting to rummy tables...");
+    application->joinTable(false, tableId, "", "");
+    return;
+  }
+  RummyPlayerWithCards* me = game->myPlayer();
+  if (me && !me->isWatching() && game->getPlayerForFbIdFromActive(info->player)) {
+    expandedRow_ = -1;
+    refreshLeaderboardList();
+    if (AppScreens* screens = application->getScreens()) {
+      screens->createAndShowPopUpDialog("Quandrelo", "You are already playing on this table.", 3211);
+    }
+    return;
+  }
+  TwoButtonPopup question;
+  question.title = "Quandrelo";
+  question.message = "To join another table you need to leave this table. Leave now?";
+  question.firstButton = "Yes";
+  question.secondButton = "No";
+  question.tag = 3211;
+  engine::RefPtr<SlideLeaderBoardLayer> hold(this);
+  question.callback = [hold, tableId](int choice) {
+    if (choice != 2) return;
+    hold->expandedRow_ = -1;
+    hold->refreshLeaderboardList();
+    if (RummyApplication* current = app()) current->leaveCurrentTableAndJoinNewTableWithId(tableId);
+  };
+  if (AppScreens* screens = application->getScreens()) screens->createAndShowPopUpDialog(question);
 }
 
 void SlideLeaderBoardLayer::OnGetPreviousHandInfoError(const std::string& text) {

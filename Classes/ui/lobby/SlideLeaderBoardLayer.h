@@ -11,8 +11,8 @@
 //
 // The table screen makes it, anchors it at (0, 0), places it at (visible
 // width, 0) and keeps it under tag 1392; pushBackLeaderBoard closes it.
-// Main thread. The held result is the panel's own copy, dropped on every
-// slide. Children: 100 background, 544 header (546 title), 1312 tab menu,
+// Main thread. The held result is the panel's own copy: one that arrived
+// while the panel was shut shows when it opens; closing drops it. Children: 100 background, 544 header (546 title), 1312 tab menu,
 // 2004 spinner, 2005 waiting or error label; rows: 548 background holding
 // 554 name, 545 points, 546 won/lost, 547 left, 550 picture.
 
@@ -74,6 +74,12 @@ class SlideLeaderBoardLayer : public engine::Layer,
   // redrawn where they stand. refreshLeaderboardList redraws them.
   void OnGetLeaderboardFriendInfoSuccess(const Zuver_Ediriz::PlayerTableInfo& info);
   void refreshLeaderboardList();
+  // Joins the friend's table of `info` (borrowed for the call): at once
+  // without a current table; "You are already playing on this table." when
+  // the friend and I are both seated at it; otherwise after the leave-now
+  // question, leaving the current table first.
+  void joinButtonPressed(engine::Ref* sender, const Zuver_Ediriz::PlayerTableInfo* info);
+  int getExpandedRow() const { return expandedRow_; }
 
   bool isCollapsed() const { return collapsed_; }
   bool holdsResult() const { return result_ != nullptr; }
@@ -111,4 +117,5 @@ class SlideLeaderBoardLayer : public engine::Layer,
   sliding_panel::SlideSteps steps_;
   bool collapsed_ = true;
   bool built_ = false;
+  int expandedRow_ = -1;
 };

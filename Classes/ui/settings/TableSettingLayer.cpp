@@ -28,6 +28,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "velmo/GameHelper.h"
 
 namespace {
 
@@ -90,12 +91,17 @@ bool TableSettingLayer::init() {
 
 void TableSettingLayer::buildHeader() {
   const bool portrait = ScreenContext::isPortrait();
-  const float hh = portrait ? 160 : 80;
+  const bool notch = portrait && GameHelper::isNotchType();
+  RummyApplication* application = RummyApplication::getDelegate();
+  const float topInset = application ? application->getSafeArea().first : 0.0f;
+  const float hh = notch ? topInset + 140 : portrait ? 160 : 80;
   engine::Scale9Sprite* header = settings::nineSlice("setting_bg.png", engine::Size(panelSize.width, hh));
   header->setAnchorPoint(engine::Vec2::ZERO);
   header->setPosition(0, panelSize.height - hh);
-  if (engine::Label* title = settings::label("Table Settings", settings::kBoldFont, settings::headingSize())) {
-    title->setPosition(panelSize.width / 2, hh / 2);
+  const float titleSize = settings::headingSize() * (notch ? 1.2f : 1.0f);
+  if (engine::Label* title = settings::label("Table Settings", settings::kBoldFont, titleSize)) {
+    // Below a notch the title sits half its height under the middle, clear of the inset.
+    title->setPosition(panelSize.width / 2, notch ? hh / 2 - title->getContentSize().height / 2 : hh / 2);
     header->addChild(title);
   }
   tableHeight = static_cast<int>(panelSize.height - hh);
@@ -116,7 +122,11 @@ void TableSettingLayer::showCloseButton(engine::Node* header) {
   const float hh = header->getContentSize().height;
   const bool portrait = ScreenContext::isPortrait();
   close->setScale(portrait ? 1.4f : 0.775f);
-  close->setPosition(panelSize.width - (portrait ? 1.2f : 0.6f) * width, hh / 2);
+  if (portrait && GameHelper::isNotchType()) {
+    close->setPosition(panelSize.width - width, hh / 2 - close->getContentSize().height / 2);
+  } else {
+    close->setPosition(panelSize.width - (portrait ? 1.2f : 0.6f) * width, hh / 2);
+  }
   engine::Menu* menu = engine::Menu::createWithItem(close);
   menu->setPosition(0, 0);
   header->addChild(menu, 1000, kCloseTag);

@@ -95,6 +95,15 @@ void CardSprite::addJoker() {
   addChild(mark);
 }
 
+void CardSprite::addBaseHighlightIfValueCard(int value, int code, int suit, bool tableTimer,
+                                             RummyViewController* controller) {
+  RummyApplication* app = RummyApplication::getDelegate();
+  if (!controller || !app || controller->getTableType() != kMultiLineTableType) return;
+  if (!controller->isValueCard(value, code, suit)) return;
+  addHighlightedBaseToCard(
+      static_cast<float>(tableTimer ? app->getTableValueCardsGlowTimer() : app->getHandValueCardsGlowTimer()));
+}
+
 void CardSprite::addHighlightedBaseToCard(float seconds) {
   if (seconds <= 0) return;
   AutoHideSprite* base = AutoHideSprite::create(kHighlightBase);

@@ -47,6 +47,10 @@ class CardSprite : public engine::Sprite, public engine::ActionTweenDelegate {
   void addJoker();
   // A base that glows for that many seconds (nothing for 0 or less).
   void addHighlightedBaseToCard(float seconds);
+  // On a 21-card table, the glowing base of a value card of the
+  // controller's table, for the table's glow time when `tableTimer` is set,
+  // else the hand's; nothing without a controller or for any other card.
+  void addBaseHighlightIfValueCard(int value, int code, int suit, bool tableTimer, RummyViewController* controller);
 
   // ---- The face overlay and the flip ----
   void setNewCard(const Card* card);

@@ -81,6 +81,8 @@ void DeclarationDialogBox::onEnter() {
   showTimeLeft();
   if (!declared) schedule([this](float dt) { updateTime(dt); }, 1.0f, kTickKey);
   showingDeclarationConfirmationPopup = false;
+  // The hand can still be sorted while the box is open.
+  if (GamePlayLayer* table = tableScreen()) table->showSortButton();
 }
 
 void DeclarationDialogBox::onExit() {

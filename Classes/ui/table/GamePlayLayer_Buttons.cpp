@@ -496,15 +496,17 @@ void GamePlayLayer::addFundsBtnPressed() {
 
 // The page is made by the web views' maker (TableScreens::createWebViewLayer),
 // which loads the address under the title. Device values are filled into
-// the address only for the game's own hosts (UrlPlaceholders::formatUrl).
+// the address and the player's signature is appended to it, both only for
+// the game's own hosts (UrlPlaceholders::formatUrl, signPageAddress); the
+// suffix follows the signature.
 void GamePlayLayer::openWebView(const std::string& address, const std::string& title, const std::string& suffix) {
   RummyApplication* a = app();
   TableScreens* makers = a ? a->getTableScreens() : nullptr;
   // A configuration without the page's address has no page to open.
   if (!makers || address.empty()) return;
-  std::string signedAddress = address;
-  velmo::UrlPlaceholders::formatUrl(signedAddress);
-  engine::Node* page = makers->createWebViewLayer(signedAddress + suffix, title);
+  std::string filled = address;
+  velmo::UrlPlaceholders::formatUrl(filled);
+  engine::Node* page = makers->createWebViewLayer(makers->signPageAddress(filled) + suffix, title);
   if (!page) return;
   removeChildByTag(kWebPageTag);
   addChild(page, kWebPageTag, kWebPageTag);

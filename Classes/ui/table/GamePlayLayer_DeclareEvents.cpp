@@ -166,12 +166,15 @@ void GamePlayLayer::restoreTableAfterInvalidDeclaration() {
   if ((controller->isTournamentTable() || controller->isLadderTournament()) && !controller->isMTTKnockoutTable()) {
     showTournamentStatsButton(true);
   }
+  resizeCardHolders();
   showHolders(true, {}, -1, -1);
   DisplayHideItems();
   addTemporaryDeckCard();
   if (engine::Node* sort = getSortButton()) sort->setVisible(false);
   showSlidingLeaderBoardLayer();
-  // The hand's holders and sort button come back with the hand (resizeCardHolders, showSortButton).
+  // The sort button comes back for a player still in the hand.
+  RummyPlayerWithCards* mine = controller->getMyPlayer();
+  if (mine && !mine->getisDeclarer() && !mine->getIsPlayerWatching()) showSortButton();
 }
 
 // ---- Code 19: the hand's results ----

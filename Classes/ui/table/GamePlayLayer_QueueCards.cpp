@@ -311,12 +311,16 @@ bool GamePlayLayer::replacePickStandIn(const Card& picked) {
 }
 
 // The temporary deck card shows the picked card's face, with the joker mark
-// when the card is wild.
+// when the card is wild and, while no card lies face up, the 21-card
+// value-card base.
 void GamePlayLayer::showPickedFaceOnTemporaryCard(engine::Node* temporary, const Card& picked) {
   auto* sprite = dynamic_cast<CardSprite*>(temporary);
   if (!sprite || !sprite->card()) return;
   sprite->setDisplayFrameFromCard(&picked);
   sprite->addSmallJokerIfWildCard(picked.getvalue(), picked.getbaseVal(), controller, getWildCard());
+  if (!getChildByTag(kFaceupCardTag)) {
+    sprite->addBaseHighlightIfValueCard(picked.getvalue(), picked.getbaseVal(), picked.getsuit(), false, controller);
+  }
 }
 
 // A card widget carried by a finger or moving across the table.

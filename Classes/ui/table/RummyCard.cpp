@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kTwentyOneCardsTable = 5;
 constexpr float kDeclareDelay = 0.2f;
 constexpr float kPickFlight = 0.5f;
 
@@ -45,10 +44,8 @@ RummyCard* RummyCard::create(const Card* card, RummyViewController* controller, 
   if (!noJokerMark && controller) {
     sprite->addSmallJokerIfWildCard(card->getvalue(), card->getbaseVal(), controller, controller->getWildCard());
   }
-  if (valueBase && controller && app() && controller->getTableType() == kTwentyOneCardsTable &&
-      controller->isValueCard(card->getvalue(), card->getbaseVal(), card->getsuit())) {
-    sprite->addHighlightedBaseToCard(static_cast<float>(tableTimer ? app()->getTableValueCardsGlowTimer()
-                                                                   : app()->getHandValueCardsGlowTimer()));
+  if (valueBase) {
+    sprite->addBaseHighlightIfValueCard(card->getvalue(), card->getbaseVal(), card->getsuit(), tableTimer, controller);
   }
   return sprite;
 }

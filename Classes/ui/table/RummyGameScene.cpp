@@ -3,6 +3,7 @@
 // I-am-back overlay, the forwarders to the game layer and the video overlay.
 #include "RummyGameScene.h"
 
+#include "Classes/app/AppLobbyScreen.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -414,6 +415,9 @@ void RummyGameScene::showRequestButton(int count, bool tableDestroyed) {
     if (!button) return;
   }
   button->setVisible(true);
+  if (auto* list = dynamic_cast<AppRequestList*>(layer->getChildByTag(GamePlayLayer::kInvitationsListTag))) {
+    list->refresh();
+  }
   const int players = controller ? controller->getmaxPlayers() : 0;
   const bool smallPool = controller && controller->isPoolTable() && (players == 2 || players == 4);
   if (smallPool) {

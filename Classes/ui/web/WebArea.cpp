@@ -414,6 +414,9 @@ void fillApplicationSeams(RummyApplication& application) {
   if (!seams.closeWebView) seams.closeWebView = [](engine::Node* layer) {
     if (auto* web = dynamic_cast<WebViewLayer*>(layer)) web->closeItemPressed(nullptr);
   };
+  if (!seams.reloadWebView) seams.reloadWebView = [](engine::Node* layer) {
+    if (auto* web = dynamic_cast<WebViewLayer*>(layer)) web->webviewReloadNeed();
+  };
   application.setStoreSeams(std::move(seams));
   InviteShares& shares = inviteShares();
   if (!shares.facebook) shares.facebook = &WebShares::shareViaFacebook;

@@ -87,9 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Orientation, GetDeviceTypeTest,
                                            DeviceCase{"phone_1920x1200", 1920, 1200, 1920, 1200, 0},
                                            DeviceCase{"phone_ratio_1_78", 1920, 1080, 1920, 1080, 0},
                                            DeviceCase{"tablet_ratio_1_33", 1024, 768, 1024, 768, 2},
-                                           // 1.35 itself is an ordinary phone, not a long one.
-                                           DeviceCase{"ratio_1_35_landscape", 1350, 1000, 1350, 1000, 0},
-                                           DeviceCase{"ratio_1_35_portrait", 1080, 1458, 1080, 1458, 0},
+                                           // 1.35 itself counts with the long phones, just above it the ordinary ones.
+                                           DeviceCase{"ratio_1_35_landscape", 1350, 1000, 1350, 1000, 1},
+                                           DeviceCase{"ratio_1_35_portrait", 1080, 1458, 1080, 1458, 1},
+                                           DeviceCase{"just_above_1_35", 1351, 1000, 1351, 1000, 0},
                                            DeviceCase{"just_below_1_35", 1349, 1000, 1349, 1000, 2},
                                            DeviceCase{"ratio_1_8_exactly", 1800, 1000, 1800, 1000, 1},
                                            DeviceCase{"portrait_long_phone", 1080, 2400, 1080, 2400, 1},

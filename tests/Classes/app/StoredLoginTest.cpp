@@ -160,7 +160,9 @@ class StoredLoginTest : public ::testing::Test {
 
 TEST_F(StoredLoginTest, AnAccountLoginKeepsItsTokenInTheProtectedStoreAndStartsTheXmppLogin) {
   engine::UserDefault::getInstance()->setStringForKey("retrycount", "4");
+  app_->setDeepLinkValue({{"action", "open_store"}, {"target_url", "https://rummy.test/store"}});
   app_->doVelmoLogin("v-5", "account-token-xyz", "1900000000");
+  EXPECT_TRUE(app_->getDeepLinkValues().empty()) << "a link tapped before the login still acts after it";
   reloadStores();
   EXPECT_EQ(secret("Velmo_access_token_key"), "account-token-xyz");
   EXPECT_EQ(plain("Velmo_access_token_key"), "");

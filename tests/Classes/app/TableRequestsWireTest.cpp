@@ -16,6 +16,7 @@
 #include "Classes/model/TableRequests.h"
 #include "Classes/app/RummyViewController.h"
 #include "tests/Classes/app/SessionTestSupport.h"
+#include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/GroupingCardsStruct.h"
 #include "xmpp/records/TableInfoStruct.h"
 #include "xmpp/records/TableNotificationStruct.h"
@@ -396,10 +397,12 @@ TEST_F(TableRequestsWireTest, CardGroupsAreSentOnlyWithGroupingOnAndASeatedHand)
 
 TEST_F(TableRequestsWireTest, AGroupingSwitchGoesToTheTableOrTheServiceAndARefusalIsUndone) {
   showScreen(appcore::SceneLayerKind::kLobby);
+  Zuver_Ediriz::GameStuffStruct configuration;  // grouping off
+  app_->OnGetRummyGameStuffSuccess(&configuration);
   written();
-  // Without a table the switch goes to the game service, and counts at once.
+  // Without a table the switch goes to the game service; there is no table to group at.
   app_->setGroupingEnabledForUser(true, true);
-  EXPECT_TRUE(app_->isGroupingEnabledOnTable());
+  EXPECT_FALSE(app_->isGroupingEnabledOnTable()) << "grouping on without a table";
   std::vector<std::string> sent = requests(written());
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], R"(<iq type="set" to="game.rummy.test" id="ID"><query xmlns="rummy:iq:groupinginfo">)"
@@ -407,10 +410,12 @@ TEST_F(TableRequestsWireTest, AGroupingSwitchGoesToTheTableOrTheServiceAndARefus
                      R"(<tier_selection_status xmlns="rummy:iq:groupinginfo"/></query></iq>)");
   session_->Receive("<iq type='result' id='" + idOfLast() + "' from='game.rummy.test'><query "
                     "xmlns='rummy:iq:groupinginfo'><grouping_status>enabled</grouping_status></query></iq>");
-  EXPECT_TRUE(app_->isGroupingEnabledOnTable());
+  EXPECT_FALSE(app_->isGroupingEnabledOnTable());
 
-  // At a table it goes to the table; refused, it is undone and the server's text shown.
+  // The kept configuration holds the switch: the next table groups. There it
+  // goes to the table; refused, it is undone and the server's text shown.
   openTable(kPick);
+  EXPECT_TRUE(app_->isGroupingEnabledOnTable());
   app_->setGroupingEnabledForUser(false, true);
   EXPECT_FALSE(app_->isGroupingEnabledOnTable());
   sent = requests(written());
@@ -436,6 +441,12 @@ TEST_F(TableRequestsWireTest, AGroupingSwitchGoesToTheTableOrTheServiceAndARefus
   app_->setGroupingEnabledForUser(false, true);
   EXPECT_TRUE(app_->isGroupingEnabledOnTable());
   session_->jabber()->SetStateForTesting(CJabber::kStateOpen);
+
+  // A later configuration that says off wins over the player's earlier switch.
+  Zuver_Ediriz::GameStuffStruct later;
+  later.grouping_status = false;
+  app_->OnGetRummyGameStuffSuccess(&later);
+  EXPECT_FALSE(app_->isGroupingEnabledOnTable());
 }
 
 TEST_F(TableRequestsWireTest, IAmBackSendsItsJourneyEventAndMarksTheButtonWhenAccepted) {

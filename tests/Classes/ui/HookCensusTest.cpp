@@ -346,8 +346,9 @@ constexpr std::array kStoreSeams{
     HOOK(StoreSeams, openWebOutside),
     HOOK(StoreSeams, getPromotionalSalt),
     HOOK(StoreSeams, getRunninWebView),
-    HOOK(StoreSeams, closeWebView)};
-static_assert(sizeof(StoreSeams) == 10 * kHookSize, "StoreSeams gained or lost a member: list it here");
+    HOOK(StoreSeams, closeWebView),
+    HOOK(StoreSeams, reloadWebView)};
+static_assert(sizeof(StoreSeams) == 11 * kHookSize, "StoreSeams gained or lost a member: list it here");
 
 using LobbySeams = RummyApplication::LobbySeams;
 constexpr std::array kLobbySeams{
@@ -362,8 +363,10 @@ constexpr std::array kLobbySeams{
     HOOK(LobbySeams, tournamentInfoText),
     HOOK(LobbySeams, createTwentyOneTutorialChooser),
     HOOK(LobbySeams, createGameRulesLayer),
-    HOOK(LobbySeams, createInformationView)};
-static_assert(sizeof(LobbySeams) == 12 * kHookSize, "LobbySeams gained or lost a member: list it here");
+    HOOK(LobbySeams, createInformationView),
+    HOOK(LobbySeams, twentyOneRulesPage),
+    HOOK(LobbySeams, twentyOneInfoPage)};
+static_assert(sizeof(LobbySeams) == 14 * kHookSize, "LobbySeams gained or lost a member: list it here");
 
 using SessionSeams = RummyApplication::SessionSeams;
 constexpr std::array kSessionSeams{

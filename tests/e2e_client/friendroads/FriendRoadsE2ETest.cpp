@@ -362,6 +362,25 @@ TEST_F(FriendRoadsE2ETest, InvitationsToAndFromAPrivateTable) {
   })) << driver_->printTree(layer);
   e2e_client::playFor(*driver_, 0.5);
   e2e_client::screenshot(kArea, "table_request_list");
+  ASSERT_EQ(tableList->numberOfCellsInTableView(nullptr), 1);
+  const float oneRow = tableList->panel()->getContentSize().height;
+
+  // friendmeera's invitation to privs arrives while the list is open: it grows to two rows; withdrawn, back to one.
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:friendroads:more"));
+  ASSERT_TRUE(play([&] { return invitations() == 2; })) << driver_->printTree(layer);
+  ASSERT_EQ(layer->getChildByTag(GamePlayLayer::kInvitationsListTag), tableList);
+  auto* rows = e2e_client::findFirst<engine::extension::TableView>(tableList);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_NE(rows->cellAtIndex(1), nullptr) << "the open list was not refreshed";
+  EXPECT_GT(tableList->panel()->getContentSize().height, oneRow);
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, "table_request_list_two");
+  ASSERT_NO_FATAL_FAILURE(trigger("test:iq:friendroads:withdraw"));
+  ASSERT_TRUE(play([&] { return invitations() == 1; })) << driver_->printTree(layer);
+  ASSERT_EQ(layer->getChildByTag(GamePlayLayer::kInvitationsListTag), tableList);
+  EXPECT_NE(rows->cellAtIndex(0), nullptr);
+  EXPECT_EQ(rows->cellAtIndex(1), nullptr);
+  EXPECT_FLOAT_EQ(tableList->panel()->getContentSize().height, oneRow);
 
   // Accepted at the table: privr is left before privq is answered; the refusal is said on the lobby.
   const std::size_t leaves = served("rummy:iq:leavetable");

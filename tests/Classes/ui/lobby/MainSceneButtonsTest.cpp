@@ -16,7 +16,9 @@
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/lobby/CreatePoolTable.h"
 #include "Classes/ui/settings/CommonSettingLayer.h"
+#include "Classes/ui/Screens.h"
 #include "Classes/ui/settings/SettingLayer.h"
+#include "Classes/ui/web/WebSettings.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Sprite.h"
@@ -165,6 +167,51 @@ TEST_F(MainSceneButtonsTest, LandscapeButtonsFollowTheirIndexAndEachKindActs) {
   tapKind(2);
   ASSERT_NE(child(MainScene::kPrivateDialogTag), nullptr);
   EXPECT_EQ(child(MainScene::kPrivateDialogTag)->getLocalZOrder(), 50);
+}
+
+// After the tutorial was watched, the 21-card button opens the 21-card rules
+// page and its information icon the 21-card information page: the pages the
+// configuration names, else the game's built-in ones (as the start-up fills them).
+TEST_F(MainSceneButtonsTest, TwentyOneCardPagesFallBackToTheBuiltInOnes) {
+  web::WebSettings settings;
+  settings.developmentHost = "https://dev.rummy.test";
+  settings.productSite = "https://www.rummy.test";
+  web::setWebSettingsForTesting(settings);
+  // The start-up again over the recording seams: it fills only the empty ones.
+  Screens::uninstall(app_.get());
+  Screens::install(app_.get());
+  levels();
+  money("50000");
+  buttons({{"TwentyOneCards", "1"}});
+  struct Case {
+    bool configured;
+    std::string rules, info;
+  };
+  for (const Case& c : {Case{false, "https://dev.rummy.test/quandreloprod/21cardNewRule.php",
+                             "https://www.rummy.test/RummyTutorialIphone.html"},
+                        Case{true, "https://rummy.test/rules21", "https://rummy.test/learn21"}}) {
+    Zuver_Ediriz::GameStuffStruct config;
+    config.tutorial_screen_status = true;
+    if (c.configured) {
+      config.twenty_one_rummy_zivezi_rule_url = "https://rummy.test/rules21";
+      config.learn_twenty_one_rummy_tutorial_url = "https://rummy.test/learn21";
+    }
+    app_->OnGetRummyGameStuffSuccess(&config);
+    runLobby();
+    pages.clear();
+    tapKind(0);
+    ASSERT_EQ(pages.size(), 1u) << c.configured;
+    EXPECT_EQ(pages[0].address, c.rules);
+    EXPECT_EQ(pages[0].title, "");
+    EXPECT_FALSE(pages[0].signedPage);
+    engine::Node* info = driver_->findByName("info-icon-lobby", gameButtons().at(0));
+    ASSERT_NE(info, nullptr);
+    lobby()->infoButtonPressed(info);
+    ASSERT_EQ(pages.size(), 2u) << c.configured;
+    EXPECT_EQ(pages[1].address, c.info);
+    EXPECT_EQ(pages[1].title, "21 Card Rummy Info");
+  }
+  web::setWebSettingsForTesting({});
 }
 
 // The pool button opens the pool picker (108) for the kept kind when the

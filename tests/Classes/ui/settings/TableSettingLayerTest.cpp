@@ -11,7 +11,10 @@
 #include "Classes/app/GameSoundManager.h"
 #include "SettingsFixture.h"
 #include "engine/core/UserDefault.h"
+#include "Classes/ui/settings/SettingsWidgets.h"
+#include "engine/gfx/Label.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "host/HostClasses.h"
 
 namespace {
 
@@ -57,6 +60,51 @@ TEST_F(TableSettingLayerTest, WithoutATwentyOneCardTableItListsGroupingAndSound)
   EXPECT_FLOAT_EQ(panel->tableCellSizeForIndex(panel->table(), 2).height, 0.7f * height);
   EXPECT_EQ(app()->journeyEvents, (std::vector<std::string>{"21_game_play_settings_button"}));
   screenshot("settings", "table_settings_landscape");
+}
+
+// Below a notch in portrait the header grows by the top inset, its title is
+// larger and lower and the close picture hugs the right edge; without a notch,
+// or in landscape, the header keeps its height.
+TEST_F(TableSettingLayerTest, TheHeaderMakesRoomForTheNotchInPortrait) {
+  struct Case {
+    bool upright, notch;
+    float headerHeight, titleScale;
+  };
+  for (const Case& c : {Case{true, true, 60 + 140, 1.2f}, Case{true, false, 160, 1.0f}, Case{false, true, 80, 1.0f}}) {
+    orient(c.upright);
+    phoneHost_->setAnswer(host::classes::kActivity, "getNotchType", host::Value(c.notch));
+    app_->setSafeArea(60, 0, 0, 0);
+    TableSettingLayer* panel = open();
+    engine::Node* header = panel->getChildByTag(TableSettingLayer::kHeaderTag);
+    ASSERT_NE(header, nullptr);
+    const float hh = header->getContentSize().height;
+    EXPECT_FLOAT_EQ(hh, c.headerHeight) << c.upright << c.notch;
+    engine::Label* title = nullptr;
+    for (engine::Node* node : header->getChildren()) {
+      if (auto* label = dynamic_cast<engine::Label*>(node)) title = label;
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->getFontSize(), c.titleScale * settings::headingSize()) << c.upright << c.notch;
+    engine::Node* menu = header->getChildByTag(TableSettingLayer::kCloseTag);
+    ASSERT_TRUE(menu && !menu->getChildren().empty());
+    engine::Node* close = menu->getChildren().front();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float width = 0.38f * visible.width;
+    const float item = close->getContentSize().width;
+    if (c.upright && c.notch) {
+      EXPECT_FLOAT_EQ(title->getPositionY(), hh / 2 - title->getContentSize().height / 2);
+      EXPECT_FLOAT_EQ(close->getPositionX(), width - item);
+      EXPECT_FLOAT_EQ(close->getPositionY(), hh / 2 - close->getContentSize().height / 2);
+      screenshot("settings", "table_settings_notch_portrait");
+    } else {
+      EXPECT_FLOAT_EQ(title->getPositionY(), hh / 2);
+      EXPECT_FLOAT_EQ(close->getPositionX(), width - (c.upright ? 1.2f : 0.6f) * item);
+      EXPECT_FLOAT_EQ(close->getPositionY(), hh / 2);
+    }
+    EXPECT_NEAR(panel->table()->getViewSize().height, visible.height - hh, 1.0f);
+    sceneLayer()->removeAllChildrenWithCleanup(true);
+  }
+  orient(false);
 }
 
 TEST_F(TableSettingLayerTest, SlidesInAndOutAndATouchLeftOfItClosesItOnlyWhileOpen) {

@@ -120,6 +120,25 @@ TEST_F(DeclarationDialogBoxTest, ShowsItsPartsAndTheHandsPoints) {
   screenshot("declaration_box");
 }
 
+// The box opens with the table's sort button shown, so the hand can still be sorted.
+TEST_F(DeclarationDialogBoxTest, OpeningShowsTheSortButton) {
+  layer_ = showWithPoints(snapshot("waiting_player_to_throwcard"));
+  ASSERT_NE(layer_, nullptr);
+  layer_->removeSortBtn();
+  DeclarationDialogBox* box = DeclarationDialogBox::createDeclarationDialogBox(controller());
+  ASSERT_NE(box, nullptr);
+  layer_->addChild(box, DeclarationDialogBox::kTag, DeclarationDialogBox::kTag);
+  engine::Node* sort = layer_->getChildByTag(GamePlayLayer::kSortButtonTag);
+  ASSERT_NE(sort, nullptr) << "the box opened without the sort button";
+  EXPECT_TRUE(sort->isVisible());
+  // Hidden before, it is shown again.
+  box->removeFromParentAndCleanup(true);
+  layer_->hideSortButton();
+  layer_->addChild(DeclarationDialogBox::createDeclarationDialogBox(controller()), DeclarationDialogBox::kTag,
+                   DeclarationDialogBox::kTag);
+  EXPECT_TRUE(layer_->getChildByTag(GamePlayLayer::kSortButtonTag)->isVisible());
+}
+
 TEST_F(DeclarationDialogBoxTest, TheClockShowsTheTimeLeftFromItsFirstFrame) {
   const struct { double left; const char* text; bool yellow; const char* shot; } cases[] = {
       {30, "0:30", false, "declaration_box_first_frame"},

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "Classes/app/GameSoundManager.h"
+#include "Classes/model/RummyAnimations.h"
+#include "Classes/ui/table/WildCardRules.h"
+#include "engine/core/Actions.h"
 #include "tests/Classes/ui/table/TableCardsFixture.h"
+#include "velmo/AutoHideSprite.h"
+#include "xmpp/records/CPPPickCardReceived.h"
 
 namespace table_screen {
 namespace {
@@ -136,6 +141,67 @@ TEST_F(GamePlayLayerPicksTest, HandCheckResyncsOnlyOnAMismatchAndTheHashSumsCode
   EXPECT_TRUE(app->lines("resync").empty());
   layer->checkMyHandCards({Card(code(7, 3)), Card(code(7, 4)), Card(0)});
   EXPECT_EQ(app->lines("resync"), std::vector<std::string>{"resync: Something bad happened."});
+}
+
+}  // namespace
+}  // namespace table_screen
+
+namespace table_screen {
+namespace {
+
+// The glowing bases among the card's children.
+int glowingBases(engine::Node* card) {
+  int count = 0;
+  for (engine::Node* child : card->getChildren()) count += dynamic_cast<AutoHideSprite*>(child) ? 1 : 0;
+  return count;
+}
+
+// On a 21-card table my deck pick shows on the flying deck card with the
+// value-card base while no card lies face up; another card, or a card face
+// up on the table, gets none.
+TEST_F(GamePlayLayerPicksTest, TwentyOneCardDeckPickOfAValueCardGlowsOnTheFlyingCard) {
+  auto info = snapshot();
+  info->type = "TwentyOneCards";
+  HandLayer* layer = showWithHand(std::move(info));
+  ASSERT_EQ(controller()->getTableType(), table_cards::kTwentyOneCardsTable);
+  advance(5);  // past the snapshot's waits
+  const Card seven(code(7, 4)), eight(code(8, 4)), six(code(6, 4)), queen(code(12, 3));
+  layer->setUpperWildCard(&eight);
+  layer->setLowerWildCard(&six);
+  layer->setWildCard(&seven);
+  app->setHandValueCardsGlowTimer(5);  // the deal's glow, as a live deal starts it
+  struct Case {
+    int card;
+    bool faceUp;
+    int bases;
+  };
+  for (const Case& c : {Case{code(8, 4), false, 1}, Case{code(9, 1), false, 0}, Case{code(8, 4), true, 0}}) {
+    if (c.faceUp) layer->setFaceupCard(&queen);
+    controller()->settableState(MY_TURN);
+    layer->showTemporaryCardOnCardDeckToPick();
+    controller()->settableState(PICK_GOING_ON);
+    layer->animatePickCardFromDeck();
+    auto* flying = dynamic_cast<CardSprite*>(layer->getChildByTag(GamePlayLayer::kTemporaryTag));
+    ASSERT_NE(flying, nullptr);
+    // Still on its way to the hand when the card arrives (the flight's tag).
+    engine::Action* flight = engine::DelayTime::create(2.0f);
+    flight->setTag(1001);
+    flying->runAction(flight);
+    auto pick = std::make_unique<CPPPickCardReceived>();
+    pick->player = table_test::kMe;
+    pick->card = std::to_string(c.card);
+    raise(ANIMATE_PICK_CARD_RECEIVED, makeTableEventItem(std::move(pick)));
+    ASSERT_EQ(layer->getChildByTag(GamePlayLayer::kTemporaryTag), flying) << c.card;
+    EXPECT_EQ(flying->card()->getbaseVal(), c.card);
+    EXPECT_EQ(glowingBases(flying), c.bases) << c.card << (c.faceUp ? " with a face-up card" : "");
+    if (c.bases > 0) {
+      // The card-layout question of a new 21-card table is put aside for the picture.
+      if (engine::Node* question = app->getSceneLayer()->getChildByTag(6999)) question->setVisible(false);
+      screenshot("pick_value_card_21");
+    }
+    advance(3.0);
+    app->setHandValueCardsGlowTimer(5);
+  }
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/model/RummyAnimations.h"
+#include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/table/HandLayoutRules.h"
 #include "tests/Classes/ui/table/HandFixture.h"
+#include "xmpp/records/InvalidDeclareResult.h"
 
 namespace table_screen {
 namespace {
@@ -148,6 +151,40 @@ TEST_F(HandGroupsTest, APickedCardCarriedOverAGroupShowsWhatItWouldBecome) {
   EXPECT_EQ(layer->getChildByTag(table_hand::kHolderTagBase + 2)->getName(), "red_grouping.png");
   finger.cancel();
   EXPECT_FALSE(deckCard->isMoving());
+}
+
+// Another player's invalid declaration with card grouping on: the table comes
+// back with the hand's holders measured again and my sort button, also when
+// I have not touched a card since; a watcher gets no sort button.
+TEST_F(HandGroupsTest, AnotherPlayersInvalidDeclarationBringsBackTheHoldersAndMySortButton) {
+  app->setGroupingEnabledOnTable(true);
+  loadRulesScript();
+  HandProbe* layer = showHand(snapshot());
+  ASSERT_NE(layer, nullptr);
+  const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(run(1, 13), {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3});
+  layer->distributeHandCards(&hand, false);
+  advance(5.0);
+  ASSERT_TRUE(layer->areCardsDistributedSuccesFully());
+  ASSERT_NE(controller()->getMyPlayer(), nullptr);
+  for (int key = 0; key < 4; ++key) layer->setCardHolderValueForKey(key, engine::Vec2());
+  layer->removeSortBtn();
+  controller()->settableState(DECLARING);
+  raise(ANIMATE_INVALID_DECLARATION_RECEIVED, makeTableEventItem(std::make_unique<Zuver_Ediriz::InvalidDeclareResult>()));
+  advance(0.1);
+  for (int key = 0; key < 4; ++key) {
+    const engine::Vec2 span = layer->getCardHolderValueForKey(key);
+    EXPECT_LT(span.x, span.y) << "the holder of group " << key << " was not measured again";
+  }
+  engine::Node* sort = layer->getSortButton();
+  ASSERT_NE(sort, nullptr) << "my sort button waits for my next card";
+  EXPECT_TRUE(sort->isVisible());
+  screenshot("invalid_declaration_grouped_table");
+
+  layer->removeSortBtn();
+  controller()->getMyPlayer()->setIsPlayerWatching(true);
+  raise(ANIMATE_INVALID_DECLARATION_RECEIVED, makeTableEventItem(std::make_unique<Zuver_Ediriz::InvalidDeclareResult>()));
+  advance(0.1);
+  EXPECT_EQ(layer->getSortButton(), nullptr);
 }
 
 }  // namespace

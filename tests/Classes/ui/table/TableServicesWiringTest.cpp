@@ -31,8 +31,10 @@
 #include "Classes/ui/table/RummyDeclarationStatusLayer.h"
 #include "Classes/ui/table/RummyTableSprite.h"
 #include "Classes/ui/web/MinimizableWebviewLayer.h"
+#include "Classes/ui/web/WebViewLayer.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/WebView.h"
+#include "velmo/UrlPlaceholders.h"
 #include "tests/Classes/ui/table/TableScreenFixture.h"
 #include "xmpp/records/CPPAdminMessage.h"
 #include "xmpp/records/CPPDeclareSuccess.h"
@@ -200,6 +202,47 @@ TEST_F(TableServicesWiring, AddFundsOnTheNotEnoughMoneyQuestionOpensTheTablesPag
   ASSERT_TRUE(answer(GamePlayLayer::kApplicationDialogTag, kGreen));
   advance(0.2);
   EXPECT_NE(layer()->getChildByTag(GamePlayLayer::kWebPageTag), nullptr) << "\"Add Funds\" at the table did nothing";
+}
+
+// "Add Funds" at the table opens the configured page with its placeholders
+// filled and, on the game's own hosts only, the player's signature appended.
+TEST_F(TableServicesWiring, TheTablesAddFundsPageIsSignedOnTheGamesOwnHostsOnly) {
+  velmo::UrlPlaceholders::OwnHosts hosts;
+  hosts.makerDomains = {"rummy.test", "", ""};
+  velmo::UrlPlaceholders::setOwnHosts(hosts);
+  configure();
+  showTable();
+  struct Case {
+    const char* configured;
+    bool own;
+  };
+  for (const Case& c : {Case{"https://pay.rummy.test/add?d=$DEVID$", true}, Case{"https://pay.example.com/add", false}}) {
+    Zuver_Ediriz::GameStuffStruct config;
+    config.add_funds_status = "active";
+    config.add_funds_url_deeplink = c.configured;
+    config.add_funds_header = "Add Cash";
+    app->OnGetRummyGameStuffSuccess(&config);
+    layer()->removeChildByTag(GamePlayLayer::kWebPageTag);
+    layer()->addFundsBtnPressed();
+    auto* page = dynamic_cast<WebViewLayer*>(layer()->getChildByTag(GamePlayLayer::kWebPageTag));
+    ASSERT_NE(page, nullptr) << c.configured;
+    ASSERT_NE(page->webView(), nullptr);
+    std::string loaded;  // the address the page was asked to load
+    for (const auto& call : page->webView()->callsForTesting()) {
+      if (call.op == "loadURL") loaded = call.arg;
+    }
+    if (c.own) {
+      EXPECT_EQ(loaded.rfind("https://pay.rummy.test/add?d=", 0), 0u) << loaded;
+      EXPECT_EQ(loaded.find("$DEVID$"), std::string::npos) << "placeholders left: " << loaded;
+      for (const char* part : {"&userid=", "&id=", "&token=", "&os=", "&version="}) {
+        EXPECT_NE(loaded.find(part), std::string::npos) << part << " missing from the signed page";
+      }
+    } else {
+      EXPECT_EQ(loaded.find("&userid="), std::string::npos) << "a foreign page was signed: " << loaded;
+      EXPECT_EQ(loaded.rfind(c.configured, 0), 0u) << loaded;
+    }
+  }
+  velmo::UrlPlaceholders::setOwnHosts(velmo::UrlPlaceholders::defaultOwnHosts());
 }
 
 TEST_F(TableServicesWiring, ResumeTableAfterMoneyWasAddedTakesTheEmptySeat) {

@@ -14,6 +14,7 @@
 #include "Classes/app/AppScreens.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/lobby/SlideLeaderBoardLayer.h"
+#include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/social/GameRequestLayer.h"
 #include "Classes/ui/table/BackMenuLayer.h"
 #include "Classes/ui/table/PlayerSprite.h"
@@ -23,6 +24,7 @@
 #include "xmpp/records/CPPInviteReceived.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/PlayerResultStruct.h"
+#include "xmpp/records/PlayerTableInfo.h"
 #include "xmpp/records/RummyResultStruct.h"
 
 namespace table_screen {
@@ -38,7 +40,31 @@ class WiredTableApplication : public TableLayerApplication {
   void getPreviousHandInfo(const std::string& tableId, const std::string& round) override {
     trace.push_back("getPreviousHandInfo " + tableId + " " + round);
   }
+  void leaveCurrentTableAndJoinNewTableWithId(const std::string& tableId) override {
+    trace.push_back("leaveCurrentTableAndJoinNewTableWithId " + tableId);
+  }
+  void joinTable(bool, const std::string& tableId, const std::string&, const std::string&) override {
+    trace.push_back("joinTable " + tableId);
+  }
 };
+
+engine::Node* findTag(engine::Node* root, int tag) {
+  if (!root) return nullptr;
+  if (root->getTag() == tag) return root;
+  for (engine::Node* child : root->getChildren()) {
+    if (engine::Node* found = findTag(child, tag)) return found;
+  }
+  return nullptr;
+}
+
+// The texts of the labels under the node, each followed by "|".
+std::string textsOf(engine::Node* root) {
+  std::string texts;
+  if (!root) return texts;
+  if (auto* label = dynamic_cast<engine::Label*>(root)) texts += label->getString() + "|";
+  for (engine::Node* child : root->getChildren()) texts += textsOf(child);
+  return texts;
+}
 
 class TableStartUpWiring : public TableScreenFixture {
  protected:
@@ -131,6 +157,72 @@ TEST_F(TableStartUpWiring, ThePreviousHandPanelAsksForTheHandAndShowsTheReply) {
   panel->slideLeaderBoardView(nullptr);
   app->OnGetPreviousHandInfoError("No previous hand found");
   EXPECT_EQ(waitingText(panel), "No previous hand found");
+}
+
+// A previous hand that arrives while the panel is shut is shown as soon as
+// it opens (and asked for again).
+TEST_F(TableStartUpWiring, APreviousHandThatArrivedWhileThePanelWasShutShowsWhenItOpens) {
+  showTable();
+  layer()->showSlidingLeaderBoard(true);
+  SlideLeaderBoardLayer* panel = previousHandPanel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->isCollapsed());
+  auto result = std::make_unique<Zuver_Ediriz::RummyResultStruct>();
+  result->table_jid = table_test::kTable;
+  Zuver_Ediriz::PlayerResultStruct winner;
+  winner.playerid = address(2);
+  winner.playername = "Bob";
+  winner.points = "0";
+  winner.winloss = "Won";
+  result->players.push_back(winner);
+  app->OnGetPreviousHandInfoSuccess(result.release());
+  app->clear();
+  panel->slideLeaderBoardView(nullptr);
+  EXPECT_EQ(panel->getChildByTag(2005), nullptr) << "the held hand was dropped for the waiting text";
+  EXPECT_EQ(panel->numberOfCellsInTableView(nullptr), 1);
+  EXPECT_EQ(app->lines("getPreviousHandInfo").size(), 1u);
+  advance(0.6);
+  screenshot("table_previous_hand_held");
+  // Closed, the hand goes; the next opening waits for the reply.
+  panel->slideLeaderBoardView(nullptr);
+  panel->slideLeaderBoardView(nullptr);
+  EXPECT_EQ(waitingText(panel), "Getting Info...");
+}
+
+// The panel's join: at the friend's own table it says so; elsewhere the
+// leave-now question leaves this table for the friend's on "Yes" only.
+TEST_F(TableStartUpWiring, ThePreviousHandPanelsJoinLeavesThisTableForTheFriendsAfterAsking) {
+  showTable();
+  layer()->showSlidingLeaderBoard(true);
+  SlideLeaderBoardLayer* panel = previousHandPanel();
+  ASSERT_NE(panel, nullptr);
+  engine::Node* own = app->getSceneLayer();
+  Zuver_Ediriz::PlayerTableInfo here;
+  here.tableid = table_test::kTable;
+  here.player = address(2);
+  app->clear();
+  panel->joinButtonPressed(nullptr, &here);
+  EXPECT_NE(textsOf(own->getChildByTag(3211)).find("You are already playing on this table."), std::string::npos);
+  EXPECT_TRUE(app->lines("leaveCurrentTableAndJoinNewTableWithId").empty());
+  own->removeChildByTag(3211, true);
+
+  Zuver_Ediriz::PlayerTableInfo elsewhere;
+  elsewhere.tableid = "t9@game.rummy.test";
+  elsewhere.player = "friend@rummy.test";
+  for (int button : {PopUpDialog::kNegativeButtonTag, PopUpDialog::kPositiveButtonTag}) {
+    panel->joinButtonPressed(nullptr, &elsewhere);
+    engine::Node* question = own->getChildByTag(3211);
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(textsOf(question).find("To join another table you need to leave this table. Leave now?"),
+              std::string::npos)
+        << textsOf(question);
+    if (button == PopUpDialog::kPositiveButtonTag) screenshot("table_previous_hand_join_question");
+    ASSERT_TRUE(driver->tap(findTag(question, button)));
+    advance(0.2);
+  }
+  EXPECT_EQ(app->lines("leaveCurrentTableAndJoinNewTableWithId"),
+            std::vector<std::string>{"leaveCurrentTableAndJoinNewTableWithId t9@game.rummy.test"});
+  EXPECT_TRUE(app->lines("joinTable").empty());
 }
 
 TEST_F(TableStartUpWiring, SittingAtAnEmptySeatAsksForTheFirstFreeSeat) {

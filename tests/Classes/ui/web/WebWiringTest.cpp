@@ -29,6 +29,7 @@
 #include "Classes/ui/web/WebViewLayer.h"
 #include "engine/gfx/Label.h"
 #include "engine/plugin/PluginManager.h"
+#include "engine/ui/WebView.h"
 #include "host/DesktopOpener.h"
 #include "host/HostClasses.h"
 #include "tests/Classes/support/ScreenHarness.h"
@@ -288,4 +289,33 @@ TEST_F(WebWiringTest, TheConfigurationsAnalyticsAddressReachesTheAnalyticsManage
   configure(config);
   EXPECT_EQ(analytics->getConfigUrl(), "http://elsewhere.test/analytics.xml");
   velmo::AnalyticsManager::resetForTesting();
+}
+
+// Retry on the host's network alert with the network back: the page of the
+// running web view is loaded again; without network it stays as it was.
+TEST_F(WebWiringTest, RetryOnTheNetworkAlertReloadsTheRunningWebView) {
+  runLobby();
+  WebViewLayer* layer = WebViewLayer::createWebView();
+  ASSERT_NE(layer, nullptr);
+  sceneLayer()->addChild(layer, 99999, WebViewLayer::kPlainLayerTag);
+  layer->setURLToWebView("https://rummy.test/rewards", "0.0", "0.0");
+  driver_->tick();
+  const auto loads = [layer] {
+    std::size_t count = 0;
+    for (const auto& call : layer->webView()->callsForTesting()) count += call.op == "loadURL" ? 1 : 0;
+    return count;
+  };
+  const std::size_t before = loads();
+  ASSERT_GE(before, 1u);
+  // The application's answer to the host's alert buttons.
+  const auto alert = [this](int button) { app_->callfunctionOfSystemAlert(button); };
+  phoneHost_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(false));
+  alert(1);
+  EXPECT_EQ(loads(), before);
+  phoneHost_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(true));
+  alert(1);
+  EXPECT_EQ(loads(), before + 1) << "the running web view was not reloaded";
+  EXPECT_EQ(layer->webView()->getURL().rfind("https://rummy.test/rewards", 0), 0u) << layer->webView()->getURL();
+  alert(0);  // other buttons do nothing
+  EXPECT_EQ(loads(), before + 1);
 }
