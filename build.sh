@@ -7,13 +7,17 @@
 #   ./build.sh test --sanitize the same under AddressSanitizer and UBSan
 #   ./build.sh fuzz [SECONDS]  build the fuzz targets with clang and run each briefly
 #   ./build.sh bench           build and run the benchmarks
+# JOBS=N sets the number of build and test jobs (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 command=${1:-test}
 shift || true
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+case "$jobs" in
+  ''|*[!0-9]*|0) echo "$0: JOBS must be a positive whole number, not '$jobs'" >&2; exit 2 ;;
+esac
 bash scripts/install-deps.sh
 
 configure() {

@@ -185,6 +185,12 @@ bool WebManagerDiskCache::deleteFile(const std::string& name) const {
   return false;
 }
 
+std::uint32_t WebManagerDiskCache::unopenedFileLogLevel(const std::string& path) {
+  struct stat entry;
+  if (::lstat(path.c_str(), &entry) != 0 && errno == ENOENT) return Log::LOG_INFO;
+  return Log::LOG_ERROR;
+}
+
 void WebManagerDiskCache::sanitizeDiskFiles() {
   const std::string recordsPath = folder() + recordsFileName_;
   const std::string workPath = folder() + "temp";
@@ -192,7 +198,7 @@ void WebManagerDiskCache::sanitizeDiskFiles() {
   log->writeLog(Log::LOG_DEBUG, logTag_.c_str(), "syncdisk called with filePath as %s", recordsPath.c_str());
   std::ifstream in(recordsPath, std::ios::binary);
   if (!in) {
-    log->writeLog(Log::LOG_ERROR, logTag_.c_str(), "Error in opening records file for syncing");
+    log->writeLog(unopenedFileLogLevel(recordsPath), logTag_.c_str(), "Error in opening records file for syncing");
     std::remove(workPath.c_str());
     return;
   }
@@ -219,9 +225,10 @@ void WebManagerDiskCache::sanitizeDiskFiles() {
 }
 
 void WebManagerDiskCache::readDiskCacheRecords() {
-  std::ifstream in(folder() + recordsFileName_, std::ios::binary);
+  const std::string recordsPath = folder() + recordsFileName_;
+  std::ifstream in(recordsPath, std::ios::binary);
   if (!in) {
-    Log::getInstance()->writeLog(Log::LOG_ERROR, logTag_.c_str(), "Error in opening disk cache file");
+    Log::getInstance()->writeLog(unopenedFileLogLevel(recordsPath), logTag_.c_str(), "Error in opening disk cache file");
     return;
   }
   std::string line, key, token;

@@ -84,9 +84,15 @@ class WebManagerDiskCache {
 
   // Start-up: rewrites the records file keeping only well-formed, unexpired
   // records (through the work file "temp"); the content files of dropped
-  // records are deleted. Then readDiskCacheRecords loads it.
+  // records are deleted. Then readDiskCacheRecords loads it. A records file
+  // that cannot be opened is logged at unopenedFileLogLevel.
   void sanitizeDiskFiles();
   void readDiskCacheRecords();
+  // The level of the line telling that the file at `path` could not be
+  // opened: info when nothing is there (the first start, nothing cached
+  // yet: a normal state), an error when something is there but could not be
+  // opened (a dangling link, a loop of links, no permission).
+  static std::uint32_t unopenedFileLogLevel(const std::string& path);
   // Rewrites the records file from the records in memory.
   void writeDiskCacheRecords() const;
 

@@ -66,6 +66,7 @@
 #include "Classes/ui/web/WebShares.h"
 #include "Classes/ui/web/WebViewLayer.h"
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "velmo/InstallTracker.h"
 #include "velmo/WebManager.h"
@@ -221,7 +222,16 @@ void installDrawer(RummyApplication* app) {
 }  // namespace
 // ---- end of the settings drawer ----
 
+void Screens::findShippedFiles() {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  for (const char* folder : {"art", "scripts"}) {
+    const std::string found = files->fullPathForFilename(folder);
+    if (!found.empty() && files->isDirectoryExist(found)) files->addSearchPath(found);
+  }
+}
+
 Screens* Screens::install(RummyApplication* app) {
+  findShippedFiles();
   static Screens screens;
   static TableScreensMaker tableScreens;
   if (app) app->setScreens(&screens);

@@ -23,6 +23,14 @@ class Screens : public AppScreens, public AppStoreScreens {
   static Screens* install(RummyApplication* app);
   // Takes the Screens back from the application (null does nothing).
   static void uninstall(RummyApplication* app);
+  // Adds the shipped files' folders of the resources to the engine's file
+  // search paths, after the paths already there: "art" (the sprite sheets and
+  // pictures) and "scripts" (the rules scripts the game runs by file name),
+  // each found through the search paths as they stand (a folder not found is
+  // not added). install() calls it first, so the program, the gallery and the
+  // tests that install the screens find the shipped files alike; whoever needs
+  // them before install() calls it too. Adding again changes nothing.
+  static void findShippedFiles();
 
   engine::Scene* createLobbyScene() override;
   engine::Scene* createLoginScene() override;

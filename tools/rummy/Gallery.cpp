@@ -47,8 +47,7 @@ std::string escapeHtml(const std::string& text) {
 
 }  // namespace
 
-Gallery::Gallery(std::string folder, std::string artFolder)
-    : folder_(std::move(folder)), artFolder_(std::move(artFolder)) {}
+Gallery::Gallery(std::string folder) : folder_(std::move(folder)) {}
 
 GalleryScreens Gallery::allScreens() {
     GalleryScreens all;
@@ -95,7 +94,7 @@ Gallery::Picture Gallery::shoot(const GalleryScreen& screen, bool portrait) {
     Picture picture{screen.area, screen.area + "/" + screen.name + " (" + orientation + ")", "", ""};
     const int width = portrait ? 640 : 960;
     const int height = portrait ? 960 : 640;
-    GalleryStage stage(artFolder_, portrait);
+    GalleryStage stage(portrait);
     screen.make(stage);
     stage.advance(0.05);
     engine::SoftwareRenderer renderer(width, height);

@@ -15,9 +15,10 @@ namespace rummy_tool {
 
 class Gallery {
  public:
-    // `folder` receives the pictures and index.html (made when missing);
-    // `artFolder` is the placeholder art the screens' pictures come from.
-    Gallery(std::string folder, std::string artFolder);
+    // `folder` receives the pictures and index.html (made when missing). The
+    // screens find their pictures and scripts as the program does (the
+    // start-up's search paths, Screens::findShippedFiles).
+    explicit Gallery(std::string folder);
 
     // Every area's screens, in the index's order.
     static GalleryScreens allScreens();
@@ -38,7 +39,6 @@ class Gallery {
     bool writeIndex(const std::vector<Picture>& pictures) const;
 
     std::string folder_;
-    std::string artFolder_;
 };
 
 }  // namespace rummy_tool

@@ -61,14 +61,15 @@ void orient(bool portrait) {
 
 }  // namespace
 
-GalleryStage::GalleryStage(const std::string& artFolder, bool portrait) : portrait_(portrait) {
+GalleryStage::GalleryStage(bool portrait) : portrait_(portrait) {
     char pattern[] = "/tmp/rummy-gallery-XXXXXX";
     if (::mkdtemp(pattern)) folder_ = std::string(pattern) + "/";
     driver_ = std::make_unique<engine::TestDriver>();
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!folder_.empty()) files->setWritablePath(folder_);
-    files->addSearchPath(artFolder, true);
-    files->addSearchPath(std::filesystem::path(artFolder).parent_path().string() + "/scripts", true);
+    // The sheets load before the screens are installed: the shipped files are found
+    // through the start-up's own search paths, as the program finds them.
+    Screens::findShippedFiles();
     engine::UserDefault::getInstance()->reloadForTesting();
     engine::SecureStore::getInstance()->reloadForTesting();
     for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);

@@ -33,7 +33,7 @@ class GalleryStage {
     // The player's address at the sample tables.
     static constexpr const char* kMyAddress = "me@quandrelo.test";
 
-    GalleryStage(const std::string& artFolder, bool portrait);
+    explicit GalleryStage(bool portrait);
     ~GalleryStage();
     GalleryStage(const GalleryStage&) = delete;
     GalleryStage& operator=(const GalleryStage&) = delete;

@@ -98,13 +98,12 @@ int main(int argc, char** argv) {
         engine::network::HttpClient::getInstance()->setSSLVerification(options.trustCa);
     }
     gDirector = engine::Director::getInstance();
-    // The sprite sheets and pictures live in the resources' art folder.
+    // The settings folder comes before the resources; the shipped folders
+    // (art, scripts) follow them, added by the start-up (Screens::install).
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string art = files->fullPathForFilename("art");
-    if (!art.empty()) files->addSearchPath(art);
     if (!options.settings.empty()) files->addSearchPath(options.settings, true);
     if (!options.gallery.empty()) {
-        rummy_tool::Gallery gallery(options.gallery, art);
+        rummy_tool::Gallery gallery(options.gallery);
         return gallery.write(rummy_tool::Gallery::allScreens()) == 0 ? 0 : 1;
     }
     std::signal(SIGINT, onStopSignal);

@@ -54,9 +54,7 @@ class LaunchScenarioTest : public velmo_host_test::HostFixture {
   void SetUp() override {
     HostFixture::SetUp();
     engine::SecureStore::getInstance()->reloadForTesting();
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art");
-    files->addSearchPath(RUMMY_RESOURCES_DIR);
+    // The shipped files are found through the start-up's search paths (Screens::install).
     const std::string settings = folder_ + "settings/";
     std::filesystem::create_directories(settings + "config");
     std::ofstream(settings + "config/builtin_settings.ini") << kSettings;

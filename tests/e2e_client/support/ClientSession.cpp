@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Classes/app/NotificationHelper.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
@@ -20,16 +23,27 @@ namespace e2e_client {
 
 namespace {
 constexpr const char* kSheets[] = {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"};
+
+// A table without the rules scripts, as a phone whose shipped copy is missing: the
+// start-up's scripts folder leaves the search paths (the sandbox's close resets them).
+void hideShippedScripts() {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::string scripts = files->fullPathForFilename("scripts");
+  std::vector<std::string> kept;
+  for (const std::string& path : files->getSearchPaths()) {
+    if (scripts.empty() || path != scripts + "/") kept.push_back(path);
+  }
+  files->setSearchPaths(kept);
+}
 }  // namespace
 
 bool ClientSession::Open(ClientOptions options, const rummy_test::XmppTestEnv& env, std::string* why) {
   if (!sandbox_.Open(options.prefix)) return *why = "no sandbox folder", false;
   open_ = true;
   rummy_test::TrustRoots(env.ca);
-  engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
-  if (options.rulesScripts) {
-    engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/scripts");
-  }
+  // The shipped files are found as the program finds them (the start-up's search paths);
+  // the sheets load before the screens are installed.
+  Screens::findShippedFiles();
   for (const char* sheet : kSheets) {
     if (!engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) {
       return *why = std::string("no sprite sheet ") + sheet, false;
@@ -41,6 +55,7 @@ bool ClientSession::Open(ClientOptions options, const rummy_test::XmppTestEnv& e
   session_->SetConfig(config);
   app_ = options.app ? std::move(options.app) : std::make_unique<RummyApplication>();
   Screens::install(app_.get());  // the one start-up: screens and every hook, as tools/rummy has them
+  if (!options.rulesScripts) hideShippedScripts();
   app_->registerWithSession(session_.get());
   session_->StartApp();
   return true;

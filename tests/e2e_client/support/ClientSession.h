@@ -25,7 +25,7 @@ namespace e2e_client {
 struct ClientOptions {
   std::string prefix;           // the sandbox folder is "<prefix>-XXXXXX"
   int port = 0;                 // the port the session dials (a relay's); 0: the set-up's own
-  bool rulesScripts = true;     // the shipped rules scripts (which rate and arrange the hand) are found
+  bool rulesScripts = true;     // false: the shipped rules scripts (which rate and arrange the hand) are not found
   std::unique_ptr<RummyApplication> app;  // a plain RummyApplication when null
 };
 

@@ -7,7 +7,8 @@
 // process-wide store and cache the launch touched.
 //
 // Main thread. A test's SetUp calls launchReady after its own checks of the
-// servers; the including program defines RUMMY_RESOURCES_DIR.
+// servers. The app finds its shipped files (art, rules scripts) as the
+// program does, through the start-up's search paths (Screens::install).
 
 #include <gtest/gtest.h>
 
@@ -153,8 +154,6 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   // `deployedExtraSettings_` (e.g. a tracking server).
   void deploy() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art");
-    files->addSearchPath(RUMMY_RESOURCES_DIR);
     const std::string settings = folder_ + "settings/";
     std::filesystem::create_directories(settings + "config");
     std::ofstream(settings + "config/builtin_settings.ini")
