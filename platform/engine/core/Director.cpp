@@ -15,18 +15,22 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/TextInputTarget.h"
 #include "engine/core/ThreadCheck.h"
 #include "engine/core/Touch.h"
 
 namespace engine {
 
 struct Director::QueuedInput {
-    bool isKey = false;
+    enum class Kind { Touch, Key, Text, EditingKey };
+    Kind kind = Kind::Touch;
     EventTouch::EventCode code = EventTouch::EventCode::BEGAN;
     int id = 0;
     Vec2 location;
-    KeyCode key = KeyCode::KEY_NONE;
+    KeyCode key = KeyCode::KEY_NONE;  // a key, or an editing key's stand-in when nothing edits
     bool pressed = false;
+    EditingKey editingKey = EditingKey::DeleteBackward;
+    std::string text;
 };
 
 Director* Director::getInstance() {
@@ -269,11 +273,34 @@ void Director::queueTouch(EventTouch::EventCode code, int id, const Vec2& worldL
 
 void Director::queueKey(KeyCode key, bool pressed) {
     QueuedInput input;
-    input.isKey = true;
+    input.kind = QueuedInput::Kind::Key;
     input.key = key;
     input.pressed = pressed;
     std::lock_guard<std::mutex> lock(_inputMutex);
     _input.push_back(input);
+}
+
+void Director::queueText(const std::string& typed) {
+    if (typed.empty()) return;
+    QueuedInput input;
+    input.kind = QueuedInput::Kind::Text;
+    input.text = typed;
+    std::lock_guard<std::mutex> lock(_inputMutex);
+    _input.push_back(std::move(input));
+}
+
+void Director::queueEditingKey(EditingKey key, KeyCode otherwise, bool pressed) {
+    QueuedInput input;
+    input.kind = QueuedInput::Kind::EditingKey;
+    input.editingKey = key;
+    input.key = otherwise;
+    input.pressed = pressed;
+    std::lock_guard<std::mutex> lock(_inputMutex);
+    _input.push_back(input);
+}
+
+void Director::clearTextInputTarget(TextInputTarget* target) {
+    if (_textInputTarget == target) _textInputTarget = nullptr;
 }
 
 void Director::deliverInput() {
@@ -282,12 +309,49 @@ void Director::deliverInput() {
         std::lock_guard<std::mutex> lock(_inputMutex);
         batch.swap(_input);
     }
+    // Each input sees what the ones before it did: a tap that opened a field
+    // makes the text after it go there.
     for (const QueuedInput& input : batch) {
-        if (input.isKey) {
-            _eventDispatcher->dispatchKey(input.key, input.pressed);
-        } else {
-            deliverTouch(input);
+        switch (input.kind) {
+            case QueuedInput::Kind::Touch:
+                deliverTouch(input);
+                break;
+            case QueuedInput::Kind::Key:
+                _eventDispatcher->dispatchKey(input.key, input.pressed);
+                break;
+            case QueuedInput::Kind::Text:
+                if (_textInputTarget) _textInputTarget->insertText(input.text);
+                break;
+            case QueuedInput::Kind::EditingKey:
+                deliverEditingKey(input);
+                break;
         }
+    }
+}
+
+// A release goes where its press went: out as the stand-in key when the press
+// did, dropped when the press reached the field (also when editing ended in
+// between, as Return ends it).
+void Director::deliverEditingKey(const QueuedInput& input) {
+    bool& downAsKey = _editingKeyDownAsKey[static_cast<int>(input.editingKey)];
+    if (!input.pressed) {
+        if (downAsKey && input.key != KeyCode::KEY_NONE) _eventDispatcher->dispatchKey(input.key, false);
+        downAsKey = false;
+        return;
+    }
+    if (!_textInputTarget) {
+        downAsKey = true;
+        if (input.key != KeyCode::KEY_NONE) _eventDispatcher->dispatchKey(input.key, true);
+        return;
+    }
+    downAsKey = false;
+    switch (input.editingKey) {
+        case EditingKey::DeleteBackward:
+            _textInputTarget->deleteBackward();
+            break;
+        case EditingKey::Return:
+            _textInputTarget->pressReturn();
+            break;
     }
 }
 
@@ -339,6 +403,8 @@ void Director::resetForTesting() {
         _input.clear();
     }
     _touches.clear();
+    _textInputTarget = nullptr;
+    _editingKeyDownAsKey[0] = _editingKeyDownAsKey[1] = false;
     AutoreleasePool::getInstance().clear();
     _actionManager->removeAllActions();
     _eventDispatcher->removeAllEventListeners();

@@ -2,13 +2,14 @@
 //
 // A process-wide singleton that lives on the main thread (the thread that
 // first calls getInstance()). Thread-safe exceptions: end(), queueTouch(),
-// queueKey() and the scheduler's performFunctionInMainThread(). In Debug and
+// queueKey(), queueText(), queueEditingKey() and the scheduler's
+// performFunctionInMainThread(). In Debug and
 // sanitizer builds scene changes and tick() from another thread abort with a
 // message naming the fix (see ThreadCheck.h).
 //
 // One tick(), in this order:
 //   1. apply a pending scene change;
-//   2. deliver the queued input (touches, keys) in arrival order;
+//   2. deliver the queued input (touches, keys, typed text) in arrival order;
 //   3. drain the main-thread function queue, in posting order;
 //   4. run the scheduler for the elapsed time: update callbacks (the action
 //      manager first), then timers;
@@ -37,6 +38,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +56,7 @@ class GLView;
 class Renderer;
 class Scene;
 class Scheduler;
+class TextInputTarget;
 class Touch;
 
 // How the design resolution fits the frame.
@@ -168,6 +171,25 @@ public:
     // tick. A move or end of an unknown touch id is dropped.
     void queueTouch(EventTouch::EventCode code, int id, const Vec2& worldLocation);
     void queueKey(KeyCode key, bool pressed);
+    // The keyboard's editing keys: what a phone's on-screen keyboard does
+    // while a text field edits, and an ordinary key otherwise.
+    enum class EditingKey { DeleteBackward, Return };
+    // Typed text (UTF-8) for the text-input target; dropped when, at
+    // delivery, no target is set.
+    void queueText(const std::string& typed);
+    // At delivery: a press reaches the text-input target when one is set;
+    // with none, it is delivered as the key `otherwise`. A release follows
+    // its press (delivered as `otherwise` only when the press was).
+    void queueEditingKey(EditingKey key, KeyCode otherwise, bool pressed);
+
+    // ---- typed text (main thread) ------------------------------------------
+    // The field typed text goes to (TextInputTarget.h), borrowed until it is
+    // cleared; null: none. A field sets itself when it starts editing and
+    // clears itself (clearTextInputTarget) when it stops or goes away.
+    void setTextInputTarget(TextInputTarget* target) { _textInputTarget = target; }
+    // Clears the target when it is `target` (a field leaving clears only itself).
+    void clearTextInputTarget(TextInputTarget* target);
+    TextInputTarget* getTextInputTarget() const { return _textInputTarget; }
 
     // Tears everything down for the next test: scenes (exited and cleaned
     // up), timers, actions, listeners, queued functions and input, the
@@ -188,6 +210,7 @@ private:
     void applyPendingScene();
     void deliverInput();
     void deliverTouch(const QueuedInput& input);
+    void deliverEditingKey(const QueuedInput& input);
     void drawScene();
     void updateDesignResolution();
     void setNextScene(Scene* scene);
@@ -230,6 +253,8 @@ private:
     std::mutex _inputMutex;
     std::vector<QueuedInput> _input;
     std::unordered_map<int, RefPtr<Touch>> _touches;
+    TextInputTarget* _textInputTarget = nullptr;
+    bool _editingKeyDownAsKey[2] = {false, false};  // by EditingKey: its press went out as its stand-in key
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Scale9Sprite.h"
 #include "engine/ui/ClippingRectangleNode.h"
@@ -66,6 +67,7 @@ EditBox* EditBox::create(const Size& size, Scale9Sprite* normalSprite, Scale9Spr
 
 EditBox::~EditBox() {
   if (editingBox() == this) editingBox() = nullptr;
+  Director::getInstance()->clearTextInputTarget(this);
 }
 
 Label* EditBox::makeLabel(const std::string& fontName, float fontSize) {
@@ -196,6 +198,7 @@ void EditBox::openKeyboard() {
   RefPtr<EditBox> keep(this);
   if (EditBox* other = editingBox()) other->closeKeyboard();
   editingBox() = this;
+  Director::getInstance()->setTextInputTarget(this);
   if (delegate_) delegate_->editBoxEditingDidBegin(this);
 }
 
@@ -206,6 +209,7 @@ void EditBox::closeKeyboard() {
 void EditBox::endEditing(EditBoxDelegate::EditBoxEndAction action) {
   RefPtr<EditBox> keep(this);
   editingBox() = nullptr;
+  Director::getInstance()->clearTextInputTarget(this);
   if (!delegate_) return;
   delegate_->editBoxEditingDidEnd(this);
   if (delegate_) delegate_->editBoxEditingDidEndWithAction(this, action);
@@ -245,6 +249,7 @@ void EditBox::releaseUpEvent() {
 
 void EditBox::onExit() {
   if (isEditing()) editingBox() = nullptr;
+  Director::getInstance()->clearTextInputTarget(this);
   Widget::onExit();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // ui::EditBox: a one-box text field. A tap on it opens the (stand-in)
-// keyboard; text then arrives through insertText / deleteBackward /
-// pressReturn, which the desktop window or a test calls on the box being
-// edited (EditBox::getEditingBox()). Only one box edits at a time.
+// keyboard: the box becomes the Director's text-input target while it
+// edits, so the desktop window's typed text, Backspace and Return reach its
+// insertText / deleteBackward / pressReturn (a test may call them on the box
+// being edited, EditBox::getEditingBox()). Only one box edits at a time.
 //
 // Typed text passes the keyboard of the input mode (digits only for
 // NUMERIC, one point for DECIMAL, no spaces for EMAIL_ADDRESS, no line
@@ -21,6 +22,7 @@
 
 #include <string>
 
+#include "engine/core/TextInputTarget.h"
 #include "engine/gfx/TextAlignment.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/Widget.h"
@@ -33,7 +35,7 @@ class Scale9Sprite;
 
 namespace ui {
 
-class EditBox : public Widget {
+class EditBox : public Widget, public TextInputTarget {
  public:
   enum class KeyboardReturnType { DEFAULT, DONE, SEND, SEARCH, GO, NEXT };
   enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
@@ -93,9 +95,9 @@ class EditBox : public Widget {
   static EditBox* getEditingBox() { return editingBox(); }
 
   // Keyboard input while editing (ignored otherwise).
-  void insertText(const std::string& typed);
-  void deleteBackward();
-  void pressReturn();
+  void insertText(const std::string& typed) override;
+  void deleteBackward() override;
+  void pressReturn() override;
 
   Label* getTextLabelForTesting() const { return textLabel_; }
   Label* getPlaceholderLabelForTesting() const { return placeholderLabel_; }

@@ -107,6 +107,9 @@ struct DesktopWindow::Impl {
   // Takes the waiting window events; false when the window was closed.
   bool takeEvents() {
     bool open = true;
+    // Text input is on while a field edits (as the last tick left it), so the keys typed
+    // since come as text.
+    internal::followTextInputTarget();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
       if (event.type == SDL_WINDOWEVENT) {

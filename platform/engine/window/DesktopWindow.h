@@ -3,10 +3,12 @@
 // Director. Lives on the main thread: made, run and destroyed there.
 //
 // Input: the left mouse button is touch 0 (down = began, move while down = moved, up =
-// ended; losing the window while down = cancelled); Escape and Backspace are the back key;
-// Enter, Space, Tab, Delete, Home, End, the arrows, letters, digits and F1..F12 are passed
-// as themselves. Everything is queued on the Director and delivered at the start of the
-// next tick.
+// ended; losing the window while down = cancelled); Escape is the back key; Space, Tab,
+// Delete, Home, End, the arrows, letters, digits and F1..F12 are passed as themselves.
+// While a text field edits (the Director's text-input target, as a phone's keyboard is
+// open) SDL's text input is on and typed text goes to the field, Backspace deletes in it
+// and Return ends its editing; otherwise Backspace is the back key and Return is Enter.
+// Everything is queued on the Director and delivered at the start of the next tick.
 //
 // Life: the window is the engine's surface on the desktop and tells the host's lifecycle
 // entries (host::native::engineView, connected by engine::HostLifecycle) what a phone's

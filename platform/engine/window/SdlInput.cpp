@@ -10,11 +10,24 @@ struct KeyMapping {
   KeyCode key;
 };
 
-// Keys passed to the game; Escape and Backspace are both the back key.
+struct EditingKeyMapping {
+  SDL_Keycode sdl;
+  Director::EditingKey editing;
+  KeyCode otherwise;
+};
+
+// The keyboard's editing keys: they act on the field being edited, and are these keys when
+// none is (Backspace is then the back key, as Escape always is).
+constexpr EditingKeyMapping kEditingKeys[] = {
+    {SDLK_BACKSPACE, Director::EditingKey::DeleteBackward, KeyCode::KEY_BACK},
+    {SDLK_RETURN, Director::EditingKey::Return, KeyCode::KEY_ENTER},
+    {SDLK_KP_ENTER, Director::EditingKey::Return, KeyCode::KEY_ENTER},
+};
+
+// Keys passed to the game.
 constexpr KeyMapping kKeys[] = {
-    {SDLK_ESCAPE, KeyCode::KEY_BACK},      {SDLK_BACKSPACE, KeyCode::KEY_BACK},
-    {SDLK_AC_BACK, KeyCode::KEY_BACK},     {SDLK_RETURN, KeyCode::KEY_ENTER},
-    {SDLK_KP_ENTER, KeyCode::KEY_ENTER},   {SDLK_SPACE, KeyCode::KEY_SPACE},
+    {SDLK_ESCAPE, KeyCode::KEY_BACK},      {SDLK_AC_BACK, KeyCode::KEY_BACK},
+    {SDLK_SPACE, KeyCode::KEY_SPACE},
     {SDLK_TAB, KeyCode::KEY_TAB},          {SDLK_DELETE, KeyCode::KEY_DELETE},
     {SDLK_HOME, KeyCode::KEY_HOME},        {SDLK_END, KeyCode::KEY_END},
     {SDLK_LEFT, KeyCode::KEY_LEFT_ARROW},  {SDLK_RIGHT, KeyCode::KEY_RIGHT_ARROW},
@@ -36,6 +49,13 @@ KeyCode keyFor(SDL_Keycode sdl) {
     return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_F1) + (sdl - SDLK_F1));
   }
   return KeyCode::KEY_NONE;
+}
+
+const EditingKeyMapping* editingKeyFor(SDL_Keycode sdl) {
+  for (const EditingKeyMapping& m : kEditingKeys) {
+    if (m.sdl == sdl) return &m;
+  }
+  return nullptr;
 }
 
 void queueMouse(EventTouch::EventCode code, int x, int y, const PictureFit& fit) {
@@ -76,13 +96,33 @@ WindowEventResult translateSdlEvent(const SDL_Event& event, bool& mouseDown, con
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat != 0) return WindowEventResult::kNone;
+      const bool pressed = event.type == SDL_KEYDOWN;
+      if (const EditingKeyMapping* editing = editingKeyFor(event.key.keysym.sym)) {
+        Director::getInstance()->queueEditingKey(editing->editing, editing->otherwise, pressed);
+        return WindowEventResult::kInput;
+      }
       const KeyCode key = keyFor(event.key.keysym.sym);
       if (key == KeyCode::KEY_NONE) return WindowEventResult::kNone;
-      Director::getInstance()->queueKey(key, event.type == SDL_KEYDOWN);
+      Director::getInstance()->queueKey(key, pressed);
       return WindowEventResult::kInput;
     }
+    case SDL_TEXTINPUT:
+      // Typed text, UTF-8 (SDL sends it only while text input is on: followTextInputTarget).
+      if (event.text.text[0] == '\0') return WindowEventResult::kNone;
+      Director::getInstance()->queueText(event.text.text);
+      return WindowEventResult::kInput;
     default:
       return WindowEventResult::kNone;
+  }
+}
+
+void followTextInputTarget() {
+  const bool wanted = Director::getInstance()->getTextInputTarget() != nullptr;
+  if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (wanted) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
   }
 }
 
