@@ -34,7 +34,8 @@ import local_deployment  # noqa: E402
 
 DESIGN_W, DESIGN_H = 960, 640
 SCREEN = "1280x800x24"
-NUMBER = "9000000001"
+NUMBER = "9000000001"         # the account player
+SECOND_NUMBER = "9000000002"  # the account rani
 CODE = "424242"
 
 
@@ -63,6 +64,7 @@ class Journey:
         self.x = None
         self.env = None
         self.shot_count = 0
+        self.failures = []
         self.started = time.monotonic()
 
     # ---- the display -------------------------------------------------------
@@ -90,7 +92,7 @@ class Journey:
 
     # ---- the peers ---------------------------------------------------------
 
-    def start_peers(self, scenario=local_deployment.SESSION_SCENARIO, accounts=(local_deployment.SESSION_ACCOUNT,),
+    def start_peers(self, scenario=local_deployment.SESSION_SCENARIO, accounts=local_deployment.SESSION_ACCOUNTS,
                     web_scenario=local_deployment.SESSION_WEB_SCENARIO):
         self.peers_dir = os.path.join(self.tmp, "peers")
         self.peers = local_deployment.start(self.peers_dir, scenario, web_scenario, accounts)
@@ -255,6 +257,8 @@ class Journey:
         if box:
             image = image.crop(box)
         big = ImageOps.grayscale(image).resize((image.width * 2, image.height * 2))
+        if sum(big.getdata()) < 110 * big.width * big.height:
+            big = ImageOps.invert(big)  # light text on a dark plate reads better dark on light
         out = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "11"], input=_png(big),
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
         return " ".join(out.decode("utf-8", "replace").lower().split())
@@ -294,6 +298,15 @@ class Journey:
             if time.monotonic() > deadline:
                 return False
             time.sleep(every)
+
+    def expect(self, condition, message):
+        """A check whose failure fails the journey at its end, not at once:
+        for a step the rest of the journey does not build on."""
+        if not condition:
+            self.shot("failed")
+            self.failures.append(message)
+            self.log("FAILED (going on): " + message)
+        return condition
 
     def check(self, condition, message):
         if not condition:
@@ -358,6 +371,8 @@ def main(name, run):
     try:
         journey.start_display()
         run(journey)
+        if journey.failures:
+            raise JourneyFailed("; ".join(journey.failures))
         journey.log("passed; screenshots in %s" % journey.shots)
     except (JourneyFailed, SystemExit, KeyboardInterrupt, Exception) as error:
         status = 1
@@ -370,3 +385,126 @@ def main(name, run):
     finally:
         journey.close()
     return status
+
+
+# ---- steps several journeys share ------------------------------------------
+
+LOGIN_FIELD, LOGIN_CONTINUE = (720, 150), (720, 271)
+CODE_BOX, CODE_SUBMIT = (720, 190), (720, 361)
+OFFER_CLOSE = (911, 34)
+LOBBY_POINTS = (134, 290)
+DIALOG_RIGHT = (616, 488)   # the right (positive) button of a two-button dialog
+
+
+def log_in_by_number(j, number=NUMBER, code=CODE, shots=True):
+    """The login screen's number and CONTINUE, the code panel's code and
+    SUBMIT, as a player types them; returns once the lobby shows (the
+    server's tutorial offer closed)."""
+    j.wait_text(["mobile number", "continue"], 20, label="login" if shots else None)
+    j.click(*LOGIN_FIELD)
+    j.type(number)
+    j.wait_text(number, 5, box=(520, 120, 920, 185), label="number_typed" if shots else None)
+    j.click(*LOGIN_CONTINUE)
+    j.wait_text(["otp has been sent to", number], 15, box=(520, 125, 920, 160),
+                label="code_panel" if shots else None)
+    j.click(*CODE_BOX)
+    j.type(code)
+    j.click(*CODE_SUBMIT, settle=1.0)
+    close_tutorial_offer(j)
+
+
+def close_tutorial_offer(j, timeout=15):
+    """The server offers the tutorial a second after its configuration: closed with its cross."""
+    j.wait_text("how to play", timeout, label="tutorial_offer")
+    j.click(*OFFER_CLOSE, settle=1.0)
+    j.check(j.wait(lambda: "how to play" not in j.seen((0, 0, 960, 80)), 5), "the tutorial offer stayed")
+
+
+# ---- the points table ------------------------------------------------------
+
+CHOOSER_FIRST_STAKE = (134, 290)   # the first stake's Play Now
+DECK, FACE_UP, DECLARE_DECK = (480, 275), (652, 275), (307, 275)
+HAND_BOX = (0, 528, 960, 640)
+HAND_Y = 585
+
+
+def join_points_table(j, shots=True):
+    """The lobby's 13-card points button, the first stake, Confirm; returns
+    once the hand is dealt at the table."""
+    j.click(*LOBBY_POINTS, settle=1.0)
+    j.wait_text(["13 card rummy", "game rules"], 8, label="stakes" if shots else None)
+    j.click(*CHOOSER_FIRST_STAKE, settle=1.0)
+    j.wait_text(["join table", "play points rummy at 0.25 per point"], 10, label="join_asked" if shots else None)
+    j.click(*DIALOG_RIGHT, settle=1.0)
+    sent = j.wait_received("rummy:iq:jointable")
+    j.check("<level>1</level>" in sent[-1]["xml"], "the join named no first level: %s" % sent[-1]["xml"])
+    wait_hand(j, 13)
+    if shots:
+        j.shot("table_dealt")
+
+
+def hand_cards(image):
+    """How many cards the hand shows: the white card faces along its row,
+    each card's left border a dark column."""
+    row = [image.getpixel((x, 532)) for x in range(960)]
+    count, inside = 0, False
+    for colour in row:
+        white = all(c > 235 for c in colour)
+        if white and not inside:
+            count += 1
+        inside = white
+    return count
+
+
+def wait_hand(j, cards, timeout=15):
+    def dealt():
+        return hand_cards(j.grab()) == cards
+    j.check(j.wait(dealt, timeout), "the hand does not show %d cards (it shows %d)" % (cards, hand_cards(j.grab())))
+
+
+def same_picture(a, b, box, tolerance=6):
+    """True when the two pictures show the same in `box` (mean difference per channel)."""
+    from PIL import ImageChops, ImageStat
+    diff = ImageChops.difference(a.crop(box).convert("RGB"), b.crop(box).convert("RGB"))
+    return max(ImageStat.Stat(diff).mean) <= tolerance
+
+
+# ---- the server away -------------------------------------------------------
+
+LOST_WORDS = ("logged out", "connecting", "reconnecting", "waiting for network")
+
+
+def restart_server(j, down_s):
+    """Stops the XMPP server and the game service gracefully and starts them
+    again `down_s` seconds later, in the background; returns the process."""
+    return subprocess.Popen(
+        [local_deployment.PYTHON, os.path.join(local_deployment.PEERS, "xmpp_server.py"), "restart",
+         "--dir", j.peers["xmpp_dir"], "--down", str(down_s)],
+        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+
+def see_lost_connection(j, restart, label):
+    """While the server is away the app says so in its box; returns once the server is back."""
+    said = ""
+    def told():
+        nonlocal said
+        said = j.seen((360, 200, 600, 440))
+        return any(word in said for word in LOST_WORDS)
+    j.check(j.wait(told, 15, 0.5), "no message for the lost connection: %r" % said)
+    j.shot(label)
+    j.log("while the server is away the app shows: %r" % said)
+    out, _ = restart.communicate(timeout=60)
+    j.check(restart.returncode == 0, "the server did not come back: %s" % out.decode(errors="replace"))
+
+
+def pick_from_deck(j):
+    """The deck's top card dragged into the middle of the hand, once more
+    when the first drag came while the table was still busy."""
+    picks = len(j.received("rummy:iq:cardpick"))
+    for attempt in range(2):
+        j.drag(DECK, (480, HAND_Y))
+        if j.wait(lambda: len(j.received("rummy:iq:cardpick")) > picks, 5):
+            break
+        j.log("the deck card did not follow the pointer; again")
+    j.wait_received("rummy:iq:cardpick", picks + 1)
+    wait_hand(j, 14)

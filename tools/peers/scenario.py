@@ -69,6 +69,54 @@ A scenario may also pass table chat on:
                                            from table7@<service domain>/<sender's
                                            node>, with the same type and body
 
+An answer may also carry
+    "echo": ["card"]                       the reply's query holds the request's
+                                           own children of those names (after
+                                           "children"): the server takes a
+                                           throw for the card thrown
+A scenario may hold a table across a client's reconnect, as the game server
+keeps a seat while its player is away:
+    "table": {"jid": "tablep@game.rummy.test",
+              "join": "rummy:iq:jointable", "leave": "rummy:iq:leavetable",
+              "snapshot": "<type>..</type>..{{GROUPS}}..{{STATE}}.."}
+                                           from the answer to a "join" request
+                                           until a "leave" one, the service
+                                           follows that player's hand: the
+                                           groups of the "rummy:iq:hand" push
+                                           sent to it, each card a
+                                           "rummy:iq:cardpick" answer gives it,
+                                           each card its "rummy:iq:cardthrow"
+                                           request throws, the groups of its
+                                           "rummy:iq:cardsaftergrouping"
+                                           request. While it is held,
+                                           "game:iq:activetable" is answered
+                                           with <table>JID</table>, and
+                                           "game:iq:joinactivetable" with
+                                           <choice>rejoin</choice> from the
+                                           table, followed by a
+                                           "rummy:iq:tableinfo" push from
+                                           JID/dealer: the snapshot with
+                                           {{GROUPS}} replaced by the hand's
+                                           <group><card>..</card></group> and
+                                           {{STATE}} by
+                                           "waiting_player_to_throwcard" (a
+                                           card picked) or
+                                           "waiting_player_to_pickcard". With a
+                                           state file (game_service.py
+                                           --state), held hands and request
+                                           counts survive a restart.
+A scenario may end an idle turn with the server's own move:
+    "idle_turn": {"turn": "rummy:iq:broadcast:turn", "player": "player",
+                  "seconds": 30, "moves": ["rummy:iq:cardpick"],
+                  "pushes": [<push without "after">, ...]}
+                                           after each "turn" push naming
+                                           <player>@<xmpp host> in its
+                                           <player>, when that player sends no
+                                           request in "moves" within "seconds",
+                                           the service sends "pushes" to it (as
+                                           the pushes after a request, by
+                                           delay), logged as the event
+                                           "idle-turn-ended"
 A list gives the n-th request in its namespace (counted over the whole run,
 all senders) the n-th answer; once the list is used up the last one repeats.
 Pushes after one request go out in scenario order, ordered by delay (equal
@@ -118,6 +166,7 @@ class Answer:
     sender: str = ""
     store: bool = False
     silent: bool = False
+    echo: tuple = ()
 
     @staticmethod
     def parse(raw, where):
@@ -147,8 +196,11 @@ class Answer:
                                  "text": error.get("text", ""), "code": code,
                                  "payload": payload},
                           sender=sender, store=store)
+        echo = raw.get("echo", [])
+        if not isinstance(echo, list) or not all(isinstance(name, str) and name for name in echo):
+            raise ScenarioError("%s: \"echo\" must be a list of element names" % where)
         answer = Answer(children=raw.get("children", ""), empty=bool(raw.get("empty")),
-                        sender=sender, store=store)
+                        sender=sender, store=store, echo=tuple(echo))
         query_element("check", answer.children)
         return answer
 
@@ -222,12 +274,70 @@ class Push:
         return self.after == ns and (not self.count or self.count == count)
 
 
+@dataclass(frozen=True)
+class HeldTable:
+    """A table the service keeps for its player across a reconnect."""
+    jid: str
+    join: str = "rummy:iq:jointable"
+    leave: str = "rummy:iq:leavetable"
+    snapshot: str = ""
+
+    @staticmethod
+    def parse(raw):
+        if not isinstance(raw, dict) or not isinstance(raw.get("jid"), str) or "@" not in raw["jid"]:
+            raise ScenarioError("\"table\" needs the table's \"jid\"")
+        for key in ("join", "leave", "snapshot"):
+            if not isinstance(raw.get(key, ""), str):
+                raise ScenarioError("table: %r must be a string" % key)
+        table = HeldTable(jid=raw["jid"], join=raw.get("join", HeldTable.join),
+                          leave=raw.get("leave", HeldTable.leave), snapshot=raw.get("snapshot", ""))
+        query_element("check", table.fill([["1"]], False))
+        return table
+
+    def fill(self, groups, picked):
+        """The snapshot for a hand of `groups` (lists of card codes)."""
+        cards = "".join("<group>%s</group>" % "".join("<card>%s</card>" % c for c in group)
+                        for group in groups if group)
+        state = "waiting_player_to_throwcard" if picked else "waiting_player_to_pickcard"
+        return self.snapshot.replace("{{GROUPS}}", cards).replace("{{STATE}}", state)
+
+
+@dataclass(frozen=True)
+class IdleTurn:
+    """The server's own move when a player lets a turn run out."""
+    turn: str
+    player: str
+    seconds: float
+    moves: tuple
+    pushes: tuple
+
+    @staticmethod
+    def parse(raw):
+        if not isinstance(raw, dict) or not raw.get("player") or not isinstance(raw.get("player"), str):
+            raise ScenarioError("\"idle_turn\" needs the \"player\" whose turns it ends")
+        moves = raw.get("moves", ["rummy:iq:cardpick"])
+        if not isinstance(moves, list) or not moves or not all(isinstance(m, str) for m in moves):
+            raise ScenarioError("idle_turn: \"moves\" must be a list of namespaces")
+        pushes = raw.get("pushes", [])
+        if not isinstance(pushes, list) or not pushes:
+            raise ScenarioError("idle_turn: \"pushes\" must be a non-empty list")
+        seconds = float(raw.get("seconds", 30))
+        if seconds <= 0:
+            raise ScenarioError("idle_turn: \"seconds\" must be more than 0")
+        parsed = tuple(Push.parse(dict(push, after="idle"), "idle_turn push %d" % i)
+                       for i, push in enumerate(pushes))
+        return IdleTurn(turn=raw.get("turn", "rummy:iq:broadcast:turn"), player=raw["player"],
+                        seconds=seconds, moves=tuple(moves), pushes=parsed)
+
+
 class Scenario:
-    def __init__(self, answers, default, pushes, table_chat=None):
+    def __init__(self, answers, default, pushes, table_chat=None, table=None, idle_turn=None):
         self.answers = answers    # namespace -> tuple of Answer
         self.default = default    # tuple of Answer
         self.pushes = pushes      # list of Push, in scenario order
         self.table_chat = table_chat or {}  # table node -> tuple of user nodes
+        self.table = table        # HeldTable or None
+        self.idle_turn = idle_turn  # IdleTurn or None
 
     @staticmethod
     def parse_table_chat(raw):
@@ -259,7 +369,9 @@ class Scenario:
             raise ScenarioError("\"pushes\" must be a list")
         pushes = [Push.parse(raw, "push %d" % index) for index, raw in enumerate(raw_pushes)]
         scenario = Scenario(answers, default, pushes,
-                            Scenario.parse_table_chat(data.get("table_chat", {})))
+                            Scenario.parse_table_chat(data.get("table_chat", {})),
+                            HeldTable.parse(data["table"]) if "table" in data else None,
+                            IdleTurn.parse(data["idle_turn"]) if "idle_turn" in data else None)
         if domain is not None:
             scenario.check_senders(domain)
         return scenario
@@ -280,7 +392,9 @@ class Scenario:
     def check_senders(self, domain):
         """Refuses pushes and answers from outside `domain`: the server would
         end the component's stream for such a stanza."""
-        for push in self.pushes:
+        if self.table and not on_domain(self.table.jid, domain):
+            raise ScenarioError("table %s is not on %s" % (self.table.jid, domain))
+        for push in self.pushes + list(self.idle_turn.pushes if self.idle_turn else ()):
             if push.sender and not on_domain(push.sender, domain):
                 raise ScenarioError("push after %s: \"from\" %s is not on %s"
                                     % (push.after, push.sender, domain))

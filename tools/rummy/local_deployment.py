@@ -36,7 +36,7 @@ PYTHON = "/usr/bin/python3"
 SHIPPED_SETTINGS = os.path.join(SOURCE, "Resources", "config", "builtin_settings.ini")
 SESSION_SCENARIO = os.path.join(PEERS, "scenarios", "session.json")
 SESSION_WEB_SCENARIO = os.path.join(PEERS, "http", "scenarios", "session.json")
-SESSION_ACCOUNT = "player:vtok-session"
+SESSION_ACCOUNTS = ("player:vtok-session", "rani:vtok-rani")  # the numbers 9000000001 and 9000000002
 WEB_START_LIMIT_S = 10.0
 STOP_LIMIT_S = 5.0
 
@@ -95,7 +95,7 @@ def _end(pid, marker):
     os.kill(pid, signal.SIGKILL)
 
 
-def start(run_dir, scenario=SESSION_SCENARIO, web_scenario=SESSION_WEB_SCENARIO, accounts=(SESSION_ACCOUNT,)):
+def start(run_dir, scenario=SESSION_SCENARIO, web_scenario=SESSION_WEB_SCENARIO, accounts=SESSION_ACCOUNTS):
     """Starts both peers and writes the settings; returns the deployment's
     facts (see `describe`). Anything started is stopped again on a failure."""
     run_dir = os.path.abspath(run_dir)
@@ -192,7 +192,7 @@ def main(argv):
         if args.command == "stop":
             stop(args.dir)
             return 0
-        facts = start(args.dir, args.scenario, args.web_scenario, args.account or [SESSION_ACCOUNT])
+        facts = start(args.dir, args.scenario, args.web_scenario, args.account or list(SESSION_ACCOUNTS))
     except (DeploymentError, OSError, ValueError, KeyError) as error:
         print("local_deployment: %s" % error, file=sys.stderr)
         return 1

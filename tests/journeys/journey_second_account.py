@@ -1,0 +1,41 @@
+#!/usr/bin/python3
+"""Logout, then a second account logs in: the first account (player,
+9000000001) logs in and out again through the lobby's menu; the login
+screen shows nothing of it (its number is not in the field); the second
+account (rani, 9000000002) logs in, the server hears from rani only, and the
+lobby shows nothing of the first (not its number, not its name)."""
+
+import sys
+import time
+
+import journey
+
+MENU, MENU_LOGOUT = (860, 591), (760, 593)
+
+
+def run(j):
+    j.start_peers()
+    j.start_app()
+    journey.log_in_by_number(j, shots=False)
+    first_lobby = j.shot("first_lobby")
+    j.click(*MENU, settle=1.0)
+    j.wait_text(["menu", "logout"], 5, label="menu")
+    j.click(*MENU_LOGOUT, settle=1.5)
+    shown = j.seen()
+    if "logout" in shown and ("yes" in shown or "sure" in shown):
+        j.shot("logout_asked")
+        j.click(*journey.DIALOG_RIGHT, settle=1.5)
+    login = j.wait_text(["mobile number", "continue"], 15, label="logged_out")
+    j.check(journey.NUMBER not in login, "the login screen shows the first account's number: %r" % login)
+    journey.log_in_by_number(j, journey.SECOND_NUMBER, shots=False)
+    second = j.shot("second_lobby")
+    text = j.read(second)
+    j.check(journey.NUMBER not in text and "player" not in text, "the lobby shows the first account: %r" % text)
+    asked = [line["from"] for line in j.received("rummy:iq:gamestuff")]
+    j.check(asked and asked[-1].startswith("rani@"), "the second login was not rani's: %s" % asked)
+    for line in j.received("game:iq:activetable"):
+        j.log("active table asked by %s" % line["from"])
+
+
+if __name__ == "__main__":
+    sys.exit(journey.main("second_account", run))
