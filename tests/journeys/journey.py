@@ -224,12 +224,12 @@ class Journey:
 
     def type(self, text):
         self._xdo("windowfocus", "--sync", self.window)
-        self._xdo("type", "--delay", 60, "--window", self.window, text)
+        self._xdo("type", "--delay", 60, text)
         time.sleep(0.3)
 
     def key(self, name):
         self._xdo("windowfocus", "--sync", self.window)
-        self._xdo("key", "--window", self.window, name)
+        self._xdo("key", name)
         time.sleep(0.3)
 
     # ---- what the window shows ---------------------------------------------
@@ -400,8 +400,11 @@ def log_in_by_number(j, number=NUMBER, code=CODE, shots=True):
     """The login screen's number and CONTINUE, the code panel's code and
     SUBMIT, as a player types them; returns once the lobby shows (the
     server's tutorial offer closed)."""
-    j.wait_text(["mobile number", "continue"], 20, label="login" if shots else None)
+    j.wait_text("by continuing you accept", 20, label="login" if shots else None)
     j.click(*LOGIN_FIELD)
+    # The field keeps the last number typed on this device: cleared first.
+    for _ in range(len(j.seen((520, 120, 920, 185)).replace(" ", "")) + 2):
+        j.key("BackSpace")
     j.type(number)
     j.wait_text(number, 5, box=(520, 120, 920, 185), label="number_typed" if shots else None)
     j.click(*LOGIN_CONTINUE)
@@ -443,17 +446,31 @@ def join_points_table(j, shots=True):
         j.shot("table_dealt")
 
 
+def hand_lefts(image):
+    """The left edges of the hand's cards: where a white card face starts
+    along the row under the cards' top edge (pieces narrower than 10 px are
+    the white left beside a wild card's ring, not a card)."""
+    lefts, start = [], None
+    for x in range(961):
+        white = x < 960 and all(c > 235 for c in image.getpixel((x, 532)))
+        if white and start is None:
+            start = x
+        elif not white and start is not None:
+            if x - start >= 10:
+                lefts.append(start)
+            start = None
+    return lefts
+
+
 def hand_cards(image):
-    """How many cards the hand shows: the white card faces along its row,
-    each card's left border a dark column."""
-    row = [image.getpixel((x, 532)) for x in range(960)]
-    count, inside = 0, False
-    for colour in row:
-        white = all(c > 235 for c in colour)
-        if white and not inside:
-            count += 1
-        inside = white
-    return count
+    return len(hand_lefts(image))
+
+
+def hand_faces(image):
+    """Each card's rank and suit corner as bytes, sorted: the same hand in
+    any order gives the same list."""
+    return sorted(image.crop((left + 2, 535, left + 20, 566)).convert("RGB").tobytes()
+                  for left in hand_lefts(image))
 
 
 def wait_hand(j, cards, timeout=15):

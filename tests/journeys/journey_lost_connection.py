@@ -35,7 +35,7 @@ def run(j, at):
         j.check(j.received("game:iq:joinactivetable"), "the app did not ask to rejoin its table")
         journey.wait_hand(j, 13)
         after = j.shot("back_at_table")
-        j.check(journey.same_picture(before, after, journey.HAND_BOX), "the hand after the rejoin is not the one before")
+        j.check(journey.hand_faces(before) == journey.hand_faces(after), "the hand after the rejoin is not the one before")
         j.check("tablep" in j.seen((380, 10, 580, 40)), "not back at the table tablep")
     else:
         j.check(journey.same_picture(before, after, (0, 120, 960, 440)), "the lobby after the reconnect is not the one before")

@@ -22,6 +22,7 @@ CHAT_FIELD, CHAT_SEND = (480, 604), (918, 604)
 PRIVACY = (480, 330)
 CLICK_TO_DECLARE = (480, 249)
 TABLE_BACK = (40, 40)
+EXIT_GAME = (480, 249)
 
 
 def toggle_settings(j):
@@ -95,8 +96,33 @@ def leave_to_lobby(j):
     journey.wait_hand(j, 13, 20)  # the next round's deal
     j.shot("next_deal")
     j.click(*TABLE_BACK, settle=1.5)
-    j.shot("back_menu")
-    print(j.seen())
+    j.wait_text(["close menu", "exit game"], 5, label="back_menu")
+    j.click(*EXIT_GAME, settle=1.5)
+    if "sure" in j.seen() or "leave" in j.seen():
+        j.shot("leave_asked")
+        j.click(*DIALOG_RIGHT, settle=1.5)
+    j.wait_received("rummy:iq:leavetable")
+    j.check(j.wait(lambda: j.near(j.colour(134, 290), (230, 150, 50), 60), 10), "not back in the lobby")
+    j.shot("back_in_lobby")
+
+
+def web_page(j):
+    """The menu's About, its Privacy & Legal page, and the back key back."""
+    j.click(*MENU, settle=1.0)
+    j.wait_text(["menu", "about"], 5)
+    j.click(*MENU_ABOUT, settle=1.5)
+    j.wait_text(["about", "privacy & legal"], 5, label="about")
+    j.click(*PRIVACY, settle=1.0)
+    opened = ""
+    def shown():
+        nonlocal opened
+        opened = j.seen()
+        return "processing" not in opened and "privacy & legal" not in opened
+    j.expect(j.wait(shown, 15), "the web page did not open: %r" % opened)
+    j.shot("web_page")
+    j.key("Escape")
+    j.expect(j.wait(lambda: "privacy & legal" in j.seen(), 8), "the web page did not close back to About")
+    j.shot("web_page_closed")
 
 
 def run(j):
@@ -123,6 +149,7 @@ def run(j):
     chat(j)
     declare(j)
     leave_to_lobby(j)
+    web_page(j)
 
 
 if __name__ == "__main__":

@@ -31,7 +31,7 @@ def run(j):
     j.check(j.received("game:iq:joinactivetable"), "the app did not ask to rejoin its table")
     journey.wait_hand(j, 14)
     after = j.shot("rejoined")
-    j.check(journey.same_picture(before, after, journey.HAND_BOX), "the rejoined hand is not the hand before")
+    j.check(journey.hand_faces(before) == journey.hand_faces(after), "the rejoined hand is not the hand before")
     j.check(len(j.web_records("/mobileLogin.php")) == web_logins, "the app logged in on the web again")
 
 

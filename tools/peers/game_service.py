@@ -40,6 +40,7 @@ JOIN_ACTIVE_NS = "game:iq:joinactivetable"
 HAND_NS = "rummy:iq:hand"
 PICK_NS = "rummy:iq:cardpick"
 THROW_NS = "rummy:iq:cardthrow"
+THROWN_NS = "rummy:iq:broadcast:cardthrow"
 GROUPING_NS = "rummy:iq:cardsaftergrouping"
 TABLE_INFO_NS = "rummy:iq:tableinfo"
 DISCONNECT_LIMIT_S = 2.0
@@ -141,6 +142,9 @@ class GameService(ComponentXMPP):
         if ns == HAND_NS and iq["type"] == "set":
             held["groups"] = groups_of(query)
             held["picked"] = False
+            held["floor"] = child_text(query, "floorcard") or held.get("floor", "")
+        elif ns == THROWN_NS and iq["type"] == "set" and child_text(query, "card"):
+            held["floor"] = child_text(query, "card")
         elif ns == PICK_NS and iq["type"] == "result":
             for child in query:
                 if local_name(child) in ("cardfromdeck", "cardfromtable") and (child.text or "").strip():
@@ -173,6 +177,7 @@ class GameService(ComponentXMPP):
                                 break
                 held["groups"] = [group for group in held["groups"] if group]
                 held["picked"] = False
+                held["floor"] = child_text(query, "card") or held.get("floor", "")
             else:
                 held["groups"] = groups_of(query)
         else:
@@ -192,7 +197,7 @@ class GameService(ComponentXMPP):
         reply["from"] = table.jid
         reply.append(query_element(ns, "<choice>rejoin</choice>"))
         snapshot = self.make_iq(ifrom=table.jid + "/dealer", ito=str(iq["from"]), itype="set")
-        snapshot.append(query_element(TABLE_INFO_NS, table.fill(held["groups"], held["picked"])))
+        snapshot.append(query_element(TABLE_INFO_NS, table.fill(held["groups"], held["picked"], held.get("floor", ""))))
         return reply, snapshot
 
     # ---- an idle turn ----------------------------------------------------
@@ -354,6 +359,13 @@ def payload(stanza, ns):
         if child.tag.startswith("{%s}" % ns):
             return child
     return None
+
+
+def child_text(query, name):
+    for child in query:
+        if local_name(child) == name:
+            return (child.text or "").strip()
+    return ""
 
 
 def groups_of(query):

@@ -101,7 +101,10 @@ keeps a seat while its player is away:
                                            {{STATE}} by
                                            "waiting_player_to_throwcard" (a
                                            card picked) or
-                                           "waiting_player_to_pickcard". With a
+                                           "waiting_player_to_pickcard", and
+                                           {{FLOOR}} by the face-up card (the
+                                           hand's <floorcard>, then the last
+                                           card thrown). With a
                                            state file (game_service.py
                                            --state), held hands and request
                                            counts survive a restart.
@@ -129,7 +132,7 @@ children take the query's namespace, as the game server sends them.
 import json
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass
-from xml.sax.saxutils import quoteattr
+from xml.sax.saxutils import escape, quoteattr
 
 DEFAULT_ERROR = {"type": "cancel", "condition": "service-unavailable"}
 ERROR_TYPES = {"auth", "cancel", "continue", "modify", "wait"}
@@ -291,15 +294,17 @@ class HeldTable:
                 raise ScenarioError("table: %r must be a string" % key)
         table = HeldTable(jid=raw["jid"], join=raw.get("join", HeldTable.join),
                           leave=raw.get("leave", HeldTable.leave), snapshot=raw.get("snapshot", ""))
-        query_element("check", table.fill([["1"]], False))
+        query_element("check", table.fill([["1"]], False, "2"))
         return table
 
-    def fill(self, groups, picked):
-        """The snapshot for a hand of `groups` (lists of card codes)."""
+    def fill(self, groups, picked, floor=""):
+        """The snapshot for a hand of `groups` (lists of card codes) and the
+        face-up card `floor`."""
         cards = "".join("<group>%s</group>" % "".join("<card>%s</card>" % c for c in group)
                         for group in groups if group)
         state = "waiting_player_to_throwcard" if picked else "waiting_player_to_pickcard"
-        return self.snapshot.replace("{{GROUPS}}", cards).replace("{{STATE}}", state)
+        return (self.snapshot.replace("{{GROUPS}}", cards).replace("{{STATE}}", state)
+                .replace("{{FLOOR}}", escape(floor)))
 
 
 @dataclass(frozen=True)
