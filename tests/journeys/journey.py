@@ -426,16 +426,23 @@ def close_tutorial_offer(j, timeout=15):
 # ---- the points table ------------------------------------------------------
 
 CHOOSER_FIRST_STAKE = (134, 290)   # the first stake's Play Now
+CHOOSER_RULES, RULES_CLOSE = (92, 602), (731, 50)
 DECK, FACE_UP, DECLARE_DECK = (480, 275), (652, 275), (307, 275)
 HAND_BOX = (0, 528, 960, 640)
 HAND_Y = 585
 
 
-def join_points_table(j, shots=True):
-    """The lobby's 13-card points button, the first stake, Confirm; returns
-    once the hand is dealt at the table."""
+def join_points_table(j, shots=True, rules=False):
+    """The lobby's 13-card points button (with `rules`, the chooser's Game
+    Rules opened and closed), the first stake, Confirm; returns once the hand
+    is dealt at the table."""
     j.click(*LOBBY_POINTS, settle=1.0)
     j.wait_text(["13 card rummy", "game rules"], 8, label="stakes" if shots else None)
+    if rules:
+        j.click(*CHOOSER_RULES, settle=1.5)
+        j.wait_text(["game rules", "make at least two sequences", "first drop"], 8, label="game_rules")
+        j.click(*RULES_CLOSE, settle=1.0)
+        j.check(j.wait(lambda: "make at least two sequences" not in j.seen(), 5), "the Game Rules stayed open")
     j.click(*CHOOSER_FIRST_STAKE, settle=1.0)
     j.wait_text(["join table", "play points rummy at 0.25 per point"], 10, label="join_asked" if shots else None)
     j.click(*DIALOG_RIGHT, settle=1.0)

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """play-local through the window: the number typed and CONTINUE, the code
-typed and SUBMIT, the lobby; settings toggled; the 13-card points table
+typed and SUBMIT, the lobby; settings toggled; the stake chooser's Game
+Rules (the server's rules data) read and closed; the 13-card points table
 joined; the hand grouped by the rules scripts (each holder shows its
 points); a deck card picked and a card thrown; the table chat opened, a
 line sent, and closed with the back key (Escape: it has no close control); a declaration with its points and the results; back
@@ -134,7 +135,7 @@ def run(j):
     j.check(any(r.get("form", {}).get("shortcode") == journey.CODE for r in sent), "the web login got no code")
     j.wait_received("rummy:iq:gamestuff")
     toggle_settings(j)
-    journey.join_points_table(j)
+    journey.join_points_table(j, rules=True)
     # The rules scripts group the dealt hand: a holder under each group
     # names it, and my seat shows the hand's points.
     holders = ""

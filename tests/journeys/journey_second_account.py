@@ -3,7 +3,8 @@
 9000000001) logs in and out again through the lobby's menu; the login
 screen comes back (its field keeps the number last typed, by design); the second
 account (rani, 9000000002) logs in, the server hears from rani only, and the
-lobby shows nothing of the first (not its number, not its name)."""
+lobby shows nothing of the first (not its number, not its name), and its
+menu names rani's account, not player's."""
 
 import sys
 import time
@@ -33,8 +34,13 @@ def run(j):
     j.check(journey.NUMBER not in text and "player" not in text, "the lobby shows the first account: %r" % text)
     asked = [line["from"] for line in j.received("rummy:iq:gamestuff")]
     j.check(asked and asked[-1].startswith("rani@"), "the second login was not rani's: %s" % asked)
-    for line in j.received("game:iq:activetable"):
-        j.log("active table asked by %s" % line["from"])
+    # The menu names the account in its last row.
+    j.click(*MENU, settle=1.0)
+    j.wait_text(["menu", "logout"], 5)
+    j.drag((768, 560), (768, 160), settle=1.0)
+    shown = j.read(j.shot("second_menu"), (576, 80, 960, 640))
+    j.check("rani@rummy.test" in shown, "the menu does not name the second account: %r" % shown)
+    j.check("player@" not in shown, "the menu names the first account: %r" % shown)
 
 
 if __name__ == "__main__":
