@@ -52,7 +52,9 @@ SCENARIO = {
 HELD = "table5@game.rummy.test"
 PLAYING = {
     "answers": {
-        "t:join": {"from": HELD, "children": ""},
+        "t:join": {"cases": [{"if": "<level>7</level>", "from": "table21@game.rummy.test",
+                              "children": "<kind>21</kind>"}],
+                   "from": HELD, "children": ""},
         "t:leave": {"children": ""},
         "t:turn": {"children": ""},
         "rummy:iq:cardpick": {"children": "<cardfromdeck>44</cardfromdeck>"},
@@ -61,13 +63,13 @@ PLAYING = {
         "game:iq:activetable": {"error": {"type": "cancel", "condition": "item-not-found"}},
     },
     "pushes": [
-        {"after": "t:join", "ns": "rummy:iq:hand", "from": HELD + "/dealer",
+        {"after": "t:join", "ns": "rummy:iq:hand", "from": HELD + "/dealer", "unless": "<level>7</level>",
          "children": "<floorcard>27</floorcard><group><card>1</card><card>2</card></group>"
                      "<group><card>14</card></group>"},
         {"after": "t:turn", "ns": "rummy:iq:broadcast:turn", "from": HELD + "/dealer",
          "children": "<player>dave@rummy.test</player>"},
     ],
-    "table": {"jid": HELD, "join": "t:join", "leave": "t:leave",
+    "table": {"jid": HELD, "join": "t:join", "leave": "t:leave", "unless": "<level>7</level>",
               "snapshot": "<floorcard>{{FLOOR}}</floorcard><seat index='1'>{{GROUPS}}</seat>"
                           "<tablestate>{{STATE}}</tablestate>"},
     "idle_turn": {"player": "dave", "seconds": 0.5, "moves": ["rummy:iq:cardpick"],
@@ -317,6 +319,23 @@ class PlayingServiceTest(GameServiceTest):
                 await self.carol.request(self.domain, "game:iq:activetable", itype="get")
 
         self.play(second)
+
+    def test_a_join_holding_a_text_gets_its_own_case_and_pushes(self):
+        async def body():
+            iq = self.dave.make_iq(ito=self.domain, itype="set")
+            iq.append(ET.fromstring('<query xmlns="t:join"><level>7</level></query>'))
+            answer = asyncio.get_event_loop().create_future()
+            self.dave.register_handler(Callback("case", MatcherId(iq["id"]), answer.set_result, once=True))
+            self.dave.send(iq)
+            joined = await asyncio.wait_for(answer, LIMIT_S)
+            self.assertEqual(str(joined["from"]), "table21@game.rummy.test")
+            self.assertEqual(joined.xml.findtext("{t:join}query/{t:join}kind"), "21")
+            await asyncio.sleep(0.5)
+            self.assertTrue(self.dave.pushes.empty(), "the 13-card deal is not for this join")
+            with self.assertRaises(IqError):
+                await self.dave.request(self.domain, "game:iq:activetable", itype="get")
+
+        self.play(body)
 
     def test_an_idle_turn_ends_with_the_servers_move_and_a_move_in_time_keeps_it(self):
         async def body():

@@ -453,13 +453,13 @@ def join_points_table(j, shots=True, rules=False):
         j.shot("table_dealt")
 
 
-def hand_lefts(image):
+def hand_lefts(image, y=532):
     """The left edges of the hand's cards: where a white card face starts
     along the row under the cards' top edge (pieces narrower than 10 px are
     the white left beside a wild card's ring, not a card)."""
     lefts, start = [], None
     for x in range(961):
-        white = x < 960 and all(c > 235 for c in image.getpixel((x, 532)))
+        white = x < 960 and all(c > 235 for c in image.getpixel((x, y)))
         if white and start is None:
             start = x
         elif not white and start is not None:
@@ -469,8 +469,8 @@ def hand_lefts(image):
     return lefts
 
 
-def hand_cards(image):
-    return len(hand_lefts(image))
+def hand_cards(image, y=532):
+    return len(hand_lefts(image, y))
 
 
 def hand_faces(image):

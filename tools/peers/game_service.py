@@ -158,7 +158,7 @@ class GameService(ComponentXMPP):
         """A held player's own requests: join, leave, throw, grouping."""
         table = self.scenario.table
         bare = iq["from"].bare
-        if ns == table.join:
+        if ns == table.join and table.holds(str(iq)):
             self._held[bare] = {"groups": [], "picked": False}
         elif ns == table.leave:
             self._held.pop(bare, None)
@@ -273,13 +273,13 @@ class GameService(ComponentXMPP):
                 if held[1] is not None:
                     self._send(held[1])
                 return
-        answer = self.scenario.answer_for(ns, count)
+        answer = self.scenario.answer_for(ns, count).pick(str(iq))
         if answer.silent:
             # A lost request: neither its reply nor its pushes go out.
             self.log.write(event="request-swallowed", ns=ns, id=iq["id"], **{"from": str(iq["from"])})
             return
         self._send(self._reply(iq, ns, answer))
-        pushes = self.scenario.pushes_after(ns, count)
+        pushes = [push for push in self.scenario.pushes_after(ns, count) if push.matches(str(iq))]
         if pushes:
             task = asyncio.get_event_loop().create_task(self._send_pushes(pushes, iq["from"]))
             self._push_tasks.add(task)

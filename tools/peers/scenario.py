@@ -74,11 +74,21 @@ An answer may also carry
                                            own children of those names (after
                                            "children"): the server takes a
                                            throw for the card thrown
+An answer may hold cases for requests of one namespace that differ:
+    {"cases": [{"if": "<level>7</level>", <answer>}, ...], <answer>}
+                                           the first case whose "if" text is in
+                                           the request's XML (and whose
+                                           optional "unless" text is not)
+                                           answers it, else the answer around
+                                           them; a push takes "if" and "unless"
+                                           the same way, for the request that
+                                           sets it off
 A scenario may hold a table across a client's reconnect, as the game server
 keeps a seat while its player is away:
     "table": {"jid": "tablep@game.rummy.test",
               "join": "rummy:iq:jointable", "leave": "rummy:iq:leavetable",
-              "snapshot": "<type>..</type>..{{GROUPS}}..{{STATE}}.."}
+              "snapshot": "<type>..</type>..{{GROUPS}}..{{STATE}}..",
+              "if": "..", "unless": ".."}     (optional: which joins sit at it)
                                            from the answer to a "join" request
                                            until a "leave" one, the service
                                            follows that player's hand: the
@@ -170,11 +180,48 @@ class Answer:
     store: bool = False
     silent: bool = False
     echo: tuple = ()
+    when: str = ""        # with `unless`: which requests this case answers (see `matches`)
+    unless: str = ""
+    cases: tuple = ()     # answers for requests holding a text, tried first
+
+    def matches(self, request_xml):
+        """True when the request's XML holds `when` (or no `when` is set) and not `unless`."""
+        return ((not self.when or self.when in request_xml)
+                and not (self.unless and self.unless in request_xml))
+
+    def pick(self, request_xml):
+        """The first case matching the request, else this answer."""
+        for case in self.cases:
+            if case.matches(request_xml):
+                return case
+        return self
 
     @staticmethod
     def parse(raw, where):
         if not isinstance(raw, dict):
             raise ScenarioError("%s must be an object" % where)
+        cases = raw.get("cases", [])
+        if not isinstance(cases, list) or not all(isinstance(c, dict) and c.get("if") for c in cases):
+            raise ScenarioError("%s: \"cases\" must be a list of answers each with an \"if\"" % where)
+        if cases:
+            rest = {k: v for k, v in raw.items() if k != "cases"}
+            base = Answer.parse(rest, where)
+            parsed = tuple(Answer.parse(case, "%s case %d" % (where, i)) for i, case in enumerate(cases))
+            return Answer(children=base.children, empty=base.empty, error=base.error, sender=base.sender,
+                          store=base.store, silent=base.silent, echo=base.echo, cases=parsed)
+        when, unless = raw.get("if", ""), raw.get("unless", "")
+        if not isinstance(when, str) or not isinstance(unless, str):
+            raise ScenarioError("%s: \"if\" and \"unless\" must be texts" % where)
+        raw = {k: v for k, v in raw.items() if k not in ("if", "unless")}
+        answer = Answer._parse_one(raw, where)
+        if when or unless:
+            answer = Answer(children=answer.children, empty=answer.empty, error=answer.error,
+                            sender=answer.sender, store=answer.store, silent=answer.silent,
+                            echo=answer.echo, when=when, unless=unless)
+        return answer
+
+    @staticmethod
+    def _parse_one(raw, where):
         sender = raw.get("from", "")
         if not isinstance(sender, str):
             raise ScenarioError("%s: \"from\" must be a string" % where)
@@ -236,6 +283,13 @@ class Push:
     type: str = "set"
     delay: float = 0.0
     count: int = 0
+    when: str = ""
+    unless: str = ""
+
+    def matches(self, request_xml):
+        """True when the request that set it off holds `when` (or none is set) and not `unless`."""
+        return ((not self.when or self.when in request_xml)
+                and not (self.unless and self.unless in request_xml))
 
     @staticmethod
     def parse(raw, where):
@@ -245,7 +299,9 @@ class Push:
         push = Push(after=after, ns=raw["ns"], children=raw.get("children", ""),
                     sender=raw.get("from", ""), to=raw.get("to", "sender"),
                     type=raw.get("type", "set"), delay=float(raw.get("delay", 0.0)),
-                    count=count)
+                    count=count, when=raw.get("if", ""), unless=raw.get("unless", ""))
+        if not isinstance(push.when, str) or not isinstance(push.unless, str):
+            raise ScenarioError("%s: \"if\" and \"unless\" must be texts" % where)
         if push.type not in ("get", "set"):
             raise ScenarioError("%s: type must be get or set" % where)
         if not isinstance(push.to, str) or not push.to or push.to == USER_PREFIX:
@@ -284,16 +340,24 @@ class HeldTable:
     join: str = "rummy:iq:jointable"
     leave: str = "rummy:iq:leavetable"
     snapshot: str = ""
+    when: str = ""
+    unless: str = ""
+
+    def holds(self, join_xml):
+        """True when a join request with this XML sits the player at this table."""
+        return ((not self.when or self.when in join_xml)
+                and not (self.unless and self.unless in join_xml))
 
     @staticmethod
     def parse(raw):
         if not isinstance(raw, dict) or not isinstance(raw.get("jid"), str) or "@" not in raw["jid"]:
             raise ScenarioError("\"table\" needs the table's \"jid\"")
-        for key in ("join", "leave", "snapshot"):
+        for key in ("join", "leave", "snapshot", "if", "unless"):
             if not isinstance(raw.get(key, ""), str):
                 raise ScenarioError("table: %r must be a string" % key)
         table = HeldTable(jid=raw["jid"], join=raw.get("join", HeldTable.join),
-                          leave=raw.get("leave", HeldTable.leave), snapshot=raw.get("snapshot", ""))
+                          leave=raw.get("leave", HeldTable.leave), snapshot=raw.get("snapshot", ""),
+                          when=raw.get("if", ""), unless=raw.get("unless", ""))
         query_element("check", table.fill([["1"]], False, "2"))
         return table
 
