@@ -30,7 +30,7 @@ eval "$facts"
 scenario=tools/peers/scenarios/session.json
 
 echo "play-local: XMPP on $server and the web login on $web_url, playing $scenario"
-echo "play-local: log in with the number 9000000001 and the code 424242"
+echo "play-local: log in with the number 9000000001 and the code 424242 (9000000002: a second account)"
 echo "play-local: logs in $xmpp_dir (prosody.log, game-service.jsonl) and $http_dir"
 status=0
 XDG_DATA_HOME="$run/data" "$app" --server "$server" --trust-ca "$trust_ca" \
