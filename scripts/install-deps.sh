@@ -17,6 +17,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libstrophe-dev
   # test peers: a real XMPP server and scripted peers
   prosody python3 python3-slixmpp openssl ca-certificates
+  # journeys: a virtual display, real X input, screenshots and reading their text
+  xvfb xdotool python3-xlib python3-pil tesseract-ocr tesseract-ocr-eng
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The game service over the wire: answer lists, answer senders, pushes to a
-user's latest address, counted pushes, stored payloads.
+user's latest address, counted pushes, stored payloads; and playing like a
+server: a throw answered with the card thrown, a table held across a
+reconnect and a restart, an idle turn ended with the server's own move.
 
-Starts its own set-up (accounts carol and dave) in a temporary folder.
+Each class starts its own set-up (accounts carol and dave) in a temporary folder.
 """
 
 import sys
@@ -44,6 +46,35 @@ SCENARIO = {
         {"after": "t:join#2", "ns": "t:third", "to": "user:dave", "delay": 0.05},
         {"after": "t:join", "ns": "t:each", "from": TABLE},
     ],
+}
+
+
+HELD = "table5@game.rummy.test"
+PLAYING = {
+    "answers": {
+        "t:join": {"cases": [{"if": "<level>7</level>", "from": "table21@game.rummy.test",
+                              "children": "<kind>21</kind>"}],
+                   "from": HELD, "children": ""},
+        "t:leave": {"children": ""},
+        "t:turn": {"children": ""},
+        "rummy:iq:cardpick": {"children": "<cardfromdeck>44</cardfromdeck>"},
+        "rummy:iq:cardthrow": {"echo": ["card"]},
+        "rummy:iq:cardsaftergrouping": {"children": ""},
+        "game:iq:activetable": {"error": {"type": "cancel", "condition": "item-not-found"}},
+    },
+    "pushes": [
+        {"after": "t:join", "ns": "rummy:iq:hand", "from": HELD + "/dealer", "unless": "<level>7</level>",
+         "children": "<floorcard>27</floorcard><group><card>1</card><card>2</card></group>"
+                     "<group><card>14</card></group>"},
+        {"after": "t:turn", "ns": "rummy:iq:broadcast:turn", "from": HELD + "/dealer",
+         "children": "<player>dave@rummy.test</player>"},
+    ],
+    "table": {"jid": HELD, "join": "t:join", "leave": "t:leave", "unless": "<level>7</level>",
+              "snapshot": "<floorcard>{{FLOOR}}</floorcard><seat index='1'>{{GROUPS}}</seat>"
+                          "<tablestate>{{STATE}}</tablestate>"},
+    "idle_turn": {"player": "dave", "seconds": 0.5, "moves": ["rummy:iq:cardpick"],
+                  "pushes": [{"ns": "rummy:iq:broadcast:cardthrow", "from": HELD + "/dealer",
+                              "children": "<player>dave@rummy.test</player><card>47</card>"}]},
 }
 
 
@@ -105,6 +136,8 @@ def read_log(path):
 
 
 class GameServiceTest(unittest.TestCase):
+    SCENARIO = SCENARIO
+
     @classmethod
     def setUpClass(cls):
         warnings.simplefilter("ignore", ResourceWarning)  # start() leaves Prosody running
@@ -112,7 +145,7 @@ class GameServiceTest(unittest.TestCase):
         folder = os.path.join(cls.temp.name, "setup")
         scenario = os.path.join(cls.temp.name, "scenario.json")
         with open(scenario, "w") as out:
-            json.dump(SCENARIO, out)
+            json.dump(cls.SCENARIO, out)
         try:
             xmpp_server.start(folder, ["carol:carol-secret", "dave:dave-secret"], scenario, False)
         except BaseException:
@@ -132,7 +165,7 @@ class GameServiceTest(unittest.TestCase):
         self.loop = asyncio.new_event_loop()
         asyncio.set_event_loop(self.loop)
         self.addCleanup(self.close_loop)
-        self.carol, self.dave = (Client(self.env, account) for account in self.env["accounts"])
+        self.fresh_clients()
         self.domain = self.env["component_domain"]
         self.log = self.env["game_service"]["log"]
 
@@ -142,6 +175,9 @@ class GameServiceTest(unittest.TestCase):
             task.cancel()
         self.loop.run_until_complete(asyncio.gather(*pending, return_exceptions=True))
         self.loop.close()
+
+    def fresh_clients(self):
+        self.carol, self.dave = (Client(self.env, account) for account in self.env["accounts"])
 
     def play(self, body):
         async def session():
@@ -227,6 +263,97 @@ class GameServiceTest(unittest.TestCase):
         while not any(predicate(line) for line in read_log(self.log)):
             self.assertLess(time.monotonic(), deadline, "the game service never logged it")
             await asyncio.sleep(0.02)
+
+
+class PlayingServiceTest(GameServiceTest):
+    SCENARIO = PLAYING
+
+    # The base class's tests play another scenario.
+    test_answer_list_counted_pushes_and_user_addresses = None
+    test_stored_payload_round_trip_per_user = None
+    test_table_chat_goes_on_to_the_other_listed_players = None
+
+    async def snapshot(self, client):
+        """The rejoin's answer and the snapshot pushed after it."""
+        answer = await client.request_any_sender(self.domain, "game:iq:joinactivetable")
+        self.assertEqual(str(answer["from"]), HELD)
+        self.assertEqual(answer.xml.findtext("{game:iq:joinactivetable}query/{game:iq:joinactivetable}choice"),
+                         "rejoin")
+        push, ns = await client.next_push()
+        self.assertEqual((ns, str(push["from"])), ("rummy:iq:tableinfo", HELD + "/dealer"))
+        query = push.xml[0]
+        groups = [[card.text for card in group] for group in query.iter("{rummy:iq:tableinfo}group")]
+        return groups, query.findtext("{rummy:iq:tableinfo}floorcard"), query.findtext("{rummy:iq:tableinfo}tablestate")
+
+    def test_a_held_table_follows_the_hand_and_gives_it_back_across_a_restart(self):
+        async def first():
+            with self.assertRaises(IqError) as none:
+                await self.carol.request(self.domain, "game:iq:activetable", itype="get")
+            self.assertEqual(none.exception.iq["error"]["condition"], "item-not-found", "no table held yet")
+            await self.carol.request_any_sender(self.domain, "t:join")
+            _, ns = await self.carol.next_push()
+            self.assertEqual(ns, "rummy:iq:hand")
+            await self.carol.request(self.domain, "rummy:iq:cardpick")
+            self.assertEqual(await self.snapshot(self.carol),
+                             ([["1", "2"], ["14"], ["44"]], "27", "waiting_player_to_throwcard"))
+            thrown = await self.carol.request(HELD, "rummy:iq:cardthrow", children="<card>2</card>")
+            self.assertEqual(thrown.xml.findtext("{rummy:iq:cardthrow}query/{rummy:iq:cardthrow}card"), "2",
+                             "the throw is answered with the card thrown")
+            await self.carol.request(HELD, "rummy:iq:cardsaftergrouping",
+                                     children="<group><card>44</card><card>1</card></group><group><card>14</card></group>")
+            active = await self.carol.request(self.domain, "game:iq:activetable", itype="get")
+            self.assertEqual(active.xml.findtext("{game:iq:activetable}query/{game:iq:activetable}table"), HELD)
+            with self.assertRaises(IqError):
+                await self.dave.request(self.domain, "game:iq:activetable", itype="get")
+
+        self.play(first)
+        xmpp_server.restart(self.folder, 0)
+        self.fresh_clients()
+
+        async def second():
+            self.assertEqual(await self.snapshot(self.carol),
+                             ([["44", "1"], ["14"]], "2", "waiting_player_to_pickcard"),
+                             "the hand as grouped, after the restart")
+            await self.carol.request(self.domain, "t:leave")
+            with self.assertRaises(IqError):
+                await self.carol.request(self.domain, "game:iq:activetable", itype="get")
+
+        self.play(second)
+
+    def test_a_join_holding_a_text_gets_its_own_case_and_pushes(self):
+        async def body():
+            iq = self.dave.make_iq(ito=self.domain, itype="set")
+            iq.append(ET.fromstring('<query xmlns="t:join"><level>7</level></query>'))
+            answer = asyncio.get_event_loop().create_future()
+            self.dave.register_handler(Callback("case", MatcherId(iq["id"]), answer.set_result, once=True))
+            self.dave.send(iq)
+            joined = await asyncio.wait_for(answer, LIMIT_S)
+            self.assertEqual(str(joined["from"]), "table21@game.rummy.test")
+            self.assertEqual(joined.xml.findtext("{t:join}query/{t:join}kind"), "21")
+            await asyncio.sleep(0.5)
+            self.assertTrue(self.dave.pushes.empty(), "the 13-card deal is not for this join")
+            with self.assertRaises(IqError):
+                await self.dave.request(self.domain, "game:iq:activetable", itype="get")
+
+        self.play(body)
+
+    def test_an_idle_turn_ends_with_the_servers_move_and_a_move_in_time_keeps_it(self):
+        async def body():
+            await self.dave.request(self.domain, "t:turn")
+            _, ns = await self.dave.next_push()
+            self.assertEqual(ns, "rummy:iq:broadcast:turn")
+            push, ns = await self.dave.next_push()
+            self.assertEqual(ns, "rummy:iq:broadcast:cardthrow", "the server's own move")
+            self.assertEqual(push.xml[0].findtext("{rummy:iq:broadcast:cardthrow}card"), "47")
+            await self.wait_for_log(lambda line: line.get("event") == "idle-turn-ended")
+            await self.dave.request(self.domain, "t:turn")
+            await self.dave.next_push()
+            await self.dave.request(self.domain, "rummy:iq:cardpick")
+            await asyncio.sleep(1.0)
+            self.assertTrue(self.dave.pushes.empty(), "a pick in time keeps the server's move back")
+            self.assertEqual(sum(line.get("event") == "idle-turn-ended" for line in read_log(self.log)), 1)
+
+        self.play(body)
 
 
 if __name__ == "__main__":

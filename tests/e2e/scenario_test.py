@@ -39,6 +39,14 @@ class ScenarioTest(unittest.TestCase):
             "table chat not an object": {"table_chat": ["table3"]},
             "table chat without players": {"table_chat": {"table3": []}},
             "table chat player not a node": {"table_chat": {"table3": ["carol", ""]}},
+            "echo not a list": {"answers": {"a:b": {"echo": "card"}}},
+            "case without if": {"answers": {"a:b": {"cases": [{"children": ""}]}}},
+            "case not XML": {"answers": {"a:b": {"cases": [{"if": "x", "children": "<x>"}]}}},
+            "table without jid": {"table": {"join": "a:b"}},
+            "table snapshot not XML": {"table": {"jid": "t@g", "snapshot": "<seat>{{GROUPS}}"}},
+            "idle turn without player": {"idle_turn": {"pushes": [{"ns": "c:d"}]}},
+            "idle turn without pushes": {"idle_turn": {"player": "carol", "pushes": []}},
+            "idle turn of no time": {"idle_turn": {"player": "carol", "seconds": 0, "pushes": [{"ns": "c:d"}]}},
         }
         for name, data in cases.items():
             with self.subTest(name):

@@ -2,7 +2,7 @@
 """The scripted game service: an external component of the test Prosody.
 
     game_service.py --env DIR/xmpp-env.json --scenario FILE --log FILE.jsonl
-                    [--ready-file FILE]
+                    [--ready-file FILE] [--state FILE]
 
 It connects to the component port named in the environment file, answers
 every iq get/set addressed to its domain (or to an address on it, such as a
@@ -10,7 +10,9 @@ table) from the scenario (scenario.py describes the format), sends the
 scenario's pushes, and appends every stanza it receives or sends to the log
 as one JSON object per line, with events such as a push dropped for want of
 an address. The ready file is created once the server has
-accepted the component. SIGTERM or SIGINT disconnects and exits with 0.
+accepted the component. For a scenario that holds a table, the state file
+keeps the held hands and the request counts across a restart of the
+service. SIGTERM or SIGINT disconnects and exits with 0.
 """
 
 import sys
@@ -20,11 +22,12 @@ import argparse  # noqa: E402
 import asyncio
 import json
 import logging
+import os
 import signal
 import time
 from xml.sax.saxutils import escape
 
-from slixmpp import ComponentXMPP
+from slixmpp import JID, ComponentXMPP
 from slixmpp.xmlstream import tostring
 from slixmpp.xmlstream.handler import Callback
 from slixmpp.xmlstream.matcher import StanzaPath
@@ -32,6 +35,14 @@ from slixmpp.xmlstream.matcher import StanzaPath
 from scenario import Scenario, query_element
 
 CONNECT_LIMIT_S = 10.0
+ACTIVE_TABLE_NS = "game:iq:activetable"
+JOIN_ACTIVE_NS = "game:iq:joinactivetable"
+HAND_NS = "rummy:iq:hand"
+PICK_NS = "rummy:iq:cardpick"
+THROW_NS = "rummy:iq:cardthrow"
+THROWN_NS = "rummy:iq:broadcast:cardthrow"
+GROUPING_NS = "rummy:iq:cardsaftergrouping"
+TABLE_INFO_NS = "rummy:iq:tableinfo"
 DISCONNECT_LIMIT_S = 2.0
 
 
@@ -68,7 +79,7 @@ class StanzaLog:
 class GameService(ComponentXMPP):
     """Answers requests from the scenario. Runs on the asyncio loop only."""
 
-    def __init__(self, env, scenario, log):
+    def __init__(self, env, scenario, log, state_path=None):
         super().__init__(env["component_domain"], env["component_secret"],
                          env["address"], env["component_port"])
         self.domain = env["component_domain"]
@@ -81,6 +92,10 @@ class GameService(ComponentXMPP):
         self._addresses = {}  # bare JID -> latest full JID seen from it
         self._stored = {}     # (namespace, bare JID) -> serialized query children
         self._push_tasks = set()
+        self._held = {}       # bare JID -> {"groups": [[card, ...], ...], "picked": bool}
+        self._idle = {}       # bare JID -> the task that ends its turn
+        self._state_path = state_path if scenario.table else None
+        self._load_state()
         self.register_handler(Callback("game iq", StanzaPath("iq"), self._on_iq))
         self.register_handler(Callback("game message", StanzaPath("message"), self._on_message))
         self.register_handler(Callback("game presence", StanzaPath("presence"), self._on_other))
@@ -89,6 +104,130 @@ class GameService(ComponentXMPP):
     def _send(self, stanza):
         self.log.stanza("out", stanza)
         self.send(stanza)
+        if stanza.name == "iq" and self.scenario.table:
+            self._follow_sent(stanza)
+        if stanza.name == "iq" and self.scenario.idle_turn:
+            self._watch_turn(stanza)
+
+    # ---- a held table ----------------------------------------------------
+
+    def _load_state(self):
+        if not self._state_path:
+            return
+        try:
+            with open(self._state_path) as f:
+                state = json.load(f)
+            self._requests = {str(k): int(v) for k, v in state.get("requests", {}).items()}
+            self._held = state.get("held", {})
+        except (OSError, ValueError, AttributeError):
+            pass
+
+    def _save_state(self):
+        if not self._state_path:
+            return
+        temp = self._state_path + ".tmp"
+        with open(temp, "w") as f:
+            json.dump({"requests": self._requests, "held": self._held}, f, sort_keys=True)
+        os.replace(temp, self._state_path)
+
+    def _follow_sent(self, iq):
+        """The hand a held player is dealt or picks, from what we send it."""
+        held = self._held.get(iq["to"].bare)
+        if held is None or iq["type"] not in ("set", "result"):
+            return
+        ns = query_namespace(iq)
+        query = payload(iq, ns)
+        if query is None:
+            return
+        if ns == HAND_NS and iq["type"] == "set":
+            held["groups"] = groups_of(query)
+            held["picked"] = False
+            held["floor"] = child_text(query, "floorcard") or held.get("floor", "")
+        elif ns == THROWN_NS and iq["type"] == "set" and child_text(query, "card"):
+            held["floor"] = child_text(query, "card")
+        elif ns == PICK_NS and iq["type"] == "result":
+            for child in query:
+                if local_name(child) in ("cardfromdeck", "cardfromtable") and (child.text or "").strip():
+                    held["groups"].append([child.text.strip()])
+                    held["picked"] = True
+        else:
+            return
+        self._save_state()
+
+    def _follow_received(self, iq, ns):
+        """A held player's own requests: join, leave, throw, grouping."""
+        table = self.scenario.table
+        bare = iq["from"].bare
+        if ns == table.join and table.holds(str(iq)):
+            self._held[bare] = {"groups": [], "picked": False}
+        elif ns == table.leave:
+            self._held.pop(bare, None)
+        elif bare in self._held and ns in (THROW_NS, GROUPING_NS):
+            held = self._held[bare]
+            query = payload(iq, ns)
+            if query is None:
+                return
+            if ns == THROW_NS:
+                for child in query:
+                    if local_name(child) == "card":
+                        card = (child.text or "").strip()
+                        for group in held["groups"]:
+                            if card in group:
+                                group.remove(card)
+                                break
+                held["groups"] = [group for group in held["groups"] if group]
+                held["picked"] = False
+                held["floor"] = child_text(query, "card") or held.get("floor", "")
+            else:
+                held["groups"] = groups_of(query)
+        else:
+            return
+        self._save_state()
+
+    def _held_answer(self, iq, ns):
+        """The answers a held table gives instead of the scenario's, or None."""
+        table = self.scenario.table
+        held = self._held.get(iq["from"].bare)
+        if not table or held is None or ns not in (ACTIVE_TABLE_NS, JOIN_ACTIVE_NS):
+            return None
+        reply = iq.reply(clear=True)
+        if ns == ACTIVE_TABLE_NS:
+            reply.append(query_element(ns, "<table>%s</table>" % escape(table.jid)))
+            return reply, None
+        reply["from"] = table.jid
+        reply.append(query_element(ns, "<choice>rejoin</choice>"))
+        snapshot = self.make_iq(ifrom=table.jid + "/dealer", ito=str(iq["from"]), itype="set")
+        snapshot.append(query_element(TABLE_INFO_NS, table.fill(held["groups"], held["picked"], held.get("floor", ""))))
+        return reply, snapshot
+
+    # ---- an idle turn ----------------------------------------------------
+
+    def _watch_turn(self, iq):
+        """After a turn push naming the idle player, its turn ends on its own
+        unless it moves in time."""
+        idle = self.scenario.idle_turn
+        if query_namespace(iq) != idle.turn or iq["type"] != "set":
+            return
+        query = payload(iq, idle.turn)
+        named = [(c.text or "").strip() for c in (query if query is not None else []) if local_name(c) == "player"]
+        player = "%s@%s" % (idle.player, self.host)
+        target = str(iq["to"])
+        self._cancel_idle(iq["to"].bare)
+        if player not in named or iq["to"].bare != player:
+            return
+        task = asyncio.get_event_loop().create_task(self._end_idle_turn(target))
+        self._idle[iq["to"].bare] = task
+
+    def _cancel_idle(self, bare):
+        task = self._idle.pop(bare, None)
+        if task and task is not asyncio.current_task():
+            task.cancel()
+
+    async def _end_idle_turn(self, target):
+        await asyncio.sleep(self.scenario.idle_turn.seconds)
+        self.log.write(event="idle-turn-ended", to=target)
+        self._idle.pop(JID(target).bare, None)
+        await self._send_pushes(self.scenario.idle_turn.pushes, JID(target))
 
     def _received(self, stanza):
         self.log.stanza("in", stanza)
@@ -124,13 +263,23 @@ class GameService(ComponentXMPP):
         ns = query_namespace(iq)
         count = self._requests.get(ns, 0) + 1
         self._requests[ns] = count
-        answer = self.scenario.answer_for(ns, count)
+        if self.scenario.idle_turn and ns in self.scenario.idle_turn.moves:
+            self._cancel_idle(iq["from"].bare)
+        if self.scenario.table:
+            self._follow_received(iq, ns)
+            held = self._held_answer(iq, ns)
+            if held:
+                self._send(held[0])
+                if held[1] is not None:
+                    self._send(held[1])
+                return
+        answer = self.scenario.answer_for(ns, count).pick(str(iq))
         if answer.silent:
             # A lost request: neither its reply nor its pushes go out.
             self.log.write(event="request-swallowed", ns=ns, id=iq["id"], **{"from": str(iq["from"])})
             return
         self._send(self._reply(iq, ns, answer))
-        pushes = self.scenario.pushes_after(ns, count)
+        pushes = [push for push in self.scenario.pushes_after(ns, count) if push.matches(str(iq))]
         if pushes:
             task = asyncio.get_event_loop().create_task(self._send_pushes(pushes, iq["from"]))
             self._push_tasks.add(task)
@@ -162,7 +311,12 @@ class GameService(ComponentXMPP):
             if answer.error.get("code"):
                 reply["error"].xml.set("code", answer.error["code"])
         elif not answer.empty:
-            reply.append(query_element(ns, answer.children))
+            query = query_element(ns, answer.children)
+            asked = payload(iq, ns)
+            for child in (asked if asked is not None and answer.echo else []):
+                if local_name(child) in answer.echo:
+                    query.append(child)
+            reply.append(query)
         return reply
 
     async def _send_pushes(self, pushes, requester):
@@ -193,6 +347,31 @@ class GameService(ComponentXMPP):
                           ito=target, itype=push.type)
         iq.append(query_element(push.ns, push.children))
         self._send(iq)
+
+
+def local_name(element):
+    return element.tag.rpartition("}")[2]
+
+
+def payload(stanza, ns):
+    """The stanza's payload element in `ns`, or None."""
+    for child in stanza.xml:
+        if child.tag.startswith("{%s}" % ns):
+            return child
+    return None
+
+
+def child_text(query, name):
+    for child in query:
+        if local_name(child) == name:
+            return (child.text or "").strip()
+    return ""
+
+
+def groups_of(query):
+    """The card codes of each <group> in `query`."""
+    return [[(card.text or "").strip() for card in group if local_name(card) == "card" and (card.text or "").strip()]
+            for group in query if local_name(group) == "group"]
 
 
 def payload_children(stanza, ns):
@@ -244,6 +423,7 @@ def main(argv):
     parser.add_argument("--scenario", required=True)
     parser.add_argument("--log", required=True, help="JSON lines of every stanza")
     parser.add_argument("--ready-file", help="created once connected")
+    parser.add_argument("--state", help="keeps a held table and the request counts across a restart")
     args = parser.parse_args(argv)
     logging.basicConfig(level=logging.WARNING, format="%(levelname)s %(name)s %(message)s")
     try:
@@ -258,7 +438,7 @@ def main(argv):
         # slixmpp 1.8.3's process() does not work on Python 3.11: drive the loop here.
         loop = asyncio.new_event_loop()
         asyncio.set_event_loop(loop)
-        service = GameService(env, scenario, log)
+        service = GameService(env, scenario, log, args.state)
         result = loop.run_until_complete(run(service, log, args.ready_file))
         cancel_pending(loop)
         return result

@@ -69,6 +69,67 @@ A scenario may also pass table chat on:
                                            from table7@<service domain>/<sender's
                                            node>, with the same type and body
 
+An answer may also carry
+    "echo": ["card"]                       the reply's query holds the request's
+                                           own children of those names (after
+                                           "children"): the server takes a
+                                           throw for the card thrown
+An answer may hold cases for requests of one namespace that differ:
+    {"cases": [{"if": "<level>7</level>", <answer>}, ...], <answer>}
+                                           the first case whose "if" text is in
+                                           the request's XML (and whose
+                                           optional "unless" text is not)
+                                           answers it, else the answer around
+                                           them; a push takes "if" and "unless"
+                                           the same way, for the request that
+                                           sets it off
+A scenario may hold a table across a client's reconnect, as the game server
+keeps a seat while its player is away:
+    "table": {"jid": "tablep@game.rummy.test",
+              "join": "rummy:iq:jointable", "leave": "rummy:iq:leavetable",
+              "snapshot": "<type>..</type>..{{GROUPS}}..{{STATE}}..",
+              "if": "..", "unless": ".."}     (optional: which joins sit at it)
+                                           from the answer to a "join" request
+                                           until a "leave" one, the service
+                                           follows that player's hand: the
+                                           groups of the "rummy:iq:hand" push
+                                           sent to it, each card a
+                                           "rummy:iq:cardpick" answer gives it,
+                                           each card its "rummy:iq:cardthrow"
+                                           request throws, the groups of its
+                                           "rummy:iq:cardsaftergrouping"
+                                           request. While it is held,
+                                           "game:iq:activetable" is answered
+                                           with <table>JID</table>, and
+                                           "game:iq:joinactivetable" with
+                                           <choice>rejoin</choice> from the
+                                           table, followed by a
+                                           "rummy:iq:tableinfo" push from
+                                           JID/dealer: the snapshot with
+                                           {{GROUPS}} replaced by the hand's
+                                           <group><card>..</card></group> and
+                                           {{STATE}} by
+                                           "waiting_player_to_throwcard" (a
+                                           card picked) or
+                                           "waiting_player_to_pickcard", and
+                                           {{FLOOR}} by the face-up card (the
+                                           hand's <floorcard>, then the last
+                                           card thrown). With a
+                                           state file (game_service.py
+                                           --state), held hands and request
+                                           counts survive a restart.
+A scenario may end an idle turn with the server's own move:
+    "idle_turn": {"turn": "rummy:iq:broadcast:turn", "player": "player",
+                  "seconds": 30, "moves": ["rummy:iq:cardpick"],
+                  "pushes": [<push without "after">, ...]}
+                                           after each "turn" push naming
+                                           <player>@<xmpp host> in its
+                                           <player>, when that player sends no
+                                           request in "moves" within "seconds",
+                                           the service sends "pushes" to it (as
+                                           the pushes after a request, by
+                                           delay), logged as the event
+                                           "idle-turn-ended"
 A list gives the n-th request in its namespace (counted over the whole run,
 all senders) the n-th answer; once the list is used up the last one repeats.
 Pushes after one request go out in scenario order, ordered by delay (equal
@@ -81,7 +142,7 @@ children take the query's namespace, as the game server sends them.
 import json
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass
-from xml.sax.saxutils import quoteattr
+from xml.sax.saxutils import escape, quoteattr
 
 DEFAULT_ERROR = {"type": "cancel", "condition": "service-unavailable"}
 ERROR_TYPES = {"auth", "cancel", "continue", "modify", "wait"}
@@ -118,11 +179,49 @@ class Answer:
     sender: str = ""
     store: bool = False
     silent: bool = False
+    echo: tuple = ()
+    when: str = ""        # with `unless`: which requests this case answers (see `matches`)
+    unless: str = ""
+    cases: tuple = ()     # answers for requests holding a text, tried first
+
+    def matches(self, request_xml):
+        """True when the request's XML holds `when` (or no `when` is set) and not `unless`."""
+        return ((not self.when or self.when in request_xml)
+                and not (self.unless and self.unless in request_xml))
+
+    def pick(self, request_xml):
+        """The first case matching the request, else this answer."""
+        for case in self.cases:
+            if case.matches(request_xml):
+                return case
+        return self
 
     @staticmethod
     def parse(raw, where):
         if not isinstance(raw, dict):
             raise ScenarioError("%s must be an object" % where)
+        cases = raw.get("cases", [])
+        if not isinstance(cases, list) or not all(isinstance(c, dict) and c.get("if") for c in cases):
+            raise ScenarioError("%s: \"cases\" must be a list of answers each with an \"if\"" % where)
+        if cases:
+            rest = {k: v for k, v in raw.items() if k != "cases"}
+            base = Answer.parse(rest, where)
+            parsed = tuple(Answer.parse(case, "%s case %d" % (where, i)) for i, case in enumerate(cases))
+            return Answer(children=base.children, empty=base.empty, error=base.error, sender=base.sender,
+                          store=base.store, silent=base.silent, echo=base.echo, cases=parsed)
+        when, unless = raw.get("if", ""), raw.get("unless", "")
+        if not isinstance(when, str) or not isinstance(unless, str):
+            raise ScenarioError("%s: \"if\" and \"unless\" must be texts" % where)
+        raw = {k: v for k, v in raw.items() if k not in ("if", "unless")}
+        answer = Answer._parse_one(raw, where)
+        if when or unless:
+            answer = Answer(children=answer.children, empty=answer.empty, error=answer.error,
+                            sender=answer.sender, store=answer.store, silent=answer.silent,
+                            echo=answer.echo, when=when, unless=unless)
+        return answer
+
+    @staticmethod
+    def _parse_one(raw, where):
         sender = raw.get("from", "")
         if not isinstance(sender, str):
             raise ScenarioError("%s: \"from\" must be a string" % where)
@@ -147,8 +246,11 @@ class Answer:
                                  "text": error.get("text", ""), "code": code,
                                  "payload": payload},
                           sender=sender, store=store)
+        echo = raw.get("echo", [])
+        if not isinstance(echo, list) or not all(isinstance(name, str) and name for name in echo):
+            raise ScenarioError("%s: \"echo\" must be a list of element names" % where)
         answer = Answer(children=raw.get("children", ""), empty=bool(raw.get("empty")),
-                        sender=sender, store=store)
+                        sender=sender, store=store, echo=tuple(echo))
         query_element("check", answer.children)
         return answer
 
@@ -181,6 +283,13 @@ class Push:
     type: str = "set"
     delay: float = 0.0
     count: int = 0
+    when: str = ""
+    unless: str = ""
+
+    def matches(self, request_xml):
+        """True when the request that set it off holds `when` (or none is set) and not `unless`."""
+        return ((not self.when or self.when in request_xml)
+                and not (self.unless and self.unless in request_xml))
 
     @staticmethod
     def parse(raw, where):
@@ -190,7 +299,9 @@ class Push:
         push = Push(after=after, ns=raw["ns"], children=raw.get("children", ""),
                     sender=raw.get("from", ""), to=raw.get("to", "sender"),
                     type=raw.get("type", "set"), delay=float(raw.get("delay", 0.0)),
-                    count=count)
+                    count=count, when=raw.get("if", ""), unless=raw.get("unless", ""))
+        if not isinstance(push.when, str) or not isinstance(push.unless, str):
+            raise ScenarioError("%s: \"if\" and \"unless\" must be texts" % where)
         if push.type not in ("get", "set"):
             raise ScenarioError("%s: type must be get or set" % where)
         if not isinstance(push.to, str) or not push.to or push.to == USER_PREFIX:
@@ -222,12 +333,80 @@ class Push:
         return self.after == ns and (not self.count or self.count == count)
 
 
+@dataclass(frozen=True)
+class HeldTable:
+    """A table the service keeps for its player across a reconnect."""
+    jid: str
+    join: str = "rummy:iq:jointable"
+    leave: str = "rummy:iq:leavetable"
+    snapshot: str = ""
+    when: str = ""
+    unless: str = ""
+
+    def holds(self, join_xml):
+        """True when a join request with this XML sits the player at this table."""
+        return ((not self.when or self.when in join_xml)
+                and not (self.unless and self.unless in join_xml))
+
+    @staticmethod
+    def parse(raw):
+        if not isinstance(raw, dict) or not isinstance(raw.get("jid"), str) or "@" not in raw["jid"]:
+            raise ScenarioError("\"table\" needs the table's \"jid\"")
+        for key in ("join", "leave", "snapshot", "if", "unless"):
+            if not isinstance(raw.get(key, ""), str):
+                raise ScenarioError("table: %r must be a string" % key)
+        table = HeldTable(jid=raw["jid"], join=raw.get("join", HeldTable.join),
+                          leave=raw.get("leave", HeldTable.leave), snapshot=raw.get("snapshot", ""),
+                          when=raw.get("if", ""), unless=raw.get("unless", ""))
+        query_element("check", table.fill([["1"]], False, "2"))
+        return table
+
+    def fill(self, groups, picked, floor=""):
+        """The snapshot for a hand of `groups` (lists of card codes) and the
+        face-up card `floor`."""
+        cards = "".join("<group>%s</group>" % "".join("<card>%s</card>" % c for c in group)
+                        for group in groups if group)
+        state = "waiting_player_to_throwcard" if picked else "waiting_player_to_pickcard"
+        return (self.snapshot.replace("{{GROUPS}}", cards).replace("{{STATE}}", state)
+                .replace("{{FLOOR}}", escape(floor)))
+
+
+@dataclass(frozen=True)
+class IdleTurn:
+    """The server's own move when a player lets a turn run out."""
+    turn: str
+    player: str
+    seconds: float
+    moves: tuple
+    pushes: tuple
+
+    @staticmethod
+    def parse(raw):
+        if not isinstance(raw, dict) or not raw.get("player") or not isinstance(raw.get("player"), str):
+            raise ScenarioError("\"idle_turn\" needs the \"player\" whose turns it ends")
+        moves = raw.get("moves", ["rummy:iq:cardpick"])
+        if not isinstance(moves, list) or not moves or not all(isinstance(m, str) for m in moves):
+            raise ScenarioError("idle_turn: \"moves\" must be a list of namespaces")
+        pushes = raw.get("pushes", [])
+        if not isinstance(pushes, list) or not pushes:
+            raise ScenarioError("idle_turn: \"pushes\" must be a non-empty list")
+        seconds = float(raw.get("seconds", 30))
+        if seconds <= 0:
+            raise ScenarioError("idle_turn: \"seconds\" must be more than 0")
+        parsed = tuple(Push.parse(dict(push, after="idle"), "idle_turn push %d" % i)
+                       for i, push in enumerate(pushes))
+        return IdleTurn(turn=raw.get("turn", "rummy:iq:broadcast:turn"), player=raw["player"],
+                        seconds=seconds, moves=tuple(moves), pushes=parsed)
+
+
 class Scenario:
-    def __init__(self, answers, default, pushes, table_chat=None):
+    def __init__(self, answers, default, pushes, table_chat=None, table=None, idle_turn=None):
         self.answers = answers    # namespace -> tuple of Answer
         self.default = default    # tuple of Answer
         self.pushes = pushes      # list of Push, in scenario order
         self.table_chat = table_chat or {}  # table node -> tuple of user nodes
+        self.table = table        # HeldTable or None
+        self.idle_turn = idle_turn  # IdleTurn or None
 
     @staticmethod
     def parse_table_chat(raw):
@@ -259,7 +438,9 @@ class Scenario:
             raise ScenarioError("\"pushes\" must be a list")
         pushes = [Push.parse(raw, "push %d" % index) for index, raw in enumerate(raw_pushes)]
         scenario = Scenario(answers, default, pushes,
-                            Scenario.parse_table_chat(data.get("table_chat", {})))
+                            Scenario.parse_table_chat(data.get("table_chat", {})),
+                            HeldTable.parse(data["table"]) if "table" in data else None,
+                            IdleTurn.parse(data["idle_turn"]) if "idle_turn" in data else None)
         if domain is not None:
             scenario.check_senders(domain)
         return scenario
@@ -280,7 +461,9 @@ class Scenario:
     def check_senders(self, domain):
         """Refuses pushes and answers from outside `domain`: the server would
         end the component's stream for such a stanza."""
-        for push in self.pushes:
+        if self.table and not on_domain(self.table.jid, domain):
+            raise ScenarioError("table %s is not on %s" % (self.table.jid, domain))
+        for push in self.pushes + list(self.idle_turn.pushes if self.idle_turn else ()):
             if push.sender and not on_domain(push.sender, domain):
                 raise ScenarioError("push after %s: \"from\" %s is not on %s"
                                     % (push.after, push.sender, domain))

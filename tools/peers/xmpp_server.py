@@ -201,7 +201,8 @@ def start_game_service(folder, env_path, scenario):
     log = os.path.join(folder, "game-service.jsonl")
     ready = os.path.join(folder, "game-service.ready")
     proc = spawn([PYTHON, os.path.join(HERE, "game_service.py"), "--env", env_path,
-                  "--scenario", scenario, "--log", log, "--ready-file", ready],
+                  "--scenario", scenario, "--log", log, "--ready-file", ready,
+                  "--state", os.path.join(folder, "game-service-state.json")],
                  os.path.join(folder, "game-service.out"))
     if not wait_until(lambda: os.path.exists(ready), START_LIMIT_S,
                       alive=lambda: proc.poll() is None):

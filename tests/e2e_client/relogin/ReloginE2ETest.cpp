@@ -124,11 +124,18 @@ class ReloginE2ETest : public e2e_client::LaunchedAppFixture {
     SettingLayer* menu = nullptr;
     if (!play([&] { return (menu = dynamic_cast<SettingLayer*>(tagged(scene(), SettingLayer::kTag))); })) return nullptr;
     e2e_client::playFor(*driver_, 0.5);
+    // With the table chat row the menu has no room for its foot line: the
+    // account is the list's last row ("User ID: ..."), which the player
+    // scrolls up to.
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    driver_->drag(engine::Vec2(visible.width - 192, 80), engine::Vec2(visible.width - 192, visible.height - 80), 10);
+    e2e_client::playFor(*driver_, 1.0);
     e2e_client::screenshot(kArea, shot);
     const std::string foot = "User ID:" + std::string(account.user) + "@";
+    const std::string row = "User ID: " + std::string(account.user) + "@";
     const engine::Node* line = e2e_client::findNode(menu, [&](engine::Node* node) {
       auto* label = dynamic_cast<engine::Label*>(node);
-      return label && label->getString().rfind(foot, 0) == 0;
+      return label && (label->getString().rfind(foot, 0) == 0 || label->getString().rfind(row, 0) == 0);
     });
     EXPECT_NE(line, nullptr) << "no foot line starting " << foot << "\n" << driver_->printTree(menu);
     return menu;
