@@ -178,6 +178,46 @@ TEST(RetainedFrameTest, DirectCallsKeepTheirPictureAndOnlyTheChangedAreaIsDrawnA
   EXPECT_EQ(std::memcmp(r.getPremultipliedPixels(), reference(20, 128).data(), 40 * 30 * 4), 0);
 }
 
+// Two small changes far apart in drawing order, with many unchanged calls between them,
+// draw again only their own boxes; a call put in between, or one left out, only its own.
+TEST(RetainedFrameTest, ChangesFarApartInDrawingOrderRedrawOnlyTheirOwnBoxes) {
+  struct Frame {
+    float firstX, lastX;
+    bool extra, dropOne;
+    size_t redrawn, areas;
+  };
+  auto draw = [](SoftwareRenderer& to, const Frame& f) {
+    to.setViewTransform(SoftwareRenderer::viewTransformFor(Vec2::ZERO, 1.f, 1.f, 100));
+    to.beginFrame(Size(200, 100));
+    to.drawSolidRect(Rect(0, 0, 200, 100), AffineTransform::IDENTITY, Color4B(10, 20, 200, 255));
+    to.drawSolidRect(Rect(f.firstX, 5, 4, 4), AffineTransform::IDENTITY, Color4B(255, 0, 0, 200));
+    for (int i = 0; i < 40; ++i) {
+      if (f.dropOne && i == 20) continue;
+      to.drawSolidRect(Rect(20.f + i * 4, 40, 3, 3), AffineTransform::IDENTITY, Color4B(0, 255, 0, 128));
+      if (f.extra && i == 10) to.drawSolidRect(Rect(60, 70, 5, 5), AffineTransform::IDENTITY, Color4B(255, 255, 255, 255));
+    }
+    to.drawSolidRect(Rect(f.lastX, 90, 4, 4), AffineTransform::IDENTITY, Color4B(255, 255, 0, 255));
+    to.endFrame();
+  };
+  const Frame frames[] = {
+      {5, 180, false, false, 200 * 100, 1},  // first frame: everything
+      {5, 180, false, false, 0, 0},          // the same calls: nothing
+      {6, 181, false, false, 2 * 5 * 4, 2},  // the first and the last call moved a pixel
+      {6, 181, true, false, 5 * 5, 1},       // a call put in the middle
+      {6, 181, false, true, 5 * 5 + 3 * 3, 2},  // that call gone, another left out
+  };
+  SoftwareRenderer kept(200, 100);
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(testing::Message() << f.firstX << " " << f.extra << " " << f.dropOne);
+    draw(kept, f);
+    EXPECT_EQ(kept.getRedrawnPixelCount(), f.redrawn);
+    EXPECT_EQ(kept.getChangedAreas().size(), f.areas);
+    SoftwareRenderer full(200, 100);
+    draw(full, f);
+    EXPECT_EQ(std::memcmp(kept.getPremultipliedPixels(), full.getPremultipliedPixels(), 200 * 100 * 4), 0);
+  }
+}
+
 // A translucent colour blended a row at a time gives, for every pixel value and opacity,
 // what blending pixel by pixel gives.
 TEST(RetainedFrameTest, ARowOfOneTranslucentColourBlendsAsEachPixelDoes) {
