@@ -103,14 +103,13 @@ void SoftwareRenderer::record(Command&& command, const Vec2* pixelPoints) {
 
 namespace {
 
-// FNV-1a over words; floats by their bits, both zeros alike (they compare equal).
+// A multiply-and-fold hash over 64-bit words; floats by their bits, both zeros alike (they
+// compare equal).
 struct Hasher {
-  uint64_t h = 1469598103934665603ull;
+  uint64_t h = 0x243F6A8885A308D3ull;
   void word(uint64_t v) {
-    for (int i = 0; i < 8; ++i, v >>= 8) {
-      h ^= v & 0xFF;
-      h *= 1099511628211ull;
-    }
+    h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
   }
   void number(float f) {
     uint32_t bits = 0;

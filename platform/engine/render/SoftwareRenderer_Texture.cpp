@@ -127,6 +127,17 @@ class SpanWriter {
       }
       return;
     }
+    if (stepY_ == 0 && plain_) {
+      // Upright and untinted: one texel row; a span reading consecutive texels inside the
+      // block is blended four pixels at a time.
+      const uint8_t* row = &texels_[static_cast<size_t>(std::clamp(static_cast<int>(ty >> 16), b_.minY, b_.maxY)) * texW_ * 4];
+      const int64_t first = tx >> 16;
+      const int64_t last = (tx + (count - 1) * stepX_) >> 16;
+      if (last - first == count - 1 && first >= b_.minX && last <= b_.maxX) {
+        internal::blendRowTexels(dst, &row[first * 4], count);
+        return;
+      }
+    }
     if (copy_) {
       writeEach<Mode::kCopy>(dst, count, tx, ty);
     } else if (plain_) {

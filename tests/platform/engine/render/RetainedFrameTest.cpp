@@ -234,5 +234,27 @@ TEST(RetainedFrameTest, ARowOfOneTranslucentColourBlendsAsEachPixelDoes) {
   }
 }
 
+// A row of premultiplied texels blended four at a time gives, for every texel opacity over
+// every pixel value, what blending texel by texel gives (runs of transparent, opaque and
+// mixed texels, and a tail shorter than four).
+TEST(RetainedFrameTest, ARowOfTexelsBlendsAsEachTexelDoes) {
+  const int n = 256 * 3 + 3;
+  std::vector<uint8_t> texels(n * 4), row(n * 4), each(n * 4);
+  for (int i = 0; i < n; ++i) {
+    // Alpha: all of 0..255 in turn, then groups of four alike (transparent, opaque), then mixed.
+    const int a = i < 256 ? i : (i < 512 ? ((i / 4) % 2 ? 255 : 0) : (i * 37) % 256);
+    for (int c = 0; c < 3; ++c) texels[i * 4 + c] = static_cast<uint8_t>(a * ((i + c * 50) % 256) / 255);
+    texels[i * 4 + 3] = static_cast<uint8_t>(a);
+    for (int c = 0; c < 4; ++c) row[i * 4 + c] = each[i * 4 + c] = static_cast<uint8_t>((i * (c + 5) + 3) & 0xFF);
+    row[i * 4 + 3] = each[i * 4 + 3] = std::max({row[i * 4], row[i * 4 + 1], row[i * 4 + 2], row[i * 4 + 3]});
+  }
+  internal::blendRowTexels(row.data(), texels.data(), n);
+  for (int i = 0; i < n; ++i) {
+    const uint8_t* t = &texels[i * 4];
+    internal::blendPremultiplied(&each[i * 4], t[0], t[1], t[2], t[3]);
+  }
+  EXPECT_EQ(row, each);
+}
+
 }  // namespace
 }  // namespace engine
