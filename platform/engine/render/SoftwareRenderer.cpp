@@ -180,8 +180,9 @@ void SoftwareRenderer::settle() const {
 
 // Adds `area` to the changed areas, which stay apart (no pixel is drawn twice): an area
 // that overlaps or touches another is merged with it when their bounding box wastes little,
-// else cut around it. Past a few dozen areas, a new one joins the one it grows least.
-void SoftwareRenderer::addChangedArea(PixelRect r) {
+// else cut around it. Past a few dozen areas, areas that meet merge and a new one joins the
+// one it grows least.
+void SoftwareRenderer::addChangedArea(PixelRect r, int depth) {
   r = PixelRect{std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, width_), std::min(r.y1, height_)};
   if (r.x0 >= r.x1 || r.y0 >= r.y1) return;
   constexpr size_t kMaxAreas = 48;
@@ -199,7 +200,10 @@ void SoftwareRenderer::addChangedArea(PixelRect r) {
       const PixelRect both = unite(r, o);
       const PixelRect common{std::max(r.x0, o.x0), std::max(r.y0, o.y0), std::min(r.x1, o.x1), std::min(r.y1, o.y1)};
       const long long covered = size(r) + size(o) - size(common);
-      if ((size(both) - covered) * 8 <= size(both)) {
+      // Among many areas (or cut deep), any two that meet merge, so their number only falls
+      // and the adding ends.
+      if (changed_.size() >= kMaxAreas || depth >= 6) crowded_ = true;
+      if (crowded_ || (size(both) - covered) * 8 <= size(both)) {
         r = both;  // the box around both adds at most an eighth
         changed_[i] = changed_.back();
         changed_.pop_back();
@@ -213,12 +217,13 @@ void SoftwareRenderer::addChangedArea(PixelRect r) {
                                    {r.x0, common.y0, o.x0, common.y1},
                                    {o.x1, common.y0, r.x1, common.y1}};
       for (const PixelRect& piece : pieces) {
-        if (size(piece) > 0) addChangedArea(piece);
+        if (size(piece) > 0) addChangedArea(piece, depth + 1);
       }
       return;
     }
     if (merged) continue;
     if (changed_.size() < kMaxAreas) break;
+    crowded_ = true;
     size_t best = 0;
     long long bestGrowth = -1;
     for (size_t i = 0; i < changed_.size(); ++i) {
@@ -324,6 +329,7 @@ void SoftwareRenderer::drawChanges() {
   atOnce_ = true;
   decodeNewTextures();
   changed_.clear();
+  crowded_ = false;
   if (!valid_) {
     for (Command& command : commands_) {
       if (command.kind == Command::Kind::kTexture) tightenTextureBox(command);

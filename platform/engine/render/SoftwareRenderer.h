@@ -156,7 +156,7 @@ class SoftwareRenderer : public Canvas {
   // Adds the boxes of the calls that differ between the last drawn frame and this one.
   void findChanges();
   bool alignCalls(size_t head, size_t drawnEnd, size_t newEnd);
-  void addChangedArea(PixelRect area);
+  void addChangedArea(PixelRect area, int depth = 0);
   // Draws the recorded calls the frame changed, once (pixels stay as they are after).
   void settle() const;
   void drawChanges();
@@ -185,6 +185,7 @@ class SoftwareRenderer : public Canvas {
   bool valid_ = false;
   size_t redrawnPixels_ = 0;
   std::vector<PixelRect> changed_;  // this frame's changed areas, none overlapping another
+  bool crowded_ = false;            // this frame's areas merge whenever they meet
   std::vector<int> alignTrace_;     // the call alignment's furthest reaches, step by step
   std::vector<char> drawnUnmatched_, newUnmatched_;  // calls the alignment left without a partner
   AffineTransform view_;

@@ -218,6 +218,43 @@ TEST(RetainedFrameTest, ChangesFarApartInDrawingOrderRedrawOnlyTheirOwnBoxes) {
   }
 }
 
+// Many changes at once, overlapping each other here and there (more than the renderer keeps
+// areas for): the areas stay few and apart, and the picture is a full redraw's.
+TEST(RetainedFrameTest, ManyOverlappingChangesStayFewAreasApartAndDrawAsAFullRedraw) {
+  auto draw = [](SoftwareRenderer& to, int frame) {
+    to.setViewTransform(SoftwareRenderer::viewTransformFor(Vec2::ZERO, 1.f, 1.f, 300));
+    to.beginFrame(Size(400, 300));
+    to.drawSolidRect(Rect(0, 0, 400, 300), AffineTransform::IDENTITY, Color4B(10, 20, 200, 255));
+    unsigned seed = 7;
+    for (int i = 0; i < 300; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      const float x = static_cast<float>((seed >> 8) % 380), y = static_cast<float>((seed >> 18) % 280);
+      const float w = static_cast<float>(3 + i % 23), h = static_cast<float>(2 + i % 17);
+      // Every third call changes colour each frame.
+      const uint8_t red = static_cast<uint8_t>(i % 3 == 0 ? (frame * 40 + i) % 256 : i % 256);
+      to.drawSolidRect(Rect(x, y, w, h), AffineTransform::IDENTITY, Color4B(red, 200, 0, 150));
+    }
+    to.endFrame();
+  };
+  SoftwareRenderer kept(400, 300);
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    draw(kept, frame);
+    SoftwareRenderer full(400, 300);
+    draw(full, frame);
+    EXPECT_EQ(std::memcmp(kept.getPremultipliedPixels(), full.getPremultipliedPixels(), 400 * 300 * 4), 0);
+    const auto& areas = kept.getChangedAreas();
+    EXPECT_LE(areas.size(), 48u);
+    for (size_t i = 0; i < areas.size(); ++i) {
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const bool apart = areas[i].x1 <= areas[j].x0 || areas[j].x1 <= areas[i].x0 || areas[i].y1 <= areas[j].y0 ||
+                           areas[j].y1 <= areas[i].y0;
+        EXPECT_TRUE(apart) << i << " " << j;
+      }
+    }
+  }
+}
+
 // A translucent colour blended a row at a time gives, for every pixel value and opacity,
 // what blending pixel by pixel gives.
 TEST(RetainedFrameTest, ARowOfOneTranslucentColourBlendsAsEachPixelDoes) {
