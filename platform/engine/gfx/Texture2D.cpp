@@ -137,6 +137,35 @@ bool Texture2D::isOpaqueIn(int x0, int y0, int x1, int y1) const {
   return opaque;
 }
 
+std::array<int, 4> Texture2D::visibleBoundsIn(int x0, int y0, int x1, int y1) const {
+  x0 = std::clamp(x0, 0, width_);
+  x1 = std::clamp(x1, x0, width_);
+  y0 = std::clamp(y0, 0, height_);
+  y1 = std::clamp(y1, y0, height_);
+  if (x0 == x1 || y0 == y1) return {x0, y0, x0, y0};
+  if (decoder_) decode();
+  if (opaque_) return {x0, y0, x1, y1};
+  const std::array<int, 4> key{x0, y0, x1, y1};
+  auto found = visibleBlocks_.find(key);
+  if (found != visibleBlocks_.end()) return found->second;
+  if (visibleBlocks_.size() >= kMaxRememberedBlocks) visibleBlocks_.clear();
+  int minX = x1, minY = y1, maxX = x0, maxY = y0;
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* alpha = &texels_[(static_cast<size_t>(y) * width_ + x0) * 4 + 3];
+    for (int x = x0; x < x1; ++x, alpha += 4) {
+      if (*alpha == 0) continue;
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x + 1);
+      minY = std::min(minY, y);
+      maxY = y + 1;
+    }
+  }
+  const std::array<int, 4> bounds =
+      minX < maxX ? std::array<int, 4>{minX, minY, maxX, maxY} : std::array<int, 4>{x0, y0, x0, y0};
+  visibleBlocks_.emplace(key, bounds);
+  return bounds;
+}
+
 bool Texture2D::scanOpaque(int x0, int y0, int x1, int y1) const {
   ++opaqueScans_;
   for (int y = y0; y < y1; ++y) {

@@ -70,6 +70,10 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   // past that the memory starts afresh). Main thread.
   bool isOpaqueIn(int x0, int y0, int x1, int y1) const;
   static constexpr size_t kMaxRememberedBlocks = 512;
+  // The smallest block {x0, y0, x1, y1} holding every texel of [x0, x1) x [y0, y1) (clamped
+  // into the texture) that is not fully transparent; empty (x0 == x1) when there is none.
+  // Tells the renderer which pixels a quad can change. Remembered as isOpaqueIn's answers.
+  std::array<int, 4> visibleBoundsIn(int x0, int y0, int x1, int y1) const;
   // Blocks scanned so far (for tests: a second ask of a block scans nothing).
   unsigned long getOpaqueScanCountForTesting() const { return opaqueScans_; }
 
@@ -110,6 +114,7 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   std::string path_;
   mutable std::map<std::array<int, 4>, bool> opaqueBlocks_;  // {x0, y0, x1, y1} -> opaque
   mutable unsigned long opaqueScans_ = 0;
+  mutable std::map<std::array<int, 4>, std::array<int, 4>> visibleBlocks_;
 };
 
 }  // namespace engine

@@ -74,6 +74,43 @@ inline void blendRowPremultiplied(uint8_t* dst, int count, uint32_t r, uint32_t 
   }
 }
 
+// "Source over" of `count` premultiplied texels onto as many pixels in a row: what
+// blendPremultiplied gives each (premultiplied texels have no channel above their alpha, so
+// texel + (255 - alpha) * pixel / 255 is an opaque texel itself and leaves a pixel under a
+// transparent one as it was). Four pixels at a time with SSE2, in 16-bit lanes.
+inline void blendRowTexels(uint8_t* dst, const uint8_t* src, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i opaque = _mm_set1_epi32(255);
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+    __m128i* at = reinterpret_cast<__m128i*>(dst + i * 4);
+    const __m128i a32 = _mm_srli_epi32(s, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, zero)) == 0xFFFF) continue;  // all four transparent
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, opaque)) == 0xFFFF) {
+      _mm_storeu_si128(at, s);  // all four opaque
+      continue;
+    }
+    const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+    const __m128i keepLo = _mm_sub_epi16(full, _mm_unpacklo_epi32(a16, a16));
+    const __m128i keepHi = _mm_sub_epi16(full, _mm_unpackhi_epi32(a16, a16));
+    const __m128i px = _mm_loadu_si128(at);
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), keepLo), half);
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), keepHi), half);
+    lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+    _mm_storeu_si128(at, _mm_add_epi8(_mm_packus_epi16(lo, hi), s));
+  }
+#endif
+  for (; i < count; ++i) {
+    const uint8_t* t = src + i * 4;
+    blendPremultiplied(dst + i * 4, t[0], t[1], t[2], t[3]);
+  }
+}
+
 // Composite transform: node space -> design space -> pixels.
 struct Affine {
   float a, b, c, d, tx, ty;

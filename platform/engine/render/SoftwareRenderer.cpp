@@ -63,6 +63,7 @@ void SoftwareRenderer::endFrame() {
 void SoftwareRenderer::clear() {
   settle();
   fillArea(PixelRect{0, 0, width_, height_});
+  changed_.assign(1, PixelRect{0, 0, width_, height_});
   valid_ = false;
 }
 
@@ -86,6 +87,8 @@ void SoftwareRenderer::record(Command&& command, const Vec2* pixelPoints) {
   if (command.box.x0 >= command.box.x1 || command.box.y0 >= command.box.y1) return;  // touches nothing
   std::vector<Command>& list = atOnce_ ? drawn_ : commands_;
   std::vector<Vec2>& points = atOnce_ ? drawnPoints_ : points_;
+  command.hash = hashOf(command, pixelPoints);
+  command.reach = command.box;
   if (command.kind == Command::Kind::kPolygon) {
     command.firstPoint = static_cast<uint32_t>(points.size());
     points.insert(points.end(), pixelPoints, pixelPoints + command.pointCount);
@@ -94,7 +97,55 @@ void SoftwareRenderer::record(Command&& command, const Vec2* pixelPoints) {
   if (atOnce_) {
     drawCommand(list.back(), points, PixelRect{0, 0, width_, height_});
     list.back().texture.reset();
+    addChangedArea(list.back().reach);
   }
+}
+
+namespace {
+
+// A multiply-and-fold hash over 64-bit words; floats by their bits, both zeros alike (they
+// compare equal).
+struct Hasher {
+  uint64_t h = 0x243F6A8885A308D3ull;
+  void word(uint64_t v) {
+    h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
+  void number(float f) {
+    uint32_t bits = 0;
+    if (f != 0.f) std::memcpy(&bits, &f, 4);
+    word(bits);
+  }
+};
+
+}  // namespace
+
+uint64_t SoftwareRenderer::hashOf(const Command& c, const Vec2* pixelPoints) {
+  Hasher h;
+  h.word(static_cast<uint64_t>(c.kind) | static_cast<uint64_t>(c.color.r) << 8 |
+         static_cast<uint64_t>(c.color.g) << 16 | static_cast<uint64_t>(c.color.b) << 24 |
+         static_cast<uint64_t>(c.color.a) << 32);
+  for (const PixelRect& r : {c.clip, c.box}) {
+    h.word(static_cast<uint32_t>(r.x0) | static_cast<uint64_t>(static_cast<uint32_t>(r.y0)) << 32);
+    h.word(static_cast<uint32_t>(r.x1) | static_cast<uint64_t>(static_cast<uint32_t>(r.y1)) << 32);
+  }
+  if (c.kind == Command::Kind::kTexture) {
+    h.word(c.textureSerial);
+    for (float f : {c.texelRect.origin.x, c.texelRect.origin.y, c.texelRect.size.width, c.texelRect.size.height,
+                    c.local.origin.x, c.local.origin.y, c.local.size.width, c.local.size.height, c.toPixels.a,
+                    c.toPixels.b, c.toPixels.c, c.toPixels.d, c.toPixels.tx, c.toPixels.ty}) {
+      h.number(f);
+    }
+    h.word(static_cast<uint64_t>(c.rotated) | static_cast<uint64_t>(c.flipX) << 1 |
+           static_cast<uint64_t>(c.flipY) << 2);
+  } else {
+    h.word(c.pointCount);
+    for (uint32_t i = 0; i < c.pointCount; ++i) {
+      h.number(pixelPoints[i].x);
+      h.number(pixelPoints[i].y);
+    }
+  }
+  return h.h;
 }
 
 bool SoftwareRenderer::sameCommand(const Command& a, const std::vector<Vec2>& aPoints, const Command& b,
@@ -102,7 +153,8 @@ bool SoftwareRenderer::sameCommand(const Command& a, const std::vector<Vec2>& aP
   auto sameRect = [](const PixelRect& p, const PixelRect& q) {
     return p.x0 == q.x0 && p.y0 == q.y0 && p.x1 == q.x1 && p.y1 == q.y1;
   };
-  if (a.kind != b.kind || !(a.color == b.color) || !sameRect(a.clip, b.clip) || !sameRect(a.box, b.box)) {
+  if (a.hash != b.hash || a.kind != b.kind || !(a.color == b.color) || !sameRect(a.clip, b.clip) ||
+      !sameRect(a.box, b.box)) {
     return false;
   }
   if (a.kind == Command::Kind::kTexture) {
@@ -116,58 +168,177 @@ bool SoftwareRenderer::sameCommand(const Command& a, const std::vector<Vec2>& aP
   return true;
 }
 
+bool SoftwareRenderer::sameCall(size_t drawnIndex, size_t newIndex) const {
+  return sameCommand(drawn_[drawnIndex], drawnPoints_, commands_[newIndex], points_);
+}
+
 void SoftwareRenderer::settle() const {
   // Drawing what was recorded changes no observable state but the pixels the reader asks
   // for, so a const reader may start it.
   if (pending_) const_cast<SoftwareRenderer*>(this)->drawChanges();
 }
 
+// Adds `area` to the changed areas, which stay apart (no pixel is drawn twice): an area
+// that overlaps or touches another is merged with it when their bounding box wastes little,
+// else cut around it. Past a few dozen areas, areas that meet merge and a new one joins the
+// one it grows least.
+void SoftwareRenderer::addChangedArea(PixelRect r, int depth) {
+  r = PixelRect{std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, width_), std::min(r.y1, height_)};
+  if (r.x0 >= r.x1 || r.y0 >= r.y1) return;
+  constexpr size_t kMaxAreas = 48;
+  auto unite = [](const PixelRect& p, const PixelRect& q) {
+    return PixelRect{std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1), std::max(p.y1, q.y1)};
+  };
+  auto size = [](const PixelRect& p) {
+    return p.x0 < p.x1 && p.y0 < p.y1 ? static_cast<long long>(p.x1 - p.x0) * (p.y1 - p.y0) : 0LL;
+  };
+  for (;;) {
+    bool merged = false;
+    for (size_t i = 0; i < changed_.size(); ++i) {
+      const PixelRect o = changed_[i];
+      if (!(r.x0 <= o.x1 && o.x0 <= r.x1 && r.y0 <= o.y1 && o.y0 <= r.y1)) continue;  // apart
+      const PixelRect both = unite(r, o);
+      const PixelRect common{std::max(r.x0, o.x0), std::max(r.y0, o.y0), std::min(r.x1, o.x1), std::min(r.y1, o.y1)};
+      const long long covered = size(r) + size(o) - size(common);
+      // Among many areas (or cut deep), any two that meet merge, so their number only falls
+      // and the adding ends.
+      if (changed_.size() >= kMaxAreas || depth >= 6) crowded_ = true;
+      if (crowded_ || (size(both) - covered) * 8 <= size(both)) {
+        r = both;  // the box around both adds at most an eighth
+        changed_[i] = changed_.back();
+        changed_.pop_back();
+        merged = true;
+        break;
+      }
+      if (size(common) == 0) continue;  // touching only: both stay
+      // Overlapping: what of `r` lies outside `o`, in up to four pieces.
+      const PixelRect pieces[4] = {{r.x0, r.y0, r.x1, o.y0},
+                                   {r.x0, o.y1, r.x1, r.y1},
+                                   {r.x0, common.y0, o.x0, common.y1},
+                                   {o.x1, common.y0, r.x1, common.y1}};
+      for (const PixelRect& piece : pieces) {
+        if (size(piece) > 0) addChangedArea(piece, depth + 1);
+      }
+      return;
+    }
+    if (merged) continue;
+    if (changed_.size() < kMaxAreas) break;
+    crowded_ = true;
+    size_t best = 0;
+    long long bestGrowth = -1;
+    for (size_t i = 0; i < changed_.size(); ++i) {
+      const long long growth = size(unite(r, changed_[i])) - size(changed_[i]) - size(r);
+      if (bestGrowth < 0 || growth < bestGrowth) {
+        bestGrowth = growth;
+        best = i;
+      }
+    }
+    r = unite(r, changed_[best]);
+    changed_[best] = changed_.back();
+    changed_.pop_back();
+  }
+  changed_.push_back(r);
+}
+
+// Aligns the calls [head, drawnEnd) of the last frame with [head, newEnd) of this one by
+// the fewest calls left without a partner (Myers' difference), and adds the boxes of those
+// calls: a call the frames share in order leaves its pixels as they were, unless an unshared
+// call reaches them, and those are drawn again. False when the frames differ in more calls
+// than an alignment is worth (the caller then takes every call between as changed).
+bool SoftwareRenderer::alignCalls(size_t head, size_t drawnEnd, size_t newEnd) {
+  const int n = static_cast<int>(drawnEnd - head);
+  const int m = static_cast<int>(newEnd - head);
+  const int maxEdits = std::min(n + m, 128);
+  // trace holds, for each number of edits d, the furthest old index reached on each
+  // diagonal k = x - y, k in [-d, d].
+  alignTrace_.clear();
+  std::vector<int> v(2 * static_cast<size_t>(maxEdits) + 3, 0);
+  const int offset = maxEdits + 1;
+  int found = -1;
+  for (int d = 0; d <= maxEdits && found < 0; ++d) {
+    for (int k = -d; k <= d; k += 2) {
+      int x = (k == -d || (k != d && v[offset + k - 1] < v[offset + k + 1])) ? v[offset + k + 1]
+                                                                              : v[offset + k - 1] + 1;
+      int y = x - k;
+      while (x < n && y < m && sameCall(head + x, head + y)) {
+        ++x;
+        ++y;
+      }
+      v[offset + k] = x;
+      if (x >= n && y >= m) found = d;
+    }
+    alignTrace_.insert(alignTrace_.end(), v.begin() + (offset - d), v.begin() + (offset + d + 1));
+  }
+  if (found < 0) return false;
+  // Back from the end: each step of d came from diagonal k + 1 (a call only this frame has)
+  // or k - 1 (a call only the last frame had).
+  auto at = [this](int d, int k) { return alignTrace_[static_cast<size_t>(d) * d + (k + d)]; };
+  int x = n, y = m;
+  for (int d = found; d > 0; --d) {
+    const int k = x - y;
+    const bool fromAbove = k == -d || (k != d && at(d - 1, k - 1) < at(d - 1, k + 1));
+    const int prevK = fromAbove ? k + 1 : k - 1;
+    const int prevX = at(d - 1, prevK);
+    const int prevY = prevX - prevK;
+    if (fromAbove) {
+      newUnmatched_[head + static_cast<size_t>(prevY)] = 1;
+    } else {
+      drawnUnmatched_[head + static_cast<size_t>(prevX)] = 1;
+    }
+    x = prevX;
+    y = prevY;
+  }
+  return true;
+}
+
+void SoftwareRenderer::findChanges() {
+  // The common head and tail first (most frames change a few calls in place).
+  const size_t common = std::min(drawn_.size(), commands_.size());
+  size_t head = 0;
+  while (head < common && sameCall(head, head)) ++head;
+  size_t tail = 0;
+  while (tail < common - head && sameCall(drawn_.size() - 1 - tail, commands_.size() - 1 - tail)) ++tail;
+  const size_t drawnEnd = drawn_.size() - tail;
+  const size_t newEnd = commands_.size() - tail;
+  drawnUnmatched_.assign(drawn_.size(), 0);
+  newUnmatched_.assign(commands_.size(), 0);
+  if (!alignCalls(head, drawnEnd, newEnd)) {
+    std::fill(drawnUnmatched_.begin() + static_cast<std::ptrdiff_t>(head),
+              drawnUnmatched_.begin() + static_cast<std::ptrdiff_t>(drawnEnd), 1);
+    std::fill(newUnmatched_.begin() + static_cast<std::ptrdiff_t>(head),
+              newUnmatched_.begin() + static_cast<std::ptrdiff_t>(newEnd), 1);
+  }
+  // A call shared with the last frame reaches what its partner reached; the others are
+  // narrowed now, and their reach, old and new, is what changed.
+  for (size_t i = 0, j = 0; i < drawn_.size() || j < commands_.size();) {
+    if (i < drawn_.size() && drawnUnmatched_[i]) {
+      addChangedArea(drawn_[i++].reach);
+    } else if (j < commands_.size() && newUnmatched_[j]) {
+      if (commands_[j].kind == Command::Kind::kTexture) tightenTextureBox(commands_[j]);
+      addChangedArea(commands_[j++].reach);
+    } else {
+      if (i < drawn_.size() && j < commands_.size()) commands_[j].reach = drawn_[i].reach;
+      ++i;
+      ++j;
+    }
+  }
+}
+
 void SoftwareRenderer::drawChanges() {
   pending_ = false;
   atOnce_ = true;
   decodeNewTextures();
-  const PixelRect whole{0, 0, width_, height_};
+  changed_.clear();
+  crowded_ = false;
   if (!valid_) {
-    redraw(whole);
-  } else {
-    // The calls that differ lie between the common head and the common tail of the two
-    // frames; their boxes, old and new, are what changed.
-    const size_t common = std::min(drawn_.size(), commands_.size());
-    size_t head = 0;
-    while (head < common && sameCommand(drawn_[head], drawnPoints_, commands_[head], points_)) ++head;
-    size_t tail = 0;
-    while (tail < common - head && sameCommand(drawn_[drawn_.size() - 1 - tail], drawnPoints_,
-                                               commands_[commands_.size() - 1 - tail], points_)) {
-      ++tail;
+    for (Command& command : commands_) {
+      if (command.kind == Command::Kind::kTexture) tightenTextureBox(command);
     }
-    // Changed areas, merged where they overlap; past a few, one box around them all.
-    constexpr size_t kMaxAreas = 8;
-    std::vector<PixelRect> areas;
-    auto add = [&areas](PixelRect r) {
-      for (size_t i = 0; i < areas.size();) {
-        const PixelRect& o = areas[i];
-        if (r.x0 <= o.x1 && o.x0 <= r.x1 && r.y0 <= o.y1 && o.y0 <= r.y1) {
-          r = PixelRect{std::min(r.x0, o.x0), std::min(r.y0, o.y0), std::max(r.x1, o.x1), std::max(r.y1, o.y1)};
-          areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
-          i = 0;
-        } else {
-          ++i;
-        }
-      }
-      areas.push_back(r);
-      if (areas.size() > kMaxAreas) {
-        PixelRect all = areas[0];
-        for (const PixelRect& o : areas) {
-          all = PixelRect{std::min(all.x0, o.x0), std::min(all.y0, o.y0), std::max(all.x1, o.x1),
-                          std::max(all.y1, o.y1)};
-        }
-        areas.assign(1, all);
-      }
-    };
-    for (size_t i = head; i + tail < drawn_.size(); ++i) add(drawn_[i].box);
-    for (size_t i = head; i + tail < commands_.size(); ++i) add(commands_[i].box);
-    for (const PixelRect& area : areas) redraw(area);
+    changed_.push_back(PixelRect{0, 0, width_, height_});
+  } else {
+    findChanges();
   }
+  for (const PixelRect& area : changed_) redraw(area);
   for (Command& command : commands_) command.texture.reset();
   drawn_.swap(commands_);
   drawnPoints_.swap(points_);
@@ -194,7 +365,7 @@ void SoftwareRenderer::redraw(const PixelRect& area) {
   fillArea(a);
   redrawnPixels_ += static_cast<size_t>(a.x1 - a.x0) * static_cast<size_t>(a.y1 - a.y0);
   for (const Command& command : commands_) {
-    const PixelRect& b = command.box;
+    const PixelRect& b = command.reach;
     if (b.x0 < a.x1 && a.x0 < b.x1 && b.y0 < a.y1 && a.y0 < b.y1) drawCommand(command, points_, a);
   }
 }

@@ -11,11 +11,13 @@
 //
 // Retained frames: the Canvas calls of a frame are recorded, and drawn when the frame ends
 // (or when its pixels are first read). The picture is kept between frames: the new frame's
-// calls are compared with the last frame's, and only the pixels the differing calls touch
-// (in either frame) are cleared and drawn again, with every call that reaches them. A frame
-// whose calls equal the last one's draws nothing. Each pixel is the result of the calls
-// that cover it, in order, so the picture equals a full redraw of the frame. Calls made
-// after the frame's pixels were read draw at once.
+// calls are aligned with the last frame's (the longest runs of equal calls kept in order),
+// and only the pixels the calls without a partner touch (in either frame) are cleared and
+// drawn again, with every call that reaches them; however far apart in drawing order two
+// changes are, each gives its own areas. A frame whose calls equal the last one's draws
+// nothing. Each pixel is the result of the calls that cover it, in order, so the picture
+// equals a full redraw of the frame. Calls made after the frame's pixels were read draw at
+// once.
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +33,11 @@ class Texture2D;
 
 class SoftwareRenderer : public Canvas {
  public:
+  // A rectangle of picture pixels, [x0, x1) x [y0, y1) (x right, y down from the top-left).
+  struct PixelRect {
+    int x0, y0, x1, y1;
+  };
+
   SoftwareRenderer(int pixelsWide, int pixelsHigh);
   ~SoftwareRenderer() override = default;
 
@@ -100,11 +107,16 @@ class SoftwareRenderer : public Canvas {
     settle();
     return copiedQuads_;
   }
-  // Pixels this frame cleared and drew again (0 when it changed nothing; overlapping
-  // changed areas count twice).
+  // Pixels this frame cleared and drew again (0 when it changed nothing).
   size_t getRedrawnPixelCount() const {
     settle();
     return redrawnPixels_;
+  }
+  // The areas whose pixels this frame may have changed, none overlapping another: the whole picture when it was redrawn whole, none when the
+  // frame repeated the last. What a window must show again of this frame.
+  const std::vector<PixelRect>& getChangedAreas() const {
+    settle();
+    return changed_;
   }
   // False: every quad is blended, also where copying gives the same pixels (tests compare
   // the two ways).
@@ -114,15 +126,13 @@ class SoftwareRenderer : public Canvas {
   }
 
  private:
-  struct PixelRect {
-    int x0, y0, x1, y1;  // half-open
-  };
   // One recorded call that may change pixels.
   struct Command {
     enum class Kind : uint8_t { kTexture, kPolygon };
     Kind kind = Kind::kPolygon;
     PixelRect clip{0, 0, 0, 0};  // the clip in force when it was made
-    PixelRect box{0, 0, 0, 0};   // the pixels it may touch (inside `clip`)
+    PixelRect box{0, 0, 0, 0};   // the pixels it may touch (inside `clip`); its spans start there
+    PixelRect reach{0, 0, 0, 0};  // the pixels it may change: `box`, narrowed once decoded
     Color4B color;
     // kTexture: the quad under `toPixels`; the texture is held until it is drawn, and
     // known by its serial afterwards.
@@ -134,12 +144,19 @@ class SoftwareRenderer : public Canvas {
     AffineTransform toPixels;
     // kPolygon: a convex polygon in pixels, points [first, first + count) of its list.
     uint32_t firstPoint = 0, pointCount = 0;
+    uint64_t hash = 0;  // of everything sameCommand compares: unequal hashes, unequal calls
   };
   PixelRect currentClip() const;
   void record(Command&& command, const Vec2* pixelPoints);
   void addPolygon(const Vec2* pixelPoints, size_t count, const Color4B& color);
+  static uint64_t hashOf(const Command& command, const Vec2* pixelPoints);
   bool sameCommand(const Command& a, const std::vector<Vec2>& aPoints, const Command& b,
                    const std::vector<Vec2>& bPoints) const;
+  bool sameCall(size_t drawnIndex, size_t newIndex) const;
+  // Adds the boxes of the calls that differ between the last drawn frame and this one.
+  void findChanges();
+  bool alignCalls(size_t head, size_t drawnEnd, size_t newEnd);
+  void addChangedArea(PixelRect area, int depth = 0);
   // Draws the recorded calls the frame changed, once (pixels stay as they are after).
   void settle() const;
   void drawChanges();
@@ -148,6 +165,9 @@ class SoftwareRenderer : public Canvas {
   void fillArea(const PixelRect& area);
   void drawCommand(const Command& command, const std::vector<Vec2>& points, const PixelRect& limit);
   void drawTextureCommand(const Command& command, const PixelRect& limit);
+  // Narrows a decoded quad's reach to the pixels its texels that are not fully transparent
+  // can change (empty when there are none).
+  static void tightenTextureBox(Command& command);
   void fillConvex(const Vec2* pixelPoints, size_t count, const Color4B& color, const PixelRect& clip,
                   const PixelRect& limit);
 
@@ -164,6 +184,10 @@ class SoftwareRenderer : public Canvas {
   bool atOnce_ = false;   // this frame's pixels were read: calls draw when made
   bool valid_ = false;
   size_t redrawnPixels_ = 0;
+  std::vector<PixelRect> changed_;  // this frame's changed areas, none overlapping another
+  bool crowded_ = false;            // this frame's areas merge whenever they meet
+  std::vector<int> alignTrace_;     // the call alignment's furthest reaches, step by step
+  std::vector<char> drawnUnmatched_, newUnmatched_;  // calls the alignment left without a partner
   AffineTransform view_;
   bool followDirector_ = true;
   Color4B clearColor_ = Color4B(0, 0, 0, 255);

@@ -1,5 +1,7 @@
 // SoftwareRenderer: textured quads (sprites, nine-slice pieces, label pictures).
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 #include <cstring>
 
@@ -125,6 +127,17 @@ class SpanWriter {
       }
       return;
     }
+    if (stepY_ == 0 && plain_) {
+      // Upright and untinted: one texel row; a span reading consecutive texels inside the
+      // block is blended four pixels at a time.
+      const uint8_t* row = &texels_[static_cast<size_t>(std::clamp(static_cast<int>(ty >> 16), b_.minY, b_.maxY)) * texW_ * 4];
+      const int64_t first = tx >> 16;
+      const int64_t last = (tx + (count - 1) * stepX_) >> 16;
+      if (last - first == count - 1 && first >= b_.minX && last <= b_.maxX) {
+        internal::blendRowTexels(dst, &row[first * 4], count);
+        return;
+      }
+    }
     if (copy_) {
       writeEach<Mode::kCopy>(dst, count, tx, ty);
     } else if (plain_) {
@@ -206,6 +219,41 @@ void SoftwareRenderer::drawTexture(const TextureQuad& quad, const AffineTransfor
   command.flipY = quad.flipY;
   command.toPixels = m;
   record(std::move(command), nullptr);
+}
+
+void SoftwareRenderer::tightenTextureBox(Command& command) {
+  const Texture2D& tex = *command.texture;
+  TexelBlock b;
+  if (!clampTexelBlock(tex, command.texelRect, b)) return;
+  const std::array<int, 4> v = tex.visibleBoundsIn(b.minX, b.minY, b.maxX + 1, b.maxY + 1);
+  if (v[0] >= v[2] || v[1] >= v[3]) {
+    command.reach = PixelRect{0, 0, 0, 0};  // wholly transparent: no pixel changes
+    return;
+  }
+  if (v[0] <= b.minX && v[1] <= b.minY && v[2] >= b.maxX + 1 && v[3] >= b.maxY + 1) return;
+  // The visible texels as a part of the picture's (u, v), u from its left and v from its top
+  // (stored turned clockwise, the block's x runs along 1 - v and its y along u).
+  auto part = [](float lo, float hi, float from, float size) {
+    return std::pair<float, float>(std::clamp((lo - from) / size, 0.f, 1.f), std::clamp((hi - from) / size, 0.f, 1.f));
+  };
+  const auto alongX = part(static_cast<float>(v[0]), static_cast<float>(v[2]), b.x, b.w);
+  const auto alongY = part(static_cast<float>(v[1]), static_cast<float>(v[3]), b.y, b.h);
+  std::pair<float, float> u = command.rotated ? alongY : alongX;
+  std::pair<float, float> t = command.rotated ? std::pair<float, float>(1.f - alongX.second, 1.f - alongX.first) : alongY;
+  if (command.flipX) u = {1.f - u.second, 1.f - u.first};
+  if (command.flipY) t = {1.f - t.second, 1.f - t.first};
+  // Back to the quad's own space (x = left + u * w, y = top - v * h), then to pixels.
+  const Rect& l = command.local;
+  const float left = l.origin.x + u.first * l.size.width, right = l.origin.x + u.second * l.size.width;
+  const float top = l.getMaxY() - t.first * l.size.height, bottom = l.getMaxY() - t.second * l.size.height;
+  const Rect visible = command.toPixels.apply(Rect(left, bottom, right - left, top - bottom));
+  // A pixel of margin for the texel stepping's rounding.
+  auto within = [](float f, int lo, int hi) {
+    return static_cast<int>(std::clamp(f, static_cast<float>(lo), static_cast<float>(hi)));
+  };
+  const PixelRect& o = command.box;
+  command.reach = PixelRect{within(std::floor(visible.getMinX()) - 1, o.x0, o.x1), within(std::floor(visible.getMinY()) - 1, o.y0, o.y1),
+                          within(std::ceil(visible.getMaxX()) + 1, o.x0, o.x1), within(std::ceil(visible.getMaxY()) + 1, o.y0, o.y1)};
 }
 
 // Draws a recorded quad: its spans are found within its own clip, then cut to `limit`.

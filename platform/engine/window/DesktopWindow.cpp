@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -42,6 +43,10 @@ struct DesktopWindow::Impl {
   bool mouseDown = false;
   bool mustShow = true;  // the window lost or resized its picture: show it again
   unsigned long shownFrame = 0;
+  // The surface the last frame went to, and its size: another means the whole picture again.
+  SDL_Surface* shownTarget = nullptr;
+  int shownW = 0, shownH = 0;
+  std::vector<SDL_Rect> areas, shown;  // a frame's changed areas, in the picture and in the window
   internal::WindowLifecycle lifecycle;
 
   ~Impl() {
@@ -79,29 +84,50 @@ struct DesktopWindow::Impl {
 
   // Shows the renderer's picture, scaled to the window with its aspect kept (nearest pixel,
   // black bars where it leaves the window free); mouse positions come back in picture
-  // pixels through the same fit. A frame that changed no pixel is not sent again unless
-  // the window asks for it.
+  // pixels through the same fit. A frame that changed no pixel is not converted or sent
+  // again unless the window asks for it; the frame after the one shown converts and sends
+  // only its changed areas.
   void present(const SoftwareRenderer& rendered) {
     const int w = rendered.getPixelsWide();
     const int h = rendered.getPixelsHigh();
-    const bool newFrame = rendered.getFrameCount() != shownFrame;
-    if (!mustShow && picture != nullptr && (!newFrame || rendered.getRedrawnPixelCount() == 0)) return;
+    const unsigned long frame = rendered.getFrameCount();
+    const bool newFrame = frame != shownFrame;
+    if (!mustShow && picture != nullptr && (!newFrame || rendered.getChangedAreas().empty())) {
+      shownFrame = frame;
+      return;
+    }
     // Asked each time: a resize makes the window a new surface.
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (target == nullptr) return;
     const uint8_t* pixels = rendered.getPremultipliedPixels();
+    bool whole = mustShow || frame != shownFrame + 1 || target != shownTarget || target->w != shownW ||
+                 target->h != shownH;
     if (picture == nullptr || pixels != picturePixels || picture->w != w || picture->h != h) {
       if (picture != nullptr) SDL_FreeSurface(picture);
       // SDL only reads them (the surface is a blit's source).
       picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), w, h, 32, w * 4,
                                                    SDL_PIXELFORMAT_RGBA32);
       picturePixels = pixels;
+      whole = true;
       if (picture == nullptr) return;
     }
     mustShow = false;
-    shownFrame = rendered.getFrameCount();
-    fit = internal::showFitted(picture, target);
-    SDL_UpdateWindowSurface(window);
+    shownFrame = frame;
+    shownTarget = target;
+    shownW = target->w;
+    shownH = target->h;
+    if (whole) {
+      fit = internal::showFitted(picture, target);
+      SDL_UpdateWindowSurface(window);
+      return;
+    }
+    areas.clear();
+    for (const SoftwareRenderer::PixelRect& r : rendered.getChangedAreas()) {
+      areas.push_back(SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    }
+    shown.clear();
+    internal::showFittedAreas(picture, target, fit, areas.data(), static_cast<int>(areas.size()), shown);
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size()));
   }
 
   // Takes the waiting window events; false when the window was closed.

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace engine::internal {
 
 struct PictureFit {
@@ -30,9 +32,20 @@ PictureFit fitPicture(int pictureW, int pictureH, int windowW, int windowH);
 // coordinates fall outside [0, pictureW) x [0, pictureH), as a phone's touches off the view.
 void toPicturePixel(const PictureFit& fit, int& x, int& y);
 
+// The window pixels that show the picture pixels `area` ([x, x + w) x [y, y + h)): every
+// window pixel whose picture pixel (toPicturePixel) lies inside it.
+SDL_Rect toWindowArea(const PictureFit& fit, const SDL_Rect& area);
+
 // Copies `picture` into `target` as fitPicture places it (nearest pixel when scaled, the
 // bars black) and returns the fit; SDL converts the pixel format. The picture is copied as
-// it is (no blending), so `target` shows exactly its pixels.
+// it is (no blending), so `target` shows exactly its pixels. Each window pixel shows the
+// picture pixel toPicturePixel gives it.
 PictureFit showFitted(SDL_Surface* picture, SDL_Surface* target);
+
+// Copies only the picture pixels `areas` into `target` (as showFitted would, to the same
+// window pixels, which it adds to `shown`); the rest of `target` is left as it is. The fit
+// must be the one showFitted last gave for this picture and target size.
+void showFittedAreas(SDL_Surface* picture, SDL_Surface* target, const PictureFit& fit, const SDL_Rect* areas,
+                     int count, std::vector<SDL_Rect>& shown);
 
 }  // namespace engine::internal

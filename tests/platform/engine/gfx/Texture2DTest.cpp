@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -66,6 +67,32 @@ TEST(Texture2DTest, OpaqueBlocksAreFoundAndRemembered) {
   EXPECT_TRUE(solid->isOpaque());
   EXPECT_TRUE(solid->isOpaqueIn(1, 1, 3, 3));
   EXPECT_EQ(solid->getOpaqueScanCountForTesting(), 0u);
+}
+
+// The visible part of a block: the smallest block holding its texels that are not fully
+// transparent; empty when it has none.
+TEST(Texture2DTest, VisibleBoundsOfABlockLeaveOutItsTransparentEdges) {
+  // 10 x 6 texels, transparent but for a translucent texel at (2, 1) and an opaque one at (6, 4).
+  std::vector<uint8_t> rgba(10 * 6 * 4, 0);
+  rgba[(1 * 10 + 2) * 4 + 3] = 1;
+  rgba[(4 * 10 + 6) * 4 + 3] = 255;
+  const auto tex = Texture2D::createWithRgba(rgba.data(), 10, 6);
+  using Box = std::array<int, 4>;
+  const struct {
+    Box block, visible;
+  } cases[] = {
+      {{0, 0, 10, 6}, {2, 1, 7, 5}},  // both texels
+      {{3, 0, 10, 6}, {6, 4, 7, 5}},  // the opaque one alone
+      {{3, 0, 6, 6}, {3, 0, 3, 0}},   // none: empty at the block's corner
+      {{-5, -5, 3, 2}, {2, 1, 3, 2}}, // clamped into the texture
+      {{20, 0, 30, 6}, {10, 0, 10, 0}},  // wholly outside: empty
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(tex->visibleBoundsIn(c.block[0], c.block[1], c.block[2], c.block[3]), c.visible) << c.block[0];
+    EXPECT_EQ(tex->visibleBoundsIn(c.block[0], c.block[1], c.block[2], c.block[3]), c.visible) << "remembered";
+  }
+  const std::vector<uint8_t> white(4 * 4 * 4, 255);
+  EXPECT_EQ(Texture2D::createWithRgba(white.data(), 4, 4)->visibleBoundsIn(1, 1, 3, 3), (Box{1, 1, 3, 3}));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,69 @@ TEST(PictureFitTest, TheWindowGetsThePicturesPixelsAsTheyAre) {
   };
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(pixelAt(tall.get(), x, y) & 0xFFFFFFu, expected[y][x]) << x << "," << y;
+  }
+}
+
+// Showing only a frame's changed areas gives the window what showing the whole picture
+// gives, at every window size (one to one, bars, scaled up and down), and touches only the
+// window pixels it reports.
+TEST(PictureFitTest, ShowingTheChangedAreasAloneGivesTheWholePicturesPixels) {
+  const int pw = 37, ph = 23;
+  auto paint = [&](std::vector<uint8_t>& rgba, int seed) {
+    for (int i = 0; i < pw * ph; ++i) {
+      for (int c = 0; c < 3; ++c) rgba[i * 4 + c] = static_cast<uint8_t>((i * (c + 7) + seed * 31) & 0xFF);
+      rgba[i * 4 + 3] = 255;
+    }
+  };
+  const SDL_Rect changed[] = {{0, 0, 5, 4}, {30, 18, 7, 5}, {11, 9, 1, 1}, {20, 2, 9, 13}};
+  for (const auto& size : {std::pair<int, int>{37, 23}, {50, 23}, {74, 46}, {100, 41}, {20, 13}, {41, 100}}) {
+    SCOPED_TRACE(testing::Message() << size.first << "x" << size.second);
+    std::vector<uint8_t> before(pw * ph * 4), after(pw * ph * 4);
+    paint(before, 1);
+    after = before;
+    // The new frame differs from the last inside the changed areas only.
+    for (const SDL_Rect& r : changed) {
+      for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) after[(y * pw + x) * 4] ^= 0x5A;
+      }
+    }
+    Surface last(SDL_CreateRGBSurfaceWithFormatFrom(before.data(), pw, ph, 32, pw * 4, SDL_PIXELFORMAT_RGBA32),
+                 SDL_FreeSurface);
+    Surface next(SDL_CreateRGBSurfaceWithFormatFrom(after.data(), pw, ph, 32, pw * 4, SDL_PIXELFORMAT_RGBA32),
+                 SDL_FreeSurface);
+    Surface kept = windowLike(size.first, size.second);
+    Surface whole = windowLike(size.first, size.second);
+    ASSERT_TRUE(last && next && kept && whole);
+    const PictureFit fit = showFitted(last.get(), kept.get());
+    std::vector<uint8_t> shownBefore(static_cast<const uint8_t*>(kept->pixels),
+                                     static_cast<const uint8_t*>(kept->pixels) + kept->pitch * kept->h);
+    std::vector<SDL_Rect> shown;
+    showFittedAreas(next.get(), kept.get(), fit, changed, 4, shown);
+    showFitted(next.get(), whole.get());
+    EXPECT_EQ(std::memcmp(kept->pixels, whole->pixels, static_cast<size_t>(kept->pitch) * kept->h), 0);
+    // Window pixels outside what was reported shown kept their last value.
+    for (int y = 0; y < kept->h; ++y) {
+      for (int x = 0; x < kept->w; ++x) {
+        bool inside = false;
+        for (const SDL_Rect& r : shown) inside = inside || (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
+        if (inside) continue;
+        uint32_t was;
+        std::memcpy(&was, &shownBefore[static_cast<size_t>(y) * kept->pitch + x * 4], 4);
+        ASSERT_EQ(pixelAt(kept.get(), x, y), was) << x << "," << y;
+      }
+    }
+    // Each reported window pixel shows a picture pixel of its area (the mouse's way back).
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (int y = shown[i].y; y < shown[i].y + shown[i].h; ++y) {
+        for (int x = shown[i].x; x < shown[i].x + shown[i].w; ++x) {
+          int px = x, py = y;
+          toPicturePixel(fit, px, py);
+          bool inArea = false;
+          for (const SDL_Rect& r : changed) inArea = inArea || (px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h);
+          EXPECT_TRUE(inArea) << x << "," << y;
+        }
+      }
+    }
   }
 }
 

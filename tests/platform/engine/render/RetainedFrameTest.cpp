@@ -178,6 +178,83 @@ TEST(RetainedFrameTest, DirectCallsKeepTheirPictureAndOnlyTheChangedAreaIsDrawnA
   EXPECT_EQ(std::memcmp(r.getPremultipliedPixels(), reference(20, 128).data(), 40 * 30 * 4), 0);
 }
 
+// Two small changes far apart in drawing order, with many unchanged calls between them,
+// draw again only their own boxes; a call put in between, or one left out, only its own.
+TEST(RetainedFrameTest, ChangesFarApartInDrawingOrderRedrawOnlyTheirOwnBoxes) {
+  struct Frame {
+    float firstX, lastX;
+    bool extra, dropOne;
+    size_t redrawn, areas;
+  };
+  auto draw = [](SoftwareRenderer& to, const Frame& f) {
+    to.setViewTransform(SoftwareRenderer::viewTransformFor(Vec2::ZERO, 1.f, 1.f, 100));
+    to.beginFrame(Size(200, 100));
+    to.drawSolidRect(Rect(0, 0, 200, 100), AffineTransform::IDENTITY, Color4B(10, 20, 200, 255));
+    to.drawSolidRect(Rect(f.firstX, 5, 4, 4), AffineTransform::IDENTITY, Color4B(255, 0, 0, 200));
+    for (int i = 0; i < 40; ++i) {
+      if (f.dropOne && i == 20) continue;
+      to.drawSolidRect(Rect(20.f + i * 4, 40, 3, 3), AffineTransform::IDENTITY, Color4B(0, 255, 0, 128));
+      if (f.extra && i == 10) to.drawSolidRect(Rect(60, 70, 5, 5), AffineTransform::IDENTITY, Color4B(255, 255, 255, 255));
+    }
+    to.drawSolidRect(Rect(f.lastX, 90, 4, 4), AffineTransform::IDENTITY, Color4B(255, 255, 0, 255));
+    to.endFrame();
+  };
+  const Frame frames[] = {
+      {5, 180, false, false, 200 * 100, 1},  // first frame: everything
+      {5, 180, false, false, 0, 0},          // the same calls: nothing
+      {6, 181, false, false, 2 * 5 * 4, 2},  // the first and the last call moved a pixel
+      {6, 181, true, false, 5 * 5, 1},       // a call put in the middle
+      {6, 181, false, true, 5 * 5 + 3 * 3, 2},  // that call gone, another left out
+  };
+  SoftwareRenderer kept(200, 100);
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(testing::Message() << f.firstX << " " << f.extra << " " << f.dropOne);
+    draw(kept, f);
+    EXPECT_EQ(kept.getRedrawnPixelCount(), f.redrawn);
+    EXPECT_EQ(kept.getChangedAreas().size(), f.areas);
+    SoftwareRenderer full(200, 100);
+    draw(full, f);
+    EXPECT_EQ(std::memcmp(kept.getPremultipliedPixels(), full.getPremultipliedPixels(), 200 * 100 * 4), 0);
+  }
+}
+
+// Many changes at once, overlapping each other here and there (more than the renderer keeps
+// areas for): the areas stay few and apart, and the picture is a full redraw's.
+TEST(RetainedFrameTest, ManyOverlappingChangesStayFewAreasApartAndDrawAsAFullRedraw) {
+  auto draw = [](SoftwareRenderer& to, int frame) {
+    to.setViewTransform(SoftwareRenderer::viewTransformFor(Vec2::ZERO, 1.f, 1.f, 300));
+    to.beginFrame(Size(400, 300));
+    to.drawSolidRect(Rect(0, 0, 400, 300), AffineTransform::IDENTITY, Color4B(10, 20, 200, 255));
+    unsigned seed = 7;
+    for (int i = 0; i < 300; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      const float x = static_cast<float>((seed >> 8) % 380), y = static_cast<float>((seed >> 18) % 280);
+      const float w = static_cast<float>(3 + i % 23), h = static_cast<float>(2 + i % 17);
+      // Every third call changes colour each frame.
+      const uint8_t red = static_cast<uint8_t>(i % 3 == 0 ? (frame * 40 + i) % 256 : i % 256);
+      to.drawSolidRect(Rect(x, y, w, h), AffineTransform::IDENTITY, Color4B(red, 200, 0, 150));
+    }
+    to.endFrame();
+  };
+  SoftwareRenderer kept(400, 300);
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    draw(kept, frame);
+    SoftwareRenderer full(400, 300);
+    draw(full, frame);
+    EXPECT_EQ(std::memcmp(kept.getPremultipliedPixels(), full.getPremultipliedPixels(), 400 * 300 * 4), 0);
+    const auto& areas = kept.getChangedAreas();
+    EXPECT_LE(areas.size(), 48u);
+    for (size_t i = 0; i < areas.size(); ++i) {
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const bool apart = areas[i].x1 <= areas[j].x0 || areas[j].x1 <= areas[i].x0 || areas[i].y1 <= areas[j].y0 ||
+                           areas[j].y1 <= areas[i].y0;
+        EXPECT_TRUE(apart) << i << " " << j;
+      }
+    }
+  }
+}
+
 // A translucent colour blended a row at a time gives, for every pixel value and opacity,
 // what blending pixel by pixel gives.
 TEST(RetainedFrameTest, ARowOfOneTranslucentColourBlendsAsEachPixelDoes) {
@@ -192,6 +269,28 @@ TEST(RetainedFrameTest, ARowOfOneTranslucentColourBlendsAsEachPixelDoes) {
     for (int i = 0; i < 259; ++i) internal::blendPremultiplied(&each[i * 4], r, g, b, a);
     EXPECT_EQ(row, each) << "alpha " << a;
   }
+}
+
+// A row of premultiplied texels blended four at a time gives, for every texel opacity over
+// every pixel value, what blending texel by texel gives (runs of transparent, opaque and
+// mixed texels, and a tail shorter than four).
+TEST(RetainedFrameTest, ARowOfTexelsBlendsAsEachTexelDoes) {
+  const int n = 256 * 3 + 3;
+  std::vector<uint8_t> texels(n * 4), row(n * 4), each(n * 4);
+  for (int i = 0; i < n; ++i) {
+    // Alpha: all of 0..255 in turn, then groups of four alike (transparent, opaque), then mixed.
+    const int a = i < 256 ? i : (i < 512 ? ((i / 4) % 2 ? 255 : 0) : (i * 37) % 256);
+    for (int c = 0; c < 3; ++c) texels[i * 4 + c] = static_cast<uint8_t>(a * ((i + c * 50) % 256) / 255);
+    texels[i * 4 + 3] = static_cast<uint8_t>(a);
+    for (int c = 0; c < 4; ++c) row[i * 4 + c] = each[i * 4 + c] = static_cast<uint8_t>((i * (c + 5) + 3) & 0xFF);
+    row[i * 4 + 3] = each[i * 4 + 3] = std::max({row[i * 4], row[i * 4 + 1], row[i * 4 + 2], row[i * 4 + 3]});
+  }
+  internal::blendRowTexels(row.data(), texels.data(), n);
+  for (int i = 0; i < n; ++i) {
+    const uint8_t* t = &texels[i * 4];
+    internal::blendPremultiplied(&each[i * 4], t[0], t[1], t[2], t[3]);
+  }
+  EXPECT_EQ(row, each);
 }
 
 }  // namespace
