@@ -32,7 +32,7 @@ double fastest(const std::vector<double>& values) { return *std::min_element(val
 
 // The gallery's screen `area`/`name` on a fresh stage, settled for a second of its clock.
 struct GameScreen {
-  rummy_tool::GalleryStage stage{std::string(RUMMY_RESOURCES_DIR) + "/art", false};
+  rummy_tool::GalleryStage stage{false};
   engine::SoftwareRenderer renderer{960, 640};
 
   GameScreen(rummy_tool::GalleryScreens (*areaScreens)(), const std::string& name) {

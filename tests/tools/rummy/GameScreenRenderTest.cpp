@@ -47,7 +47,7 @@ TEST(GameScreenRenderTest, KeptFramesOfTheGamesScreensEqualFullRedrawsWhileTheyA
   };
   for (const auto& s : screens) {
     SCOPED_TRACE(s.name);
-    GalleryStage stage(std::string(RUMMY_RESOURCES_DIR) + "/art", false);
+    GalleryStage stage(false);
     bool made = false;
     for (const GalleryScreen& screen : s.area()) {
       if (screen.name == s.name) {
