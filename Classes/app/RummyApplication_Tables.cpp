@@ -59,6 +59,8 @@
 #include "RequestRoad.h"
 #include "RummyApplication.h"
 #include "RummyViewController.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 
 namespace {
 
@@ -524,8 +526,13 @@ void RummyApplication::setGroupingEnabledForUser(bool on, bool tellServer) {
           return;
         }
         // Refused: the server keeps the old setting, so the player's does too,
-        // unless the player has switched again since.
-        if (switchNumber == m_groupingSwitches) applyGroupingSwitch(before);
+        // unless the player has switched again since; the table and the open
+        // switches show it again.
+        if (switchNumber == m_groupingSwitches) {
+          applyGroupingSwitch(before);
+          if (m_rummyGame) syncRummyTable("");
+          engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kGroupingSwitchRefusedEvent);
+        }
         OnGroupingFeatureUpdateError(reply.release());
       });
   if (!queued && switchNumber == m_groupingSwitches) applyGroupingSwitch(before);
