@@ -998,6 +998,8 @@ WORDS = {
     # The table's buttons, hints and strips that carry no label of the screen's.
     "back.png": "BACK", "back_pressed.png": "BACK", "setting.png": "SETTINGS", "setting_pressed.png": "SETTINGS",
     "chat.png": "CHAT", "chat_pressed.png": "CHAT", "info_button.png": "INFO", "info_button_pressed.png": "INFO",
+    # The chat window's button that puts its pane of ready lines away.
+    "chat_close.png": "HIDE",
     "get_chips.png": "CHIPS", "get_chips_pressed.png": "CHIPS",
     "sort_button.png": "SORT", "sort_button_pressed.png": "SORT",
     "start_game.png": "START GAME", "start_game_pressed.png": "START GAME",

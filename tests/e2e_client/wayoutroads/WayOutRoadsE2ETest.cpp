@@ -36,6 +36,8 @@
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/MyPlayerSprite.h"
 #include "Classes/ui/table/RummyTableSprite.h"
+#include "Classes/ui/lobby/TableSelectionLayer.h"
+#include "Classes/ui/tutorial/GameRulesLayer.h"
 #include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
 #include "Classes/ui/tutorial/RummyTutorialGameScene.h"
 #include "Classes/ui/tutorial/TutorialGamePlayLayer.h"
@@ -47,6 +49,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/lifecycle/HostLifecycle.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -251,7 +254,57 @@ TEST_F(WayOutRoadsE2ETest, TheOfflineTutorialLeftBeforeAnyLoginEndsOnTheLoginScr
   e2e_client::screenshot(kArea, "tutorial_left_login");
 }
 
+// ---- The stake chooser's rules ----
+
+// The session scenario's rules texts reach the popup: its heading, points and
+// table, and no "No Data Found".
+TEST_F(WayOutRoadsE2ETest, TheGameRulesPopupShowsTheServersRules) {
+  storeReturningLogin(kUser, kToken);
+  ASSERT_TRUE(launchToLobby()) << "no lobby";
+  engine::ui::ScrollView* buttons = nullptr;
+  ASSERT_TRUE(play([&] {
+    buttons = dynamic_cast<engine::ui::ScrollView*>(lobby()->getChildByTag(MainScene::kGameScrollViewTag));
+    return buttons && !buttons->getChildren().empty();
+  }));
+  TableSelectionLayer* chooser = nullptr;
+  for (int attempt = 0; attempt < 3 && !chooser; ++attempt) {
+    driver_->tap(buttons->getChildren().front());
+    play([&] {
+      return (chooser = dynamic_cast<TableSelectionLayer*>(tagged(scene(), TableSelectionLayer::kTag))) != nullptr;
+    }, 5);
+  }
+  ASSERT_NE(chooser, nullptr) << "no stake chooser";
+  e2e_client::playFor(*driver_, 0.5);
+  engine::Node* link = driver_->findByName(TableSelectionLayer::kRulesLinkName, chooser);
+  ASSERT_NE(link, nullptr);
+  driver_->tap(link);
+  GameRulesLayer* rules = nullptr;
+  ASSERT_TRUE(play([&] { return (rules = e2e_client::findFirst<GameRulesLayer>(scene())) != nullptr; }));
+  e2e_client::playFor(*driver_, 0.5);
+  const std::vector<std::string> texts = textsUnder(rules);
+  EXPECT_FALSE(contains(texts, "No Data Found"));
+  EXPECT_TRUE(contains(texts, "Card values.")) << "no heading over the card values";
+  EXPECT_TRUE(contains(texts, "Make at least two sequences"));
+  EXPECT_TRUE(contains(texts, "Full count"));
+  EXPECT_TRUE(contains(texts, "80 points"));
+  e2e_client::screenshot(kArea, "game_rules");
+}
+
 // ---- At the table ----
+
+// The chat window has no close control: the back key (Escape on the desktop) closes it.
+TEST_F(WayOutRoadsE2ETest, TheBackKeyClosesTheTableChat) {
+  storeReturningLogin(kUser, kToken);
+  ASSERT_NO_FATAL_FAILURE(seatedWithMyHand());
+  // Opened as the table's chat button opens it (the button shows once the round allows chat).
+  app_->showChatLayerFor(game()->getTableId(), false);
+  ASSERT_TRUE(play([&] { return app_->getChatLayer() != nullptr; })) << "no chat window";
+  e2e_client::playFor(*driver_, 0.5);
+  e2e_client::screenshot(kArea, "table_chat");
+  driver_->pressBack();
+  ASSERT_TRUE(play([&] { return app_->getChatLayer() == nullptr; }, 3)) << "the back key leaves the chat open";
+  EXPECT_NE(table(), nullptr);
+}
 
 TEST_F(WayOutRoadsE2ETest, MySeatShowsTheNameAndMoneyTheServerGaveIt) {
   storeReturningLogin(kUser, kToken);
