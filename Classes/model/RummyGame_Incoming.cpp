@@ -176,9 +176,6 @@ bool RummyGame::applyIncomingCodeUpTo21(IncomingNetworkEvent& event) {
       // swallows every touch and would otherwise hold the table for good.
       if (controller()) controller()->removeMessageDialog();
       addRummyAnimationEvent(ANIMATE_STAND_UP_ERROR);
-      // The menu took my seat and cards off the screen when it asked; the
-      // server keeps me seated, so the table is shown again as it holds me.
-      resync("");
       break;
     case DROP_CARDS_SUCCESS:
       clearPending();

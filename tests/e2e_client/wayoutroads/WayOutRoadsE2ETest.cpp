@@ -337,11 +337,11 @@ TEST_F(WayOutRoadsE2ETest, ARefusedStandUpGivesMeMySeatAndCardsBack) {
   ASSERT_TRUE(play([&] { return (question = tagged(scene(), BackMenuLayer::kConfirmationTag)) != nullptr; }));
   ASSERT_NO_FATAL_FAILURE(tapPositive(question));
   ASSERT_TRUE(play([&] { return e2e_client::serviceReceived(env().service_log, "rummy:iq:standup"); }));
-  // Refused: the server still seats me; the table shows it again.
-  ASSERT_TRUE(play([&] {
-    return !loadingBox() && app_->getTableController() && app_->getTableController()->getMyPlayer() && table() &&
-           myHand() == held;
-  }, 10)) << "the table still shows me standing";
+  ASSERT_TRUE(play([&] { return loadingBox() == nullptr; }, 10)) << "Standing Up... stays";
+  // Refused: the server still seats me; the table shows it again at once.
+  e2e_client::playFor(*driver_, 0.5);
+  EXPECT_TRUE(app_->getTableController() && app_->getTableController()->getMyPlayer()) << "no seat of mine";
+  EXPECT_EQ(myHand(), held) << "the table still shows me standing";
   EXPECT_NE(mySeat(), nullptr);
   e2e_client::screenshot(kArea, "stand_up_refused");
 }
