@@ -526,11 +526,10 @@ void RummyApplication::setGroupingEnabledForUser(bool on, bool tellServer) {
           return;
         }
         // Refused: the server keeps the old setting, so the player's does too,
-        // unless the player has switched again since; the table and the open
-        // switches show it again.
+        // unless the player has switched again since; the open switches show
+        // it again.
         if (switchNumber == m_groupingSwitches) {
           applyGroupingSwitch(before);
-          if (m_rummyGame) syncRummyTable("");
           engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kGroupingSwitchRefusedEvent);
         }
         OnGroupingFeatureUpdateError(reply.release());

@@ -370,6 +370,7 @@ TEST_F(WayOutRoadsE2ETest, ARefusedGroupingSwitchIsShownAndTurnsBackOff) {
     return messageShown().find("Error occured while sending grouping info. Please try again.") != std::string::npos;
   }, 10)) << "no refusal shown";
   EXPECT_FALSE(app_->isGroupingEnabledOnTable());
+  e2e_client::screenshot(kArea, "grouping_refused_message");
   // The switch shows the server's setting: in the panel still open, or in the panel opened again.
   e2e_client::playFor(*driver_, 1.0);
   if (!settingsOpen()) {
