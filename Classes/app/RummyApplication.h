@@ -726,6 +726,9 @@ class RummyApplication : private engine::Application,
   // game service without one). A refused or dropped switch is undone, unless
   // the player has switched again since, so that client and server agree.
   virtual void setGroupingEnabledForUser(bool on, bool tellServer);
+  // The engine's custom event raised when a switch is undone after the
+  // server refused it: open grouping switches show the setting again.
+  static constexpr const char* kGroupingSwitchRefusedEvent = "grouping_switch_refused";
   // A refused switch: the server's text, or a fixed one, in a "Quandrelo" popup (tag 3211). Owns the record.
   virtual void OnGroupingFeatureUpdateError(Zuver_Ediriz::GroupingFeatureStruct* record);
   // The table scene marks its "I AM BACK" button pressed when the server accepts the return.
@@ -2505,6 +2508,9 @@ class RummyApplication : private engine::Application,
   void tickGroupHolderGlow(float elapsed);
   void showTableRemovedNotice(const std::string& text);
   void performHideFollowUp(int type, const std::string& data);
+  // True when the table being left is the offline tutorial and no login is
+  // under way or stored (the first scene would be the login screen).
+  bool leavesTutorialWithoutLogin() const;
   void sendTournamentSnapshotEvents();
   // -- social state --
   SocialSeams m_socialSeams;

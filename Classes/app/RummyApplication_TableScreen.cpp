@@ -15,11 +15,15 @@
 #include "RummyApplication.h"
 #include "RummyApplication_TableArea_internal.h"
 #include "RummyViewController.h"
+#include "StartupDecisions.h"
 #include "TableScreenHooks.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/UserDefault.h"
+#include "xmpp/session/CJabber.h"
+#include "xmpp/session/CMainApp.h"
 
 void RummyApplication::TableAreaDeleter::operator()(TableArea* area) const { delete area; }
 
@@ -134,6 +138,18 @@ void RummyApplication::sendTournamentSnapshotEvents() {
 void RummyApplication::hideRummyTableWithEventTypeAndPerformEventWithData(int type, const std::string& data) {
   velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, "hideRummyTableWithEventTypeAndPerformEventWithData 1",
                                       "\t");
+  if (leavesTutorialWithoutLogin()) {
+    // The offline tutorial played before any login: the lobby would wait
+    // under "Logged Out" for a login that nothing starts. The player goes
+    // where a logged-out player starts, the login screen; the scene is
+    // replaced after the tutorial's own handler has returned.
+    setRummyGame(nullptr);
+    std::weak_ptr<bool> alive = m_contentAlive;
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([this, alive] {
+      if (!alive.expired()) showLoginScene();
+    });
+    return;
+  }
   listenOnceForShowMainScene([this, type, data] {
     velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG,
                                         "hideRummyTableWithEventTypeAndPerformEventWithData 2", "\t");
@@ -142,6 +158,15 @@ void RummyApplication::hideRummyTableWithEventTypeAndPerformEventWithData(int ty
   });
   StartMainScene();
   setRummyGame(nullptr);
+}
+
+bool RummyApplication::leavesTutorialWithoutLogin() const {
+  if (!isTutorialTable()) return false;
+  if (m_session && m_session->GetJabber() && !m_session->GetJabber()->IsLoggedOut()) return false;
+  engine::UserDefault* store = engine::UserDefault::getInstance();
+  return appcore::showStartingScene(store->getStringForKey(appcore::kStoredUserIdKey),
+                                    store->getStringForKey(appcore::kStoredExpiryKey),
+                                    CMainApp::GetUTCTimeIntervalSince1970()) == appcore::FirstScene::kLogin;
 }
 
 void RummyApplication::performHideFollowUp(int type, const std::string& data) {

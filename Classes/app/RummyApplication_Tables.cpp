@@ -60,6 +60,8 @@
 #include "RequestRoad.h"
 #include "RummyApplication.h"
 #include "RummyViewController.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 
 namespace {
 
@@ -525,8 +527,12 @@ void RummyApplication::setGroupingEnabledForUser(bool on, bool tellServer) {
           return;
         }
         // Refused: the server keeps the old setting, so the player's does too,
-        // unless the player has switched again since.
-        if (switchNumber == m_groupingSwitches) applyGroupingSwitch(before);
+        // unless the player has switched again since; the open switches show
+        // it again.
+        if (switchNumber == m_groupingSwitches) {
+          applyGroupingSwitch(before);
+          engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kGroupingSwitchRefusedEvent);
+        }
         OnGroupingFeatureUpdateError(reply.release());
       });
   if (!queued && switchNumber == m_groupingSwitches) applyGroupingSwitch(before);

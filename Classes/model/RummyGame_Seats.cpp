@@ -102,7 +102,9 @@ std::unique_ptr<RummyPlayerWithCards> RummyGame::prepareUserRecord(const Zuver_E
                                                                   std::unique_ptr<RummyPlayerWithCards> player) {
   const std::string bare = myBareJid();
   if (!player) {
-    const std::string name = hasUserRecord() ? facts()->getMyContactName() : std::string();
+    std::string name = hasUserRecord() ? facts()->getMyContactName() : std::string();
+    // Before the friends list has named me, my seat shows the name the table gave it.
+    if (name.empty()) name = seat.name;
     player = std::make_unique<RummyPlayerWithCards>(bare, name, seat.display_name, seat.player_image_path,
                                                     m_tableType);
     if (seat.away) player->setAway();
@@ -122,8 +124,11 @@ std::unique_ptr<RummyPlayerWithCards> RummyGame::prepareUserRecord(const Zuver_E
   }
   player->setSubstate(seat.substate);
   if (!m_declarePlayer.empty() && m_declarePlayer == player->getPlayerId()) player->setDeclarer();
-  player->setChipsForGamePlay(
-      std::strtod(seat.depositmoney.c_str(), nullptr) + std::strtod(seat.winningmoney.c_str(), nullptr), myMoney());
+  // My money comes in its two parts; a table that gives neither (both
+  // nothing) but my seat's money, as for the others, gives the seat that.
+  const double parts =
+      std::strtod(seat.depositmoney.c_str(), nullptr) + std::strtod(seat.winningmoney.c_str(), nullptr);
+  player->setChipsForGamePlay(parts != 0 ? parts : std::strtod(seat.money.c_str(), nullptr), myMoney());
   player->setPlayerLevel(seat.level);
   player->setGiftIndexFromString(seat.gift);
   player->setPoolPoints(seat.poolpoints);

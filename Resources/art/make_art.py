@@ -134,10 +134,11 @@ def card_face(value, suit, red):
     p.frame(2, (60, 60, 60, 255))
     ink = (200, 20, 30, 255) if red else (20, 20, 20, 255)
     rank = RANKS.get(value, str(value))
-    p.text(rank, 6, 6, 2, ink)
-    p.shape(12, 30, 6, suit_inside(suit), ink)
+    # The ranks large enough to read where cards are shown small (the rules popup's row of values).
+    p.text(rank, 5, 5, 3, ink)
+    p.shape(13, 38, 6, suit_inside(suit), ink)
     p.shape(CARD_W / 2, CARD_H / 2 + 8, 20, suit_inside(suit), ink)
-    p.text(rank, CARD_W - 6 - 12 * len(rank), CARD_H - 20, 2, ink)
+    p.text(rank, CARD_W - 5 - 18 * len(rank) + 3, CARD_H - 26, 3, ink)
     return p
 
 
@@ -759,7 +760,7 @@ HELP_SCREEN_SIZES = {
     "Skip-text.png": (180, 56), "table_notification.png": (560, 64), "finger.png": (56, 80), "circle.png": (64, 64),
     "TableSelection/icon.png": (20, 20), "TableSelection/circle.png": (14, 14),
     "TableSelection/underline.png": (100, 3), "TableSelection/Rule_Separator.png": (3, 100),
-    "TableSelection/valid_text.png": (300, 40), "TableSelection/validtextbase.png": (100, 24),
+    "TableSelection/valid_text.png": (360, 80), "TableSelection/validtextbase.png": (100, 24),
     "declare_button.png": (180, 60), "declare_button_pressed.png": (180, 60),
     "reset_button.png": (120, 56), "reset_button_pressed.png": (120, 56),
 }
@@ -997,6 +998,8 @@ WORDS = {
     # The table's buttons, hints and strips that carry no label of the screen's.
     "back.png": "BACK", "back_pressed.png": "BACK", "setting.png": "SETTINGS", "setting_pressed.png": "SETTINGS",
     "chat.png": "CHAT", "chat_pressed.png": "CHAT", "info_button.png": "INFO", "info_button_pressed.png": "INFO",
+    # The chat window's button that puts its pane of ready lines away.
+    "chat_close.png": "HIDE",
     "get_chips.png": "CHIPS", "get_chips_pressed.png": "CHIPS",
     "sort_button.png": "SORT", "sort_button_pressed.png": "SORT",
     "start_game.png": "START GAME", "start_game_pressed.png": "START GAME",
@@ -1029,6 +1032,8 @@ WORDS = {
     "powerd-by.png": "POWERED BY VELMO",
     # The table's first-time add-cash hint, the strip that carries its own words.
     "yellowStrip_new.png": "ADD CASH HERE",
+    # The rules popup's heading over its example of a valid declaration.
+    "TableSelection/valid_text.png": "VALID|DECLARATION",
 }
 
 # The icons: a symbol, drawn on a backdrop ("disc": a round button, "box": a rounded button, "none": the
@@ -1053,7 +1058,10 @@ ICONS = {
     "btn_imagemtt.png": ("trophy", "none"), "btn_imagemissions.png": ("star", "none"),
     "btn_imageprivate.png": ("lock", "none"), "icon_missions.png": ("star", "none"), "menu_rateUS.png": ("star", "none"),
     "CloseBtn.png": ("cross", "disc"), "cancel.png": ("cross", "disc"), "cross.png": ("cross", "disc"),
-    "crosspressed.png": ("cross", "disc"), "close_btn.png": ("cross", "disc"), "chat_close.png": ("cross", "disc"),
+    "crosspressed.png": ("cross", "disc"), "close_btn.png": ("cross", "disc"),
+    # The chat window's button that puts its pane of ready lines away to the right (the window itself
+    # closes with the back key): no cross, which would promise to close the window.
+    "chat_close.png": ("arrow_right", "disc"),
     "pdm.png": ("bubble", "disc"),
     "wininfoflair.png": ("star", "none"),
     "PastHands_Cross.png": ("cross", "disc"), "PollTable_close_btn.png": ("cross", "box"),
@@ -1183,6 +1191,10 @@ AREA_ROLES = {"bg.png": ("lobby", "page"), "bg_portrait1.png": ("lobby", "page")
 # The body of many popups carries white labels on some screens and black ones on others: a middle blue
 # that both read on.
 PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
+                   # The stake chooser's tiles carry the stake and the player count in dark blue (0, 38, 135):
+                   # a pale tile, and the count's person icon in that blue.
+                   "TableSelection/base.png": (226, 234, 248), "TableSelection/usercounter.png": (0, 38, 135),
+                   "TableSelection/usercounter 2.png": (0, 38, 135),
                    # The lobby's portrait scroll arrows, light on its dark blue.
                    "arrow2.png": (236, 200, 90),
                    # The permissions dialog's shield, on its blue panel.
@@ -1420,6 +1432,32 @@ def text_over(p, s, x, y, scale, c):
         x += 6 * scale
 
 
+DARK_INK = (34, 30, 40, 255)
+WHITE_INK = (255, 255, 255, 255)
+BLACK_INK = (10, 10, 14, 255)
+
+
+def contrast(a, b):
+    """The contrast ratio of two colours (1 to 21; 4.5 reads as body text)."""
+    def light(c):
+        def linear(v):
+            v /= 255
+            return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+        r, g, b_ = (linear(v) for v in c[:3])
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b_
+    hi, lo = sorted((light(a), light(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+def ink_for(bg):
+    """The ink of words on bg: dark on light colours, white on dark ones; where that reads at less than
+    4.5:1 (middle tones), whichever of white and black stands further apart from bg."""
+    ink = DARK_INK if luminance(bg) > 150 else WHITE_INK
+    if contrast(ink, bg) >= 4.5:
+        return ink
+    return max((WHITE_INK, BLACK_INK), key=lambda c: contrast(c, bg))
+
+
 def write_words(p, words, bg, box=None):
     """Writes the words centred in box (x, y, w, h; the whole picture by default), readable on bg."""
     x0, y0, w, h = box or (0, 0, p.w, p.h)
@@ -1427,8 +1465,10 @@ def write_words(p, words, bg, box=None):
     if fitted is None:
         raise ValueError("the words %r do not fit %d x %d" % (words, w, h))
     lines, scale = fitted
-    dark = luminance(bg) > 150
-    ink = (34, 30, 40, 255) if dark else (255, 255, 255, 255)
+    ink = ink_for(bg)
+    if contrast(ink, bg) < 4.5:
+        raise ValueError("the words %r do not read on %r (%.2f:1)" % (words, bg, contrast(ink, bg)))
+    dark = ink != WHITE_INK
     shadow = (255, 255, 255, 110) if dark else (0, 0, 0, 120)
     tw, th = text_size(lines, scale)
     y = y0 + (h - th) // 2

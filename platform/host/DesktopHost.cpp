@@ -161,6 +161,16 @@ std::vector<std::string> DesktopHost::openedAddresses() const {
   return opened_;
 }
 
+bool DesktopHost::turnsTo(const std::string& orientation) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!choiceKnown_) {
+    choiceKnown_ = true;
+    rotationFree_ = orientation == "automode";
+    return false;
+  }
+  return rotationFree_ && (orientation == "portrait" || orientation == "landscape");
+}
+
 void DesktopHost::later(std::function<void(const Later&)> fn) {
   Later copy;
   {

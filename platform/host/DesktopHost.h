@@ -10,6 +10,13 @@
 // location, stored picture, push token, safe area, VPN state, picked photo)
 // come through the host::native entries from the host's own thread.
 //
+// The screen's orientation ("setOrientation"): the first word the app gives
+// (at its launch) is the player's choice. "automode" frees the rotation, and
+// every "portrait" or "landscape" asked after it turns the desktop's screen
+// (native::desktopScreen::orientationAsked, from the host thread), as a phone
+// with its rotation free turns. A fixed choice keeps the screen as the player
+// holds it: the window keeps the shape the player gives it.
+//
 // Every answer can be replaced (setAnswer) and every method removed
 // (removeMethod), so a test can play any phone.
 //
@@ -104,6 +111,8 @@ class DesktopHost {
   void registerOtherClasses();
   // Posts `fn` to the host thread when auto-answer is on.
   void later(std::function<void(const Later&)> fn);
+  // True when the screen turns for this orientation word (see the top).
+  bool turnsTo(const std::string& orientation);
   std::string loadOrCreateDeviceId() const;
   std::string makeDownloadFolder(const std::string& name) const;
   std::string storePicture(const std::string& path) const;
@@ -119,6 +128,8 @@ class DesktopHost {
   std::vector<Registered> registered_;
   Later later_;
   std::vector<std::string> opened_;  // guarded by mutex_
+  bool choiceKnown_ = false;          // guarded by mutex_: the first orientation word came
+  bool rotationFree_ = false;         // guarded by mutex_: that word was "automode"
   std::unique_ptr<HostThread> thread_;
 };
 

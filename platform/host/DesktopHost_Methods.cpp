@@ -156,7 +156,13 @@ void DesktopHost::registerActivity() {
   addRecorded(c, "identifyOtpSender", "()V");
   addRecorded(c, "showHint", "()V");
   addRecorded(c, "hideSoftBar", "()V");
-  addRecorded(c, "setOrientation", "(" S ")V");
+  add(c, "setOrientation", "(" S ")V", [this](const Args& a) {
+    if (turnsTo(a[0].asString())) {
+      const std::string orientation = a[0].asString();
+      later([orientation](const Later&) { native::desktopScreen::orientationAsked(orientation); });
+    }
+    return Value();
+  });
   add(c, "setSafeAreaInsets", "()V", [this](const Args&) {
     later([](const Later& l) {
       native::activity::setSafeArea(l.insets[0], l.insets[1], l.insets[2], l.insets[3]);

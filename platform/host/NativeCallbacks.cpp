@@ -160,6 +160,10 @@ NativeCallback<void()> onPause("onPause", kMain, kDrop);
 NativeCallback<void()> onResume("onResume", kMain, kDrop);
 }  // namespace engineView
 
+namespace desktopScreen {
+NativeCallback<void(std::string)> orientationAsked("desktopScreen.orientationAsked", kMain, kDrop);
+}  // namespace desktopScreen
+
 namespace locationPlugin {
 NativeCallback<void(std::string, bool, std::string, std::string)> nativeOnLocationUpdated(
     "nativeOnLocationUpdated", kAtOnce, kDrop);

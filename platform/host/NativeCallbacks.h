@@ -156,6 +156,17 @@ extern NativeCallback<void()> onPause;
 extern NativeCallback<void()> onResume;
 }  // namespace engineView
 
+// The desktop's own screen, no phone entry: a phone with its rotation free
+// turns its screen when the app asks for an orientation (the activity's
+// "setOrientation") and reports the new surface size. The desktop host calls
+// orientationAsked with "portrait" or "landscape" (DesktopHost.h says when);
+// whoever owns the desktop's surface (the window, or a headless run) installs
+// the handler and turns the surface. Main thread; dropped without a handler
+// (a host that owns no surface keeps its frame).
+namespace desktopScreen {
+extern NativeCallback<void(std::string)> orientationAsked;
+}  // namespace desktopScreen
+
 // Plug-in classes: every method carries the plug-in's host class name first,
 // by which the plug-in framework finds the plug-in object. The framework
 // installs these handlers; without it (or for an unknown class) calls are

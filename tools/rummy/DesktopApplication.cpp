@@ -13,7 +13,10 @@ DesktopApplication::DesktopApplication(std::string serverHost, int serverPort)
     : serverHost_(std::move(serverHost)), serverPort_(serverPort) {}
 
 void DesktopApplication::showStartingScene() {
-    if (serverHost_.empty()) {
+    // The splash's hand-over plays the tutorial; a later call (a login
+    // finished on the web server) chooses as the app does.
+    if (serverHost_.empty() && !tutorialShown_) {
+        tutorialShown_ = true;
         if (!getMineInfo()) {
             setMineInfo(std::make_unique<CFriend>("Guest", "", kGuestAddress, ""));
             setMyName("Guest");

@@ -1,7 +1,8 @@
 // The desktop app's application object: with no server given, the first
 // scene after the splash is the offline tutorial table (which needs no
-// server and no account: a local guest sits at it); given a server, the app
-// logs in there as on a phone.
+// server and no account: a local guest sits at it; leaving it goes to the
+// login screen, as for any logged-out player); given a server, the app logs
+// in there as on a phone.
 #pragma once
 
 #include <string>
@@ -25,6 +26,7 @@ class DesktopApplication : public RummyApplication {
 
     std::string serverHost_;
     int serverPort_;
+    bool tutorialShown_ = false;
 };
 
 }  // namespace rummy_tool

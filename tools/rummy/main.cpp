@@ -57,7 +57,9 @@ int finish(const rummy_tool::RummyOptions& options) {
 }
 
 // Headless, the surface is the Director's frame; a window reports its own.
+// Asked for an orientation, the headless surface turns at once.
 void createHeadlessSurface() {
+    engine::HostLifecycle::installScreenTurning(nullptr);
     const engine::Size frame = gDirector->getFrameSize();
     host::native::engineView::onSurfaceCreated(static_cast<int32_t>(frame.width), static_cast<int32_t>(frame.height));
 }

@@ -13,6 +13,7 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerCustom.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/RefPtr.h"
@@ -57,6 +58,9 @@ CommonSettingLayer* CommonSettingLayer::createCommonSettingLayer(const std::stri
 }
 
 CommonSettingLayer::~CommonSettingLayer() {
+  if (refusedSwitchListener) {
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(refusedSwitchListener);
+  }
   stopAllActions();
   if (touchListener) {
     dispatcher()->removeEventListener(touchListener);
@@ -82,6 +86,12 @@ void CommonSettingLayer::onExit() {
 
 void CommonSettingLayer::build() {
   built = true;
+  // A grouping switch the server refused is undone: the rows show it again,
+  // whether the panel shows now or later.
+  refusedSwitchListener = getEventDispatcher()->addCustomEventListener(
+      RummyApplication::kGroupingSwitchRefusedEvent, [this](engine::EventCustom*) {
+        if (tableView) tableView->reloadData();
+      });
   accepttouchesonpopup();
   visible = ScreenContext::visibleSize();
   setContentSize(visible);

@@ -27,6 +27,7 @@
 #include "engine/ui/extension/TableView.h"
 
 namespace engine {
+class EventListenerCustom;
 class EventListenerTouchOneByOne;
 class Ref;
 class Sprite;
@@ -142,6 +143,7 @@ class CommonSettingLayer : public engine::Layer,
   int listHeight = 0;
   int textMargin = 80;
   engine::extension::TableView* tableView = nullptr;
+  engine::EventListenerCustom* refusedSwitchListener = nullptr;  // owned by the dispatcher; removed here
   std::vector<std::string> options;
   std::string sectionName;
   bool versionRowShown = false;

@@ -17,6 +17,7 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerCustom.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
 #include "engine/core/UserDefault.h"
@@ -66,6 +67,9 @@ TableSettingLayer* TableSettingLayer::createTableSettingLayer() {
 }
 
 TableSettingLayer::~TableSettingLayer() {
+  if (refusedSwitchListener) {
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(refusedSwitchListener);
+  }
   engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this, true);
   if (touchListener) touchListener->release();
   if (tableView) tableView->setDelegate(nullptr);
@@ -73,6 +77,12 @@ TableSettingLayer::~TableSettingLayer() {
 
 bool TableSettingLayer::init() {
   if (!Layer::init()) return false;
+  // A grouping switch the server refused is undone: the rows show it again,
+  // whether the panel shows now or later.
+  refusedSwitchListener = getEventDispatcher()->addCustomEventListener(
+      RummyApplication::kGroupingSwitchRefusedEvent, [this](engine::EventCustom*) {
+        if (tableView) tableView->reloadData();
+      });
   const engine::Size visible = ScreenContext::visibleSize();
   const bool portrait = ScreenContext::isPortrait(visible);
   panelSize = engine::Size(0.38f * visible.width, visible.height);

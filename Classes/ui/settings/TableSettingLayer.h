@@ -17,6 +17,7 @@
 #include "engine/ui/extension/TableView.h"
 
 namespace engine {
+class EventListenerCustom;
 class EventListenerTouchOneByOne;
 }
 
@@ -77,6 +78,7 @@ class TableSettingLayer : public engine::Layer,
   int tableHeight = 0;
   int rowPadding = 80;
   engine::extension::TableView* tableView = nullptr;
+  engine::EventListenerCustom* refusedSwitchListener = nullptr;  // owned by the dispatcher; removed here
   engine::EventListenerTouchOneByOne* touchListener = nullptr;
   std::vector<std::string> options;
 };

@@ -39,6 +39,9 @@ namespace {
 
 RummyApplication* app() { return RummyApplication::getDelegate(); }
 
+// How long "Processing..." waits for the turn a held page needs.
+constexpr int kHeldPageWaitSeconds = 8;
+
 std::function<std::int64_t()>& clock() {
   static std::function<std::int64_t()> now;
   return now;
@@ -198,7 +201,14 @@ void WebArea::openWeb(const std::string& address, const std::string& title, cons
       break;
     case WebRoute::kHoldForPortrait:
       setWebViewData(address, title);
-      if (plan.openHeldNow) openOnScreen(*application, address, title);
+      if (plan.openHeldNow) {
+        openOnScreen(*application, address, title);
+      } else if (AppLoadingDialog* waiting = application->getMessageDialog()) {
+        // The page opens once the screen has turned upright. A screen that
+        // never turns must not leave the player under the box for good: it
+        // goes after a while and the page stays held for the next turn.
+        waiting->dismissLoadingIn(kHeldPageWaitSeconds);
+      }
       break;
     case WebRoute::kTablePlain:
     case WebRoute::kTableMinimizable:

@@ -13,7 +13,10 @@ void planLobby(const OpenWebRequest& r, OpenWebPlan& plan) {
                        (r.storedOrientation == "portrait" && !r.frameWide);
   if (!inPlace) {
     plan.route = WebRoute::kHoldForPortrait;
-    plan.openHeldNow = !r.frameWide;
+    // A fixed choice is never turned to (toOrientation acts in automatic mode
+    // only): a page held for it would wait for good, so it opens at once too.
+    const bool fixedChoice = r.storedOrientation == "portrait" || r.storedOrientation == "landscape";
+    plan.openHeldNow = !r.frameWide || fixedChoice;
     return;
   }
   if (!has(r.address, "forcedPopup.php")) {

@@ -38,7 +38,7 @@ struct OpenWebPlan {
   WebRoute route = WebRoute::kNothing;
   bool showLoading = false;          // "Processing..." first
   bool closeRunningFirst = false;    // a forced popup replaces the lobby's web view
-  bool openHeldNow = false;          // a held page also opens at once (the window is upright already)
+  bool openHeldNow = false;          // a held page also opens at once (upright already, or a fixed choice)
   bool markWebPageOpen = false;      // webPageOpen and the screen's web-page orientation flag
   bool orientationFlag = false;      // that flag's value
   bool minimizableAfter = false;     // the flag once the page is opened

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -69,6 +70,27 @@ void resumed() {
     if (Application* app = launchedApplication()) app->applicationWillEnterForeground();
 }
 
+HostLifecycle::SurfaceTurner& surfaceTurner() {
+    static HostLifecycle::SurfaceTurner turner;
+    return turner;
+}
+
+// The frame turned to `orientation` when it has the other one.
+void turnTo(const std::string& orientation) {
+    const Size frame = Director::getInstance()->getFrameSize();
+    int width = 0;
+    int height = 0;
+    if (!HostLifecycle::turnedFrame(orientation, static_cast<int>(frame.width), static_cast<int>(frame.height), &width,
+                                    &height)) {
+        return;
+    }
+    if (surfaceTurner()) {
+        surfaceTurner()(width, height);
+    } else {
+        view::onSurfaceChanged(width, height);
+    }
+}
+
 }  // namespace
 
 void HostLifecycle::install() {
@@ -96,6 +118,26 @@ void HostLifecycle::uninstall() {
 bool HostLifecycle::isInstalled() {
     return view::onSurfaceCreated.hasHandler() && view::onSurfaceChanged.hasHandler() && view::onPause.hasHandler() &&
            view::onResume.hasHandler();
+}
+
+void HostLifecycle::installScreenTurning(SurfaceTurner turner) {
+    surfaceTurner() = std::move(turner);
+    host::native::desktopScreen::orientationAsked.setHandler(&turnTo);
+}
+
+void HostLifecycle::uninstallScreenTurning() {
+    host::native::desktopScreen::orientationAsked.clearHandler();
+    surfaceTurner() = nullptr;
+}
+
+bool HostLifecycle::turnedFrame(const std::string& orientation, int width, int height, int* turnedWidth,
+                                int* turnedHeight) {
+    const bool wide = width > height;
+    const bool turn = (orientation == "portrait" && wide) || (orientation == "landscape" && height > width);
+    if (!turn || width <= 0 || height <= 0) return false;
+    *turnedWidth = height;
+    *turnedHeight = width;
+    return true;
 }
 
 }  // namespace engine

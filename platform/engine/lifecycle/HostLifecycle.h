@@ -23,13 +23,27 @@
 // The Director's queue waits while the loop is paused or stopped: a resume
 // posted then runs when the host's background tick drains the queue (the
 // native "HandlerCallback"), as on a phone.
+//
+// The desktop's screen (installScreenTurning): asked by the desktop host for
+// an orientation (host::native::desktopScreen::orientationAsked), "portrait"
+// meeting a frame wider than tall, or "landscape" one taller than wide, swaps
+// the frame's sides: the new size goes to the turner (the window resizes
+// itself and reports the size it got through onSurfaceChanged), or, without
+// one (a headless run), is reported at once through onSurfaceChanged. Any
+// other word, or a frame that has the orientation already, changes nothing.
 #pragma once
+
+#include <functional>
+#include <string>
 
 namespace engine {
 
 class HostLifecycle {
 public:
     HostLifecycle() = delete;
+
+    // Makes the surface (width, height) pixels; may report a size of its own.
+    using SurfaceTurner = std::function<void(int width, int height)>;
 
     // Installs the four handlers (replacing any) and, when the host has no
     // main-thread poster yet, the Director's queue as its poster; calls the
@@ -39,6 +53,16 @@ public:
     static void uninstall();
     // True while the four handlers are installed.
     static bool isInstalled();
+
+    // Installs (replaces) the desktop screen's turning, with `turner` (may be
+    // empty) as the surface's owner. Main thread.
+    static void installScreenTurning(SurfaceTurner turner);
+    static void uninstallScreenTurning();
+    // The frame (width x height) turned for `orientation`: true with the
+    // swapped sides when "portrait" meets a frame wider than tall or
+    // "landscape" one taller than wide; false otherwise.
+    static bool turnedFrame(const std::string& orientation, int width, int height, int* turnedWidth,
+                            int* turnedHeight);
 };
 
 }  // namespace engine

@@ -47,6 +47,8 @@ struct DesktopWindow::Impl {
   SDL_Surface* shownTarget = nullptr;
   int shownW = 0, shownH = 0;
   std::vector<SDL_Rect> areas, shown;  // a frame's changed areas, in the picture and in the window
+  int longSide = 0;   // the window's sides as it opened, kept through its turns
+  int shortSide = 0;
   internal::WindowLifecycle lifecycle;
 
   ~Impl() {
@@ -79,6 +81,8 @@ struct DesktopWindow::Impl {
       return false;
     }
     SDL_ShowWindow(window);
+    longSide = std::max(w, h);
+    shortSide = std::min(w, h);
     return true;
   }
 
@@ -128,6 +132,26 @@ struct DesktopWindow::Impl {
     shown.clear();
     internal::showFittedAreas(picture, target, fit, areas.data(), static_cast<int>(areas.size()), shown);
     if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size()));
+  }
+
+  // The window turned to the shape of width x height, as a phone turns its screen: its
+  // long and short sides as it opened, scaled down (aspect kept) to fit the display's
+  // usable area, centred there. The size it gets comes back as a window event and so
+  // reaches the frame.
+  void turn(int width, int height) {
+    const bool upright = height > width;
+    double w = upright ? shortSide : longSide;
+    double h = upright ? longSide : shortSide;
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+      const double scale = std::min({1.0, usable.w / w, usable.h / h});
+      w *= scale;
+      h *= scale;
+    }
+    SDL_SetWindowSize(window, std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h))));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    mustShow = true;
   }
 
   // Takes the waiting window events; false when the window was closed.
@@ -185,6 +209,10 @@ bool DesktopWindow::run() {
   // through the host's entries (the first tick launches an application not
   // launched yet).
   if (!HostLifecycle::isInstalled()) HostLifecycle::install();
+  // Asked for an orientation it does not have, the window turns (HostLifecycle.h).
+  HostLifecycle::installScreenTurning([this](int width, int height) {
+    if (impl_) impl_->turn(width, height);
+  });
   impl_->lifecycle.opened(w, h);
   bool open = true;
   while (open && !director->isEndRequested()) {
@@ -207,6 +235,7 @@ bool DesktopWindow::run() {
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }
   director->setRenderer(previous);
+  HostLifecycle::uninstallScreenTurning();
   impl_.reset();
   return true;
 }

@@ -218,6 +218,21 @@ class ReadableArtTest(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertGreaterEqual(contrast_with_black(shipped_pixel(name, 0.5, 0.5)), 7.0)
 
+    def test_the_stake_tiles_let_their_dark_blue_texts_read(self):
+        # The stake and the player count are drawn in (0, 38, 135) over the tile, whose edge is its border.
+        art = load_art()
+        for fx, fy in ((0.5, 0.3), (0.5, 0.5), (0.85, 0.15)):
+            with self.subTest(at=(fx, fy)):
+                under = shipped_pixel("TableSelection/base.png", fx, fy)
+                self.assertGreaterEqual(art["contrast"](under, (0, 38, 135)), 4.5)
+
+    def test_every_picture_s_words_read_on_it(self):
+        art = load_art()
+        for name in art["WORDS"]:
+            with self.subTest(name=name):
+                under = art["colour_for"](name)
+                self.assertGreaterEqual(art["contrast"](art["ink_for"](under), under), 4.5)
+
     def test_illustrations_are_not_empty_boxes(self):
         # The tutorial offer's tiles: the middle of each picture is its drawing, not the box's face.
         for name in ("htpinttutbtn.png", "htpvideotutbtn.png"):

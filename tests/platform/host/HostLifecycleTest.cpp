@@ -18,6 +18,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/TestDriver.h"
+#include "host/DesktopHost.h"
+#include "host/HostBridge.h"
+#include "host/HostClasses.h"
 #include "host/NativeCallback.h"
 #include "host/NativeCallbacks.h"
 
@@ -200,5 +203,48 @@ TEST_F(HostLifecycleTest, SurfaceCallsBeforeTheEngineConnectsAreKeptPausesAreNot
     driver_->tick(1.0 / 60);
     EXPECT_EQ(app_->calls.size(), 2u);
 }
+
+// The desktop's screen: the first orientation the app asks for is the
+// player's choice; after "automode" every "portrait" or "landscape" turns the
+// headless surface (no turner: the new size is reported at once), as a phone
+// with its rotation free turns.
+struct TurnCase {
+    const char* name;
+    std::vector<std::string> asked;  // the app's "setOrientation" words, in order
+    std::vector<std::string> app;    // the size changes the application hears
+};
+
+class DesktopScreenTurnTest : public HostLifecycleTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(DesktopScreenTurnTest, TheScreenTurnsOnlyWithItsRotationFree) {
+    host::DesktopHost desktop(host::HostBridge::getInstance(), "");
+    engine::HostLifecycle::install();
+    engine::HostLifecycle::installScreenTurning(nullptr);
+    app_ = std::make_unique<RecordingApp>();
+    view::onSurfaceCreated(960, 640);
+    driver_->tick(1.0 / 60);
+    for (const std::string& word : GetParam().asked) {
+        host::HostBridge::getInstance().call(host::classes::kActivity, "setOrientation", "(Ljava/lang/String;)V",
+                                             {host::Value(word)});
+        ASSERT_TRUE(desktop.waitIdleForTesting());
+        driver_->tick(1.0 / 60);
+        driver_->tick(1.0 / 60);
+    }
+    std::vector<std::string> sizes(app_->calls.begin() + 1, app_->calls.end());
+    EXPECT_EQ(sizes, GetParam().app);
+    engine::HostLifecycle::uninstallScreenTurning();
+    engine::HostLifecycle::uninstall();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, DesktopScreenTurnTest,
+    ::testing::Values(TurnCase{"FixedPortrait", {"portrait", "portrait"}, {}},
+                      TurnCase{"FixedLandscape", {"landscape", "portrait"}, {}},
+                      TurnCase{"AutomaticUpright", {"automode", "portrait"}, {"size 640x960 frame 960x640"}},
+                      TurnCase{"AutomaticUprightAndBack",
+                               {"automode", "portrait", "portrait", "landscape"},
+                               {"size 640x960 frame 960x640", "size 960x640 frame 640x960"}},
+                      TurnCase{"AutomaticStays", {"automode", "automode", "landscape"}, {}}),
+    [](const ::testing::TestParamInfo<TurnCase>& turn) { return std::string(turn.param.name); });
 
 }  // namespace

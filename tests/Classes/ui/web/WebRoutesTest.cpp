@@ -46,6 +46,9 @@ TEST(WebRoutesTest, RouteByScreenOrientationAndAddress) {
        false, WebRoute::kHoldForPortrait, true},
       {"landscape choice, upright window: held", SceneLayerKind::kLobby, false, "landscape", false, page, false, true,
        false, WebRoute::kHoldForPortrait, true},
+      // Nothing turns the screen for a fixed choice: waiting for it would never end.
+      {"portrait choice, lying window: held and opened", SceneLayerKind::kLobby, false, "portrait", true, page, false,
+       true, false, WebRoute::kHoldForPortrait, true},
       {"forced popup", SceneLayerKind::kLobby, false, "landscape", true, popup, false, true, false, WebRoute::kForcedPopup},
       {"forced popup replaces a page", SceneLayerKind::kLobby, false, "landscape", true, popup, false, true, true,
        WebRoute::kForcedPopup, false, true},

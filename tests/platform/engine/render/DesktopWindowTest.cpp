@@ -12,10 +12,12 @@
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Touch.h"
 #include "engine/window/DesktopWindow.h"
 #include "engine/window/SdlInput_internal.h"
+#include "host/NativeCallbacks.h"
 
 namespace engine {
 namespace {
@@ -106,6 +108,25 @@ TEST_F(DesktopWindowTest, RunShowsFramesAndPutsTheRendererBack) {
   ASSERT_TRUE(window.run());
   EXPECT_EQ(window.getFrameCount(), 3u);
   EXPECT_EQ(Director::getInstance()->getRenderer(), nullptr);
+}
+
+// Asked by the desktop host for an orientation its frame does not have, the
+// window turns: its sides swapped (fitted to the display), and the frame follows.
+TEST_F(DesktopWindowTest, AskedToTurnTheWindowTurnsAndTheFrameFollows) {
+  ASSERT_TRUE(DesktopWindow::isDisplayAvailable());
+  Director* director = Director::getInstance();
+  director->setFrameSize(960, 640);
+  director->setAnimationInterval(0.001);
+  static int owner = 0;
+  director->getScheduler()->scheduleOnce([](float) { host::native::desktopScreen::orientationAsked("portrait"); },
+                                         &owner, 0.0f, "turn");
+  DesktopWindow::Options options;
+  options.maxFrames = 20;
+  DesktopWindow window(options);
+  ASSERT_TRUE(window.run());
+  const Size frame = director->getFrameSize();
+  EXPECT_GT(frame.height, frame.width) << frame.width << " x " << frame.height;
+  EXPECT_NEAR(frame.width / frame.height, 640.0 / 960.0, 0.01);
 }
 
 // Asking whether there is a display leaves SDL's video started for the window, which takes
