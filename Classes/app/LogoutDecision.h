@@ -47,6 +47,11 @@ bool isLostConnection(int error, int subcode);
 // The TLS message carries the subcode in lower-case hexadecimal.
 std::string logoutMessageFor(int error, int subcode);
 
+// A short reason for a log line of a session's end ("stream error
+// system-shutdown", "TLS refused", "connection closed"...). Never the
+// server's own text.
+std::string logoutReasonFor(int error, int subcode);
+
 // The lobby's children removed, in this order, after a lost connection.
 inline constexpr int kLobbyTagsRemovedOnConnectionLoss[16] = {1427, 1316, 1315, 2205, 1402, 111, 105, 112,
                                                               144,  1313, 1317, 1314, 116,  115, 113, 108};
@@ -99,16 +104,21 @@ struct LogoutPlan {
 // name is known and the stored login has not expired (time left >= 0).
 LogoutPlan decideOnLoggedOut(const LogoutFacts& facts);
 
-// The delays between reconnects of one cycle (from a lost connection to the
-// next session open). Attempt n waits min(cap, first * 2^n) scaled by a
+// The delays between reconnects of one cycle (from a lost connection to a
+// session that stays up). Attempt n waits min(cap, first * 2^n) scaled by a
 // jitter factor in [1 - jitter, 1], so clients that lost the same server
-// come back spread over time instead of all at once. The maintenance page is
-// asked at most once per cycle.
+// come back spread over time instead of all at once: the first retry of a
+// loss spreads over 1 to 2 s. A cycle ends only when a session has stayed up
+// kStableSessionSeconds: a connection that drops soon after each login (a
+// flapping server) keeps backing off instead of logging in again every
+// second. The maintenance page is asked at most once per cycle, so once per
+// outage however often the server lets the client in and drops it again.
 class ReconnectBackoff {
  public:
-  static constexpr double kFirstDelaySeconds = 1.0;
+  static constexpr double kFirstDelaySeconds = 2.0;
   static constexpr double kMaxDelaySeconds = 30.0;
   static constexpr double kJitter = 0.5;
+  static constexpr double kStableSessionSeconds = 60.0;
 
   // The delay before the next attempt; `unit` in [0, 1) picks the jitter
   // (0 gives the full delay). Counts the attempt.
@@ -120,7 +130,23 @@ class ReconnectBackoff {
   // True once per cycle: the first call asks the maintenance page.
   bool takeMaintenanceCheck();
 
-  // A session opened: the next lost connection starts a new cycle.
+  // A session opened at `now` (seconds of the engine's clock).
+  void sessionOpened(double now) {
+    openedAt_ = now;
+    sessionUp_ = true;
+  }
+  // The session opened last was lost at `now`: when it had stayed up
+  // kStableSessionSeconds, the cycle ends and the next delay is the first
+  // again. True when it did.
+  bool sessionLost(double now) {
+    const bool stable = sessionUp_ && now - openedAt_ >= kStableSessionSeconds;
+    sessionUp_ = false;
+    if (stable) reset();
+    return stable;
+  }
+  bool sessionUp() const { return sessionUp_; }
+
+  // The cycle ends (the player logged out, the login screen shows).
   void reset() {
     attempts_ = 0;
     maintenanceAsked_ = false;
@@ -129,6 +155,8 @@ class ReconnectBackoff {
  private:
   int attempts_ = 0;
   bool maintenanceAsked_ = false;
+  bool sessionUp_ = false;
+  double openedAt_ = 0.0;
 };
 
 enum class AfterMaintenance { kShowMaintenancePopup, kReconnect, kLoginScreen };

@@ -1923,8 +1923,9 @@ class RummyApplication : private engine::Application,
                                        const std::string& timer, const std::string& imageError);
   virtual void showReconnectingDialog(bool show);
   // A lost connection reconnects after a growing, jittered delay on the
-  // engine's scheduler (appcore::ReconnectBackoff), until a session opens;
-  // the maintenance page is asked at most once in that cycle. The jitter
+  // engine's scheduler (appcore::ReconnectBackoff), until a session has
+  // stayed up a minute; the maintenance page is asked at most once in that
+  // cycle. The jitter
   // source gives a number in [0, 1) per delay (random unless set).
   void setReconnectJitterSource(std::function<double()> source) { m_reconnectJitter = std::move(source); }
   const appcore::ReconnectBackoff& reconnectBackoff() const { return m_reconnectBackoff; }
@@ -2371,6 +2372,11 @@ class RummyApplication : private engine::Application,
   void continueWithoutMaintenance(const std::string& userName, double timeLeft);
   void scheduleReconnect(const std::string& userName);
   void cancelReconnect();
+  // The back-off hears of each session's open and end (engine clock), and
+  // the end of one that was up, or failed with an error, gets its log line.
+  void noteSessionOpened();
+  void noteSessionLost(int error, int subcode, bool actualLogout);
+  static double engineSeconds();
   appcore::ReconnectBackoff m_reconnectBackoff;
   std::function<double()> m_reconnectJitter;
   void finishLogout();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -241,10 +242,11 @@ TEST(DecideOnLoggedOutTest, TheScreenTurnsBackOnlyWithoutATableAfterTheTableTurn
   }
 }
 
-// The delays of one reconnect cycle: 1, 2, 4, 8, 16 s, then 30 s each, every
-// one shortened by the jitter by at most half.
+// The delays of one reconnect cycle: 2, 4, 8, 16 s, then 30 s each, every
+// one shortened by the jitter by at most half (the first retry spreads over
+// 1 to 2 s).
 TEST(ReconnectBackoffTest, DelaysGrowToTheCapAndTheJitterSpreadsThem) {
-  const double expected[] = {1, 2, 4, 8, 16, 30, 30, 30};
+  const double expected[] = {2, 4, 8, 16, 30, 30, 30, 30};
   for (int attempt = 0; attempt < 8; ++attempt) {
     EXPECT_DOUBLE_EQ(appcore::ReconnectBackoff::baseDelay(attempt), expected[attempt]) << attempt;
   }
@@ -261,13 +263,81 @@ TEST(ReconnectBackoffTest, DelaysGrowToTheCapAndTheJitterSpreadsThem) {
     }
     EXPECT_EQ(backoff.attempts(), 8);
   }
-  // A session that opened starts the next cycle from the first delay.
   appcore::ReconnectBackoff backoff;
   backoff.nextDelay(0.0);
   backoff.nextDelay(0.0);
   backoff.reset();
   EXPECT_EQ(backoff.attempts(), 0);
-  EXPECT_DOUBLE_EQ(backoff.nextDelay(0.0), 1.0);
+  EXPECT_DOUBLE_EQ(backoff.nextDelay(0.0), 2.0);
+}
+
+// Only a session that stayed up a minute ends the cycle; a shorter one, or
+// an attempt that never opened, lets the delays go on growing.
+TEST(ReconnectBackoffTest, OnlyASessionThatStayedUpAMinuteEndsTheCycle) {
+  struct Row {
+    bool opened;
+    double upSeconds;
+    bool cycleEnds;
+  };
+  for (const Row row : {Row{true, 60.0, true}, Row{true, 600.0, true}, Row{true, 59.9, false}, Row{true, 1.0, false},
+                        Row{true, 0.0, false}, Row{false, 600.0, false}}) {
+    SCOPED_TRACE(row.upSeconds);
+    appcore::ReconnectBackoff backoff;
+    backoff.nextDelay(0.0);
+    backoff.nextDelay(0.0);
+    ASSERT_TRUE(backoff.takeMaintenanceCheck());
+    if (row.opened) backoff.sessionOpened(1000.0);
+    EXPECT_EQ(backoff.sessionLost(1000.0 + row.upSeconds), row.cycleEnds);
+    EXPECT_FALSE(backoff.sessionUp());
+    EXPECT_EQ(backoff.attempts(), row.cycleEnds ? 0 : 2);
+    EXPECT_EQ(backoff.takeMaintenanceCheck(), row.cycleEnds);
+    EXPECT_DOUBLE_EQ(backoff.nextDelay(0.0), row.cycleEnds ? 2.0 : 8.0);
+  }
+}
+
+// The times of a client's logins against a server that drops each session
+// `upSeconds` after it opened, on the virtual clock, each wait drawn with
+// the jitter unit `unit`: the first login at 0, every later one when its
+// delay has passed.
+std::vector<double> flappingLogins(double unit, double upSeconds, double until) {
+  appcore::ReconnectBackoff backoff;
+  std::vector<double> logins;
+  for (double now = 0.0; now < until;) {
+    logins.push_back(now);
+    backoff.sessionOpened(now);
+    now += upSeconds;
+    backoff.sessionLost(now);
+    now += backoff.nextDelay(unit);
+  }
+  return logins;
+}
+
+// A reset one second after each login: at most 8 logins in 70 s whatever
+// the jitter draws (the shortest waits give the most); a server that keeps
+// each session a minute is met again at the first delay every time.
+TEST(ReconnectBackoffTest, AFlappingConnectionBacksOffInsteadOfLoggingInEverySecond) {
+  for (double unit : {0.0, 0.25, 0.5, 0.75, 0.999}) {
+    SCOPED_TRACE(unit);
+    const std::vector<double> logins = flappingLogins(unit, 1.0, 70.0);
+    EXPECT_LE(logins.size(), 8u);
+    EXPECT_GE(logins.size(), 6u);
+    std::printf("[ flapping ] jitter unit %.3f: %zu logins in 70 s\n", unit, logins.size());
+  }
+  const std::vector<double> steady = flappingLogins(0.0, 60.0, 600.0);
+  for (std::size_t i = 1; i < steady.size(); ++i) EXPECT_NEAR(steady[i] - steady[i - 1], 62.0, 1e-9) << i;
+}
+
+// After an outage of any length, the first attempt once the server is back
+// comes within the cap (30 s): no client waits longer for its table.
+TEST(ReconnectBackoffTest, AfterAServerReturnsEveryClientIsBackWithinTheCap) {
+  for (double outage : {5.0, 30.0, 45.0, 120.0, 600.0}) {
+    for (double unit : {0.0, 0.5, 0.999}) {
+      appcore::ReconnectBackoff backoff;
+      double now = backoff.nextDelay(unit);  // lost at 0, the server down until `outage`
+      while (now < outage) now += backoff.nextDelay(unit);
+      EXPECT_LE(now - outage, appcore::ReconnectBackoff::kMaxDelaySeconds) << outage << " " << unit;
+    }
+  }
 }
 
 TEST(ReconnectBackoffTest, TheMaintenancePageIsAskedOncePerCycle) {
