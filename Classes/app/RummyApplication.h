@@ -1706,6 +1706,9 @@ class RummyApplication : private engine::Application,
   // over a session that ended since, shown again or not): the join's
   // snapshot stands, no rejoin.
   bool joinedInThisSession(const std::string& tableAddress) const;
+  // The player's own join ended (the flag cleared); a failed one rejoins the
+  // table the login's check found meanwhile.
+  void endOwnJoin(bool joined);
   void endTablePauseAfterLostConnection();
   // The table scene shows although the player has no table: back to the lobby,
   // where the table model and its controller go and the pending deep link runs.
@@ -2306,6 +2309,9 @@ class RummyApplication : private engine::Application,
   bool m_playSettingsOpenSound = true;
   bool m_otpTimerResyncPending = false;
   bool m_isRequestedForJoinTable = false;
+  // The table the login's check found while the player's own join was on its
+  // way: dropped when a snapshot builds a table, rejoined when the join fails.
+  std::string m_activeTableAfterOwnJoin;
   bool m_screenSizeChanged = false;
   bool m_screenIsPortrait = false;
   bool m_isAutomaticOrientation = false;

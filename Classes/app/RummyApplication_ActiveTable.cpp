@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayerWithCards.h"
@@ -70,12 +71,28 @@ void RummyApplication::sendActiveTableCheck(bool afterLogin) {
           logger()->writeLog(velmo::Log::LOG_DEBUG, kLogTag, "%s", "active table: joined already in this session");
           return;
         }
+        if (afterLogin && !address.empty() && m_isRequestedForJoinTable) {
+          // The player's own join is on its way and the service has seated
+          // the player already: the join's snapshot builds the table, so a
+          // rejoin now would load it twice. Should the join fail, the table
+          // is rejoined then (endOwnJoin).
+          logger()->writeLog(velmo::Log::LOG_DEBUG, kLogTag, "%s", "active table: waiting for the player's own join");
+          m_activeTableAfterOwnJoin = address;
+          return;
+        }
         if (afterLogin) {
           if (address.empty()) checkAndUpdateOrientation();
           GameHelper::logCrash("Active Table Data", "Ask Table Active");
         }
         OnAskForActiveTableSuccess(address);
       });
+}
+
+void RummyApplication::endOwnJoin(bool joined) {
+  m_isRequestedForJoinTable = false;
+  if (joined || m_activeTableAfterOwnJoin.empty()) return;
+  // The join failed: the table the login's check found is rejoined after all.
+  OnAskForActiveTableSuccess(std::exchange(m_activeTableAfterOwnJoin, std::string()));
 }
 
 bool RummyApplication::joinedInThisSession(const std::string& tableAddress) const {
