@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "TableSession.h"
 #include "TcpRelay.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "velmo/BackgroundRunner.h"
@@ -158,6 +160,35 @@ TEST_F(FaultsE2ETest, ThePickAnsweredWhileInTheBackgroundShowsOnReturn) {
   ASSERT_NO_FATAL_FAILURE(expectTableShownAgainWith(hand));
   EXPECT_TRUE(table_.loggedIn());
   screenshot("background_returned");
+}
+
+// A connection reset one second (engine time) after each login, against
+// the real Prosody through the relay: the back-off goes on across those
+// short sessions, so at most 8 logins come in 70 s instead of one every
+// two seconds; once the cuts stop, the session stays up.
+TEST_F(FaultsE2ETest, AConnectionResetASecondAfterEachLoginBacksOff) {
+  const engine::Clock* clock = engine::Director::getInstance()->getClock();
+  const double start = clock->now();
+  auto elapsed = [&] { return clock->now() - start; };
+  int logins = 1;  // the fixture's own
+  while (elapsed() < 70.0) {
+    const double upAt = clock->now();
+    ASSERT_TRUE(table_.playUntil([&] { return clock->now() - upAt >= 1.0; }));
+    ASSERT_GE(relay_.cutAll(), 1);
+    ASSERT_TRUE(table_.playUntil([&] { return !table_.loggedIn(); }));
+    ASSERT_TRUE(table_.playUntil([&] { return table_.loggedIn() || elapsed() >= 70.0; }, 120));
+    if (table_.loggedIn() && elapsed() < 70.0) ++logins;
+  }
+  std::printf("[ flapping ] %d logins in 70 s of engine time over Prosody (%d connections)\n", logins,
+              relay_.accepted());
+  EXPECT_LE(logins, 8);
+  EXPECT_GE(logins, 5);
+  ASSERT_TRUE(table_.playUntil([&] { return table_.loggedIn(); }, 60));
+  const int connections = relay_.accepted();
+  const double steadyFrom = clock->now();
+  ASSERT_TRUE(table_.playUntil([&] { return clock->now() - steadyFrom >= 5.0; }));
+  EXPECT_TRUE(table_.loggedIn());
+  EXPECT_EQ(relay_.accepted(), connections);
 }
 
 }  // namespace
