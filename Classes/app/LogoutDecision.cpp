@@ -48,7 +48,10 @@ std::string logoutReasonFor(int error, int subcode) {
     case kLogoutErrorTls:
       return "TLS refused";
     case kLogoutErrorConnectionClosed:
-      return "connection closed";
+      // The subcode is the socket's errno, or the TLS adapter's -1 (the
+      // server's certificate refused, or the handshake failed: it logged why).
+      return subcode == kClosedByTls ? "connection closed by TLS (certificate refused or handshake failed)"
+                                        : "connection closed";
     case kLogoutErrorSocket:
       return "socket error";
     case kLogoutErrorNetworkTimeout:

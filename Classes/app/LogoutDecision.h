@@ -25,6 +25,9 @@ inline constexpr int kLogoutErrorTls = 5;
 inline constexpr int kLogoutErrorConnectionClosed = 8;
 inline constexpr int kLogoutErrorSocket = 10;
 inline constexpr int kLogoutErrorNetworkTimeout = 11;
+// The subcode of a connection closed by the TLS adapter (a refused
+// certificate, a failed handshake); a socket's own close carries its errno.
+inline constexpr int kClosedByTls = -1;
 
 // The transport went (closed under the client, a socket failure, a network
 // time-out): the session was lost, not refused, so it is handled as a lost

@@ -166,8 +166,9 @@ void RummyApplication::noteSessionLost(int error, int subcode, bool actualLogout
   const bool stable = m_reconnectBackoff.sessionLost(engineSeconds());
   if (actualLogout && error == appcore::kLogoutErrorNone) return;  // the player's own logout is no fault
   if (!wasUp && error == appcore::kLogoutErrorNone) return;  // a failed attempt: its reconnect line tells it
-  ENGINE_LOG_WARNING("session lost: %s (error %d, subcode %d)%s", appcore::logoutReasonFor(error, subcode).c_str(),
-                     error, subcode, wasUp && !stable ? "; it was up less than a minute, the back-off goes on" : "");
+  ENGINE_LOG_WARNING("%s: %s (error %d, subcode %d)%s", wasUp ? "session lost" : "login attempt failed",
+                     appcore::logoutReasonFor(error, subcode).c_str(), error, subcode,
+                     wasUp && !stable ? "; it was up less than a minute, the back-off goes on" : "");
 }
 
 void RummyApplication::cancelReconnect() {

@@ -340,6 +340,25 @@ TEST(ReconnectBackoffTest, AfterAServerReturnsEveryClientIsBackWithinTheCap) {
   }
 }
 
+// The reason a log line gives for a session's end: the error's kind, the
+// stream error's condition, a TLS close told from any other; never the
+// server's own text.
+TEST(LogoutReasonTest, EachEndHasItsShortReason) {
+  struct Row {
+    int error, subcode;
+    const char* reason;
+  };
+  const int shutdown = static_cast<int>(buzz::StreamErrorCondition::kSystemShutdown);
+  for (const Row row : {Row{0, 0, "closed by the client (a request or ping timed out)"},
+                        Row{2, shutdown, "stream error system-shutdown"}, Row{3, 0, "stream version refused"},
+                        Row{4, 0, "login refused"}, Row{5, 0, "TLS refused"}, Row{8, 0, "connection closed"},
+                        Row{8, 104, "connection closed"},
+                        Row{8, -1, "connection closed by TLS (certificate refused or handshake failed)"},
+                        Row{10, 0, "socket error"}, Row{11, 0, "network time-out"}, Row{42, 0, "error 42"}}) {
+    EXPECT_EQ(appcore::logoutReasonFor(row.error, row.subcode), row.reason) << row.error << " " << row.subcode;
+  }
+}
+
 TEST(ReconnectBackoffTest, TheMaintenancePageIsAskedOncePerCycle) {
   appcore::ReconnectBackoff backoff;
   EXPECT_TRUE(backoff.takeMaintenanceCheck());

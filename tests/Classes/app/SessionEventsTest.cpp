@@ -333,6 +333,42 @@ TEST_F(SessionEventsTest, AStreamErrorOtherThanAConflictKeepsTheLoginAndReconnec
   }
 }
 
+// A changed server certificate: every refusal reaches the application as a
+// connection closed by TLS (8, the TLS adapter's subcode -1), the one road for
+// it whatever the timing. It is a lost connection: the stored login stays
+// whole, the client retries after its back-off delay, and each failed attempt
+// is one warning line naming TLS (the adapter's own line gives the reason).
+TEST_F(SessionEventsTest, ARefusedCertificateKeepsTheLoginAndRetriesWithBackOff) {
+  storeAccountLogin(1000);
+  std::vector<std::pair<engine::LogLevel, std::string>> lines;
+  engine::setLogSinkForTesting(
+      [&lines](engine::LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+  for (double delay : {2.0, 4.0, 8.0}) {
+    SCOPED_TRACE(delay);
+    settings()->user = "v-5";
+    app_->OnLoggedOut(8, -1, false, false);
+    EXPECT_EQ(settings()->user, "v-5");
+    EXPECT_EQ(stored("LoginKey"), "VelmoLogin");
+    EXPECT_EQ(stored(""), "v-5");
+    EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key"), "account-token");
+    EXPECT_TRUE(logOf("login screen").empty());
+    EXPECT_TRUE(logOf("popup").empty());
+    driver_->advance(delay - 0.05);
+    EXPECT_TRUE(app_->isReconnectScheduled());
+    driver_->advance(0.1);
+    EXPECT_FALSE(app_->isReconnectScheduled());
+  }
+  engine::setLogSinkForTesting(nullptr);
+  std::size_t warnings = 0;
+  for (const auto& line : lines) {
+    if (line.first != engine::LogLevel::Warning) continue;
+    ++warnings;
+    EXPECT_NE(line.second.find("login attempt failed: connection closed by TLS"), std::string::npos) << line.second;
+  }
+  EXPECT_EQ(warnings, 3u);
+  app_->OnLoggedOut(0, 0, true, false);
+}
+
 // The delays between the reconnects of one cycle grow 2, 4, 8, 16 s up to
 // 30 s, on the engine's clock; the player's logout ends the cycle.
 TEST_F(SessionEventsTest, ReconnectsOfOneCycleWaitGrowingDelaysUpToTheCap) {

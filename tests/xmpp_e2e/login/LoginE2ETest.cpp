@@ -86,8 +86,11 @@ TEST_F(LoginE2ETest, BadCertificatesAreRefusedBeforeAnyCredentialIsSent) {
     EXPECT_EQ(session.Run(Alice(c.host)), buzz::XmppEngine::STATE_CLOSED);
     // Refused during the handshake's socket events or within StartSSL
     // itself (a fast server on loopback), the connection closes (8): one
-    // road, which the application takes as a lost connection.
-    EXPECT_EQ(session.client()->GetError(nullptr), buzz::XmppEngine::ERROR_CONNECTION_CLOSED);
+    // road, which the application takes as a lost connection. The subcode
+    // is the TLS adapter's -1 (a socket's own error is an errno).
+    int subcode = 0;
+    EXPECT_EQ(session.client()->GetError(&subcode), buzz::XmppEngine::ERROR_CONNECTION_CLOSED);
+    EXPECT_EQ(subcode, -1);
     EXPECT_NE(session.written.find("<starttls"), std::string::npos);
     EXPECT_EQ(session.written.find("<auth"), std::string::npos) << "credentials sent";
   }
