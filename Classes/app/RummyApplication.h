@@ -1707,8 +1707,12 @@ class RummyApplication : private engine::Application,
   // snapshot stands, no rejoin.
   bool joinedInThisSession(const std::string& tableAddress) const;
   // The player's own join ended (the flag cleared); a failed one rejoins the
-  // table the login's check found meanwhile.
+  // table the login's check found meanwhile, a successful one waits
+  // kOwnJoinSnapshotSeconds for its snapshot first. forgetOwnJoin: a
+  // snapshot came, or the session ended.
   void endOwnJoin(bool joined);
+  void forgetOwnJoin();
+  static constexpr float kOwnJoinSnapshotSeconds = 10.0f;
   void endTablePauseAfterLostConnection();
   // The table scene shows although the player has no table: back to the lobby,
   // where the table model and its controller go and the pending deep link runs.
@@ -2312,6 +2316,7 @@ class RummyApplication : private engine::Application,
   // The table the login's check found while the player's own join was on its
   // way: dropped when a snapshot builds a table, rejoined when the join fails.
   std::string m_activeTableAfterOwnJoin;
+  bool m_ownJoinSnapshotPending = false;  // the own join answered, its snapshot not in yet
   bool m_screenSizeChanged = false;
   bool m_screenIsPortrait = false;
   bool m_isAutomaticOrientation = false;

@@ -219,7 +219,7 @@ void RummyApplication::forgetAccountStateAtLogout(bool actualLogout) {
     m_showBonusFlag = false;
   }
   m_isRequestedForJoinTable = false;
-  m_activeTableAfterOwnJoin.clear();  // the next login's check asks again
+  forgetOwnJoin();  // the next login's check asks again
   if (m_tableArea) m_tableArea->grouping.reset();
   showBonus(m_showBonusFlag);
   if (m_social) {

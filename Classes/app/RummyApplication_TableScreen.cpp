@@ -90,7 +90,7 @@ void RummyApplication::OnTableInformationReceived(Zuver_Ediriz::TableInfoStruct*
   resetActiveTableJoinAttempts();  // a table shows: the rejoin bound starts again
   if (!owned) return;
   // The player's own join built the table the login's check found waiting.
-  m_activeTableAfterOwnJoin.clear();
+  forgetOwnJoin();
   setRummyGame(nullptr);
   // Kept while the snapshot is being turned into a table, so that a lobby
   // started meanwhile does not discard it.
