@@ -133,6 +133,8 @@ TEST_F(ActiveTableTest, AJoinRacingTheLoginsCheckLoadsTheTableOnce) {
     EXPECT_EQ(app_->getActiveTableJoinAttempts(), 1);
     answer(rejoin, "result", kTable + std::string("/table"),
            "<query xmlns='game:iq:joinactivetable'><choice>yes</choice></query>");
+    settleLocation();
+    EXPECT_EQ(app_->getActiveTableJoinAttempts(), 0);
     removeAllDialogs();
     log_.clear();
   }
