@@ -119,15 +119,16 @@ AfterMaintenance decideAfterMaintenanceCheck(bool inMaintenance, bool xmppUserNa
   return AfterMaintenance::kLoginScreen;
 }
 
-double ReconnectBackoff::baseDelay(int attempt) {
+double ReconnectBackoff::baseDelay(int attempt, double cap) {
   const int doublings = std::clamp(attempt, 0, 30);
-  return std::min(kMaxDelaySeconds, kFirstDelaySeconds * std::ldexp(1.0, doublings));
+  return std::min(cap, kFirstDelaySeconds * std::ldexp(1.0, doublings));
 }
 
 double ReconnectBackoff::nextDelay(double unit) {
   // The clamp keeps the unit inside [0, 1], so the delay inside its window.
   const double jitter = std::clamp(unit, 0.0, 1.0) * kJitter;
-  const double delay = baseDelay(attempts_) * (1.0 - jitter);
+  const double cap = lostSession_ ? kMaxDelaySeconds : kOutageMaxDelaySeconds;
+  const double delay = baseDelay(attempts_, cap) * (1.0 - jitter);
   if (attempts_ < 1000) ++attempts_;
   return delay;
 }

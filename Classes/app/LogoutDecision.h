@@ -111,23 +111,28 @@ LogoutPlan decideOnLoggedOut(const LogoutFacts& facts);
 // session that stays up). Attempt n waits min(cap, first * 2^n) scaled by a
 // jitter factor in [1 - jitter, 1], so clients that lost the same server
 // come back spread over time instead of all at once: the first retry of a
-// loss spreads over 1 to 2 s. A cycle ends only when a session has stayed up
-// kStableSessionSeconds: a connection that drops soon after each login (a
-// flapping server) keeps backing off instead of logging in again every
-// second. The maintenance page is asked at most once per cycle, so once per
-// outage however often the server lets the client in and drops it again.
+// loss spreads over 1 to 2 s. The cap is kOutageMaxDelaySeconds after an
+// attempt that never opened a session (the server is away: a failed connect
+// costs little, and a server that returns has every client back within that
+// cap), kMaxDelaySeconds after a session that opened and dropped again. A
+// cycle ends only when a session has stayed up kStableSessionSeconds: a
+// connection that drops soon after each login (a flapping server) keeps
+// backing off instead of logging in again every second. The maintenance
+// page is asked at most once per cycle, so once per outage however often the
+// server lets the client in and drops it again.
 class ReconnectBackoff {
  public:
   static constexpr double kFirstDelaySeconds = 2.0;
   static constexpr double kMaxDelaySeconds = 30.0;
+  static constexpr double kOutageMaxDelaySeconds = 15.0;
   static constexpr double kJitter = 0.5;
   static constexpr double kStableSessionSeconds = 60.0;
 
   // The delay before the next attempt; `unit` in [0, 1) picks the jitter
   // (0 gives the full delay). Counts the attempt.
   double nextDelay(double unit);
-  // The delay without jitter of attempt `attempt` (0-based).
-  static double baseDelay(int attempt);
+  // The delay without jitter of attempt `attempt` (0-based) under `cap`.
+  static double baseDelay(int attempt, double cap = kMaxDelaySeconds);
   int attempts() const { return attempts_; }
 
   // True once per cycle: the first call asks the maintenance page.
@@ -143,6 +148,7 @@ class ReconnectBackoff {
   // again. True when it did.
   bool sessionLost(double now) {
     const bool stable = sessionUp_ && now - openedAt_ >= kStableSessionSeconds;
+    lostSession_ = sessionUp_;
     sessionUp_ = false;
     if (stable) reset();
     return stable;
@@ -159,6 +165,7 @@ class ReconnectBackoff {
   int attempts_ = 0;
   bool maintenanceAsked_ = false;
   bool sessionUp_ = false;
+  bool lostSession_ = false;  // the last loss ended a session that had opened
   double openedAt_ = 0.0;
 };
 

@@ -242,13 +242,16 @@ TEST(DecideOnLoggedOutTest, TheScreenTurnsBackOnlyWithoutATableAfterTheTableTurn
   }
 }
 
-// The delays of one reconnect cycle: 2, 4, 8, 16 s, then 30 s each, every
-// one shortened by the jitter by at most half (the first retry spreads over
-// 1 to 2 s).
+// The delays of one reconnect cycle: 2, 4, 8 s, then 15 s each while the
+// attempts fail (the server is away), up to 30 s after sessions that opened
+// and dropped again; every one shortened by the jitter by at most half (the
+// first retry spreads over 1 to 2 s).
 TEST(ReconnectBackoffTest, DelaysGrowToTheCapAndTheJitterSpreadsThem) {
-  const double expected[] = {2, 4, 8, 16, 30, 30, 30, 30};
+  const double failing[] = {2, 4, 8, 15, 15, 15, 15, 15};
+  const double dropping[] = {2, 4, 8, 16, 30, 30, 30, 30};
   for (int attempt = 0; attempt < 8; ++attempt) {
-    EXPECT_DOUBLE_EQ(appcore::ReconnectBackoff::baseDelay(attempt), expected[attempt]) << attempt;
+    EXPECT_DOUBLE_EQ(appcore::ReconnectBackoff::baseDelay(attempt, 15.0), failing[attempt]) << attempt;
+    EXPECT_DOUBLE_EQ(appcore::ReconnectBackoff::baseDelay(attempt), dropping[attempt]) << attempt;
   }
   EXPECT_DOUBLE_EQ(appcore::ReconnectBackoff::baseDelay(100000), 30.0);
   struct Row {
@@ -256,12 +259,17 @@ TEST(ReconnectBackoffTest, DelaysGrowToTheCapAndTheJitterSpreadsThem) {
     double factor;
   };
   for (const Row row : {Row{0.0, 1.0}, Row{0.5, 0.75}, Row{0.999, 0.5005}, Row{-3.0, 1.0}, Row{7.0, 0.5}}) {
-    appcore::ReconnectBackoff backoff;
+    appcore::ReconnectBackoff failed, dropped;
     for (int attempt = 0; attempt < 8; ++attempt) {
-      EXPECT_NEAR(backoff.nextDelay(row.unit), expected[attempt] * row.factor, 1e-9)
+      EXPECT_NEAR(failed.nextDelay(row.unit), failing[attempt] * row.factor, 1e-9)
+          << "unit " << row.unit << " attempt " << attempt;
+      dropped.sessionOpened(0.0);
+      dropped.sessionLost(1.0);
+      EXPECT_NEAR(dropped.nextDelay(row.unit), dropping[attempt] * row.factor, 1e-9)
           << "unit " << row.unit << " attempt " << attempt;
     }
-    EXPECT_EQ(backoff.attempts(), 8);
+    EXPECT_EQ(failed.attempts(), 8);
+    EXPECT_EQ(dropped.attempts(), 8);
   }
   appcore::ReconnectBackoff backoff;
   backoff.nextDelay(0.0);
@@ -291,7 +299,7 @@ TEST(ReconnectBackoffTest, OnlyASessionThatStayedUpAMinuteEndsTheCycle) {
     EXPECT_FALSE(backoff.sessionUp());
     EXPECT_EQ(backoff.attempts(), row.cycleEnds ? 0 : 2);
     EXPECT_EQ(backoff.takeMaintenanceCheck(), row.cycleEnds);
-    EXPECT_DOUBLE_EQ(backoff.nextDelay(0.0), row.cycleEnds ? 2.0 : 8.0);
+    EXPECT_DOUBLE_EQ(backoff.nextDelay(0.0), 8.0 * (row.cycleEnds ? 0.25 : 1.0));
   }
 }
 
@@ -328,14 +336,14 @@ TEST(ReconnectBackoffTest, AFlappingConnectionBacksOffInsteadOfLoggingInEverySec
 }
 
 // After an outage of any length, the first attempt once the server is back
-// comes within the cap (30 s): no client waits longer for its table.
+// comes within the outage cap (15 s): no client waits longer for its table.
 TEST(ReconnectBackoffTest, AfterAServerReturnsEveryClientIsBackWithinTheCap) {
   for (double outage : {5.0, 30.0, 45.0, 120.0, 600.0}) {
     for (double unit : {0.0, 0.5, 0.999}) {
       appcore::ReconnectBackoff backoff;
       double now = backoff.nextDelay(unit);  // lost at 0, the server down until `outage`
       while (now < outage) now += backoff.nextDelay(unit);
-      EXPECT_LE(now - outage, appcore::ReconnectBackoff::kMaxDelaySeconds) << outage << " " << unit;
+      EXPECT_LE(now - outage, appcore::ReconnectBackoff::kOutageMaxDelaySeconds) << outage << " " << unit;
     }
   }
 }

@@ -369,11 +369,11 @@ TEST_F(SessionEventsTest, ARefusedCertificateKeepsTheLoginAndRetriesWithBackOff)
   app_->OnLoggedOut(0, 0, true, false);
 }
 
-// The delays between the reconnects of one cycle grow 2, 4, 8, 16 s up to
-// 30 s, on the engine's clock; the player's logout ends the cycle.
+// The delays between the failing reconnects of one cycle grow 2, 4, 8 s up
+// to 15 s, on the engine's clock; the player's logout ends the cycle.
 TEST_F(SessionEventsTest, ReconnectsOfOneCycleWaitGrowingDelaysUpToTheCap) {
   storeAccountLogin(100000);
-  for (double delay : {2.0, 4.0, 8.0, 16.0, 30.0, 30.0, 30.0}) {
+  for (double delay : {2.0, 4.0, 8.0, 15.0, 15.0, 15.0, 15.0}) {
     SCOPED_TRACE(delay);
     settings()->user = "v-5";
     app_->OnLoggedOut(0, 0, false, false);  // the last attempt failed too

@@ -311,6 +311,34 @@ TEST_F(ReconnectE2ETest, APlannedRestartBringsEveryClientBackToItsTableWithItsLo
   expectEveryClientSettled();
 }
 
+// The server away for 30 s (stopped, every connect refused meanwhile) and
+// back: every client's failing attempts are capped at 15 s, so each is at
+// its table again within that cap of the server's return, its login intact.
+TEST_F(ReconnectE2ETest, AfterAThirtySecondOutageEveryClientIsBackWithinTheCap) {
+  constexpr int kClients = 8;
+  ASSERT_NO_FATAL_FAILURE(startClients(kClients));
+  const std::string restart = std::string("/usr/bin/python3 ") + RUMMY_PEERS_DIR +
+                              "/xmpp_server.py restart --down 30 --dir " +
+                              std::filesystem::path(server_.env().env_file).parent_path().string() + " > /dev/null";
+  ASSERT_EQ(std::system(restart.c_str()), 0);  // returns once Prosody and the game service are up again
+  const long long returnedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+  ASSERT_TRUE(waitUntil([&] { return allBackAtTheirTables(1); }, 60)) << "not every client came back";
+  expectEveryClientSettled();
+  std::vector<long long> backAfter;
+  for (const auto& client : clients_) {
+    const std::vector<Event> tables = client->eventsOf("TABLE");
+    ASSERT_FALSE(tables.empty()) << client->user();
+    backAfter.push_back(std::max(0LL, tables.back().millis - returnedAt));
+  }
+  std::sort(backAfter.begin(), backAfter.end());
+  // 15 s of back-off at most, and a few seconds for the login and the table on a loaded machine.
+  EXPECT_LE(backAfter.back(), 20000);
+  std::printf("[ reconnect ] after a 30 s outage, back after the server returned: median %lld ms, at most %lld ms\n",
+              backAfter[backAfter.size() / 2], backAfter.back());
+}
+
 TEST_F(ReconnectE2ETest, AServerFrozenForFortySecondsGetsEveryClientBackSpreadOverTime) {
   constexpr int kClients = 20;
   ASSERT_NO_FATAL_FAILURE(startClients(kClients));
@@ -328,7 +356,8 @@ TEST_F(ReconnectE2ETest, AServerFrozenForFortySecondsGetsEveryClientBackSpreadOv
   ASSERT_TRUE(waitUntil([&] { return allBackAtTheirTables(1); }, 90)) << "not every client came back";
   expectEveryClientSettled();
   // Once the server is back, every client is back within the back-off's cap
-  // (30 s; a few seconds more for the login and the table over a loaded machine).
+  // for failing attempts (15 s; a few seconds more for the login and the
+  // table over a loaded machine).
   std::vector<long long> backAfter;
   for (const auto& client : clients_) {
     for (const Event& event : client->eventsOf("TABLE")) {
@@ -339,7 +368,7 @@ TEST_F(ReconnectE2ETest, AServerFrozenForFortySecondsGetsEveryClientBackSpreadOv
   }
   ASSERT_EQ(backAfter.size(), static_cast<std::size_t>(kClients));
   std::sort(backAfter.begin(), backAfter.end());
-  EXPECT_LE(backAfter.back(), 35000);
+  EXPECT_LE(backAfter.back(), 20000);
   std::printf("[ reconnect ] back after the server returned: median %lld ms, at most %lld ms\n",
               backAfter[backAfter.size() / 2], backAfter.back());
 
