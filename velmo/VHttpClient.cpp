@@ -46,16 +46,17 @@ void VHttpClient::destroyInstance() {
 }
 
 VHttpClient::~VHttpClient() {
-  if (!thread_) return;
+  if (threads_.empty()) return;
   {
     // Running downloads abort at their next progress report, so the clear
     // below is handled soon.
     std::lock_guard<std::mutex> guard(lock_);
+    stopping_ = true;  // no network thread takes another entry
     for (auto& entry : urlCurlMap) entry.second->cancelDownload();
   }
-  thread_->Send(this, MSG_CLEAR);
-  thread_->Stop();
-  thread_.reset();
+  threads_.front()->Send(this, MSG_CLEAR);
+  for (auto& thread : threads_) thread->Stop();
+  threads_.clear();
 }
 
 void VHttpClient::initNetworkThread() {
@@ -63,11 +64,16 @@ void VHttpClient::initNetworkThread() {
   std::lock_guard<std::mutex> guard(lock_);
   if (queue_) return;
   queue_ = std::make_unique<std::deque<QueuedRequest>>();
-  if (!thread_) {
-    thread_ = std::make_unique<talk_base::Thread>();
-    thread_->SetName("VHttpClient");
-    thread_->Start();
+  while (threads_.size() < static_cast<std::size_t>(parallel_)) {
+    threads_.push_back(std::make_unique<talk_base::Thread>());
+    threads_.back()->SetName("VHttpClient");
+    threads_.back()->Start();
   }
+}
+
+bool VHttpClient::onNetworkThread() const {
+  talk_base::Thread* current = talk_base::Thread::Current();
+  return std::any_of(threads_.begin(), threads_.end(), [current](const auto& t) { return t.get() == current; });
 }
 
 void VHttpClient::enqueue(VRequest* request, bool isUpload, bool atFront, const char* logName) {
@@ -78,8 +84,10 @@ void VHttpClient::enqueue(VRequest* request, bool isUpload, bool atFront, const 
     logDebug((std::string(logName) + " Request Adding to queue for downloading url %s").c_str(),
              internal::loggableUrl(key));
   }
+  talk_base::Thread* target = nullptr;
   {
     std::lock_guard<std::mutex> guard(lock_);
+    target = threads_[nextThread_++ % threads_.size()].get();
     if (logName != nullptr && urlCurlMap.count(key) != 0) {
       logDebug((std::string(logName) + " Request Alredy in queue").c_str());
     }
@@ -91,7 +99,9 @@ void VHttpClient::enqueue(VRequest* request, bool isUpload, bool atFront, const 
       queue_->push_back(std::move(entry));
     }
   }
-  thread_->Post(this, isUpload ? MSG_UPLOAD : MSG_DOWNLOAD);
+  // Whichever thread is free first takes the entry: each message drains the
+  // queue, so one held by a slow transfer leaves its share to the others.
+  target->Post(this, isUpload ? MSG_UPLOAD : MSG_DOWNLOAD);
 }
 
 void VHttpClient::send(VRequest* request) { enqueue(request, false, false, "send"); }
@@ -101,11 +111,11 @@ void VHttpClient::sendImmediate(VRequest* request) { enqueue(request, false, tru
 void VHttpClient::upload(VRequest* request) { enqueue(request, true, false, nullptr); }
 
 void VHttpClient::OnMessage(talk_base::Message* message) {
-  JINGLE_DCHECK_ON(thread_.get());
+  JINGLE_DCHECK_ON(onNetworkThread() ? talk_base::Thread::Current() : threads_.front().get());
   switch (message->message_id) {
     case MSG_DOWNLOAD:
     case MSG_UPLOAD:
-      runNext_n();
+      runQueued_n();
       break;
     case MSG_CLEAR:
       clearQueue_n();
@@ -115,14 +125,19 @@ void VHttpClient::OnMessage(talk_base::Message* message) {
   }
 }
 
+void VHttpClient::runQueued_n() {
+  while (runNext_n()) {
+  }
+}
+
 // Takes the front entry and runs it as what it was queued as; the message id
 // does not decide, so a download is never posted and an upload never fetched.
-void VHttpClient::runNext_n() {
+bool VHttpClient::runNext_n() {
   QueuedRequest entry;
   TransferOptions options;
   {
     std::lock_guard<std::mutex> guard(lock_);
-    if (!queue_ || queue_->empty()) return;
+    if (stopping_ || !queue_ || queue_->empty()) return false;
     entry = std::move(queue_->front());
     queue_->pop_front();
     options = options_;
@@ -133,6 +148,7 @@ void VHttpClient::runNext_n() {
   } else {
     runDownload_n(std::move(entry.request), options);
   }
+  return true;
 }
 
 void VHttpClient::runDownload_n(std::unique_ptr<VRequest> request, const TransferOptions& options) {
@@ -255,6 +271,11 @@ void VHttpClient::setLowSpeedLimitForTesting(long bytesPerSecond, long seconds) 
   std::lock_guard<std::mutex> guard(lock_);
   options_.lowSpeedBytesPerSecond = bytesPerSecond;
   options_.lowSpeedSeconds = seconds;
+}
+
+void VHttpClient::setParallelTransfersForTesting(int count) {
+  std::lock_guard<std::mutex> guard(lock_);
+  parallel_ = count < 1 ? 1 : count;
 }
 
 std::size_t VHttpClient::queuedCountForTesting() const {

@@ -1,13 +1,16 @@
 #pragma once
-// The process-wide HTTP client of the download system: one network thread,
-// one queue, one transfer at a time.
+// The process-wide HTTP client of the download system: one queue served by
+// kParallelTransfers network threads, transfers side by side, so a slow or
+// stalled server holds one thread (until its time-out or the stall floor)
+// and never the requests queued behind it.
 //
 // Threads: send, sendImmediate, upload, cancelRequest, downloadCallbackCleanUp
 // and the settings are called on the main thread (the settings from any
-// thread). OnMessage and the transfers run on the network thread, a
-// talk_base::Thread made on first use. No callback ever runs on the network
-// thread: progress and results are queued on the engine's main-thread queue
-// in order, so a request's progress always reaches it before its result.
+// thread). OnMessage and the transfers run on the network threads,
+// talk_base::Threads made on first use; a free one takes the front of the
+// queue. No callback ever runs on a network thread: progress and results are
+// queued on the engine's main-thread queue in order, so a request's progress
+// always reaches it before its result.
 //
 // Ownership: a request handed to send, sendImmediate or upload belongs to the
 // client; it is released with its downloader (after downloadCallbackCleanUp
@@ -24,6 +27,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "VCurlDownloader.h"
 #include "VRequest.h"
@@ -35,6 +39,8 @@ namespace velmo {
 class VHttpClient : public talk_base::MessageHandler {
  public:
   static constexpr const char* kLogTag = "VHttpClient";
+  // Transfers that run at once.
+  static constexpr int kParallelTransfers = 4;
 
   // Message ids of the network thread. Downloads and uploads share one queue;
   // each queued entry remembers whether it is an upload, so a message only
@@ -92,6 +98,10 @@ class VHttpClient : public talk_base::MessageHandler {
   // Another stall floor (TransferOptions::lowSpeedBytesPerSecond over
   // lowSpeedSeconds) for tests.
   void setLowSpeedLimitForTesting(long bytesPerSecond, long seconds);
+  // Network threads made on first use (at least 1; default
+  // kParallelTransfers), so a test can watch the queue's order on one. Set
+  // before the first request.
+  void setParallelTransfersForTesting(int count);
   std::size_t queuedCountForTesting() const;
   std::size_t inFlightCountForTesting() const;
   std::size_t cancelledCountForTesting() const;
@@ -106,7 +116,10 @@ class VHttpClient : public talk_base::MessageHandler {
   ~VHttpClient() override;
 
   void enqueue(VRequest* request, bool isUpload, bool atFront, const char* logName);
-  void runNext_n();
+  // Runs queued entries until the queue is empty; false when none waited.
+  void runQueued_n();
+  bool runNext_n();
+  bool onNetworkThread() const;
   void runDownload_n(std::unique_ptr<VRequest> request, const TransferOptions& options);
   void runUpload_n(std::unique_ptr<VRequest> request, const TransferOptions& options);
   void clearQueue_n();
@@ -117,7 +130,11 @@ class VHttpClient : public talk_base::MessageHandler {
   TransferTable urlCurlMap;             // guarded by lock_
   TransferTable urlCurlToBeRemovedMap;  // guarded by lock_
   std::unique_ptr<std::deque<QueuedRequest>> queue_;  // guarded by lock_; null before first use
-  std::unique_ptr<talk_base::Thread> thread_;
+  // Made by initNetworkThread on the main thread, stopped by the destructor.
+  std::vector<std::unique_ptr<talk_base::Thread>> threads_;
+  std::size_t nextThread_ = 0;  // guarded by lock_: where the next message goes
+  int parallel_ = kParallelTransfers;
+  bool stopping_ = false;  // guarded by lock_: the destructor runs
   TransferOptions options_;             // guarded by lock_
 };
 

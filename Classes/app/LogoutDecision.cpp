@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "Orientation.h"
 #include "StartupDecisions.h"
@@ -27,6 +29,35 @@ std::string logoutMessageFor(int error, int subcode) {
     }
     default:
       return std::string();
+  }
+}
+
+std::string logoutReasonFor(int error, int subcode) {
+  switch (error) {
+    case kLogoutErrorNone:
+      return "closed by the client (a request or ping timed out)";
+    case kLogoutErrorStream: {
+      const std::string_view name =
+          buzz::StreamErrorConditionName(static_cast<buzz::StreamErrorCondition>(subcode));
+      return "stream error " + std::string(name.empty() ? "without condition" : name);
+    }
+    case kLogoutErrorVersion:
+      return "stream version refused";
+    case kLogoutErrorUnauthorized:
+      return "login refused";
+    case kLogoutErrorTls:
+      return "TLS refused";
+    case kLogoutErrorConnectionClosed:
+      // The subcode is the socket's errno, or the TLS adapter's -1 (the
+      // server's certificate refused, or the handshake failed: it logged why).
+      return subcode == kClosedByTls ? "connection closed by TLS (certificate refused or handshake failed)"
+                                        : "connection closed";
+    case kLogoutErrorSocket:
+      return "socket error";
+    case kLogoutErrorNetworkTimeout:
+      return "network time-out";
+    default:
+      return "error " + std::to_string(error);
   }
 }
 
@@ -88,14 +119,16 @@ AfterMaintenance decideAfterMaintenanceCheck(bool inMaintenance, bool xmppUserNa
   return AfterMaintenance::kLoginScreen;
 }
 
-double ReconnectBackoff::baseDelay(int attempt) {
+double ReconnectBackoff::baseDelay(int attempt, double cap) {
   const int doublings = std::clamp(attempt, 0, 30);
-  return std::min(kMaxDelaySeconds, kFirstDelaySeconds * std::ldexp(1.0, doublings));
+  return std::min(cap, kFirstDelaySeconds * std::ldexp(1.0, doublings));
 }
 
 double ReconnectBackoff::nextDelay(double unit) {
+  // The clamp keeps the unit inside [0, 1], so the delay inside its window.
   const double jitter = std::clamp(unit, 0.0, 1.0) * kJitter;
-  const double delay = baseDelay(attempts_) * (1.0 - jitter);
+  const double cap = lostSession_ ? kMaxDelaySeconds : kOutageMaxDelaySeconds;
+  const double delay = baseDelay(attempts_, cap) * (1.0 - jitter);
   if (attempts_ < 1000) ++attempts_;
   return delay;
 }

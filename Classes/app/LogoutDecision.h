@@ -25,6 +25,9 @@ inline constexpr int kLogoutErrorTls = 5;
 inline constexpr int kLogoutErrorConnectionClosed = 8;
 inline constexpr int kLogoutErrorSocket = 10;
 inline constexpr int kLogoutErrorNetworkTimeout = 11;
+// The subcode of a connection closed by the TLS adapter (a refused
+// certificate, a failed handshake); a socket's own close carries its errno.
+inline constexpr int kClosedByTls = -1;
 
 // The transport went (closed under the client, a socket failure, a network
 // time-out): the session was lost, not refused, so it is handled as a lost
@@ -46,6 +49,11 @@ bool isLostConnection(int error, int subcode);
 // The message for an error code and subcode; empty for 0 and unknown codes.
 // The TLS message carries the subcode in lower-case hexadecimal.
 std::string logoutMessageFor(int error, int subcode);
+
+// A short reason for a log line of a session's end ("stream error
+// system-shutdown", "TLS refused", "connection closed"...). Never the
+// server's own text.
+std::string logoutReasonFor(int error, int subcode);
 
 // The lobby's children removed, in this order, after a lost connection.
 inline constexpr int kLobbyTagsRemovedOnConnectionLoss[16] = {1427, 1316, 1315, 2205, 1402, 111, 105, 112,
@@ -99,28 +107,55 @@ struct LogoutPlan {
 // name is known and the stored login has not expired (time left >= 0).
 LogoutPlan decideOnLoggedOut(const LogoutFacts& facts);
 
-// The delays between reconnects of one cycle (from a lost connection to the
-// next session open). Attempt n waits min(cap, first * 2^n) scaled by a
+// The delays between reconnects of one cycle (from a lost connection to a
+// session that stays up). Attempt n waits min(cap, first * 2^n) scaled by a
 // jitter factor in [1 - jitter, 1], so clients that lost the same server
-// come back spread over time instead of all at once. The maintenance page is
-// asked at most once per cycle.
+// come back spread over time instead of all at once: the first retry of a
+// loss spreads over 1 to 2 s. The cap is kOutageMaxDelaySeconds after an
+// attempt that never opened a session (the server is away: a failed connect
+// costs little, and a server that returns has every client back within that
+// cap), kMaxDelaySeconds after a session that opened and dropped again. A
+// cycle ends only when a session has stayed up kStableSessionSeconds: a
+// connection that drops soon after each login (a flapping server) keeps
+// backing off instead of logging in again every second. The maintenance
+// page is asked at most once per cycle, so once per outage however often the
+// server lets the client in and drops it again.
 class ReconnectBackoff {
  public:
-  static constexpr double kFirstDelaySeconds = 1.0;
+  static constexpr double kFirstDelaySeconds = 2.0;
   static constexpr double kMaxDelaySeconds = 30.0;
+  static constexpr double kOutageMaxDelaySeconds = 15.0;
   static constexpr double kJitter = 0.5;
+  static constexpr double kStableSessionSeconds = 60.0;
 
   // The delay before the next attempt; `unit` in [0, 1) picks the jitter
   // (0 gives the full delay). Counts the attempt.
   double nextDelay(double unit);
-  // The delay without jitter of attempt `attempt` (0-based).
-  static double baseDelay(int attempt);
+  // The delay without jitter of attempt `attempt` (0-based) under `cap`.
+  static double baseDelay(int attempt, double cap = kMaxDelaySeconds);
   int attempts() const { return attempts_; }
 
   // True once per cycle: the first call asks the maintenance page.
   bool takeMaintenanceCheck();
 
-  // A session opened: the next lost connection starts a new cycle.
+  // A session opened at `now` (seconds of the engine's clock).
+  void sessionOpened(double now) {
+    openedAt_ = now;
+    sessionUp_ = true;
+  }
+  // The session opened last was lost at `now`: when it had stayed up
+  // kStableSessionSeconds, the cycle ends and the next delay is the first
+  // again. True when it did.
+  bool sessionLost(double now) {
+    const bool stable = sessionUp_ && now - openedAt_ >= kStableSessionSeconds;
+    lostSession_ = sessionUp_;
+    sessionUp_ = false;
+    if (stable) reset();
+    return stable;
+  }
+  bool sessionUp() const { return sessionUp_; }
+
+  // The cycle ends (the player logged out, the login screen shows).
   void reset() {
     attempts_ = 0;
     maintenanceAsked_ = false;
@@ -129,6 +164,9 @@ class ReconnectBackoff {
  private:
   int attempts_ = 0;
   bool maintenanceAsked_ = false;
+  bool sessionUp_ = false;
+  bool lostSession_ = false;  // the last loss ended a session that had opened
+  double openedAt_ = 0.0;
 };
 
 enum class AfterMaintenance { kShowMaintenancePopup, kReconnect, kLoginScreen };

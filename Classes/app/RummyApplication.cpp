@@ -9,6 +9,7 @@
 #include "ChatSqliteHelper.h"
 #include "RummyViewController.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
@@ -129,6 +130,8 @@ void RummyApplication::getActiveTabeldatafromServer(const std::string& message) 
 }
 
 void RummyApplication::resyncAfterLostReply(const std::string& message) {
+  ENGINE_LOG_WARNING("table request released: its reply did not come in time; the table is asked again in %.0f s",
+                     static_cast<double>(kLostReplyResyncSeconds));
   showTopAnimatedNotificationWithMessage(message);
   std::weak_ptr<bool> alive = m_contentAlive;
   scheduleOnceUnderKey(kLostReplyResyncKey, kLostReplyResyncSeconds, [this, alive] {

@@ -1721,6 +1721,13 @@ class RummyApplication : private engine::Application,
   // over a session that ended since, shown again or not): the join's
   // snapshot stands, no rejoin.
   bool joinedInThisSession(const std::string& tableAddress) const;
+  // The player's own join ended (the flag cleared); a failed one rejoins the
+  // table the login's check found meanwhile, a successful one waits
+  // kOwnJoinSnapshotSeconds for its snapshot first. forgetOwnJoin: a
+  // snapshot came, or the session ended.
+  void endOwnJoin(bool joined);
+  void forgetOwnJoin();
+  static constexpr float kOwnJoinSnapshotSeconds = 10.0f;
   void endTablePauseAfterLostConnection();
   // The table scene shows although the player has no table: back to the lobby,
   // where the table model and its controller go and the pending deep link runs.
@@ -1938,8 +1945,9 @@ class RummyApplication : private engine::Application,
                                        const std::string& timer, const std::string& imageError);
   virtual void showReconnectingDialog(bool show);
   // A lost connection reconnects after a growing, jittered delay on the
-  // engine's scheduler (appcore::ReconnectBackoff), until a session opens;
-  // the maintenance page is asked at most once in that cycle. The jitter
+  // engine's scheduler (appcore::ReconnectBackoff), until a session has
+  // stayed up a minute; the maintenance page is asked at most once in that
+  // cycle. The jitter
   // source gives a number in [0, 1) per delay (random unless set).
   void setReconnectJitterSource(std::function<double()> source) { m_reconnectJitter = std::move(source); }
   const appcore::ReconnectBackoff& reconnectBackoff() const { return m_reconnectBackoff; }
@@ -2320,6 +2328,10 @@ class RummyApplication : private engine::Application,
   bool m_playSettingsOpenSound = true;
   bool m_otpTimerResyncPending = false;
   bool m_isRequestedForJoinTable = false;
+  // The table the login's check found while the player's own join was on its
+  // way: dropped when a snapshot builds a table, rejoined when the join fails.
+  std::string m_activeTableAfterOwnJoin;
+  bool m_ownJoinSnapshotPending = false;  // the own join answered, its snapshot not in yet
   bool m_screenSizeChanged = false;
   bool m_screenIsPortrait = false;
   bool m_isAutomaticOrientation = false;
@@ -2386,6 +2398,11 @@ class RummyApplication : private engine::Application,
   void continueWithoutMaintenance(const std::string& userName, double timeLeft);
   void scheduleReconnect(const std::string& userName);
   void cancelReconnect();
+  // The back-off hears of each session's open and end (engine clock), and
+  // the end of one that was up, or failed with an error, gets its log line.
+  void noteSessionOpened();
+  void noteSessionLost(int error, int subcode, bool actualLogout);
+  static double engineSeconds();
   appcore::ReconnectBackoff m_reconnectBackoff;
   std::function<double()> m_reconnectJitter;
   void finishLogout();

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayerWithCards.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr const char* kLogTag = "RummyApplication";
 constexpr const char* kSwitchFailedText = "Error occured while switching table. Please try again.";
+// The scheduler key of the wait for the own join's snapshot.
+constexpr const char* kOwnJoinSnapshotKey = "OwnJoinSnapshot";
 // The hide event that joins the table of the given id once the lobby shows.
 constexpr int kHideAndJoinTableEvent = 2;
 
@@ -70,12 +73,49 @@ void RummyApplication::sendActiveTableCheck(bool afterLogin) {
           logger()->writeLog(velmo::Log::LOG_DEBUG, kLogTag, "%s", "active table: joined already in this session");
           return;
         }
+        if (afterLogin && !address.empty() && (m_isRequestedForJoinTable || m_ownJoinSnapshotPending)) {
+          // The player's own join is on its way (or answered, its snapshot
+          // not in yet) and the service has seated the player already: the
+          // join's snapshot builds the table, so a rejoin now would load it
+          // twice. Should the join fail, or its snapshot not come, the table
+          // is rejoined then (endOwnJoin).
+          logger()->writeLog(velmo::Log::LOG_DEBUG, kLogTag, "%s", "active table: waiting for the player's own join");
+          m_activeTableAfterOwnJoin = address;
+          return;
+        }
         if (afterLogin) {
           if (address.empty()) checkAndUpdateOrientation();
           GameHelper::logCrash("Active Table Data", "Ask Table Active");
         }
         OnAskForActiveTableSuccess(address);
       });
+}
+
+void RummyApplication::endOwnJoin(bool joined) {
+  m_isRequestedForJoinTable = false;
+  if (joined) {
+    // The snapshot follows the join's reply; the check's table waits for it
+    // a while, then is rejoined after all.
+    m_ownJoinSnapshotPending = true;
+    std::weak_ptr<bool> alive = m_contentAlive;
+    scheduleOnceUnderKey(kOwnJoinSnapshotKey, kOwnJoinSnapshotSeconds, [this, alive] {
+      if (alive.expired()) return;
+      m_ownJoinSnapshotPending = false;
+      if (!m_activeTableAfterOwnJoin.empty()) {
+        OnAskForActiveTableSuccess(std::exchange(m_activeTableAfterOwnJoin, std::string()));
+      }
+    });
+    return;
+  }
+  if (m_activeTableAfterOwnJoin.empty()) return;
+  // The join failed: the table the login's check found is rejoined after all.
+  OnAskForActiveTableSuccess(std::exchange(m_activeTableAfterOwnJoin, std::string()));
+}
+
+void RummyApplication::forgetOwnJoin() {
+  m_activeTableAfterOwnJoin.clear();
+  m_ownJoinSnapshotPending = false;
+  unscheduleKey(kOwnJoinSnapshotKey);
 }
 
 bool RummyApplication::joinedInThisSession(const std::string& tableAddress) const {

@@ -79,8 +79,8 @@ void RummyApplication::OnJoinPublicTableError(float, Zuver_Ediriz::JoinPublicTab
   std::unique_ptr<Zuver_Ediriz::JoinPublicTableStruct> owned(record);
   const char* key = keyOf(appcore::DeferredPopup::kTableError);
   if (isKeyScheduled(key)) unscheduleKey(key);
-  m_isRequestedForJoinTable = false;
   removeMessageDialog();
+  endOwnJoin(false);
   if (owned) showJoinErrorPopup(false, owned->buy_chips, owned->error, owned->buttons);
 }
 

@@ -97,7 +97,7 @@ void RummyApplication::checkLocationForJoin(appcore::JoinKind kind, LocationGo g
           go(granted, latitude, longitude);
           return;
         }
-        m_isRequestedForJoinTable = false;
+        endOwnJoin(false);
         const appcore::DeferredPopupRow& popup = appcore::deferredPopup(appcore::DeferredPopup::kErrorPopup);
         scheduleOnceUnderKey(popup.key, popup.delaySeconds,
                              [this] { showErrMsg(0, appcore::kLocationRequiredText); });
@@ -140,7 +140,7 @@ void RummyApplication::joinTable(bool twentyOneCards, const std::string& tableId
         });
     if (!sent) {
       // Nothing left: the join is over and the deep link's text waits for the next one.
-      m_isRequestedForJoinTable = false;
+      endOwnJoin(false);
       if (m_joinExtra.empty()) m_joinExtra = extra;
     }
   });
@@ -148,7 +148,7 @@ void RummyApplication::joinTable(bool twentyOneCards, const std::string& tableId
 
 void RummyApplication::OnJoinPublicTableSuccess(Zuver_Ediriz::JoinPublicTableStruct* record) {
   std::unique_ptr<Zuver_Ediriz::JoinPublicTableStruct> owned(record);
-  m_isRequestedForJoinTable = false;
+  endOwnJoin(true);
 }
 
 // ---- The join confirmation ----
@@ -214,7 +214,7 @@ void RummyApplication::joinPoolRummyTable(const std::string& level, const std::s
           task.createPoolRummyTable(level, poolType, numberOfPlayers, location, network);
         },
         [this, source, granted](bool ok, std::unique_ptr<Zuver_Ediriz::JoinTournamentStruct> record) {
-          m_isRequestedForJoinTable = false;
+          endOwnJoin(ok);
           setLayerState(appcore::kNoSubLayer);
           if (!ok) {
             auto held = std::make_shared<std::unique_ptr<Zuver_Ediriz::JoinTournamentStruct>>(std::move(record));
@@ -227,7 +227,7 @@ void RummyApplication::joinPoolRummyTable(const std::string& level, const std::s
           const std::string event = appcore::poolJoinEvent(source, granted);
           if (!event.empty()) sendUserJourneyEvent(event);
         });
-    if (!sent) m_isRequestedForJoinTable = false;
+    if (!sent) endOwnJoin(false);
   });
 }
 
@@ -245,7 +245,7 @@ void RummyApplication::JoinTournamentTable(int level) {
           task.requestTournamentTable(buzz::Jid(service), location, network, level, extra);
         },
         [this](bool ok, std::unique_ptr<Zuver_Ediriz::JoinTournamentStruct> record) {
-          m_isRequestedForJoinTable = false;
+          endOwnJoin(ok);
           if (ok) return;
           auto held = std::make_shared<std::unique_ptr<Zuver_Ediriz::JoinTournamentStruct>>(std::move(record));
           const appcore::DeferredPopupRow& row = appcore::deferredPopup(appcore::DeferredPopup::kTournamentTableError);
@@ -253,7 +253,7 @@ void RummyApplication::JoinTournamentTable(int level) {
                                [this, held] { OnJoinTournamentTableError(0, held->release()); });
         });
     if (!sent) {
-      m_isRequestedForJoinTable = false;
+      endOwnJoin(false);
       if (m_joinExtra.empty()) m_joinExtra = extra;
     }
   });

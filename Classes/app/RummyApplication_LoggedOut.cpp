@@ -20,7 +20,9 @@
 #include "xmpp/session/CFriendStore.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Node.h"
 #include "engine/core/SecureStore.h"
@@ -71,6 +73,7 @@ void RummyApplication::OnLoggedOut(int error, int subcode, bool actualLogout, bo
   // A table held now was the ending session's: the next login rejoins it
   // even when it is shown again before then (a resume shows it from the model).
   if (m_rummyGame) m_tableFromEndedSession = true;
+  noteSessionLost(error, subcode, actualLogout);
   releaseSessionDataAtLogout(actualLogout);
 
   buzz::XmppClientSettings* settings = m_session ? m_session->GetClientSettings() : nullptr;
@@ -137,13 +140,35 @@ void RummyApplication::scheduleReconnect(const std::string& userName) {
   }
   const double delay = m_reconnectBackoff.nextDelay(m_reconnectJitter());
   debugLine("IN USER.EMPTY IF  userid ", userName);
-  velmo::Log::getInstance()->writeLog(velmo::Log::LOG_INFO, kLogTag, "connection lost: reconnect %d in %.2f s",
-                                      m_reconnectBackoff.attempts(), delay);
+  ENGINE_LOG_INFO("reconnect %d in %.2f s", m_reconnectBackoff.attempts(), delay);
   std::weak_ptr<bool> alive = m_contentAlive;
   scheduleOnceUnderKey(kReconnectKey, static_cast<float>(delay), [this, alive] {
     if (alive.expired()) return;
     if (m_session) m_session->DoLoginMainApp();
   });
+}
+
+double RummyApplication::engineSeconds() {
+  const engine::Clock* clock = engine::Director::getInstance()->getClock();
+  return clock ? clock->now() : 0.0;
+}
+
+void RummyApplication::noteSessionOpened() {
+  unscheduleKey(kReconnectKey);
+  m_reconnectBackoff.sessionOpened(engineSeconds());
+  if (m_reconnectBackoff.attempts() > 0) {
+    ENGINE_LOG_INFO("session open again after %d reconnect(s)", m_reconnectBackoff.attempts());
+  }
+}
+
+void RummyApplication::noteSessionLost(int error, int subcode, bool actualLogout) {
+  const bool wasUp = m_reconnectBackoff.sessionUp();
+  const bool stable = m_reconnectBackoff.sessionLost(engineSeconds());
+  if (actualLogout && error == appcore::kLogoutErrorNone) return;  // the player's own logout is no fault
+  if (!wasUp && error == appcore::kLogoutErrorNone) return;  // a failed attempt: its reconnect line tells it
+  ENGINE_LOG_WARNING("%s: %s (error %d, subcode %d)%s", wasUp ? "session lost" : "login attempt failed",
+                     appcore::logoutReasonFor(error, subcode).c_str(), error, subcode,
+                     wasUp && !stable ? "; it was up less than a minute, the back-off goes on" : "");
 }
 
 void RummyApplication::cancelReconnect() {
@@ -194,6 +219,7 @@ void RummyApplication::forgetAccountStateAtLogout(bool actualLogout) {
     m_showBonusFlag = false;
   }
   m_isRequestedForJoinTable = false;
+  forgetOwnJoin();  // the next login's check asks again
   if (m_tableArea) m_tableArea->grouping.reset();
   showBonus(m_showBonusFlag);
   if (m_social) {

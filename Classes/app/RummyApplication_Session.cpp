@@ -81,7 +81,7 @@ std::string RummyApplication::getMyJidString() const {
 // ---- Logged in ----
 
 void RummyApplication::OnLoggedIn() {
-  cancelReconnect();  // a new cycle of back-off starts at the next lost connection
+  noteSessionOpened();  // the back-off's cycle ends once this session has stayed up
   m_retryButtonDownloadNeeded = false;
   m_isLoginInProgress = false;
   CJabber* jabber = currentJabber();

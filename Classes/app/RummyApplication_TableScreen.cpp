@@ -93,6 +93,8 @@ void RummyApplication::OnTableInformationReceived(Zuver_Ediriz::TableInfoStruct*
   setActiveTableRetryCount(0);
   resetActiveTableJoinAttempts();  // a table shows: the rejoin bound starts again
   if (!owned) return;
+  // The player's own join built the table the login's check found waiting.
+  forgetOwnJoin();
   setRummyGame(nullptr);
   // Kept while the snapshot is being turned into a table, so that a lobby
   // started meanwhile does not discard it.

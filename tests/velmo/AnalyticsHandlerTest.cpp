@@ -6,6 +6,8 @@
 #include "velmo/AnalyticsHandler.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -122,16 +124,18 @@ class AnalyticsHandlerTest : public velmo_host_test::HostFixture {
     }
     return out;
   }
-  // Sends a marker event and waits until it has arrived, so that every
-  // earlier request has arrived too (one transfer at a time, in order).
-  std::vector<std::string> payloadsAfterAllSent() {
+  // Sends a marker event and waits until it and `expected` other events
+  // have arrived (transfers run side by side, so the marker may overtake
+  // them); the others, in arrival order.
+  std::vector<std::string> payloadsAfterAllSent(std::size_t expected) {
     AnalyticsHandler::getInstance()->logEvent("Plain", {{"marker", "end"}});
-    EXPECT_TRUE(velmo_net_test::pumpUntil(*driver_, [this] {
+    auto isMarker = [](const std::string& p) { return p.find("\"marker\":\"end\"") != std::string::npos; };
+    EXPECT_TRUE(velmo_net_test::pumpUntil(*driver_, [&] {
       const auto all = payloads();
-      return !all.empty() && all.back().find("\"marker\":\"end\"") != std::string::npos;
+      return all.size() >= expected + 1 && std::any_of(all.begin(), all.end(), isMarker);
     }));
     std::vector<std::string> all = payloads();
-    all.pop_back();
+    all.erase(std::remove_if(all.begin(), all.end(), isMarker), all.end());
     return all;
   }
   std::string os() const { return velmo::DeviceHelper::getInstance()->getDeviceOsVer(); }
@@ -165,7 +169,7 @@ TEST_F(AnalyticsHandlerTest, EventsGoWhereTheirEntrySaysWithTheGeneralParameters
   for (const auto& c : cases) {
     peer_->skipExistingRecords();
     handler->logEvent(c.name, c.params);
-    EXPECT_EQ(payloadsAfterAllSent(), c.sent) << c.name;
+    EXPECT_EQ(payloadsAfterAllSent(c.sent.size()), c.sent) << c.name;
   }
   // After an event with the tag, the next one carries the caller's parameters again.
   EXPECT_TRUE(handler->isCustomParamsOn());
@@ -173,8 +177,11 @@ TEST_F(AnalyticsHandlerTest, EventsGoWhereTheirEntrySaysWithTheGeneralParameters
 
 TEST_F(AnalyticsHandlerTest, TheJsonTravelsUrlEncodedInTheQuery) {
   front()->logEvent("Plain", {{"note", "a \"b\" & c"}});
-  payloadsAfterAllSent();
-  const std::string query = peer_->records("/analytics.php").at(0).query;
+  payloadsAfterAllSent(1);
+  std::string query;
+  for (const auto& record : peer_->records("/analytics.php")) {
+    if (record.query.find("%22note%22") != std::string::npos) query = record.query;
+  }
   EXPECT_NE(query.find("%22note%22%3A%22a+%5C%22b%5C%22+%26+c%22"), std::string::npos) << query;
 }
 
@@ -183,7 +190,7 @@ TEST_F(AnalyticsHandlerTest, ABrokenRowCountGivesNoGeneralParametersAndNoFileGiv
       front("[Tracker]\nvelmoanalyticsparamsnum = two\nvelmoanalyticskey1 = dev\n[Event]\nPlain = velmoanalytics\n");
   EXPECT_TRUE(handler->ownTable().empty());
   handler->logEvent("Plain", {{"score", "1"}});
-  EXPECT_EQ(payloadsAfterAllSent(), std::vector<std::string>{"{\"eventId\":\"Plain\",\"score\":\"1\"}"});
+  EXPECT_EQ(payloadsAfterAllSent(1), std::vector<std::string>{"{\"eventId\":\"Plain\",\"score\":\"1\"}"});
 }
 
 TEST_F(AnalyticsHandlerTest, AnEventWithoutEntrySendsNothingButRefreshesTheGeneralParameters) {

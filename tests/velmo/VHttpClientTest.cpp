@@ -276,9 +276,9 @@ TEST_F(VHttpClientTest, RepliesWithConflictingLengthsFail) {
   EXPECT_EQ(content(cut.response).substr(0, 2), "\x1f\x8b");
 }
 
-// Transfers run one at a time: a server that stalls (16 bytes a second, under
-// the floor of 1,000 for 1 s) ends as a failure at the floor, and the quick
-// request queued behind it is served, long before the 60 s time-out.
+// A server that stalls (16 bytes a second, under the floor of 1,000 for
+// 1 s) ends as a failure at the floor, and the quick request queued behind
+// it is served, long before the 60 s time-out.
 TEST_F(VHttpClientTest, AStalledTransferFailsAndTheNextOneRuns) {
   client()->setTimeoutsForTesting(60000, 60000);
   client()->setLowSpeedLimitForTesting(1000, 1);
@@ -294,6 +294,30 @@ TEST_F(VHttpClientTest, AStalledTransferFailsAndTheNextOneRuns) {
     EXPECT_FALSE(quick.response.isError) << quick.response.errorMessage;
     EXPECT_EQ(content(quick.response), "hello from the peer\n");
   }
+}
+
+// A reply dripping at 1,100 bytes a second, just above the stall floor,
+// holds one network thread only: the small downloads and the upload queued
+// behind it finish while it still runs, and it ends by its own time-out.
+TEST_F(VHttpClientTest, ASlowDownloadNeverHoldsTheRequestsBehindIt) {
+  client()->setTimeoutsForTesting(4000, 4000);
+  Outcome dripping;
+  client()->send(download(peer_->httpUrl() + "/dripping", &dripping));
+  ASSERT_TRUE(pump([&] { return !dripping.progress.empty(); }));
+  Outcome small[VHttpClient::kParallelTransfers + 1], posted;
+  for (int i = 0; i < VHttpClient::kParallelTransfers + 1; ++i) {
+    client()->send(download(peer_->httpUrl() + "/text?n=small" + std::to_string(i), &small[i]));
+  }
+  client()->upload(upload(peer_->httpUrl() + "/upload", {{"Data", "form"}}, &posted));
+  ASSERT_TRUE(pump([&] {
+    return posted.done() && std::all_of(std::begin(small), std::end(small), [](const Outcome& o) { return o.done(); });
+  }));
+  EXPECT_FALSE(dripping.done()) << "the small requests waited for the slow one";
+  for (const Outcome& each : small) EXPECT_EQ(content(each.response), "hello from the peer\n");
+  EXPECT_FALSE(posted.response.isError) << posted.response.errorMessage;
+  ASSERT_TRUE(pump([&] { return dripping.done(); }));
+  EXPECT_TRUE(dripping.response.isError);
+  EXPECT_EQ(dripping.response.curlCode, CURLE_OPERATION_TIMEDOUT);
 }
 
 TEST_F(VHttpClientTest, UploadReplyOverTheCapFailsWithoutItsBody) {
@@ -404,7 +428,9 @@ TEST_F(VHttpClientTest, EachQueuedRequestKeepsItsOwnMethod) {
   EXPECT_EQ(texts[0].query, "n=jump");
 }
 
+// On one network thread the queue's order shows.
 TEST_F(VHttpClientTest, SendImmediateGoesFirstAndCancelRemovesAQueuedRequest) {
+  client()->setParallelTransfersForTesting(1);
   Outcome slow, b, c, d, e;
   std::vector<std::string> order;
   client()->send(download(peer_->httpUrl() + "/slow-body", &slow));
@@ -424,6 +450,7 @@ TEST_F(VHttpClientTest, SendImmediateGoesFirstAndCancelRemovesAQueuedRequest) {
 }
 
 TEST_F(VHttpClientTest, SecondRequestForARunningKeyIsDropped) {
+  client()->setParallelTransfersForTesting(1);
   const std::string slowUrl = peer_->httpUrl() + "/slow-body";
   Outcome first, second, after;
   client()->send(download(slowUrl, &first, /*cleanUp=*/false));
@@ -463,6 +490,7 @@ TEST_F(VHttpClientTest, CancelledTransferDeliversOneErrorAndTheKeyRunsAgain) {
 }
 
 TEST_F(VHttpClientTest, DestroyingTheClientAbortsARunningTransfer) {
+  client()->setParallelTransfersForTesting(1);
   Outcome slow, queued;
   client()->send(download(peer_->httpUrl() + "/slow-body", &slow, /*cleanUp=*/false));
   client()->send(download(peer_->httpUrl() + "/text?n=never", &queued, /*cleanUp=*/false));

@@ -331,7 +331,7 @@ TEST_F(WebManagerTest, FailuresAreReportedAndNothingIsCached) {
   EXPECT_TRUE(web()->diskCacheForTesting().records().empty());
 }
 
-// Downloads run one at a time: a server that stalls (16 bytes a second,
+// A server that stalls (16 bytes a second,
 // under a floor of 1,000 for 1 s) fails at the floor and caches nothing, and
 // the request queued behind it arrives, long before the whole-transfer
 // time-out (60 s here).

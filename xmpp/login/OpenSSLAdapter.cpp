@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "BuiltinRootCertificates.h"
+#include "engine/core/Log.h"
 #include "velmo/Log.h"
 #include "jingle/talk_base/Thread.h"
 
@@ -32,6 +33,7 @@ constexpr char kGroupsList[] = "X25519:P-256:P-384:P-521";
 constexpr int kBioTypeSocket = 1043;  // the value of OpenSSL's BIO-pair type
 constexpr uint32_t kMsgConnected = 1;   // the deferred connect event
 constexpr uint32_t kMsgPeerClosed = 2;  // the close event after the peer's close_notify
+constexpr uint32_t kMsgRefused = 3;     // the close event of a handshake refused inside StartSSL
 
 std::mutex& RootsMutex() {
   static std::mutex mutex;
@@ -302,16 +304,32 @@ int OpenSSLAdapter::StartSSL(const char* hostname, bool restartable) {
   }
   state_ = SSL_CONNECTING;
   in_start_ = true;
+  refused_ = false;
   int err = BeginSSL();
   in_start_ = false;
   if (err != 0) {
     state_ = SSL_ERROR;
     SetError(err);
+    // A handshake refused at once (a fast peer on loopback) ends like one
+    // refused during the socket's events: by the close event, from the
+    // queue, so the owner meets one road whatever the timing.
+    Thread* thread = Thread::Current();
+    if (refused_ && thread) {
+      thread->Post(this, kMsgRefused);
+      return 0;
+    }
   }
   return err;
 }
 
 void OpenSSLAdapter::OnMessage(Message* message) {
+  if (message->message_id == kMsgRefused) {
+    if (state_ == SSL_ERROR && !close_raised_) {
+      close_raised_ = true;
+      AsyncSocketAdapter::OnCloseEvent(this, GetError());
+    }
+    return;
+  }
   if (state_ != SSL_CONNECTED) return;
   if (message->message_id == kMsgConnected) RaiseConnected();
   if (message->message_id == kMsgPeerClosed && peer_closed_ && !close_raised_) {
@@ -369,6 +387,8 @@ int OpenSSLAdapter::ContinueSSL() {
                                           "SSL Version %s %s", SSL_CIPHER_get_version(cipher),
                                           SSL_CIPHER_get_name(cipher));
       if (!SSLPostConnectionCheck()) {
+        LogRefusal("server certificate refused", RefusalReason());
+        refused_ = true;
         Cleanup();
         return -1;
       }
@@ -384,10 +404,33 @@ int OpenSSLAdapter::ContinueSSL() {
     case SSL_ERROR_WANT_READ:
     case SSL_ERROR_WANT_WRITE:
       return 0;  // the next socket event continues the handshake
-    default:
+    default: {
+      const long verified = SSL_get_verify_result(ssl_);
+      if (verified != X509_V_OK) {
+        LogRefusal("server certificate refused", X509_verify_cert_error_string(verified));
+      } else {
+        char text[256] = "the connection ended during the handshake";
+        if (const unsigned long queued = ERR_peek_error()) ERR_error_string_n(queued, text, sizeof(text));
+        LogRefusal("TLS handshake failed", text);
+      }
+      refused_ = true;
       ERR_clear_error();
       return code != 0 ? code : -1;
+    }
   }
+}
+
+std::string OpenSSLAdapter::RefusalReason() const {
+  const long verified = ssl_ ? SSL_get_verify_result(ssl_) : X509_V_OK;
+  if (verified != X509_V_OK) return X509_verify_cert_error_string(verified);
+  if (ssl_host_name_.empty()) return "no host name to check it against";
+  return "it does not name " + ssl_host_name_;
+}
+
+void OpenSSLAdapter::LogRefusal(const char* what, const std::string& reason) const {
+  // Host names and OpenSSL's own texts only: nothing of the session.
+  ENGINE_LOG_WARNING("%s for %s: %s", what, ssl_host_name_.empty() ? "(no host name)" : ssl_host_name_.c_str(),
+                     reason.c_str());
 }
 
 bool OpenSSLAdapter::SSLPostConnectionCheck() {

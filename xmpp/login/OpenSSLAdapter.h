@@ -75,11 +75,15 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
 
   // -1 unless in SSL_NONE. Keeps `hostname` (checked against the server's
   // certificate and sent as server name indication) and `restartable`;
-  // handshakes at once on a connected socket (a failure is returned and
-  // leaves SSL_ERROR), else when the socket connects (SSL_WAIT, 0). A
-  // handshake that completes inside this call (a fast peer on loopback)
-  // still reports connected later, from the thread's queue, so the caller
-  // sees the event only after StartSSL has returned.
+  // handshakes at once on a connected socket, else when the socket
+  // connects (SSL_WAIT, 0). A handshake that completes inside this call (a
+  // fast peer on loopback) still reports connected later, from the thread's
+  // queue, so the caller sees the event only after StartSSL has returned;
+  // one refused inside it (a certificate refused, the handshake failed)
+  // returns 0 and raises the close event with the error from the queue, as
+  // a refusal during the socket's events does, so every refusal ends one
+  // way. A context or TLS object that cannot be made fails here (-1,
+  // SSL_ERROR). Every refusal is logged as a warning with its reason.
   int StartSSL(const char* hostname, bool restartable) override;
   // Plain in SSL_NONE; -1 with error EWOULDBLOCK during the handshake; -1
   // in SSL_ERROR. In SSL_CONNECTED, the bytes written or read, or -1 with
@@ -115,6 +119,9 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   void PeerClosedInOrder();
   int IoResult(int code, int other_want, bool* needs_other);
   bool SSLPostConnectionCheck();
+  // Why the check refused the server's certificate; its warning line.
+  std::string RefusalReason() const;
+  void LogRefusal(const char* what, const std::string& reason) const;
   // A new context holding the roots in force (see the top); null, logged,
   // when no built-in root loads.
   static ssl_ctx_st* CreateContext();
@@ -130,6 +137,7 @@ class OpenSSLAdapter : public SSLAdapter, public MessageHandler {
   bool in_start_ = false;  // inside StartSSL: the connect event is deferred
   bool peer_closed_ = false;   // close_notify received; the close event is posted
   bool close_raised_ = false;  // the owner has had its close event (raised once)
+  bool refused_ = false;       // the handshake itself failed or was refused (not its set-up)
   ssl_st* ssl_ = nullptr;          // owned; frees its BIO
   ssl_ctx_st* ssl_ctx_ = nullptr;  // owned
   std::string ssl_host_name_;

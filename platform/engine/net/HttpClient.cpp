@@ -39,7 +39,9 @@ HttpClient::~HttpClient() {
   }
   abort_->store(true);
   wake_.notify_all();
-  if (thread_.joinable()) thread_.join();
+  for (std::thread& thread : threads_) {
+    if (thread.joinable()) thread.join();
+  }
 }
 
 void HttpClient::send(const std::shared_ptr<HttpRequest>& request) { enqueue(request, false); }
@@ -61,12 +63,15 @@ void HttpClient::enqueue(const std::shared_ptr<HttpRequest>& request, bool atFro
     } else {
       queue_.push_back(request);
     }
-    if (!thread_.joinable()) thread_ = std::thread([this] { networkThreadLoop(); });
+    while (threads_.size() < static_cast<std::size_t>(parallel_)) {
+      threads_.emplace_back([this] { networkThreadLoop(); });
+    }
   }
   wake_.notify_one();
 }
 
-// Runs on the network thread until the client is destroyed.
+// Runs on each network thread until the client is destroyed: takes the
+// oldest queued request whenever this thread is free.
 void HttpClient::networkThreadLoop() {
   for (;;) {
     std::shared_ptr<HttpRequest> request;
@@ -164,6 +169,11 @@ void HttpClient::setTimeoutsForTesting(long connectMs, long readMs) {
   std::lock_guard<std::mutex> lock(mutex_);
   settings_.connectMs = connectMs;
   settings_.readMs = readMs;
+}
+
+void HttpClient::setParallelTransfersForTesting(int count) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  parallel_ = count < 1 ? 1 : count;
 }
 
 void HttpClient::setLowSpeedLimitForTesting(long bytesPerSecond, long seconds) {

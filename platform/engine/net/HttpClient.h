@@ -2,9 +2,12 @@
 
 // The engine's asynchronous HTTP client over libcurl.
 //
-// Threads: every public method is called on the main thread. Transfers run one
-// at a time, in sending order, on the client's own network thread (started by
-// the first send). Each completion is posted to the main thread (by default
+// Threads: every public method is called on the main thread. Transfers start
+// in sending order on the client's network threads (kParallelTransfers of
+// them, started by the first send) and run side by side, so a slow reply
+// never holds the requests behind it: a small request finishes within its
+// own time while a slow one runs. Each completion is posted to the main
+// thread (by default
 // through the scheduler's main-thread queue, so it runs inside a Director tick)
 // and calls the request's callback there; a completion that arrives after
 // destroyInstance() is dropped. Nothing runs a callback on the network thread.
@@ -24,6 +27,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -55,15 +59,18 @@ class HttpClient {
   static constexpr const char* kConflictingLengthError = "Conflicting Content-Length headers";
   static constexpr const char* kTruncatedBodyError = "Compressed body cut short";
   static constexpr const char* kBadEncodingError = "Compressed body cannot be decoded";
+  // How many transfers run at once. A slow or stalled server holds one of
+  // them at most for the read time-out; the others go on serving the queue.
+  static constexpr int kParallelTransfers = 4;
   // The floor under which a transfer counts as stalled: fewer than this many
   // bytes a second, for kLowSpeedSeconds in a row, ends it as a failure
-  // (libcurl's "too slow" time-out), so one stalled server does not hold the
-  // one-at-a-time queue for the whole read time-out.
+  // (libcurl's "too slow" time-out), so a stalled server frees its network
+  // thread before the whole read time-out.
   static constexpr long kLowSpeedBytesPerSecond = 1024;
   static constexpr long kLowSpeedSeconds = 30;
 
   static HttpClient* getInstance();
-  // Stops the network thread (a running transfer is aborted), drops queued
+  // Stops the network threads (running transfers are aborted), drops queued
   // requests without callbacks and frees the client.
   static void destroyInstance();
 
@@ -103,6 +110,9 @@ class HttpClient {
   void setTimeoutsForTesting(long connectMs, long readMs);
   // Another stall floor (bytes a second over whole seconds) for tests.
   void setLowSpeedLimitForTesting(long bytesPerSecond, long seconds);
+  // How many network threads the first send starts (at least 1; default
+  // kParallelTransfers), so a test can watch the queue's order on one.
+  void setParallelTransfersForTesting(int count);
 
  private:
   struct Settings {
@@ -125,7 +135,8 @@ class HttpClient {
   Settings settings_;
   MainThreadPoster poster_;
   bool stopping_ = false;
-  std::thread thread_;
+  int parallel_ = kParallelTransfers;
+  std::vector<std::thread> threads_;
   // Lives as long as the client; completions check it on the main thread.
   std::shared_ptr<HttpClient*> alive_;
   // Read by the running transfer's progress hook to abort at shutdown.

@@ -83,6 +83,63 @@ TEST_F(ActiveTableTest, AtMostTwoRejoinsAwaitTheirReplies) {
   EXPECT_NE(request("game:iq:joinactivetable").id, "");
 }
 
+// A first join racing the login's active-table check: the service seated
+// the player already, so the check names the table the join is on its way
+// to. No rejoin goes while the join is out, nor between its reply and its
+// snapshot (which builds the table: one snapshot per join); a join that
+// fails rejoins the table the check found, and so does one whose snapshot
+// never comes, once its wait is over.
+TEST_F(ActiveTableTest, AJoinRacingTheLoginsCheckLoadsTheTableOnce) {
+  struct Row {
+    const char* name;
+    bool joinSucceeds;
+    bool checkAfterTheReply;
+  };
+  for (const Row row : {Row{"join succeeds", true, false}, Row{"join fails", false, false},
+                        Row{"check between the join's reply and its snapshot", true, true}}) {
+    SCOPED_TRACE(row.name);
+    answerLocation(true);
+    app_->joinTable(false, "", "10", "Lobby");
+    settleLocation();
+    last_.clear();
+    const Written join = request("rummy:iq:jointable");
+    ASSERT_NE(join.id, "");
+    ASSERT_TRUE(app_->isRequestedForJoinTable());
+    if (!row.checkAfterTheReply) {
+      activeTableIs(kTable);
+      EXPECT_EQ(request("game:iq:joinactivetable").id, "") << "rejoined while the join was out";
+      EXPECT_EQ(app_->getActiveTableJoinAttempts(), 0);
+    }
+    if (row.joinSucceeds) {
+      answer(join, "result", kService, "<query xmlns='rummy:iq:jointable'/>");
+    } else {
+      answer(join, "error", kService, "<query xmlns='rummy:iq:jointable'><error>no seat</error></query>");
+    }
+    if (row.checkAfterTheReply) {
+      activeTableIs(kTable);
+      EXPECT_EQ(request("game:iq:joinactivetable").id, "") << "rejoined before the join's snapshot";
+    }
+    advance(1.0f);  // the failure's popup comes after its delay
+    EXPECT_FALSE(app_->isRequestedForJoinTable());
+    Written rejoin = request("game:iq:joinactivetable");
+    if (row.joinSucceeds) {
+      EXPECT_EQ(rejoin.id, "");
+      // No snapshot came within its wait: the check's table is rejoined after all.
+      advance(RummyApplication::kOwnJoinSnapshotSeconds);
+      rejoin = request("game:iq:joinactivetable");
+    }
+    ASSERT_NE(rejoin.id, "");
+    EXPECT_EQ(rejoin.to, kTable);
+    EXPECT_EQ(app_->getActiveTableJoinAttempts(), 1);
+    answer(rejoin, "result", kTable + std::string("/table"),
+           "<query xmlns='game:iq:joinactivetable'><choice>yes</choice></query>");
+    settleLocation();
+    EXPECT_EQ(app_->getActiveTableJoinAttempts(), 0);
+    removeAllDialogs();
+    log_.clear();
+  }
+}
+
 TEST_F(ActiveTableTest, RejoinsLostWithTheirSessionNoLongerCount) {
   activeTableIs(kTable);
   activeTableIs(kTable);

@@ -6,6 +6,8 @@
 // tracking from the session object's creation to the host's notifier.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <map>
 #include <memory>
@@ -120,17 +122,29 @@ class AnalyticsTest : public velmo_host_test::HostFixture {
     for (const auto& record : peer_->records("/qndlo_events.php")) out.push_back(record.form);
     return out;
   }
-  // Sends a marker event and waits for it, so that every earlier post has arrived.
-  std::vector<std::string> journeyNamesAfterAllSent() {
+  // Sends a marker event and waits until it and `expected` other posts have
+  // arrived (transfers run side by side, so the marker may overtake them);
+  // the others' names, sorted.
+  std::vector<std::string> journeyNamesAfterAllSent(std::size_t expected = 0) {
     app->sendUserJourneyEvent("Marker");
-    EXPECT_TRUE(velmo_net_test::pumpUntil(*driver_, [this] {
+    EXPECT_TRUE(velmo_net_test::pumpUntil(*driver_, [this, expected] {
       const auto all = journeyEvents();
-      return !all.empty() && all.back().at("event_name") == "Marker";
+      return all.size() >= expected + 1 &&
+             std::any_of(all.begin(), all.end(), [](const auto& f) { return f.at("event_name") == "Marker"; });
     }));
     std::vector<std::string> names;
-    for (const auto& form : journeyEvents()) names.push_back(form.at("event_name"));
-    names.pop_back();
+    for (const auto& form : journeyEvents()) {
+      if (form.at("event_name") != "Marker") names.push_back(form.at("event_name"));
+    }
+    std::sort(names.begin(), names.end());
     return names;
+  }
+  // The value of the post named `name` ("" when none came).
+  std::string journeyValueOf(const std::string& name) const {
+    for (const auto& form : journeyEvents()) {
+      if (form.at("event_name") == name) return form.at("event_value");
+    }
+    return "";
   }
 
   static velmo_test::HttpPeer* peer_;
@@ -189,7 +203,7 @@ TEST_F(AnalyticsTest, TheAppOpenEventAndTheFirstPushTokenAreSentOnlyWhenLoggedOu
     const char* userId;
     const char* expiry;
     std::vector<std::string> sent;
-  } cases[] = {{"", "", {"New_UI_QD_App_Open", "New_UI_Push_Token"}},
+  } cases[] = {{"", "", {"New_UI_Push_Token", "New_UI_QD_App_Open"}},
                {"", "4000000000", {}},
                {"v-5", "1", {}}};
   for (const auto& c : cases) {
@@ -204,10 +218,10 @@ TEST_F(AnalyticsTest, TheAppOpenEventAndTheFirstPushTokenAreSentOnlyWhenLoggedOu
     driver_->tick();
     velmo::PushNotificationHelper::getInstance()->OnPushTokenReceived("push-token-2");
     driver_->tick();
-    const std::vector<std::string> names = journeyNamesAfterAllSent();
+    const std::vector<std::string> names = journeyNamesAfterAllSent(c.sent.size());
     EXPECT_EQ(names, c.sent);
     if (names.size() == 2) {
-      EXPECT_EQ(journeyEvents()[1].at("event_value"), "push-token-1");
+      EXPECT_EQ(journeyValueOf("New_UI_Push_Token"), "push-token-1");
     }
     EXPECT_EQ(app->getPushTokenCopy(), c.sent.empty() ? "" : "push-token-1");
   }

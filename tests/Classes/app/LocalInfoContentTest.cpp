@@ -155,9 +155,14 @@ TEST(LocalInfoDocumentTest, SectionsAreKeptOnlyInTheirShape) {
 
 class LocalInfoContentTest : public ContentFixture {
  protected:
+  // One network thread, so the client answers in sending order (see fetch).
+  void SetUp() override {
+    ContentFixture::SetUp();
+    engine::network::HttpClient::getInstance()->setParallelTransfersForTesting(1);
+  }
   // Fetches the file from the static content server (at the prefix) and
   // waits until its reply has reached the application: a request sent after
-  // it through the same client, which answers in order, has been answered.
+  // it through the same client, on its one network thread, has been answered.
   void fetch(const std::string& prefix, bool orientationOnly) {
     setContentPrefix(prefix);
     app->getSignUpInfoFromPhp(orientationOnly);

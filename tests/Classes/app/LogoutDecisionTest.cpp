@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -241,12 +242,16 @@ TEST(DecideOnLoggedOutTest, TheScreenTurnsBackOnlyWithoutATableAfterTheTableTurn
   }
 }
 
-// The delays of one reconnect cycle: 1, 2, 4, 8, 16 s, then 30 s each, every
-// one shortened by the jitter by at most half.
+// The delays of one reconnect cycle: 2, 4, 8 s, then 15 s each while the
+// attempts fail (the server is away), up to 30 s after sessions that opened
+// and dropped again; every one shortened by the jitter by at most half (the
+// first retry spreads over 1 to 2 s).
 TEST(ReconnectBackoffTest, DelaysGrowToTheCapAndTheJitterSpreadsThem) {
-  const double expected[] = {1, 2, 4, 8, 16, 30, 30, 30};
+  const double failing[] = {2, 4, 8, 15, 15, 15, 15, 15};
+  const double dropping[] = {2, 4, 8, 16, 30, 30, 30, 30};
   for (int attempt = 0; attempt < 8; ++attempt) {
-    EXPECT_DOUBLE_EQ(appcore::ReconnectBackoff::baseDelay(attempt), expected[attempt]) << attempt;
+    EXPECT_DOUBLE_EQ(appcore::ReconnectBackoff::baseDelay(attempt, 15.0), failing[attempt]) << attempt;
+    EXPECT_DOUBLE_EQ(appcore::ReconnectBackoff::baseDelay(attempt), dropping[attempt]) << attempt;
   }
   EXPECT_DOUBLE_EQ(appcore::ReconnectBackoff::baseDelay(100000), 30.0);
   struct Row {
@@ -254,20 +259,112 @@ TEST(ReconnectBackoffTest, DelaysGrowToTheCapAndTheJitterSpreadsThem) {
     double factor;
   };
   for (const Row row : {Row{0.0, 1.0}, Row{0.5, 0.75}, Row{0.999, 0.5005}, Row{-3.0, 1.0}, Row{7.0, 0.5}}) {
-    appcore::ReconnectBackoff backoff;
+    appcore::ReconnectBackoff failed, dropped;
     for (int attempt = 0; attempt < 8; ++attempt) {
-      EXPECT_NEAR(backoff.nextDelay(row.unit), expected[attempt] * row.factor, 1e-9)
+      EXPECT_NEAR(failed.nextDelay(row.unit), failing[attempt] * row.factor, 1e-9)
+          << "unit " << row.unit << " attempt " << attempt;
+      dropped.sessionOpened(0.0);
+      dropped.sessionLost(1.0);
+      EXPECT_NEAR(dropped.nextDelay(row.unit), dropping[attempt] * row.factor, 1e-9)
           << "unit " << row.unit << " attempt " << attempt;
     }
-    EXPECT_EQ(backoff.attempts(), 8);
+    EXPECT_EQ(failed.attempts(), 8);
+    EXPECT_EQ(dropped.attempts(), 8);
   }
-  // A session that opened starts the next cycle from the first delay.
   appcore::ReconnectBackoff backoff;
   backoff.nextDelay(0.0);
   backoff.nextDelay(0.0);
   backoff.reset();
   EXPECT_EQ(backoff.attempts(), 0);
-  EXPECT_DOUBLE_EQ(backoff.nextDelay(0.0), 1.0);
+  EXPECT_DOUBLE_EQ(backoff.nextDelay(0.0), 2.0);
+}
+
+// Only a session that stayed up a minute ends the cycle; a shorter one, or
+// an attempt that never opened, lets the delays go on growing.
+TEST(ReconnectBackoffTest, OnlyASessionThatStayedUpAMinuteEndsTheCycle) {
+  struct Row {
+    bool opened;
+    double upSeconds;
+    bool cycleEnds;
+  };
+  for (const Row row : {Row{true, 60.0, true}, Row{true, 600.0, true}, Row{true, 59.9, false}, Row{true, 1.0, false},
+                        Row{true, 0.0, false}, Row{false, 600.0, false}}) {
+    SCOPED_TRACE(row.upSeconds);
+    appcore::ReconnectBackoff backoff;
+    backoff.nextDelay(0.0);
+    backoff.nextDelay(0.0);
+    ASSERT_TRUE(backoff.takeMaintenanceCheck());
+    if (row.opened) backoff.sessionOpened(1000.0);
+    EXPECT_EQ(backoff.sessionLost(1000.0 + row.upSeconds), row.cycleEnds);
+    EXPECT_FALSE(backoff.sessionUp());
+    EXPECT_EQ(backoff.attempts(), row.cycleEnds ? 0 : 2);
+    EXPECT_EQ(backoff.takeMaintenanceCheck(), row.cycleEnds);
+    EXPECT_DOUBLE_EQ(backoff.nextDelay(0.0), 8.0 * (row.cycleEnds ? 0.25 : 1.0));
+  }
+}
+
+// The times of a client's logins against a server that drops each session
+// `upSeconds` after it opened, on the virtual clock, each wait drawn with
+// the jitter unit `unit`: the first login at 0, every later one when its
+// delay has passed.
+std::vector<double> flappingLogins(double unit, double upSeconds, double until) {
+  appcore::ReconnectBackoff backoff;
+  std::vector<double> logins;
+  for (double now = 0.0; now < until;) {
+    logins.push_back(now);
+    backoff.sessionOpened(now);
+    now += upSeconds;
+    backoff.sessionLost(now);
+    now += backoff.nextDelay(unit);
+  }
+  return logins;
+}
+
+// A reset one second after each login: at most 8 logins in 70 s whatever
+// the jitter draws (the shortest waits give the most); a server that keeps
+// each session a minute is met again at the first delay every time.
+TEST(ReconnectBackoffTest, AFlappingConnectionBacksOffInsteadOfLoggingInEverySecond) {
+  for (double unit : {0.0, 0.25, 0.5, 0.75, 0.999}) {
+    SCOPED_TRACE(unit);
+    const std::vector<double> logins = flappingLogins(unit, 1.0, 70.0);
+    EXPECT_LE(logins.size(), 8u);
+    EXPECT_GE(logins.size(), 6u);
+    std::printf("[ flapping ] jitter unit %.3f: %zu logins in 70 s\n", unit, logins.size());
+  }
+  const std::vector<double> steady = flappingLogins(0.0, 60.0, 600.0);
+  for (std::size_t i = 1; i < steady.size(); ++i) EXPECT_NEAR(steady[i] - steady[i - 1], 62.0, 1e-9) << i;
+}
+
+// After an outage of any length, the first attempt once the server is back
+// comes within the outage cap (15 s): no client waits longer for its table.
+TEST(ReconnectBackoffTest, AfterAServerReturnsEveryClientIsBackWithinTheCap) {
+  for (double outage : {5.0, 30.0, 45.0, 120.0, 600.0}) {
+    for (double unit : {0.0, 0.5, 0.999}) {
+      appcore::ReconnectBackoff backoff;
+      double now = backoff.nextDelay(unit);  // lost at 0, the server down until `outage`
+      while (now < outage) now += backoff.nextDelay(unit);
+      EXPECT_LE(now - outage, appcore::ReconnectBackoff::kOutageMaxDelaySeconds) << outage << " " << unit;
+    }
+  }
+}
+
+// The reason a log line gives for a session's end: the error's kind, the
+// stream error's condition, a TLS close told from any other; never the
+// server's own text.
+TEST(LogoutReasonTest, EachEndHasItsShortReason) {
+  struct Row {
+    int error, subcode;
+    const char* reason;
+  };
+  const int shutdown = static_cast<int>(buzz::StreamErrorCondition::kSystemShutdown);
+  for (const Row row : {Row{0, 0, "closed by the client (a request or ping timed out)"},
+                        Row{2, shutdown, "stream error system-shutdown"}, Row{3, 0, "stream version refused"},
+                        Row{4, 0, "login refused"}, Row{5, 0, "TLS refused"}, Row{8, 0, "connection closed"},
+                        Row{8, 104, "connection closed"},
+                        Row{8, -1, "connection closed by TLS (certificate refused or handshake failed)"},
+                        Row{10, 0, "socket error"}, Row{11, 0, "network time-out"}, Row{42, 0, "error 42"}}) {
+    EXPECT_EQ(appcore::logoutReasonFor(row.error, row.subcode), row.reason) << row.error << " " << row.subcode;
+  }
 }
 
 TEST(ReconnectBackoffTest, TheMaintenancePageIsAskedOncePerCycle) {

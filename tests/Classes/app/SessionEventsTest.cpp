@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/app/LuaBridge.h"
@@ -23,7 +26,9 @@
 #include "xmpp/records/InvalidDeclareResult.h"
 #include "xmpp/records/TableInfoStruct.h"
 #include "xmpp/session/CFriend.h"
+#include "engine/core/Clock.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Log.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
 #include "host/HostClasses.h"
@@ -70,10 +75,10 @@ class SessionEventsTest : public SessionFixture {
     step();
     desktop_->setAnswer(cls::kDeviceHelper, "isNetworkAvailable", host::Value(false));
   }
-  // The first reconnect of a cycle waits one second.
+  // The first reconnect of a cycle waits two seconds.
   bool reconnectedAfterTheFirstDelay() {
     if (reconnected()) return false;  // never at once
-    driver_->advance(1.01);
+    driver_->advance(2.01);
     return reconnected();
   }
 
@@ -328,11 +333,47 @@ TEST_F(SessionEventsTest, AStreamErrorOtherThanAConflictKeepsTheLoginAndReconnec
   }
 }
 
-// The delays between the reconnects of one cycle grow 1, 2, 4, 8, 16 s up to
-// 30 s, on the engine's clock; the player's logout ends the cycle.
+// A changed server certificate: every refusal reaches the application as a
+// connection closed by TLS (8, the TLS adapter's subcode -1), the one road for
+// it whatever the timing. It is a lost connection: the stored login stays
+// whole, the client retries after its back-off delay, and each failed attempt
+// is one warning line naming TLS (the adapter's own line gives the reason).
+TEST_F(SessionEventsTest, ARefusedCertificateKeepsTheLoginAndRetriesWithBackOff) {
+  storeAccountLogin(1000);
+  std::vector<std::pair<engine::LogLevel, std::string>> lines;
+  engine::setLogSinkForTesting(
+      [&lines](engine::LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+  for (double delay : {2.0, 4.0, 8.0}) {
+    SCOPED_TRACE(delay);
+    settings()->user = "v-5";
+    app_->OnLoggedOut(8, -1, false, false);
+    EXPECT_EQ(settings()->user, "v-5");
+    EXPECT_EQ(stored("LoginKey"), "VelmoLogin");
+    EXPECT_EQ(stored(""), "v-5");
+    EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key"), "account-token");
+    EXPECT_TRUE(logOf("login screen").empty());
+    EXPECT_TRUE(logOf("popup").empty());
+    driver_->advance(delay - 0.05);
+    EXPECT_TRUE(app_->isReconnectScheduled());
+    driver_->advance(0.1);
+    EXPECT_FALSE(app_->isReconnectScheduled());
+  }
+  engine::setLogSinkForTesting(nullptr);
+  std::size_t warnings = 0;
+  for (const auto& line : lines) {
+    if (line.first != engine::LogLevel::Warning) continue;
+    ++warnings;
+    EXPECT_NE(line.second.find("login attempt failed: connection closed by TLS"), std::string::npos) << line.second;
+  }
+  EXPECT_EQ(warnings, 3u);
+  app_->OnLoggedOut(0, 0, true, false);
+}
+
+// The delays between the failing reconnects of one cycle grow 2, 4, 8 s up
+// to 15 s, on the engine's clock; the player's logout ends the cycle.
 TEST_F(SessionEventsTest, ReconnectsOfOneCycleWaitGrowingDelaysUpToTheCap) {
   storeAccountLogin(100000);
-  for (double delay : {1.0, 2.0, 4.0, 8.0, 16.0, 30.0, 30.0}) {
+  for (double delay : {2.0, 4.0, 8.0, 15.0, 15.0, 15.0, 15.0}) {
     SCOPED_TRACE(delay);
     settings()->user = "v-5";
     app_->OnLoggedOut(0, 0, false, false);  // the last attempt failed too
@@ -362,13 +403,84 @@ TEST_F(SessionEventsTest, TheJitterShortensTheDelayByUpToHalf) {
     unit = u;
     settings()->user = "v-5";
     app_->OnLoggedOut(0, 0, false, false);
-    const double delay = 1.0 - 0.5 * u;
+    const double delay = 2.0 - 1.0 * u;
     driver_->advance(delay - 0.02);
     EXPECT_TRUE(app_->isReconnectScheduled());
     driver_->advance(0.04);
     EXPECT_FALSE(app_->isReconnectScheduled());
     app_->OnLoggedOut(0, 0, true, false);  // a new cycle starts at the first delay
   }
+}
+
+// A server that lets the client in and drops it a second later, on the
+// engine's clock: the back-off goes on across those short sessions (at most
+// 8 logins in 70 s, not one every 2 s), each loss is one warning line at the
+// default level and each reconnect one info line; a session that then stays
+// up a minute ends the cycle, and the next loss waits the first delay again.
+TEST_F(SessionEventsTest, AConnectionResetASecondAfterEachLoginBacksOff) {
+  storeAccountLogin(100000);
+  std::vector<std::pair<engine::LogLevel, std::string>> lines;
+  engine::setLogSinkForTesting(
+      [&lines](engine::LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+  const engine::Clock* clock = engine::Director::getInstance()->getClock();
+  const double start = clock->now();
+  int logins = 0;
+  while (clock->now() - start < 70.0) {
+    app_->OnLoggedIn();
+    ++logins;
+    driver_->advance(1.0);
+    settings()->user = "v-5";
+    app_->OnLoggedOut(8, 0, false, false);  // the server closed the connection
+    ASSERT_TRUE(app_->isReconnectScheduled());
+    while (app_->isReconnectScheduled()) driver_->advance(0.05);
+  }
+  engine::setLogSinkForTesting(nullptr);
+  std::printf("[ flapping ] %d logins in 70 s of the engine's clock\n", logins);
+  EXPECT_LE(logins, 8);
+  std::size_t lost = 0, reconnects = 0;
+  for (const auto& line : lines) {
+    if (line.second.find("session lost: connection closed (error 8, subcode 0)") != std::string::npos) {
+      EXPECT_EQ(line.first, engine::LogLevel::Warning);
+      ++lost;
+    }
+    if (line.second.find("reconnect ") != std::string::npos && line.first == engine::LogLevel::Info) ++reconnects;
+  }
+  EXPECT_EQ(lost, static_cast<std::size_t>(logins));
+  EXPECT_EQ(reconnects, static_cast<std::size_t>(logins));
+
+  app_->OnLoggedIn();
+  driver_->advance(60.0);
+  settings()->user = "v-5";
+  app_->OnLoggedOut(8, 0, false, false);
+  EXPECT_EQ(app_->reconnectBackoff().attempts(), 1);
+  driver_->advance(1.95);
+  EXPECT_TRUE(app_->isReconnectScheduled());
+  driver_->advance(0.1);
+  EXPECT_FALSE(app_->isReconnectScheduled());
+  app_->OnLoggedOut(0, 0, true, false);
+}
+
+// The app's own jitter: the first retries of many losses spread over the
+// whole window of 1 to 2 s, not bunched in one part of it.
+TEST_F(SessionEventsTest, TheFirstRetryOfALossSpreadsOverItsWholeWindow) {
+  storeAccountLogin(100000);
+  app_->setReconnectJitterSource(nullptr);  // the app's random source
+  double first = 10.0, last = 0.0;
+  for (int loss = 0; loss < 40; ++loss) {
+    settings()->user = "v-5";
+    app_->OnLoggedOut(8, 0, false, false);
+    double waited = 0.0;
+    while (app_->isReconnectScheduled()) {
+      driver_->advance(0.02);
+      waited += 0.02;
+    }
+    first = std::min(first, waited);
+    last = std::max(last, waited);
+    app_->OnLoggedOut(0, 0, true, false);  // a new cycle: the next loss is a first retry again
+  }
+  EXPECT_GE(first, 0.98);
+  EXPECT_LE(last, 2.04);
+  EXPECT_GE(last - first, 0.7);
 }
 
 // With no server address left the maintenance page is asked once per cycle;

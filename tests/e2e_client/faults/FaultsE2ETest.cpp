@@ -8,21 +8,31 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
+#include <utility>
+#include <vector>
+#include <cstdio>
 #include <string>
 #include <thread>
 
 #include "Classes/app/PickCardType.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/app/SceneLayerKind.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "ServerEnvironment.h"
 #include "TableSession.h"
 #include "TcpRelay.h"
+#include "TestTls.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/SecureStore.h"
+#include "engine/core/UserDefault.h"
 #include "velmo/BackgroundRunner.h"
 #include "xmpp/session/CJabber.h"
 
@@ -158,6 +168,89 @@ TEST_F(FaultsE2ETest, ThePickAnsweredWhileInTheBackgroundShowsOnReturn) {
   ASSERT_NO_FATAL_FAILURE(expectTableShownAgainWith(hand));
   EXPECT_TRUE(table_.loggedIn());
   screenshot("background_returned");
+}
+
+// A connection reset one second (engine time) after each login, against
+// the real Prosody through the relay: the back-off goes on across those
+// short sessions, so at most 8 logins come in 70 s instead of one every
+// two seconds; once the cuts stop, the session stays up.
+TEST_F(FaultsE2ETest, AConnectionResetASecondAfterEachLoginBacksOff) {
+  const engine::Clock* clock = engine::Director::getInstance()->getClock();
+  const double start = clock->now();
+  auto elapsed = [&] { return clock->now() - start; };
+  int logins = 1;  // the fixture's own
+  while (elapsed() < 70.0) {
+    const double upAt = clock->now();
+    ASSERT_TRUE(table_.playUntil([&] { return clock->now() - upAt >= 1.0; }));
+    ASSERT_GE(relay_.cutAll(), 1);
+    ASSERT_TRUE(table_.playUntil([&] { return !table_.loggedIn(); }));
+    ASSERT_TRUE(table_.playUntil([&] { return table_.loggedIn() || elapsed() >= 70.0; }, 120));
+    if (table_.loggedIn() && elapsed() < 70.0) ++logins;
+  }
+  std::printf("[ flapping ] %d logins in 70 s of engine time over Prosody (%d connections)\n", logins,
+              relay_.accepted());
+  EXPECT_LE(logins, 8);
+  EXPECT_GE(logins, 5);
+  ASSERT_TRUE(table_.playUntil([&] { return table_.loggedIn(); }, 60));
+  const int connections = relay_.accepted();
+  const double steadyFrom = clock->now();
+  ASSERT_TRUE(table_.playUntil([&] { return clock->now() - steadyFrom >= 5.0; }));
+  EXPECT_TRUE(table_.loggedIn());
+  EXPECT_EQ(relay_.accepted(), connections);
+}
+
+// The server's certificate changes under a live session (the client no
+// longer trusts its authority) and the connection drops, against the real
+// Prosody: every reconnect is refused the same way (a connection closed by
+// TLS, never the login screen), each refusal is a warning line with its
+// reason, the reconnects back off, and the stored login stays whole; once
+// the certificate is trusted again the client comes back by itself.
+TEST_F(FaultsE2ETest, AChangedServerCertificateIsRefusedOneWayAndTheLoginKept) {
+  engine::UserDefault* plain = engine::UserDefault::getInstance();
+  auto storedLogin = [plain] {
+    return plain->getStringForKey("LoginKey") + "|" + plain->getStringForKey("") + "|" +
+           plain->getStringForKey("0") + "|" +
+           engine::SecureStore::getInstance()->getStringForKey("Velmo_access_token_key");
+  };
+  const std::string before = storedLogin();
+  std::mutex mutex;
+  std::vector<std::pair<engine::LogLevel, std::string>> lines;
+  engine::setLogSinkForTesting([&](engine::LogLevel level, const std::string& line) {
+    std::lock_guard<std::mutex> lock(mutex);
+    lines.emplace_back(level, line);
+  });
+  rummy_test::TrustRoots("");  // the built-in roots alone: the test authority's certificate is refused
+  ASSERT_GE(relay_.cutAll(), 1);
+  const int connectionsBefore = relay_.accepted();
+  const engine::Clock* clock = engine::Director::getInstance()->getClock();
+  const double start = clock->now();
+  ASSERT_TRUE(table_.playUntil([&] { return clock->now() - start >= 20.0; }, 60));
+  const int refusedAttempts = relay_.accepted() - connectionsBefore;
+  EXPECT_FALSE(table_.loggedIn());
+  EXPECT_EQ(storedLogin(), before);
+  EXPECT_NE(table_.app().getSceneLayerKind(), appcore::SceneLayerKind::kLogin);
+  EXPECT_TRUE(table_.app().isReconnectScheduled());
+  rummy_test::TrustRoots(Env().ca);
+  ASSERT_TRUE(table_.playUntil([&] { return table_.loggedIn(); }, 60)) << "not back once trusted again";
+  engine::setLogSinkForTesting(nullptr);
+  EXPECT_EQ(storedLogin(), before);
+
+  // Attempts at 1-2, 3-6, 7-14 s... of engine time: a few, not one a second.
+  EXPECT_GE(refusedAttempts, 2);
+  EXPECT_LE(refusedAttempts, 5);
+  std::size_t refusals = 0, failedAttempts = 0;
+  for (const auto& line : lines) {
+    if (line.second.find("server certificate refused for ") != std::string::npos) {
+      EXPECT_EQ(line.first, engine::LogLevel::Warning);
+      ++refusals;
+    }
+    if (line.second.find("login attempt failed: connection closed by TLS") != std::string::npos) ++failedAttempts;
+    EXPECT_EQ(line.second.find("vtok-faults-e2e"), std::string::npos) << "a secret in a log line: " << line.second;
+  }
+  std::printf("[ certificate ] %d refused attempts in 20 s, %zu refusal lines, %zu failed-attempt lines\n",
+              refusedAttempts, refusals, failedAttempts);
+  EXPECT_GE(refusals, static_cast<std::size_t>(refusedAttempts));
+  EXPECT_GE(failedAttempts, static_cast<std::size_t>(refusedAttempts));
 }
 
 }  // namespace

@@ -303,12 +303,40 @@ TEST_F(ReconnectE2ETest, APlannedRestartBringsEveryClientBackToItsTableWithItsLo
     EXPECT_EQ(downs[0].words[1], "2");
     EXPECT_EQ(downs[0].words[2], shutdown);
     EXPECT_EQ(downs[0].words[3], "0");
-    // The first reconnect waits its back-off delay (half a second at least).
+    // The first reconnect waits its back-off delay (a second at least).
     const std::vector<Event> attempts = client->eventsOf("ATTEMPT");
     ASSERT_FALSE(attempts.empty());
-    EXPECT_GE(attempts[0].millis - downs[0].millis, 450);
+    EXPECT_GE(attempts[0].millis - downs[0].millis, 950);
   }
   expectEveryClientSettled();
+}
+
+// The server away for 30 s (stopped, every connect refused meanwhile) and
+// back: every client's failing attempts are capped at 15 s, so each is at
+// its table again within that cap of the server's return, its login intact.
+TEST_F(ReconnectE2ETest, AfterAThirtySecondOutageEveryClientIsBackWithinTheCap) {
+  constexpr int kClients = 8;
+  ASSERT_NO_FATAL_FAILURE(startClients(kClients));
+  const std::string restart = std::string("/usr/bin/python3 ") + RUMMY_PEERS_DIR +
+                              "/xmpp_server.py restart --down 30 --dir " +
+                              std::filesystem::path(server_.env().env_file).parent_path().string() + " > /dev/null";
+  ASSERT_EQ(std::system(restart.c_str()), 0);  // returns once Prosody and the game service are up again
+  const long long returnedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+  ASSERT_TRUE(waitUntil([&] { return allBackAtTheirTables(1); }, 60)) << "not every client came back";
+  expectEveryClientSettled();
+  std::vector<long long> backAfter;
+  for (const auto& client : clients_) {
+    const std::vector<Event> tables = client->eventsOf("TABLE");
+    ASSERT_FALSE(tables.empty()) << client->user();
+    backAfter.push_back(std::max(0LL, tables.back().millis - returnedAt));
+  }
+  std::sort(backAfter.begin(), backAfter.end());
+  // 15 s of back-off at most, and a few seconds for the login and the table on a loaded machine.
+  EXPECT_LE(backAfter.back(), 20000);
+  std::printf("[ reconnect ] after a 30 s outage, back after the server returned: median %lld ms, at most %lld ms\n",
+              backAfter[backAfter.size() / 2], backAfter.back());
 }
 
 TEST_F(ReconnectE2ETest, AServerFrozenForFortySecondsGetsEveryClientBackSpreadOverTime) {
@@ -322,16 +350,36 @@ TEST_F(ReconnectE2ETest, AServerFrozenForFortySecondsGetsEveryClientBackSpreadOv
   for (const auto& client : clients_) client->send("ask");
   std::this_thread::sleep_for(std::chrono::seconds(40));
   ASSERT_EQ(kill(prosody, SIGCONT), 0);
+  const long long returnedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
   ASSERT_TRUE(waitUntil([&] { return allBackAtTheirTables(1); }, 90)) << "not every client came back";
   expectEveryClientSettled();
+  // Once the server is back, every client is back within the back-off's cap
+  // for failing attempts (15 s; a few seconds more for the login and the
+  // table over a loaded machine).
+  std::vector<long long> backAfter;
+  for (const auto& client : clients_) {
+    for (const Event& event : client->eventsOf("TABLE")) {
+      if (event.millis < returnedAt) continue;
+      backAfter.push_back(event.millis - returnedAt);
+      break;
+    }
+  }
+  ASSERT_EQ(backAfter.size(), static_cast<std::size_t>(kClients));
+  std::sort(backAfter.begin(), backAfter.end());
+  EXPECT_LE(backAfter.back(), 20000);
+  std::printf("[ reconnect ] back after the server returned: median %lld ms, at most %lld ms\n",
+              backAfter[backAfter.size() / 2], backAfter.back());
 
   std::vector<long long> attempts;
   const std::vector<long long> delays = firstAttemptDelays(&attempts);
   ASSERT_EQ(delays.size(), static_cast<std::size_t>(kClients));
-  // No client retried at once (the first delay is 0.5 to 1 s), and the jitter gave them different delays.
-  EXPECT_GE(*std::min_element(delays.begin(), delays.end()), 450);
-  EXPECT_LE(*std::max_element(delays.begin(), delays.end()), 1500);
-  EXPECT_GE(*std::max_element(delays.begin(), delays.end()) - *std::min_element(delays.begin(), delays.end()), 150);
+  // No client retried at once (the first delay is 1 to 2 s), and the jitter
+  // spread them over that window.
+  EXPECT_GE(*std::min_element(delays.begin(), delays.end()), 950);
+  EXPECT_LE(*std::max_element(delays.begin(), delays.end()), 2500);
+  EXPECT_GE(*std::max_element(delays.begin(), delays.end()) - *std::min_element(delays.begin(), delays.end()), 300);
   // The attempts are spread over the jitter's window (the sessions closed
   // together: their requests timed out together): not all in one moment.
   std::sort(attempts.begin(), attempts.end());

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <openssl/pem.h>
@@ -25,6 +26,7 @@
 #include <openssl/x509_vfy.h>
 
 #include "xmpp/login/BuiltinRootCertificates.h"
+#include "engine/core/Log.h"
 #include "velmo/Log.h"
 
 #include "xmpp/login/OpenSSLAdapter.h"
@@ -277,6 +279,66 @@ TEST_F(OpenSSLAdapterTest, AHandshakeCompletedInItsFirstStepIsCheckedLikeAnyOthe
     client.adapter()->Close();
     server.Join();
     EXPECT_EQ(server.received(), c.accepted ? "ping" : "");
+  }
+}
+
+// A refused certificate ends one way whatever the timing: refused inside
+// StartSSL (the socket already connected, the server's reply already in),
+// StartSSL still returns 0 and the close event comes once, from the queue,
+// as it does for a refusal during the socket's events; each refusal is one
+// warning line at the default level with its reason.
+TEST_F(OpenSSLAdapterTest, ARefusedCertificateEndsByOneCloseEventWithAWarningWhateverTheTiming) {
+  struct Case {
+    const char* what;
+    rummy_test::CertFiles cert;
+    bool insideStart;
+    const char* reason;
+  } cases[] = {
+      {"wrong host, inside StartSSL", authority_.Issue("wrong", {"wrong.example"}), true, "it does not name localhost"},
+      {"wrong host, during the events", authority_.Issue("wrong", {"wrong.example"}), false,
+       "it does not name localhost"},
+      {"untrusted, inside StartSSL", authority_.SelfSigned("self", {"localhost"}), true, "self-signed"},
+      {"untrusted, during the events", authority_.SelfSigned("self", {"localhost"}), false, "self-signed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    engine::setLogSinkForTesting(
+        [&lines](engine::LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    TlsTestServer server(c.cert);
+    TlsClient client(&thread_, /*reply_first=*/c.insideStart);
+    if (c.insideStart) {
+      client.send_ping = false;
+      client.adapter()->Connect(SocketAddress("127.0.0.1", server.port()));
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!client.connected && std::chrono::steady_clock::now() < deadline) thread_.ProcessMessages(10);
+      ASSERT_TRUE(client.connected);
+      client.connected = false;
+      EXPECT_EQ(client.adapter()->StartSSL("localhost", false), 0);
+      EXPECT_FALSE(client.closed);  // not inside the call
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!client.closed && std::chrono::steady_clock::now() < end) thread_.ProcessMessages(10);
+    } else {
+      ASSERT_EQ(client.adapter()->StartSSL("localhost", false), 0);
+      client.Run(server.port());
+    }
+    engine::setLogSinkForTesting(nullptr);
+    EXPECT_FALSE(client.connected);
+    EXPECT_TRUE(client.closed);
+    EXPECT_EQ(client.close_events, 1);
+    EXPECT_EQ(client.close_error, -1);
+    EXPECT_EQ(client.adapter()->ssl_state(), OpenSSLAdapter::SSL_ERROR);
+    client.adapter()->Close();
+    server.Join();
+    EXPECT_EQ(server.received(), "");
+    std::size_t warnings = 0;
+    for (const auto& line : lines) {
+      if (line.first != engine::LogLevel::Warning) continue;
+      ++warnings;
+      EXPECT_NE(line.second.find("server certificate refused for localhost: "), std::string::npos) << line.second;
+      EXPECT_NE(line.second.find(c.reason), std::string::npos) << line.second;
+    }
+    EXPECT_EQ(warnings, 1u);
   }
 }
 

@@ -84,13 +84,13 @@ TEST_F(LoginE2ETest, BadCertificatesAreRefusedBeforeAnyCredentialIsSent) {
     LoginSession::SetUpTls(c.trust_test_ca ? env_.ca : "");
     LoginSession session;
     EXPECT_EQ(session.Run(Alice(c.host)), buzz::XmppEngine::STATE_CLOSED);
-    // Refused during the handshake's socket events the connection closes
-    // (8); refused when the handshake completed within StartSSL itself (a
-    // fast server on loopback), starting TLS fails (5).
-    const int error = session.client()->GetError(nullptr);
-    EXPECT_TRUE(error == buzz::XmppEngine::ERROR_CONNECTION_CLOSED ||
-                error == buzz::XmppEngine::ERROR_TLS)
-        << error;
+    // Refused during the handshake's socket events or within StartSSL
+    // itself (a fast server on loopback), the connection closes (8): one
+    // road, which the application takes as a lost connection. The subcode
+    // is the TLS adapter's -1 (a socket's own error is an errno).
+    int subcode = 0;
+    EXPECT_EQ(session.client()->GetError(&subcode), buzz::XmppEngine::ERROR_CONNECTION_CLOSED);
+    EXPECT_EQ(subcode, -1);
     EXPECT_NE(session.written.find("<starttls"), std::string::npos);
     EXPECT_EQ(session.written.find("<auth"), std::string::npos) << "credentials sent";
   }

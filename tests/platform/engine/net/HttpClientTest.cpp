@@ -126,7 +126,10 @@ TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
   }
 }
 
-TEST_F(HttpClientTest, TransfersRunInSendingOrderAndImmediateGoesFirst) {
+// On one network thread the queue's order shows: sending order, the
+// immediate request first.
+TEST_F(HttpClientTest, TransfersStartInSendingOrderAndImmediateGoesFirst) {
+  client()->setParallelTransfersForTesting(1);
   client()->setTimeoutsForTesting(2000, 300);
   std::vector<std::string> order;
   auto make = [&](const std::string& path) {
@@ -143,6 +146,36 @@ TEST_F(HttpClientTest, TransfersRunInSendingOrderAndImmediateGoesFirst) {
   client()->sendImmediate(make("/first"));
   ASSERT_TRUE(queue_.pumpUntil([&] { return order.size() == 4; }));
   EXPECT_EQ(order, (std::vector<std::string>{"/hang", "/first", "/a", "/b"}));
+}
+
+// A reply dripping at 1,100 bytes a second, just above the stall floor,
+// holds only its own network thread: small requests sent behind it finish
+// while it still runs, and it ends by its own read time-out.
+TEST_F(HttpClientTest, ASlowDownloadNeverHoldsTheRequestsBehindIt) {
+  client()->setTimeoutsForTesting(2000, 1500);
+  std::vector<std::string> order;
+  auto make = [&](const std::string& path, Completion* out) {
+    auto req = request(server_.url(path), HttpRequest::Type::GET, out);
+    auto callback = req->getResponseCallback();
+    req->setResponseCallback([&order, path, callback](HttpClient* c, HttpResponse* r) {
+      order.push_back(path);
+      callback(c, r);
+    });
+    return req;
+  };
+  Completion slow, small[HttpClient::kParallelTransfers + 2];
+  client()->send(make("/drip/1000000", &slow));
+  waitForRequests(1);
+  for (Completion& each : small) client()->send(make("/hello", &each));
+  ASSERT_TRUE(queue_.pumpUntil([&] { return slow.called; }));
+  ASSERT_EQ(order.size(), static_cast<std::size_t>(HttpClient::kParallelTransfers + 3));
+  EXPECT_EQ(order.back(), "/drip/1000000");
+  for (const Completion& each : small) {
+    EXPECT_TRUE(each.succeeded);
+    EXPECT_EQ(each.body, "hello");
+  }
+  EXPECT_FALSE(slow.succeeded);
+  EXPECT_EQ(slow.code, 0);
 }
 
 TEST_F(HttpClientTest, ClearedCallbackAndDestroyedClientDropTheReply) {

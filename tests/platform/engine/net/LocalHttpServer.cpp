@@ -10,6 +10,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -131,13 +133,16 @@ void LocalHttpServer::serve() {
   while (waitReadable(listenFd_, stopPipe_[0])) {
     int fd = ::accept(listenFd_, nullptr, nullptr);
     if (fd < 0) continue;
-    if (tls_) {
-      handleTls(fd);
-    } else {
-      handle(fd);
-    }
-    ::close(fd);
+    connections_.emplace_back([this, fd] {
+      if (tls_) {
+        handleTls(fd);
+      } else {
+        handle(fd);
+      }
+      ::close(fd);
+    });
   }
+  for (std::thread& connection : connections_) connection.join();
 }
 
 void LocalHttpServer::handle(int fd) {
@@ -199,6 +204,16 @@ void LocalHttpServer::converse(const std::function<long(char*, size_t)>& readSom
   }
   if (r.path == "/hang") {
     waitForHangUp();  // never answers; the next client waits until this one gives up
+    return;
+  }
+  const long dripped = sizeAfter(r.path, "/drip/");
+  if (dripped >= 0) {
+    if (!write(head("200 OK", "Content-Length: " + std::to_string(dripped) + "\r\n"))) return;
+    const std::string step(110, 'x');
+    for (long sent = 0; sent < dripped && !stop_; sent += static_cast<long>(step.size())) {
+      if (!write(step.substr(0, static_cast<size_t>(std::min<long>(110, dripped - sent))))) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     return;
   }
   if (r.path == "/endless") {

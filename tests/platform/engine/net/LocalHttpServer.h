@@ -1,13 +1,15 @@
 #pragma once
 
-// A tiny HTTP/1.1 server for tests: listens on 127.0.0.1 on a free port, one
-// connection at a time on its own thread. Paths:
+// A tiny HTTP/1.1 server for tests: listens on 127.0.0.1 on a free port and
+// serves each connection on a thread of its own, side by side. Paths:
 //   /hang       never answers (until the client hangs up or the server stops)
 //   /missing    404 "not here"
 //   /echo       200 with the request body as the reply body
 //   /bytes/N    200 with N bytes "x", length declared
 //   /chunked/N  200 with N bytes "x", chunked (no length declared)
 //   /endless    200 without a length, "x" sent until the client hangs up
+//   /drip/N     200 with N bytes "x", length declared, sent at 1,100 bytes a
+//               second (110 every 0.1 s): just above the client's stall floor
 //   /gzip/N     200 with N zero bytes gzip-compressed (zlib, at request time)
 //               and "Content-Encoding: gzip": a small reply that inflates to N
 //   a path given to setRedirect: 302 to its location
@@ -66,4 +68,5 @@ class LocalHttpServer {
   std::vector<Received> received_;
   std::map<std::string, std::string> redirects_;  // guarded by mutex_
   std::thread thread_;
+  std::vector<std::thread> connections_;  // serve()'s thread only; joined by the destructor
 };
