@@ -98,10 +98,13 @@ int main(int argc, char** argv) {
         engine::network::HttpClient::getInstance()->setSSLVerification(options.trustCa);
     }
     gDirector = engine::Director::getInstance();
-    // The sprite sheets and pictures live in the resources' art folder.
+    // The sprite sheets and pictures live in the resources' art folder, the
+    // shipped rules scripts in its scripts folder.
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string art = files->fullPathForFilename("art");
     if (!art.empty()) files->addSearchPath(art);
+    const std::string scripts = files->fullPathForFilename("scripts");
+    if (!scripts.empty()) files->addSearchPath(scripts);
     if (!options.settings.empty()) files->addSearchPath(options.settings, true);
     if (!options.gallery.empty()) {
         rummy_tool::Gallery gallery(options.gallery, art);

@@ -484,6 +484,14 @@ void LifecycleRoadsE2ETest::joinTable(int index) {
       << driver_->printTree(scene());
   playFor(1.0);
   shot(index, "table");
+  // The shipped rules scripts, found as the program finds them, name the
+  // dealt groups and count my points (card grouping is on at this table).
+  auto* mine = e2e_client::findFirst<MyPlayerSprite>(table()->getTableSprite());
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(playOn([&] {
+    return mine->getDeclarationPointsLabel() && mine->getDeclarationPointsLabel()->getString() == "Points : 20";
+  }, 10)) << "no points on my seat";
+  EXPECT_NE(labelSaying("1st Life", table()), nullptr);
 }
 
 void LifecycleRoadsE2ETest::cutInMaintenance(int index) {

@@ -145,7 +145,8 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   const rummy_test::XmppTestEnv& env() const { return *env_; }
   velmo_test::HttpPeer& web() const { return *web_; }
 
-  // The deployment's settings: the XMPP server of the set-up and the login
+  // The program's search paths (the resources, their art and scripts
+  // folders, as tools/rummy adds them) and the deployment's settings: the XMPP server of the set-up and the login
   // web server as the web address (or, when a test set them before
   // launchReady, the address and port in `deployedWebUrl_` and
   // `deployedXmppPort_`); no content servers (but the static content server
@@ -154,6 +155,7 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
   void deploy() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art");
+    files->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/scripts");
     files->addSearchPath(RUMMY_RESOURCES_DIR);
     const std::string settings = folder_ + "settings/";
     std::filesystem::create_directories(settings + "config");
