@@ -160,8 +160,8 @@ class AppScreens {
   virtual engine::Node* createForcePopupLayer() { return nullptr; }
 
   // ---- Money, friends, invitations and the welcome popup ----
-  // These screens are not built yet; until they are, the makers give null and
-  // the welcome popup shows nothing.
+  // The defaults here give null and show nothing; the start-up's Screens
+  // makes each of these screens.
   // RummyFriendListLayer::createRummyFriendListLayer: the friends-list popup
   // (autoreleased; it derives from AppFriendListLayer), or null.
   virtual engine::Node* createFriendListLayer() { return nullptr; }
@@ -243,7 +243,7 @@ class AppStoreScreens {
   // ---- Dialogs that show themselves (PopUpDialog exists) ----
   virtual void createAndShowCustomPopUpDialog(const CustomPopup& dialog) {}
   virtual void createAndShowPopUpDialog(const SubtitledPopup& dialog) {}
-  // ---- Screens not built yet: each maker gives null until its screen joins ----
+  // ---- The store's screens: each default gives null; the start-up's Screens makes them ----
   // DailyBonusLayer::createDailyBonusDialog: the calendar keeps its own copy of the message's days.
   virtual engine::Node* createDailyBonusDialog(const CPPAdminMessage& message) { return nullptr; }
   // ChatLayer::createLayer(peer, shouldCloseOnSendMsg); the window derives from AppChatWindow.

@@ -1,13 +1,30 @@
 #include "ChatScreenFacts.h"
 
+#include "LoginDecisions.h"
 #include "RummyApplication.h"
+#include "StartupDecisions.h"
+#include "engine/core/UserDefault.h"
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CFriendStore.h"
 #include "xmpp/session/CMainApp.h"
 
 namespace chat_facts {
 
-std::string myChatName(const RummyApplication& app) { return app.getMyName(); }
+std::string myChatName(const RummyApplication& app) {
+  engine::UserDefault* stored = engine::UserDefault::getInstance();
+  // The stored screen name, which the own friend entry and the profile update write.
+  if (!stored->getStringForKey("UserScreenName", "").empty()) return app.getMyName();
+  // The own record's name (the own vCard's nickname), when the server never
+  // sent the own friend entry.
+  const CFriend* mine = app.getMineInfo();
+  if (mine && !mine->GetFriendName().empty()) return mine->GetFriendName();
+  // An account login names its user; a guest is "Guest".
+  if (stored->getStringForKey(appcore::kLoginKindKey, "") == appcore::kLoginKindAccount) {
+    const std::string user = stored->getStringForKey(appcore::kStoredUserIdKey, "");
+    if (!user.empty()) return user;
+  }
+  return app.getMyName();
+}
 
 std::string myChatAddress(const RummyApplication& app) {
   const CFriend* mine = app.getMineInfo();

@@ -10,8 +10,9 @@ class RummyApplication;
 
 namespace chat_facts {
 
-// The name the player's chat lines carry: getMyName() (the stored screen name,
-// else "Guest").
+// The name the player's chat lines carry: the stored screen name; else the
+// own record's name; else, after an account login, its user id; else
+// getMyName() ("Guest").
 std::string myChatName(const RummyApplication& app);
 // The own full address as the own friend record holds it ("" before login).
 std::string myChatAddress(const RummyApplication& app);

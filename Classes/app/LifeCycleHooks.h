@@ -50,6 +50,11 @@ struct LifeCycleHooks {
   // LoginScene::createAndShowDisplayNameLayer on the running login screen.
   std::function<void(engine::Node* loginLayer)> showDisplayNameLayer;
 
+  // ---- The launch ----
+  // One more launch for the rate-the-app bookkeeping
+  // (ApplicationRatingManager::applicationLaunched), once a launch.
+  std::function<void()> countLaunchForRating;
+
   // ---- Secondary screens ----
   // Reopens the secondary screen of the code on the running scene layer (the
   // rows of appcore::subLayerStep that the screens own).

@@ -11,8 +11,8 @@
 // Every operation is virtual, so later areas (and the test harness) can
 // override and record them. As the session's push listener (and the tutorial
 // relay's table listener) it receives the server's pushes through CMainApp;
-// the handlers of areas not built yet keep the listener's defaults, which
-// free the record.
+// a handler this class does not override keeps the listener's default,
+// which frees the record.
 //
 // Files: RummyApplication.cpp (core, user facts, forwards),
 // RummyApplication_Tables.cpp (senders and the screens' table producers),

@@ -166,6 +166,7 @@ bool RummyApplication::applicationDidFinishLaunching() {
   if (CJabber* jabber = currentJabber()) jabber->Clear(false);
   startAttributionAtLaunch();
   sendLaunchEvents();
+  if (m_lifeCycleHooks.countLaunchForRating) m_lifeCycleHooks.countLaunchForRating();
   engine::Device::setKeepScreenOn(true);
   SceneManager::getInstance()->addScene(ShowSplash::showSplash());
   applyNotificationPreferences();

@@ -80,6 +80,13 @@ void RummyViewController::setTableState(const RummyGame* game) {
   }
 }
 
+bool RummyViewController::takeTurnSound(int seat, bool live) {
+  const std::pair<int, int> turn{seat, gettimeoutStartTime()};
+  if (!live && turn == m_soundedTurn) return false;
+  m_soundedTurn = turn;
+  return true;
+}
+
 bool RummyViewController::isTutorialTable() const { return m_tableId == appcore::kTutorialTableAddress; }
 
 bool RummyViewController::isLadderTournament() const {

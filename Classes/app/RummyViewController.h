@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CallBackHandler.h"
@@ -263,6 +264,11 @@ class RummyViewController : public CallBackHandler {
   void setCumulativeTime(double time) { m_cumulativeTime = static_cast<int>(time); }
   int getExtraTimeDuration() const { return static_cast<int>(m_extraTimeDuration); }
   void setExtraTimeDuration(double time) { m_extraTimeDuration = static_cast<int>(time); }
+  // Whether my turn on the seat, starting at the turn start time held now,
+  // is to sound: a live turn always; one shown again only when no sound has
+  // played for that seat and start yet (the controller outlives the screens
+  // that show the turn again after a return from the background).
+  bool takeTurnSound(int seat, bool live);
   const std::string& getAdProvider() const { return m_declarationAdLink; }
   void setDeclarationAdlink(const std::string& link) { m_declarationAdLink = link; }
   // The user's record, borrowed from the table model; none once the model no
@@ -341,6 +347,7 @@ class RummyViewController : public CallBackHandler {
   double m_turnEndTime = 0;
   double m_cumulativeTime = 0;
   double m_extraTimeDuration = 0;
+  std::pair<int, int> m_soundedTurn{-1, -1};  // the seat and start of the last turn sounded
   std::string m_adProvider;  // copied, read by nothing here
   std::string m_declarationAdLink;
   std::string m_topAdProvider;  // copied, read by nothing here

@@ -308,6 +308,9 @@ class RummyGame {
   Zuver_Ediriz::RummyResultStruct* getRummyResultStruct() const { return m_keptResult.get(); }
   // Frees the kept result and keeps a deep copy of the given one (none stays none).
   void setRummyResultStruct(const Zuver_Ediriz::RummyResultStruct* result);
+  // The chips a result line's win/loss text adds to a seat (paise, as the
+  // seats' chips): the decimal number, 0 for a text that is not a finite number.
+  static double winLossAmount(const std::string& text);
 
  protected:
   // Applies one event's code (the dispatch of RummyGame_Incoming.cpp).

@@ -3,6 +3,8 @@
 // return of an absent player, pool points, grouped cards, notices).
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 #include "xmpp/records/CPPDeclareSuccess.h"
@@ -188,6 +190,17 @@ void RummyGame::applyInvalidDeclaration(IncomingNetworkEvent& event) {
   notify("Someone has done an invalid declaration", false, nullptr);
 }
 
+double RummyGame::winLossAmount(const std::string& text) {
+  if (text.empty()) return 0;
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const double amount = std::strtod(begin, &end);
+  if (end == begin || errno == ERANGE || !std::isfinite(amount)) return 0;
+  while (*end == ' ') ++end;
+  return *end == '\0' ? amount : 0;
+}
+
 void RummyGame::applyRoundResult(IncomingNetworkEvent& event) {
   m_declarePlayer.clear();
   m_gameState = GAME_STATE_RESULT;
@@ -195,9 +208,12 @@ void RummyGame::applyRoundResult(IncomingNetworkEvent& event) {
   const auto* result = event.getItemAs<Zuver_Ediriz::RummyResultStruct>();
   if (!result) return;
   setRummyResultStruct(result);
+  // Each seat gains its win/loss, as the table screen credits its seats; the
+  // line's money text is the player's money left (in rupees by now), which
+  // added to the chips would show on every seat drawn again from the model.
   for (const auto& line : result->players) {
     if (RummyPlayerWithCards* player = getPlayerForJabberIdFromAll(line.playerid)) {
-      player->setChipsForGamePlay(player->getChipsForGamePlay() + std::strtod(line.money.c_str(), nullptr), myMoney());
+      player->setChipsForGamePlay(player->getChipsForGamePlay() + winLossAmount(line.winloss), myMoney());
     }
   }
   // The table screen gets its own copy; the pushed record goes with the event.

@@ -7,6 +7,7 @@
 #include "Classes/app/DialogRules.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayer.h"
+#include "Classes/ui/common/ApplicationRatingManager.h"
 #include "Classes/ui/common/CommonViewLayer.h"
 #include "Classes/ui/common/ForcePopupLayer.h"
 #include "Classes/ui/common/LoadingDialog.h"
@@ -289,6 +290,12 @@ Screens* Screens::install(RummyApplication* app) {
     return entries;
   });
   installLogin(app);
+  // -- the launch counts for the rate-the-app bookkeeping --
+  if (app) {
+    LifeCycleHooks life = app->getLifeCycleHooks();
+    life.countLaunchForRating = [] { ApplicationRatingManager::getInstance()->applicationLaunched(); };
+    app->setLifeCycleHooks(std::move(life));
+  }
   web::WebArea::install(app);  // the web actions, pages and downloads
   screens_web::installWebScreenActions();  // what the web actions ask of the lobby and login screens
   screens_lobby::installLobbyPages();      // the lobby's own web view

@@ -71,7 +71,7 @@ class Screens : public AppScreens, public AppStoreScreens {
 
 // The table screens' makers (ui/table), handed to the application beside
 // Screens (RummyApplication::setTableScreens) by Screens::install and taken
-// back by Screens::uninstall. Makers of screens not built yet give null.
+// back by Screens::uninstall.
 class TableScreensMaker : public TableScreens {
  public:
   engine::Scene* createTableScene(RummyViewController* controller) override;

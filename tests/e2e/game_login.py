@@ -22,8 +22,8 @@ CLIENT_CIPHERS = "ALL:!SHA256:!SHA384:!aPSK:!ECDSA+SHA1:!ADH:!LOW:!EXP:!MD5:!3DE
 SASL_FIELDS = ["platform", "platform_store", "device_model", "device_oem", "device_osver",
                "networkType", "version", "deviceid", "path", "mac_add", "adv_id", "deviceid2",
                "packageName"]
-DEVICE = {"platform": "android", "platform_store": "android", "device_model": "Pixel 7",
-          "device_oem": "Google", "device_osver": "14", "networkType": "WIFI",
+DEVICE = {"platform": "android", "platform_store": "android", "device_model": "Kestrel 7",
+          "device_oem": "Fernwick", "device_osver": "14", "networkType": "WIFI",
           "version": "4.2.1", "deviceid": "dev-1234", "path": "/data/app/rummy",
           "mac_add": "02:00:00:00:00:00", "adv_id": "", "deviceid2": "a1b2c3",
           "packageName": "com.example.rummy"}

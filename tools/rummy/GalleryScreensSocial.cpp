@@ -73,8 +73,8 @@ void showPromotions(GalleryStage& stage) {
     stage.runLobby();
     stage.advance(0.3);
     auto* screens = dynamic_cast<AppStoreScreens*>(stage.app()->getScreens());
-    CPPPromotionalGame first{"Teen Patti Gold", "", "https://games.quandrelo.test/tp"};
-    CPPPromotionalGame second{"Ludo Stars", "", ""};
+    CPPPromotionalGame first{"Marble Ridge", "", "https://games.quandrelo.test/tp"};
+    CPPPromotionalGame second{"Lantern Quest", "", ""};
     engine::Node* popup = screens ? screens->createPromotionalGamesLayer({&first, &second}) : nullptr;
     if (popup && stage.sceneLayer()) stage.sceneLayer()->addChild(popup, 50, 4330);
     stage.advance(0.5);

@@ -143,24 +143,28 @@ void CreatePrivateTable::addSliderAndButton(engine::Node* body) {
   slider->setPosition(engine::Vec2(size.width / 2, sliderY));
   slider->setPercent(0);
   slider->addEventListener([this](engine::Ref* s, engine::ui::Slider::EventType type) { slideBarCB(s, type); });
-  body->addChild(slider, 2, kSliderTag);
-  slider_ = slider;
   const std::vector<std::string> levels = pointLevels();
-  const long long minimum = levels.empty() ? 0 : valueOf(levels.front());
-  const long long maximum = levels.empty() ? 0 : valueOf(levels.back());
-  const float left = size.width / 2 - slider->getContentSize().width / 2;
-  if (engine::Label* low = label(std::to_string(minimum), kFont, ScreenContext::regular())) {
-    low->setAnchorPoint(engine::Vec2(0, 1));
-    low->setPosition(left, sliderY + ballHeight);
-    body->addChild(low, 4);
+  // Without the server's levels there is nothing to slide over: no slider
+  // and no 0 to 0 range; the point line shows the value Create Table sends.
+  const long long shown = levels.empty() ? valueOf(pointValue_) : valueOf(levels.front());
+  if (!levels.empty()) {
+    body->addChild(slider, 2, kSliderTag);
+    slider_ = slider;
+    const float left = size.width / 2 - slider->getContentSize().width / 2;
+    if (engine::Label* low = label(std::to_string(valueOf(levels.front())), kFont, ScreenContext::regular())) {
+      low->setAnchorPoint(engine::Vec2(0, 1));
+      low->setPosition(left, sliderY + ballHeight);
+      body->addChild(low, 4);
+    }
+    if (engine::Label* high = label(std::to_string(valueOf(levels.back())), kFont, ScreenContext::regular())) {
+      high->setAnchorPoint(engine::Vec2(1, 1));
+      high->setPosition(left + slider->getContentSize().width, sliderY + ballHeight);
+      body->addChild(high, 5);
+    }
   }
-  if (engine::Label* high = label(std::to_string(maximum), kFont, ScreenContext::regular())) {
-    high->setAnchorPoint(engine::Vec2(1, 1));
-    high->setPosition(left + slider->getContentSize().width, sliderY + ballHeight);
-    body->addChild(high, 5);
-  }
-  pointLabel_ = label(pointText(minimum), kFont, ScreenContext::regular());
+  pointLabel_ = label(pointText(shown), kFont, ScreenContext::regular());
   if (pointLabel_) {
+    if (levels.empty()) pointLabel_->setOpacity(LevelSliderRules::pointValueAffordable(shown, myMoney()) ? 255 : 100);
     pointLabel_->setPosition(size.width / 2, sliderY - ballHeight);
     body->addChild(pointLabel_, 2, kPointLabelTag);
   }

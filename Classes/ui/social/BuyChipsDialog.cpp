@@ -112,15 +112,14 @@ BuyChipsDialog::BuyChipsDialog(const Zuver_Ediriz::BuyChipsDialogStruct& record)
   const engine::Size visible = ScreenContext::visibleSize();
   if (record_.adCount < 0 || record_.adCount > 2) record_.adCount = 0;
   panelWidth_ = 0.7f * visible.width;
-  if (record_.adCount == 0) {
-    panelHeight_ = 0.5f * visible.height;
-  } else {
-    engine::Label* sample = social::label(record_.message, social::kFont, ScreenContext::regular(), kWhite,
-                                          0.8f * panelWidth_);
-    const float messageHeight = sample ? sample->getContentSize().height : 0;
-    const float buttonHeight = getSpriteWithText("Buy Chips Text", "newbluebtnbg.png")->getContentSize().height;
-    panelHeight_ = messageHeight + (1.2f * frameHeight("green_cross_solid.png") + 10) + 10 + 4 + 10 + buttonHeight + 50;
-  }
+  // The panel holds the header, the message and the button row, with or
+  // without advertisements (a fixed half of the screen left its lower half
+  // empty under a short message).
+  engine::Label* sample = social::label(record_.message, social::kFont, ScreenContext::regular(), kWhite,
+                                        0.8f * panelWidth_);
+  const float messageHeight = sample ? sample->getContentSize().height : 0;
+  const float buttonHeight = getSpriteWithText("Buy Chips Text", "newbluebtnbg.png")->getContentSize().height;
+  panelHeight_ = messageHeight + (1.2f * frameHeight("green_cross_solid.png") + 10) + 10 + 4 + 10 + buttonHeight + 50;
   slotHeight_ = record_.adCount == 2 ? 85.0f : 170.0f;
   adAreaHeight_ = record_.adCount * (slotHeight_ + 24);
 }

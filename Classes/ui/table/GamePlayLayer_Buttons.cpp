@@ -556,10 +556,8 @@ void GamePlayLayer::hideObjectsOnGamePlayLayer() {
 
 // ---- Other ----
 
-// The chat-action reply belongs to the player-information dialog (child
-// 1400), whose classes have not joined the table screen yet; the record
-// stays the caller's.
-// A block or unblock reply reaches the open player popup, which checks it names its player.
+// The chat-action reply (a block or unblock) reaches the open player-information
+// dialog (child 1400), which checks it names its player; the record stays the caller's.
 void GamePlayLayer::onGameChatSetAction(GameChatActionStruct* action) {
   if (auto* dialog = dynamic_cast<PlayerInformationViewLayer*>(getChildByTag(kPlayerInfoDialogTag))) {
     dialog->onGameChatSetAction(action);

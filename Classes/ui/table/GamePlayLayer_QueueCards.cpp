@@ -116,7 +116,7 @@ void GamePlayLayer::playTurn(const RummyAnimations& event, bool live) {
   }
   if (ring) {
     turnCrumb(11);
-    ring->animatePlayerByTurn(turn);
+    ring->animatePlayerByTurn(turn, live);
   }
   turnCrumb(12);
 }

@@ -91,9 +91,8 @@ void GamePlayLayer::removeChatBubble(engine::Ref* sender) {
   GameHelper::logCrash("GamePlayLayer", "Crash Check 30");
 }
 
-// The gift store is not part of this table screen yet: opening it closes the
-// layer's menus and pop-ups, and the store's purchase callback is
-// onGiftItemChosen.
+// The gift store for the player: opening it closes the layer's menus and
+// pop-ups; the store's purchase callback is onGiftItemChosen.
 void GamePlayLayer::showGiftLayer(RummyPlayer* player) {
   removeAllGamePlayMenuItemLayer();
   if (!player) return;

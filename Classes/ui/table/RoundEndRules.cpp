@@ -1,9 +1,9 @@
 #include "RoundEndRules.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+
+#include "Classes/model/RummyGame.h"
 
 namespace table_cards {
 
@@ -30,17 +30,7 @@ CountdownStep countdownStep(int seconds, bool poolTable, bool knockoutWatcherDur
   return CountdownStep::kHide;
 }
 
-double winLossAmount(const std::string& text) {
-  if (text.empty()) return 0;
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const double amount = std::strtod(begin, &end);
-  if (end == begin || errno == ERANGE || !std::isfinite(amount)) return 0;
-  while (*end == ' ') ++end;
-  if (*end != '\0') return 0;
-  return amount;
-}
+double winLossAmount(const std::string& text) { return RummyGame::winLossAmount(text); }
 
 std::string rankLine(const std::string& rank, const std::string& totalUsers) { return rank + "/" + totalUsers; }
 

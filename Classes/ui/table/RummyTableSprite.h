@@ -137,9 +137,13 @@ class RummyTableSprite : public engine::Sprite, public TableSeatsSprite {
   engine::Vec2 getDealerSpritePosition() const { return screenCentre_; }
 
   // ---- Turn timer (RummyTableSprite_TurnTimer.cpp) ----
-  // Stores the turn's times and key in the controller and starts the seat's turn timer.
-  void animatePlayerByTurn(CPPTurnReceived* turn);
-  void animatePlayerAtIndexOnTable(int index);
+  // Stores the turn's times and key in the controller and starts the seat's
+  // turn timer. `live` is false for a running turn shown again (restored
+  // from the table's model), which does not sound a second time.
+  void animatePlayerByTurn(CPPTurnReceived* turn, bool live = true);
+  // Shows again the turn of the seat at the index (the ring made or redrawn
+  // while it runs): its sound plays only when it has not played for it yet.
+  void animatePlayerAtIndexOnTable(int index) { animateTurnAtIndex(index, false); }
   void startAnimatingTurnTimer(const engine::Vec2& unused, double start, double end);
   void startTurnTimer(float remaining, double start, double end);
   void updateTurnTimer(float dt);
@@ -182,6 +186,7 @@ class RummyTableSprite : public engine::Sprite, public TableSeatsSprite {
   RummyTableSprite() = default;
 
   RummyViewController* controller_ = nullptr;  // borrowed
+  void animateTurnAtIndex(int index, bool live);
 
  private:
   void initOption(RummyViewController* controller);

@@ -93,17 +93,17 @@ engine::Scale9Sprite* timerPanel(const PanelParts& parts, const engine::Size& si
 
 }  // namespace
 
-void RummyTableSprite::animatePlayerByTurn(CPPTurnReceived* turn) {
+void RummyTableSprite::animatePlayerByTurn(CPPTurnReceived* turn, bool live) {
   if (!turn || !controller_) return;
   const int index = getIndexForPlayerId(turn->player);
   controller_->settimeoutEndTime(turn->turn_deadline);
   controller_->setcurrentTurnKey(index);
   controller_->settimeoutStartTime(turn->turn_start_time);
   controller_->setCumulativeTime(turn->extra_time_deadline);
-  animatePlayerAtIndexOnTable(index);
+  animateTurnAtIndex(index, live);
 }
 
-void RummyTableSprite::animatePlayerAtIndexOnTable(int index) {
+void RummyTableSprite::animateTurnAtIndex(int index, bool live) {
   stopAnimatingPlayers();
   PlayerSprite* seat = getPlayerSpriteAtIndex(index);
   if (!seat || !controller_) return;
@@ -124,8 +124,12 @@ void RummyTableSprite::animatePlayerAtIndexOnTable(int index) {
     return;
   }
   if (!dynamic_cast<GamePlayLayer*>(getParent())) return;
-  GameSoundManager::getInstance()->playVibration();
-  GameSoundManager::getInstance()->playPlayerTurnSound();
+  // A turn shown again (a ring made after a return from the background or a
+  // redraw, then the turn restored from the model) sounded when it began.
+  if (controller_->takeTurnSound(index, live)) {
+    GameSoundManager::getInstance()->playVibration();
+    GameSoundManager::getInstance()->playPlayerTurnSound();
+  }
   scheduleTickTick(delay);
 }
 

@@ -168,21 +168,30 @@ engine::Node* AskForInteractiveTutorialLayer::offerTile(bool interactive) {
   return tile;
 }
 
+// The item takes the tile's size as drawn: the upright tile is resized, and
+// the item (which lays its picture from its own lower-left corner) would
+// otherwise keep the full size, so the menu centred a box the tile fills
+// only from the left.
+engine::MenuItemSprite* AskForInteractiveTutorialLayer::offerItem(bool interactive) {
+  engine::Node* tile = offerTile(interactive);
+  engine::MenuItemSprite* item = help::menuItem(tile, nullptr, [this, interactive](engine::Ref* sender) {
+    if (interactive) {
+      interactiveTutorialButtonPressed(sender);
+    } else {
+      videoTutorialButtonPressed(sender);
+    }
+  });
+  const engine::Size size = tile->getContentSize();
+  item->setContentSize(engine::Size(size.width * tile->getScaleX(), size.height * tile->getScaleY()));
+  item->setName(interactive ? "interactive" : "video");
+  return item;
+}
+
 void AskForInteractiveTutorialLayer::buildOffer() {
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
   std::vector<engine::MenuItem*> items;
-  if (interactiveEnabled()) {
-    engine::MenuItemSprite* item =
-        help::menuItem(offerTile(true), nullptr, [this](engine::Ref* sender) { interactiveTutorialButtonPressed(sender); });
-    item->setName("interactive");
-    items.push_back(item);
-  }
-  if (videoEnabled()) {
-    engine::MenuItemSprite* item =
-        help::menuItem(offerTile(false), nullptr, [this](engine::Ref* sender) { videoTutorialButtonPressed(sender); });
-    item->setName("video");
-    items.push_back(item);
-  }
+  if (interactiveEnabled()) items.push_back(offerItem(true));
+  if (videoEnabled()) items.push_back(offerItem(false));
   engine::Menu* menu = engine::Menu::createWithArray(items);
   if (portrait) {
     menu->alignItemsVerticallyWithPadding(200);

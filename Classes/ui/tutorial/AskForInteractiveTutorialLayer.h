@@ -20,6 +20,7 @@
 #include "engine/core/Layer.h"
 
 namespace engine {
+class MenuItemSprite;
 class Node;
 class Ref;
 class Scale9Sprite;
@@ -63,6 +64,7 @@ class AskForInteractiveTutorialLayer : public engine::Layer {
   void buildOffer();
   void buildCompletion();
   engine::Node* offerTile(bool interactive);
+  engine::MenuItemSprite* offerItem(bool interactive);
 
   std::string eventType_;
   std::string dialogType_;

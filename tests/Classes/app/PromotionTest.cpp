@@ -44,12 +44,12 @@ class PromotionTest : public store_test::StoreFixture {
 TEST_F(PromotionTest, ANewListReplacesTheKeptOneAnEmptyOneDoesNot) {
   app_->OnGamePromotionsSuccess(nullptr);
   EXPECT_EQ(app_->getPromotionalGames(), nullptr);
-  app_->OnGamePromotionsSuccess(games({"Ludo", "Teen"}));
-  EXPECT_EQ(kept(), (std::vector<std::string>{"Ludo", "Teen"}));
+  app_->OnGamePromotionsSuccess(games({"Lantern", "Marble"}));
+  EXPECT_EQ(kept(), (std::vector<std::string>{"Lantern", "Marble"}));
   app_->OnGamePromotionsSuccess(games({}));
-  EXPECT_EQ(kept(), (std::vector<std::string>{"Ludo", "Teen"}));
-  app_->OnGamePromotionsSuccess(games({"Poker"}));
-  EXPECT_EQ(kept(), std::vector<std::string>{"Poker"});
+  EXPECT_EQ(kept(), (std::vector<std::string>{"Lantern", "Marble"}));
+  app_->OnGamePromotionsSuccess(games({"Copperleaf"}));
+  EXPECT_EQ(kept(), std::vector<std::string>{"Copperleaf"});
   app_->releasePromotionsAtLogout();
   EXPECT_EQ(app_->getPromotionalGames(), nullptr);
 }
@@ -58,7 +58,7 @@ TEST_F(PromotionTest, ThePopupShowsOnceAndNotInTheBackground) {
   showScreen(appcore::SceneLayerKind::kLobby);
   app_->showPromotionalGamesView();
   EXPECT_EQ(popups(), 0);  // nothing kept yet
-  app_->OnGamePromotionsSuccess(games({"Ludo"}));
+  app_->OnGamePromotionsSuccess(games({"Lantern"}));
   app_->showPromotionalGamesView();
   app_->showPromotionalGamesView();
   EXPECT_EQ(popups(), 1);

@@ -99,14 +99,18 @@ TEST_F(RummyGameDeclareTest, RoundResultKeepsACopyAndTheScreenGetsAnother) {
   result->table_jid = kTable;
   result->players.emplace_back();
   result->players.back().playerid = kMe;
-  result->players.back().money = "25.5";
+  result->players.back().winloss = "25.5";
+  result->players.back().money = "936";  // the money left, in rupees: not the seat's gain
   result->players.emplace_back();
   result->players.back().playerid = kOther;
+  result->players.back().winloss = "-40";
   result->players.back().money = "-40";
   result->players.emplace_back();
   result->players.back().playerid = "gone@rummy.test";  // already left: skipped
+  result->players.back().winloss = "10";
   push(RUMMY_RESULT_RECEIVED, makeTableEventItem(result));
 
+  // Each seat gains its win/loss, as the table screen's seats do.
   EXPECT_DOUBLE_EQ(me()->getChipsForGamePlay(), 125.5);
   EXPECT_DOUBLE_EQ(game()->getPlayerAtIndex(2)->getChipsForGamePlay(), 60);
   EXPECT_EQ(game()->getGameState(), RummyGame::GAME_STATE_ROUND_OVER);

@@ -97,8 +97,9 @@ constexpr std::array kLifeCycleHooks{
     HOOK(LifeCycleHooks, rebuildOtpPanel),
     HOOK(LifeCycleHooks, recomputeOtpCountdown),
     HOOK(LifeCycleHooks, showDisplayNameLayer),
+    HOOK(LifeCycleHooks, countLaunchForRating),
     HOOK(LifeCycleHooks, reopenSubLayer)};
-static_assert(sizeof(LifeCycleHooks) == 10 * kHookSize, "LifeCycleHooks gained or lost a member: list it here");
+static_assert(sizeof(LifeCycleHooks) == 11 * kHookSize, "LifeCycleHooks gained or lost a member: list it here");
 
 constexpr std::array kLoginHooks{
     HOOK(LoginHooks, startMainScene),

@@ -314,6 +314,11 @@ void AnalyticsRoadsE2ETest::run(Step step, int index) {
       EXPECT_EQ(countOf(logged, {"total_number_of_times_app_opened_closed", {{"value", "1"}}}), 1);
       EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("App_Installed_Key", false));
       EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(kLaunchCountKey, 0), 1);
+      // The rate-the-app bookkeeping set up at the install's first launch.
+      EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("kARMApplicationConfigured", false));
+      EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("kARMCurrentAppVersion", ""), version);
+      EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("kARMAppLaunchesCount", -1), 0);
+      EXPECT_GT(engine::UserDefault::getInstance()->getDoubleForKey("kARMNextPromptTime", 0), 0);
       break;
     }
     case Step::kLoginEvents: {
@@ -359,6 +364,7 @@ void AnalyticsRoadsE2ETest::run(Step step, int index) {
         EXPECT_EQ(std::count(logged.begin(), logged.end(), once), 0) << once;
       }
       EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(kLaunchCountKey, 0), 2);
+      EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("kARMAppLaunchesCount", -1), 1);
       break;
     }
     case Step::kCountedLaunch: {

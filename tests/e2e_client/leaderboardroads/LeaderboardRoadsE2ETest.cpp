@@ -56,11 +56,13 @@
 #include "engine/core/Director.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/extension/TableView.h"
 #include "host/HostClasses.h"
 #include "host/NativeCallbacks.h"
 #include "tests/velmo/HttpPeer.h"
+#include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/LeaderInfoStruct.h"
 #include "xmpp/session/CFriend.h"
 
@@ -423,6 +425,25 @@ void LeaderboardRoadsE2ETest::runBoard(Step step, int index) {
           << driver_->printTree(scene());
       playFor(0.5);
       e2e_client::screenshot(kArea, shot(index, "board_chat"));
+      // A line of mine: the server never sent my own friend entry, so it
+      // carries the name of my login, not "Guest".
+      ChatLayer* window = e2e_client::findFirst<ChatLayer>(scene());
+      auto* box = dynamic_cast<engine::ui::EditBox*>(driver_->findByTagPath(
+          std::to_string(ChatLayer::kBackgroundTag) + "/" + std::to_string(ChatLayer::kEntryTag), window));
+      ASSERT_NE(box, nullptr) << driver_->printTree(window);
+      EXPECT_TRUE(engine::UserDefault::getInstance()->getStringForKey("UserScreenName", "").empty());
+      type(box, "good game");
+      engine::Node* send = driver_->findByTagPath(std::to_string(ChatLayer::kBackgroundTag) + "/" +
+                                                      std::to_string(ChatLayer::kSendTag) + "/" +
+                                                      std::to_string(ChatLayer::kSendTag),
+                                                  window);
+      ASSERT_NE(send, nullptr);
+      playFor(1.1);
+      ASSERT_TRUE(driver_->tap(send));
+      ASSERT_TRUE(play([&] { return window->messageCount() > 0; })) << driver_->printTree(window);
+      playFor(0.5);
+      e2e_client::screenshot(kArea, shot(index, "board_chat_my_line"));
+      EXPECT_EQ(window->messageAt(window->messageCount() - 1)->text, std::string(kUser) + " says: good game");
       return;
     }
     case Step::kBoardJoin: {

@@ -48,6 +48,7 @@
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/DeclarationDialogBox.h"
 #include "Classes/ui/table/GamePlayLayer.h"
+#include "Classes/ui/table/MyPlayerSprite.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "engine/audio/SimpleAudioEngine.h"
@@ -139,6 +140,7 @@ enum class Step {
   kResultsBoard,          // the round's results pushed: the board
   kBoardAway,             // the home key and back over the board: the table re-synchronised, the next deal plays
   kTurnWhileAway,         // my pick and throw, then away while the others play and my turn comes: the turn sound, my pick
+  kTurnThenAway,          // my turn sounded, then the home key and back: my pick offered again, no second sound
   kDeclarationBox,        // my pick and throw, the others' turns, my pick, the four of hearts onto the declare deck, Yes
   kDeclarationBoxAway,    // the home key and back over the declaration box: a box to declare with, my thirteen cards
   kDeclare,               // the box's Declare: the declaration sent once, the results board
@@ -214,6 +216,7 @@ const Road kRoads[] = {
      {Step::kLobby, Step::kJoinTable, Step::kDeclarationBox, Step::kDeclarationBoxAway, Step::kDeclare}},
     {"session_gone_while_away", Web::kNormal, nullptr, true, nullptr, {}, {Step::kLobby, Step::kSessionGoneWhileAway}},
     {"turn_while_away", Web::kNormal, nullptr, true, nullptr, {}, {Step::kLobby, Step::kJoinTable, Step::kTurnWhileAway}},
+    {"turn_then_away", Web::kNormal, nullptr, true, nullptr, {}, {Step::kLobby, Step::kJoinTable, Step::kTurnThenAway}},
 };
 
 class LifecycleRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
@@ -459,6 +462,11 @@ class LifecycleRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::te
                    : nullptr;
   }
   std::size_t requests(const std::string& ns) const { return e2e_client::serviceRequestCount(serviceLog(), ns); }
+  // The money my seat shows, "" without my seat or its money line.
+  std::string mySeatMoney() const {
+    auto* mine = table() ? e2e_client::findFirst<MyPlayerSprite>(table()->getTableSprite()) : nullptr;
+    return mine && mine->getMoneyLabel() ? mine->getMoneyLabel()->getString() : "";
+  }
 
   void joinTable(int index);
   void cutInMaintenance(int index);
@@ -466,6 +474,7 @@ class LifecycleRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::te
 
   rummy_test::TcpRelay relay_;
   std::size_t pushesBefore_ = 0;
+  std::string moneyAtBoard_;  // my seat's money once the results credited it
   int sent_ = 0;
 };
 
@@ -475,6 +484,14 @@ void LifecycleRoadsE2ETest::joinTable(int index) {
       << driver_->printTree(scene());
   playFor(1.0);
   shot(index, "table");
+  // The shipped rules scripts, found as the program finds them, name the
+  // dealt groups and count my points (card grouping is on at this table).
+  auto* mine = e2e_client::findFirst<MyPlayerSprite>(table()->getTableSprite());
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(playOn([&] {
+    return mine->getDeclarationPointsLabel() && mine->getDeclarationPointsLabel()->getString() == "Points : 20";
+  }, 10)) << "no points on my seat";
+  EXPECT_NE(labelSaying("1st Life", table()), nullptr);
 }
 
 void LifecycleRoadsE2ETest::cutInMaintenance(int index) {
@@ -694,6 +711,8 @@ void LifecycleRoadsE2ETest::run(Step step, int index) {
       ASSERT_TRUE(playOn([&] { return board() != nullptr; }, 20)) << driver_->printTree(scene());
       playFor(1.0);
       shot(index, "results_board");
+      moneyAtBoard_ = mySeatMoney();
+      EXPECT_FALSE(moneyAtBoard_.empty()) << driver_->printTree(table());
       return;
     }
     case Step::kBoardAway: {
@@ -707,6 +726,8 @@ void LifecycleRoadsE2ETest::run(Step step, int index) {
       EXPECT_EQ(loadingBox(), nullptr) << driver_->printTree(scene());
       EXPECT_TRUE(jabber() && jabber()->IsLoggedIn());
       EXPECT_EQ(relay_.accepted(), 1) << "the session was made again rather than kept";
+      // My seat drawn again from the table's model shows what the results left it.
+      EXPECT_EQ(mySeatMoney(), moneyAtBoard_);
       ASSERT_TRUE(playOn([&] { return table() && table()->getRummyCardCount() == 13 && board() == nullptr; }, 20))
           << driver_->printTree(scene());
       playFor(1.0);
@@ -737,12 +758,28 @@ void LifecycleRoadsE2ETest::run(Step step, int index) {
       playFor(2.0);
       shot(index, "my_turn_after_background");
       EXPECT_EQ(table()->getRummyCardCount(), 13);
-      // It sounds when the turn comes (while away) and again on the table
-      // re-synchronised at the return, which replays the running turn.
-      EXPECT_GE(played(kTurnSound), turns + 1) << "my turn never sounded";
-      EXPECT_LE(played(kTurnSound), turns + 2);
+      // It sounds once: the table shown again at the return shows the
+      // running turn and then replays it, and neither sounds it again.
+      EXPECT_EQ(played(kTurnSound), turns + 1);
       EXPECT_EQ(loadingBox(), nullptr);
       // And the turn plays on: the pick.
+      ASSERT_NO_FATAL_FAILURE(pickFromDeck());
+      return;
+    }
+    case Step::kTurnThenAway: {
+      auto myPickOffered = [&] {
+        return app_->getRummyGame()->getGameState() == RummyGame::GAME_STATE_MY_PICK &&
+               table()->getChildByTag(GamePlayLayer::kTemporaryTag) != nullptr;
+      };
+      ASSERT_TRUE(playOn(myPickOffered, 30)) << "no deck card offered";
+      playFor(1.0);
+      const std::size_t turns = played(kTurnSound);
+      EXPECT_EQ(turns, 1u) << "my turn did not sound once";
+      ASSERT_NO_FATAL_FAILURE(awayAndBack());
+      ASSERT_TRUE(playOn(myPickOffered, 20)) << driver_->printTree(scene());
+      playFor(2.0);
+      shot(index, "my_turn_again");
+      EXPECT_EQ(played(kTurnSound), turns) << "my turn sounded again at the return";
       ASSERT_NO_FATAL_FAILURE(pickFromDeck());
       return;
     }

@@ -68,6 +68,7 @@ WebEnvironment* g_environment = nullptr;
 const char kTableAnswer[] =
     R"({"from": "privroad@game.rummy.test", "children": "<pointvalue>5</pointvalue><maxplayers>5</maxplayers>"})";
 const char kEveryCreation[] = "rummy:iq:createtable";
+const char kLevels[] = "<level>1</level><level>5</level><level>10</level><level>25</level>";
 const char kRefusal[] =
     R"({"error": {"type": "cancel", "condition": "not-allowed", "text": "Private tables are closed tonight"}})";
 
@@ -87,6 +88,7 @@ enum class Step {
   kJoinByCode,      // a link with the table's code: the join asks for that table; my seat shows its ₹0
   kLinkExtra,       // a private-table link with an extra: the dialog opens, the request carries the extra
   kRelaunch,        // the app ends and is launched again: the lobby with the login's balance
+  kNoLevels,        // no levels from the server: the dialog has no slider and no 0 to 0 range, the point line at 1
 };
 
 struct Road {
@@ -95,6 +97,7 @@ struct Road {
   double snapshotDelay;       // seconds between the creation's reply and the table's snapshot
   const char* snapshotAfter;  // the creation request (all of them, or "#n": the n-th) the snapshot follows
   std::vector<Step> steps;
+  std::string levels = kLevels;  // the scenario's answer to "rummy:iq:levels"
 };
 
 const Road kRoads[] = {
@@ -118,6 +121,7 @@ const Road kRoads[] = {
      {Step::kLobby, Step::kCreate, Step::kTableShown, Step::kHomeAtTable, Step::kLeave, Step::kRelaunch}},
     {"links", kTableAnswer, 0, kEveryCreation, {Step::kLobby, Step::kJoinByCode, Step::kLeave, Step::kLinkExtra, Step::kTableShown,
                                 Step::kLeave}},
+    {"no_levels", kTableAnswer, 0, kEveryCreation, {Step::kLobby, Step::kNoLevels, Step::kTableShown, Step::kLeave}, ""},
 };
 
 class PrivateRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::testing::WithParamInterface<Road> {
@@ -136,6 +140,7 @@ class PrivateRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::test
     ASSERT_NO_FATAL_FAILURE(fill("{{CREATE}}", GetParam().createAnswers));
     ASSERT_NO_FATAL_FAILURE(fill("{{SNAPSHOT_DELAY}}", std::to_string(GetParam().snapshotDelay)));
     ASSERT_NO_FATAL_FAILURE(fill("{{SNAPSHOT_AFTER}}", GetParam().snapshotAfter));
+    ASSERT_NO_FATAL_FAILURE(fill("{{LEVELS}}", GetParam().levels));
     scenarioFile_ = e2e_client::writeScenario(scenario, "{{HTTP_URL}}", g_environment->web->httpsUrl(),
                                               std::string("private-roads-") + GetParam().name, "privateroads.json",
                                               &scenarioFolder_);
@@ -294,7 +299,9 @@ void PrivateRoadsE2ETest::run(int index, Step step) {
       ASSERT_TRUE(launchToLobby()) << lobbyBalance() << "\n" << driver_->printTree(scene());
       e2e_client::playFor(*driver_, 0.5);
       e2e_client::screenshot(kArea, shot(index, "lobby"));
-      EXPECT_EQ(app_->getrummyLevelsArray(), (std::vector<std::string>{"1", "5", "10", "25"}));
+      if (GetParam().levels == kLevels) {
+        EXPECT_EQ(app_->getrummyLevelsArray(), (std::vector<std::string>{"1", "5", "10", "25"}));
+      }
       return;
     case Step::kEachLevel: {
       // The slider's quarter steps over four levels: 0 % keeps "1", 30 % picks "5", 60 % picks "10".
@@ -338,6 +345,17 @@ void PrivateRoadsE2ETest::run(int index, Step step) {
       driver_->pressBack();
       ASSERT_TRUE(play([&] { return popup() == nullptr; })) << driver_->printTree(scene());
       EXPECT_EQ(lobbyBalance(), expectedLobby_);
+      return;
+    }
+    case Step::kNoLevels: {
+      ASSERT_TRUE(app_->getrummyLevelsArray().empty());
+      ASSERT_NO_FATAL_FAILURE(openDialog());
+      e2e_client::screenshot(kArea, shot(index, "dialog_without_levels"));
+      EXPECT_EQ(tagged(dialog(), CreatePrivateTable::kSliderTag), nullptr) << "a slider with nothing to slide over";
+      EXPECT_EQ(labelSaying("0", dialog()), nullptr) << texts(dialog());
+      const std::string price = "1 Point : " + rupees("1") + " Chips";
+      EXPECT_NE(labelSaying(price, dialog()), nullptr) << price << "\n" << texts(dialog());
+      ASSERT_NO_FATAL_FAILURE(createAt("1", index, "creating"));
       return;
     }
     case Step::kCreate:

@@ -21,8 +21,8 @@ SaslDeviceFields SampleFields() {
   SaslDeviceFields f;
   f.platform = "android";
   f.platform_store = "playstore_android";
-  f.device_model = "Pixel 7";
-  f.device_oem = "Google";
+  f.device_model = "Kestrel 7";
+  f.device_oem = "Fernwick";
   f.device_osver = "14";
   f.networkType = "WIFI";
   f.version = "4.2.1";
@@ -51,8 +51,8 @@ TEST(SaslPlainMechanismTest, AuthElementCarriesCredentialsThenTheThirteenDeviceF
             "<auth" + ns + " mechanism=\"PLAIN\">" + credentials +
                 "<platform" + ns + ">android</platform>"
                 "<platform_store" + ns + ">playstore_android</platform_store>"
-                "<device_model" + ns + ">Pixel 7</device_model>"
-                "<device_oem" + ns + ">Google</device_oem>"
+                "<device_model" + ns + ">Kestrel 7</device_model>"
+                "<device_oem" + ns + ">Fernwick</device_oem>"
                 "<device_osver" + ns + ">14</device_osver>"
                 "<networkType" + ns + ">WIFI</networkType>"
                 "<version" + ns + ">4.2.1</version>"

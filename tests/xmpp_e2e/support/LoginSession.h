@@ -41,8 +41,8 @@ class LoginSession : public sigslot::has_slots<> {
     s.server = talk_base::SocketAddress(env.server_host, env.port);
     s.platform = "android";
     s.platform_store = "playstore_android";
-    s.device_model = "Pixel 7";
-    s.device_oem = "Google";
+    s.device_model = "Kestrel 7";
+    s.device_oem = "Fernwick";
     s.device_osver = "14";
     s.networkType = "WIFI";
     s.version = "4.2.1";

@@ -92,7 +92,14 @@ TEST_F(BuyChipsDialogTest, ChoicesReachTheCallbackAndCloseTheDialog) {
     driver_->tick();
     const engine::Size visible = ScreenContext::visibleSize();
     EXPECT_FLOAT_EQ(dialog->panel()->getContentSize().width, 0.7f * visible.width) << c.name;
-    EXPECT_FLOAT_EQ(dialog->panelHeight(), 0.5f * visible.height) << c.name;
+    // The panel holds its content: under the button row only a margin is left.
+    engine::Node* buy = find(dialog, BuyChipsDialog::kBuyChipsTag);
+    ASSERT_NE(buy, nullptr) << c.name;
+    const float buttonsBottom = buy->convertToWorldSpace(engine::Vec2::ZERO).y;
+    const float panelBottom = dialog->panel()->convertToWorldSpace(engine::Vec2::ZERO).y;
+    EXPECT_GT(buttonsBottom - panelBottom, 10) << c.name;
+    EXPECT_LT(buttonsBottom - panelBottom, 80) << c.name;
+    EXPECT_LT(dialog->panelHeight(), 0.5f * visible.height) << c.name;
     if (std::string(c.name) == "buy chips") screenshot("social", "buy_chips_plain");
     switch (c.act) {
       case kBuy:

@@ -148,8 +148,8 @@ TEST_F(StoreDialogsTest, PromotedGamesAreCopiedListedAndOpenTheirLinks) {
     engine::Node* popup = nullptr;
     {
       // The application lends its list for the call only.
-      auto first = std::make_unique<CPPPromotionalGame>(CPPPromotionalGame{"Teen Patti Gold", "", "https://g.example/tp"});
-      auto second = std::make_unique<CPPPromotionalGame>(CPPPromotionalGame{"Ludo Stars", "", ""});
+      auto first = std::make_unique<CPPPromotionalGame>(CPPPromotionalGame{"Marble Ridge", "", "https://g.example/tp"});
+      auto second = std::make_unique<CPPPromotionalGame>(CPPPromotionalGame{"Lantern Quest", "", ""});
       popup = storeScreens()->createPromotionalGamesLayer({first.get(), nullptr, second.get()});
       ASSERT_NE(popup, nullptr);
     }
@@ -171,7 +171,7 @@ TEST_F(StoreDialogsTest, PromotedGamesAreCopiedListedAndOpenTheirLinks) {
       }
       for (engine::Node* below : node->getChildren()) open.push_back(below);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Teen Patti Gold", "Ludo Stars"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Marble Ridge", "Lantern Quest"}));
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_LT(pictures[0]->getParent()->getPositionX(), pictures[1]->getParent()->getPositionX());
     screenshot("social/promotions", "games" + suffix(upright));

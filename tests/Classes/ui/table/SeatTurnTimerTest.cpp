@@ -49,13 +49,14 @@ class SeatTurnTimer : public TableScreenFixture {
   // A turn notice for the player, from now to `length` seconds on, its extra
   // time ending `extra` seconds after the turn's end; `late` seconds have
   // passed since its start when it is shown.
-  void startTurn(const std::string& player, int length, int extra, int late = 0) {
+  // `live` false: the running turn shown again (restored from the model).
+  void startTurn(const std::string& player, int length, int extra, int late = 0, bool live = true) {
     CPPTurnReceived turn;
     turn.player = player;
     turn.turn_start_time = static_cast<int>(UtcClock::Now()) - late;
     turn.turn_deadline = turn.turn_start_time + length;
     turn.extra_time_deadline = turn.turn_deadline + extra;
-    ring()->animatePlayerByTurn(&turn);
+    ring()->animatePlayerByTurn(&turn, live);
   }
   engine::ProgressTimer* gauge(int panel, int base, int ring) const {
     engine::Node* holder = this->ring()->getChildByTag(RummyTableSprite::kTurnTimerTag);
@@ -143,6 +144,24 @@ TEST_F(SeatTurnTimer, ATurnShownLateStartsPartlyFilled) {
   startTurn(table_test::kMe, 30, 0, 20);
   advance(1.1);
   EXPECT_EQ(effects("rummytick"), 1u);
+}
+
+TEST_F(SeatTurnTimer, MyTurnShownAgainDoesNotSoundTwice) {
+  startTurn(table_test::kMe, 30, 30);
+  EXPECT_EQ(effects("rummymyturnsound"), 1u);
+  // The ring redrawn while the turn runs, then the turn restored from the model.
+  ring()->animatePlayerAtIndexOnTable(1);
+  advance(1.0);
+  startTurn(table_test::kMe, 30, 30, 1, false);
+  EXPECT_EQ(effects("rummymyturnsound"), 1u);
+  EXPECT_NE(ring()->getChildByTag(RummyTableSprite::kTurnTimerTag), nullptr) << "the turn is still shown";
+  // My next turn sounds, live or first seen restored.
+  advance(1.0);
+  startTurn(table_test::kMe, 30, 30);
+  EXPECT_EQ(effects("rummymyturnsound"), 2u);
+  advance(1.0);
+  startTurn(table_test::kMe, 30, 30, 0, false);
+  EXPECT_EQ(effects("rummymyturnsound"), 3u);
 }
 
 TEST_F(SeatTurnTimer, ExtraTimeBeyondTheScaleStartsTheGaugeEmpty) {

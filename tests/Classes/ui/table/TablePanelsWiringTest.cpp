@@ -133,7 +133,7 @@ TEST_F(TablePanelsWiring, TheRankingPopupFollowsTheTournamentsInformationCountdo
     Zuver_Ediriz::PlayerResultStruct line;
     line.playerid = move[0];
     line.playername = std::string(move[0]).substr(0, 2);
-    line.money = move[1];
+    line.winloss = move[1];
     result->players.push_back(line);
   }
   app->OnRummyResultReceived(result.release());

@@ -1,5 +1,6 @@
 // The tutorial offer dialog and the 21-card tutorial chooser, driven as a
 // player meets them on the virtual clock.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,38 @@ TEST_F(TutorialOfferTest, TheCrossLiesWhollyOnTheScreenAtTheTitleBarsRightEnd) {
     ASSERT_TRUE(driver_->tap(close));
     driver_->tick();
     EXPECT_EQ(offer(), nullptr) << upright;
+  }
+  orient(false);
+}
+
+// Each tile is centred across the screen, as drawn (the upright tiles are resized).
+TEST_F(TutorialOfferTest, TheTilesStandCentredAcrossTheScreenInBothOrientations) {
+  for (bool upright : {false, true}) {
+    orient(upright);
+    enableTutorials(true, true);
+    runPlainScene();
+    open("playpublic", "interactive_tutorial_not_complete");
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    float left = visible.width, right = 0;
+    for (const char* name : {"interactive", "video"}) {
+      engine::Node* item = named(name, offer());
+      ASSERT_NE(item, nullptr) << name;
+      // The tile as drawn: its picture's box in the world.
+      engine::Node* tile = item->getChildren().front();
+      const engine::Vec2 low = tile->convertToWorldSpace(engine::Vec2::ZERO);
+      const engine::Vec2 high = tile->convertToWorldSpace(engine::Vec2(tile->getContentSize().width, tile->getContentSize().height));
+      left = std::min(left, low.x);
+      right = std::max(right, high.x);
+      if (upright) {
+        EXPECT_NEAR((low.x + high.x) / 2, visible.width / 2, 1.0f) << name;
+      }
+      // The item is touched where the tile is drawn.
+      const engine::Vec2 itemHigh = item->convertToWorldSpace(engine::Vec2(item->getContentSize().width, item->getContentSize().height));
+      EXPECT_NEAR(itemHigh.x, high.x, 1.0f) << name << " " << upright;
+      EXPECT_NEAR(itemHigh.y, high.y, 1.0f) << name << " " << upright;
+    }
+    EXPECT_NEAR((left + right) / 2, visible.width / 2, 1.0f) << upright;
+    offer()->removeDialog();
   }
   orient(false);
 }

@@ -21,7 +21,7 @@ web::SigningFacts facts() {
   f.macAddress = "02:00:00:00:00:00";
   f.advertisingId = "ad id/1";
   f.systemVersion = "13";
-  f.upiApps = "gpay,phonepe";
+  f.upiApps = "quillpay,fernpay";
   return f;
 }
 
@@ -65,11 +65,11 @@ TEST(WebAddressesTest, DepositPagesUseOnePendingAmountEach) {
   web::PendingDeposits deposits{"500", "200"};
   const std::string prefix = page + "?userid=4711" + kQueryTail + "&deposit=";
   EXPECT_EQ(web::signPageAddress(page + "?deposit", "12.9", "77.6", facts(), deposits),
-            prefix + "500&upiAppsList=gpay,phonepe");
+            prefix + "500&upiAppsList=quillpay,fernpay");
   EXPECT_EQ(web::signPageAddress(page + "?deposit", "12.9", "77.6", facts(), deposits),
-            prefix + "200&upiAppsList=gpay,phonepe");
+            prefix + "200&upiAppsList=quillpay,fernpay");
   EXPECT_EQ(web::signPageAddress(page + "?deposit", "12.9", "77.6", facts(), deposits),
-            prefix + "&upiAppsList=gpay,phonepe");
+            prefix + "&upiAppsList=quillpay,fernpay");
 }
 
 TEST(WebAddressesTest, FlagsOfTheConfigurationAndTheMinimisableView) {
