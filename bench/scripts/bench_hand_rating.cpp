@@ -14,6 +14,12 @@
 //    them is printed (first_pass_slowest_us is the pass's own slowest); as
 //    cold_slowest_us, the slowest single call among the first 1,000 hands of
 //    the fresh state.
+//  - BM_FreshStateRandomDeals/13 and /21: a fresh state (the script just
+//    loaded) rates 10,000 seeded random deals once each, every call timed:
+//    the slowest single call (slowest_us), the calls over 2 ms
+//    (calls_over_2ms) and over 6 ms (calls_over_6ms), as a player meets
+//    them from the first throw after the login. Each iteration is its own
+//    fresh state with its own deals.
 //  - BM_HardestFoundHand/13 and /21: a hill climb on the time itself from
 //    hands built to be hard (one suit nearly complete, six or seven wild
 //    cards, the rest near the suit), keeping every change of one card or of
@@ -299,6 +305,38 @@ Deal Mutate(const Deal& from, int size, std::mt19937& rng) {
   return deal;
 }
 
+void BM_FreshStateRandomDeals(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  const int decks = size > 14 ? 3 : 2;
+  double slowestUs = 0, totalUs = 0, calls = 0;
+  int over2 = 0, over6 = 0;
+  unsigned round = 0;
+  Deal slowest;
+  for (auto _ : state) {
+    Rater rater;
+    if (!rater.error().empty()) {
+      state.SkipWithError(rater.error().c_str());
+      return;
+    }
+    for (const Deal& deal : RandomDeals(size, decks, 10000, 31337u * ++round + static_cast<unsigned>(size))) {
+      const double us = rater.time(deal, 1);
+      totalUs += us;
+      ++calls;
+      if (us > 2000) ++over2;
+      if (us > 6000) ++over6;
+      if (us > slowestUs) {
+        slowestUs = us;
+        slowest = deal;
+      }
+    }
+  }
+  state.counters["slowest_us"] = slowestUs;
+  state.counters["calls_over_2ms"] = over2;
+  state.counters["calls_over_6ms"] = over6;
+  state.counters["mean_us"] = calls > 0 ? totalUs / calls : 0;
+  state.SetLabel(Describe(slowest));
+}
+
 void BM_HardestFoundHand(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   Rater rater;
@@ -418,6 +456,7 @@ void BM_KnownHardHands(benchmark::State& state) {
 BENCHMARK(BM_RateThirteenCardHand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RateTwentyOneCardHand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlowestOfRandomDeals)->Arg(13)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshStateRandomDeals)->Arg(13)->Arg(21)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HardestFoundHand)->Arg(13)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KnownHardHands)->Arg(13)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -117,6 +117,20 @@ TEST_F(ThrowRoadTest, BeforeTheHandStrengthStateArrivesTheThrowCarriesNoScriptsS
   ASSERT_TRUE(content_test::runMainQueueUntil([&] { return app->getHandStrengthLuaVersion() == "handstrength1"; }));
 }
 
+// The app ending while the hand-strength state is still being warmed: the
+// build is stopped and joined, and its result, posted or not, is dropped
+// without reaching the gone application (run under ASan in the sanitizer pass).
+TEST_F(ThrowRoadTest, TheAppEndingWhileTheHandStrengthStateIsBuiltIsClean) {
+  content_test::ShippedScripts scripts;
+  app->handCardStrengthCalcLua();
+  ASSERT_TRUE(app->getLuaHelperForStrengthCalcObject()->isBuildingState());
+  app->setRummyGame(nullptr);
+  app.reset();
+  // A result posted before the stop finds no helper on the main thread.
+  engine::Director::getInstance()->getScheduler()->runFunctionsToPerform();
+  app = std::make_unique<RecordingApplication>();  // for the fixture's tear-down
+}
+
 TEST_F(ThrowRoadTest, HashMismatchRefetches) {
   openToThrow();
   app->sendCardThrow(kTable, "40", "");
