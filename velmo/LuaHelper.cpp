@@ -12,7 +12,11 @@
 #include "VRequest.h"
 #include "VResponse.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/lua/LuaEngine.h"
+#include "engine/lua/LuaSandbox.h"
+#include "engine/lua/LuaStateBuilder.h"
 
 namespace velmo {
 
@@ -59,6 +63,7 @@ LuaHelper::LuaHelper() {
 
 LuaHelper::~LuaHelper() {
   alive_->SetNotAlive();
+  builder_.reset();  // stops and joins a build in flight
   activeScriptEngine = nullptr;
   luaHelper = nullptr;
   initCallback = nullptr;
@@ -72,7 +77,9 @@ void LuaHelper::setBridgeHooks(LuaBridgeHooks hooks) { hooksStorage() = std::mov
 
 const LuaBridgeHooks& LuaHelper::bridgeHooks() { return hooksStorage(); }
 
-lua_State* LuaHelper::state() { return engine::LuaEngine::getInstance()->getLuaState(); }
+lua_State* LuaHelper::sharedState() { return engine::LuaEngine::getInstance()->getLuaState(); }
+
+lua_State* LuaHelper::state() const { return ownState_ ? ownState_->state() : sharedState(); }
 
 // ---- loading ----
 
@@ -142,6 +149,13 @@ void LuaHelper::executeDownloadCallback(bool ok, const Info& info) {
   if (ok) {
     const LuaBridgeHooks& hooks = bridgeHooks();
     std::string path = hooks.getCompleteFileName ? hooks.getCompleteFileName(info.url, "") : std::string();
+    if (ownStateWanted_ && !path.empty()) {
+      buildOwnState(path, [done](bool built) {
+        if (built) activeScriptEngine = engine::LuaEngine::getInstance();
+        done(built);
+      });
+      return;
+    }
     loaded = !path.empty() && initializeLua(path);
     if (loaded) activeScriptEngine = engine::LuaEngine::getInstance();
   }
@@ -169,6 +183,42 @@ bool LuaHelper::initializeLuaEmbeddedInClient(const std::string& fileName) {
   std::string path = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
   luaInitialized = initializeLua(path.empty() ? fileName : path);
   return luaInitialized;
+}
+
+void LuaHelper::initializeLuaEmbeddedInOwnState(const std::string& fileName, InitCallback done) {
+  Log::getInstance()->writeLog(Log::LOG_DEBUG, TAG, "initializeDefaultRummyBrainLua => %s", fileName.c_str());
+  std::string path = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
+  buildOwnState(path.empty() ? fileName : path, std::move(done));
+}
+
+void LuaHelper::buildOwnState(const std::string& path, InitCallback done) {
+  luaInitialized = false;
+  builder_.reset();
+  const std::shared_ptr<talk_base::SafetyFlag> alive = alive_;
+  auto arrived = [this, alive, path, done](std::shared_ptr<engine::LuaStateBuilder::Result> result) {
+    if (!alive->alive()) return;
+    builder_.reset();  // its worker has delivered: the join is immediate
+    const bool ran = result->ok();
+    if (ran) {
+      engine::LuaSandbox& sandbox = *result->sandbox;
+      sandbox.moveToThisThread();
+      sandbox.takeProfiler();  // when the build ran without it
+      registerNatives(sandbox.state());
+      ownState_ = std::move(result->sandbox);
+    } else {
+      const std::string message = result->messages.empty() ? std::string() : result->messages.back();
+      Log::getInstance()->writeLog(Log::LOG_ERROR, TAG, "script %s failed: %s", path.c_str(), message.c_str());
+    }
+    luaInitialized = ran;
+    if (done) done(ran);
+  };
+  // Delivered on the worker, run on the main thread.
+  builder_ = std::make_unique<engine::LuaStateBuilder>(
+      std::vector<std::string>{path}, [arrived](std::unique_ptr<engine::LuaStateBuilder::Result> result) {
+        std::shared_ptr<engine::LuaStateBuilder::Result> shared(std::move(result));
+        engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
+            [arrived, shared] { arrived(shared); });
+      });
 }
 
 // ---- calls ----
@@ -232,7 +282,8 @@ Response LuaHelper::luaCallHelper(const std::vector<LuaParam*>& params) {
     for (LuaParam* param : params) pushParam(L, *param);
     // Within the sandbox's budgets: a script past them is stopped and the
     // call fails like any script error.
-    int status = engine::LuaEngine::getInstance()->protectedCall(static_cast<int>(params.size()), 1);
+    const int nargs = static_cast<int>(params.size());
+    int status = ownState_ ? ownState_->call(nargs, 1, 0) : engine::LuaEngine::getInstance()->protectedCall(nargs, 1);
     if (status == 0) return response;
   }
   std::string message = internal::textAt(L, topIndex);

@@ -5,9 +5,13 @@
 // global script functions by name with LuaParam arguments and converts
 // between script tables and LuaObject.
 //
-// Lives on the main thread: every member runs there, without locks. All
-// helpers share the engine's state, so all loaded scripts share their
-// globals; a helper is the record of one load (flag, callback, downloads).
+// Lives on the main thread: every member runs there, without locks. Helpers
+// share the engine's state, so the scripts loaded there share their globals;
+// a helper is the record of one load (flag, callback, downloads). A helper
+// set to its own state (setOwnState) instead runs its script in a sandbox of
+// its own, built and warmed on a worker thread (engine/lua/LuaStateBuilder.h)
+// and handed to the main thread when it is ready: until then the helper is
+// not loaded, and once handed over the state is used on the main thread only.
 // Every call leaves the Lua stack as it found it.
 //
 // Downloaded scripts run only when their address is "https://" on a host the
@@ -35,6 +39,8 @@ struct lua_State;
 
 namespace engine {
 class LuaEngine;
+class LuaSandbox;
+class LuaStateBuilder;
 }
 
 namespace velmo {
@@ -91,6 +97,22 @@ class LuaHelper {
   // The same for a script packaged with the app (looked up among the
   // packaged files); sets the loaded flag when it ran.
   bool initializeLuaEmbeddedInClient(const std::string& fileName);
+
+  // ---- a state of its own ----
+  // From now on this helper's loads (the packaged file below and downloads
+  // through initializeLua(info, done)) build a state of their own off the
+  // main thread instead of running in the engine's state. Set before a load.
+  void setOwnState(bool own) { ownStateWanted_ = own; }
+  bool usesOwnState() const { return ownStateWanted_; }
+  // The packaged script, loaded in a state of its own: returns at once;
+  // `done` runs later on the main thread (after the state was handed over)
+  // with whether the file ran. Not loaded until then; destroying the helper
+  // stops the build and drops its result.
+  void initializeLuaEmbeddedInOwnState(const std::string& fileName, InitCallback done);
+  // True while a state of its own is being built.
+  bool isBuildingState() const { return builder_ != nullptr; }
+  // The state handed over, or null (the engine's is used).
+  engine::LuaSandbox* ownSandbox() const { return ownState_.get(); }
 
   // ---- calls ----
   // Each takes the global's name, then LuaParam pointers ending with a null
@@ -168,7 +190,12 @@ class LuaHelper {
   // the conversion fails the call.
   static void readTableResult(lua_State* L, Response* response);
   static void pushParam(lua_State* L, const LuaParam& param);
-  static lua_State* state();
+  // The engine's state, and the one this helper calls (its own or the engine's).
+  static lua_State* sharedState();
+  lua_State* state() const;
+  static void registerNatives(lua_State* L);
+  // Builds the state of its own for `path`; `done` gets whether it ran.
+  void buildOwnState(const std::string& path, InitCallback done);
 
   bool luaInitialized = false;
   int topIndex = -1;
@@ -179,6 +206,11 @@ class LuaHelper {
   // the helper.
   // Killed by the destructor: late download callbacks find nothing.
   std::shared_ptr<talk_base::SafetyFlag> alive_ = talk_base::SafetyFlag::Create();
+  bool ownStateWanted_ = false;
+  // The build in flight, and the state handed over (destroyed after it, so a
+  // build never outlives the helper).
+  std::unique_ptr<engine::LuaSandbox> ownState_;
+  std::unique_ptr<engine::LuaStateBuilder> builder_;
 
   static long long listCounter;
 };

@@ -97,30 +97,54 @@ void addJsonMembers(rapidjson::Document& document, const LuaObject& object, int 
 }  // namespace
 
 void LuaHelper::registerCppFunction(const char* name, NativeFunction function) {
-  lua_State* L = state();
+  lua_State* L = sharedState();
   lua_pushcclosure(L, function, 0);
   lua_setfield(L, LUA_GLOBALSINDEX, name);
 }
 
-void LuaHelper::registerCppFunction() {
-  registerCppFunction("callOtherLuaInit", &LuaHelper::callOtherLuaInit);
-  registerCppFunction("getClientInfo", &LuaHelper::getClientInfo);
-  registerCppFunction("getDbSize", &LuaHelper::getDbSize);
-  registerCppFunction("uploadDataFromAllTables", &LuaHelper::uploadDataFromAllTables);
-  registerCppFunction("uploadData", &LuaHelper::uploadData);
-  registerCppFunction("sendPacketToServer", &LuaHelper::sendPacketToServer);
-  registerCppFunction("convertTableToJsonString", &LuaHelper::convertTableToJsonString);
+namespace {
+
+using Native = std::pair<const char*, LuaHelper::NativeFunction>;
+
+const Native kSystemNatives[] = {
+    {"callOtherLuaInit", &LuaHelper::callOtherLuaInit},
+    {"getClientInfo", &LuaHelper::getClientInfo},
+    {"getDbSize", &LuaHelper::getDbSize},
+    {"uploadDataFromAllTables", &LuaHelper::uploadDataFromAllTables},
+    {"uploadData", &LuaHelper::uploadData},
+    {"sendPacketToServer", &LuaHelper::sendPacketToServer},
+    {"convertTableToJsonString", &LuaHelper::convertTableToJsonString},
+};
+
+const Native kDbNatives[] = {
+    {"createTable", &LuaHelper::createTable},
+    {"createTableWithFields", &LuaHelper::createTableWithFields},
+    {"deleteTable", &LuaHelper::deleteTable},
+    {"insert", &LuaHelper::insert},
+    {"update", &LuaHelper::update},
+    {"select", &LuaHelper::select},
+    {"deleteDatabase", &LuaHelper::deleteDatabase},
+};
+
+template <std::size_t N>
+void registerAll(lua_State* L, const Native (&natives)[N]) {
+  for (const Native& native : natives) {
+    lua_pushcclosure(L, native.second, 0);
+    lua_setfield(L, LUA_GLOBALSINDEX, native.first);
+  }
 }
 
-void LuaHelper::registerDbFunctions() {
-  registerCppFunction("createTable", &LuaHelper::createTable);
-  registerCppFunction("createTableWithFields", &LuaHelper::createTableWithFields);
-  registerCppFunction("deleteTable", &LuaHelper::deleteTable);
-  registerCppFunction("insert", &LuaHelper::insert);
-  registerCppFunction("update", &LuaHelper::update);
-  registerCppFunction("select", &LuaHelper::select);
-  registerCppFunction("deleteDatabase", &LuaHelper::deleteDatabase);
+}  // namespace
+
+// Both lists, in a state of a helper's own.
+void LuaHelper::registerNatives(lua_State* L) {
+  registerAll(L, kSystemNatives);
+  registerAll(L, kDbNatives);
 }
+
+void LuaHelper::registerCppFunction() { registerAll(sharedState(), kSystemNatives); }
+
+void LuaHelper::registerDbFunctions() { registerAll(sharedState(), kDbNatives); }
 
 int LuaHelper::callOtherLuaInit(lua_State* L) {
   if (lua_gettop(L) < 1) return 0;

@@ -1,5 +1,9 @@
 // The rules scripts: the shipped copy of each script at once, the newer copy
-// from the static content server when it has arrived and ran.
+// from the static content server when it has arrived and ran. The
+// hand-strength script, whose load warms its search for a few hundred
+// milliseconds, runs in a state of its own built off the main thread; until
+// that state is handed over the helper is not loaded and a throw sends the
+// strength of no script.
 
 #include "RummyApplication.h"
 
@@ -22,13 +26,15 @@ struct ScriptKind {
   const char* name;
   const char* shippedFile;
   const char* storedKey;
+  // Loaded in a state of its own, built and warmed off the main thread.
+  bool ownState;
 };
 
 enum ScriptIndex { kRules = 0, kHandStrength = 1, kScriptCount = 2 };
 
 constexpr ScriptKind kScriptKinds[kScriptCount] = {
-    {"rules", "rummy_brain_variation_new.lua", "rummy_brain_lua"},
-    {"hand strength", "hand_rating.lua", "hand_strength_lua"},
+    {"rules", "rummy_brain_variation_new.lua", "rummy_brain_lua", false},
+    {"hand strength", "hand_rating.lua", "hand_strength_lua", true},
 };
 
 // The hash is a version tag: it only becomes part of the address fetched,
@@ -54,7 +60,8 @@ struct RummyApplication::ScriptsArea {
   // The rules address and hash of the configuration kept since the last logout.
   std::optional<std::pair<std::string, std::string>> rulesSource;
 
-  // Replaces the slot's helper by one running the shipped file; true when it ran.
+  // Replaces the slot's helper by one running the shipped file; true when it
+  // ran (for a script of its own state: when its build started).
   bool loadShipped(int index);
   // Starts the newest download of the slot; its completion reaches the
   // application's initializeLuaMethod / initializeHandStrengthLuaMethod.
@@ -75,7 +82,17 @@ bool RummyApplication::ScriptsArea::loadShipped(int index) {
   Slot& slot = slots[index];
   slot.helper.reset();
   slot.helper = std::make_unique<velmo::LuaHelper>();
-  const bool loaded = slot.helper->initializeLuaEmbeddedInClient(kScriptKinds[index].shippedFile);
+  const ScriptKind& kind = kScriptKinds[index];
+  if (kind.ownState) {
+    slot.helper->setOwnState(true);
+    slot.helper->initializeLuaEmbeddedInOwnState(kind.shippedFile, [index](bool ran) {
+      if (ran) return;
+      velmo::Log::getInstance()->writeLog(velmo::Log::LOG_ERROR, kLogTag, "shipped %s script %s did not run",
+                                          kScriptKinds[index].name, kScriptKinds[index].shippedFile);
+    });
+    return true;
+  }
+  const bool loaded = slot.helper->initializeLuaEmbeddedInClient(kind.shippedFile);
   if (!loaded) {
     velmo::Log::getInstance()->writeLog(velmo::Log::LOG_ERROR, kLogTag, "shipped %s script %s did not run",
                                         kScriptKinds[index].name, kScriptKinds[index].shippedFile);
@@ -89,6 +106,7 @@ void RummyApplication::ScriptsArea::startDownload(RummyApplication& app, int ind
   slot.candidate.reset();
   slot.candidate = std::make_unique<velmo::LuaHelper>();
   velmo::LuaHelper* candidate = slot.candidate.get();
+  candidate->setOwnState(kScriptKinds[index].ownState);
   std::weak_ptr<bool> alive = app.m_contentAlive;
   RummyApplication* self = &app;
   velmo::Info info;
@@ -115,8 +133,8 @@ bool RummyApplication::ScriptsArea::finishDownload(int index, velmo::LuaHelper* 
                                         "downloaded %s script not loaded; the shipped copy stays", kind.name);
     // A file that failed while running may have replaced some functions of
     // the shared state already: the shipped copy (the helper in use since
-    // this download started) runs again.
-    if (slot.helper) slot.helper->initializeLuaEmbeddedInClient(kind.shippedFile);
+    // this download started) runs again. A state of its own was not touched.
+    if (slot.helper && !kind.ownState) slot.helper->initializeLuaEmbeddedInClient(kind.shippedFile);
     return false;
   }
   slot.helper = std::move(slot.candidate);

@@ -14,6 +14,13 @@
 //    them is printed (first_pass_slowest_us is the pass's own slowest); as
 //    cold_slowest_us, the slowest single call among the first 1,000 hands of
 //    the fresh state.
+//  - BM_FreshStateRandomDeals/13 and /21: a fresh state (the script just
+//    loaded) rates 10,000 seeded random deals once each, every call timed:
+//    the slowest single call (slowest_us), the calls over 2 ms
+//    (calls_over_2ms) and over 6 ms (calls_over_6ms), as a player meets
+//    them from the first throw after the login. Each iteration is its own
+//    fresh state with its own deals, built and warmed on a worker thread and
+//    moved to this one, as the app hands it to the main thread.
 //  - BM_HardestFoundHand/13 and /21: a hill climb on the time itself from
 //    hands built to be hard (one suit nearly complete, six or seven wild
 //    cards, the rest near the suit), keeping every change of one card or of
@@ -22,13 +29,15 @@
 //    run.
 //  - BM_KnownHardHands/13 and /21: the slowest hands that long hill climbs
 //    (on the search's work and on the time) have found, a fixed table, each
-//    rated 100 times in a fresh state (the script just loaded); a hand's
+//    rated 100 times in a fresh state (the script just loaded, on a worker
+//    thread, and the state moved to this one as the app hands it over); a hand's
 //    figure is the slowest of its 100 calls, the first included; printed:
 //    the slowest hand's (slowest_us), the slowest first call
 //    (first_call_slowest_us), the largest of the hands' medians
 //    (median_slowest_us), how many calls passed the limit
 //    (calls_over_limit), and the slowest load of the script in those fresh
-//    states, its warm-up ratings included (load_ms): the same hands every
+//    states, its warm-up ratings included (load_ms, wall-clock time of the
+//    worker): the same hands every
 //    run.
 // Times are the thread's CPU time (clock_gettime with the thread's CPU
 // clock), so that a loaded machine does not add the time spent waiting for a
@@ -40,6 +49,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <ctime>
 #include <random>
 #include <string>
@@ -49,6 +61,7 @@
 #include <lua.hpp>
 
 #include "engine/lua/LuaSandbox.h"
+#include "engine/lua/LuaStateBuilder.h"
 
 namespace {
 
@@ -94,7 +107,26 @@ std::vector<Deal> RandomDeals(int size, int decks, int count, unsigned seed) {
 // the sandbox's budgets); rates deals and times them.
 class Rater {
  public:
-  Rater() : L_(sandbox_.state()) {
+  // The state the app rates with: built and warmed on a worker thread, then
+  // moved to this one (engine::LuaStateBuilder), its traces kept.
+  struct HandedOver {};
+  explicit Rater(HandedOver) {
+    std::promise<std::unique_ptr<engine::LuaStateBuilder::Result>> arrived;
+    auto future = arrived.get_future();
+    const auto start = std::chrono::steady_clock::now();  // the worker's time: wall clock here
+    engine::LuaStateBuilder builder({RUMMY_RESOURCES_DIR "/scripts/hand_rating.lua"},
+                                    [&arrived](std::unique_ptr<engine::LuaStateBuilder::Result> result) {
+                                      arrived.set_value(std::move(result));
+                                    });
+    std::unique_ptr<engine::LuaStateBuilder::Result> result = future.get();
+    loadUs_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    if (!result->ok()) error_ = result->messages.empty() ? "no result" : result->messages.back();
+    owned_ = std::move(result->sandbox);
+    owned_->moveToThisThread();
+    sandbox_ = owned_.get();
+    L_ = sandbox_->state();
+  }
+  Rater() : sandbox_(&local_), L_(local_.state()) {
     const std::string path = RUMMY_RESOURCES_DIR "/scripts/hand_rating.lua";
     engine::LuaSandbox::Budget load;
     load.cpuMicros = 2'000'000;
@@ -103,7 +135,7 @@ class Rater {
     int status = luaL_loadfilex(L_, path.c_str(), "t");
     if (status == 0) {
       lua_pushvalue(L_, -1);
-      status = sandbox_.call(1, 0, 0, load);
+      status = sandbox_->call(1, 0, 0, load);
     }
     loadUs_ = ThreadMicros() - start;
     if (status != 0) error_ = lua_tostring(L_, -1);
@@ -122,7 +154,7 @@ class Rater {
     lua_getfield(L_, LUA_GLOBALSINDEX, "checkForBestHandTest");
     lua_pushinteger(L_, wild);
     lua_pushstring(L_, hand.c_str());
-    if (sandbox_.call(2, 1, 0) != 0) {
+    if (sandbox_->call(2, 1, 0) != 0) {
       error_ = lua_tostring(L_, -1);
       lua_settop(L_, 0);
       return -1;
@@ -154,8 +186,10 @@ class Rater {
   }
 
  private:
-  engine::LuaSandbox sandbox_;
-  lua_State* L_;
+  engine::LuaSandbox local_;  // unused by a handed-over rater (it runs without the JIT)
+  std::unique_ptr<engine::LuaSandbox> owned_;
+  engine::LuaSandbox* sandbox_ = nullptr;
+  lua_State* L_ = nullptr;
   std::string error_;
   double loadUs_ = 0;
 };
@@ -299,6 +333,38 @@ Deal Mutate(const Deal& from, int size, std::mt19937& rng) {
   return deal;
 }
 
+void BM_FreshStateRandomDeals(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  const int decks = size > 14 ? 3 : 2;
+  double slowestUs = 0, totalUs = 0, calls = 0;
+  int over2 = 0, over6 = 0;
+  unsigned round = 0;
+  Deal slowest;
+  for (auto _ : state) {
+    Rater rater{Rater::HandedOver{}};
+    if (!rater.error().empty()) {
+      state.SkipWithError(rater.error().c_str());
+      return;
+    }
+    for (const Deal& deal : RandomDeals(size, decks, 10000, 31337u * ++round + static_cast<unsigned>(size))) {
+      const double us = rater.time(deal, 1);
+      totalUs += us;
+      ++calls;
+      if (us > 2000) ++over2;
+      if (us > 6000) ++over6;
+      if (us > slowestUs) {
+        slowestUs = us;
+        slowest = deal;
+      }
+    }
+  }
+  state.counters["slowest_us"] = slowestUs;
+  state.counters["calls_over_2ms"] = over2;
+  state.counters["calls_over_6ms"] = over6;
+  state.counters["mean_us"] = calls > 0 ? totalUs / calls : 0;
+  state.SetLabel(Describe(slowest));
+}
+
 void BM_HardestFoundHand(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   Rater rater;
@@ -383,7 +449,7 @@ void BM_KnownHardHands(benchmark::State& state) {
   int overLimit = 0;
   for (auto _ : state) {
     for (const Deal& deal : hands) {
-      Rater rater;
+      Rater rater{Rater::HandedOver{}};
       if (!rater.error().empty()) {
         state.SkipWithError(rater.error().c_str());
         return;
@@ -418,6 +484,7 @@ void BM_KnownHardHands(benchmark::State& state) {
 BENCHMARK(BM_RateThirteenCardHand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RateTwentyOneCardHand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlowestOfRandomDeals)->Arg(13)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshStateRandomDeals)->Arg(13)->Arg(21)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HardestFoundHand)->Arg(13)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KnownHardHands)->Arg(13)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 

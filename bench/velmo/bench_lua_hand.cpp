@@ -3,17 +3,24 @@
 // screen calls it (wild code as an integer parameter, the hand as codes
 // joined by ","; the strength read from the object result under "4"), on
 // random 13-card (two decks) and 21-card (three decks) hands. The hands are
-// fixed by a seed, so runs compare. Target: under 2 ms per hand.
+// fixed by a seed, so runs compare. Target: under 2 ms per hand. The helper
+// loads the script as the app's hand-strength helper does: in a state of its
+// own, built and warmed on a worker thread and handed over through the
+// engine's main-thread queue, which the benchmark drains until it arrives.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "velmo/LuaHelper.h"
+#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Scheduler.h"
 
 namespace {
 
@@ -45,7 +52,19 @@ std::vector<Deal> RandomDeals(int size, int decks, int count, unsigned seed) {
 void RateHands(benchmark::State& state, int size, int decks) {
   engine::FileUtils::getInstance()->addSearchPath(RUMMY_RESOURCES_DIR "/scripts");
   velmo::LuaHelper helper;
-  if (!helper.initializeLuaEmbeddedInClient("hand_rating.lua")) {
+  helper.setOwnState(true);
+  bool arrived = false, loaded = false;
+  helper.initializeLuaEmbeddedInOwnState("hand_rating.lua", [&](bool ran) {
+    arrived = true;
+    loaded = ran;
+  });
+  engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!arrived && std::chrono::steady_clock::now() < deadline) {
+    scheduler->runFunctionsToPerform();
+    if (!arrived) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (!loaded) {
     state.SkipWithError("hand_rating.lua did not load");
     return;
   }

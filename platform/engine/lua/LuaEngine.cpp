@@ -33,16 +33,16 @@ int traceback(lua_State* L) {
   return 1;
 }
 
+}  // namespace
+
 // A script file's run: more time than a call, since a script may warm its
 // own paths while it loads.
-LuaSandbox::Budget loadBudget() {
+LuaSandbox::Budget LuaEngine::loadBudget() {
   LuaSandbox::Budget budget;
   budget.instructions = 2'000'000'000;
   budget.cpuMicros = 2'000'000;
   return budget;
 }
-
-}  // namespace
 
 LuaEngine* LuaEngine::getInstance() {
   auto& slot = instanceSlot();

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/lua/LuaSandbox.h"
+
 struct lua_State;
 
 namespace engine {
-
-class LuaSandbox;
 
 class LuaEngine {
  public:
@@ -70,6 +70,10 @@ class LuaEngine {
   // Closes the state and opens a fresh one; the search paths are kept.
   // Pointers from getLuaState() die here.
   void reset();
+
+  // The budget of a script file's run: 2 s of CPU time, 2e9 interpreted
+  // instructions, the call budget's memory.
+  static LuaSandbox::Budget loadBudget();
 
   // Path executeScriptFile would open for `path`; empty when none exists.
   std::string resolvePath(const std::string& path) const;

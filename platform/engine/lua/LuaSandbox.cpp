@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 
 extern "C" {
 #include <lauxlib.h>
@@ -41,8 +42,16 @@ using Shared = LuaSandbox::Shared;
 using internal::sharedOf;
 using internal::threadCpuMicros;
 
-// The sandbox holding LuaJIT's one profiler of the process, if any.
+// The sandbox holding LuaJIT's one profiler of the process, if any; sandboxes
+// of several threads ask for it, so it is guarded by profilerLock().
 Shared* g_profilerOwner = nullptr;
+
+std::mutex& profilerLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+long currentThread() { return static_cast<long>(::syscall(SYS_gettid)); }
 
 // Interpreted instructions between two runs of the count hook.
 constexpr int kHookEvery = 10000;
@@ -85,6 +94,7 @@ void* allocate(void* data, void* block, std::size_t oldSize, std::size_t newSize
 void countHook(lua_State* L, lua_Debug*) {
   Shared* s = sharedOf(L);
   if (s->depth == 0) return;
+  if (s->stopReason == nullptr && s->stopRequested.load(std::memory_order_relaxed)) s->stopReason = "stop";
   if (s->stopReason == nullptr) {
     s->instructions += kHookEvery;
     // Without the profiler every instruction is interpreted: the hook
@@ -103,8 +113,13 @@ void profileTick(void* data, lua_State* L, int, int) {
   auto* s = static_cast<Shared*>(data);
   if (s->depth == 0) return;
   if (s->stopReason == nullptr) {
-    if (threadCpuMicros() < s->deadlineMicros) return;
-    s->stopReason = "time";
+    if (s->stopRequested.load(std::memory_order_relaxed)) {
+      s->stopReason = "stop";
+    } else if (threadCpuMicros() < s->deadlineMicros) {
+      return;
+    } else {
+      s->stopReason = "time";
+    }
   }
   lua_sethook(L, countHook, LUA_MASKCOUNT, 1);
 }
@@ -113,7 +128,7 @@ bool makeTimer(Shared& s) {
   sigevent event{};
   event.sigev_notify = SIGEV_THREAD_ID;
   event.sigev_signo = SIGPROF;
-  event._sigev_un._tid = static_cast<pid_t>(::syscall(SYS_gettid));
+  event._sigev_un._tid = static_cast<pid_t>(currentThread());
   s.timerMade = timer_create(CLOCK_THREAD_CPUTIME_ID, &event, &s.timer) == 0;
   return s.timerMade;
 }
@@ -127,6 +142,12 @@ void armTimer(Shared& s, long long micros) {
   when.it_value.tv_nsec = static_cast<long>(micros % 1000000) * 1000;
   when.it_interval.tv_nsec = kRepeatNanos;
   timer_settime(s.timer, 0, &when, nullptr);
+  // A stop asked just before the timer was armed is not lost.
+  if (s.stopRequested.load()) {
+    when.it_value.tv_sec = 0;
+    when.it_value.tv_nsec = 1000;
+    timer_settime(s.timer, 0, &when, nullptr);
+  }
 }
 
 // A pending tick is taken when this returns, before any Lua code runs again.
@@ -239,7 +260,18 @@ void restrictGlobals(lua_State* L) {
   lua_pop(L, 1);
 }
 
+// Gives up the profiler (lock held): compiled code of this state would no
+// longer be checked, so it is flushed and the JIT turned off.
+void stopProfiler_locked(Shared& s) {
+  luaJIT_profile_stop(s.L);
+  luaJIT_setmode(s.L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_FLUSH);
+  luaJIT_setmode(s.L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+  s.profiler = false;
+  g_profilerOwner = nullptr;
+}
+
 void startChecks(Shared& s) {
+  std::lock_guard<std::mutex> guard(profilerLock());
   if (g_profilerOwner == nullptr && makeTimer(s)) {
     luaJIT_profile_start(s.L, kProfilerMode, profileTick, &s);
     g_profilerOwner = &s;
@@ -262,6 +294,7 @@ int finishStatus(Shared& s, int status) {
 
 LuaSandbox::LuaSandbox() : shared_(std::make_unique<Shared>()) {
   Shared& s = *shared_;
+  s.thread = currentThread();
   s.L = lua_newstate(allocate, &s);
   if (s.L == nullptr) {
     // Builds whose allocator must stay LuaJIT's own: count and refuse in
@@ -282,9 +315,12 @@ LuaSandbox::LuaSandbox() : shared_(std::make_unique<Shared>()) {
 
 LuaSandbox::~LuaSandbox() {
   Shared& s = *shared_;
-  if (s.profiler) {
-    luaJIT_profile_stop(s.L);
-    g_profilerOwner = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(profilerLock());
+    if (s.profiler) {
+      luaJIT_profile_stop(s.L);
+      g_profilerOwner = nullptr;
+    }
   }
   if (s.timerMade) timer_delete(s.timer);
   lua_close(s.L);
@@ -309,6 +345,11 @@ int LuaSandbox::call(int nargs, int nresults, int errfunc, const Budget& budget)
     const int status = lua_pcall(L, nargs, nresults, errfunc);
     --s.depth;
     return finishStatus(s, status);
+  }
+  if (s.stopRequested.load()) {
+    lua_pop(L, nargs + 1);
+    lua_pushstring(L, "script stopped: over its stop budget");
+    return LUA_ERRRUN;
   }
   // Garbage counts against the memory budget: collect it first when it
   // could matter.
@@ -346,6 +387,62 @@ bool LuaSandbox::outOfTime() {
 }
 
 bool LuaSandbox::compiledCodeChecked() const { return shared_->profiler; }
+
+void LuaSandbox::moveToThisThread() {
+  Shared& s = *shared_;
+  std::lock_guard<std::mutex> guard(profilerLock());
+  s.thread = currentThread();
+  if (s.timerMade) {
+    timer_delete(s.timer);
+    s.timerMade = false;
+  }
+  // The timer follows this thread's CPU clock; without one, compiled code
+  // could not be checked here.
+  if (s.profiler && !makeTimer(s)) stopProfiler_locked(s);
+}
+
+bool LuaSandbox::usedOnThisThread() const { return shared_->thread == currentThread(); }
+
+void LuaSandbox::requestStop() {
+  Shared& s = *shared_;
+  s.stopRequested.store(true);
+  std::lock_guard<std::mutex> guard(profilerLock());
+  if (!s.profiler || !s.timerMade) return;
+  itimerspec now{};
+  now.it_value.tv_nsec = 1000;
+  now.it_interval.tv_nsec = kRepeatNanos;
+  timer_settime(s.timer, 0, &now, nullptr);
+}
+
+bool LuaSandbox::stopRequested() const { return shared_->stopRequested.load(); }
+
+bool LuaSandbox::releaseProfilerOnThisThread() {
+  std::lock_guard<std::mutex> guard(profilerLock());
+  if (g_profilerOwner != nullptr && g_profilerOwner->thread == currentThread() && g_profilerOwner->depth == 0) {
+    stopProfiler_locked(*g_profilerOwner);
+  }
+  return g_profilerOwner == nullptr;
+}
+
+bool LuaSandbox::takeProfiler() {
+  Shared& s = *shared_;
+  std::lock_guard<std::mutex> guard(profilerLock());
+  if (g_profilerOwner == &s) return true;
+  if (g_profilerOwner != nullptr && g_profilerOwner->thread == currentThread() && g_profilerOwner->depth == 0) {
+    stopProfiler_locked(*g_profilerOwner);
+  }
+  if (g_profilerOwner != nullptr || s.depth != 0) return false;
+  if (s.timerMade) {
+    timer_delete(s.timer);
+    s.timerMade = false;
+  }
+  if (!makeTimer(s)) return false;
+  luaJIT_profile_start(s.L, kProfilerMode, profileTick, &s);
+  luaJIT_setmode(s.L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_ON);
+  g_profilerOwner = &s;
+  s.profiler = true;
+  return true;
+}
 
 std::size_t LuaSandbox::heapBytes() const { return shared_->used; }
 

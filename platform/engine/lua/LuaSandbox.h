@@ -47,8 +47,18 @@
 // it runs its scripts without the JIT, so that the count hook sees every
 // instruction and watches the clock (the same budgets, only slower).
 //
-// Lives on the thread that makes it (the main thread): used and destroyed
-// there. The lua_State is borrowed from it and dies with it.
+// Lives on the thread that makes it: used there only. It may move to another
+// thread while no call runs (moveToThisThread, on the thread that takes it
+// over; the time checks then follow that thread's CPU clock), and may be
+// destroyed on any thread once no one else uses it. The lua_State is borrowed
+// from it and dies with it. A state built and warmed on a worker is handed to
+// the main thread that way (LuaStateBuilder.h).
+//
+// The profiler can pass to a sandbox made on another thread: the thread whose
+// sandbox holds it gives it up with releaseProfilerOnThisThread (that state's
+// compiled code is flushed and its JIT turned off, so nothing it runs goes
+// unchecked), and a sandbox without it takes it with takeProfiler once it is
+// free.
 
 #include <cstddef>
 #include <memory>
@@ -88,6 +98,24 @@ class LuaSandbox {
   // True when compiled code is checked (this sandbox holds the profiler);
   // false when its scripts run without the JIT.
   bool compiledCodeChecked() const;
+
+  // The state is now used on the calling thread (see the top of this file).
+  // Called while no call runs.
+  void moveToThisThread();
+  // True when the calling thread is the one that uses the state.
+  bool usedOnThisThread() const;
+  // Any thread: stops the running call at its next check ("script stopped:
+  // over its stop budget"), and every later call at its start.
+  void requestStop();
+  bool stopRequested() const;
+
+  // When a sandbox used on this thread holds the profiler: it gives it up
+  // (its traces flushed, its JIT off). True when the profiler is free after.
+  static bool releaseProfilerOnThisThread();
+  // Takes the profiler when it is free (releasing it first when a sandbox of
+  // this thread holds it) and turns the JIT on again; true when this sandbox
+  // holds it after. On the thread that uses this sandbox.
+  bool takeProfiler();
   // The bytes the state's heap holds now (garbage not yet collected included).
   std::size_t heapBytes() const;
 

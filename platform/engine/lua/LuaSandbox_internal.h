@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
 
 extern "C" {
@@ -40,6 +41,10 @@ struct LuaSandbox::Shared {
   bool profiler = false;
   bool timerMade = false;
   timer_t timer{};
+  // The thread that uses the state (the one that made it, until
+  // moveToThisThread), and a stop asked from another thread.
+  long thread = 0;
+  std::atomic<bool> stopRequested{false};
 };
 
 namespace internal {

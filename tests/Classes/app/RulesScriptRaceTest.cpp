@@ -115,7 +115,9 @@ TEST_F(RulesScriptRaceTest, ANewerHandStrengthDownloadAlsoWins) {
   app->initializeLuaWithUrlAndHashForHandStrength(address, "y");
   ASSERT_TRUE(web_->finish(address + "?y", true, "function get_version() return 'y' end\n"));
   ASSERT_TRUE(web_->finish(address + "?x", true, "function get_version() return 'x' end\n"));
-  EXPECT_EQ(app->getHandStrengthLuaVersion(), "y");
+  // Each copy is built in a state of its own off the main thread.
+  ASSERT_TRUE(runMainQueueUntil([&] { return app->getHandStrengthLuaVersion() == "y"; }));
+  EXPECT_FALSE(app->getLuaHelperForStrengthCalcObject()->isBuildingState());
   EXPECT_EQ(stored("hand_strength_lua"), address + "?y");
 }
 

@@ -169,9 +169,9 @@ TEST_F(RulesScriptStartTest, HandStrengthVersionFromTheShippedThenTheDownloadedS
 
   const std::string address = https("/lua_files/hand_rating_new.lua");
   app->initializeLuaWithUrlAndHashForHandStrength(address, "handstrength2");
-  EXPECT_EQ(app->getHandStrengthLuaVersion(), "handstrength1");
-  ASSERT_TRUE(pump(downloadsSettled));
-  EXPECT_EQ(app->getHandStrengthLuaVersion(), "handstrength2");
+  // The shipped copy is being built off the main thread: no script yet.
+  EXPECT_EQ(app->getHandStrengthLuaVersion(), "");
+  ASSERT_TRUE(pump([&] { return downloadsSettled() && app->getHandStrengthLuaVersion() == "handstrength2"; }));
   EXPECT_EQ(stored("hand_strength_lua"), address + "?handstrength2");
   EXPECT_TRUE(app->events.empty());  // the table screen is never told of this script
 

@@ -15,6 +15,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "velmo/GameHelper.h"
+#include "velmo/LuaHelper.h"
+#include "engine/lua/LuaSandbox.h"
 
 namespace table_test {
 namespace {
@@ -86,10 +88,47 @@ TEST_F(ThrowRoadTest, WithATableScreenTheThrowCarriesTheHandStrength) {
   openToThrow();
   app->gameLayer = true;
   content_test::ShippedScripts scripts;
-  app->handCardStrengthCalcLua();  // the shipped hand-strength script
+  app->handCardStrengthCalcLua();  // the shipped hand-strength script, built off the main thread
+  velmo::LuaHelper* helper = app->getLuaHelperForStrengthCalcObject();
+  ASSERT_TRUE(content_test::runMainQueueUntil([helper] { return helper->isLuaInitialized(); }));
+  // Handed over to the main thread, which alone uses it from then on.
+  ASSERT_NE(helper->ownSandbox(), nullptr);
+  EXPECT_TRUE(helper->ownSandbox()->usedOnThisThread());
+  EXPECT_TRUE(helper->ownSandbox()->compiledCodeChecked());
   app->sendCardThrow(kTable, "40", "");
   EXPECT_EQ(app->trace,
             std::vector<std::string>{"SendCardThrow 40 [1,2,3,4,5,6,7,8,9,10,11,12,13,40] 4 80  vhandstrength1"});
+}
+
+// A throw made while the hand-strength state is still being built carries
+// the strength of no script; once it has arrived the script rates.
+TEST_F(ThrowRoadTest, BeforeTheHandStrengthStateArrivesTheThrowCarriesNoScriptsStrength) {
+  openToThrow();
+  app->gameLayer = true;
+  content_test::ShippedScripts scripts;
+  app->handCardStrengthCalcLua();
+  velmo::LuaHelper* helper = app->getLuaHelperForStrengthCalcObject();
+  ASSERT_TRUE(helper->isBuildingState());
+  EXPECT_FALSE(helper->isLuaInitialized());
+  app->sendCardThrow(kTable, "40", "");
+  ASSERT_EQ(app->trace.size(), 1u);
+  // No script version: the table rates as with no script (this harness stands in for the strength).
+  EXPECT_EQ(app->trace[0], "SendCardThrow 40 [1,2,3,4,5,6,7,8,9,10,11,12,13,40] 4 80 ");
+  ASSERT_TRUE(content_test::runMainQueueUntil([&] { return app->getHandStrengthLuaVersion() == "handstrength1"; }));
+}
+
+// The app ending while the hand-strength state is still being warmed: the
+// build is stopped and joined, and its result, posted or not, is dropped
+// without reaching the gone application (run under ASan in the sanitizer pass).
+TEST_F(ThrowRoadTest, TheAppEndingWhileTheHandStrengthStateIsBuiltIsClean) {
+  content_test::ShippedScripts scripts;
+  app->handCardStrengthCalcLua();
+  ASSERT_TRUE(app->getLuaHelperForStrengthCalcObject()->isBuildingState());
+  app->setRummyGame(nullptr);
+  app.reset();
+  // A result posted before the stop finds no helper on the main thread.
+  engine::Director::getInstance()->getScheduler()->runFunctionsToPerform();
+  app = std::make_unique<RecordingApplication>();  // for the fixture's tear-down
 }
 
 TEST_F(ThrowRoadTest, HashMismatchRefetches) {

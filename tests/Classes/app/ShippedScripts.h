@@ -3,10 +3,15 @@
 // start-up's search paths make them, in a fresh engine Lua state; the search
 // paths are restored and the state closed afterwards. Main thread.
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Scheduler.h"
 #include "engine/lua/LuaEngine.h"
 
 namespace content_test {
@@ -27,5 +32,18 @@ class ShippedScripts {
  private:
   std::vector<std::string> saved_;
 };
+
+// Runs the main-thread function queue until `done` (a script state built off
+// the main thread arrives there); false after `limitSeconds`.
+inline bool runMainQueueUntil(const std::function<bool()>& done, double limitSeconds = 30.0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+  engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    scheduler->runFunctionsToPerform();
+    if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 }  // namespace content_test

@@ -7,7 +7,9 @@
 #include "Classes/ui/table/HandLayoutRules.h"
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
+#include "tests/Classes/app/ShippedScripts.h"
 #include "tests/Classes/ui/table/HandFixture.h"
+#include "velmo/LuaHelper.h"
 
 namespace table_screen {
 namespace {
@@ -147,7 +149,8 @@ TEST_F(HandDealTest, PickedCardIntoAHandThatLostCardsReloadsTheTable) {
 }
 
 // The strength sent with a throw comes from the hand-strength script, never
-// back through the application (which asks the layer for it).
+// back through the application (which asks the layer for it); a table joined
+// before the script's state is ready rates as with no script.
 TEST_F(HandDealTest, HandStrengthOfAThrowIsRatedByTheScript) {
   HandProbe* layer = showHand(snapshot());
   ASSERT_NE(layer, nullptr);
@@ -158,6 +161,11 @@ TEST_F(HandDealTest, HandStrengthOfAThrowIsRatedByTheScript) {
   auto& held = me()->gethandCards();
   held.clear();
   for (int code : {2, 3, 4, 5, 19, 20, 21, 22, 13, 26, 52, 33, 49, 42, 38}) held.push_back(std::make_unique<Card>(code));
+  // The script's state is built off the main thread: until it is handed
+  // over, a throw carries the strength of no script; then the script rates.
+  EXPECT_EQ(layer->getHandCardStrength(38), 0);
+  velmo::LuaHelper* script = app->getLuaHelperForStrengthCalcObject();
+  ASSERT_TRUE(content_test::runMainQueueUntil([script] { return script->isLuaInitialized(); }));
   const int keepAll = layer->getHandCardStrength(-1);
   const int throwQueen = layer->getHandCardStrength(38);
   const int throwSeven = layer->getHandCardStrength(33);
