@@ -42,6 +42,7 @@
 #include "Classes/model/RummyAnimations.h"
 #include "LoginHooks.h"
 #include "LoginFace.h"
+#include "TutorialFace.h"
 #include "PictureHooks.h"
 #include "ServerContent.h"
 #include "WebViewData.h"
@@ -133,7 +134,8 @@ class RummyApplication : private engine::Application,
                          private engine::Ref,
                          public CMainAppListener,
                          public CMainAppPushListener,
-                         public LoginFace {
+                         public LoginFace,
+                         public TutorialFace {
  public:
   // The single application object, or none before one is made.
   static RummyApplication* getDelegate();
