@@ -41,8 +41,11 @@
 #include "PickCardType.h"
 #include "Classes/model/RummyAnimations.h"
 #include "LoginHooks.h"
+#include "LoginFace.h"
+#include "TutorialFace.h"
 #include "PictureHooks.h"
 #include "ServerContent.h"
+#include "WebViewData.h"
 #include "AppScreens.h"
 #include "SceneLayerKind.h"
 #include "BuiltInSettings.h"
@@ -130,7 +133,9 @@ struct ValidationDataStruct;
 class RummyApplication : private engine::Application,
                          private engine::Ref,
                          public CMainAppListener,
-                         public CMainAppPushListener {
+                         public CMainAppPushListener,
+                         public LoginFace,
+                         public TutorialFace {
  public:
   // The single application object, or none before one is made.
   static RummyApplication* getDelegate();
@@ -1505,10 +1510,7 @@ class RummyApplication : private engine::Application,
   struct WebViewHeaderInfo {
     std::string red = "10", green = "61", blue = "124", alpha = "255", textColour = "WHITE";
   };
-  struct WebViewData {
-    std::string address;
-    std::string title;
-  };
+  using WebViewData = appcore::WebViewData;
   std::vector<std::string>& getWebPageHistory() { return m_webPageHistory; }
   bool isWebLayerAlive() const { return m_webLayerAlive; }
   void setWebLayerAlive(bool alive) { m_webLayerAlive = alive; }

@@ -3,7 +3,7 @@
 #include "Classes/app/AppLoginScreen.h"
 #include "Classes/app/BuiltInSettings.h"
 #include "Classes/app/LoginDecisions.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "LoginController.h"
 #include "LoginPages.h"
 #include "LoginScene.h"
@@ -30,11 +30,11 @@ ApplicationLoginPort::~ApplicationLoginPort() {
   LoginScreenHooks::get() = LoginScreenHooks();
   // The application may already be gone (a port kept past its application is
   // dropped at exit): only the living one is touched.
-  if (RummyApplication::getDelegate() == &app_) app_.setLoginWebResume(nullptr);
+  if (LoginFace::current() == &app_) app_.setLoginWebResume(nullptr);
 }
 
 void ApplicationLoginPort::clearDeepLinkURL() {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->setDeepLinkValue({});
+  if (LoginFace* app = LoginFace::current()) app->setDeepLinkValue({});
 }
 
 void ApplicationLoginPort::install() {
@@ -135,7 +135,7 @@ loginweb::FacebookLogin ApplicationLoginPort::facebookLogin(const std::string& i
 // screen; a hook filled by someone else is kept.
 void ApplicationLoginPort::installApplicationHooks() {
   LoginHooks hooks = app_.getLoginHooks();
-  RummyApplication* app = &app_;  // the hooks live in the application itself
+  LoginFace* app = &app_;  // the hooks live in the application itself
   if (!hooks.isLoginSceneShown) hooks.isLoginSceneShown = [app] { return app->getSignUp_SignIn_view() != nullptr; };
   if (!hooks.sendLoginDetailsForFacebookAccount) {
     hooks.sendLoginDetailsForFacebookAccount = [app] {

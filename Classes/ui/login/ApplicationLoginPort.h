@@ -1,6 +1,7 @@
 #pragma once
 // The login web protocol's interface to the application (LoginAppPort) over
-// the real application object: each operation forwards to RummyApplication,
+// the real application object's login face: each operation forwards to
+// LoginFace (implemented by RummyApplication),
 // the stored settings go to engine::UserDefault and the secrets to
 // engine::SecureStore, events to the analytics and journey senders. The
 // login screen is found as the scene layer (getSignUp_SignIn_view) when it
@@ -15,12 +16,12 @@
 #include "LoginAppPort.h"
 #include "LoginRequestBodies.h"
 
+class LoginFace;
 class LoginScene;
-class RummyApplication;
 
 class ApplicationLoginPort : public LoginAppPort {
  public:
-  explicit ApplicationLoginPort(RummyApplication& app) : app_(app) {}
+  explicit ApplicationLoginPort(LoginFace& app) : app_(app) {}
   ~ApplicationLoginPort() override;
 
   // LoginController's port, the application's resume of a pending step
@@ -81,7 +82,7 @@ class ApplicationLoginPort : public LoginAppPort {
   void installApplicationHooks();
   loginweb::FacebookLogin facebookLogin(const std::string& identifier) const;
 
-  RummyApplication& app_;
+  LoginFace& app_;
   bool referralApplied_ = false;
   // The running LoginScene's port, kept while that screen runs so that a
   // handler may ask for it again within one reply.

@@ -1,7 +1,7 @@
 #include "DevServerSwitch.h"
 
 #include "Classes/app/LoginDecisions.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LoginScene.h"
 #include "engine/core/SecureStore.h"
@@ -86,7 +86,7 @@ void DevServerSwitch::choose(int tag) {
     host_ = preset.host;
     port_ = preset.port;
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    RummyApplication* app = RummyApplication::getDelegate();
+    LoginFace* app = LoginFace::current();
     if (preset.clearsSession) {
       if (app) app->clearSessionId();
       store->setStringForKey("server", "");

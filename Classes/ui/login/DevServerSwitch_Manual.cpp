@@ -1,5 +1,5 @@
 // DevServerSwitch: the manual entry of a server and port, and SET.
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "DevServerSwitch.h"
 #include "LoginScene.h"
@@ -79,7 +79,7 @@ void DevServerSwitch::takeBoxText(const engine::Node* box, const std::string& te
 void DevServerSwitch::setManualBtnPressed() {
   if (auto* box = dynamic_cast<engine::ui::EditBox*>(getChildByTag(kServerBoxTag))) host_ = box->getText();
   if (auto* box = dynamic_cast<engine::ui::EditBox*>(getChildByTag(kPortBoxTag))) port_ = box->getText();
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->clearSessionId();
+  if (LoginFace* app = LoginFace::current()) app->clearSessionId();
   engine::UserDefault* store = engine::UserDefault::getInstance();
   store->setStringForKey("server", "");
   store->setStringForKey("loginserver", host_);

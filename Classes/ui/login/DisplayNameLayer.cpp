@@ -2,7 +2,7 @@
 #include "DisplayNameLayer.h"
 
 #include "Classes/app/Orientation.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LoginButtonLook.h"
@@ -26,7 +26,7 @@ namespace {
 const engine::Color4B kGrey(137, 137, 137, 255);
 const engine::Color4B kBlue(0, 69, 136, 255);
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LoginFace* app() { return LoginFace::current(); }
 
 bool wordCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');

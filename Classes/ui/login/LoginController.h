@@ -21,6 +21,7 @@
 
 #include "LoginRequestBodies.h"
 #include "LoginReplyHandlers.h"
+#include "jingle/talk_base/SafetyFlag.h"
 
 class LoginAppPort;
 
@@ -145,8 +146,8 @@ class LoginController {
   LoginAppPort* app_ = nullptr;
   std::unique_ptr<loginweb::LoginReplyHandlers> handlers_;
   std::shared_ptr<engine::network::HttpRequest> current_;
-  // Expires with the controller: a location answer that arrives after the
-  // controller was dropped posts nothing.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   float maxLength_ = 10;
+  // Killed with the controller: a location answer that arrives after the
+  // controller was dropped posts nothing. Declared last, so it dies first.
+  talk_base::ScopedSafetyFlag safety_;
 };

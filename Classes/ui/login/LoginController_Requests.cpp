@@ -46,11 +46,9 @@ loginweb::RequestCommon LoginController::prepare(RetryRule rule, bool uniqueIdFo
 void LoginController::whenPlaced(std::function<void(const loginweb::Place&)> postBody) {
   const Environment& env = environment();
   const bool simulator = env.simulator();
-  std::weak_ptr<bool> alive = alive_;
-  env.locate([alive, postBody, simulator](const std::string& latitude, const std::string& longitude) {
-    if (alive.expired()) return;
+  env.locate(safety_.Guard([postBody, simulator](const std::string& latitude, const std::string& longitude) {
     postBody(loginweb::placeFor(latitude, longitude, simulator));
-  });
+  }));
 }
 
 void LoginController::submitLogin(const std::string& domain, const std::string& entry, const std::string& password) {

@@ -1,6 +1,6 @@
 #include "LoginInfoPopup.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "engine/core/Director.h"
@@ -103,7 +103,7 @@ void LoginInfoPopup::addTitle(engine::Node* box) {
   label->setPosition(bar->getContentSize().width / 2, bar->getContentSize().height / 2);
   bar->addChild(label);
   auto* close = engine::MenuItemImage::create("cancel.png", "cancel.png", [](engine::Ref*) {
-    if (RummyApplication* app = RummyApplication::getDelegate()) app->removeOtpLayer("");
+    if (LoginFace* app = LoginFace::current()) app->removeOtpLayer("");
   });
   close->setPosition(bar->getContentSize().width - 0.6f * close->getContentSize().width,
                      bar->getContentSize().height - 0.8f * close->getContentSize().height);
@@ -138,7 +138,7 @@ void LoginInfoPopup::addLinkButton(engine::Node* box) {
   link->addChild(label, 0, kLinkLabelTag);
   link->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
     if (type != engine::ui::Widget::TouchEventType::ENDED || !onLink_) return;
-    if (RummyApplication* app = RummyApplication::getDelegate()) app->removePopupDialogsIfAny();
+    if (LoginFace* app = LoginFace::current()) app->removePopupDialogsIfAny();
     if (!velmo::DeviceHelper::getInstance()->IsNetworkAvailable()) {
       PopUpDialog::createAndShowPopUpDialog("Quandrelo", "Check Your Network Connectivity", 3211);
       return;
@@ -198,7 +198,7 @@ engine::extension::TableViewCell* LoginInfoPopup::tableCellAtIndex(engine::exten
     x += 1.2f * picture->getBoundingBox().size.width;
     // The account's own picture replaces the placeholder when it arrives.
     GameHelper::logCrash("otplayer", "table cell at index");
-    if (RummyApplication* app = RummyApplication::getDelegate()) {
+    if (LoginFace* app = LoginFace::current()) {
       app->downloadImageAndChangeTextureOnComplete(row.image, picture);
     }
   }

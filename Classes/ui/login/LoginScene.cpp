@@ -7,7 +7,7 @@
 #include "LoginAppPort.h"
 #include "LoginController.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/app/Orientation.h"
 #include "Classes/ui/common/CommonViewLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -39,7 +39,7 @@ constexpr const char* kExitTitle = "Quan Drelo";
 constexpr const char* kExitMessage = "Are you sure you want to exit?";
 constexpr int kExitYes = 2;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LoginFace* app() { return LoginFace::current(); }
 
 int loginState() { return app() ? app()->getLoginSceneSection() : 0; }
 
@@ -209,7 +209,7 @@ void LoginScene::facebookLoginBtnPressed(engine::Ref*, engine::ui::Widget::Touch
   engine::UserDefault* store = engine::UserDefault::getInstance();
   store->setStringForKey("SERVER_URL", loginDomain_ + "/loginReceived.php");
   store->setStringForKey("VELMO_USER_CURRENT_BGFG_NUMBER", "");
-  RummyApplication* application = app();
+  LoginFace* application = app();
   if (!application) return;
   engine::Node* bg = background();
   auto* age = bg ? dynamic_cast<engine::ui::CheckBox*>(bg->getChildByTag(kCheckBoxTag)) : nullptr;
@@ -283,7 +283,7 @@ void LoginScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
       [](int value) {
         if (value == kExitYes) {
           engine::Director::getInstance()->end();
-        } else if (RummyApplication* application = RummyApplication::getDelegate()) {
+        } else if (LoginFace* application = LoginFace::current()) {
           application->removePopupDialogsIfAny();
         }
       },

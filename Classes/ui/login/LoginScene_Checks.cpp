@@ -4,7 +4,7 @@
 // entering transition, the application's part of being shown (the sub-layer
 // reopening and the local information file), the field's focus and the
 // e-mail link of a Facebook login.
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "DevServerSwitch.h"
 #include "LoginController.h"
 #include "LoginPages.h"
@@ -26,7 +26,7 @@ constexpr int kFocusActionTag = 4996;
 constexpr const char* kGet = "GET";
 constexpr const char* kFacebookTokenKey = "FB_AccessTokenKey";  // a secret: protected store
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LoginFace* app() { return LoginFace::current(); }
 
 bool storeBuild() { return app() && app()->isgooglePlayStoreBuild(); }
 
@@ -41,7 +41,7 @@ void LoginScene::beforeBuilding() {
 }
 
 void LoginScene::askOptionsWhenDue(int state) {
-  RummyApplication* application = app();
+  LoginFace* application = app();
   if (!application) return;
   if (state != 0 && state != 1 && application->getLayerState() != 0) return;
   if (application->isLoginAnimationShown()) {
@@ -59,7 +59,7 @@ void LoginScene::askOptionsWhenDue(int state) {
 }
 
 void LoginScene::afterBuilding() {
-  RummyApplication* application = app();
+  LoginFace* application = app();
   if (!application) return;
   application->setOtpTimerResyncPending(false);
   application->OnLayerStateChange();
@@ -99,9 +99,9 @@ void LoginScene::checkForFb() {
 
 void LoginScene::onEnterTransitionDidFinish() {
   Layer::onEnterTransitionDidFinish();
-  RummyApplication* application = app();
+  LoginFace* application = app();
   if (!application) return;
-  if (const RummyApplication::WebViewData* page = application->getPendingWebViewData()) {
+  if (const appcore::WebViewData* page = application->getPendingWebViewData()) {
     const std::string address = page->address;
     const std::string title = page->title;
     application->showMessageDialog("Processing...");

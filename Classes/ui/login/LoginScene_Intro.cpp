@@ -1,13 +1,13 @@
 // LoginScene: the intro of the first showing and the final places of later ones.
 #include "LoginScene.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "LoginLayout.h"
 #include "engine/core/Actions.h"
 
 namespace {
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LoginFace* app() { return LoginFace::current(); }
 
 bool introPlayed() { return app() && app()->isLoginAnimationShown(); }
 

@@ -6,7 +6,7 @@
 // 9999999 on the screen); without one it opens through the engine's link
 // opener (GameHelper::openUrl, the system's browser). Only http and https
 // addresses are opened (loginweb::isOpenablePage).
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "DevServerSwitch.h"
 #include "LoginController.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kFont = "helvetica.ttf";
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LoginFace* app() { return LoginFace::current(); }
 
 void journey(const char* name) {
   if (app()) app()->sendUserJourneyEvent(name);

@@ -4,7 +4,7 @@
 #include "LoginScene.h"
 
 #include "Classes/app/LifeCycleHooks.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "DevServerSwitch.h"
 #include "DisplayNameLayer.h"
 #include "engine/core/SecureStore.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LoginFace* app() { return LoginFace::current(); }
 
 int loginState() { return app() ? app()->getLoginSceneSection() : 0; }
 

@@ -1,7 +1,7 @@
 // LoginScene: what the login web protocol's replies set on the screen.
 #include "LoginScene.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "DevServerSwitch.h"
 #include "DisplayNameLayer.h"
 #include "ForgotPasswordLayer.h"
@@ -47,7 +47,7 @@ void LoginScene::conitnueRqstAfterCaptcha(const std::string& layer, const std::s
     case loginweb::ResumeStep::kNothing:
       // Nothing is sent again, so no request's reply will take the loading
       // box away: it goes now, and the screen stays usable.
-      if (RummyApplication* app = RummyApplication::getDelegate()) {
+      if (LoginFace* app = LoginFace::current()) {
         app->removeMessageDialog();
         app->removeMessageDialogForced();
       }

@@ -3,7 +3,7 @@
 // CONTINUE button, made off their final places for the intro to move in.
 #include "LoginScene.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LoginLayout.h"
 #include "LoginText.h"
@@ -36,7 +36,7 @@ constexpr const char* kTermsText = "By continuing you accept you are 18+ & agree
 const engine::Color4B kGrey(137, 137, 137, 255);
 
 void sendJourneyEvent(const std::string& name) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->sendUserJourneyEvent(name);
+  if (LoginFace* app = LoginFace::current()) app->sendUserJourneyEvent(name);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void LoginScene::addTermsLine(engine::Node* bg) {
     box->setAnchorPoint(engine::Vec2(1, 0.5f));
     box->setSelected(true);
     // The store build asks for the age: the box shows there, unticked.
-    const bool store = RummyApplication::getDelegate() && RummyApplication::getDelegate()->isgooglePlayStoreBuild();
+    const bool store = LoginFace::current() && LoginFace::current()->isgooglePlayStoreBuild();
     box->setVisible(store);
     if (store) box->setSelected(false);
     if (!portrait_) box->setScale(0.75f);
@@ -134,7 +134,7 @@ void LoginScene::addTermsLine(engine::Node* bg) {
   }
   if (engine::Sprite* icon = engine::Sprite::create(kAgeIcon)) {
     icon->setAnchorPoint(engine::Vec2(1, 0.5f));
-    icon->setVisible(RummyApplication::getDelegate() && RummyApplication::getDelegate()->isgooglePlayStoreBuild());
+    icon->setVisible(LoginFace::current() && LoginFace::current()->isgooglePlayStoreBuild());
     if (!portrait_) icon->setScale(0.75f);
     bg->addChild(icon, 0, kAgeIconTag);
   }

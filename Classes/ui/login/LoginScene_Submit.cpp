@@ -2,7 +2,7 @@
 // and the submission of the number or e-mail address.
 #include "LoginScene.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "LoginScreenHooks.h"
 #include "LoginText.h"
@@ -20,7 +20,7 @@ constexpr const char* kTitle = "Quandrelo";
 constexpr const char* kEntryError = "Error : \nPlease enter a valid Mobile No. or Email.";
 constexpr int kPopupTag = 3211;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LoginFace* app() { return LoginFace::current(); }
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
 }  // namespace

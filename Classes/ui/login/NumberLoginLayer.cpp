@@ -2,7 +2,7 @@
 #include "NumberLoginLayer.h"
 
 #include "Classes/app/Orientation.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LoginButtonLook.h"
@@ -31,7 +31,7 @@ constexpr int kPopupTag = 3211;
 const engine::Color4B kGrey(137, 137, 137, 255);
 const engine::Color4B kBlue(0, 69, 136, 255);
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LoginFace* app() { return LoginFace::current(); }
 
 void journey(const std::string& name) {
   if (app()) app()->sendUserJourneyEvent(name);

@@ -5,7 +5,7 @@
 
 #include "Classes/app/LoginDecisions.h"
 #include "Classes/app/Orientation.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LoginButtonLook.h"
@@ -36,7 +36,7 @@ constexpr const char* kTick = "OtpCountdownTick";
 constexpr int kPopupTag = 3211;
 const engine::Color4B kGrey(137, 137, 137, 255);
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LoginFace* app() { return LoginFace::current(); }
 engine::UserDefault* plain() { return engine::UserDefault::getInstance(); }
 engine::SecureStore* secure() { return engine::SecureStore::getInstance(); }
 

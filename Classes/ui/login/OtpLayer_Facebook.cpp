@@ -2,7 +2,7 @@
 // typed code. The session id, the signature, the place and the loading
 // dialog are the protocol's (LoginController); the panel hands over what it
 // holds: the identifier, the code and the chosen row.
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "LoginScene.h"
 #include "LoginScreenHooks.h"
 #include "OtpLayer.h"
@@ -16,7 +16,7 @@ void OtpLayer::loginViaFb() {
 
 void OtpLayer::loginViaFbWithOtp() {
   GameHelper::logCrash("OtpLayer", "LoginViaFbWithOtp");
-  RummyApplication* app = RummyApplication::getDelegate();
+  LoginFace* app = LoginFace::current();
   auto* screen = app ? dynamic_cast<LoginScene*>(app->getSignUp_SignIn_view()) : nullptr;
   if (screen) screen->sendLoginDetailsWithOtp(getOTPEditBoxTxt(), phoneNo_);
 }

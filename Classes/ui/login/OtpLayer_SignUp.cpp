@@ -1,5 +1,5 @@
 // OtpLayer: the sign-up form over the panel and its Continue.
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "LoginChecks.h"
 #include "LoginInfoPopup.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr int kPopupTag = 3211;
 constexpr const char* kPopupTitle = "Quandrelo";
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LoginFace* app() { return LoginFace::current(); }
 
 }  // namespace
 

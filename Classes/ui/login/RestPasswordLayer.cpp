@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "engine/core/Director.h"
@@ -114,7 +114,7 @@ void RestPasswordLayer::forgotPassSubmitBtnPressed(engine::Ref*, engine::ui::Wid
   engine::Node* panel = bg ? bg->getChildByTag(kPanelTag) : nullptr;
   auto* box = panel ? dynamic_cast<engine::ui::EditBox*>(panel->getChildByTag(kEmailTag)) : nullptr;
   const std::string text = box ? box->getText() : "";
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->removePopupDialogsIfAny();
+  if (LoginFace* app = LoginFace::current()) app->removePopupDialogsIfAny();
   if (text.empty()) {
     PopUpDialog::createAndShowPopUpDialog("Quandrelo", "Please fill the email", kPopupTag);
     return;
@@ -128,7 +128,7 @@ void RestPasswordLayer::forgotPassSubmitBtnPressed(engine::Ref*, engine::ui::Wid
 }
 
 void RestPasswordLayer::sendForgotPassDetails(const std::string& email) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->showMessageDialog("Processing...", false);
+  if (LoginFace* app = LoginFace::current()) app->showMessageDialog("Processing...", false);
   auto request = std::make_shared<engine::network::HttpRequest>();
   request->setUrl(engine::UserDefault::getInstance()->getStringForKey("logindomain") + "/updateData.php");
   request->setRequestType(engine::network::HttpRequest::Type::POST);
@@ -139,7 +139,7 @@ void RestPasswordLayer::sendForgotPassDetails(const std::string& email) {
 
 void RestPasswordLayer::onForgotPassHttpRequestCompleted(engine::network::HttpClient*,
                                                          engine::network::HttpResponse* response) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->removeMessageDialog();
+  if (LoginFace* app = LoginFace::current()) app->removeMessageDialog();
   if (response && response->getResponseCode() == 200) {
     PopUpDialog::createAndShowPopUpDialog("Quan Drelo", response->getResponseDataString(), kPopupTag);
     return;

@@ -1,7 +1,7 @@
 // SignUpPopup: the check box, the referral code's box, APPLY, REMOVE and closing.
 #include "SignUpPopup.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "engine/core/UserDefault.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kPopupTitle = "Quandrelo";
 constexpr int kPopupTag = 3211;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LoginFace* app() { return LoginFace::current(); }
 
 void journey(const char* event) {
   if (app()) app()->sendUserJourneyEvent(event);

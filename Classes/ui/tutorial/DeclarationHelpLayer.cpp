@@ -5,7 +5,7 @@
 #include <new>
 #include <utility>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -47,7 +47,7 @@ DeclarationHelpLayer* DeclarationHelpLayer::createDeclarationHelpLayer() {
 }
 
 DeclarationHelpLayer::~DeclarationHelpLayer() {
-  if (RummyApplication* current = RummyApplication::getDelegate()) current->resetTableOrientationState();
+  if (TutorialFace* current = TutorialFace::current()) current->resetTableOrientationState();
   const HelpHooks& hooks = HelpHooks::get();
   if (hooks.lobbyShown && hooks.lobbyShown() && hooks.updateOrientation) hooks.updateOrientation();
 }
@@ -76,7 +76,7 @@ void DeclarationHelpLayer::onExit() {
 }
 
 bool DeclarationHelpLayer::onTwentyOneCardTable() const {
-  const RummyApplication* current = RummyApplication::getDelegate();
+  const TutorialFace* current = TutorialFace::current();
   const RummyViewController* table = current ? current->getTableController() : nullptr;
   return table && table->getTableType() == kTwentyOneCardTable;
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <new>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "GameRulesLayerRules.h"
 #include "HelpScreenWidgets.h"

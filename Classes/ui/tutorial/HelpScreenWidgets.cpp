@@ -108,23 +108,23 @@ void tapCircle(engine::Node* parent, const engine::Vec2& point, float stepSecond
 
 }  // namespace help
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 
 namespace help {
 
 namespace {
-float sizeOf(float (RummyApplication::*getter)() const, float fallback) {
-  const RummyApplication* current = RummyApplication::getDelegate();
+float sizeOf(float (TutorialFace::*getter)() const, float fallback) {
+  const TutorialFace* current = TutorialFace::current();
   return current ? (current->*getter)() : fallback;
 }
 }  // namespace
 
-float verySmallest() { return sizeOf(&RummyApplication::GET_FONT_SIZE_VERY_SMALLEST, 12); }
-float smallest() { return sizeOf(&RummyApplication::GET_FONT_SIZE_SMALLEST, 14); }
-float small() { return sizeOf(&RummyApplication::GET_FONT_SIZE_SMALL, 18); }
-float regular() { return sizeOf(&RummyApplication::GET_FONT_SIZE_REGULAR, 22); }
-float heading() { return sizeOf(&RummyApplication::GET_FONT_SIZE_HEADING, 26); }
-float large() { return sizeOf(&RummyApplication::GET_FONT_SIZE_LARGE, 30); }
-float veryVeryLarge() { return sizeOf(&RummyApplication::GET_FONT_SIZE_VERY_VERY_LARGE, 40); }
+float verySmallest() { return sizeOf(&TutorialFace::GET_FONT_SIZE_VERY_SMALLEST, 12); }
+float smallest() { return sizeOf(&TutorialFace::GET_FONT_SIZE_SMALLEST, 14); }
+float small() { return sizeOf(&TutorialFace::GET_FONT_SIZE_SMALL, 18); }
+float regular() { return sizeOf(&TutorialFace::GET_FONT_SIZE_REGULAR, 22); }
+float heading() { return sizeOf(&TutorialFace::GET_FONT_SIZE_HEADING, 26); }
+float large() { return sizeOf(&TutorialFace::GET_FONT_SIZE_LARGE, 30); }
+float veryVeryLarge() { return sizeOf(&TutorialFace::GET_FONT_SIZE_VERY_VERY_LARGE, 40); }
 
 }  // namespace help

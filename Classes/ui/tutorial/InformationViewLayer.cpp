@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "HelpScreenWidgets.h"
 #include "engine/core/Director.h"
@@ -130,7 +130,7 @@ void InformationViewLayer::fillWithRules(float areaHeight, float textWidth) {
     const char* headFont = rule->head == "I AM BACK" ? help::kFont : help::kBoldFont;
     engine::Label* head = help::label(rule->head, headFont, help::small(), kWhite, 0.9f * textWidth);
     head->setName(rule->head);
-    engine::Label* text = help::label(RummyApplication::convertRulesVectorToString(rule->line), help::kFont, help::small(),
+    engine::Label* text = help::label(TutorialFace::convertRulesVectorToString(rule->line), help::kFont, help::small(),
                                       kWhite, 0.9f * textWidth);
     total += 10 + head->getContentSize().height + 10 + text->getContentSize().height + 10;
     paragraphs.push_back({head, text});

@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "HelpHooks.h"
@@ -58,7 +58,7 @@ PickAndThrowCardHelpLayer* PickAndThrowCardHelpLayer::CreatePickAndThrowCardHelp
 }
 
 PickAndThrowCardHelpLayer::~PickAndThrowCardHelpLayer() {
-  if (RummyApplication* current = RummyApplication::getDelegate()) current->resetTableOrientationState();
+  if (TutorialFace* current = TutorialFace::current()) current->resetTableOrientationState();
   const HelpHooks& hooks = HelpHooks::get();
   if (hooks.lobbyShown && hooks.lobbyShown() && hooks.updateOrientation) hooks.updateOrientation();
 }

@@ -1,6 +1,6 @@
 #include "RummyTutorialGameScene.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/tutorial/TutorialGamePlayLayer.h"
 #include "Classes/ui/tutorial/TutorialMultilineRearrangeCardLayer.h"
@@ -41,7 +41,7 @@ void RummyTutorialGameScene::setRummyViewController(RummyViewController* control
 
 void RummyTutorialGameScene::onEnter() {
   engine::Layer::onEnter();
-  if (RummyApplication* a = RummyApplication::getDelegate()) a->showInvalidDeclareLayer(this);
+  if (TutorialFace* a = TutorialFace::current()) a->showInvalidDeclareLayer(this);
 }
 
 void RummyTutorialGameScene::showDeclareLayer() {

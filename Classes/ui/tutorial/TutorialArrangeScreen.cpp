@@ -1,7 +1,7 @@
 #include "TutorialArrangeScreen.h"
 
 #include "Classes/app/SubLayers.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/model/Card.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/tutorial/TutorialArrangeRules.h"
@@ -21,7 +21,7 @@ template <class Base>
 void TutorialArrangeScreen<Base>::backButtonPressed() {
   // The 13-card screen also forgets the recorded sub-layer; the 21-card one keeps it.
   PopUpDialog::createAndShowPopUpDialog("Quandrelo", "Exit tutorial now?", "Yes", "No", [](int answer) {
-    RummyApplication* a = RummyApplication::getDelegate();
+    TutorialFace* a = TutorialFace::current();
     if (answer != kAnswerYes || !a) return;
     a->hideRummyTableWithEventTypeAndPerformEventWithData(0, "");
     if (!kTwentyOne) a->setLayerState(appcore::kNoSubLayer);

@@ -1,6 +1,6 @@
 #include "TutorialBackMenulayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -53,7 +53,7 @@ void TutorialBackMenulayer::onEnter() {
 }
 
 void TutorialBackMenulayer::onExit() {
-  if (RummyApplication* a = RummyApplication::getDelegate()) {
+  if (TutorialFace* a = TutorialFace::current()) {
     a->setInteractiveTutorialStarted(false);
     if (a->getLayerState() == kTutorialLayerState) a->setLayerState(0);
   }
@@ -140,5 +140,5 @@ void TutorialBackMenulayer::hideOpenedMenu() {
 
 void TutorialBackMenulayer::onBackToGamePressed(engine::Ref*) {
   hideOpenedMenu();
-  if (RummyApplication* a = RummyApplication::getDelegate()) a->hideRummyTableWithEventTypeAndPerformEventWithData(0, "");
+  if (TutorialFace* a = TutorialFace::current()) a->hideRummyTableWithEventTypeAndPerformEventWithData(0, "");
 }

@@ -1,6 +1,6 @@
 #include "TutorialDialog.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventKeyboard.h"
@@ -42,7 +42,7 @@ void TutorialDialog::onEnter() {
     addChild(frame);
     textBox = frame;
     const engine::Size box = frame->getContentSize();
-    RummyApplication* a = RummyApplication::getDelegate();
+    TutorialFace* a = TutorialFace::current();
     engine::Label* label =
         engine::Label::createWithSystemFont(text, "helvetica.ttf", a ? a->GET_FONT_SIZE_REGULAR() : 16.0f);
     if (label) {

@@ -3,7 +3,7 @@
 // menus, the overlays, and the glows and arrows that mark cards.
 #include "TutorialGamePlayLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/RummyCard.h"
@@ -45,7 +45,7 @@ TutorialGamePlayLayer* TutorialGamePlayLayer::createTutorialLayer(RummyViewContr
 
 TutorialGamePlayLayer::TutorialGamePlayLayer(RummyViewController* controllerArg) : GamePlayLayer(controllerArg) {}
 
-TutorialGamePlayLayer::~TutorialGamePlayLayer() { *alive = false; }
+TutorialGamePlayLayer::~TutorialGamePlayLayer() { safety_.flag()->SetNotAlive(); }
 
 bool TutorialGamePlayLayer::twentyOne() const { return controller && controller->getTableType() == kMultiLineTableType; }
 
@@ -133,11 +133,9 @@ void TutorialGamePlayLayer::indicateSitHereArrow() {
 
 void TutorialGamePlayLayer::showAfterSittingNote() {
   engine::UserDefault::getInstance()->setBoolForKey(kCardsDistributedKey, false);
-  std::weak_ptr<bool> living = alive;
   PopUpDialog::createAndShowPopUpDialog(tutorial_table::tutorialTitle(twentyOne()),
                                         tutorial_table::dealNoteText(twentyOne()), "Tap to Continue", "",
-                                        [this, living](int) {
-                                          if (living.expired() || !*living.lock()) return;
+                                        safety_.Guard([this](int) {
                                           // Back from the background the game may have started
                                           // already; the note left open then only closes (a
                                           // second start would drop the rope out of reach).
@@ -146,7 +144,7 @@ void TutorialGamePlayLayer::showAfterSittingNote() {
                                             return;
                                           }
                                           processTutorialGame();
-                                        },
+                                        }),
                                         kDialogTag);
 }
 
@@ -340,10 +338,8 @@ void TutorialGamePlayLayer::showDialog(const std::string& text, bool withContinu
     PopUpDialog::createAndShowPopUpDialog(title, text, kDialogTag);
     return;
   }
-  std::weak_ptr<bool> living = alive;
   const tutorial_table::DialogClose close = plan.close;
-  PopUpDialog::createAndShowPopUpDialog(title, text, "Tap to Continue", "", [this, living, close](int) {
-    if (living.expired() || !*living.lock()) return;
+  PopUpDialog::createAndShowPopUpDialog(title, text, "Tap to Continue", "", safety_.Guard([this, close](int) {
     switch (close) {
       case tutorial_table::DialogClose::kDonePressed: donePressed(nullptr); break;
       case tutorial_table::DialogClose::kBotFirstTurn:
@@ -357,5 +353,5 @@ void TutorialGamePlayLayer::showDialog(const std::string& text, bool withContinu
         break;
       case tutorial_table::DialogClose::kNothing: break;
     }
-  }, kDialogTag);
+  }), kDialogTag);
 }

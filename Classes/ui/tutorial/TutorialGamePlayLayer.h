@@ -25,6 +25,7 @@
 
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/tutorial/TutorialTableRules.h"
+#include "jingle/talk_base/SafetyFlag.h"
 
 class TutorialBackMenulayer;
 namespace engine {
@@ -187,8 +188,8 @@ class TutorialGamePlayLayer : public GamePlayLayer {
   bool resultComes = false;
   TutorialBackMenulayer* menuLayer = nullptr;  // a child of the layer
   bool isSkipped = false;
-  // Dialog callbacks hold a copy; false once the layer is destroyed.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  // Guards the dialog callbacks: killed once the layer is destroyed. Declared last.
+  talk_base::ScopedSafetyFlag safety_;
 
  public:
   ~TutorialGamePlayLayer() override;

@@ -4,7 +4,7 @@
 #include "TutorialGamePlayLayer.h"
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/tutorial/TutorialBackMenulayer.h"
@@ -61,14 +61,13 @@ void TutorialGamePlayLayer::openMessageLayer(engine::Ref*) {
 }
 
 void TutorialGamePlayLayer::backButtonPressed(engine::Ref*) {
-  std::weak_ptr<bool> living = alive;
   PopUpDialog::createAndShowPopUpDialog(
       tutorial_table::tutorialTitle(twentyOne()),
       "This is back button. Use this to stand-up / drop cards and exit from game. \n\n Exit tutorial now?", "Yes", "No",
-      [this, living](int value) {
-        if (living.expired() || !*living.lock() || value != 2) return;
+      safety_.Guard([this](int value) {
+        if (value != 2) return;
         exitTutorialNow();
-      },
+      }),
       kDialogTag);
 }
 
@@ -86,7 +85,7 @@ void TutorialGamePlayLayer::showSlidingLeaderBoard(bool) {
   engine::Menu* menu = engine::Menu::create(item, nullptr);
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   const engine::Size size = item->getContentSize();
-  RummyApplication* a = RummyApplication::getDelegate();
+  TutorialFace* a = TutorialFace::current();
   RummyViewController* current = a ? a->getTableController() : nullptr;
   if (current && current->isItMultiLineCardsRummy()) {
     const float inset = a->getSafeArea().rightInset;
@@ -102,7 +101,7 @@ void TutorialGamePlayLayer::createMenuLayer() {
   if (getChildByTag(kBackMenuTag)) return;
   // The 21-card tutorial is a guided start: the lobby shows its hints after it.
   if (twentyOne()) {
-    if (RummyApplication* a = RummyApplication::getDelegate()) a->setInteractiveTutorialStarted(true);
+    if (TutorialFace* a = TutorialFace::current()) a->setInteractiveTutorialStarted(true);
   }
   menuLayer = TutorialBackMenulayer::createTutorialBackMenulayer(controller);
   if (!menuLayer) return;

@@ -5,7 +5,7 @@
 // Events the tutorial plays as any table does go to the base's cases.
 #include "TutorialGamePlayLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyAnimations.h"
 #include "Classes/ui/table/RummyCard.h"
@@ -152,7 +152,7 @@ void TutorialGamePlayLayer::playTutorialResult(const RummyAnimations& event) {
 
 void TutorialGamePlayLayer::playTutorialTableUpdate(const RummyAnimations& event) {
   auto* update = event.getEanFlag() ? nullptr : event.getItemAs<Zuver_Ediriz::TableUpdateStruct>();
-  RummyApplication* a = RummyApplication::getDelegate();
+  TutorialFace* a = TutorialFace::current();
   const bool watch = update && update->seat && update->seat->event == "watch" && a && a->getMineInfo();
   GamePlayLayer::dispatchEvent(event);
   if (watch) setupAfterTutorial();
@@ -261,7 +261,7 @@ void TutorialGamePlayLayer::hideExitTutorialBtn() { removeChildByTag(kExitButton
 void TutorialGamePlayLayer::hidePlayAGameBtn() { removeChildByTag(kPlayNowButtonTag, true); }
 
 void TutorialGamePlayLayer::exitTutorialNow() {
-  RummyApplication* a = RummyApplication::getDelegate();
+  TutorialFace* a = TutorialFace::current();
   if (!a) return;
   a->hideRummyTableWithEventTypeAndPerformEventWithData(tutorial_table::followUpAfterLeaving(false, twentyOne()), "");
   a->setInteractiveTutorialStarted(false);
@@ -269,7 +269,7 @@ void TutorialGamePlayLayer::exitTutorialNow() {
 }
 
 void TutorialGamePlayLayer::playAGameNow() {
-  RummyApplication* a = RummyApplication::getDelegate();
+  TutorialFace* a = TutorialFace::current();
   if (!a) return;
   a->setInteractiveTutorialStarted(false);
   if (tutorial_table::leavingClearsLayerState(true, a->getLayerState())) a->setLayerState(0);

@@ -3,7 +3,7 @@
 // waiting steps (the sort, the six of diamonds after the five), Done and Skip.
 #include "TutorialGamePlayLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/RummyCard.h"
 #include "engine/core/Actions.h"
@@ -252,5 +252,5 @@ void TutorialGamePlayLayer::hideInstructionsAndStartGame() {
 void TutorialGamePlayLayer::tutDoneButtonPressed() { hideInstructionsAndStartGame(); }
 
 void TutorialGamePlayLayer::startBotFirstTurn() {
-  if (RummyApplication* a = RummyApplication::getDelegate()) a->tutorialBotFirstTurn();
+  if (TutorialFace* a = TutorialFace::current()) a->tutorialBotFirstTurn();
 }

@@ -1,6 +1,6 @@
 #include "TutorialMarks.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "engine/core/Actions.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
@@ -23,7 +23,7 @@ engine::Sprite* notificationPlate(const std::string& text, float labelHeight) {
   if (!frameExists(kPlate)) return nullptr;
   engine::Sprite* plate = engine::Sprite::createWithSpriteFrameName(kPlate);
   if (!plate) return nullptr;
-  RummyApplication* a = RummyApplication::getDelegate();
+  TutorialFace* a = TutorialFace::current();
   const float size = !a ? 14.0f
                         : (tutorial_table::usesSmallerFont(text) ? a->GET_FONT_SIZE_SMALLER() : a->GET_FONT_SIZE_SMALL());
   if (engine::Label* label = engine::Label::createWithSystemFont(text, "helvetica.ttf", size)) {

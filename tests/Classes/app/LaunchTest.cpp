@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "Classes/app/LoginFace.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/model/RummyGame.h"
 #include "tests/Classes/app/LifeCycleTestSupport.h"
 #include "tests/support/TestClocks.h"
@@ -319,6 +321,22 @@ TEST_F(LaunchTest, TheObjectItselfTheDelegateTheRefCheckAndTheStoreBuild) {
     desktop_->setAnswer(host::classes::kDeviceHelper, "getPackageName", host::Value(std::string(row.package)));
     EXPECT_EQ(app->isgooglePlayStoreBuild(), row.store);
   }
+}
+
+// The screens' faces are the one application object while it lives, and
+// none once it is gone (a late screen callback then finds nothing to call).
+TEST_F(LaunchTest, TheFacesAreTheObjectWhileItLives) {
+  launch();
+  RummyApplication* object = app.get();
+  EXPECT_EQ(LoginFace::current(), static_cast<LoginFace*>(object));
+  EXPECT_EQ(TutorialFace::current(), static_cast<TutorialFace*>(object));
+  // One object behind both: a change made through one face is seen through the other.
+  LoginFace::current()->setLayerState(appcore::kSubLayerNumberLogin);
+  EXPECT_EQ(TutorialFace::current()->getLayerState(), appcore::kSubLayerNumberLogin);
+  EXPECT_EQ(object->getLayerState(), appcore::kSubLayerNumberLogin);
+  app.reset();
+  EXPECT_EQ(LoginFace::current(), nullptr);
+  EXPECT_EQ(TutorialFace::current(), nullptr);
 }
 
 TEST_F(LaunchTest, TheEndOfTheObjectClosesTheStoredMenusAndItsTimers) {

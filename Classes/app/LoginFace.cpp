@@ -1,0 +1,5 @@
+#include "LoginFace.h"
+
+#include "RummyApplication.h"
+
+LoginFace* LoginFace::current() { return RummyApplication::getDelegate(); }
