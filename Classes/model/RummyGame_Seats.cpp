@@ -124,11 +124,8 @@ std::unique_ptr<RummyPlayerWithCards> RummyGame::prepareUserRecord(const Zuver_E
   }
   player->setSubstate(seat.substate);
   if (!m_declarePlayer.empty() && m_declarePlayer == player->getPlayerId()) player->setDeclarer();
-  // My money comes in its two parts; a table that gives neither (both
-  // nothing) but my seat's money, as for the others, gives the seat that.
-  const double parts =
-      std::strtod(seat.depositmoney.c_str(), nullptr) + std::strtod(seat.winningmoney.c_str(), nullptr);
-  player->setChipsForGamePlay(parts != 0 ? parts : std::strtod(seat.money.c_str(), nullptr), myMoney());
+  player->setChipsForGamePlay(
+      std::strtod(seat.depositmoney.c_str(), nullptr) + std::strtod(seat.winningmoney.c_str(), nullptr), myMoney());
   player->setPlayerLevel(seat.level);
   player->setGiftIndexFromString(seat.gift);
   player->setPoolPoints(seat.poolpoints);

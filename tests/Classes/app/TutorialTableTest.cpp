@@ -5,6 +5,7 @@
 // lobby, the cohort switches and the tutorial offer.
 
 #include "Classes/app/HideTableEventType.h"
+#include "Classes/app/StartupDecisions.h"
 #include "Classes/app/TutorialAddresses.h"
 #include "Classes/model/RummyTutorialGame.h"
 #include "tests/Classes/support/TableScreenRecorder.h"
@@ -171,10 +172,15 @@ TEST_F(TutorialTableTest, OnlyTheTutorialTableIsTheTutorialTable) {
   EXPECT_TRUE(app->isTutorialTable());
 }
 
+// A player with a stored login that has not expired; with none, leaving ends on the
+// login screen (the way-out roads play that through the start-up).
 TEST_F(TutorialTableTest, LeavingTheTutorialEndsInTheLobbyWithTheOffer) {
+  engine::UserDefault* store = engine::UserDefault::getInstance();
+  store->setStringForKey(appcore::kStoredUserIdKey, "player");
+  store->setStringForKey(appcore::kStoredExpiryKey, "4102444800");  // 2100
   app->showInteractiveTutorialGame();
   settle();
-  engine::UserDefault::getInstance()->setBoolForKey("interactive_tutorial_complete", true);
+  store->setBoolForKey("interactive_tutorial_complete", true);
   log.clear();
   app->hideInteractiveTutorialGame();
   EXPECT_EQ(game(), nullptr);
@@ -186,6 +192,8 @@ TEST_F(TutorialTableTest, LeavingTheTutorialEndsInTheLobbyWithTheOffer) {
   EXPECT_EQ(app->getLayerState(), 5);
   app->hideAskForInteractiveTutorialLayer();
   EXPECT_EQ(app->getAskForInteractiveTutorialLayer(), nullptr);
+  store->deleteValueForKey(appcore::kStoredUserIdKey);
+  store->deleteValueForKey(appcore::kStoredExpiryKey);
 }
 
 TEST_F(TutorialTableTest, TheShowTutorialPushOffersTheTutorialWhateverItSays) {
