@@ -510,7 +510,9 @@ void RummyApplication::sendGroupedCardsToServer(std::unique_ptr<Zuver_Ediriz::Gr
 }
 
 void RummyApplication::setGroupingEnabledForUser(bool on, bool tellServer) {
-  const bool before = isGroupingEnabledOnTable();
+  // What a refusal restores: the kept flag the switch writes, which is also
+  // what the lobby shows (the table's rule reads false there).
+  const bool before = m_gameStuff ? m_gameStuff->grouping_status : isGroupingEnabledOnTable();
   applyGroupingSwitch(on);
   if (!tellServer) return;
   const std::string to = m_rummyGame ? m_rummyGame->getTableId() : request_road::gameService();

@@ -1892,5 +1892,22 @@ def placeholder(name):  # noqa: F811 - the chat pointers first
     return p
 # ---- end of the chat bubbles' pointers ----
 
+# ---- The settings drawer's banner placeholder ----
+# It fills the drawer's banner strip (the whole width at the bottom) until the
+# server's banners arrive: a strip of that size in the drawer's blue, so it
+# reads as the banner's place and is not stretched.
+BANNER_PLACEHOLDERS = {"landscape_a.png": (1280, 138), "portrait_a.png": (720, 184)}
+_size_before_banner_placeholder = size_for
+_colour_before_banner_placeholder = colour_for
+
+
+def size_for(name):  # noqa: F811 - the banner placeholders' sizes first
+    return BANNER_PLACEHOLDERS.get(name) or _size_before_banner_placeholder(name)
+
+
+def colour_for(name):  # noqa: F811 - the banner placeholders' colour first
+    return (30, 60, 122, 255) if name in BANNER_PLACEHOLDERS else _colour_before_banner_placeholder(name)
+# ---- end of the settings drawer's banner placeholder ----
+
 if __name__ == "__main__":
     main()

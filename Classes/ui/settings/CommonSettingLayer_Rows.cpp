@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "velmo/DeviceHelper.h"
 #include "velmo/GameHelper.h"
+#include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
 
 namespace {
@@ -31,6 +32,15 @@ RummyApplication* app() { return RummyApplication::getDelegate(); }
 bool portrait() { return app() ? app()->isPortraitMode() : ScreenContext::isPortrait(); }
 
 bool updateAvailable() { return app() && app()->getGameUpdateRelatedInfo().update_available; }
+
+// The Card Grouping row's state: at a table (the tutorial's included) the
+// table's own rule; with no current game, the kept configuration's flag, which
+// the player's switch writes.
+bool cardGroupingOn(const RummyApplication& current) {
+  if (current.getRummyGame()) return current.isGroupingEnabledOnTable();
+  const Zuver_Ediriz::GameStuffStruct* configuration = current.getGameStuff();
+  return configuration && configuration->grouping_status;
+}
 
 std::string pageAddress(CommonSettingLayer::Page page) {
   const auto& hooks = CommonSettingLayer::hooks();
@@ -111,7 +121,7 @@ void CommonSettingLayer::decorateRow(const std::string& row, engine::Node* backg
   background->addChild(toggle, 0, kToggleTag);
   bool on = false;
   if (RummyApplication* current = app()) {
-    if (row == "Card Grouping") on = current->isGroupingEnabledOnTable();
+    if (row == "Card Grouping") on = cardGroupingOn(*current);
     if (row == "Activity Notification Messages") on = current->isActivityNotificationEnabled();
     if (row == "Enable Portrait") on = current->isPortraitMode();
   }
@@ -173,7 +183,7 @@ void CommonSettingLayer::setUnSelected(engine::Sprite* toggle) {
 void CommonSettingLayer::card_grouping(TableViewCell* cell) {
   RummyApplication* current = app();
   if (!current) return;
-  const bool on = !current->isGroupingEnabledOnTable();
+  const bool on = !cardGroupingOn(*current);
   current->setGroupingEnabledForUser(on, true);
   engine::Sprite* toggle = toggleOf(cell);
   if (!toggle) return;

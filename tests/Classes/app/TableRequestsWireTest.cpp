@@ -449,6 +449,28 @@ TEST_F(TableRequestsWireTest, AGroupingSwitchGoesToTheTableOrTheServiceAndARefus
   EXPECT_FALSE(app_->isGroupingEnabledOnTable());
 }
 
+// In the lobby the switch writes the kept configuration's flag, and a refusal
+// gives back the flag as it was, not the table's rule (false with no table).
+TEST_F(TableRequestsWireTest, ARefusedGroupingSwitchInTheLobbyGivesBackTheConfigurationsFlag) {
+  showScreen(appcore::SceneLayerKind::kLobby);
+  Zuver_Ediriz::GameStuffStruct configuration;
+  configuration.grouping_status = true;
+  app_->OnGetRummyGameStuffSuccess(&configuration);
+  written();
+  app_->setGroupingEnabledForUser(false, true);
+  ASSERT_NE(app_->getGameStuff(), nullptr);
+  EXPECT_FALSE(app_->getGameStuff()->grouping_status);
+  ASSERT_EQ(requests(written()).size(), 1u);
+  session_->Receive("<iq type='error' id='" + idOfLast() + "' from='game.rummy.test'/>");
+  EXPECT_TRUE(app_->getGameStuff()->grouping_status) << "the refusal turned the player's grouping off";
+
+  // Not sent at all: the same.
+  session_->jabber()->SetStateForTesting(CJabber::kStateLoggingIn);
+  app_->setGroupingEnabledForUser(false, true);
+  EXPECT_TRUE(app_->getGameStuff()->grouping_status);
+  session_->jabber()->SetStateForTesting(CJabber::kStateOpen);
+}
+
 TEST_F(TableRequestsWireTest, IAmBackSendsItsJourneyEventAndMarksTheButtonWhenAccepted) {
   int marked = 0;
   app_->setIAmBackAcceptedHook([&marked] { ++marked; });

@@ -241,6 +241,18 @@ class ReadableArtTest(unittest.TestCase):
                 middle = [shipped_pixel(name, 0.5 + dx, 0.5 + dy) for dx in (-0.1, 0, 0.1) for dy in (-0.1, 0, 0.1)]
                 self.assertTrue(any(abs(a - b) > 40 for pixel in middle for a, b in zip(pixel, face)))
 
+    def test_the_drawer_s_banner_placeholder_fills_its_strip_unstretched(self):
+        # The settings drawer stretches it over its banner strip, the whole width at the bottom
+        # (landscape 1280 x 137.5, portrait 720 x 0.143 of 1280): a picture of another shape, or
+        # with rounded corners, shows there as a misshapen blob.
+        for name, strip in (("landscape_a.png", 1280 / 137.5), ("portrait_a.png", 720 / (0.143 * 1280))):
+            with self.subTest(name=name):
+                with open(os.path.join(ART, name), "rb") as f:
+                    width, height, _ = png_pixels(f.read())
+                self.assertAlmostEqual(width / height / strip, 1.0, delta=0.1)
+                for corner in ((0, 0), (1, 0), (0, 1), (1, 1)):
+                    self.assertEqual(shipped_pixel(name, *corner)[3], 255, corner)
+
 
 class ShippedArtTest(unittest.TestCase):
     def test_shipped_files_are_what_the_script_makes(self):

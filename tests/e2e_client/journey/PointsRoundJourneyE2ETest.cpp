@@ -43,6 +43,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/core/UserDefault.h"
+#include "engine/gfx/Label.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -158,6 +159,15 @@ void PointsRoundJourneyE2ETest::chooseStakeAndJoin() {
   }
   if (offered()) driver_->pressBack();
   ASSERT_TRUE(play([&] { return tagged(scene(), AskForInteractiveTutorialLayer::kTag) == nullptr; }));
+  // The friends list the server pushes after login carries my own entry,
+  // whose name the lobby's header shows.
+  const auto named = [&] {
+    return e2e_client::findNode(e2e_client::screenLayer(), [](engine::Node* node) {
+             auto* label = dynamic_cast<engine::Label*>(node);
+             return label && label->getString() == kUser;
+           }) != nullptr;
+  };
+  EXPECT_TRUE(play(named, 5)) << "the lobby does not name me: " << app()->getMyName();
   e2e_client::screenshot(kArea, "round_lobby");
   driver_->tap(scroll->getChildren().front());
   TableSelectionLayer* chooser = nullptr;

@@ -121,7 +121,8 @@ enum class Step {
   kDrawerBackKey,      // the back key on the drawer: the side menu stays
   kSoundsOff,          // the sound options: effects off, then all off, closed by a tap beside its panel
   kActivityOff,        // the activity notices switched off
-  kGroupingSwitched,        // the drawer's card grouping (off away from a table) switched: the server is told
+  kGroupingSwitched,   // the drawer's card grouping, away from a table, shows the configuration's flag as
+                       // last left and switches it: the server is told each choice
   kRelaunch,           // the app ends and is launched again over the same stored files
   kSwitchesAsLeft,     // the settings drawer and its sound options show the switches as they were left
   kLogoutBackKey,      // LOGOUT, the question, the back key: the question goes, the menu stays
@@ -153,6 +154,10 @@ const Road kRoads[] = {
      {Step::kLobby, Step::kOpenMenu, Step::kUserManual, Step::kDrawerBackButton, Step::kSettings,
       Step::kDrawerBackKey, Step::kAbout, Step::kGameUpdate, Step::kHelpAndSupport, Step::kDrawerBackKey,
       Step::kCloseByBack}},
+    {"lobby_grouping_off_and_on",
+     {Step::kLobby, Step::kOpenMenu, Step::kSettings, Step::kGroupingSwitched, Step::kDrawerBackKey,
+      Step::kSettings, Step::kGroupingSwitched, Step::kDrawerBackKey, Step::kSettings, Step::kGroupingSwitched,
+      Step::kDrawerBackKey, Step::kCloseByBack}},
     {"switches_across_a_relaunch",
      {Step::kLobby, Step::kOpenMenu, Step::kSettings, Step::kSoundsOff, Step::kActivityOff, Step::kGroupingSwitched,
       Step::kDrawerBackKey, Step::kCloseByBack, Step::kRelaunch, Step::kOpenMenu, Step::kSettings,
@@ -431,6 +436,7 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
   bool vibrateOn_ = true;
   bool allSoundOff_ = false;
   bool activityOn_ = true;
+  bool groupingOn_ = true;  // the configuration's grouping flag
 };
 
 void SettingsRoadsE2ETest::run(int index, Step step) {
@@ -732,13 +738,17 @@ void SettingsRoadsE2ETest::run(int index, Step step) {
     }
     case Step::kGroupingSwitched: {
       ASSERT_NE(drawer(), nullptr);
-      EXPECT_EQ(drawerSwitch("Card Grouping"), "off.png") << "no table: grouping is off in the lobby";
+      // No table: the switch is the configuration's flag (on), as last switched.
+      EXPECT_EQ(drawerSwitch("Card Grouping"), groupingOn_ ? "on.png" : "off.png");
       const std::size_t told = requests("rummy:iq:groupinginfo");
       tapRow(drawer()->table(), drawer()->rows(), "Card Grouping", CommonSettingLayer::kRowBackgroundTag);
+      groupingOn_ = !groupingOn_;
       ASSERT_TRUE(play([&] { return requests("rummy:iq:groupinginfo") > told; })) << "the server was not told";
+      const std::string sent = e2e_client::serviceLastReceived(env().service_log, "rummy:iq:groupinginfo").xml;
+      EXPECT_NE(sent.find(groupingOn_ ? ">1</grouping_status>" : ">0</grouping_status>"), std::string::npos) << sent;
       e2e_client::playFor(*driver_, 0.3);
-      e2e_client::screenshot(kArea, shot(index, "settings_switched"));
-      EXPECT_EQ(drawerSwitch("Card Grouping"), "on.png");
+      e2e_client::screenshot(kArea, shot(index, groupingOn_ ? "settings_grouping_on" : "settings_grouping_off"));
+      EXPECT_EQ(drawerSwitch("Card Grouping"), groupingOn_ ? "on.png" : "off.png");
       return;
     }
     case Step::kRelaunch: {
