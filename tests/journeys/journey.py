@@ -201,7 +201,7 @@ class Journey:
         subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    def click(self, x, y, settle=0.4):
+    def click(self, x, y, settle=0.25):
         sx, sy = self.to_screen(x, y)
         self._xdo("mousemove", "--sync", sx, sy)
         self._xdo("mousedown", 1)
@@ -224,13 +224,13 @@ class Journey:
 
     def type(self, text):
         self._xdo("windowfocus", "--sync", self.window)
-        self._xdo("type", "--delay", 60, text)
-        time.sleep(0.3)
+        self._xdo("type", "--delay", 30, text)
+        time.sleep(0.15)
 
     def key(self, name):
         self._xdo("windowfocus", "--sync", self.window)
         self._xdo("key", name)
-        time.sleep(0.3)
+        time.sleep(0.15)
 
     # ---- what the window shows ---------------------------------------------
 
@@ -249,6 +249,7 @@ class Journey:
         image = self.grab()
         self.shot_count += 1
         image.save(os.path.join(self.shots, "%02d_%s.png" % (self.shot_count, label)))
+        self.log("shot %02d_%s" % (self.shot_count, label))
         return image
 
     @staticmethod
@@ -260,6 +261,19 @@ class Journey:
         if sum(big.getdata()) < 110 * big.width * big.height:
             big = ImageOps.invert(big)  # light text on a dark plate reads better dark on light
         out = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "11"], input=_png(big),
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+        return " ".join(out.decode("utf-8", "replace").lower().split())
+
+    @staticmethod
+    def read_light(image, box=None):
+        """Light (white) words on coloured plates: the light pixels drawn
+        black on white, read as one block; lower-cased, on one line."""
+        if box:
+            image = image.crop(box)
+        big = image.convert("RGB").resize((image.width * 3, image.height * 3))
+        ink = big.point(lambda v: 0 if v > 200 else 255).convert("L", (1 / 3, 1 / 3, 1 / 3, 0))
+        ink = ink.point(lambda v: 0 if v < 20 else 255)
+        out = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "6"], input=_png(ink),
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
         return " ".join(out.decode("utf-8", "replace").lower().split())
 
@@ -281,7 +295,7 @@ class Journey:
             if time.monotonic() > deadline:
                 self.shot("failed_waiting_for_" + re.sub(r"\W+", "_", words[0].lower())[:30])
                 raise JourneyFailed("never shown: %r; the window showed: %r" % (words, text))
-            time.sleep(0.3)
+            time.sleep(0.15)
 
     def colour(self, x, y, image=None):
         return (image or self.grab()).getpixel((x, y))
@@ -412,14 +426,14 @@ def log_in_by_number(j, number=NUMBER, code=CODE, shots=True):
                 label="code_panel" if shots else None)
     j.click(*CODE_BOX)
     j.type(code)
-    j.click(*CODE_SUBMIT, settle=1.0)
+    j.click(*CODE_SUBMIT, settle=0.5)
     close_tutorial_offer(j)
 
 
 def close_tutorial_offer(j, timeout=15):
     """The server offers the tutorial a second after its configuration: closed with its cross."""
     j.wait_text("how to play", timeout, label="tutorial_offer")
-    j.click(*OFFER_CLOSE, settle=1.0)
+    j.click(*OFFER_CLOSE, settle=0.5)
     j.check(j.wait(lambda: "how to play" not in j.seen((0, 0, 960, 80)), 5), "the tutorial offer stayed")
 
 
@@ -436,16 +450,16 @@ def join_points_table(j, shots=True, rules=False):
     """The lobby's 13-card points button (with `rules`, the chooser's Game
     Rules opened and closed), the first stake, Confirm; returns once the hand
     is dealt at the table."""
-    j.click(*LOBBY_POINTS, settle=1.0)
+    j.click(*LOBBY_POINTS, settle=0.5)
     j.wait_text(["13 card rummy", "game rules"], 8, label="stakes" if shots else None)
     if rules:
-        j.click(*CHOOSER_RULES, settle=1.5)
-        j.wait_text(["game rules", "make at least two sequences", "first drop"], 8, label="game_rules")
-        j.click(*RULES_CLOSE, settle=1.0)
+        j.click(*CHOOSER_RULES, settle=0.5)
+        j.wait_text(["game rules", "make at least two sequences", "card values"], 8, label="game_rules")
+        j.click(*RULES_CLOSE, settle=0.5)
         j.check(j.wait(lambda: "make at least two sequences" not in j.seen(), 5), "the Game Rules stayed open")
-    j.click(*CHOOSER_FIRST_STAKE, settle=1.0)
+    j.click(*CHOOSER_FIRST_STAKE, settle=0.5)
     j.wait_text(["join table", "play points rummy at 0.25 per point"], 10, label="join_asked" if shots else None)
-    j.click(*DIALOG_RIGHT, settle=1.0)
+    j.click(*DIALOG_RIGHT, settle=0.5)
     sent = j.wait_received("rummy:iq:jointable")
     j.check("<level>1</level>" in sent[-1]["xml"], "the join named no first level: %s" % sent[-1]["xml"])
     wait_hand(j, 13)
