@@ -201,9 +201,17 @@ class Journey:
         subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    def move(self, sx, sy):
+        """The pointer to a point of the X screen. xdotool's --sync waits for
+        the pointer to move, which it never does when already there (that
+        wait ran for seconds): a pointer in place is left alone."""
+        here = self.x.screen().root.query_pointer()
+        if (here.root_x, here.root_y) != (sx, sy):
+            self._xdo("mousemove", "--sync", sx, sy)
+
     def click(self, x, y, settle=0.25):
         sx, sy = self.to_screen(x, y)
-        self._xdo("mousemove", "--sync", sx, sy)
+        self.move(sx, sy)
         self._xdo("mousedown", 1)
         time.sleep(0.08)
         self._xdo("mouseup", 1)
@@ -212,7 +220,7 @@ class Journey:
     def drag(self, start, end, steps=12, settle=0.6):
         sx, sy = self.to_screen(*start)
         ex, ey = self.to_screen(*end)
-        self._xdo("mousemove", "--sync", sx, sy)
+        self.move(sx, sy)
         self._xdo("mousedown", 1)
         time.sleep(0.1)
         for i in range(1, steps + 1):
@@ -227,9 +235,9 @@ class Journey:
         self._xdo("type", "--delay", 30, text)
         time.sleep(0.15)
 
-    def key(self, name):
+    def key(self, name, times=1):
         self._xdo("windowfocus", "--sync", self.window)
-        self._xdo("key", name)
+        self._xdo("key", "--delay", 30, *([name] * times))
         time.sleep(0.15)
 
     # ---- what the window shows ---------------------------------------------
@@ -289,6 +297,9 @@ class Journey:
             image = self.grab()
             text = self.read(image, box)
             if all(w.lower() in text for w in words):
+                took = timeout - (deadline - time.monotonic())
+                if took > 2:
+                    self.log("%r shown after %.1f s" % (words[0], took))
                 if label:
                     self.shot(label)
                 return text
@@ -296,6 +307,16 @@ class Journey:
                 self.shot("failed_waiting_for_" + re.sub(r"\W+", "_", words[0].lower())[:30])
                 raise JourneyFailed("never shown: %r; the window showed: %r" % (words, text))
             time.sleep(0.15)
+
+    def wait_still(self, box, timeout=5, every=0.3):
+        """Waits until `box` shows the same in two grabs in a row (what was
+        moving there has landed); True when it did within `timeout`."""
+        last = [None]
+        def still():
+            now = self.grab().crop(box).tobytes()
+            same, last[0] = now == last[0], now
+            return same
+        return self.wait(still, timeout, every)
 
     def colour(self, x, y, image=None):
         return (image or self.grab()).getpixel((x, y))
@@ -305,13 +326,22 @@ class Journey:
         return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
 
     def wait(self, predicate, timeout=15, every=0.25):
-        deadline = time.monotonic() + timeout
+        start = time.monotonic()
+        deadline = start + timeout
         while True:
             if predicate():
-                return True
+                result = True
+                break
             if time.monotonic() > deadline:
-                return False
+                result = False
+                break
             time.sleep(every)
+        if time.monotonic() - start > 2:
+            import inspect
+            caller = inspect.stack()[1]
+            self.log("waited %.1f s (%s) at %s:%d" % (time.monotonic() - start, result,
+                     os.path.basename(caller.filename), caller.lineno))
+        return result
 
     def expect(self, condition, message):
         """A check whose failure fails the journey at its end, not at once:
@@ -417,8 +447,7 @@ def log_in_by_number(j, number=NUMBER, code=CODE, shots=True):
     j.wait_text("by continuing you accept", 20, label="login" if shots else None)
     j.click(*LOGIN_FIELD)
     # The field keeps the last number typed on this device: cleared first.
-    for _ in range(len(j.seen((520, 120, 920, 185)).replace(" ", "")) + 2):
-        j.key("BackSpace")
+    j.key("BackSpace", len(j.seen((520, 120, 920, 185)).replace(" ", "")) + 2)
     j.type(number)
     j.wait_text(number, 5, box=(520, 120, 920, 185), label="number_typed" if shots else None)
     j.click(*LOGIN_CONTINUE)

@@ -10,7 +10,6 @@ screen, with no box waiting over it, and its number field takes the digits
 typed."""
 
 import sys
-import time
 
 import journey
 
@@ -71,12 +70,7 @@ def play_tutorial(j):
     j.drag((480, 275), (BEFORE_LAST_CARD, HAND_Y))
     j.wait_text("now declare your cards", 8, box=STATE_BOX)
     # The card's flight into the hand: the hand's row keeps still once it has landed.
-    still = [None]
-    def landed():
-        row = j.grab().crop((0, 532, 960, 570)).tobytes()
-        done, still[0] = row == still[0], row
-        return done
-    j.wait(landed, 5, 0.3)
+    j.wait_still((0, 532, 960, 570))
     j.shot("declare_prompt")
     j.drag((570, 590), (307, 275))  # the three of spades onto TAP TO DECLARE
     j.wait_text("are you ready to declare", 5, label="declare_asked")

@@ -1,25 +1,26 @@
 #!/usr/bin/python3
-"""play-local through the window: the number typed and CONTINUE, the code
-typed and SUBMIT, the lobby; settings toggled; the stake chooser's Game
+"""play-local through the window, in two journeys. `--part lobby`: the
+number typed and CONTINUE, the code typed and SUBMIT, the lobby; settings
+toggled; the menu's About page Privacy & Legal opened and closed with its
+cross. `--part table`: the login again, then the stake chooser's Game
 Rules (the server's rules data) read and closed; the 13-card points table
 joined; the hand grouped by the rules scripts (each holder shows its
 points); a deck card picked and a card thrown; the table chat opened, a
-line sent, and closed with its HIDE button; a declaration with its points and the results; back
-to the lobby, where a web page of the menu opens and closes. Each step is
-checked on the screen and in what the servers received."""
+line sent, and closed with the back key (Escape: its HIDE button hides the
+private-messages pane only); a declaration with its points and the results; Exit
+back to the lobby. Each step is checked on the screen and in what the servers received."""
 
 import sys
-import time
 
 import journey
-from journey import DIALOG_RIGHT, DECK, FACE_UP, DECLARE_DECK, HAND_Y
+from journey import DIALOG_RIGHT, FACE_UP, DECLARE_DECK, HAND_Y
 
 MENU, MENU_SETTINGS, MENU_ABOUT, MENU_CLOSE = (860, 591), (760, 225), (760, 317), (926, 39)
 NOTIFICATIONS_TOGGLE = (840, 430)
 TOGGLE_ON = (52, 160, 80)
 SCREEN_BACK = (90, 40)
 CHAT = (919, 110)
-CHAT_FIELD, CHAT_SEND, CHAT_HIDE = (480, 604), (918, 604), (23, 598)
+CHAT_FIELD, CHAT_SEND = (480, 604), (918, 604)
 PRIVACY, WEB_CLOSE = (480, 330), (928, 40)
 CLICK_TO_DECLARE = (480, 249)
 TABLE_BACK = (40, 40)
@@ -68,14 +69,11 @@ def chat(j):
                     and "<body>hello table</body>" in line.get("xml", "") and line.get("to", "").startswith("tablep@")]
     j.check(j.wait(lambda: sent(), 5), "the table chat line did not reach the table")
     j.wait_text("says: hello table", 5, label="chat_sent")
-    # The round HIDE button at the bottom left is the chat's own way out
-    # with the mouse; the back key (Escape) is the other one.
-    j.click(*CHAT_HIDE)
-    closed = lambda: "game chat" not in j.seen((0, 10, 300, 60))
-    if not j.wait(closed, 4):
-        j.log("HIDE left the table chat open; the back key closes it")
-        j.key("Escape")
-    j.check(j.wait(closed, 5), "the table chat did not close")
+    # The chat window has no close control of its own (its round HIDE button
+    # at the bottom left hides the private-messages pane, not the window):
+    # the back key, Escape on the desktop, closes it.
+    j.key("Escape")
+    j.check(j.wait(lambda: "game chat" not in j.seen((0, 10, 300, 60)), 5), "the table chat did not close")
     j.shot("chat_closed")
 
 
@@ -139,15 +137,27 @@ def web_page(j):
     j.shot("web_page_closed")
 
 
-def run(j):
+def log_in(j, shots):
     j.start_peers()
     j.start_app()
-    journey.log_in_by_number(j)
+    journey.log_in_by_number(j, shots=shots)
     j.shot("lobby")
     sent = j.web_records("/mobileLogin.php")
     j.check(any(r.get("form", {}).get("shortcode") == journey.CODE for r in sent), "the web login got no code")
     j.wait_received("rummy:iq:gamestuff")
+
+
+def run_lobby(j):
+    """The login, settings toggled, a web page of the menu opened and closed."""
+    log_in(j, True)
     toggle_settings(j)
+    web_page(j)
+
+
+def run_table(j):
+    """The points table: joined, grouped, a pick and a throw, the chat, a
+    declaration, the results, back to the lobby."""
+    log_in(j, False)
     journey.join_points_table(j, rules=True)
     # The rules scripts group the dealt hand: a holder under each group
     # names it, and my seat shows the hand's points.
@@ -170,8 +180,14 @@ def run(j):
     chat(j)
     declare(j)
     leave_to_lobby(j)
-    web_page(j)
 
 
 if __name__ == "__main__":
-    sys.exit(journey.main("play_local", run))
+    part = "table"
+    if "--part" in sys.argv:
+        at = sys.argv.index("--part")
+        part = sys.argv[at + 1]
+        del sys.argv[at:at + 2]
+    if part not in ("lobby", "table"):
+        sys.exit("--part lobby|table")
+    sys.exit(journey.main("play_local_" + part, run_lobby if part == "lobby" else run_table))

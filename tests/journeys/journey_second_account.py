@@ -7,7 +7,6 @@ lobby shows nothing of the first (not its number, not its name), and its
 menu names rani's account, not player's."""
 
 import sys
-import time
 
 import journey
 
@@ -18,7 +17,7 @@ def run(j):
     j.start_peers()
     j.start_app()
     journey.log_in_by_number(j, shots=False)
-    first_lobby = j.shot("first_lobby")
+    j.shot("first_lobby")
     j.click(*MENU, settle=0.5)
     j.wait_text(["menu", "logout"], 5, label="menu")
     j.click(*MENU_LOGOUT)
