@@ -568,10 +568,10 @@ def pick_from_deck(j):
     """The deck's top card dragged into the middle of the hand, once more
     when the first drag came while the table was still busy."""
     picks = len(j.received("rummy:iq:cardpick"))
-    for attempt in range(2):
-        j.drag(DECK, (480, HAND_Y))
-        if j.wait(lambda: len(j.received("rummy:iq:cardpick")) > picks, 5):
+    for attempt in range(5):
+        j.drag(DECK, (480, HAND_Y), settle=0.2)
+        if j.wait(lambda: len(j.received("rummy:iq:cardpick")) > picks, 2.5, 0.1):
             break
-        j.log("the deck card did not follow the pointer; again")
+        j.log("the deck card did not follow the pointer (not my turn yet?); again")
     j.wait_received("rummy:iq:cardpick", picks + 1)
     wait_hand(j, 14)

@@ -27,7 +27,9 @@ def run(j, at):
     j.log("server stopped for %d s" % DOWN_S)
     journey.see_lost_connection(j, restart, "server_away_" + at)
     j.log("server back")
-    j.wait_received("rummy:iq:gamestuff", logins + 1, 30)
+    # The app tries again after doubling delays (1, 2, 4 ... s): its next try
+    # may come half a minute after the server is back.
+    j.wait_received("rummy:iq:gamestuff", logins + 1, 75)
     journey.close_tutorial_offer(j, 20)
     after = j.shot("back_" + at)
     if at == "table":
