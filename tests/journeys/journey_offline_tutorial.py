@@ -32,6 +32,7 @@ BEFORE_LAST_CARD = 880
 DIALOG_CLOSE = (480, 456)          # a one-button dialog
 DIALOG_YES = (616, 488)            # the right button of a two-button dialog
 EXIT, PLAY_NOW = (336, 275), (623, 275)
+FOURTEENTH = (949, 560)            # white only when the hand holds 14 cards
 SKIP, NEXT, SKIP_PLATE = (50, 334), (50, 258), (223, 170, 64)
 
 
@@ -69,11 +70,17 @@ def play_tutorial(j):
     j.wait_text("please pick a card from deck", 12, box=STATE_BOX, label="pick_deck")
     j.drag((480, 275), (BEFORE_LAST_CARD, HAND_Y))
     j.wait_text("now declare your cards", 8, box=STATE_BOX)
-    # The card's flight into the hand: the hand's row keeps still once it has landed.
-    j.wait_still((0, 532, 960, 570))
+    # The card's flight into the hand: fourteen cards reach the right edge
+    # (thirteen end short of it).
+    j.check(j.wait(lambda: j.near(j.colour(*FOURTEENTH), (255, 255, 255), 10), 8, 0.15),
+            "the deck card did not land in the hand")
+    # The table takes the three of spades only once its hint has played
+    # (a drag a second or two earlier is refused and spoils the step): the
+    # hint pulses the card, so this waits the hint's 5 s out.
+    j.wait_still((0, 532, 960, 570), 5, 0.25)
     j.shot("declare_prompt")
     j.drag((570, 590), (307, 275))  # the three of spades onto TAP TO DECLARE
-    j.wait_text("are you ready to declare", 5, label="declare_asked")
+    j.wait_text("are you ready to declare", 8, label="declare_asked")
     j.click(*DIALOG_YES)
     j.wait_text("choose the correct sequence", 6, label="arranging")
     loose = 13
