@@ -201,9 +201,17 @@ class Journey:
         subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    def click(self, x, y, settle=0.4):
+    def move(self, sx, sy):
+        """The pointer to a point of the X screen. xdotool's --sync waits for
+        the pointer to move, which it never does when already there (that
+        wait ran for seconds): a pointer in place is left alone."""
+        here = self.x.screen().root.query_pointer()
+        if (here.root_x, here.root_y) != (sx, sy):
+            self._xdo("mousemove", "--sync", sx, sy)
+
+    def click(self, x, y, settle=0.25):
         sx, sy = self.to_screen(x, y)
-        self._xdo("mousemove", "--sync", sx, sy)
+        self.move(sx, sy)
         self._xdo("mousedown", 1)
         time.sleep(0.08)
         self._xdo("mouseup", 1)
@@ -212,7 +220,7 @@ class Journey:
     def drag(self, start, end, steps=12, settle=0.6):
         sx, sy = self.to_screen(*start)
         ex, ey = self.to_screen(*end)
-        self._xdo("mousemove", "--sync", sx, sy)
+        self.move(sx, sy)
         self._xdo("mousedown", 1)
         time.sleep(0.1)
         for i in range(1, steps + 1):
@@ -224,13 +232,13 @@ class Journey:
 
     def type(self, text):
         self._xdo("windowfocus", "--sync", self.window)
-        self._xdo("type", "--delay", 60, text)
-        time.sleep(0.3)
+        self._xdo("type", "--delay", 30, text)
+        time.sleep(0.15)
 
-    def key(self, name):
+    def key(self, name, times=1):
         self._xdo("windowfocus", "--sync", self.window)
-        self._xdo("key", name)
-        time.sleep(0.3)
+        self._xdo("key", "--delay", 30, *([name] * times))
+        time.sleep(0.15)
 
     # ---- what the window shows ---------------------------------------------
 
@@ -249,6 +257,7 @@ class Journey:
         image = self.grab()
         self.shot_count += 1
         image.save(os.path.join(self.shots, "%02d_%s.png" % (self.shot_count, label)))
+        self.log("shot %02d_%s" % (self.shot_count, label))
         return image
 
     @staticmethod
@@ -260,6 +269,19 @@ class Journey:
         if sum(big.getdata()) < 110 * big.width * big.height:
             big = ImageOps.invert(big)  # light text on a dark plate reads better dark on light
         out = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "11"], input=_png(big),
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+        return " ".join(out.decode("utf-8", "replace").lower().split())
+
+    @staticmethod
+    def read_light(image, box=None):
+        """Light (white) words on coloured plates: the light pixels drawn
+        black on white, read as one block; lower-cased, on one line."""
+        if box:
+            image = image.crop(box)
+        big = image.convert("RGB").resize((image.width * 3, image.height * 3))
+        ink = big.point(lambda v: 0 if v > 200 else 255).convert("L", (1 / 3, 1 / 3, 1 / 3, 0))
+        ink = ink.point(lambda v: 0 if v < 20 else 255)
+        out = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "6"], input=_png(ink),
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
         return " ".join(out.decode("utf-8", "replace").lower().split())
 
@@ -275,13 +297,26 @@ class Journey:
             image = self.grab()
             text = self.read(image, box)
             if all(w.lower() in text for w in words):
+                took = timeout - (deadline - time.monotonic())
+                if took > 2:
+                    self.log("%r shown after %.1f s" % (words[0], took))
                 if label:
                     self.shot(label)
                 return text
             if time.monotonic() > deadline:
                 self.shot("failed_waiting_for_" + re.sub(r"\W+", "_", words[0].lower())[:30])
                 raise JourneyFailed("never shown: %r; the window showed: %r" % (words, text))
-            time.sleep(0.3)
+            time.sleep(0.15)
+
+    def wait_still(self, box, timeout=5, every=0.3):
+        """Waits until `box` shows the same in two grabs in a row (what was
+        moving there has landed); True when it did within `timeout`."""
+        last = [None]
+        def still():
+            now = self.grab().crop(box).tobytes()
+            same, last[0] = now == last[0], now
+            return same
+        return self.wait(still, timeout, every)
 
     def colour(self, x, y, image=None):
         return (image or self.grab()).getpixel((x, y))
@@ -291,13 +326,22 @@ class Journey:
         return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
 
     def wait(self, predicate, timeout=15, every=0.25):
-        deadline = time.monotonic() + timeout
+        start = time.monotonic()
+        deadline = start + timeout
         while True:
             if predicate():
-                return True
+                result = True
+                break
             if time.monotonic() > deadline:
-                return False
+                result = False
+                break
             time.sleep(every)
+        if time.monotonic() - start > 2:
+            import inspect
+            caller = inspect.stack()[1]
+            self.log("waited %.1f s (%s) at %s:%d" % (time.monotonic() - start, result,
+                     os.path.basename(caller.filename), caller.lineno))
+        return result
 
     def expect(self, condition, message):
         """A check whose failure fails the journey at its end, not at once:
@@ -403,8 +447,7 @@ def log_in_by_number(j, number=NUMBER, code=CODE, shots=True):
     j.wait_text("by continuing you accept", 20, label="login" if shots else None)
     j.click(*LOGIN_FIELD)
     # The field keeps the last number typed on this device: cleared first.
-    for _ in range(len(j.seen((520, 120, 920, 185)).replace(" ", "")) + 2):
-        j.key("BackSpace")
+    j.key("BackSpace", len(j.seen((520, 120, 920, 185)).replace(" ", "")) + 2)
     j.type(number)
     j.wait_text(number, 5, box=(520, 120, 920, 185), label="number_typed" if shots else None)
     j.click(*LOGIN_CONTINUE)
@@ -412,14 +455,14 @@ def log_in_by_number(j, number=NUMBER, code=CODE, shots=True):
                 label="code_panel" if shots else None)
     j.click(*CODE_BOX)
     j.type(code)
-    j.click(*CODE_SUBMIT, settle=1.0)
+    j.click(*CODE_SUBMIT, settle=0.5)
     close_tutorial_offer(j)
 
 
 def close_tutorial_offer(j, timeout=15):
     """The server offers the tutorial a second after its configuration: closed with its cross."""
     j.wait_text("how to play", timeout, label="tutorial_offer")
-    j.click(*OFFER_CLOSE, settle=1.0)
+    j.click(*OFFER_CLOSE, settle=0.5)
     j.check(j.wait(lambda: "how to play" not in j.seen((0, 0, 960, 80)), 5), "the tutorial offer stayed")
 
 
@@ -436,16 +479,16 @@ def join_points_table(j, shots=True, rules=False):
     """The lobby's 13-card points button (with `rules`, the chooser's Game
     Rules opened and closed), the first stake, Confirm; returns once the hand
     is dealt at the table."""
-    j.click(*LOBBY_POINTS, settle=1.0)
+    j.click(*LOBBY_POINTS, settle=0.5)
     j.wait_text(["13 card rummy", "game rules"], 8, label="stakes" if shots else None)
     if rules:
-        j.click(*CHOOSER_RULES, settle=1.5)
-        j.wait_text(["game rules", "make at least two sequences", "first drop"], 8, label="game_rules")
-        j.click(*RULES_CLOSE, settle=1.0)
+        j.click(*CHOOSER_RULES, settle=0.5)
+        j.wait_text(["game rules", "make at least two sequences", "card values"], 8, label="game_rules")
+        j.click(*RULES_CLOSE, settle=0.5)
         j.check(j.wait(lambda: "make at least two sequences" not in j.seen(), 5), "the Game Rules stayed open")
-    j.click(*CHOOSER_FIRST_STAKE, settle=1.0)
+    j.click(*CHOOSER_FIRST_STAKE, settle=0.5)
     j.wait_text(["join table", "play points rummy at 0.25 per point"], 10, label="join_asked" if shots else None)
-    j.click(*DIALOG_RIGHT, settle=1.0)
+    j.click(*DIALOG_RIGHT, settle=0.5)
     sent = j.wait_received("rummy:iq:jointable")
     j.check("<level>1</level>" in sent[-1]["xml"], "the join named no first level: %s" % sent[-1]["xml"])
     wait_hand(j, 13)
@@ -525,10 +568,10 @@ def pick_from_deck(j):
     """The deck's top card dragged into the middle of the hand, once more
     when the first drag came while the table was still busy."""
     picks = len(j.received("rummy:iq:cardpick"))
-    for attempt in range(2):
-        j.drag(DECK, (480, HAND_Y))
-        if j.wait(lambda: len(j.received("rummy:iq:cardpick")) > picks, 5):
+    for attempt in range(5):
+        j.drag(DECK, (480, HAND_Y), settle=0.2)
+        if j.wait(lambda: len(j.received("rummy:iq:cardpick")) > picks, 2.5, 0.1):
             break
-        j.log("the deck card did not follow the pointer; again")
+        j.log("the deck card did not follow the pointer (not my turn yet?); again")
     j.wait_received("rummy:iq:cardpick", picks + 1)
     wait_hand(j, 14)

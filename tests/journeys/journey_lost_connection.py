@@ -8,7 +8,6 @@ at the table with the same hand (the game service held the table and gave
 it back on the rejoin), or in a lobby that answers."""
 
 import sys
-import time
 
 import journey
 
@@ -21,14 +20,16 @@ def run(j, at):
     journey.log_in_by_number(j, shots=False)
     if at == "table":
         journey.join_points_table(j, shots=False)
-    time.sleep(1.5)
+    j.wait_still((0, 120, 960, 440) if at == "lobby" else journey.HAND_BOX)
     before = j.shot("before_" + at)
     logins = len(j.received("rummy:iq:gamestuff"))
     restart = journey.restart_server(j, DOWN_S)
     j.log("server stopped for %d s" % DOWN_S)
     journey.see_lost_connection(j, restart, "server_away_" + at)
     j.log("server back")
-    j.wait_received("rummy:iq:gamestuff", logins + 1, 30)
+    # The app tries again after doubling delays (1, 2, 4 ... s): its next try
+    # may come half a minute after the server is back.
+    j.wait_received("rummy:iq:gamestuff", logins + 1, 75)
     journey.close_tutorial_offer(j, 20)
     after = j.shot("back_" + at)
     if at == "table":

@@ -4,10 +4,8 @@ with the same store: the login is kept (no login screen, no new web login)
 and the table is rejoined with the hand as it was, the picked card in it."""
 
 import sys
-import time
 
 import journey
-from journey import DECK, HAND_Y
 
 
 def run(j):
@@ -16,7 +14,7 @@ def run(j):
     journey.log_in_by_number(j, shots=False)
     journey.join_points_table(j, shots=False)
     journey.pick_from_deck(j)
-    time.sleep(1.0)
+    j.wait_still(journey.HAND_BOX)
     before = j.shot("mid_round")
     web_logins = len(j.web_records("/mobileLogin.php"))
     j.close_window()

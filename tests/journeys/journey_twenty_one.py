@@ -16,13 +16,13 @@ def run(j):
     j.start_peers()
     j.start_app()
     journey.log_in_by_number(j, shots=False)
-    j.click(*journey.LOBBY_POINTS, settle=1.0)
+    j.click(*journey.LOBBY_POINTS, settle=0.5)
     j.wait_text("13 card rummy", 8)
-    j.click(*TAB_21, settle=1.0)
+    j.click(*TAB_21, settle=0.5)
     j.wait_text(["21 card rummy", "game rules"], 8, label="stakes_21")
-    j.click(*FIRST_STAKE, settle=1.0)
+    j.click(*FIRST_STAKE, settle=0.5)
     j.wait_text(["join table", "play 21 cards at 1 chip per point"], 10, label="join_asked_21")
-    j.click(*journey.DIALOG_RIGHT, settle=1.0)
+    j.click(*journey.DIALOG_RIGHT, settle=0.5)
     sent = j.wait_received("rummy:iq:jointable")[-1]["xml"]
     j.check("<level>7</level>" in sent and "<tabletype>TwentyOneCards</tabletype>" in sent,
             "the join did not ask for the 21-card level: %s" % sent)
