@@ -45,6 +45,7 @@ SCENARIO = {
         {"after": "t:join#2", "ns": "t:second", "to": "user:dave", "delay": 0.05},
         {"after": "t:join#2", "ns": "t:third", "to": "user:dave", "delay": 0.05},
         {"after": "t:join", "ns": "t:each", "from": TABLE},
+        {"after": "t:card#1", "ns": "t:me", "children": "<name>{{USER}}</name>"},
     ],
 }
 
@@ -232,6 +233,9 @@ class GameServiceTest(unittest.TestCase):
         async def body():
             before = await self.carol.request(self.domain, "t:card", itype="get")
             self.assertEqual(len(before.xml.find("{t:card}query")), 0)
+            push, ns = await self.carol.next_push()
+            self.assertEqual((ns, push.xml.findtext("{t:me}query/{t:me}name")), ("t:me", "carol"),
+                             "{{USER}} names the account the push answers")
             stored = await self.carol.request(self.domain, "t:card", children=card)
             self.assertEqual((stored["type"], len(stored.xml)), ("result", 0))
             mine = await self.carol.request(self.domain, "t:card", itype="get")

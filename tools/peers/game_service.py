@@ -345,7 +345,12 @@ class GameService(ComponentXMPP):
         self._push_count += 1
         iq = self.make_iq(id="push%d" % self._push_count, ifrom=push.sender or self.domain,
                           ito=target, itype=push.type)
-        iq.append(query_element(push.ns, push.children))
+        # {{USER}} names the account that set the push off, as a server fills in the
+        # player's own entry (a push to another address keeps the text as written).
+        children = push.children
+        if push.to == "sender":
+            children = children.replace("{{USER}}", escape(target.partition("@")[0]))
+        iq.append(query_element(push.ns, children))
         self._send(iq)
 
 
