@@ -296,6 +296,9 @@ class Journey:
         while True:
             image = self.grab()
             text = self.read(image, box)
+            if not all(w.lower() in text for w in words):
+                # Light words on a screen of coloured plates read better on their own.
+                text += " " + self.read_light(image, box)
             if all(w.lower() in text for w in words):
                 took = timeout - (deadline - time.monotonic())
                 if took > 2:
