@@ -419,6 +419,8 @@ def pack(frames, width=1024):
     places = {}
     for n in order:
         p = frames[n]
+        if p.w + 2 > width:
+            raise ValueError("%s is %d wide: wider than its sheet (%d)" % (n, p.w, width))
         if x + p.w + 2 > width:
             x, y, shelf = 0, y + shelf + 2, 0
         places[n] = (x + 1, y + 1, p.w, p.h)
@@ -1896,7 +1898,8 @@ def placeholder(name):  # noqa: F811 - the chat pointers first
 # It fills the drawer's banner strip (the whole width at the bottom) until the
 # server's banners arrive: a strip of that size in the drawer's blue, so it
 # reads as the banner's place and is not stretched.
-BANNER_PLACEHOLDERS = {"landscape_a.png": (1280, 138), "portrait_a.png": (720, 184)}
+# Within a sheet's width (1024), of the strip's shape.
+BANNER_PLACEHOLDERS = {"landscape_a.png": (1000, 108), "portrait_a.png": (720, 184)}
 _size_before_banner_placeholder = size_for
 _colour_before_banner_placeholder = colour_for
 

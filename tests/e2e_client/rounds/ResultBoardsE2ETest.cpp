@@ -335,7 +335,7 @@ TEST_F(ResultBoardsE2ETest, DeclarationStatusWhileOthersDeclareUntilTheResult) {
   begin("results_status.json", true);
   ASSERT_NO_FATAL_FAILURE(declareAfterHer());
   // Every playing player, the declarer first; my row turns "Declared" with my declaration's broadcast.
-  ASSERT_TRUE(playUntil([&] { return statusRows(status()) == "roundsmeera|Declaring (Declarer)||Declared|roundsnila|Declaring|"; }))
+  ASSERT_TRUE(playUntil([&] { return statusRows(status()) == "roundsmeera|Declaring (Declarer)|roundsasha|Declared|roundsnila|Declaring|"; }))
       << statusRows(status());
   playFor(1.5);
   screenshot("results_status_declaring");
