@@ -366,10 +366,10 @@ TEST_F(ResultBoardsE2ETest, DeclarationStatusWhileOthersDeclareUntilTheResult) {
 
   // The others' declarations come: their rows follow.
   ASSERT_NO_FATAL_FAILURE(trigger("test:status:herdeclared"));
-  ASSERT_TRUE(playUntil([&] { return statusRows(status()) == "roundsmeera|Declared (Declarer)||Declared|roundsnila|Declaring|"; }))
+  ASSERT_TRUE(playUntil([&] { return statusRows(status()) == "roundsmeera|Declared (Declarer)|roundsasha|Declared|roundsnila|Declaring|"; }))
       << statusRows(status());
   ASSERT_NO_FATAL_FAILURE(trigger("test:status:nila"));
-  ASSERT_TRUE(playUntil([&] { return statusRows(status()) == "roundsmeera|Declared (Declarer)||Declared|roundsnila|Declared|"; }))
+  ASSERT_TRUE(playUntil([&] { return statusRows(status()) == "roundsmeera|Declared (Declarer)|roundsasha|Declared|roundsnila|Declared|"; }))
       << statusRows(status());
   playFor(1.0);
   screenshot("results_status_declared");
