@@ -155,17 +155,17 @@ class RummyApplication : private engine::Application,
   RummyGame* getRummyGame() const { return m_rummyGame.get(); }
   // Replaces the current game (the old one is destroyed, sending its queued requests).
   virtual void setRummyGame(std::unique_ptr<RummyGame> game);
-  RummyViewController* getTableController() const { return m_tableController.get(); }
+  RummyViewController* getTableController() const override { return m_tableController.get(); }
   // Removes the loading dialog, makes the controller once and hands it the game.
   virtual void showRummyTable(RummyGame* game);
   // Clears the table's hold on the screen orientation (the landscape flags and the help topic).
-  virtual void resetTableOrientationState();
+  virtual void resetTableOrientationState() override;
   bool isTableLandscape() const { return m_tableLandscape; }
   void setTableLandscape(bool landscape, bool byHelp, const std::string& helpTopic);
 
   // ---- The user ----
   // The user's own contact record, or none before login. The application owns it.
-  virtual const CFriend* getMineInfo() const { return m_mineInfo.get(); }
+  virtual const CFriend* getMineInfo() const override { return m_mineInfo.get(); }
   virtual void setMineInfo(std::unique_ptr<CFriend> mine);
   // The name set with setMyName, else the stored "UserScreenName" the login
   // and the player updates keep, else "Guest" (RummyApplication_Money.cpp).
@@ -327,7 +327,7 @@ class RummyApplication : private engine::Application,
   // ---- Servers and screen seams of the three areas below (ServerContent.h) ----
   // Keeps the hosts and hands their script servers to velmo::LuaManager's white-list.
   void setServerContentHosts(const ServerContentHosts& hosts);
-  const ServerContentHosts& getServerContentHosts() const { return m_contentHosts; }
+  const ServerContentHosts& getServerContentHosts() const override { return m_contentHosts; }
   void setServerContentHooks(ServerContentHooks hooks) { m_contentHooks = std::move(hooks); }
   const ServerContentHooks& getServerContentHooks() const { return m_contentHooks; }
 
@@ -375,7 +375,7 @@ class RummyApplication : private engine::Application,
   // Requests <static content>/tutorial/localinfo.json; `orientationOnly`
   // (the configuration handler's request) applies only its orientation
   // schedule. A reply in the background or with a code other than 200 is dropped.
-  virtual void getSignUpInfoFromPhp(bool orientationOnly);
+  virtual void getSignUpInfoFromPhp(bool orientationOnly) override;
   // Applies the document (see LocalInfoDocument) and then, when a welcome
   // text is kept, rewrites "signUpInfo.json".
   virtual void parseJsonForSignUp(const std::string& text);
@@ -387,11 +387,11 @@ class RummyApplication : private engine::Application,
   virtual void storeDataInJson();
   // Creates the sign-up list with its six default lines and the default
   // welcome text; writes the file when there is none yet.
-  virtual void setDummySignUpInfo();
+  virtual void setDummySignUpInfo() override;
   // The store-confirmation texts, or null.
   const Zuver_Ediriz::GooglePlayConfirmationMsgStruct* getGooglePlayConfirmationMsgStruct() const;
   // The sign-up lines, or null before setDummySignUpInfo.
-  const std::vector<Zuver_Ediriz::SignUpInfoStruct>* getSignUpInfo() const;
+  const std::vector<Zuver_Ediriz::SignUpInfoStruct>* getSignUpInfo() const override;
 
   // ---- Maintenance (RummyApplication_Maintenance.cpp) ----
   using MaintenanceDone = std::function<void(bool inMaintenance, const std::string& message)>;
@@ -402,7 +402,7 @@ class RummyApplication : private engine::Application,
   // removing it is left to `done`.
   virtual void checkMaintainanceDetails(const std::string& address, MaintenanceDone done);
   // The maintenance popup: its one button "Exit" closes the application.
-  virtual void showMaintainancePopupDialog(const std::string& message);
+  virtual void showMaintainancePopupDialog(const std::string& message) override;
   // <web server>/quandreloprod/scheduled_maintenance.php?client=1
   std::string getMaintenancePageUrl() const;
 
@@ -454,7 +454,7 @@ class RummyApplication : private engine::Application,
   virtual void downloadImage(const std::string& address, const std::string& action);
   // Puts the picture into the sprite and shows it; nothing for a null sprite
   // or an empty address. The sprite is held until the picture has arrived.
-  virtual void downloadImageAndChangeTextureOnComplete(const std::string& address, engine::Sprite* sprite);
+  virtual void downloadImageAndChangeTextureOnComplete(const std::string& address, engine::Sprite* sprite) override;
   // Puts the picture into the lobby's avatar sprite when the lobby runs;
   // nothing for a null sprite or an empty address.
   virtual void downloadSpriteForRefreshPlayerAvtar(const std::string& address, engine::Sprite* sprite);
@@ -514,15 +514,15 @@ class RummyApplication : private engine::Application,
   // vertical scale x the layout factor (appcore::fontSizeFor), read afresh
   // on every call: 5, 9, 10, 12, 14, 16, 17, 17, 19 and 25.
   virtual float GET_FONT_SIZE_VERY_SMALL() const;
-  virtual float GET_FONT_SIZE_VERY_SMALLEST() const;
-  virtual float GET_FONT_SIZE_SMALLEST() const;
-  virtual float GET_FONT_SIZE_SMALLER() const;
-  virtual float GET_FONT_SIZE_SMALL() const;
-  virtual float GET_FONT_SIZE_REGULAR() const;
-  virtual float GET_FONT_SIZE_HEADING() const;
-  virtual float GET_FONT_SIZE_LARGE() const;
+  virtual float GET_FONT_SIZE_VERY_SMALLEST() const override;
+  virtual float GET_FONT_SIZE_SMALLEST() const override;
+  virtual float GET_FONT_SIZE_SMALLER() const override;
+  virtual float GET_FONT_SIZE_SMALL() const override;
+  virtual float GET_FONT_SIZE_REGULAR() const override;
+  virtual float GET_FONT_SIZE_HEADING() const override;
+  virtual float GET_FONT_SIZE_LARGE() const override;
   virtual float GET_FONT_SIZE_LARGER() const;
-  virtual float GET_FONT_SIZE_VERY_VERY_LARGE() const;
+  virtual float GET_FONT_SIZE_VERY_VERY_LARGE() const override;
   // The host's four safe-area numbers: safeArea becomes (p1, 0, 0, 0),
   // androidSafeArea (p1, p2, p3, p4). Main thread: a host callback posts it here.
   virtual void setSafeArea(float p1, float p2, float p3, float p4);
@@ -539,7 +539,7 @@ class RummyApplication : private engine::Application,
   // Opens the address in the system's browser; only http and https
   // addresses with a host are opened.
   virtual void testWeb(const std::string& address);
-  appcore::SafeAreaRecord getSafeArea() const { return m_safeArea; }
+  appcore::SafeAreaRecord getSafeArea() const override { return m_safeArea; }
   appcore::SafeAreaRecord getAndroidSafeArea() const { return m_androidSafeArea; }
   // The position moved right so that the node's left edge clears the safe
   // area's left inset by 10 units, or unchanged; y is kept.
@@ -560,18 +560,18 @@ class RummyApplication : private engine::Application,
   // kind to the plain one; neither reaches a log line. The screens and the
   // Google adapter are reached through LoginHooks, the Facebook adapter
   // directly (FacebookHandler).
-  void setLoginHooks(LoginHooks hooks) { m_loginHooks = std::move(hooks); }
+  void setLoginHooks(LoginHooks hooks) override { m_loginHooks = std::move(hooks); }
   // Stores the account login, shows the lobby and starts the XMPP login.
-  virtual void doVelmoLogin(const std::string& userId, const std::string& token, const std::string& expiry);
+  virtual void doVelmoLogin(const std::string& userId, const std::string& token, const std::string& expiry) override;
   // Stores the account login only (the caller goes on with its own flow).
-  virtual void saveVelmoLoginDetails(const std::string& userId, const std::string& token, const std::string& expiry);
+  virtual void saveVelmoLoginDetails(const std::string& userId, const std::string& token, const std::string& expiry) override;
   // Logged out: once the lobby dispatches "ShowMainScene", "LoginKey" becomes
   // "GUEST" and the XMPP login starts (the listener removes itself). A
   // session still open or opening is logged out and the player told to retry.
   virtual void doGuestLogin();
   // Asks the Facebook adapter to log in; "LoginKey" becomes "VelmoLogin" and
   // "GuestLoginKey" empty at once.
-  virtual void doFBLogin();
+  virtual void doFBLogin() override;
   // The Facebook adapter's completion: on success the token and the account id are stored.
   virtual void facebookLoginCompleted(bool success, const std::string& token, const std::string& userId);
   // Ignored while logged in; a failure shows the login screen, a success asks
@@ -595,15 +595,15 @@ class RummyApplication : private engine::Application,
   bool isLoggedIn() const;
   // False without the player's own record; otherwise by its JID node (appcore::isGuestNode).
   bool isGuestUser() const;
-  virtual void emptyFBSavedToken();
+  virtual void emptyFBSavedToken() override;
   bool getFbBtnPressedfromLoginScene() const { return m_fbBtnPressedfromLoginScene; }
-  void setFbBtnPressedfromLoginScene(bool pressed) { m_fbBtnPressedfromLoginScene = pressed; }
+  void setFbBtnPressedfromLoginScene(bool pressed) override { m_fbBtnPressedfromLoginScene = pressed; }
   // Tells the Facebook adapter that the app is active.
   virtual void testFb();
-  bool isLoginInProgress() const { return m_isLoginInProgress; }
+  bool isLoginInProgress() const override { return m_isLoginInProgress; }
   void setLoginInProgress(bool inProgress) { m_isLoginInProgress = inProgress; }
-  int getLoginSceneSection() const { return m_loginSceneSection; }
-  void setLoginSceneSection(int section) { m_loginSceneSection = section; }
+  int getLoginSceneSection() const override { return m_loginSceneSection; }
+  void setLoginSceneSection(int section) override { m_loginSceneSection = section; }
   bool hasFbLoginSucceeded() const { return m_fbLoginSucceeded; }
 
   // ---- Login web protocol (RummyApplication_LoginWeb.cpp) ----
@@ -611,11 +611,11 @@ class RummyApplication : private engine::Application,
   // RummyApplication_Promotions.cpp) is resumed through the login screens'
   // resume (LoginScene::conitnueRqstAfterCaptcha) installed here; without
   // one, through a login scene that is an AppCaptchaScreen.
-  void setLoginWebResume(std::function<void(const std::string& layer, const std::string& kind)> resume) {
+  void setLoginWebResume(std::function<void(const std::string& layer, const std::string& kind)> resume) override {
     m_loginWebResume = std::move(resume);
   }
   // The XMPP client's server becomes the deployment's built-in host and port.
-  virtual void useDefaultXmppServer();
+  virtual void useDefaultXmppServer() override;
 
  private:
   std::function<void(const std::string&, const std::string&)> m_loginWebResume;
@@ -630,7 +630,7 @@ class RummyApplication : private engine::Application,
   virtual void doVelmoLogOut();
   // Forgets the Facebook and account tokens, empties the friend store and
   // ends the XMPP session as an actual logout; the login screen opens section 1.
-  virtual void dologout();
+  virtual void dologout() override;
   // doVelmoLogOut's own part without "UserScreenName", "retrycount" and dologout.
   virtual void doFBLogOut();
   // Empties and deletes "signUpInfo.json" in the writable folder; a failure is ignored.
@@ -640,12 +640,12 @@ class RummyApplication : private engine::Application,
   virtual void afterLogInLeaveTable(const std::string& tableId);
   // One tick of that poller.
   virtual void checkLoginState(float elapsed, const std::string& tableId);
-  bool isLoginAnimationShown() const { return m_loginAnimationShown; }
-  void setLoginAnimationShown(bool shown) { m_loginAnimationShown = shown; }
+  bool isLoginAnimationShown() const override { return m_loginAnimationShown; }
+  void setLoginAnimationShown(bool shown) override { m_loginAnimationShown = shown; }
   // Set while the login screen's sign-in field is being edited; every
   // login panel's editing end clears it.
   bool isLoginBoxEditing() const { return m_loginBoxEditing; }
-  void setLoginBoxEditing(bool editing) { m_loginBoxEditing = editing; }
+  void setLoginBoxEditing(bool editing) override { m_loginBoxEditing = editing; }
 
   // ---- Screens and the scene layer (RummyApplication_SceneLayer.cpp) ----
   // The screens' room installs the makers of its scenes and dialogs here
@@ -660,7 +660,7 @@ class RummyApplication : private engine::Application,
   // The layer when it is the lobby (MainScene), the login screen (LoginScene)
   // or the table scene (RummyGameScene); else null. Screens cast to their class.
   ScreenLayer* getMainScene() const;
-  ScreenLayer* getSignUp_SignIn_view() const;
+  ScreenLayer* getSignUp_SignIn_view() const override;
   ScreenLayer* getRummyGameScene() const;
   // The table's game layer (GamePlayLayer) of a running table scene; null until the table screens exist.
   virtual engine::Node* getGamePlayLayer() const;
@@ -669,18 +669,18 @@ class RummyApplication : private engine::Application,
   // See appcore's DialogRules.h for each operation's decision. Nothing while
   // in the background, except the timed popup and the error popups.
   void showMessageDialog(const std::string& text) override;
-  virtual void showMessageDialog(const std::string& text, bool showCancel);
-  virtual void showMessageDialogForOtp(const std::string& text);
+  virtual void showMessageDialog(const std::string& text, bool showCancel) override;
+  virtual void showMessageDialogForOtp(const std::string& text) override;
   virtual void showLoadingWithTimeout(const std::string& text, int seconds);
   // The shown loading dialog (the scene layer's child tagged 3001), or null.
   virtual AppLoadingDialog* getMessageDialog() const;
-  virtual void removeMessageDialog();
-  virtual void removeMessageDialogForced();
+  virtual void removeMessageDialog() override;
+  virtual void removeMessageDialogForced() override;
   // The self-closing popup: made once, its text replaced and its countdown restarted.
   virtual void showMessageDialogWithTimeout(const std::string& text, int seconds);
   virtual void removeMessageDialogWithTimeout();
   // The open PopUpDialogs of the lobby or the table scene, but the kept tags.
-  virtual void removePopupDialogsIfAny();
+  virtual void removePopupDialogsIfAny() override;
   virtual void showSystemAlert(const std::string& title, const std::string& message);
   virtual void callfunctionOfSystemAlert(int button);
   // Deferred error popups (scheduler callbacks that unschedule their own key first).
@@ -1004,11 +1004,11 @@ class RummyApplication : private engine::Application,
   void OnTableInformationReceived(Zuver_Ediriz::TableInfoStruct* info) override;
   // Leaves the table for the lobby; once the lobby is up the follow-up of
   // the type (a HideTableEventType, HideTableEventType.h) runs with the data.
-  virtual void hideRummyTableWithEventTypeAndPerformEventWithData(int type, const std::string& data);
+  virtual void hideRummyTableWithEventTypeAndPerformEventWithData(int type, const std::string& data) override;
   // True: landscape for a table; false: back to the stored orientation.
   virtual void tableSwitchToLandscape(bool toTable);
   // Releases (false) or restores (true) the rotation lock of a fixed orientation.
-  virtual void resetVariableForGamePlay(bool restore);
+  virtual void resetVariableForGamePlay(bool restore) override;
   virtual void removeTableShufflePopupDialog();
   bool get_check_for_mtt() const;
   void set_check_for_mtt(bool check);
@@ -1072,11 +1072,11 @@ class RummyApplication : private engine::Application,
   // no result clears the pair.
   virtual void storeInvalidDeclareData(const Zuver_Ediriz::InvalidDeclareResult* result, const class Card* card);
   // Shows the kept invalid declaration again on the given table scene (z-order 4999).
-  virtual void showInvalidDeclareLayer(engine::Node* tableScene);
+  virtual void showInvalidDeclareLayer(engine::Node* tableScene) override;
   virtual void clearInvalideDeclareData();
   bool hasInvalidDeclareData() const;
   bool isInteractiveTutorialStarted() const;
-  void setInteractiveTutorialStarted(bool started);
+  void setInteractiveTutorialStarted(bool started) override;
 
   // ==== Money push, welcome popup, friends and invitations ====
   // -- social declarations --
@@ -1367,8 +1367,8 @@ class RummyApplication : private engine::Application,
   void releasePromotionsAtLogout();
 
   // ---- Resumed login requests ----
-  virtual void setLayerTypeForAutoRqst(const std::string& panel, const std::string& request);
-  virtual void processAutoRqst();
+  virtual void setLayerTypeForAutoRqst(const std::string& panel, const std::string& request) override;
+  virtual void processAutoRqst() override;
   const std::string& getAutoRqstLayer() const { return m_autoRqstLayer; }
   const std::string& getAutoRqstType() const { return m_autoRqstType; }
   const std::string& getAutoRqstKind() const { return m_autoRqstType; }
@@ -1514,7 +1514,7 @@ class RummyApplication : private engine::Application,
   std::vector<std::string>& getWebPageHistory() { return m_webPageHistory; }
   bool isWebLayerAlive() const { return m_webLayerAlive; }
   void setWebLayerAlive(bool alive) { m_webLayerAlive = alive; }
-  const WebViewData* getPendingWebViewData() const { return m_pendingWebViewData.get(); }
+  const WebViewData* getPendingWebViewData() const override { return m_pendingWebViewData.get(); }
   void setPendingWebViewData(const std::string& address, const std::string& title) {
     m_pendingWebViewData = std::make_unique<WebViewData>(WebViewData{address, title});
   }
@@ -1579,7 +1579,7 @@ class RummyApplication : private engine::Application,
   // A current game whose table id is the tutorial table's.
   virtual bool isTutorialTable() const;
   // The tutorial screen's instructions closed: the bot's scripted turn.
-  virtual void tutorialBotFirstTurn();
+  virtual void tutorialBotFirstTurn() override;
   // Back to the lobby, then the tutorial offer (ASK_FOR_TUTORIAL).
   virtual void hideInteractiveTutorialGame();
   // The cohort switches of the tutorials offered.
@@ -1640,9 +1640,9 @@ class RummyApplication : private engine::Application,
 
   // -- login extras declarations --
   // The XMPP client's server address for the coming login (no session: nothing).
-  virtual void setXmppServer(const std::string& host, int port);
+  virtual void setXmppServer(const std::string& host, int port) override;
   // The login seams as set, so that a screen may fill an empty one and set them back.
-  const LoginHooks& getLoginHooks() const { return m_loginHooks; }
+  const LoginHooks& getLoginHooks() const override { return m_loginHooks; }
 
   // -- lobby panels declarations --
   // The lobby's portrait switch (RummyApplication_Settings.cpp): with the
@@ -1784,13 +1784,13 @@ class RummyApplication : private engine::Application,
   bool isAutomaticOrientation() const { return m_isAutomaticOrientation; }
   // The deployment's servers and keys, read by the launch from
   // config/builtin_settings.ini (secrets among them: never log them).
-  const appcore::BuiltInSettings& getBuiltInSettings() const { return m_builtInSettings; }
+  const appcore::BuiltInSettings& getBuiltInSettings() const override { return m_builtInSettings; }
   // The session object this object registered with (made by the launch), or null.
   CMainApp* getSession() const { return m_session; }
   // Releases the object once when it is not null and its count is not 0.
   virtual void checkRefCountAndRelease(engine::Ref* object);
   // True for the store build only: the package name is exactly "com.fennolix.quandrelopro".
-  virtual bool isgooglePlayStoreBuild() const;
+  virtual bool isgooglePlayStoreBuild() const override;
   virtual int getTableValueCardsGlowTimer() const { return m_tableValueCardsGlowTimer; }
   virtual void setTableValueCardsGlowTimer(int value) { m_tableValueCardsGlowTimer = value; }
   virtual int getHandValueCardsGlowTimer() const { return m_handValueCardsGlowTimer; }
@@ -1799,7 +1799,7 @@ class RummyApplication : private engine::Application,
   virtual void setGroupHolderGlowTimer(int value) { m_groupHolderGlowTimer = value; }
   // A deep link's parameters from the host: they become the pending deep link
   // (a copy); nothing is run until the web actions run it.
-  virtual void setDeepLinkValue(const std::map<std::string, std::string>& values);
+  virtual void setDeepLinkValue(const std::map<std::string, std::string>& values) override;
   std::map<std::string, std::string> getDeepLinkValues() const { return m_deepLinkValues; }
   void setVariableForShowVideo(bool showing) { m_showingVideo = showing; }
   bool isShowingVideo() const { return m_showingVideo; }
@@ -1808,7 +1808,7 @@ class RummyApplication : private engine::Application,
   // After the splash: the lobby for a stored user id whose stored expiry
   // ("0") has not passed, with the XMPP login once the lobby is entered
   // ("ShowMainScene", one shot); the login screen otherwise.
-  virtual void showStartingScene();
+  virtual void showStartingScene() override;
   // The held table model is dropped (unless a table is being built), the
   // loading dialog removed, and a new lobby replaces the running scene.
   virtual void StartMainScene();
@@ -1836,29 +1836,29 @@ class RummyApplication : private engine::Application,
   void setPendingDepositValue(const std::string& value) { m_pendingDepositValue = value; }
   std::string getPendingDepositValue() const { return m_pendingDepositValue; }
   bool isOtpTimerResyncPending() const { return m_otpTimerResyncPending; }
-  void setOtpTimerResyncPending(bool pending) { m_otpTimerResyncPending = pending; }
+  void setOtpTimerResyncPending(bool pending) override { m_otpTimerResyncPending = pending; }
   bool getIsRequestedForJoinTable() const { return m_isRequestedForJoinTable; }
   void setIsRequestedForJoinTable(bool requested) { m_isRequestedForJoinTable = requested; }
 
   // ---- Orientation, screen size and sub-layer state (RummyApplication_Screen.cpp) ----
   // The frame is not wider than tall.
-  bool isPortraitMode() const;
+  bool isPortraitMode() const override;
   // The design world (window size) is wider than tall.
   bool isLandscape() const;
   // appcore::getDeviceType of the frame and the visible size.
   int getDeviceType() const;
   // The orientation to apply now (appcore::androidFocusChnaged). The host
   // asks it on its own thread too: there it gets the last answer given here.
-  virtual std::string androidFocusChnaged();
+  virtual std::string androidFocusChnaged() override;
   // Automatic mode only: the rotation, then the orientation, to the host.
-  virtual void toOrientation(bool allowRotation, bool lockAfterwards, const std::string& target);
+  virtual void toOrientation(bool allowRotation, bool lockAfterwards, const std::string& target) override;
   // Rebuilds the running login screen, carrying its one-time-password panel
   // over; the new screen gets it back when it dispatches "showotp".
   virtual void syncLoginScene();
-  void setLayerState(SubLayer code) { m_layerState = code; }
-  SubLayer getLayerState() const { return m_layerState; }
+  void setLayerState(SubLayer code) override { m_layerState = code; }
+  SubLayer getLayerState() const override { return m_layerState; }
   // Reopens the recorded secondary screen (appcore::subLayerStep).
-  virtual void OnLayerStateChange();
+  virtual void OnLayerStateChange() override;
   bool reopenApplicationSubLayer(SubLayer code);
   void reopenWelcomePopup();
   void setValueIfScreenSizeChanged(bool changed) { m_screenSizeChanged = changed; }
@@ -1973,17 +1973,17 @@ class RummyApplication : private engine::Application,
   // Asks the login web server for a session id: the location, then the
   // unique identifier, then the signed form post (appcore::buildSessionIdBody)
   // through the login controller. Nothing is posted without a salt.
-  virtual void getSessionIdFromServer(bool showProgress);
-  std::string getSessionId() const { return m_sessionId; }
-  void setSessionId(const std::string& id) { m_sessionId = id; }
-  void clearSessionId() { m_sessionId.clear(); }
+  virtual void getSessionIdFromServer(bool showProgress) override;
+  std::string getSessionId() const override { return m_sessionId; }
+  void setSessionId(const std::string& id) override { m_sessionId = id; }
+  void clearSessionId() override { m_sessionId.clear(); }
   // The one-time-password panel of the login screen; each does nothing
   // without a login screen (AppLoginScreen).
   virtual void showOtpLayer(const std::string& t1, const std::string& t2, const std::string& t3,
                             const std::string& t4, const std::string& t5, const std::string& t6, bool flag);
-  virtual void removeOtpLayer(const std::string& message);
+  virtual void removeOtpLayer(const std::string& message) override;
   virtual void otpRecieve(const std::string& otp);
-  virtual void resendOtp(const std::string& phoneNumber, const std::string& timer);
+  virtual void resendOtp(const std::string& phoneNumber, const std::string& timer) override;
   virtual void updateTimerInOtpLayer(const std::string& timer);
   // The countdown corrected by the time spent in the background (stored
   // "time_from_background", local time of day of the session clock).
@@ -2039,7 +2039,7 @@ class RummyApplication : private engine::Application,
   virtual void parseJsonforForceUpdate(const std::string& text);
   // The forced popup (tag 2101) on a running lobby; the sub-layer state 33.
   virtual void showForcePopupLayer();
-  virtual void removeForcePopupLayer();
+  virtual void removeForcePopupLayer() override;
   const std::vector<Zuver_Ediriz::ForcePopupInfoStruct>& getForcePopupInfo() const;
   Zuver_Ediriz::UpdateGameVersionStruct getGameUpdateRelatedInfo() const;
   // The money push keeps the update record here.
@@ -2167,7 +2167,7 @@ class RummyApplication : private engine::Application,
   //
   // Posts a user-journey event at once (nothing without network or without
   // a tracking host); nothing is queued or retried.
-  virtual void sendUserJourneyEvent(const std::string& event);
+  virtual void sendUserJourneyEvent(const std::string& event) override;
   // The reply of an event post: read and discarded (in the background, a debug line only).
   virtual void onHttpRequestCompletedForUserJourneyEvent(long responseCode, const std::string& body);
   // The name with the current table's kind and stake (appcore::decorateEventName).
