@@ -21,25 +21,8 @@ import sys
 import tempfile
 import time
 
-
-def free_display():
-    for number in range(90, 200):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and not os.path.exists("/tmp/.X%d-lock" % number):
-            return number
-    raise RuntimeError("no free X display number")
-
-
-def start_xvfb():
-    number = free_display()
-    xvfb = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    socket = "/tmp/.X11-unix/X%d" % number
-    deadline = time.monotonic() + 10
-    while not os.path.exists(socket):
-        if xvfb.poll() is not None or time.monotonic() > deadline:
-            raise RuntimeError("Xvfb did not start")
-        time.sleep(0.05)
-    return xvfb, ":%d" % number
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_start import start_xvfb  # noqa: E402 - the same virtual display
 
 
 def cpu_seconds(pid):
