@@ -29,6 +29,21 @@ if(RUMMY_CXX_HAS_GZ AND RUMMY_LINKER_HAS_GZ)
   add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
 endif()
 
+# Sanitized programs are several times the size of plain ones (the checks'
+# code and data, and a relocation for every pointer in that data), and every
+# test program links most of the application. To keep the tree within a few
+# gigabytes: each function and datum in its own section so the linker drops
+# what a program never reaches, relative relocations packed, and debug
+# information cut to the line tables a sanitizer report needs.
+if(RUMMY_SANITIZE)
+  add_compile_options(-ffunction-sections -fdata-sections -g1)
+  add_link_options(-Wl,--gc-sections)
+  check_linker_flag(CXX -Wl,-z,pack-relative-relocs RUMMY_LINKER_PACKS_RELOCS)
+  if(RUMMY_LINKER_PACKS_RELOCS)
+    add_link_options(-Wl,-z,pack-relative-relocs)
+  endif()
+endif()
+
 # Links run in a pool sized by the machine's memory. Each test program links
 # most of the application: a sanitized link takes over 2 GB, so as many links
 # as cores at once can exhaust an 8-core, 24 GB machine and get the linker
