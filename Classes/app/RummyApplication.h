@@ -41,8 +41,14 @@
 #include "PickCardType.h"
 #include "Classes/model/RummyAnimations.h"
 #include "LoginHooks.h"
+#include "CommonFace.h"
+#include "LobbyFace.h"
 #include "LoginFace.h"
+#include "SettingsFace.h"
+#include "SocialFace.h"
+#include "TableFace.h"
 #include "TutorialFace.h"
+#include "WebFace.h"
 #include "PictureHooks.h"
 #include "ServerContent.h"
 #include "WebViewData.h"
@@ -135,7 +141,13 @@ class RummyApplication : private engine::Application,
                          public CMainAppListener,
                          public CMainAppPushListener,
                          public LoginFace,
-                         public TutorialFace {
+                         public TutorialFace,
+                         public TableFace,
+                         public LobbyFace,
+                         public CommonFace,
+                         public SettingsFace,
+                         public WebFace,
+                         public SocialFace {
  public:
   // The single application object, or none before one is made.
   static RummyApplication* getDelegate();

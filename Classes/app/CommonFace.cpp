@@ -1,0 +1,5 @@
+#include "CommonFace.h"
+
+#include "RummyApplication.h"
+
+CommonFace* CommonFace::current() { return RummyApplication::getDelegate(); }

@@ -1,0 +1,5 @@
+#include "LobbyFace.h"
+
+#include "RummyApplication.h"
+
+LobbyFace* LobbyFace::current() { return RummyApplication::getDelegate(); }

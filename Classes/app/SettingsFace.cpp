@@ -1,0 +1,5 @@
+#include "SettingsFace.h"
+
+#include "RummyApplication.h"
+
+SettingsFace* SettingsFace::current() { return RummyApplication::getDelegate(); }

@@ -1,0 +1,5 @@
+#include "SocialFace.h"
+
+#include "RummyApplication.h"
+
+SocialFace* SocialFace::current() { return RummyApplication::getDelegate(); }

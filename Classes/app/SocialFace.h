@@ -1,0 +1,18 @@
+#pragma once
+// SocialFace: what the chat and store screens (Classes/ui/social) ask of the application object, under the
+// application's own names. RummyApplication implements it; those screens
+// include this header and never RummyApplication.h, so a change to the rest
+// of the application object rebuilds none of them.
+//
+// The screens reach the face through SocialFace::current(): the application
+// object while one exists, else null.
+//
+// Main thread only.
+
+class SocialFace {
+ public:
+  virtual ~SocialFace() = default;
+
+  // The application object's face for these screens, or null before one is made.
+  static SocialFace* current();
+};

@@ -1,0 +1,5 @@
+#include "TableFace.h"
+
+#include "RummyApplication.h"
+
+TableFace* TableFace::current() { return RummyApplication::getDelegate(); }

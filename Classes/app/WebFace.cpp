@@ -1,0 +1,5 @@
+#include "WebFace.h"
+
+#include "RummyApplication.h"
+
+WebFace* WebFace::current() { return RummyApplication::getDelegate(); }
