@@ -21,6 +21,7 @@
 #include <string>
 #include <utility>
 
+#include "jingle/talk_base/SafetyFlag.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/tasks/XmppNotifierTask.h"
 
@@ -39,8 +40,8 @@ T recordTypeOf(buzz::XmppNotifierTask<T>*);
 template <typename Task>
 using RecordOf = decltype(recordTypeOf(static_cast<Task*>(nullptr)));
 
-// Replies for a receiver that has gone are dropped; the receiver holds the shared_ptr.
-using Guard = std::weak_ptr<bool>;
+// Replies for a receiver that has gone are dropped: the receiver kills its flag when it goes.
+using Guard = std::shared_ptr<talk_base::SafetyFlag>;
 
 // Queues one request. Returns false, having queued nothing, when the session
 // is not open: the caller decides what the player is told.
@@ -54,7 +55,7 @@ bool send(const Guard& guard, Build build, Reply reply) {
     build(*task);
     task->callback = [guard, reply](bool ok, Record* record) {
       std::unique_ptr<Record> owned(record);
-      if (guard.expired()) return;
+      if (!guard || !guard->alive()) return;
       reply(ok, std::move(owned));
     };
     task->Start();  // the task runner owns the task from here

@@ -115,9 +115,9 @@ void RummyApplication::syncRummyTable(const std::string& message) {
   // from the model current then.
   stopSendCardsGroupingTimer();
   m_tableReshowPending = true;
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([this, alive] {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     GameHelper::logCrash("syncRummyTable", "showRummyTable 1");
     if (m_rummyGame) showRummyTable(m_rummyGame.get());
   });
@@ -133,9 +133,9 @@ void RummyApplication::resyncAfterLostReply(const std::string& message) {
   ENGINE_LOG_WARNING("table request released: its reply did not come in time; the table is asked again in %.0f s",
                      static_cast<double>(kLostReplyResyncSeconds));
   showTopAnimatedNotificationWithMessage(message);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   scheduleOnceUnderKey(kLostReplyResyncKey, kLostReplyResyncSeconds, [this, alive] {
-    if (!alive.expired()) askActiveTableAgain();
+    if (alive->alive()) askActiveTableAgain();
   });
 }
 

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "jingle/talk_base/SafetyFlag.h"
 #include "xmpp/session/CMainAppListener.h"
 #include "xmpp/session/CMainAppPushListener.h"
 #include "Classes/model/CardGroups.h"
@@ -716,7 +717,7 @@ class RummyApplication : private engine::Application,
 
   // ---- The request road (RequestRoad.h; onRequestDropped in RummyApplication_Dialogs.cpp) ----
   // Guards replies: one that arrives after this object is gone is dropped.
-  std::weak_ptr<bool> requestGuard() const { return m_contentAlive; }
+  std::shared_ptr<talk_base::SafetyFlag> requestGuard() const { return m_contentAlive.flag(); }
   // A request was dropped because the session is not open: the loading
   // dialog shown for it is taken down and the player is told.
   virtual void onRequestDropped();
@@ -2316,7 +2317,7 @@ class RummyApplication : private engine::Application,
   std::string m_lastEnteredText;
 
   // Dies with the object; the replies of its HTTP requests check it first.
-  std::shared_ptr<bool> m_contentAlive = std::make_shared<bool>(true);
+  talk_base::ScopedSafetyFlag m_contentAlive;
 
   // ---- Screens and dialogs: state ----
   AppScreens* m_screens = nullptr;  // not owned

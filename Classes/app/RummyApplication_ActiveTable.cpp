@@ -97,9 +97,9 @@ void RummyApplication::endOwnJoin(bool joined) {
     // The snapshot follows the join's reply; the check's table waits for it
     // a while, then is rejoined after all.
     m_ownJoinSnapshotPending = true;
-    std::weak_ptr<bool> alive = m_contentAlive;
+    std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
     scheduleOnceUnderKey(kOwnJoinSnapshotKey, kOwnJoinSnapshotSeconds, [this, alive] {
-      if (alive.expired()) return;
+      if (!alive->alive()) return;
       m_ownJoinSnapshotPending = false;
       if (!m_activeTableAfterOwnJoin.empty()) {
         OnAskForActiveTableSuccess(std::exchange(m_activeTableAfterOwnJoin, std::string()));
@@ -238,11 +238,11 @@ void RummyApplication::switchRummyTable(const std::string& level) {
   const std::string network = velmo::DeviceHelper::getInstance()->getNetworkType();
   showMessageDialog(appcore::kSwitchingText);
   const std::string table = m_rummyGame->getTableId();
-  std::weak_ptr<bool> alive = requestGuard();
+  std::shared_ptr<talk_base::SafetyFlag> alive = requestGuard();
   // The location is collected without a prompt; whatever the answer, the switch goes.
   askLocation(
       [this, alive, level, table, network](bool, const std::string& latitude, const std::string& longitude) {
-        if (alive.expired()) return;
+        if (!alive->alive()) return;
         request_road::sendFor<Zuver_Ediriz::SwitchTableTask>(
             *this,
             [table, level, latitude, longitude, network](Zuver_Ediriz::SwitchTableTask& task) {

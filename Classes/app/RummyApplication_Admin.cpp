@@ -109,15 +109,15 @@ void RummyApplication::showTournamentInvitation(const CPPAdminMessage& message, 
   CustomPopup second = popup;
   second.message = message.offer;
   const std::string tournament = message.action_url;
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   second.callback = [this, alive, tournament](int value) {
-    if (alive.expired() || value != 2) return;
+    if (!alive->alive() || value != 2) return;
     if (m_tableController && m_storeSeams.leaveTable) m_storeSeams.leaveTable(m_tableController->getTableId());
     if (m_storeSeams.set_check_for_mtt) m_storeSeams.set_check_for_mtt(true);
     if (m_storeSeams.joinNewTournamentTable) m_storeSeams.joinNewTournamentTable(tournament);
   };
   popup.callback = [this, alive, tournament, second](int value) {
-    if (alive.expired() || value != 2) return;
+    if (!alive->alive() || value != 2) return;
     if (!m_rummyGame || !m_tableController) {
       if (m_storeSeams.joinNewTournamentTable) m_storeSeams.joinNewTournamentTable(tournament);
       return;
@@ -137,9 +137,9 @@ void RummyApplication::showMoneyAddedNotice(const CPPAdminMessage& message, cons
   popup.negative = appcore::asciiLower(message.negativebtn);
   popup.tag = appcore::kAdminMoneyAddedTag;
   popup.showCross = appcore::moneyAddedShowsCross(message.negativebtn);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   popup.callback = [this, alive](int value) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     if (value == 2) {
       sendUserJourneyEvent(kResumeTableEvent);
       if (m_storeSeams.joinNewTable) m_storeSeams.joinNewTable();
@@ -163,9 +163,9 @@ void RummyApplication::showPlainAnnouncement(const CPPAdminMessage& message, con
   popup.acceptTouches = true;
   const std::string action = message.action_url;
   const bool outside = message.open_outside;
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   popup.callback = [this, alive, action, outside](int value) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     const bool noTableScreen = getGamePlayLayer() == nullptr;
     if (noTableScreen) resetTableOrientationState();
     if (value != 2) {

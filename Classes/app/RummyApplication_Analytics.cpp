@@ -73,15 +73,15 @@ const RummyApplication::AnalyticsArea& RummyApplication::analyticsArea() {
 
 void RummyApplication::installAnalyticsHooks() {
   velmo::AppHooks hooks = *velmo::AppHooks::get();
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   hooks.logEventToServer = [this, alive](std::string name, std::map<std::string, std::string> parameters) {
-    if (!alive.expired()) LogEventToServer(name, parameters);
+    if (alive->alive()) LogEventToServer(name, parameters);
   };
   hooks.sendEventsToAppsFlyerAndSingular = [this, alive](std::string name,
                                                          std::map<std::string, std::string> parameters) {
-    if (!alive.expired()) sendEventsToAppsFlyerAndSingular(name, parameters);
+    if (alive->alive()) sendEventsToAppsFlyerAndSingular(name, parameters);
   };
-  hooks.doWeNeedInstallTrack = [this, alive] { return !alive.expired() && doWeNeedInstallTrack(); };
+  hooks.doWeNeedInstallTrack = [this, alive] { return alive->alive() && doWeNeedInstallTrack(); };
   hooks.isJabberLoggedIn = [] { return currentJabber() && currentJabber()->IsLoggedIn(); };
   hooks.getLoginType = [] { return currentJabber() ? currentJabber()->getLoginType() : 0; };
   hooks.getLoginTypeValue = [] { return currentJabber() ? currentJabber()->getLoginTypeValue() : std::string(); };
@@ -128,10 +128,10 @@ void RummyApplication::sendUserJourneyEvent(const std::string& event) {
   request->setUrl(settings.trackingHost + appcore::kJourneyEventsPath);
   request->setRequestType(engine::network::HttpRequest::Type::POST);
   request->setRequestData(appcore::journeyEventBody(facts));
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   request->setResponseCallback(
       [this, alive](engine::network::HttpClient*, engine::network::HttpResponse* response) {
-        if (alive.expired() || !response) return;
+        if (!alive->alive() || !response) return;
         onHttpRequestCompletedForUserJourneyEvent(response->getResponseCode(), response->getResponseDataString());
       });
   engine::network::HttpClient::getInstance()->send(request);
@@ -164,7 +164,7 @@ void RummyApplication::sendEventOnappOpenAtLogin() {
     return;
   }
   sendUserJourneyEvent(appcore::kAppOpenEvent);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
       appcore::kPushTokenCustomEvent, [this, alive](engine::EventCustom*) {
         const std::string token = velmo::PushNotificationHelper::getInstance()->getUserPushToken();
@@ -172,7 +172,7 @@ void RummyApplication::sendEventOnappOpenAtLogin() {
         // Handled once per launch.
         engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(
             appcore::kPushTokenCustomEvent);
-        if (alive.expired()) return;
+        if (!alive->alive()) return;
         m_pushTokenCopy = token;
         sendUserJourneyEvent(appcore::kPushTokenJourneyEvent);
       });
@@ -222,9 +222,9 @@ void RummyApplication::initAnalyticsAtLaunch() {
 }
 
 void RummyApplication::requestReferralCodeAtLaunch() {
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   FacebookHandler::getInstance()->getRefferalCode([alive](std::string code) {
-    if (alive.expired() || store()->getBoolForKey(appcore::kReferralTakenKey, false)) return;
+    if (!alive->alive() || store()->getBoolForKey(appcore::kReferralTakenKey, false)) return;
     store()->setStringForKey(appcore::kReferralCodeKey, code);
     store()->setBoolForKey(appcore::kReferralTakenKey, true);
     store()->flush();
@@ -252,10 +252,10 @@ void RummyApplication::deactivateSocialApp() { FacebookHandler::getInstance()->d
 void RummyApplication::setSocialExternalId(const std::string& id) { FacebookHandler::getInstance()->setExternalID(id); }
 
 void RummyApplication::fetchInvitableFacebookFriends(const std::string& accessToken) {
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   FacebookHandler::getInstance()->getInvitableFriends(
       accessToken, [this, alive](std::vector<FacebookFriend> friends) {
-        if (alive.expired() || !m_session || !m_session->GetFriendStore()) return;
+        if (!alive->alive() || !m_session || !m_session->GetFriendStore()) return;
         for (const FacebookFriend& person : friends) {
           // Not a game player: no JID.
           auto contact = std::make_unique<CFriend>(person.name, person.id, std::string(), "offline");

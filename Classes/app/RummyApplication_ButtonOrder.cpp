@@ -51,7 +51,7 @@ void RummyApplication::onButtonOrderSuccess(std::vector<Zuver_Ediriz::ButtonOrde
   breadcrumb("1-1");
   if (pending.empty()) return;
   breadcrumb("1-4");
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   for (const Zuver_Ediriz::ButtonOrderStruct& button : pending) {
     breadcrumb("1-5");
@@ -65,7 +65,7 @@ void RummyApplication::onButtonOrderSuccess(std::vector<Zuver_Ediriz::ButtonOrde
       continue;
     }
     auto onFetched = [self, alive, start, button](velmo::VResponse* response) {
-      if (alive.expired() || buttonOrderStarts() != start) return;
+      if (!alive->alive() || buttonOrderStarts() != start) return;
       self->onButtonPackageArrived(button, response);
     };
     auto* request = new velmo::VRequest(address, onFetched, "ButtonOrder" + button.type, false,

@@ -67,7 +67,7 @@ void RummyApplication::sendIssueButtonsToServer() {
   CJabber* jabber = CJabber::isJabberInitialised() ? CJabber::getInstance() : nullptr;
   if (jabber == nullptr) return;
   const std::vector<std::string> names = m_buttonsWithIssue;
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   // Runs on the XMPP thread with its own copy; the task's callback runs on
   // the main thread, and only while this object lives.
@@ -76,7 +76,7 @@ void RummyApplication::sendIssueButtonsToServer() {
     task->sendButtonOrderIssue(names);
     task->callback = [alive, self](bool ok, std::string* reply) {
       std::unique_ptr<std::string> owned(reply);
-      if (!alive.expired()) self->onIssueButtonsReported(ok);
+      if (alive->alive()) self->onIssueButtonsReported(ok);
     };
     task->Start();
   });

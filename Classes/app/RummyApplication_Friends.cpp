@@ -204,10 +204,10 @@ engine::Sprite* RummyApplication::placeholderSprite(const std::string& address, 
   if (!sprite) sprite = engine::Sprite::createWithSpriteFrameName(placeholder);
   if (!sprite) return nullptr;
   sprite->retain();  // the pending download's reference; the caller shows the sprite like any other
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   auto done = [self, alive, sprite, takeFrame](velmo::VResponse* response) {
-    const bool usable = !alive.expired() && response && response->data && !response->data->empty() &&
+    const bool usable = alive->alive() && response && response->data && !response->data->empty() &&
                         !self->IsApplicationRunningInBackground();
     if (usable) {
       engine::Image image;

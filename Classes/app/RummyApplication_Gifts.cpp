@@ -70,11 +70,11 @@ void RummyApplication::fetchGiftSheet() {
   const CPPGiftStoreItemSuccess* item = getGiftStoreItem();
   if (!item || !item->store) return;
   const std::string address = appcore::giftSheetAddress(item->store->url, item->hash);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   auto* request = new velmo::VRequest(
       address,
       [this, alive](velmo::VResponse* response) {
-        if (!alive.expired()) loadVirutalGiftItemImages(response, false);
+        if (alive->alive()) loadVirutalGiftItemImages(response, false);
       },
       "", false, appcore::kGiftSheetTtlSeconds, true);
   velmo::WebManager::getInstance()->getWebPage(request);  // the manager owns the request

@@ -28,9 +28,9 @@ void RummyApplication::switchBackFromTable() {
 }
 
 PopupCallback RummyApplication::fundsPopupCallback(bool journeyEvents) {
-  std::weak_ptr<bool> alive = requestGuard();
+  std::shared_ptr<talk_base::SafetyFlag> alive = requestGuard();
   return [this, alive, journeyEvents](int value) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     switchBackFromTable();
     if (value != kAddFundsButton) {
       if (journeyEvents) sendUserJourneyEvent(appcore::kFundsCancelEvent);
@@ -67,9 +67,9 @@ void RummyApplication::showJoinErrorPopup(bool tournament, bool buyChips, const 
     // The server's own buttons for its refusal, when it sent any, replace "Ok".
     dialog.firstButton = buttons.empty() ? appcore::kOkLabel : "";
     dialog.linkButtons = buttons;
-    std::weak_ptr<bool> alive = requestGuard();
+    std::shared_ptr<talk_base::SafetyFlag> alive = requestGuard();
     dialog.callback = [this, alive](int) {
-      if (!alive.expired()) switchBackFromTable();
+      if (alive->alive()) switchBackFromTable();
     };
   }
   m_screens->createAndShowPopUpDialog(dialog);

@@ -88,11 +88,11 @@ void RummyApplication::checkLocationForJoin(appcore::JoinKind kind, LocationGo g
   bool flag = m_locationPopUpEnabledPublicTable;
   if (kind == appcore::JoinKind::kPool) flag = m_locationPopUpEnabledPool;
   if (kind == appcore::JoinKind::kTournament) flag = m_locationPopUpEnabledTournament;
-  std::weak_ptr<bool> alive = requestGuard();
+  std::shared_ptr<talk_base::SafetyFlag> alive = requestGuard();
   askLocation(
       [this, alive, kind, flag, go = std::move(go)](bool granted, const std::string& latitude,
                                                     const std::string& longitude) {
-        if (alive.expired()) return;
+        if (!alive->alive()) return;
         if (!appcore::refuseJoinForLocation(granted, flag)) {
           go(granted, latitude, longitude);
           return;

@@ -40,14 +40,14 @@ void RummyApplication::getTableLevelData() {
   CJabber* jabber = currentJabber();
   if (!jabber) return;
   const std::string to = gameServiceDomain(jabber);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   jabber->StartNotifierTask([to, alive, self] {
     auto* task = new Zuver_Ediriz::GetRummyLevelsTask();
     task->getRummyLevels(buzz::Jid(to));
     task->callback = [alive, self](bool ok, Zuver_Ediriz::RummyLevelsStruct* record) {
       std::unique_ptr<Zuver_Ediriz::RummyLevelsStruct> owned(record);
-      if (alive.expired()) return;
+      if (!alive->alive()) return;
       if (ok && owned) {
         self->OnGetRummyLevelsListSuccess(owned->levels);
       } else {

@@ -91,9 +91,9 @@ void RummyApplication::getSignUpInfoFromPhp(bool orientationOnly) {
   auto request = engine::network::HttpRequest::create();
   request->setUrl(m_contentHosts.staticContentUrl + kLocalInfoPath);
   request->setRequestType(engine::network::HttpRequest::Type::GET);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   request->setResponseCallback([this, alive](engine::network::HttpClient*, engine::network::HttpResponse* response) {
-    if (alive.expired() || response == nullptr) return;
+    if (!alive->alive() || response == nullptr) return;
     if (IsApplicationRunningInBackground()) {
       velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, kLogTag,
                                           "in onHttpRequestCompleted Function in background");

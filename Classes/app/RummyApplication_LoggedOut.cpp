@@ -141,9 +141,9 @@ void RummyApplication::scheduleReconnect(const std::string& userName) {
   const double delay = m_reconnectBackoff.nextDelay(m_reconnectJitter());
   debugLine("IN USER.EMPTY IF  userid ", userName);
   ENGINE_LOG_INFO("reconnect %d in %.2f s", m_reconnectBackoff.attempts(), delay);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   scheduleOnceUnderKey(kReconnectKey, static_cast<float>(delay), [this, alive] {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     if (m_session) m_session->DoLoginMainApp();
   });
 }
@@ -269,10 +269,10 @@ void RummyApplication::endTablePauseAfterLostConnection() {
 
 void RummyApplication::checkMaintenanceThenContinue(const std::string& userName, double timeLeft) {
   GameHelper::logCrash(kCrashTag, "OnLoggedOut checkMaintainanceDetails");
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   checkMaintainanceDetails(getMaintenancePageUrl(), [this, alive, userName, timeLeft](bool inMaintenance,
                                                                                       const std::string& message) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     switch (appcore::decideAfterMaintenanceCheck(inMaintenance, !userName.empty(), timeLeft)) {
       case appcore::AfterMaintenance::kShowMaintenancePopup:
         GameHelper::logCrash(kCrashTag, "OnLoggedOut showMaintainancePopupDialog");

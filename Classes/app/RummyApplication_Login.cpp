@@ -91,10 +91,10 @@ void RummyApplication::doGuestLogin() {
   CJabber* jabber = currentJabber();
   if (!jabber || jabber->IsLoggedOut()) {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    std::weak_ptr<bool> alive = m_contentAlive;
+    std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
     dispatcher->addCustomEventListener(appcore::kShowMainSceneEvent, [this, alive](engine::EventCustom*) {
       engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(appcore::kShowMainSceneEvent);
-      if (alive.expired()) return;
+      if (!alive->alive()) return;
       if (!IsApplicationRunningInBackground()) m_tableController.reset();
       storeLoginValue(appcore::kLoginKindKey, appcore::kLoginKindGuest);
       engine::UserDefault::getInstance()->flush();
@@ -108,9 +108,9 @@ void RummyApplication::doGuestLogin() {
 }
 
 void RummyApplication::doFBLogin() {
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   FacebookHandler::getInstance()->login(appcore::kFacebookPermissions, [this, alive](bool success) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     if (!success) {
       facebookLoginCompleted(false, std::string(), std::string());
       return;
@@ -167,11 +167,11 @@ void RummyApplication::loginWithFbPressed() {
     return;
   }
   if (m_loginHooks.isLobbyShown && m_loginHooks.isLobbyShown()) callHook(m_loginHooks.hideLeaderboardLayer);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
       appcore::kLogoutNotification, [this, alive](engine::EventCustom*) {
         engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(appcore::kLogoutNotification);
-        if (!alive.expired()) doFBLogin();
+        if (alive->alive()) doFBLogin();
       });
   doVelmoLogOut();
 }
@@ -179,9 +179,9 @@ void RummyApplication::loginWithFbPressed() {
 // The adapter keeps the callback for the process, so a result after the
 // application object is gone finds nothing. The ids are read only on success.
 void RummyApplication::doGoogleLogin() {
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   GoogleLoginHandler::getInstance()->login([this, alive](int code, bool ok) {
-    if (alive.expired() || !ok) return;
+    if (!alive->alive() || !ok) return;
     GoogleLoginHandler* google = GoogleLoginHandler::getInstance();
     googleSignInCompleted(code, google->getOAuthId(), google->getUserId());
   });

@@ -116,10 +116,10 @@ void RummyApplication::clearData() {
 void RummyApplication::afterLogInLeaveTable(const std::string& tableId) {
   velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, kLogTag, "TABLE ID FROM PUSH NOTIFICATION %s",
                                       tableId.c_str());
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   engine::Director::getInstance()->getScheduler()->schedule(
       [this, alive, tableId](float elapsed) {
-        if (!alive.expired()) checkLoginState(elapsed, tableId);
+        if (alive->alive()) checkLoginState(elapsed, tableId);
       },
       this, appcore::kLeaveAfterLoginInterval, false, appcore::kLeaveAfterLoginKey);
 }

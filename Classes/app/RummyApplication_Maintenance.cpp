@@ -43,10 +43,10 @@ void RummyApplication::checkMaintainanceDetails(const std::string& address, Main
   auto request = engine::network::HttpRequest::create();
   request->setUrl(address);
   request->setRequestType(engine::network::HttpRequest::Type::GET);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   request->setResponseCallback(
       [alive, done](engine::network::HttpClient*, engine::network::HttpResponse* response) {
-        if (alive.expired() || response == nullptr) return;
+        if (!alive->alive() || response == nullptr) return;
         breadcrumb("checkMaintainanceDetails reply");
         // Only a page the server served is read; a failed request is not
         // maintenance (and its error page says nothing).

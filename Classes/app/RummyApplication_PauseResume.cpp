@@ -234,9 +234,9 @@ void RummyApplication::rebuildLobbyAfterResume() {
     if (CJabber::isJabberInitialised() && m_lifeCycleHooks.processDeepLinkURL) m_lifeCycleHooks.processDeepLinkURL();
     if (m_isRequestedForJoinTable) showMessageDialog(appcore::kConnectingToTablesText);
     // On the next frame, once the new lobby is the running scene.
-    std::weak_ptr<bool> alive = m_contentAlive;
+    std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([this, alive] {
-      if (!alive.expired()) showAdminMessagesHeldWhileAway();
+      if (alive->alive()) showAdminMessagesHeldWhileAway();
     });
   });
   if (lobby) SceneManager::getInstance()->addScene(lobby);

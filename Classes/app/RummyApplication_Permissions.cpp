@@ -86,9 +86,9 @@ void RummyApplication::showPermissionPopup(float, const std::string& text) {
   dialog.firstButton = "Ok";
   dialog.secondButton = "Cancel";
   dialog.tag = appcore::kMessagePopupTag;
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   dialog.callback = [this, alive](int value) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     if (!getGamePlayLayer()) {
       // Back to the stored orientation, with no secondary screen to reopen
       // (the forced popup's code stays).
@@ -155,7 +155,7 @@ void RummyApplication::reportNotificationStatus(const char* status, bool serverR
   const std::string to = gameServiceDomain(jabber);
   const std::string text = status;
   const std::string marker = serverReply ? "true" : "";
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   jabber->StartNotifierTask([to, text, marker, alive, self] {
     auto* task = new Zuver_Ediriz::NotifStatusNotifierTask();
@@ -164,7 +164,7 @@ void RummyApplication::reportNotificationStatus(const char* status, bool serverR
     task->callback = [alive, self](bool ok, std::string* reply) {
       std::unique_ptr<std::string> owned(reply);
       debugLine(ok ? " NOTIF STATUS SUCCESSFULY SENT" : " NOTIF STATUS FAILED SENT");
-      if (!alive.expired()) self->sessionArea().notificationRequest.reset();
+      if (alive->alive()) self->sessionArea().notificationRequest.reset();
     };
     task->Start();
   });

@@ -122,10 +122,10 @@ std::shared_ptr<engine::Texture2D> RummyApplication::textureFromPicture(const ve
 
 void RummyApplication::downloadImage(const std::string& address, const std::string& action) {
   HeldSprite placeholder = hold(shippedPicture("transparentImage_1.png"));
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   fetchPicture(address, [self, alive, placeholder, action](velmo::VResponse* response) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     std::shared_ptr<engine::Texture2D> texture = self->textureFromPicture(response, nullptr);
     const PictureHooks& hooks = self->m_pictureHooks;
     const bool lobbyRunning = hooks.isLobbyRunning && hooks.isLobbyRunning();
@@ -158,10 +158,10 @@ void RummyApplication::downloadImageAndChangeTextureOnComplete(const std::string
   constexpr const char* kTag = "RummyApplication";
   breadcrumb(kTag, "downloadImageAndChangeTextureOnComplete");
   HeldSprite target = hold(sprite);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   fetchPicture(address, [self, alive, target](velmo::VResponse* response) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     std::shared_ptr<engine::Texture2D> texture = self->textureFromPicture(response, kTag);
     if (!texture) return;
     breadcrumb(kTag, "downloadImageAndChangeTextureOnComplete 3");
@@ -178,11 +178,11 @@ void RummyApplication::downloadSpriteForRefreshPlayerAvtar(const std::string& ad
   if (sprite == nullptr || address.empty()) return;
   constexpr const char* kTag = "RummyApplication_Scene";
   breadcrumb(kTag, "refreshPlayerAvatar 2");
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   breadcrumb(kTag, "refreshPlayerAvatar 2-1");
   fetchPicture(address, [self, alive](velmo::VResponse* response) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     breadcrumb(kTag, "refreshPlayerAvatar 3");
     std::shared_ptr<engine::Texture2D> texture = self->textureFromPicture(response, nullptr);
     if (!texture) return;
@@ -208,10 +208,10 @@ void RummyApplication::downloadBanner(const std::string& address, const std::str
       appcore::getDeviceType(frame.width, frame.height, visible.width, visible.height));
   HeldSprite placeholder = hold(shippedPicture(shape.picture));
   if (placeholder) placeholder->setContentSize(engine::Size(shape.width, shape.height));
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   fetchPicture(address, [self, alive, placeholder, link](velmo::VResponse* response) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     std::shared_ptr<engine::Texture2D> texture = self->textureFromPicture(response, nullptr);
     const PictureHooks& hooks = self->m_pictureHooks;
     const bool settingsOpen = hooks.isSettingsOpen && hooks.isSettingsOpen();
@@ -250,9 +250,9 @@ void RummyApplication::readBannerDownloadModifiedDate() {
   request->setUrl(m_contentHosts.staticContentUrl + appcore::kSplashZipPath);
   request->setRequestType(engine::network::HttpRequest::Type::GET);
   request->setRequestData("&os=" + GameHelper::getPlatformType() + "&appver=" + velmo::DeviceHelper::getAppVersion());
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   request->setResponseCallback([this, alive](engine::network::HttpClient*, engine::network::HttpResponse* response) {
-    if (alive.expired() || response == nullptr) return;
+    if (!alive->alive() || response == nullptr) return;
     // A failed request is not retried until the next start.
     if (response->getResponseCode() != 200) return;
     onAddsImageHttpRequestCompleted(response->getResponseDataString());
@@ -290,10 +290,10 @@ void RummyApplication::downloadAddsZipImageFile(const std::string& text) {
     return;
   }
   const unsigned generation = ++picturesArea().splashGeneration;
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   auto onFetched = [self, alive, generation, address, text](velmo::VResponse* response) {
-    if (alive.expired() || self->picturesArea().splashGeneration != generation) return;
+    if (!alive->alive() || self->picturesArea().splashGeneration != generation) return;
     // A failed fetch is not retried until the next start.
     if (response == nullptr || response->isError || !response->data) return;
     // The text of the package now in place, put back if this one cannot be
@@ -304,7 +304,7 @@ void RummyApplication::downloadAddsZipImageFile(const std::string& text) {
     if (archive.empty()) archive = velmo::WebManager::getInstance()->getCompleteFileName(address, "");
     velmo::ZipExtractor::unCompressZipedFile(
         archive, [self, alive, generation, address, previousText](bool ok, const std::string& root) {
-          if (alive.expired() || self->picturesArea().splashGeneration != generation) return;
+          if (!alive->alive() || self->picturesArea().splashGeneration != generation) return;
           if (!ok) {
             velmo::Log::getInstance()->writeLog(velmo::Log::LOG_WARNING, kLogTag, "splash ads package not unpacked");
             velmo::WebManager::getInstance()->deleteFileWithUrl(address, "");
@@ -340,11 +340,11 @@ void RummyApplication::unpackButtonPackage(const Zuver_Ediriz::ButtonOrderStruct
   const unsigned generation = picturesArea().buttonGeneration;
   const std::string type = button.type;
   const std::string address = appcore::buttonPictureAddress(button.btnimageurl, button.btnhash);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   velmo::ZipExtractor::unCompressZipedFile(
       archivePath, [self, alive, generation, type, address](bool ok, const std::string& root) {
-        if (alive.expired() || self->picturesArea().buttonGeneration != generation) return;
+        if (!alive->alive() || self->picturesArea().buttonGeneration != generation) return;
         if (ok) {
           self->picturesArea().buttonImagePaths[type] = appcore::unpackedPictureFolder(root);
         } else {
@@ -429,12 +429,12 @@ void RummyApplication::dropPictureDownloadsAtLogout() {
 void RummyApplication::OnBannerImageUrlReceived(std::string* url) {
   delete url;  // the held address is the one fetched
   if (m_bannerImgUrl.empty()) return;
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   auto* request = new velmo::VRequest(
       m_bannerImgUrl,
       [self, alive](velmo::VResponse* response) {
-        if (alive.expired()) return;
+        if (!alive->alive()) return;
         if (!response || !response->data || response->data->empty() || response->isError) return;
         if (AppSocialScreen* lobby = self->lobbySocialScreen()) lobby->refreshPlayerAvatar();
       },

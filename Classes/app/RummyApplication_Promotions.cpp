@@ -125,9 +125,9 @@ void RummyApplication::sendInstalledUpiAppsList() {
   request->setRequestType(engine::network::HttpRequest::Type::POST);
   // The host's list is outside text: it is percent-encoded into the form body.
   request->setRequestData(appcore::kUpiReportField + velmo::UrlPlaceholders::urlEncode(getInstalledUpiList()));
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   request->setResponseCallback([this, alive](engine::network::HttpClient*, engine::network::HttpResponse* response) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     onHttpRequestCompletedForUpiAppsList(response ? response->getResponseDataString() : std::string());
   });
   engine::network::HttpClient::getInstance()->send(request);

@@ -101,14 +101,14 @@ void RummyApplication::deletedReminderDetails(const std::string& text, bool asMe
 
 void RummyApplication::installReminderHooks() {
   velmo::AppHooks hooks = *velmo::AppHooks::get();
-  std::weak_ptr<bool> alive = requestGuard();
+  std::shared_ptr<talk_base::SafetyFlag> alive = requestGuard();
   // The host's callbacks arrive on the main thread already.
   hooks.saveReminderDetails = [this, alive](std::string id, std::string hostText, std::string name,
                                             std::string start) {
-    if (!alive.expired()) saveReminderDetails(id, hostText, name, start);
+    if (alive->alive()) saveReminderDetails(id, hostText, name, start);
   };
   hooks.deletedReminderDetails = [this, alive](std::string text, bool asMessage) {
-    if (!alive.expired()) deletedReminderDetails(text, asMessage);
+    if (alive->alive()) deletedReminderDetails(text, asMessage);
   };
   velmo::AppHooks::install(std::move(hooks));
 }

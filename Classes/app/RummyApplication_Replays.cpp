@@ -16,9 +16,9 @@
 #include "engine/core/Scheduler.h"
 
 void RummyApplication::reportDroppedRequestNextFrame() {
-  std::weak_ptr<bool> alive = requestGuard();
+  std::shared_ptr<talk_base::SafetyFlag> alive = requestGuard();
   engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([this, alive] {
-    if (!alive.expired()) onRequestDropped();
+    if (alive->alive()) onRequestDropped();
   });
 }
 

@@ -40,9 +40,9 @@ void RummyApplication::listenOnceForShowMainScene(std::function<void()> followUp
 }
 
 void RummyApplication::showPopupOnceLobbyEntered(const std::string& title, const std::string& text, int tag) {
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([this, alive, title, text, tag] {
-    if (!alive.expired() && m_screens) m_screens->createAndShowPopUpDialog(title, text, tag);
+    if (alive->alive() && m_screens) m_screens->createAndShowPopUpDialog(title, text, tag);
   });
 }
 

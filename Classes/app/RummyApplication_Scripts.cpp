@@ -107,14 +107,14 @@ void RummyApplication::ScriptsArea::startDownload(RummyApplication& app, int ind
   slot.candidate = std::make_unique<velmo::LuaHelper>();
   velmo::LuaHelper* candidate = slot.candidate.get();
   candidate->setOwnState(kScriptKinds[index].ownState);
-  std::weak_ptr<bool> alive = app.m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = app.m_contentAlive.flag();
   RummyApplication* self = &app;
   velmo::Info info;
   info.url = url;
   // The helper fetches only "https://" addresses of white-listed servers
   // (verified by the web manager) and reports false for anything else.
   candidate->initializeLua(info, [self, alive, index, generation, candidate, url](bool loaded) {
-    if (alive.expired() || self->scriptsArea().slots[index].generation != generation) return;
+    if (!alive->alive() || self->scriptsArea().slots[index].generation != generation) return;
     if (index == kRules) {
       self->initializeLuaMethod(candidate, url, loaded);
     } else {

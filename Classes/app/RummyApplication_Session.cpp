@@ -122,7 +122,7 @@ void RummyApplication::startPostLoginJob() {
   CJabber* jabber = currentJabber();
   if (!jabber) return;
   const Domains domains = domainsOf(jabber);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   // XMPP thread: four requests in this order; each completion runs on the
   // main thread, only while this object lives, and frees its record.
@@ -131,7 +131,7 @@ void RummyApplication::startPostLoginJob() {
     hash->GetGiftStoreHash(buzz::Jid(domains.xmpp));
     hash->callback = [alive, self](bool ok, std::string* text) {
       std::unique_ptr<std::string> owned(text);
-      if (ok && owned && !alive.expired()) self->OnGetGiftStoreHashSuccess(*owned);
+      if (ok && owned && alive->alive()) self->OnGetGiftStoreHashSuccess(*owned);
     };
     hash->Start();
 
@@ -139,7 +139,7 @@ void RummyApplication::startPostLoginJob() {
     pdms->GetPdms(buzz::Jid(domains.gameService));
     pdms->callback = [alive, self](bool ok, Zuver_Ediriz::GamePdmsStruct* list) {
       std::unique_ptr<Zuver_Ediriz::GamePdmsStruct> owned(list);
-      if (alive.expired()) return;
+      if (!alive->alive()) return;
       if (ok) {
         self->OnGetPdmsSuccess(owned.get());
       } else {
@@ -152,7 +152,7 @@ void RummyApplication::startPostLoginJob() {
     leaders->getLeaderBoard(domains.gameService);
     leaders->callback = [alive, self](bool ok, Zuver_Ediriz::LeaderInfoStructList* list) {
       std::unique_ptr<Zuver_Ediriz::LeaderInfoStructList> owned(list);
-      if (ok && owned && !alive.expired()) self->OnGetLeaderBoardSuccess(owned.get());
+      if (ok && owned && alive->alive()) self->OnGetLeaderBoardSuccess(owned.get());
     };
     leaders->Start();
 
@@ -160,7 +160,7 @@ void RummyApplication::startPostLoginJob() {
     invitations->getInvitationList(domains.gameService);
     invitations->callback = [alive, self](bool ok, Zuver_Ediriz::InviteReceivedStructList* list) {
       std::unique_ptr<Zuver_Ediriz::InviteReceivedStructList> owned(list);
-      if (!ok || !owned || alive.expired()) return;
+      if (!ok || !owned || !alive->alive()) return;
       std::vector<std::unique_ptr<CPPInviteReceived>> copies;
       for (const Zuver_Ediriz::InviteReceivedStruct& invite : owned->invitations) {
         auto copy = std::make_unique<CPPInviteReceived>();
@@ -184,14 +184,14 @@ void RummyApplication::getGameStuffData() {
   if (!jabber) return;
   const std::string to = domainsOf(jabber).gameService;
   showMessageDialog("Loading...");
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   jabber->StartNotifierTask([to, alive, self] {
     auto* task = new Zuver_Ediriz::RummyGameStuffTask();
     task->GetGameStuff(to);
     task->callback = [alive, self](bool ok, Zuver_Ediriz::GameStuffStruct* record) {
       std::unique_ptr<Zuver_Ediriz::GameStuffStruct> owned(record);
-      if (alive.expired()) return;
+      if (!alive->alive()) return;
       GameHelper::logCrash(kConfigCrashTag, "RummyGameStuffTask 1");
       // A success without a record is handled as an error.
       if (ok && owned) {
@@ -266,14 +266,14 @@ void RummyApplication::checkAndUpdateOrientation() {
   }
   CJabber* jabber = currentJabber();
   if (!jabber) return;
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   jabber->StartNotifierTask([hash, alive, self] {
     auto* task = new Zuver_Ediriz::RummyOrientationNotifierTask();
     task->notifyOrintationStatus();
     task->callback = [hash, alive, self](bool ok, Zuver_Ediriz::GameOrientationStruct* record) {
       std::unique_ptr<Zuver_Ediriz::GameOrientationStruct> owned(record);
-      if (alive.expired()) return;
+      if (!alive->alive()) return;
       // A reply without a record is an error: the hash stays, so the next login asks again.
       self->onOrientationReply(ok && owned, owned ? owned->orientationValue : std::string(),
                                owned && owned->settingToggleButton, hash);

@@ -45,15 +45,15 @@ int localSecondsOfDayNow() {
 void RummyApplication::getSessionIdFromServer(bool showProgress) {
   debugLine("LOGIN_SESSION", "LOGIN_SESSION 5");
   if (showProgress) showMessageDialogForOtp("Processing...");
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   // Three completions in turn, each on the main thread: the location (its
   // success flag is not looked at), the unique identifier (not sent), the post.
   velmo::LocationRetriever::getInstance()->getLocation(
       [this, alive](bool, const std::string& latitude, const std::string& longitude) {
-        if (alive.expired()) return;
+        if (!alive->alive()) return;
         velmo::DeviceHelper::getInstance()->getUniqueIdentifier(
             false, [this, alive, latitude, longitude](bool, const std::string&) {
-              if (!alive.expired()) postSessionIdRequest(latitude, longitude);
+              if (alive->alive()) postSessionIdRequest(latitude, longitude);
             });
       },
       false);

@@ -70,9 +70,9 @@ void RummyApplication::showGetChipsAlertWithMessage(const std::string& /*text*/,
   popup.message = appcore::kNotEnoughMoneyText;
   popup.firstButton = appcore::kAddFundsButton;
   popup.tag = appcore::kMessagePopupTag;
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   popup.callback = [this, alive](int value) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     if (value != 2) {
       sendUserJourneyEvent(appcore::kInsufficientFundsCancelEvent);
       return;
@@ -102,9 +102,9 @@ void RummyApplication::showAddCashPopupOnTable(const std::string& b1, const std:
   popup.tag = appcore::kAddCashPopupTag;
   popup.acceptTouches = true;
   popup.showCross = true;
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   popup.callback = [this, alive, switchTableId, b3](int value) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     const char* event = appcore::addCashEventFor(b3, value);
     if (value == 1) {
       if (event) sendUserJourneyEvent(event);

@@ -146,9 +146,9 @@ void RummyApplication::hideRummyTableWithEventTypeAndPerformEventWithData(int ty
     // where a logged-out player starts, the login screen; the scene is
     // replaced after the tutorial's own handler has returned.
     setRummyGame(nullptr);
-    std::weak_ptr<bool> alive = m_contentAlive;
+    std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([this, alive] {
-      if (!alive.expired()) showLoginScene();
+      if (alive->alive()) showLoginScene();
     });
     return;
   }

@@ -259,11 +259,11 @@ void RummyApplication::StandUpFromTable(const std::string& tableId, bool now, in
 
 void RummyApplication::SelectDesiredSeat(const std::string& tableId, const std::string& seat, bool flag) {
   const std::string networkType = velmo::DeviceHelper::getInstance()->getNetworkType();
-  std::weak_ptr<bool> alive = requestGuard();
+  std::shared_ptr<talk_base::SafetyFlag> alive = requestGuard();
   // The seat is asked for whatever the location answer says, with its texts.
   LocationAnswer answer = [this, alive, tableId, seat, flag, networkType](bool, const std::string& latitude,
                                                                           const std::string& longitude) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, kTag, "latitude = %s", latitude.c_str());
     sendSeatRequest(tableId, seat, flag, latitude, longitude, networkType);
   };

@@ -102,9 +102,9 @@ void RummyApplication::getUserMTTConfirmation(std::string msg, std::string headi
   if (!m_screens) return;
   m_pendingSeatQuestion = PendingSeatQuestion{msg, heading, id};
   TwoButtonPopup popup{heading, msg, "Confirm", "Cancel", false, appcore::kMessagePopupTag, {}, {}};
-  std::weak_ptr<bool> alive = requestGuard();
+  std::shared_ptr<talk_base::SafetyFlag> alive = requestGuard();
   popup.callback = [this, alive, id](int value) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     if (m_pendingSeatQuestion && m_pendingSeatQuestion->id == id) m_pendingSeatQuestion.reset();
     sendMTTConfirmationToServer(value == 2 ? "yes" : "no", id);
   };

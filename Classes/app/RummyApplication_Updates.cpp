@@ -71,9 +71,9 @@ const std::vector<Zuver_Ediriz::ForcePopupInfoStruct>& noForcePopups() {
 }  // namespace
 
 void RummyApplication::scheduleOncePopup(const char* key, float delay, std::function<void()> show) {
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   scheduleOnceUnderKey(key, delay, [alive, show = std::move(show)] {
-    if (!alive.expired()) show();
+    if (alive->alive()) show();
   });
 }
 
@@ -128,10 +128,10 @@ void RummyApplication::setGameUpdateRelatedInfo(const Zuver_Ediriz::UpdateGameVe
 // ---- The app update ----
 
 void RummyApplication::updateForGame() {
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   velmo::DeviceHelper::getInstance()->saveAndGetImagePathInExternalStorage(
       "", [this, alive](bool granted, const std::string&) {
-        if (alive.expired()) return;
+        if (!alive->alive()) return;
         if (granted) {
           velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, "PERMISSION", "%s", "storage granted");
           // Once: the download starts a single time.
@@ -174,9 +174,9 @@ void RummyApplication::downloadApk(const std::string& address, std::function<voi
   }
   velmo::WebManager* web = velmo::WebManager::getInstance();
   web->deleteFileWithUrl(address, "");
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   auto done = [this, alive, progress, downloaded](velmo::VResponse* response) {
-    if (alive.expired()) return;
+    if (!alive->alive()) return;
     const bool arrived = response && !response->isError && response->data && !response->data->empty();
     std::string path;
     if (arrived) {
@@ -198,7 +198,7 @@ void RummyApplication::downloadApk(const std::string& address, std::function<voi
   auto* request = new velmo::VRequest(address, done, "downloadApk", false, kApkCacheSeconds, true);
   request->progressCallback = [alive, progress](velmo::ProgressUpdate* update) {
     // 100 is kept for the package written in full.
-    if (!alive.expired() && progress && update) progress(std::min(99, static_cast<int>(update->percentage)));
+    if (alive->alive() && progress && update) progress(std::min(99, static_cast<int>(update->percentage)));
   };
   if (web->getWebPage(request) < 0 && downloaded) downloaded("");
 }

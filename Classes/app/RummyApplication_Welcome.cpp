@@ -70,11 +70,11 @@ void RummyApplication::downloadWelcomePopupAssests(bool showWhenDone) {
   const int round = ++area.welcomeFetchRound;
   const engine::Size frame = engine::Director::getInstance()->getFrameSize();
   const bool portrait = !(frame.width > frame.height);
-  std::weak_ptr<bool> alive = m_contentAlive;
+  std::shared_ptr<talk_base::SafetyFlag> alive = m_contentAlive.flag();
   RummyApplication* self = this;
   auto fetch = [&](const std::string& address, bool header) {
     auto done = [self, alive, round, address, header, showWhenDone](velmo::VResponse* response) {
-      if (alive.expired() || self->socialArea().welcomeFetchRound != round) return;
+      if (!alive->alive() || self->socialArea().welcomeFetchRound != round) return;
       if (header) GameHelper::logCrash("DOWNLOAD WELCOME POPUP ASSET", "cbk 1-1");
       const bool ok = response && response->data && !response->data->empty() && !response->isError;
       self->welcomeAssetArrived(header, address, ok, showWhenDone);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "jingle/talk_base/SafetyFlag.h"
 #include "Classes/app/RummyApplication.h"
 #include "DimBackdrop.h"
 #include "ForcePopupLayout.h"
@@ -302,10 +303,10 @@ void ForcePopupLayer::claimMissions(const Zuver_Ediriz::ForcePopupInfoStruct& in
   request->setRequestType(engine::network::HttpRequest::Type::POST);
   request->setRequestData(ForcePopupLayout::claimBody(userId, info.popupKind, info.mission_id));
   request->setHeaders({"Content-Type: application/x-www-form-urlencoded"});
-  std::weak_ptr<bool> alive = app->requestGuard();
+  std::shared_ptr<talk_base::SafetyFlag> alive = app->requestGuard();
   request->setResponseCallback([alive](engine::network::HttpClient*, engine::network::HttpResponse* response) {
     RummyApplication* owner = RummyApplication::getDelegate();
-    if (alive.expired() || !owner) return;
+    if (!alive->alive() || !owner) return;
     owner->removeMessageDialog();
     if (response && ForcePopupLayout::claimSucceeded(response->isSucceed(), response->getResponseCode(),
                                                      response->getResponseDataString())) {

@@ -290,16 +290,16 @@ void BuyChipsDialog::onExit() {
     }
   }
   pending_.clear();
-  alive_.reset();
+  alive_.flag()->SetNotAlive();
   engine::Layer::onExit();
 }
 
 void BuyChipsDialog::showAdsOrImageOnPopup(engine::Node* slot, int index) {
   const std::string address = index == 1 ? record_.firstPicture : index == 2 ? record_.secondPicture : "";
-  std::weak_ptr<int> alive = alive_;
+  std::shared_ptr<talk_base::SafetyFlag> alive = alive_.flag();
   engine::RefPtr<engine::Node> kept(slot);
   auto done = [this, alive, kept](const std::vector<unsigned char>* bytes) {
-    if (alive.lock()) placePicture(bytes, kept.get());
+    if (alive->alive()) placePicture(bytes, kept.get());
   };
   const int id = hooksHeld().fetch ? hooksHeld().fetch(address, done) : fetchFromWebManager(address, done);
   pending_.push_back(id);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "jingle/talk_base/SafetyFlag.h"
 #include "engine/core/Layer.h"
 
 namespace engine {
@@ -105,5 +106,5 @@ class BuyChipsDialog : public engine::Layer {
   engine::EventListenerTouchOneByOne* listener_ = nullptr;
   std::vector<int> pending_;
   Callback callback_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  talk_base::ScopedSafetyFlag alive_;
 };

@@ -58,11 +58,11 @@ SpritePromotion* SpritePromotion::started() {
 
 void SpritePromotion::addEvents() {
   if (!address_.empty() && requestId_ < 0) {
-    std::weak_ptr<bool> alive = alive_;
+    std::shared_ptr<talk_base::SafetyFlag> alive = alive_;
     auto* request = new velmo::VRequest(
         address_,
         [this, alive](velmo::VResponse* response) {
-          if (!alive.expired()) pictureArrived(response);
+          if (alive->alive()) pictureArrived(response);
         },
         "SpritePromotion", false, kPictureTtlSeconds, false);
     requestId_ = velmo::WebManager::getInstance()->getWebPage(request);
@@ -109,5 +109,6 @@ void SpritePromotion::onExit() {
   engine::Sprite::onExit();
   if (requestId_ > 0) velmo::WebManager::getInstance()->cancelRequest(requestId_);
   requestId_ = -1;
-  alive_ = std::make_shared<bool>(true);  // an answer already under way finds nothing
+  alive_->SetNotAlive();  // an answer already under way finds nothing
+  alive_ = talk_base::SafetyFlag::Create();
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "jingle/talk_base/SafetyFlag.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrame.h"
 
@@ -43,6 +44,7 @@ class SpritePromotion : public engine::Sprite {
 
  private:
   SpritePromotion() = default;
+  ~SpritePromotion() override { alive_->SetNotAlive(); }
   SpritePromotion* started();
   void pictureArrived(const velmo::VResponse* response);
 
@@ -52,5 +54,5 @@ class SpritePromotion : public engine::Sprite {
   engine::Vec2 movement_;
   std::function<void(engine::Node*)> callback_;
   std::string address_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<talk_base::SafetyFlag> alive_ = talk_base::SafetyFlag::Create();
 };

@@ -97,7 +97,7 @@ BackMenuLayer* BackMenuLayer::createLayer(RummyViewController* controller) {
   return layer;
 }
 
-BackMenuLayer::~BackMenuLayer() { *alive = false; }
+BackMenuLayer::~BackMenuLayer() { alive->SetNotAlive(); }
 
 bool BackMenuLayer::init() {
   const engine::Size size = engine::Director::getInstance()->getVisibleSize();
@@ -376,13 +376,13 @@ void BackMenuLayer::showConfirmationPopupForPointRummy(const std::string& messag
   const int type = viewController->getTableType();
   const bool keepsSeat = type == table_menu::kTournamentTable || type == table_menu::kPoolTable;
   const bool seated = viewController->getMyPlayer() != nullptr;
-  std::shared_ptr<bool> token = alive;
+  std::shared_ptr<talk_base::SafetyFlag> token = alive;
   confirm(message, "Yes", "No", [this, token, tableId, type, keepsSeat, seated](bool yes) {
     if (!yes) {
       sendEvent("Table_Exit_Game_Cancel_");
       return;
     }
-    if (!*token || !isParentControllerAvailable()) return;
+    if (!token->alive() || !isParentControllerAvailable()) return;
     sendUserEvent("Table_Exit_Game_Confirm_");
     playButtonSound();
     if (keepsSeat && seated) {
@@ -398,13 +398,13 @@ void BackMenuLayer::showConfirmationPopupForPointRummy(const std::string& messag
 void BackMenuLayer::onStandUpButtonPressed(engine::Ref* sender) {
   if (tagOf(sender) == kStandUpTag) sendUserEvent("Table_Stand_Up_");
   if (!isParentControllerAvailable()) return;
-  std::shared_ptr<bool> token = alive;
+  std::shared_ptr<talk_base::SafetyFlag> token = alive;
   confirm("Confirm to stand-up this round ?", "Confirm", "Cancel", [this, token, sender](bool yes) {
     if (!yes) {
       sendEvent("Table_Stand_Up_Cancel_");
       return;
     }
-    if (!*token || !isParentControllerAvailable()) return;
+    if (!token->alive() || !isParentControllerAvailable()) return;
     playButtonSound();
     // The seat is read again: the player may have lost it while the question was open.
     if (!viewController->getMyPlayer()) return;
@@ -428,14 +428,14 @@ void BackMenuLayer::onStandUpButtonPressed(engine::Ref* sender) {
 void BackMenuLayer::onStandUpNextRoundButtonPressed(engine::Ref* sender) {
   if (tagOf(sender) == kStandUpNextRoundTag) sendUserEvent("Table_Stand_Up_Next_Round_");
   if (!isParentControllerAvailable()) return;
-  std::shared_ptr<bool> token = alive;
+  std::shared_ptr<talk_base::SafetyFlag> token = alive;
   const std::string question = table_menu::standUpNextRoundQuestion(viewController->getstandupNextRound());
   confirm(question, "Confirm", "Cancel", [this, token, sender](bool yes) {
     if (!yes) {
       sendEvent("Table_Stand_Up_Next_Round_Cancel_");
       return;
     }
-    if (!*token || !isParentControllerAvailable()) return;
+    if (!token->alive() || !isParentControllerAvailable()) return;
     playButtonSound();
     if (!menuItem(kStandUpNextRoundTag)) return;
     if (!standUpLocked()) {
@@ -457,13 +457,13 @@ void BackMenuLayer::onDropButtonPressed(engine::Ref* sender) {
   if (!isParentControllerAvailable()) return;
   if (viewController->isDeclaring()) return;
   const int cards = tableScreen()->getRummyCardCount();
-  std::shared_ptr<bool> token = alive;
+  std::shared_ptr<talk_base::SafetyFlag> token = alive;
   confirm("Are you sure you want to drop?", "Confirm", "Cancel", [this, token, sender, cards](bool yes) {
     if (!yes) {
       sendEvent("Table_Rummy_Drop_Cancel_");
       return;
     }
-    if (!*token || !isParentControllerAvailable()) return;
+    if (!token->alive() || !isParentControllerAvailable()) return;
     GamePlayLayer* screen = tableScreen();
     if (engine::MenuItem* report = table_hud::menuItemOf(*screen, GamePlayLayer::kReportButtonTag)) {
       report->setEnabled(false);
@@ -484,7 +484,7 @@ void BackMenuLayer::onDropButtonPressed(engine::Ref* sender) {
 void BackMenuLayer::onSwitchAndDropButtonPressed(engine::Ref* sender) {
   if (tagOf(sender) == kDropAndSwitchTag) sendUserEvent("Table_Rummy_Drop_and_Switch_");
   if (!isParentControllerAvailable()) return;
-  std::shared_ptr<bool> token = alive;
+  std::shared_ptr<talk_base::SafetyFlag> token = alive;
   confirm("Are you sure you want to drop and switch the table?", "Confirm", "Cancel", [this, token](bool yes) {
     if (!yes) {
       sendEvent("Table_Rummy_Drop_and_Switch_Cancel_");
@@ -492,7 +492,7 @@ void BackMenuLayer::onSwitchAndDropButtonPressed(engine::Ref* sender) {
     }
     sendEvent("Table_Rummy_Drop_and_Switch_Confirm_");
     playButtonSound();
-    if (*token) hideOpenedMenu();
+    if (token->alive()) hideOpenedMenu();
     if (RummyApplication* application = app()) application->switchRummyTable("");
   });
 }

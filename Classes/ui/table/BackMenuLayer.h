@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "jingle/talk_base/SafetyFlag.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/ui/LayerColor.h"
 
@@ -105,5 +106,5 @@ class BackMenuLayer : public engine::LayerColor {
 
   RummyViewController* viewController = nullptr;  // borrowed; null without a controller
   // Confirmations hold a copy; false once the layer is destroyed.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  std::shared_ptr<talk_base::SafetyFlag> alive = talk_base::SafetyFlag::Create();
 };

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "jingle/talk_base/SafetyFlag.h"
 #include "Classes/app/AppScreens.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "Classes/ui/table/RummyTableSprite.h"
@@ -855,7 +856,7 @@ class GamePlayLayer : public engine::Layer,
   // -- declare events -- state
   // -- table events -- state
   // Expires with the screen: a late reply touches nothing that is gone.
-  std::shared_ptr<int> liveness = std::make_shared<int>(0);
+  talk_base::ScopedSafetyFlag liveness;
   // -- seat events -- state
   // -- buttons -- state
   // -- notices -- state

@@ -338,10 +338,10 @@ void GamePlayLayer::playTournamentInfo(const RummyAnimations& event) {
 void GamePlayLayer::requestKnockOutRank() {
   RummyApplication* a = app();
   if (!a || !controller) return;
-  std::weak_ptr<int> alive = liveness;
+  std::shared_ptr<talk_base::SafetyFlag> alive = liveness.flag();
   a->requestKnockOutRank(controller->m_getEventId(), controller->getTableId(),
                          [this, alive](const Zuver_Ediriz::MttLeaderBoardInfoStruct& board) {
-                           if (alive.expired() || !controller) return;
+                           if (!alive->alive() || !controller) return;
                            if (!board.players.empty()) controller->setCurrentUserRank(board.players.front().rank);
                            controller->setTotalUsers(board.total_users);
                            engine::Node* box = getChildByTag(kChipsPerPointBoxTag);

@@ -86,7 +86,7 @@ NewPlayerInformationViewLayer* NewPlayerInformationViewLayer::createPlayerInform
   return popup;
 }
 
-NewPlayerInformationViewLayer::~NewPlayerInformationViewLayer() { *alive = false; }
+NewPlayerInformationViewLayer::~NewPlayerInformationViewLayer() { alive->SetNotAlive(); }
 
 void NewPlayerInformationViewLayer::setInnerPlayerInfoDialog(bool inner, RummyPlayer* playerArg) {
   innerDialog = inner;
@@ -121,8 +121,8 @@ void NewPlayerInformationViewLayer::onExit() {
   velmo::WebManager* web = velmo::WebManager::getInstance();
   for (auto id = pending.rbegin(); id != pending.rend(); ++id) web->cancelRequest(*id);
   pending.clear();
-  *alive = false;
-  alive = std::make_shared<bool>(true);
+  alive->SetNotAlive();
+  alive = talk_base::SafetyFlag::Create();
   profile.reset();
   engine::Layer::onExit();
 }

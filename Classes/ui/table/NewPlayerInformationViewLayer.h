@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "jingle/talk_base/SafetyFlag.h"
 #include "engine/core/Layer.h"
 
 class RummyApplication;
@@ -127,6 +128,6 @@ class NewPlayerInformationViewLayer : public engine::Layer {
   std::vector<std::shared_ptr<engine::Texture2D>> firstPictures;
   std::vector<std::shared_ptr<engine::Texture2D>> secondPictures;
   std::vector<int> pending;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  std::shared_ptr<talk_base::SafetyFlag> alive = talk_base::SafetyFlag::Create();
   engine::Size visible;
 };

@@ -20,12 +20,11 @@ void NewPlayerInformationViewLayer::requestPictures(int list) {
   const auto& achievements = list == 1 ? profile->achievements1 : profile->achievements2;
   velmo::WebManager* web = velmo::WebManager::getInstance();
   for (std::size_t i = 0; i < achievements.size(); ++i) {
-    std::weak_ptr<bool> token = alive;
+    std::shared_ptr<talk_base::SafetyFlag> token = alive;
     auto* request = new velmo::VRequest(
         achievements[i].imageurl,
         [this, token, list, i](velmo::VResponse* response) {
-          auto live = token.lock();
-          if (!live || !*live) return;
+          if (!token->alive()) return;
           RummyApplication* a = application();
           if (!response || (a && a->IsApplicationRunningInBackground()) || !response->data || response->data->empty())
             return;

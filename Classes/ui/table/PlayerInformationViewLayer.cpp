@@ -103,7 +103,7 @@ PlayerInformationViewLayer* PlayerInformationViewLayer::createPlayerInformationV
   return popup;
 }
 
-PlayerInformationViewLayer::~PlayerInformationViewLayer() { *alive = false; }
+PlayerInformationViewLayer::~PlayerInformationViewLayer() { alive->SetNotAlive(); }
 
 void PlayerInformationViewLayer::setInnerPlayerInfoDialog(bool inner, RummyPlayer* playerArg) {
   innerDialog = inner;
@@ -159,8 +159,8 @@ void PlayerInformationViewLayer::onExit() {
     velmo::WebManager::getInstance()->cancelRequest(pictureRequest);
     pictureRequest = -1;
   }
-  *alive = false;
-  alive = std::make_shared<bool>(true);
+  alive->SetNotAlive();
+  alive = talk_base::SafetyFlag::Create();
   Layer::onExit();
 }
 
@@ -381,12 +381,11 @@ void PlayerInformationViewLayer::growForAchievements(engine::Node& dialog, engin
 void PlayerInformationViewLayer::requestAchievementPicture(const std::string& name, const std::string& address) {
   velmo::WebManager* web = velmo::WebManager::getInstance();
   if (pictureRequest != -1) web->cancelRequest(pictureRequest);
-  std::weak_ptr<bool> token = alive;
+  std::shared_ptr<talk_base::SafetyFlag> token = alive;
   auto* request = new velmo::VRequest(
       address,
       [this, token, name](velmo::VResponse* response) {
-        auto live = token.lock();
-        if (!live || !*live) return;
+        if (!token->alive()) return;
         RummyApplication* a = application();
         if (!response || !response->data || response->data->empty() || (a && a->IsApplicationRunningInBackground()))
           return;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "jingle/talk_base/SafetyFlag.h"
 #include "engine/core/Layer.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "PlayerInformationRules.h"
@@ -126,7 +127,7 @@ class PlayerInformationViewLayer : public engine::Layer, public engine::ui::Edit
   std::unique_ptr<Zuver_Ediriz::GamePlayerInfoStruct> profile;
   bool innerDialog = false;
   int pictureRequest = -1;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  std::shared_ptr<talk_base::SafetyFlag> alive = talk_base::SafetyFlag::Create();
   engine::Label* reasonHeaderLabel = nullptr;
   table_widgets::ReportDropDown report;
   std::vector<std::string> reasons;

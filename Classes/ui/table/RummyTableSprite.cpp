@@ -599,9 +599,9 @@ void RummyTableSprite::askForAnotherTutorialRound(int index) {
   RummyViewController* controller = controller_;
   PopUpDialog::createAndShowPopUpDialog(
       tutorialTitle(controller), "Do you want to go through tutorial session again?", "Yes", "No",
-      [this, index, token = std::weak_ptr<bool>(alive_)](int value) {
+      [this, index, token = alive_.flag()](int value) {
         if (value == kYes) {
-          if (!token.expired()) iSitOnTheTableAtIndex(index, false);
+          if (token->alive()) iSitOnTheTableAtIndex(index, false);
         } else if (value == kNo) {
           if (RummyApplication* application = app()) {
             application->hideRummyTableWithEventTypeAndPerformEventWithData(0, "");

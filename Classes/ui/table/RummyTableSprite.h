@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "jingle/talk_base/SafetyFlag.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Types.h"
@@ -218,7 +219,7 @@ class RummyTableSprite : public engine::Sprite, public TableSeatsSprite {
   engine::Size size_;
   engine::EventListenerTouchOneByOne* touchListener_ = nullptr;  // owned by the dispatcher
   // Expires with the ring, so an answer that outlives it finds nothing.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  talk_base::ScopedSafetyFlag alive_;
   // The turn timer's state.
   double remainingExtraTime_ = 0;
   int turnSecondsLeft_ = 0;

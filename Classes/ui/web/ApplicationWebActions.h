@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "jingle/talk_base/SafetyFlag.h"
 #include "WebActionPort.h"
 
 namespace web {
@@ -126,12 +127,10 @@ class ApplicationWebActions : public WebActionPort {
   template <typename... Args>
   std::function<void(Args...)> whileAlive(std::function<void(Args...)> callback) const {
     if (!callback) return {};
-    return [alive = std::weak_ptr<const bool>(alive_), run = std::move(callback)](Args... args) {
-      if (!alive.expired()) run(args...);
-    };
+    return alive_.Guard(std::move(callback));
   }
 
-  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+  talk_base::ScopedSafetyFlag alive_;
   bool untaken_ = false;
 };
 

@@ -67,9 +67,9 @@ void FileDownloads::requestFileDownloadFromUrl(const std::string& address, const
     port_.evaluateInPage(kStopLoader);
     return;
   }
-  std::weak_ptr<int> alive = alive_;
+  std::shared_ptr<talk_base::SafetyFlag> alive = alive_.flag();
   port_.get(address, [this, alive, address, fileName](bool ok, const std::string& body) {
-    if (alive.lock()) finish(address, fileName, ok, body);
+    if (alive->alive()) finish(address, fileName, ok, body);
   });
 }
 

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+#include "jingle/talk_base/SafetyFlag.h"
+
 namespace web {
 
 // The saved name ("/" + bare name), split at its last ".".
@@ -61,7 +63,7 @@ class FileDownloads {
 
   Port port_;
   // A reply that arrives after this object is gone finds the token dead.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  talk_base::ScopedSafetyFlag alive_;
 };
 
 }  // namespace web
