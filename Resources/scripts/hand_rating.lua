@@ -1632,3 +1632,38 @@ local WARM_UP_HANDS = {
 for _ = 1, 4 do
   for _, hand in ipairs(WARM_UP_HANDS) do checkForBestHandTest(hand[1], hand[2]) end
 end
+
+-- Then random deals, as the table deals them (13 cards from two decks, 21
+-- from three, the wild card any code), the same ones at every load: the hard
+-- hands above take the search's deepest paths, random hands the many
+-- shallow ones, whose traces were otherwise compiled by the first throws
+-- after the load. 300 13-card and 1,000 21-card deals, 13-card first as
+-- above: some 40 to 60 ms more, once per load (70 ms without the JIT).
+do
+  local seed = 20261231
+  local function draw(n)   -- 1..n (Park-Miller: exact in doubles)
+    seed = seed * 16807 % 2147483647
+    return seed % n + 1
+  end
+  local deck, codes = {}, {}
+  local function deal(size, decks)
+    local n = 0
+    for _ = 1, decks do
+      for c = 0, 52 do
+        n = n + 1
+        deck[n] = c
+      end
+      n = n + 1
+      deck[n] = 0   -- the deck's second printed joker
+    end
+    for i = 1, size do
+      local j = i - 1 + draw(n - i + 1)
+      deck[i], deck[j] = deck[j], deck[i]
+      codes[i] = deck[i]
+    end
+    for i = size + 1, #codes do codes[i] = nil end
+    return draw(52), table.concat(codes, ",")
+  end
+  for _ = 1, 300 do checkForBestHandTest(deal(13, 2)) end
+  for _ = 1, 1000 do checkForBestHandTest(deal(21, 3)) end
+end

@@ -20,7 +20,8 @@
 //    (calls_over_2ms) and over 6 ms (calls_over_6ms), as a player meets
 //    them from the first throw after the login. Each iteration is its own
 //    fresh state with its own deals, built and warmed on a worker thread and
-//    moved to this one, as the app hands it to the main thread.
+//    moved to this one, as the app hands it to the main thread; load_ms is
+//    the slowest of those builds (wall-clock time of the worker).
 //  - BM_HardestFoundHand/13 and /21: a hill climb on the time itself from
 //    hands built to be hard (one suit nearly complete, six or seven wild
 //    cards, the rest near the suit), keeping every change of one card or of
@@ -336,7 +337,7 @@ Deal Mutate(const Deal& from, int size, std::mt19937& rng) {
 void BM_FreshStateRandomDeals(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   const int decks = size > 14 ? 3 : 2;
-  double slowestUs = 0, totalUs = 0, calls = 0;
+  double slowestUs = 0, totalUs = 0, calls = 0, slowestLoadUs = 0;
   int over2 = 0, over6 = 0;
   unsigned round = 0;
   Deal slowest;
@@ -346,6 +347,7 @@ void BM_FreshStateRandomDeals(benchmark::State& state) {
       state.SkipWithError(rater.error().c_str());
       return;
     }
+    slowestLoadUs = std::max(slowestLoadUs, rater.loadUs());
     for (const Deal& deal : RandomDeals(size, decks, 10000, 31337u * ++round + static_cast<unsigned>(size))) {
       const double us = rater.time(deal, 1);
       totalUs += us;
@@ -361,6 +363,7 @@ void BM_FreshStateRandomDeals(benchmark::State& state) {
   state.counters["slowest_us"] = slowestUs;
   state.counters["calls_over_2ms"] = over2;
   state.counters["calls_over_6ms"] = over6;
+  state.counters["load_ms"] = slowestLoadUs / 1000.0;
   state.counters["mean_us"] = calls > 0 ? totalUs / calls : 0;
   state.SetLabel(Describe(slowest));
 }

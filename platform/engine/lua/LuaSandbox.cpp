@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <mutex>
 
 extern "C" {
@@ -77,14 +76,7 @@ void* allocate(void* data, void* block, std::size_t oldSize, std::size_t newSize
     s->memoryRefused = true;
     return nullptr;
   }
-  void* moved = nullptr;
-  if (s->inner != nullptr) {
-    moved = s->inner(s->innerData, block, oldSize, newSize);
-  } else if (newSize == 0) {
-    std::free(block);
-  } else {
-    moved = std::realloc(block, newSize);
-  }
+  void* moved = s->inner(s->innerData, block, oldSize, newSize);
   if (moved != nullptr || newSize == 0) s->used = s->used - oldSize + newSize;
   return moved;
 }
@@ -295,16 +287,16 @@ int finishStatus(Shared& s, int status) {
 LuaSandbox::LuaSandbox() : shared_(std::make_unique<Shared>()) {
   Shared& s = *shared_;
   s.thread = currentThread();
-  s.L = lua_newstate(allocate, &s);
-  if (s.L == nullptr) {
-    // Builds whose allocator must stay LuaJIT's own: count and refuse in
-    // front of it.
-    s.L = luaL_newstate();
-    s.inner = lua_getallocf(s.L, &s.innerData);
-    s.used = static_cast<std::size_t>(lua_gc(s.L, LUA_GCCOUNT, 0)) * 1024 +
-             static_cast<std::size_t>(lua_gc(s.L, LUA_GCCOUNTB, 0));
-    lua_setallocf(s.L, allocate, &s);
-  }
+  // LuaJIT's own allocator, counted and refused in front of it. Not the C
+  // library's malloc: that one keeps the small blocks a collection frees in
+  // fast bins and merges them all at the next large request (a table grown,
+  // a trace recorded), a pause of several milliseconds in whichever call
+  // meets it; LuaJIT's allocator merges each block as it is freed.
+  s.L = luaL_newstate();
+  s.inner = lua_getallocf(s.L, &s.innerData);
+  s.used = static_cast<std::size_t>(lua_gc(s.L, LUA_GCCOUNT, 0)) * 1024 +
+           static_cast<std::size_t>(lua_gc(s.L, LUA_GCCOUNTB, 0));
+  lua_setallocf(s.L, allocate, &s);
   luaL_openlibs(s.L);
   setTraceLimits(s.L);
   internal::installNativeGuards(s.L);

@@ -22,8 +22,7 @@ struct LuaSandbox::Shared {
   std::size_t used = 0;
   std::size_t limit = SIZE_MAX;
   bool memoryRefused = false;
-  // LuaJIT's own allocator, when the state would not take ours (then ours
-  // only counts and refuses in front of it).
+  // LuaJIT's own allocator, which ours counts and refuses in front of.
   lua_Alloc inner = nullptr;
   void* innerData = nullptr;
   // The running call: depth of nested calls, its budget and what it spent.
