@@ -8,9 +8,19 @@
 #include "xmpp/session/CFriendStore.h"
 #include "xmpp/session/CMainApp.h"
 
+namespace {
+
+// The session behind the face: the application object's, else null.
+CMainApp* sessionOf(const SocialFace& app) {
+  const auto* application = dynamic_cast<const RummyApplication*>(&app);
+  return application ? application->getSession() : nullptr;
+}
+
+}  // namespace
+
 namespace chat_facts {
 
-std::string myChatName(const RummyApplication& app) {
+std::string myChatName(const SocialFace& app) {
   engine::UserDefault* stored = engine::UserDefault::getInstance();
   // The stored screen name, which the own friend entry and the profile update write.
   if (!stored->getStringForKey("UserScreenName", "").empty()) return app.getMyName();
@@ -26,20 +36,20 @@ std::string myChatName(const RummyApplication& app) {
   return app.getMyName();
 }
 
-std::string myChatAddress(const RummyApplication& app) {
+std::string myChatAddress(const SocialFace& app) {
   const CFriend* mine = app.getMineInfo();
   return mine ? mine->GetJid().Str() : std::string();
 }
 
-std::string friendNameFor(const RummyApplication& app, const std::string& address) {
-  const CMainApp* session = app.getSession();
+std::string friendNameFor(const SocialFace& app, const std::string& address) {
+  const CMainApp* session = sessionOf(app);
   const CFriendStore* store = session ? session->GetFriendStore() : nullptr;
   const CFriend* contact = store && !address.empty() ? store->GetFriendByJabberId(address) : nullptr;
   return contact ? contact->GetFriendName() : std::string();
 }
 
-void setSessionChatEnabled(const RummyApplication& app, bool enabled) {
-  if (CMainApp* session = app.getSession()) session->m_chatActivityEnabled = enabled;
+void setSessionChatEnabled(const SocialFace& app, bool enabled) {
+  if (CMainApp* session = sessionOf(app)) session->m_chatActivityEnabled = enabled;
 }
 
 double now() { return CMainApp::GetUTCTimeIntervalSince1970(); }

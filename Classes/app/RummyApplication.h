@@ -41,6 +41,7 @@
 #include "Classes/model/IncomingNetworkEventForGame.h"
 #include "PickCardType.h"
 #include "Classes/model/RummyAnimations.h"
+#include "LobbySeams.h"
 #include "LoginHooks.h"
 #include "CommonFace.h"
 #include "LobbyFace.h"
@@ -165,7 +166,7 @@ class RummyApplication : private engine::Application,
   void registerWithSession(CMainApp* session);
 
   // ---- The current table ----
-  RummyGame* getRummyGame() const { return m_rummyGame.get(); }
+  RummyGame* getRummyGame() const override { return m_rummyGame.get(); }
   // Replaces the current game (the old one is destroyed, sending its queued requests).
   virtual void setRummyGame(std::unique_ptr<RummyGame> game);
   RummyViewController* getTableController() const override { return m_tableController.get(); }
@@ -182,7 +183,7 @@ class RummyApplication : private engine::Application,
   virtual void setMineInfo(std::unique_ptr<CFriend> mine);
   // The name set with setMyName, else the stored "UserScreenName" the login
   // and the player updates keep, else "Guest" (RummyApplication_Money.cpp).
-  virtual std::string getMyName() const;
+  virtual std::string getMyName() const override;
   virtual void setMyName(const std::string& name) { m_myName = name; }
   virtual std::string getMyMoney() const { return m_myMoney; }
   virtual void setMyMoney(const std::string& money) { m_myMoney = money; }
@@ -427,21 +428,21 @@ class RummyApplication : private engine::Application,
   // Messages compare as exact byte strings.
   // Reads the file and appends each of its messages to the player's list and
   // to the shown list, each unless it holds it already.
-  virtual void readLocallySavedPdms();
+  virtual void readLocallySavedPdms() override;
   // Writes the player's list to the file, replacing it.
   virtual void writeLocallySavedPdms();
   // The server's list (the caller frees the record): the shown list becomes
   // the file's messages followed by the server's, not de-duplicated.
   virtual void OnGetPdmsSuccess(const Zuver_Ediriz::GamePdmsStruct* list);
-  std::vector<std::string> getPdmsArray() const { return m_pdmsArray; }
-  std::vector<std::string> getLocalSavedPdms() const { return m_localSavedPdms; }
+  std::vector<std::string> getPdmsArray() const override { return m_pdmsArray; }
+  std::vector<std::string> getLocalSavedPdms() const override { return m_localSavedPdms; }
   // True when the message is in either list.
-  bool isPdmExist(const std::string& message) const;
+  bool isPdmExist(const std::string& message) const override;
   // A message of the player's: first of the shown list, last of the file's;
   // no duplicate check (the chat screen asks isPdmExist first).
-  virtual void pushDataIntoPdmArray(const std::string& message);
+  virtual void pushDataIntoPdmArray(const std::string& message) override;
   // Removes the last occurrence from each list; the file is written either way.
-  virtual void popDataIntoPdmArray(const std::string& message);
+  virtual void popDataIntoPdmArray(const std::string& message) override;
   // Records a missing or broken lobby button picture ("<type>::<file>") or a
   // package address whose download timed out, once.
   virtual void setButtonWhichHaveIssue(const std::string& entry);
@@ -563,7 +564,7 @@ class RummyApplication : private engine::Application,
   virtual engine::Vec2 getUpdatedRightPositionAsPerSafeArea(const engine::Vec2& position, const engine::Vec2& anchor,
                                                             const engine::Size& size) const;
   // The chat screen keeps each typed message here.
-  void setLastEnteredText(const std::string& text) { m_lastEnteredText = text; }
+  void setLastEnteredText(const std::string& text) override { m_lastEnteredText = text; }
   std::string getLastEnteredText() const { return m_lastEnteredText; }
 
   // ---- The stored login (RummyApplication_Login.cpp) ----
@@ -664,19 +665,19 @@ class RummyApplication : private engine::Application,
   // The screens' room installs the makers of its scenes and dialogs here
   // (not owned; null removes them). Without them no scene or dialog is made.
   void setScreens(AppScreens* screens) { m_screens = screens; }
-  AppScreens* getScreens() const { return m_screens; }
+  AppScreens* getScreens() const override { return m_screens; }
   // The running scene's own layer: its second child (the first is the
   // camera); null without a running scene or with fewer than two children.
   engine::Node* getSceneLayer() const;
   // The kind of that layer (kNone without one, kOther for a layer that names none).
-  appcore::SceneLayerKind getSceneLayerKind() const;
+  appcore::SceneLayerKind getSceneLayerKind() const override;
   // The layer when it is the lobby (MainScene), the login screen (LoginScene)
   // or the table scene (RummyGameScene); else null. Screens cast to their class.
   ScreenLayer* getMainScene() const;
   ScreenLayer* getSignUp_SignIn_view() const override;
   ScreenLayer* getRummyGameScene() const;
   // The table's game layer (GamePlayLayer) of a running table scene; null until the table screens exist.
-  virtual engine::Node* getGamePlayLayer() const;
+  virtual engine::Node* getGamePlayLayer() const override;
 
   // ---- Loading dialog and popups (RummyApplication_Dialogs.cpp) ----
   // See appcore's DialogRules.h for each operation's decision. Nothing while
@@ -1019,7 +1020,7 @@ class RummyApplication : private engine::Application,
   // the type (a HideTableEventType, HideTableEventType.h) runs with the data.
   virtual void hideRummyTableWithEventTypeAndPerformEventWithData(int type, const std::string& data) override;
   // True: landscape for a table; false: back to the stored orientation.
-  virtual void tableSwitchToLandscape(bool toTable);
+  virtual void tableSwitchToLandscape(bool toTable) override;
   // Releases (false) or restores (true) the rotation lock of a fixed orientation.
   virtual void resetVariableForGamePlay(bool restore) override;
   virtual void removeTableShufflePopupDialog();
@@ -1070,7 +1071,7 @@ class RummyApplication : private engine::Application,
 
   // ---- Table pop-ups and table choosers (RummyApplication_TablePopups.cpp) ----
   // The points-table chooser (tag 107, z-order 3) and its lobby sub-layer state.
-  virtual void showPointsTable(const std::string& tableType, bool flag);
+  virtual void showPointsTable(const std::string& tableType, bool flag) override;
   virtual void removePointsTable();
   engine::Node* getMoneyRummyPointsTableInfoLayer() const;
   engine::Node* getPoolTableInfoLayer() const;
@@ -1209,7 +1210,7 @@ class RummyApplication : private engine::Application,
   // On a running lobby, its header avatar.
   virtual void refreshMineAvatar();
   // Publishes the player's vCard: the name and the picture file in Base64.
-  virtual void setVcard(const std::string& name, const std::string& picturePath);
+  virtual void setVcard(const std::string& name, const std::string& picturePath) override;
   // A vCard that came back (owned; freed): the friend's or the own record's
   // picture and name, then the table is told (vCardReceived).
   void OnVcardInfoSuccess(VCardInfoStrt* vcard) override;
@@ -1224,7 +1225,7 @@ class RummyApplication : private engine::Application,
   // reference of its own until it ends. Null when the placeholder is missing.
   virtual engine::Sprite* getSpriteForInvitableFriend(const std::string& address);
   virtual engine::Sprite* getSpriteForMedals(const std::string& address);
-  virtual engine::Sprite* getSpriteForId(const std::string& playerId);
+  virtual engine::Sprite* getSpriteForId(const std::string& playerId) override;
   // The friends-list popup: a guest is asked to log in with Facebook.
   virtual void showFriendList();
   AppFriendListLayer* getFriendListLayer() const;
@@ -1239,13 +1240,13 @@ class RummyApplication : private engine::Application,
   void OnReplyOfInvitationReceived(CPPNewGameRequest* reply) override;
   using InvitationList = std::vector<std::unique_ptr<CPPInviteReceived>>;
   // Null before the first request.
-  const InvitationList* getInvitationList() const;
+  const InvitationList* getInvitationList() const override;
   // Redraws the lobby's request list or the table scene's request button.
   virtual void refreshRequestList(bool withdrawn);
   // Answers the first request of that table, or the request at the index;
   // an acceptance at a table leaves it first. The request goes at once.
   virtual void replyInvitation(const std::string& tableAddress, bool accept);
-  virtual void replyInvitation(int index, bool accept);
+  virtual void replyInvitation(int index, bool accept) override;
   virtual void deleteGameRequestAtIndex(int index);
   virtual void OnReplyInviteToPrivateTableSuccess(std::string* text);
   virtual void OnReplyInviteToPrivateTableError(std::string* text);
@@ -1254,9 +1255,9 @@ class RummyApplication : private engine::Application,
   virtual void OnInviteFriendsToPrivateTableSuccess(struct CPPGameRequestSuccess* record);
   virtual void OnInviteFriendsToPrivateTableError(CPPGameError* record);
   virtual void FacebookInvitationSent();
-  const Zuver_Ediriz::InviteFeatureInfoStruct* getInviteFeatureInfoStruct() const;
+  const Zuver_Ediriz::InviteFeatureInfoStruct* getInviteFeatureInfoStruct() const override;
   bool isInviteFeatureEnabled() const;
-  virtual void showInviteFeatureLayer();
+  virtual void showInviteFeatureLayer() override;
   virtual void hideInviteFeatureLayer();
 
   // ==== Admin messages, chat, leaderboards, gifts, promotions, store and coupons ====
@@ -1303,7 +1304,7 @@ class RummyApplication : private engine::Application,
 
   // ---- Chat ----
   // Sends the text as an XMPP chat message to `fullAddress`, or to `address` when that is empty.
-  virtual void sendGameMessage(const std::string& address, const std::string& text, const std::string& fullAddress);
+  virtual void sendGameMessage(const std::string& address, const std::string& text, const std::string& fullAddress) override;
   virtual void OnGameSendMessageSuccess(Zuver_Ediriz::GameMessageStruct* record);
   virtual void OnGameSendMessageError() {}
   // A table chat push (owned): see appcore::routeTableChat.
@@ -1312,9 +1313,9 @@ class RummyApplication : private engine::Application,
   void OnMessageReceived(const buzz::Jid& from, const std::string& text, buzz::MessageReceivedType type,
                          bool delayed) override;
   // The chat window (child 2205 of the scene layer), or null.
-  virtual AppChatWindow* getChatLayer() const;
+  virtual AppChatWindow* getChatLayer() const override;
   virtual void showChatLayerFor(const std::string& peer, bool closeOnSend);
-  virtual void removeChatLayer();
+  virtual void removeChatLayer() override;
   // The open window took the message (false without a window).
   virtual bool updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageStruct& message);
   virtual void updateIncomingMessageButton();
@@ -1408,7 +1409,7 @@ class RummyApplication : private engine::Application,
   virtual void OnPurchaseSuccess();
   void OnPurchaseError(std::string text) override;
   const Zuver_Ediriz::ProductAndOfferInfoStruct* getProductsAndOffersInfo() const;
-  virtual void showRummyInAppLayer();
+  virtual void showRummyInAppLayer() override;
   virtual void getChipsForFreePressed() {}
   virtual void getChipsForFreeWatchVideoPressed() {}
   virtual void userCancelledBuyChipsDialog() {}
@@ -1429,7 +1430,7 @@ class RummyApplication : private engine::Application,
   virtual engine::Node* getRedeemCouponCodeLayer() const;
   virtual void hideRedeemCouponCodeLayer();
   // "rummy:iq:redeemcoupon" to the game service.
-  virtual void redeemCouponCode(const std::string& code);
+  virtual void redeemCouponCode(const std::string& code) override;
   virtual void OnRedeemCouponCodeSuccess(std::unique_ptr<std::string> text);
   virtual void OnRedeemCouponCodeError(std::unique_ptr<std::string> text);
   void onRedeemCouponListenerResponseReceived(Zuver_Ediriz::RedeemedCouponInfoStruct* coupon) override;
@@ -1468,47 +1469,10 @@ class RummyApplication : private engine::Application,
   // Tells the game server about a Facebook game request the plug-in sent
   // (the recipients' ids and the request's id); nothing without a client.
   void sendFacebookInvitation(const std::vector<std::string>& recipientIds, const std::string& requestId);
-  // What the lobby (MainScene) and its choosers use of areas built beside
-  // them: the in-app web pages, the tutorial screens, the session's state and
-  // the makers of other areas' screens. Filled by whoever builds those areas
-  // (the screens' room at start); an empty seam does nothing, a question
-  // answers the default its line names, a maker gives null.
-  struct LobbySeams {
-    // processWebViewWithData(address, title, kind, extra, signed): an in-app page.
-    std::function<void(const std::string& address, const std::string& title, int kind, const std::string& extra,
-                       bool signedPage)>
-        openPage;
-    // openWeb of the address signed with the promotional salt, empty title, "0", "0".
-    std::function<void(const std::string& address)> openSignedPage;
-    // geturlWithSecuritySalt(address, "0", "0"); empty: the address as it is.
-    // The signed address is a secret: never log it.
-    std::function<std::string(const std::string& address)> signAddress;
-    std::function<void()> openKycWebPage;
-    // The offline tutorial tables (13 and 21 cards).
-    std::function<void()> showInteractiveTutorialGame;
-    std::function<void()> show21InteractiveTutorialGame;
-    // The XMPP client's state (0 none, 1 connecting, 2 logging in, 3 open,
-    // 4 closed, -1 no login started); empty: the lobby shows a session text only
-    // while logged in; -1: it shows none.
-    std::function<int()> jabberState;
-    // Tells the server the app was installed (CJabber::InstallNotify).
-    std::function<void()> installNotify;
-    // The tournament text of the last money update (kept by the session); empty: "".
-    std::function<std::string()> tournamentInfoText;
-    // Makers (autoreleased, not attached), or null: the 21-card tutorial
-    // chooser, the rules page of a game type, an information view (title, text).
-    std::function<engine::Node*()> createTwentyOneTutorialChooser;
-    std::function<engine::Node*(const std::string& gameType)> createGameRulesLayer;
-    std::function<engine::Node*(const std::string& title, const std::string& text)> createInformationView;
-    // The 21-card rules page (getZiveziRule21RummyUrl) and the 21-card
-    // information page (getLearn21RummyTutorialUrl): the page the
-    // configuration names, else the game's built-in one; empty: the
-    // configured page alone.
-    std::function<std::string()> twentyOneRulesPage;
-    std::function<std::string()> twentyOneInfoPage;
-  };
+  // The lobby's seams into areas built beside it (LobbySeams.h).
+  using LobbySeams = ::LobbySeams;
   void setLobbySeams(LobbySeams seams) { m_lobbySeams = std::move(seams); }
-  const LobbySeams& getLobbySeams() const { return m_lobbySeams; }
+  const LobbySeams& getLobbySeams() const override { return m_lobbySeams; }
   // The join and picture hooks as filled so far (the lobby adds its own beside them).
   const JoinHooks& getJoinHooks() const { return m_joinHooks; }
   const PictureHooks& getPictureHooks() const { return m_pictureHooks; }
@@ -1533,7 +1497,7 @@ class RummyApplication : private engine::Application,
   }
   void clearPendingWebViewData() { m_pendingWebViewData.reset(); }
   bool getWebviewMinimizable() const { return m_webviewMinimizable; }
-  void setWebviewMinimizable(bool minimizable) { m_webviewMinimizable = minimizable; }
+  void setWebviewMinimizable(bool minimizable) override { m_webviewMinimizable = minimizable; }
   const WebViewHeaderInfo& getWebviewHeaderInfo() const { return m_webviewHeaderInfo; }
   void setWebviewHeaderInfo(const WebViewHeaderInfo& info) { m_webviewHeaderInfo = info; }
   void setTablePendingDepositValue(const std::string& value) { m_tablePendingDepositValue = value; }
@@ -1575,7 +1539,7 @@ class RummyApplication : private engine::Application,
 
   // -- chat screens declarations --
   // The own account's user id (the logged-in player's friend record), or empty before login.
-  std::string getMyUserId() const;
+  std::string getMyUserId() const override;
 
   // -- tutorial declarations --
   // The offline tutorial tables (RummyApplication_Tutorial.cpp): a table
@@ -1626,10 +1590,10 @@ class RummyApplication : private engine::Application,
   // The learn menu's hold on the orientation while a lesson runs: the chosen
   // lesson's title and the flag that keeps the screen in landscape (both are
   // cleared by resetTableOrientationState, with the table's landscape flag).
-  const std::string& getSelectedLearnItem() const { return m_helpTopic; }
-  void setSelectedLearnItem(const std::string& title) { m_helpTopic = title; }
+  const std::string& getSelectedLearnItem() const override { return m_helpTopic; }
+  void setSelectedLearnItem(const std::string& title) override { m_helpTopic = title; }
   bool isKeepLandscape() const { return m_landscapeByHelp; }
-  void setKeepLandscape(bool keep) { m_landscapeByHelp = keep; }
+  void setKeepLandscape(bool keep) override { m_landscapeByHelp = keep; }
 
   // -- settings screens declarations --
   // The card layout of 21-card tables ("single_tier" or "double_tier") and
@@ -1753,7 +1717,7 @@ class RummyApplication : private engine::Application,
 
   // -- life cycle declarations --
   // The chat message store, made at launch (null before).
-  ChatSqliteHelper* getChatSqliteHelper() const { return m_chatSqliteHelper.get(); }
+  ChatSqliteHelper* getChatSqliteHelper() const override { return m_chatSqliteHelper.get(); }
   // The unread incoming messages (the store's list), or null before launch.
   const std::vector<Zuver_Ediriz::GameMessageStruct*>* getIncomingMessageList() const;
   // The single object's life: the engine's entry points call it; it owns the
@@ -1857,7 +1821,7 @@ class RummyApplication : private engine::Application,
   // The frame is not wider than tall.
   bool isPortraitMode() const override;
   // The design world (window size) is wider than tall.
-  bool isLandscape() const;
+  bool isLandscape() const override;
   // appcore::getDeviceType of the frame and the visible size.
   int getDeviceType() const;
   // The orientation to apply now (appcore::androidFocusChnaged). The host
@@ -2077,10 +2041,10 @@ class RummyApplication : private engine::Application,
   // dialog and asks for the active table.
   virtual void OnGetRummyGameStuffError(const std::string& error);
   // The kept configuration, or null before the first reply and after logout.
-  const Zuver_Ediriz::GameStuffStruct* getGameStuff() const { return m_gameStuff.get(); }
+  const Zuver_Ediriz::GameStuffStruct* getGameStuff() const override { return m_gameStuff.get(); }
   bool willShowOldProfile() const;
   bool getIsChatEnable() const;
-  const Zuver_Ediriz::AddFundDataStruct* getAddFundsRelatedInfo() const { return m_addFundsRelatedInfo.get(); }
+  const Zuver_Ediriz::AddFundDataStruct* getAddFundsRelatedInfo() const override { return m_addFundsRelatedInfo.get(); }
   std::string getAddFundBtnStatus() const;
   void setAddFundsRelatedData(const Zuver_Ediriz::GameStuffStruct& record);
   // The lobby's widgets the configuration turns on; each does nothing unless the lobby runs.
@@ -2094,7 +2058,7 @@ class RummyApplication : private engine::Application,
   // The report reasons of the kept configuration ("report_issue"), or null
   // when it holds none; valid until the next configuration replaces it.
   const std::vector<std::string>* getReportIssueVector() const;
-  const std::map<std::string, std::string>& getGameUrlMap() const { return m_gameUrlMap; }
+  const std::map<std::string, std::string>& getGameUrlMap() const override { return m_gameUrlMap; }
   const std::string& getBannerImgUrl() const { return m_bannerImgUrl; }
   const std::string& getVipCallBackString() const { return m_vipCallBackString; }
   bool getShowingVideoBtn() const { return m_showingVideoBtn; }

@@ -9,16 +9,21 @@
 //
 // Main thread only.
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "FontSizes.h"
+#include "LobbySeams.h"
 #include "SubLayers.h"
 
 class CFriend;
 class RummyViewController;
 namespace engine {
 class Node;
+}
+namespace Zuver_Ediriz {
+struct GameStuffStruct;
 }
 
 class TutorialFace {
@@ -44,6 +49,28 @@ class TutorialFace {
   // The open secondary screen's code.
   virtual SubLayer getLayerState() const = 0;
   virtual void setLayerState(SubLayer code) = 0;
+  // The frame is not wider than tall.
+  virtual bool isPortraitMode() const = 0;
+  // The design world (window size) is wider than tall.
+  virtual bool isLandscape() const = 0;
+  // True: landscape for a table; false: back to the stored orientation.
+  virtual void tableSwitchToLandscape(bool toTable) = 0;
+  // Keeps the screen in landscape while a lesson chosen in the learn menu runs.
+  virtual void setKeepLandscape(bool keep) = 0;
+  virtual void sendUserJourneyEvent(const std::string& event) = 0;
+
+  // ---- The configuration and the lobby's pages ----
+  // The configuration's game record, or null before it arrives.
+  virtual const Zuver_Ediriz::GameStuffStruct* getGameStuff() const = 0;
+  // The configured pages by key.
+  virtual const std::map<std::string, std::string>& getGameUrlMap() const = 0;
+  // The in-app pages, the tutorial tables and the other areas' makers.
+  virtual const LobbySeams& getLobbySeams() const = 0;
+  // The learn menu's chosen topic.
+  virtual const std::string& getSelectedLearnItem() const = 0;
+  virtual void setSelectedLearnItem(const std::string& title) = 0;
+  // The points-table chooser (tag 107) of a table type.
+  virtual void showPointsTable(const std::string& tableType, bool flag) = 0;
 
   // ---- The tutorial table ----
   virtual const CFriend* getMineInfo() const = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SocialFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "engine/core/RefPtr.h"
 #include "SocialWidgets.h"
@@ -306,7 +306,7 @@ void BuyChipsDialog::showAdsOrImageOnPopup(engine::Node* slot, int index) {
 }
 
 void BuyChipsDialog::placePicture(const std::vector<unsigned char>* bytes, engine::Node* slot) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   if (!bytes || bytes->empty() || (app && app->IsApplicationRunningInBackground()) || !panel_) return;
   engine::Image image;
   if (!image.initWithImageData(bytes->data(), bytes->size())) return;

@@ -7,7 +7,7 @@
 #include "Classes/app/ChatScreenFacts.h"
 #include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SocialFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/RummyGame.h"
@@ -76,7 +76,7 @@ bool ChatLayer::initWith(const std::string& address, bool closeOnSend) {
   closeOnSend_ = closeOnSend;
   cellWidth_ = static_cast<float>(static_cast<int>(visible_.width * 0.5f));
   tableWidth_ = static_cast<float>(static_cast<int>(2 * visible_.width / 3));
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   std::string table;
   if (app) {
     app->readLocallySavedPdms();
@@ -94,7 +94,7 @@ bool ChatLayer::initWith(const std::string& address, bool closeOnSend) {
 
 RummyGame* ChatLayer::tableModel() const {
   if (private_) return nullptr;
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   RummyGame* game = app ? app->getRummyGame() : nullptr;
   return game && game->getTableId() == address_ ? game : nullptr;
 }
@@ -148,7 +148,7 @@ void ChatLayer::build() {
   bar->setPosition(0, h - kButtonHeight);
   background_->addChild(bar, 1, kTitleBarTag);
   // A friend's name, cut to the bar less two crosses' widths; a table or a stranger is "Game Chat".
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   std::string name = private_ && app ? chat_facts::friendNameFor(*app, address_) : std::string();
   if (!name.empty()) {
     engine::Sprite* cross = picture("cross.png");
@@ -321,7 +321,7 @@ void ChatLayer::updateChatTable() {
 // ---- Sending ----
 
 void ChatLayer::sendChatButtonPressed() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   const std::string line = social::trimSpaces(entry_ ? entry_->getText() : "");
   if (line.empty()) {
     if (app) app->setLastEnteredText("");
@@ -336,7 +336,7 @@ void ChatLayer::sendChatButtonPressed() {
 }
 
 void ChatLayer::processMessage(const std::string& line) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   auto record = std::make_unique<Zuver_Ediriz::GameMessageStruct>();
   record->msgReceivedType = 3;
   record->msgType = 2;
@@ -396,7 +396,7 @@ void ChatLayer::disableChat() { setChatShown(false); }
 
 void ChatLayer::enableChatButtonPressed() {
   enableChat();
-  if (RummyApplication* app = RummyApplication::getDelegate()) chat_facts::setSessionChatEnabled(*app, true);
+  if (SocialFace* app = SocialFace::current()) chat_facts::setSessionChatEnabled(*app, true);
   engine::UserDefault::getInstance()->setBoolForKey(kChatActivityKey, true);
   engine::UserDefault::getInstance()->flush();
 }
@@ -428,7 +428,7 @@ void ChatLayer::cancelPdmButtonPressed() {
 }
 
 void ChatLayer::addButtonPressed() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   const std::string line = social::trimSpaces(pdmEntry_ ? pdmEntry_->getText() : "");
   if (line.empty() || !app) return;
   if (app->isPdmExist(line)) {
@@ -443,7 +443,7 @@ void ChatLayer::addButtonPressed() {
 }
 
 void ChatLayer::deletePdmButtonPressed(engine::Ref* sender) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   auto* item = dynamic_cast<engine::Node*>(sender);
   engine::Node* menu = item ? item->getParent() : nullptr;
   engine::Node* cell = menu ? menu->getParent() : nullptr;
@@ -522,7 +522,7 @@ void ChatLayer::removeChat() {
     touchListener_ = nullptr;
   }
   GameSoundManager::getInstance()->playButtonSound();
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   if (app && app->getChatLayer() == this) {
     app->removeChatLayer();
   } else {

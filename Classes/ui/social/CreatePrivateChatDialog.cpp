@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Classes/app/ChatScreenFacts.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SocialFace.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SocialRules.h"
@@ -69,7 +69,7 @@ void CreatePrivateChatDialog::build() {
   engine::Sprite* avatar = nullptr;
   if (target_) {
     GameHelper::logCrash(kCrashTag, "onEnter 1");
-    if (RummyApplication* app = RummyApplication::getDelegate()) avatar = app->getSpriteForId(target_->getPlayerId());
+    if (SocialFace* app = SocialFace::current()) avatar = app->getSpriteForId(target_->getPlayerId());
     GameHelper::logCrash(kCrashTag, "onEnter 2");
   }
   if (!avatar) avatar = engine::Sprite::create("player_male.png");
@@ -114,7 +114,7 @@ void CreatePrivateChatDialog::sendChatButtonPressed() {
     entry_->setText("");
     return;
   }
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   Zuver_Ediriz::GameMessageStruct line;
   line.sender = app ? app->getMyUserId() : std::string();
   // The table finds the player's seat by the own address; the bubble shows the line.

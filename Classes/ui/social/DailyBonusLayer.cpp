@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SocialFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SocialRules.h"
 #include "SocialWidgets.h"
@@ -159,7 +159,7 @@ engine::Node* DailyBonusLayer::buildCell(int index) const {
     cell->addChild(day, 2, kDayTag);
   }
   const float amount = static_cast<float>(amounts_[static_cast<size_t>(index)]);
-  if (engine::Label* chips = social::label(RummyApplication::getMoneyInFormat(amount), social::kBoldFont,
+  if (engine::Label* chips = social::label(SocialFace::getMoneyInFormat(amount), social::kBoldFont,
                                            ScreenContext::small(), colour)) {
     chips->setPosition(size.width / 2, heightOf(chips));
     cell->addChild(chips, 2, kAmountTag);
@@ -198,5 +198,5 @@ float DailyBonusLayer::buildCalendar(engine::Node* panel, float top) {
 void DailyBonusLayer::getMoreChipsButtonPressed() {
   engine::RefPtr<DailyBonusLayer> hold(this);
   closeDialog();
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->showRummyInAppLayer();
+  if (SocialFace* app = SocialFace::current()) app->showRummyInAppLayer();
 }

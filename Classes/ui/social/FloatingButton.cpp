@@ -1,6 +1,6 @@
 #include "FloatingButton.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SocialFace.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -15,7 +15,7 @@ FloatingButton::Hooks& hooksHeld() {
 }
 
 void journey(const std::string& event) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->sendUserJourneyEvent(event);
+  if (SocialFace* app = SocialFace::current()) app->sendUserJourneyEvent(event);
 }
 
 // A move of more than 5 units in any direction makes the press a drag.
@@ -103,7 +103,7 @@ void FloatingButton::tap() {
   if (engine::Node* held = page()) {
     journey("Expand_Add_Cash_Popup");
     if (hooks().restorePage) hooks().restorePage(held);
-  } else if (RummyApplication* app = RummyApplication::getDelegate()) {
+  } else if (SocialFace* app = SocialFace::current()) {
     journey("Add_Cash_Icon_Game_Table");
     const Zuver_Ediriz::AddFundDataStruct* funds = app->getAddFundsRelatedInfo();
     if (funds && funds->add_funds_status == "active") {
@@ -151,7 +151,7 @@ void FloatingButton::setWebviewClosed() {
   moveToOriginalPosition();
   loadTextures("AddCashBtn.png", "AddCashBtn.png", "", TextureResType::LOCAL);
   setLocalZOrder(kTag);
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   if (!app || app->getSceneLayerKind() != appcore::SceneLayerKind::kTableScene) return;
   if (hooks().tableHidesButton && hooks().tableHidesButton()) {
     setVisible(false);

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Classes/app/AppScreens.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SocialFace.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SocialWidgets.h"
@@ -58,9 +58,9 @@ GameRequestLayer::InvitationSource& source() {
   return held;
 }
 
-const RummyApplication::InvitationList* invitations() {
+const SocialFace::InvitationList* invitations() {
   if (source()) return source()();
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   return app ? app->getInvitationList() : nullptr;
 }
 
@@ -94,7 +94,7 @@ void GameRequestLayer::onEnter() {
   addChild(backdrop);
   setContentSize(visible_);
   const engine::Size box(0.6f * visible_.width, 1.5f * kRowHeight - 4);
-  const RummyApplication::InvitationList* invites = invitations();
+  const SocialFace::InvitationList* invites = invitations();
   if (!invites || invites->empty()) {
     removeFromParentAndCleanup(true);
     return;
@@ -123,12 +123,12 @@ void GameRequestLayer::onEnter() {
 }
 
 void GameRequestLayer::onExit() {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->removePopupDialogsIfAny();
+  if (SocialFace* app = SocialFace::current()) app->removePopupDialogsIfAny();
   engine::Layer::onExit();
 }
 
 void GameRequestLayer::refresh() {
-  const RummyApplication::InvitationList* invites = invitations();
+  const SocialFace::InvitationList* invites = invitations();
   if (!invites || invites->empty() || !panel_ || !list_) return;
   const int n = static_cast<int>(invites->size());
   const float height = std::min(kListHeightLimit, n * kRowHeight + kRowGap * (n - 1));
@@ -140,7 +140,7 @@ void GameRequestLayer::refresh() {
 }
 
 const CPPInviteReceived* GameRequestLayer::getRequestInfoForIndex(ssize_t index) const {
-  const RummyApplication::InvitationList* invites = invitations();
+  const SocialFace::InvitationList* invites = invitations();
   if (!invites || index < 0 || index >= static_cast<ssize_t>(invites->size())) return nullptr;
   return (*invites)[index].get();
 }
@@ -158,7 +158,7 @@ engine::Size GameRequestLayer::tableCellSizeForIndex(engine::extension::TableVie
 }
 
 ssize_t GameRequestLayer::numberOfCellsInTableView(engine::extension::TableView*) {
-  const RummyApplication::InvitationList* invites = invitations();
+  const SocialFace::InvitationList* invites = invitations();
   return invites ? static_cast<ssize_t>(invites->size()) : 0;
 }
 
@@ -174,7 +174,7 @@ engine::extension::TableViewCell* GameRequestLayer::tableCellAtIndex(engine::ext
 
 void GameRequestLayer::fillRow(engine::extension::TableViewCell* cell, ssize_t index) {
   const CPPInviteReceived* invite = getRequestInfoForIndex(index);
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   if (!invite || !app) return;
   engine::Scale9Sprite* background = social::nineSlice("9redbg.png", engine::Size(0.99f * tableWidth_, 0.98f * kRowHeight));
   background->setAnchorPoint(engine::Vec2(0, 0));
@@ -207,7 +207,7 @@ void GameRequestLayer::fillRow(engine::extension::TableViewCell* cell, ssize_t i
     label->setPosition(avatarWidth + kAvatarMargin + kNameGap, bg.height - 0.6f * label->getContentSize().height);
     background->addChild(label, 0, kNameTag);
   }
-  const std::string points = "1 Point : " + RummyApplication::getMoneyInFormat(invite->pointvalue) + " Chips(s)";
+  const std::string points = "1 Point : " + SocialFace::getMoneyInFormat(invite->pointvalue) + " Chips(s)";
   if (engine::Label* label = social::label(points, social::kFont, ScreenContext::smallest(), engine::Color4B(255, 255, 0, 255))) {
     label->setAnchorPoint(engine::Vec2(1, 0.5f));
     label->setPosition(bg.width - kNameGap, bg.height / 2 + label->getContentSize().height);
@@ -242,7 +242,7 @@ void GameRequestLayer::addRowButtons(engine::extension::TableViewCell* cell, int
 
 void GameRequestLayer::declineButtonPressed(engine::Ref* sender) {
   auto* node = dynamic_cast<engine::Node*>(sender);
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   if (!node || !app) return;
   // The answer redraws the lobby's list at once, and the last request's
   // answer removes this popup from the lobby: hold it through the handler.
@@ -256,7 +256,7 @@ void GameRequestLayer::declineButtonPressed(engine::Ref* sender) {
 
 void GameRequestLayer::acceptButtonPressed(engine::Ref* sender) {
   auto* node = dynamic_cast<engine::Node*>(sender);
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   if (!node || !app) return;
   const int tag = node->getTag();
   auto* screen = dynamic_cast<ScreenLayer*>(getParent());
@@ -275,7 +275,7 @@ void GameRequestLayer::acceptButtonPressed(engine::Ref* sender) {
   dialog.tag = 3211;
   engine::RefPtr<GameRequestLayer> self(this);
   dialog.callback = [self, tag](int value) {
-    RummyApplication* current = RummyApplication::getDelegate();
+    SocialFace* current = SocialFace::current();
     if (value == 2 && current) current->replyInvitation(tag, true);
     self->refresh();
   };

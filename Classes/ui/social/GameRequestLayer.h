@@ -43,7 +43,7 @@ class GameRequestLayer : public engine::Layer,
   static constexpr int kListHeightLimit = 200;
 
   static GameRequestLayer* createGameRequest();
-  // Where the rows come from (empty: RummyApplication::getInvitationList).
+  // Where the rows come from (empty: SocialFace::getInvitationList).
   using InvitationSource = std::function<const std::vector<std::unique_ptr<CPPInviteReceived>>*()>;
   static void setInvitationSourceForTesting(InvitationSource source);
   void onEnter() override;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SocialFace.h"
 #include "ImagePicker.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/Log.h"
@@ -36,7 +36,7 @@ void galleryPicked(const char* path) {
   velmo::Log::getInstance()->writeLog(velmo::Log::LOG_DEBUG, "MainScene", "Got Image From Galry %s", path);
   const std::string picture(path);
   if (!picture.empty()) storeAvatar(picture);
-  if (RummyApplication* app = RummyApplication::getDelegate()) {
+  if (SocialFace* app = SocialFace::current()) {
     app->setVcard(engine::UserDefault::getInstance()->getStringForKey(kGuestNameKey, ""), picture);
   }
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SocialFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SocialWidgets.h"
@@ -53,9 +53,9 @@ void RedeemCouponCodeLayer::setCouponCode(const std::string& code) {
 std::string RedeemCouponCodeLayer::couponCode() const { return entry_ ? entry_->getText() : code_; }
 
 std::string RedeemCouponCodeLayer::rewardLine() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   const Zuver_Ediriz::InviteFeatureInfoStruct* invite = app ? app->getInviteFeatureInfoStruct() : nullptr;
-  const std::string reward = invite ? RummyApplication::getMoneyInFormat(static_cast<float>(invite->invite_incentive))
+  const std::string reward = invite ? SocialFace::getMoneyInFormat(static_cast<float>(invite->invite_incentive))
                                     : std::string("upto $100,000");
   return "You and your friend will get " + reward + " chips.";
 }
@@ -133,7 +133,7 @@ void RedeemCouponCodeLayer::build() {
 void RedeemCouponCodeLayer::submitButtonPressed() {
   GameSoundManager::getInstance()->playButtonSound();
   const std::string code = entry_ ? entry_->getText() : std::string();
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   if (!entry_ || code.empty() || code == kPlaceholder) {
     PopUpDialog::createAndShowPopUpDialog("Velmo Rummy", "Please enter code to submit", kMissingCodeTag);
     return;
@@ -144,7 +144,7 @@ void RedeemCouponCodeLayer::submitButtonPressed() {
 
 void RedeemCouponCodeLayer::inviteNewFriendsButtonPressed() {
   GameSoundManager::getInstance()->playButtonSound();
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->showInviteFeatureLayer();
+  if (SocialFace* app = SocialFace::current()) app->showInviteFeatureLayer();
   closeDialog();
 }
 

@@ -1,7 +1,7 @@
 // The chat, coupon and bonus screens' decisions.
 #include "SocialRules.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SocialFace.h"
 
 namespace social {
 
@@ -9,7 +9,7 @@ std::string couponResultText(const std::string& message, const std::string& ince
   const std::string::size_type mark = message.find('%');
   if (mark == std::string::npos) return message;
   std::string text = message;
-  text.replace(mark, 1, RummyApplication::getMoneyInFormat(incentive));
+  text.replace(mark, 1, SocialFace::getMoneyInFormat(incentive));
   return text;
 }
 

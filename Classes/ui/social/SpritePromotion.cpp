@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SocialFace.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -93,7 +93,7 @@ void SpritePromotion::addEvents() {
 }
 
 void SpritePromotion::pictureArrived(const velmo::VResponse* response) {
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const SocialFace* app = SocialFace::current();
   if (!response || (app && app->IsApplicationRunningInBackground()) || !response->data || response->data->empty()) return;
   engine::Image image;
   if (!image.initWithImageData(reinterpret_cast<const uint8_t*>(response->data->data()), response->data->size())) {

@@ -6,7 +6,7 @@
 
 #include "AskForInteractiveTutorialRules.h"
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "HelpHooks.h"
 #include "HelpScreenWidgets.h"
@@ -27,22 +27,22 @@ namespace {
 const engine::Color4B kWhite(255, 255, 255, 255);
 const engine::Color4B kGreenText(55, 94, 22, 255);
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TutorialFace* app() { return TutorialFace::current(); }
 
 bool interactiveEnabled() {
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   const Zuver_Ediriz::GameStuffStruct* stuff = current ? current->getGameStuff() : nullptr;
   return stuff && stuff->interactive_tutorial;
 }
 
 bool videoEnabled() {
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   const Zuver_Ediriz::GameStuffStruct* stuff = current ? current->getGameStuff() : nullptr;
   return stuff && stuff->video_tutorial;
 }
 
 void journey(const char* event) {
-  if (RummyApplication* current = app()) current->sendUserJourneyEvent(event);
+  if (TutorialFace* current = app()) current->sendUserJourneyEvent(event);
 }
 
 engine::LayerGradient* greenGradient(const engine::Size& size) {
@@ -70,7 +70,7 @@ AskForInteractiveTutorialLayer* AskForInteractiveTutorialLayer::showOnScene(cons
   dialog->setEventType(eventType);
   dialog->setPosition(0, 0);
   layer->addChild(dialog, kZOrder, kTag);
-  if (RummyApplication* current = app()) current->setLayerState(tutorial_offer::kSubLayer);
+  if (TutorialFace* current = app()) current->setLayerState(tutorial_offer::kSubLayer);
   return dialog;
 }
 
@@ -110,7 +110,7 @@ void AskForInteractiveTutorialLayer::buildScreen() {
 void AskForInteractiveTutorialLayer::buildTitleBar(float crossHeight) {
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
   const bool notch = portrait && GameHelper::isNotchType();
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   const float inset = current ? current->getSafeArea().first : 0.0f;
   const float height = notch ? 1.9f * crossHeight + inset : (portrait ? 1.7f : 1.5f) * crossHeight;
   titleBar_ = help::nineSlice("9titleimage.png", engine::Size(visibleSize_.width, height));
@@ -317,7 +317,7 @@ void AskForInteractiveTutorialLayer::cancelPressed(engine::Ref* sender) {
         if (hooks.joinTournamentTable) hooks.joinTournamentTable();
         break;
       case tutorial_offer::CloseAction::kClearSubLayer:
-        if (RummyApplication* current = app()) current->setLayerState(appcore::kNoSubLayer);
+        if (TutorialFace* current = app()) current->setLayerState(appcore::kNoSubLayer);
         break;
       case tutorial_offer::CloseAction::kNothing:
         break;
@@ -330,7 +330,7 @@ void AskForInteractiveTutorialLayer::interactiveTutorialButtonPressed(engine::Re
   GameSoundManager::getInstance()->playButtonSound();
   journey("Play_Now_Tutorial_Start_Now");
   engine::RefPtr<AskForInteractiveTutorialLayer> hold(this);
-  RummyApplication* current = app();
+  TutorialFace* current = app();
   // The tutorial table takes the screen and the offer is gone: its recorded
   // sub-layer goes too, so the lobby entered after the tutorial does not
   // bring the offer back.
@@ -355,6 +355,6 @@ void AskForInteractiveTutorialLayer::playWithRealPlayersNow(engine::Ref*) {
 }
 
 void AskForInteractiveTutorialLayer::openWebView(const std::string& address, const std::string& title) {
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   if (current && current->getLobbySeams().openPage) current->getLobbySeams().openPage(address, title, 1, "", false);
 }

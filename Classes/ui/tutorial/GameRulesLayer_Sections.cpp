@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "GameRulesLayer.h"
@@ -45,7 +45,7 @@ const std::vector<ExampleGroup>& exampleGroups() {
 }
 
 const Zuver_Ediriz::GameStuffStruct* configuration() {
-  const RummyApplication* current = RummyApplication::getDelegate();
+  const TutorialFace* current = TutorialFace::current();
   return current ? current->getGameStuff() : nullptr;
 }
 
@@ -260,12 +260,12 @@ void GameRulesLayer::backButtonPressed(engine::Ref*) {
 }
 
 void GameRulesLayer::knowMoreBtnPressed(engine::Ref*) {
-  RummyApplication* current = RummyApplication::getDelegate();
+  TutorialFace* current = TutorialFace::current();
   if (!current) return;
   current->sendUserJourneyEvent("Know_More_21cards_Point_Selection");
   const HelpHooks& hooks = HelpHooks::get();
   const std::string address = hooks.pageAddress ? hooks.pageAddress(HelpPage::kTwentyOneRules) : std::string();
-  const RummyApplication::LobbySeams& seams = current->getLobbySeams();
+  const LobbySeams& seams = current->getLobbySeams();
   // The signed address is a secret: it goes straight to the page, never to a log.
   const std::string page = seams.signAddress ? seams.signAddress(address) : address;
   if (seams.openPage) seams.openPage(page, "", 1, "", false);

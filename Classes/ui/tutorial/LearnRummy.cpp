@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "DeclarationHelpLayer.h"
 #include "HelpHooks.h"
@@ -35,7 +35,7 @@ namespace {
 constexpr int kEnded = 2;
 constexpr const char* kResetKey = "LearnRummy.resetOrientation";
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TutorialFace* app() { return TutorialFace::current(); }
 
 std::string pageAddress(HelpPage page) {
   const HelpHooks& hooks = HelpHooks::get();
@@ -43,7 +43,7 @@ std::string pageAddress(HelpPage page) {
 }
 
 std::string gameUrl(const char* key) {
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   if (!current) return std::string();
   const auto& urls = current->getGameUrlMap();
   const auto found = urls.find(key);
@@ -114,7 +114,7 @@ void LearnRummy::buildTitleBar() {
   if (engine::Node* old = getChildByTag(kTitleBarTag)) old->removeFromParentAndCleanup(true);
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
   const bool notch = portrait && GameHelper::isNotchType();
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   const float inset = current ? current->getSafeArea().first : 0.0f;
   barHeight_ = notch ? 140 + inset : (portrait ? 120 : 80);
   engine::Scale9Sprite* bar = help::nineSlice("9titleimage.png", engine::Size(visibleSize_.width, barHeight_));
@@ -176,7 +176,7 @@ engine::extension::TableViewCell* LearnRummy::tableCellAtIndex(engine::extension
   engine::Label* label = help::label(title, help::kFont, help::regular(), colour);
   label->setName(title);
   label->setAnchorPoint(engine::Vec2(0, 0.5f));
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   const float leftInset = current ? current->getSafeArea().leftInset : 0.0f;
   label->setPosition((header ? 10 : 20) + leftInset, size.height / 2);
   cell->addChild(label);
@@ -189,7 +189,7 @@ void LearnRummy::tableCellTouched(engine::extension::TableView*, engine::extensi
   if (index < 0 || index >= static_cast<int>(menuRows_.size()) || isSectionAtIndex(index)) return;
   const std::string& title = menuRows_[static_cast<std::size_t>(index)];
   if (learn::lessonForTitle(title) != learn::Lesson::kNone) {
-    if (RummyApplication* current = app()) current->setSelectedLearnItem(title);
+    if (TutorialFace* current = app()) current->setSelectedLearnItem(title);
     switchOrientationToLandscape(kEnded);
     return;
   }
@@ -208,11 +208,11 @@ void LearnRummy::tableCellTouched(engine::extension::TableView*, engine::extensi
 }
 
 void LearnRummy::sendUserJourneyEvent(const std::string& event) {
-  if (RummyApplication* current = app()) current->sendUserJourneyEvent(event);
+  if (TutorialFace* current = app()) current->sendUserJourneyEvent(event);
 }
 
 void LearnRummy::openWebView(const std::string& url, const std::string& title) {
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   if (current && current->getLobbySeams().openPage) current->getLobbySeams().openPage(url, title, 1, "", false);
 }
 
@@ -259,7 +259,7 @@ void LearnRummy::switchOrientationToLandscape(int phase) {
   // The helps and the tutorial table turn dispatching on again when they start.
   engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
   if (phase != kEnded) return;
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   if (current && current->isPortraitMode()) openedInPortrait_ = true;
   scheduleOnce([this](float dt) { resetOrientation(dt); }, 0.2f, kResetKey);
   openTableSelectionLayer(kEnded);
@@ -267,7 +267,7 @@ void LearnRummy::switchOrientationToLandscape(int phase) {
 
 void LearnRummy::openTableSelectionLayer(int phase) {
   if (phase != kEnded) return;
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   if (!current) return;
   switch (learn::lessonForTitle(current->getSelectedLearnItem())) {
     case learn::Lesson::kPickCard:
@@ -295,7 +295,7 @@ void LearnRummy::openLessonLater(const char* journeyEvent, std::function<void()>
 
 void LearnRummy::LearnRummyInteractively() {
   openLessonLater("Lobby_Rules_Learn_Quandrelo_Interactively", [] {
-    const RummyApplication* current = app();
+    const TutorialFace* current = app();
     if (current && current->getLobbySeams().showInteractiveTutorialGame) current->getLobbySeams().showInteractiveTutorialGame();
   });
 }
@@ -324,7 +324,7 @@ void LearnRummy::HowToDeclareCards() {
 
 void LearnRummy::resetOrientation(float) {
   unschedule(kResetKey);
-  RummyApplication* current = app();
+  TutorialFace* current = app();
   if (!current) return;
   current->setKeepLandscape(true);
   const HelpHooks& hooks = HelpHooks::get();
@@ -344,7 +344,7 @@ void LearnRummy::resetOrientation(float) {
 }
 
 void LearnRummy::BackButton(engine::Ref*) {
-  if (RummyApplication* current = app()) current->setLayerState(appcore::kNoSubLayer);
+  if (TutorialFace* current = app()) current->setLayerState(appcore::kNoSubLayer);
   const HelpHooks& hooks = HelpHooks::get();
   if (hooks.updateOrientation) hooks.updateOrientation();
   engine::RefPtr<LearnRummy> hold(this);

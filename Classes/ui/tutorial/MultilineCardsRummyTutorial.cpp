@@ -4,7 +4,7 @@
 #include <new>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "HelpHooks.h"
 #include "HelpScreenWidgets.h"
@@ -28,12 +28,12 @@ namespace {
 
 using twenty_one_chooser::Choice;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TutorialFace* app() { return TutorialFace::current(); }
 
 // The choice's journey event and, where it has one, its button sound.
 void announce(Choice choice) {
   const twenty_one_chooser::ChoiceRule& rule = twenty_one_chooser::ruleFor(choice);
-  if (RummyApplication* current = app()) current->sendUserJourneyEvent(rule.journeyEvent);
+  if (TutorialFace* current = app()) current->sendUserJourneyEvent(rule.journeyEvent);
   if (rule.buttonSound) GameSoundManager::getInstance()->playButtonSound();
 }
 
@@ -66,7 +66,7 @@ void MultilineCardsRummyTutorial::onEnter() {
   }
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
   const bool notch = portrait && GameHelper::isNotchType();
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   const float inset = current ? current->getSafeArea().first : 0.0f;
   acceptTouchesOnPopUp();
 
@@ -128,7 +128,7 @@ void MultilineCardsRummyTutorial::showCloseButton() {
   const engine::Size size = item->getContentSize();
   const float barHeight = bar->getContentSize().height;
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   const float rightInset = current ? current->getSafeArea().rightInset : 0.0f;
   if (!portrait) {
     item->setPosition(visibleSize_.width - 0.7f * size.width - rightInset, barHeight / 2);
@@ -168,14 +168,14 @@ void MultilineCardsRummyTutorial::interactiveBtnPressed(engine::Ref*) {
   announce(Choice::kInteractive);
   engine::RefPtr<MultilineCardsRummyTutorial> hold(this);
   removeDialog();
-  if (RummyApplication* current = app()) current->setInteractiveTutorialStarted(true);
+  if (TutorialFace* current = app()) current->setInteractiveTutorialStarted(true);
   if (HelpHooks::get().start21CardTutorial) HelpHooks::get().start21CardTutorial();
 }
 
 void MultilineCardsRummyTutorial::learnBtnPressed(engine::Ref*) {
   announce(Choice::kLearn);
   const HelpHooks& hooks = HelpHooks::get();
-  const RummyApplication* current = app();
+  const TutorialFace* current = app();
   if (current && current->getLobbySeams().openPage) {
     const std::string address = hooks.pageAddress ? hooks.pageAddress(HelpPage::kInfo21RummyTutorial) : std::string();
     current->getLobbySeams().openPage(address, twenty_one_chooser::kTitle, 1, "", false);
@@ -186,7 +186,7 @@ void MultilineCardsRummyTutorial::learnBtnPressed(engine::Ref*) {
 void MultilineCardsRummyTutorial::playBtnAction(engine::Ref*) {
   announce(Choice::kSkip);
   engine::RefPtr<MultilineCardsRummyTutorial> hold(this);
-  if (RummyApplication* current = app()) current->showPointsTable(twenty_one_chooser::kTwentyOneCards, false);
+  if (TutorialFace* current = app()) current->showPointsTable(twenty_one_chooser::kTwentyOneCards, false);
   removeDialog();
 }
 
