@@ -188,7 +188,7 @@ class RummyApplication : private engine::Application,
   virtual std::string getMyMoney() const { return m_myMoney; }
   virtual void setMyMoney(const std::string& money) { m_myMoney = money; }
   // The stored money text read as a decimal number (0 when it is not one).
-  virtual double getMyMoneyInint() const;
+  virtual double getMyMoneyInint() const override;
   virtual void setMoneyInint(unsigned long long money);
   virtual std::string getMyLevel() const { return m_myLevel; }
   virtual void setMyLevel(const std::string& level) { m_myLevel = level; }
@@ -196,15 +196,15 @@ class RummyApplication : private engine::Application,
   // and nobody there, the first call makes the provisional player for me from
   // my account (my level and money) and keeps it in the model; a call that
   // finds one already kept drops it and answers null (RummyApplication_Money.cpp).
-  RummyPlayerWithCards* getGamePlayerAtIndex(int seat, bool createOwn);
+  RummyPlayerWithCards* getGamePlayerAtIndex(int seat, bool createOwn) override;
   // The picture to show for a player: the table's stored picture path.
   virtual std::string getPlayerAvatar(const std::string& address) const;
   bool IsApplicationRunningInBackground() const override { return m_inBackground; }
   virtual void setApplicationRunningInBackground(bool background) { m_inBackground = background; }
   virtual void setPoolType(const std::string& type) { m_poolType = type; }
-  virtual std::string getPoolType() const { return m_poolType; }
+  virtual std::string getPoolType() const override { return m_poolType; }
   // A current game that is not the tutorial table, and the kept configuration's grouping flag.
-  virtual bool isGroupingEnabledOnTable() const;
+  virtual bool isGroupingEnabledOnTable() const override;
   // Forces grouping on at any table but the tutorial's (or lets the rule above
   // decide again): for tests and the gallery's sample tables, never the
   // player's switch (setGroupingEnabledForUser).
@@ -214,7 +214,7 @@ class RummyApplication : private engine::Application,
   // nothing until their screens exist) ----
   virtual void ShowActionBarNotification(const std::string& text, bool flag, const std::string& tag,
                                          const std::string& avatar);
-  virtual void showTopAnimatedNotificationWithMessage(const std::string& text);
+  virtual void showTopAnimatedNotificationWithMessage(const std::string& text) override;
   virtual void updateStateOfActivePlayersInGamePlay(int playerState);
   virtual void stopSendCardsGroupingTimer();
   virtual void updateGroupingCardsStructInGame();
@@ -234,9 +234,9 @@ class RummyApplication : private engine::Application,
   // Hands a UI event to the controller; without a controller it is dropped.
   virtual void updateUIOnNetworkEvent(std::unique_ptr<RummyAnimations> animation);
   // Shows the table again from the model and the message as a notice.
-  virtual void syncRummyTable(const std::string& message);
+  virtual void syncRummyTable(const std::string& message) override;
   // Shows the message as a notice and asks the server for the user's table afresh.
-  virtual void getActiveTabeldatafromServer(const std::string& message);
+  virtual void getActiveTabeldatafromServer(const std::string& message) override;
   // The table model released a request whose reply never came: the notice
   // now, the table asked for kLostReplyResyncSeconds later. The request's
   // own time-out in the session closes the session within that time; the
@@ -266,11 +266,11 @@ class RummyApplication : private engine::Application,
                                const std::string& groupIndex);
   virtual void SendDeclareCards(const std::string& tableId, const std::string& platform,
                                 const std::string& appVersion, CardGroups groups, const std::string& moveCount);
-  virtual void GetPlayerInfo(const std::string& tableId, const std::string& address);
+  virtual void GetPlayerInfo(const std::string& tableId, const std::string& address) override;
   virtual void BuyGiftItem(std::unique_ptr<GiftInfo> gift);
   virtual void performChatActionFor(const std::string& tableId, const std::string& address,
                                     const std::string& action);
-  virtual void sendIAmBack(const std::string& tableId);
+  virtual void sendIAmBack(const std::string& tableId) override;
   virtual void sendGroupedCards();
   virtual void getActiveTableRequest();
 
@@ -332,9 +332,9 @@ class RummyApplication : private engine::Application,
   using CMainAppPushListener::OnMessageReceived;
   virtual void OnMessageReceived(CPPMessageReceived* record);
 
-  bool getIstournamentStarted() const { return m_tournamentStarted; }
-  void setIstournamentStarted(bool started) { m_tournamentStarted = started; }
-  double getPoolTableResetTimeout() const { return m_poolResetDeadline; }
+  bool getIstournamentStarted() const override { return m_tournamentStarted; }
+  void setIstournamentStarted(bool started) override { m_tournamentStarted = started; }
+  double getPoolTableResetTimeout() const override { return m_poolResetDeadline; }
   bool isGameKept() const { return m_gameKept; }
   void setGameKept(bool kept) { m_gameKept = kept; }
 
@@ -374,14 +374,14 @@ class RummyApplication : private engine::Application,
   virtual void luaInitializationSuccess();
   // The table screen's late start: with a configuration kept and no loaded
   // rules helper, starts the rules script from the configuration's address.
-  virtual void checkForLuaInitialization();
+  virtual void checkForLuaInitialization() override;
   // The logged-out handling calls this where it deletes the kept
   // configuration: the rules helper and its download in flight are dropped
   // and the configuration's address forgotten. The hand-strength script stays.
   virtual void releaseRulesScriptAtLogout();
   // The helpers (owned here), or null.
-  velmo::LuaHelper* getLuaHelperObject() const;
-  velmo::LuaHelper* getLuaHelperForStrengthCalcObject() const;
+  velmo::LuaHelper* getLuaHelperObject() const override;
+  velmo::LuaHelper* getLuaHelperForStrengthCalcObject() const override;
   // The loaded hand-strength script's "get_version", or "".
   virtual std::string getHandStrengthLuaVersion() const;
 
@@ -558,11 +558,11 @@ class RummyApplication : private engine::Application,
   // The position moved right so that the node's left edge clears the safe
   // area's left inset by 10 units, or unchanged; y is kept.
   virtual engine::Vec2 getUpdatedLeftPositionAsPerSafeArea(const engine::Vec2& position, const engine::Vec2& anchor,
-                                                           const engine::Size& size) const;
+                                                           const engine::Size& size) const override;
   // The position moved left so that the node's right edge stays within the
   // visible width minus the safe area's right inset, or unchanged; y is kept.
   virtual engine::Vec2 getUpdatedRightPositionAsPerSafeArea(const engine::Vec2& position, const engine::Vec2& anchor,
-                                                            const engine::Size& size) const;
+                                                            const engine::Size& size) const override;
   // The chat screen keeps each typed message here.
   void setLastEnteredText(const std::string& text) override { m_lastEnteredText = text; }
   std::string getLastEnteredText() const { return m_lastEnteredText; }
@@ -606,7 +606,7 @@ class RummyApplication : private engine::Application,
   // Stores a new expiry under "0"; an empty one is ignored.
   virtual void setExpiryToken(const std::string& expiry);
   // The XMPP client is logged in (false without a session).
-  bool isLoggedIn() const;
+  bool isLoggedIn() const override;
   // False without the player's own record; otherwise by its JID node (appcore::isGuestNode).
   bool isGuestUser() const;
   virtual void emptyFBSavedToken() override;
@@ -710,7 +710,7 @@ class RummyApplication : private engine::Application,
   bool isKeyScheduled(const std::string& key) const;
   virtual void showAutoHideInfoPopupDialogWithTitleAndMessage(const std::string& title, const std::string& message);
   virtual void showAutoHideAdInfoPopupDialogWithTitleAndMessage(const std::string& title,
-                                                                const std::string& message) {}
+                                                                const std::string& message) override {}
   virtual void showInfoDialog() {}
   std::vector<std::string> getUiUnblockingVector() const { return m_uiUnblockingTexts; }
   // Appends "Connecting to rummy tables..." and "Switching table...".
@@ -730,7 +730,7 @@ class RummyApplication : private engine::Application,
   // What a table model is built with: this object's requests, facts and
   // table callbacks (Classes/model/TableServices.h), valid while it lives.
   // (The elaborated name declares the model's ::TableServices.)
-  struct TableServices tableServices();
+  struct TableServices tableServices() override;
   // (RummyApplication_Tables.cpp; the table of the table's requests is
   // Classes/model/TableRequests.h.)
   // The model's hand as card groups for the server: one group per group key,
@@ -744,7 +744,7 @@ class RummyApplication : private engine::Application,
   // Switches grouping at once and, with `tellServer`, tells the table (or the
   // game service without one). A refused or dropped switch is undone, unless
   // the player has switched again since, so that client and server agree.
-  virtual void setGroupingEnabledForUser(bool on, bool tellServer);
+  virtual void setGroupingEnabledForUser(bool on, bool tellServer) override;
   // The engine's custom event raised when a switch is undone after the
   // server refused it: open grouping switches show the setting again.
   static constexpr const char* kGroupingSwitchRefusedEvent = "grouping_switch_refused";
@@ -753,16 +753,16 @@ class RummyApplication : private engine::Application,
   // The table scene marks its "I AM BACK" button pressed when the server accepts the return.
   void setIAmBackAcceptedHook(std::function<void()> hook) { m_iAmBackAccepted = std::move(hook); }
   // The seat sprite's "I AM BACK" button: does nothing (the scene's button sends sendIAmBack).
-  virtual void SendIAmBack() {}
+  virtual void SendIAmBack() override {}
   // The table screens' entry points beside sendCardPick and the others
   // below: each acts only when the id is the current table's (exact text)
   // and queues the move on the table model.
-  virtual void leaveTable(const std::string& tableId);
+  virtual void leaveTable(const std::string& tableId) override;
   virtual void dropCards(const std::string& tableId);
   // (true, 0) stands up at once; (false, 1) after the round; (false, 0) withdraws that wish.
   virtual void standUpFromTable(const std::string& tableId, bool now, int nextRound);
-  virtual void selectDesiredSeat(const std::string& tableId, int seat, bool flag);
-  virtual void signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex);
+  virtual void selectDesiredSeat(const std::string& tableId, int seat, bool flag) override;
+  virtual void signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex) override;
   // Test door: the seat request asks this for the location instead of the location plug-in.
   using LocationAnswer = std::function<void(bool ok, const std::string& latitude, const std::string& longitude)>;
   void setSeatLocationForTesting(std::function<void(LocationAnswer)> ask) { m_seatLocationForTesting = std::move(ask); }
@@ -846,7 +846,7 @@ class RummyApplication : private engine::Application,
   // Moves to another table of the level (empty: the same kind); nothing without
   // a table model and controller. The location is collected without a prompt
   // and never refuses the switch.
-  virtual void switchRummyTable(const std::string& level);
+  virtual void switchRummyTable(const std::string& level) override;
   // The server's order to switch: the popups go, then switchRummyTable("").
   void onSwitchTableListenerResponseReceived(std::string* unused) override;
   // Each owns or clears what it is given.
@@ -872,15 +872,15 @@ class RummyApplication : private engine::Application,
     return m_previouslyPlayedTablesInfo.get();
   }
   // Asks the server to replay the hand of the table.
-  virtual void replayTable(const std::string& tableId, const std::string& handId);
+  virtual void replayTable(const std::string& tableId, const std::string& handId) override;
   // Null: the kept hand goes. Otherwise the record (already the kept one) gets the two texts.
   void setReplayTableAgainInfoStruct(Zuver_Ediriz::ReplayTableAgainInfoStruct* record, const std::string& tableId,
-                                     const std::string& handId);
-  Zuver_Ediriz::ReplayTableAgainInfoStruct* getReplayTableAgainInfoStruct() const {
+                                     const std::string& handId) override;
+  Zuver_Ediriz::ReplayTableAgainInfoStruct* getReplayTableAgainInfoStruct() const override {
     return m_replayTableAgainInfo.get();
   }
   virtual void OnReplayTableSucess() { m_showingVideo = true; }
-  void setVariabletoShowPreviouslyPlayedTableLayer(bool show) { m_showPreviouslyPlayedTableLayer = show; }
+  void setVariabletoShowPreviouslyPlayedTableLayer(bool show) override { m_showPreviouslyPlayedTableLayer = show; }
   bool getVariabletoShowPreviouslyPlayedTableLayer() const { return m_showPreviouslyPlayedTableLayer; }
 
   // ==== Player information, previous hand, tournaments and reminders ====
@@ -899,7 +899,7 @@ class RummyApplication : private engine::Application,
   // as a CPPGameError of the reply's table and error text.
   virtual void sendPlayerInfoRequest(const std::string& tableId, const std::string& playerId);
   // The table screen calls it; nothing to do.
-  virtual void showInformationForRummyPlayer(const RummyPlayer& player) {}
+  virtual void showInformationForRummyPlayer(const RummyPlayer& player) override {}
   // The table controller fetches and shows the previous hand (see TournamentHooks).
   virtual void getAndShowPreviousHandInfo();
   // "rummy:iq:previoushandinfo" with the round number, to the table (to the
@@ -981,7 +981,7 @@ class RummyApplication : private engine::Application,
   // RummyApplication_Grouping.cpp (grouping debounce, glow timers, joker
   // mark), RummyApplication_TablePopups.cpp (choosers and table pop-ups).
   void setTableScreens(class TableScreens* screens) { m_tableScreens = screens; }
-  class TableScreens* getTableScreens() const { return m_tableScreens; }
+  class TableScreens* getTableScreens() const override { return m_tableScreens; }
   // Operations of areas built beside this one, reached through these seams
   // until they join. An empty seam does nothing.
   struct TableSeams {
@@ -1001,7 +1001,7 @@ class RummyApplication : private engine::Application,
   // The running table scene's game layer, or none (getGamePlayLayer as the mixin).
   class TablePlayLayer* getTablePlayLayer() const;
   // Forwards to the current game (nothing without one).
-  virtual void sortHandCardsInGameState();
+  virtual void sortHandCardsInGameState() override;
   virtual void replaceHandCardFromIndex(int from, int to);
   virtual std::map<int, class RummyPlayerWithCards*> getActivePlayersVector() const;
   virtual void printRummyGameCondition(const std::string& text) {}
@@ -1029,34 +1029,34 @@ class RummyApplication : private engine::Application,
   int getActiveTableRetryCount() const;
   void setActiveTableRetryCount(int count);
   bool isTableShufflingPopupShowing() const override;
-  void setTableShufflingPopupStatus(bool showing);
+  void setTableShufflingPopupStatus(bool showing) override;
   bool isTableShuffleNotification() const;
-  void setTableShuffleNotification(bool pending);
+  void setTableShuffleNotification(bool pending) override;
   double getTableShuffleNotificationShowTime() const;
-  void setTableShuffleNotificationShowTime(float time);
+  void setTableShuffleNotificationShowTime(float time) override;
   bool isRotationUnlocked() const;
 
   // ---- Card grouping, glow timers and the joker mark (RummyApplication_Grouping.cpp) ----
   // Keeps a copy of the settings and frees the record.
   void OnGroupingFeatureInfoReceived(Zuver_Ediriz::GroupingFeatureStruct* grouping) override;
   const Zuver_Ediriz::GroupingFeatureStruct* getGroupingFeatureStruct() const;
-  void setGroupingBtnPressedStatus(bool pressed);
-  bool isGroupingBtnPressed() const;
+  void setGroupingBtnPressedStatus(bool pressed) override;
+  bool isGroupingBtnPressed() const override;
   // The groups of the table screen's hand for the current table (the caller
   // owns it); without a table scene, the model's hand (getGroupedCardsOfModel).
   virtual std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> getGroupedCardsVector() const;
   // Restarts the debounce: the groups are sent once the countdown of the
   // table's grouping delay (whole seconds, one tick a second) runs out
   // after the last change.
-  virtual void startSendCardsGroupingTimer();
+  virtual void startSendCardsGroupingTimer() override;
   virtual void updateCardGroupingTimer(float elapsed);
   // A countdown still running ends now: the groups go to the table model and
   // to the server (before the table is shown again in a new shape).
   void sendPendingGrouping();
   // Glow countdowns the table screen reads (10, 10 and 3 seconds); a running one is not restarted.
-  virtual void startHandsValueCardBaseGlowTimer();
+  virtual void startHandsValueCardBaseGlowTimer() override;
   virtual void startTableValueCardBaseGlowTimer();
-  virtual void startGroupHolderGlowTimer();
+  virtual void startGroupHolderGlowTimer() override;
   virtual void updateHandsValueCardBaseGlowTimer(float elapsed);
   virtual void updateTableValueCardBaseGlowTimer(float elapsed);
   virtual void updateGroupHolderGlowTimer(float elapsed);
@@ -1084,7 +1084,7 @@ class RummyApplication : private engine::Application,
   virtual void showAutoSplit(float elapsed);
   // Keeps copies of the result and the card (the arguments stay the caller's);
   // no result clears the pair.
-  virtual void storeInvalidDeclareData(const Zuver_Ediriz::InvalidDeclareResult* result, const class Card* card);
+  virtual void storeInvalidDeclareData(const Zuver_Ediriz::InvalidDeclareResult* result, const class Card* card) override;
   // Shows the kept invalid declaration again on the given table scene (z-order 4999).
   virtual void showInvalidDeclareLayer(engine::Node* tableScene) override;
   virtual void clearInvalideDeclareData();
@@ -1224,7 +1224,7 @@ class RummyApplication : private engine::Application,
   // once and the fetched picture when it arrives; the pending fetch holds a
   // reference of its own until it ends. Null when the placeholder is missing.
   virtual engine::Sprite* getSpriteForInvitableFriend(const std::string& address);
-  virtual engine::Sprite* getSpriteForMedals(const std::string& address);
+  virtual engine::Sprite* getSpriteForMedals(const std::string& address) override;
   virtual engine::Sprite* getSpriteForId(const std::string& playerId) override;
   // The friends-list popup: a guest is asked to log in with Facebook.
   virtual void showFriendList();
@@ -1300,7 +1300,7 @@ class RummyApplication : private engine::Application,
   // open dialogs, then lets it go and clears the table model's hold. Null only closes.
   // Shared, not owned: the table screen passes the payload of event 50, which
   // the event still holds.
-  virtual void processAdminMsgData(std::shared_ptr<CPPAdminMessage> message);
+  virtual void processAdminMsgData(std::shared_ptr<CPPAdminMessage> message) override;
 
   // ---- Chat ----
   // Sends the text as an XMPP chat message to `fullAddress`, or to `address` when that is empty.
@@ -1314,14 +1314,14 @@ class RummyApplication : private engine::Application,
                          bool delayed) override;
   // The chat window (child 2205 of the scene layer), or null.
   virtual AppChatWindow* getChatLayer() const override;
-  virtual void showChatLayerFor(const std::string& peer, bool closeOnSend);
+  virtual void showChatLayerFor(const std::string& peer, bool closeOnSend) override;
   virtual void removeChatLayer() override;
   // The open window took the message (false without a window).
   virtual bool updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageStruct& message);
   virtual void updateIncomingMessageButton();
   virtual void refreshIncomingMessageListView();
   // The id is the player's own id or the bare form of the own XMPP address; false without mineInfo.
-  virtual bool isMe(const std::string& id) const;
+  virtual bool isMe(const std::string& id) const override;
   void modifyUnreadCountLabel(std::string count) override;
   // Overwrites the configuration's unread count and returns it; "0" without a configuration.
   virtual std::string setUnreadMsgCount(const std::string& count);
@@ -1352,9 +1352,9 @@ class RummyApplication : private engine::Application,
   virtual void loadVirutalGiftItemImages(const velmo::VResponse* response, bool flag);
   const CPPGiftStoreItemSuccess* getGiftStoreItem() const;
   // A new sprite of that gift's cell, or null (no sheet, or a position outside the cells).
-  engine::Sprite* getVirutalItemImageForItemAtIndex(int position) const;
+  engine::Sprite* getVirutalItemImageForItemAtIndex(int position) const override;
   std::size_t getGiftCellCount() const { return m_giftItemRects.size(); }
-  virtual void purchaseGiftAtIndex(const VirtualGift& gift, const std::string& playerId, bool forAll);
+  virtual void purchaseGiftAtIndex(const VirtualGift& gift, const std::string& playerId, bool forAll) override;
   // Takes the price off the balance text (appcore::balanceAfterGift).
   virtual void OnBuyGiftItemReceived(const std::string& price);
 
@@ -1388,10 +1388,10 @@ class RummyApplication : private engine::Application,
   const std::string& getAutoRqstKind() const { return m_autoRqstType; }
 
   // ---- Buy chips, add cash, win/lose chips ----
-  virtual void showGetChipsAlertWithMessage(const std::string& text, int source);
+  virtual void showGetChipsAlertWithMessage(const std::string& text, int source) override;
   virtual void showAddCashPopupOnTable(const std::string& b1, const std::string& switchTableId,
                                        const std::string& unused, const std::string& title, const std::string& b2,
-                                       const std::string& b3);
+                                       const std::string& b3) override;
   // The money push keeps the pending popup's texts and flags here.
   void setWinLoseChips(const std::string& message, const std::string& actionKey) {
     m_winLoseMessage = message;
@@ -1442,7 +1442,7 @@ class RummyApplication : private engine::Application,
   // A typed support message to the current table ("android", the app's version).
   virtual void sendIssueMessage(const std::string& type, const std::string& message);
   // A report against a player, only while a table is current.
-  virtual void sendReportIssueString(const std::string& issue, const std::string& playerId);
+  virtual void sendReportIssueString(const std::string& issue, const std::string& playerId) override;
   // Replaces the chat store the launch makes (tests run without a launch).
   void setChatSqliteHelperForTesting(std::unique_ptr<ChatSqliteHelper> store);
 
@@ -1454,7 +1454,7 @@ class RummyApplication : private engine::Application,
   // `arrived` runs on the main thread with the board when the server answers
   // with one; failures and missing replies call nothing.
   virtual void requestKnockOutRank(const std::string& eventId, const std::string& tableId,
-                                   std::function<void(const Zuver_Ediriz::MttLeaderBoardInfoStruct& board)> arrived);
+                                   std::function<void(const Zuver_Ediriz::MttLeaderBoardInfoStruct& board)> arrived) override;
 
   // -- lobby screens declarations --
   // The session's state for the lobby's seams, read through the application
@@ -1463,7 +1463,7 @@ class RummyApplication : private engine::Application,
   // -1 without a client or before its first start: no login was started,
   // nothing to report), the install notice to the server (nothing without a
   // client) and the tournament text of the last money update ("" without a session).
-  int getJabberStateForLobby() const;
+  int getJabberStateForLobby() const override;
   void sendInstallNotify();
   std::string getTournamentInfoText() const;
   // Tells the game server about a Facebook game request the plug-in sent
@@ -1496,7 +1496,7 @@ class RummyApplication : private engine::Application,
     m_pendingWebViewData = std::make_unique<WebViewData>(WebViewData{address, title});
   }
   void clearPendingWebViewData() { m_pendingWebViewData.reset(); }
-  bool getWebviewMinimizable() const { return m_webviewMinimizable; }
+  bool getWebviewMinimizable() const override { return m_webviewMinimizable; }
   void setWebviewMinimizable(bool minimizable) override { m_webviewMinimizable = minimizable; }
   const WebViewHeaderInfo& getWebviewHeaderInfo() const { return m_webviewHeaderInfo; }
   void setWebviewHeaderInfo(const WebViewHeaderInfo& info) { m_webviewHeaderInfo = info; }
@@ -1554,7 +1554,7 @@ class RummyApplication : private engine::Application,
   // The controller (made once) gets the game; the loading dialog stays.
   virtual void showRummyTutorialTable(RummyGame* game);
   // A current game whose table id is the tutorial table's.
-  virtual bool isTutorialTable() const;
+  virtual bool isTutorialTable() const override;
   // The tutorial screen's instructions closed: the bot's scripted turn.
   virtual void tutorialBotFirstTurn() override;
   // Back to the lobby, then the tutorial offer (ASK_FOR_TUTORIAL).
@@ -1719,7 +1719,7 @@ class RummyApplication : private engine::Application,
   // The chat message store, made at launch (null before).
   ChatSqliteHelper* getChatSqliteHelper() const override { return m_chatSqliteHelper.get(); }
   // The unread incoming messages (the store's list), or null before launch.
-  const std::vector<Zuver_Ediriz::GameMessageStruct*>* getIncomingMessageList() const;
+  const std::vector<Zuver_Ediriz::GameMessageStruct*>* getIncomingMessageList() const override;
   // The single object's life: the engine's entry points call it; it owns the
   // session object it makes at launch (CMainApp, never another one), the
   // splash and the first scene, the background and the screen's orientation.
@@ -1768,9 +1768,9 @@ class RummyApplication : private engine::Application,
   virtual void checkRefCountAndRelease(engine::Ref* object);
   // True for the store build only: the package name is exactly "com.fennolix.quandrelopro".
   virtual bool isgooglePlayStoreBuild() const override;
-  virtual int getTableValueCardsGlowTimer() const { return m_tableValueCardsGlowTimer; }
+  virtual int getTableValueCardsGlowTimer() const override { return m_tableValueCardsGlowTimer; }
   virtual void setTableValueCardsGlowTimer(int value) { m_tableValueCardsGlowTimer = value; }
-  virtual int getHandValueCardsGlowTimer() const { return m_handValueCardsGlowTimer; }
+  virtual int getHandValueCardsGlowTimer() const override { return m_handValueCardsGlowTimer; }
   virtual void setHandValueCardsGlowTimer(int value) { m_handValueCardsGlowTimer = value; }
   virtual int getGroupHolderGlowTimer() const { return m_groupHolderGlowTimer; }
   virtual void setGroupHolderGlowTimer(int value) { m_groupHolderGlowTimer = value; }
@@ -1778,8 +1778,8 @@ class RummyApplication : private engine::Application,
   // (a copy); nothing is run until the web actions run it.
   virtual void setDeepLinkValue(const std::map<std::string, std::string>& values) override;
   std::map<std::string, std::string> getDeepLinkValues() const { return m_deepLinkValues; }
-  void setVariableForShowVideo(bool showing) { m_showingVideo = showing; }
-  bool isShowingVideo() const { return m_showingVideo; }
+  void setVariableForShowVideo(bool showing) override { m_showingVideo = showing; }
+  bool isShowingVideo() const override { return m_showingVideo; }
 
   // ---- Splash, first scene and scene switching (RummyApplication_Scenes.cpp) ----
   // After the splash: the lobby for a stored user id whose stored expiry
@@ -1932,7 +1932,7 @@ class RummyApplication : private engine::Application,
   const appcore::ReconnectBackoff& reconnectBackoff() const { return m_reconnectBackoff; }
   bool isReconnectScheduled() const;
   // The node of the own JID, or "" when not logged in.
-  std::string getMyJidString() const;
+  std::string getMyJidString() const override;
   // The requests of a new session; their replies are handled by the
   // configuration and table-level areas (until then they are freed).
   virtual void getGameStuffData();
@@ -1978,7 +1978,7 @@ class RummyApplication : private engine::Application,
   virtual void showNextMessage();
   // The banner (AppScreens::createNotificationLayer), tag and z-order 3000.
   virtual void showMessage(const std::string& text);
-  virtual void removeNotificationMessage();
+  virtual void removeNotificationMessage() override;
   virtual void ShowActionBarRequestNotification(const std::string& a, const std::string& b, const std::string& c,
                                                 const std::string& d, const std::string& e);
   // A banner (tag 3000) is on the scene layer.
@@ -2042,8 +2042,8 @@ class RummyApplication : private engine::Application,
   virtual void OnGetRummyGameStuffError(const std::string& error);
   // The kept configuration, or null before the first reply and after logout.
   const Zuver_Ediriz::GameStuffStruct* getGameStuff() const override { return m_gameStuff.get(); }
-  bool willShowOldProfile() const;
-  bool getIsChatEnable() const;
+  bool willShowOldProfile() const override;
+  bool getIsChatEnable() const override;
   const Zuver_Ediriz::AddFundDataStruct* getAddFundsRelatedInfo() const override { return m_addFundsRelatedInfo.get(); }
   std::string getAddFundBtnStatus() const;
   void setAddFundsRelatedData(const Zuver_Ediriz::GameStuffStruct& record);
@@ -2053,7 +2053,7 @@ class RummyApplication : private engine::Application,
   void showRulesButtonMainscene();
   void showVipBtnMainScene(const std::string& pictureAddress, bool shown);
   // The rules paragraphs for the current table, or null without a configuration.
-  const std::vector<Zuver_Ediriz::GameRulesStruct>* getRummyGameInfoRules() const;
+  const std::vector<Zuver_Ediriz::GameRulesStruct>* getRummyGameInfoRules() const override;
   static std::string convertRulesVectorToString(const std::vector<std::string>& lines);
   // The report reasons of the kept configuration ("report_issue"), or null
   // when it holds none; valid until the next configuration replaces it.
@@ -2063,7 +2063,7 @@ class RummyApplication : private engine::Application,
   const std::string& getVipCallBackString() const { return m_vipCallBackString; }
   bool getShowingVideoBtn() const { return m_showingVideoBtn; }
   bool getTutorialWatchedStatus() const { return m_tutorialWatchedStatus; }
-  bool getTierWatchedStatus() const { return m_tierWatchedStatus; }
+  bool getTierWatchedStatus() const override { return m_tierWatchedStatus; }
   const std::string& getTierType() const { return m_tierType; }
   bool getLocationPopUpEnabledPublicTable() const { return m_locationPopUpEnabledPublicTable; }
   bool getLocationPopUpEnabledTournament() const { return m_locationPopUpEnabledTournament; }
@@ -2148,7 +2148,7 @@ class RummyApplication : private engine::Application,
   // The reply of an event post: read and discarded (in the background, a debug line only).
   virtual void onHttpRequestCompletedForUserJourneyEvent(long responseCode, const std::string& body);
   // The name with the current table's kind and stake (appcore::decorateEventName).
-  virtual std::string addTableTypeAndChipsToEventName(const std::string& name) const;
+  virtual std::string addTableTypeAndChipsToEventName(const std::string& name) const override;
   // The attribution SDK's event (velmo::SingularHandler::logEvent).
   virtual void sendEventsToAppsFlyerAndSingular(const std::string& name,
                                                 const std::map<std::string, std::string>& parameters);

@@ -2,7 +2,7 @@
 // background, table-id label, back menu, reset and destruction.
 #include "GamePlayLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayerWithCards.h"
@@ -34,7 +34,7 @@ constexpr int kPublicTableType = 0;
 
 void crumb(const char* text) { GameHelper::logCrash(kCrumbKey, text); }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 bool isTournamentLike(const RummyViewController& c) { return c.isTournamentTable() || c.isLadderTournament(); }
 
@@ -77,7 +77,7 @@ void GamePlayLayer::onEnter() {
 }
 
 void GamePlayLayer::onExit() {
-  if (RummyApplication* a = app()) a->setIstournamentStarted(false);
+  if (TableFace* a = app()) a->setIstournamentStarted(false);
   Layer::onExit();
 }
 
@@ -123,7 +123,7 @@ void GamePlayLayer::setRummyViewController(RummyViewController* controllerArg) {
 void GamePlayLayer::hookUpTournamentParts() {
   if (isKnockoutTable(*controller)) {
     crumb("setRummyViewController-3");
-    RummyApplication* a = app();
+    TableFace* a = app();
     if (const Zuver_Ediriz::GameStuffStruct* stuff = a ? a->getGameStuff() : nullptr) {
       for (const std::string* medal : {&stuff->goldMedal, &stuff->silverMedal, &stuff->bronzeMedal}) {
         a->getSpriteForMedals(*medal);
@@ -141,7 +141,7 @@ void GamePlayLayer::hookUpTournamentParts() {
 void GamePlayLayer::runDelayedHookUpSteps() {
   crumb("Crash Check 15");
   updateGamePlayIncomingMessageButton();
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (controller && a && controller->getTableType() == kMultiLineTableType && !controller->isTutorialTable() &&
       !a->getTierWatchedStatus()) {
     RummyPlayerWithCards* mine = controller->getMyPlayer();

@@ -9,7 +9,7 @@
 #include "NewPlayerInformationViewLayer.h"
 #include "PlayerInformationViewLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/MessagePopupLayer.h"
@@ -31,9 +31,13 @@
 #include "xmpp/records/TableAddCashMsgStruct.h"
 
 using table_hud::addMenuButton;
-using table_hud::app;
 using table_hud::playButtonSound;
 using table_hud::removeAllWithTag;
+
+namespace {
+// The running application's table face, or null (tests without one).
+TableFace* app() { return TableFace::current(); }
+}  // namespace
 
 namespace {
 
@@ -89,7 +93,7 @@ void GamePlayLayer::addSettingButton() {
     item->setTag(kSettingsItemTag);
     const engine::Size size = item->getContentSize();
     engine::Vec2 centre(visibleSize().width - (size.width / 2 + 8), winSize().height - size.height / 2 - 8);
-    if (RummyApplication* a = app()) centre = a->getUpdatedRightPositionAsPerSafeArea(centre, {0.5f, 0.5f}, size);
+    if (TableFace* a = app()) centre = a->getUpdatedRightPositionAsPerSafeArea(centre, {0.5f, 0.5f}, size);
     getChildByTag(kSettingsButtonTag)->setPosition(centre);
     settingButtonSize = size;
   }
@@ -103,7 +107,7 @@ void GamePlayLayer::showBackButton() {
                                                {}, [this](engine::Ref* s) { backButtonPressed(s); });
     const engine::Size size = item->getContentSize();
     engine::Vec2 centre(size.width / 2 + 8, winSize().height - size.height / 2 - 8);
-    if (RummyApplication* a = app()) centre = a->getUpdatedLeftPositionAsPerSafeArea(centre, {0.5f, 0.5f}, size);
+    if (TableFace* a = app()) centre = a->getUpdatedLeftPositionAsPerSafeArea(centre, {0.5f, 0.5f}, size);
     getChildByTag(kBackButtonTag)->setPosition(centre);
   }
   GameHelper::logCrash(kCrumbKey, "show BackButtonn 2");
@@ -122,7 +126,7 @@ void GamePlayLayer::showInfoButton(bool show) {
       centre = engine::Vec2(back->getPosition().x + size.width + 8, back->getPosition().y);
     } else {
       centre = engine::Vec2(winSize().width - size.width / 2 - 8, winSize().height - 1.5f * size.height - 16);
-      if (RummyApplication* a = app()) centre = a->getUpdatedRightPositionAsPerSafeArea(centre, {0, 0}, size);
+      if (TableFace* a = app()) centre = a->getUpdatedRightPositionAsPerSafeArea(centre, {0, 0}, size);
       centre.x -= size.width + 8;
     }
     getChildByTag(kInfoButtonTag)->setPosition(centre);
@@ -152,7 +156,7 @@ void GamePlayLayer::showMessageButton(bool show) {
 }
 
 void GamePlayLayer::showChatButton(bool show) {
-  RummyApplication* a = app();
+  TableFace* a = app();
   RummyTableSprite* seats = getTableSprite();
   const table_hud::ChatButton after = table_hud::chatButtonAfter(a && a->getIsChatEnable(), show, seats != nullptr,
                                                                  seats && seats->getMyPlayerObject());
@@ -238,7 +242,7 @@ void GamePlayLayer::backButtonPressed(engine::Ref* sender) {
   if (tap == table_hud::BackTap::kIgnored) return;
   removeAllGamePlayMenuItemLayer();
   if (tap == table_hud::BackTap::kLeaveTable) {
-    if (RummyApplication* a = app()) {
+    if (TableFace* a = app()) {
       const std::string tableId = controller->getTableId();
       a->leaveTable(tableId);
       // This may take the table screen down: nothing of the layer is used after it.
@@ -273,7 +277,7 @@ void GamePlayLayer::slideTableSettings(engine::Ref* sender) {
 void GamePlayLayer::chatButtonPressed() {
   removeAllGamePlayMenuItemLayer();
   playButtonSound();
-  if (RummyApplication* a = app()) {
+  if (TableFace* a = app()) {
     if (controller) a->showChatLayerFor(controller->getTableId(), false);
   }
 }
@@ -281,7 +285,7 @@ void GamePlayLayer::chatButtonPressed() {
 void GamePlayLayer::getChipsBtnPressed(engine::Ref* sender) {
   removeAllGamePlayMenuItemLayer();
   playButtonSound();
-  if (RummyApplication* a = app()) a->showRummyInAppLayer();
+  if (TableFace* a = app()) a->showRummyInAppLayer();
 }
 
 // ---- Panels and overlays ----
@@ -410,7 +414,7 @@ void GamePlayLayer::startTableSettingIndicator() {
 
 void GamePlayLayer::showAddCashIndication(const std::string& text) {
   removeAllWithTag(*this, kTemporaryItemTag);
-  if (RummyApplication* a = app()) a->sendUserJourneyEvent("After_Blink_Add_Cash");
+  if (TableFace* a = app()) a->sendUserJourneyEvent("After_Blink_Add_Cash");
   RummyGameScene* scene = sceneOf(controller);
   engine::Node* button = scene ? scene->getChildByTag(RummyGameScene::kAddCashButtonTag) : nullptr;
   if (!button) return;
@@ -471,12 +475,12 @@ void GamePlayLayer::showokpopup(const std::string& title, const std::string& tex
 }
 
 void GamePlayLayer::showTableShufflePopUp(const std::string& title, const std::string& text) {
-  if (RummyApplication* a = app()) a->setTableShufflingPopupStatus(true);
+  if (TableFace* a = app()) a->setTableShufflingPopupStatus(true);
   PopUpDialog::createPersonalisedTableShufflePopup(title, text, 1.0f, kTableShufflePopupTag);
 }
 
 void GamePlayLayer::addFundsBtnPressed() {
-  RummyApplication* a = app();
+  TableFace* a = app();
   const Zuver_Ediriz::AddFundDataStruct* record = a ? a->getAddFundsRelatedInfo() : nullptr;
   switch (table_hud::addFundsAction(record != nullptr, record ? record->add_funds_status : "")) {
     case table_hud::AddFunds::kOpenPage: {
@@ -500,7 +504,7 @@ void GamePlayLayer::addFundsBtnPressed() {
 // the game's own hosts (UrlPlaceholders::formatUrl, signPageAddress); the
 // suffix follows the signature.
 void GamePlayLayer::openWebView(const std::string& address, const std::string& title, const std::string& suffix) {
-  RummyApplication* a = app();
+  TableFace* a = app();
   TableScreens* makers = a ? a->getTableScreens() : nullptr;
   // A configuration without the page's address has no page to open.
   if (!makers || address.empty()) return;
@@ -513,7 +517,7 @@ void GamePlayLayer::openWebView(const std::string& address, const std::string& t
 }
 
 void GamePlayLayer::sendUserEvent(const std::string& name) {
-  if (RummyApplication* a = app()) a->sendUserJourneyEvent(a->addTableTypeAndChipsToEventName(name));
+  if (TableFace* a = app()) a->sendUserJourneyEvent(a->addTableTypeAndChipsToEventName(name));
 }
 
 // ---- Groups of nodes ----
@@ -578,7 +582,7 @@ void GamePlayLayer::hideIAmBackLayer() {
 }
 
 void GamePlayLayer::iAmBackButtonPressed() {
-  if (RummyApplication* a = app()) {
+  if (TableFace* a = app()) {
     if (controller) a->sendIAmBack(controller->getTableId());
   }
 }
@@ -586,7 +590,7 @@ void GamePlayLayer::iAmBackButtonPressed() {
 void GamePlayLayer::msgNotificationButtonPressed(engine::Ref* sender) { playButtonSound(); }
 
 void GamePlayLayer::removeVisibleNotifications() {
-  if (RummyApplication* a = app()) a->removeNotificationMessage();
+  if (TableFace* a = app()) a->removeNotificationMessage();
 }
 
 // ---- Incoming messages ----
@@ -596,7 +600,7 @@ void GamePlayLayer::openMessageLayer(engine::Ref* sender) {
   removeAllGamePlayMenuItemLayer();
   if (getChildByTag(kMessagesListTag)) return;
   engine::Node* menu = getChildByTag(kMessagesButtonTag);
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (!menu || !a) return;
   MessagePopupLayer* popup = MessagePopupLayer::createGameMessagepopup();
   if (!popup) return;
@@ -606,7 +610,7 @@ void GamePlayLayer::openMessageLayer(engine::Ref* sender) {
 }
 
 void GamePlayLayer::updateGamePlayIncomingMessageButton() {
-  RummyApplication* a = app();
+  TableFace* a = app();
   const auto* list = a ? a->getIncomingMessageList() : nullptr;
   if (!list || list->empty()) {
     showMessageButton(false);
@@ -631,7 +635,7 @@ void GamePlayLayer::updateGamePlayIncomingMessageButton() {
 
 void GamePlayLayer::refreshIncomingMessageListView() {
   auto* popup = dynamic_cast<MessagePopupLayer*>(getChildByTag(kMessagesListTag));
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (!popup || !getChildByTag(kMessagesButtonTag) || !a) return;
   popup->setMessageList(a->getIncomingMessageList());
   popup->refreshMessageLayer();

@@ -3,7 +3,7 @@
 // the table for the in-table declaration box.
 #include "GamePlayLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/model/RummyPlayer.h"
@@ -34,7 +34,7 @@ constexpr float kDeclareDeckScale = 0.8f;
 
 void crumb(const char* text) { GameHelper::logCrash(kCrumbKey, text); }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 std::string wireText(const Card& card) { return CardUtils::ConvertCardInfoToString(card.getvalue(), card.getsuit()); }
 

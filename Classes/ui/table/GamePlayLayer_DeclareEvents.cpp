@@ -5,7 +5,7 @@
 // holds the queue.
 #include "GamePlayLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/RummyAnimations.h"
@@ -31,7 +31,7 @@ constexpr int kMultiLineTableType = 5;
 
 void crumb(const char* step) { GameHelper::logCrash(step, step); }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 bool groupingOn() { return app() && app()->isGroupingEnabledOnTable(); }
 
@@ -102,7 +102,7 @@ void GamePlayLayer::playDeclaringAccepted(const RummyAnimations& event) {
   // built again (the phone turned) after my drop and before this answer,
   // from a model that was not declaring yet, so it shows my card back in the
   // hand and no declaration. It is built again from the model, declaring now.
-  RummyApplication* application = app();
+  TableFace* application = app();
   if (application && !application->isTutorialTable() && !controller->isShowingDeclareLayer() &&
       !getDeclarationDialogBox()) {
     application->syncRummyTable("");

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/HandLayoutRules.h"
 #include "Classes/ui/table/RummyCard.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kTwentyOneCardsTable = 5;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 bool sameCard(const Card* a, const Card* b) {
   return a && b && a->getvalue() == b->getvalue() && a->getsuit() == b->getsuit();

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -278,7 +278,7 @@ void GamePlayLayer::sortButtonPressed(engine::Ref*) {
   redrawHandCards(-1, -1);
   runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
                                      engine::CallFunc::create([this] { createNewHoldersAfterCardDistribute(); })));
-  if (RummyApplication* a = RummyApplication::getDelegate()) {
+  if (TableFace* a = TableFace::current()) {
     a->sortHandCardsInGameState();
     a->startSendCardsGroupingTimer();
   }
@@ -299,7 +299,7 @@ void GamePlayLayer::sortHandCardsInUIState() {
 }
 
 void GamePlayLayer::sortHandCardsInUIStateWithGrouping() {
-  velmo::LuaHelper* script = RummyApplication::getDelegate() ? RummyApplication::getDelegate()->getLuaHelperObject()
+  velmo::LuaHelper* script = TableFace::current() ? TableFace::current()->getLuaHelperObject()
                                                              : nullptr;
   if (handCardSprites.empty() || groupTypeNames.empty() || !script || !script->isLuaInitialized()) return;
   updateGroupKeys();

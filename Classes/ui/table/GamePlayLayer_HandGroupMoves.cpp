@@ -3,7 +3,7 @@
 // into each other's places first) and the player's switch of grouping.
 #include "GamePlayLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/HandLayoutRules.h"
 #include "Classes/ui/table/RummyCard.h"
@@ -22,7 +22,7 @@ constexpr int kFirstExtraGroupingTag = 1024;
 constexpr int kStateDeclaringTwelve = 12;
 constexpr int kStateDeclaringThirteen = 13;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 }  // namespace
 
@@ -113,7 +113,7 @@ void GamePlayLayer::moveGroupFromGroupIndexToGroupIndex(int first, int second) {
 // Switching makes the application show the table again from the held model,
 // so the screen and the hand are rebuilt in the new mode.
 void GamePlayLayer::updateGroupingStatus(bool on) {
-  RummyApplication* application = app();
+  TableFace* application = app();
   if (!application) return;
   if (on) {
     application->setGroupingEnabledForUser(true, true);
@@ -129,7 +129,7 @@ void GamePlayLayer::updateGroupingStatus(bool on) {
 }
 
 void GamePlayLayer::groupingStatusButtonPressed(engine::Ref*) {
-  RummyApplication* application = app();
+  TableFace* application = app();
   if (!application || (controller && controller->isShowingDeclareLayer())) return;
   application->setGroupingBtnPressedStatus(true);
   updateGroupingStatus(!application->isGroupingEnabledOnTable());
@@ -137,7 +137,7 @@ void GamePlayLayer::groupingStatusButtonPressed(engine::Ref*) {
 }
 
 void GamePlayLayer::showGroupingStatusButton() {
-  RummyApplication* application = app();
+  TableFace* application = app();
   if (!application || !controller) return;
   const int state = static_cast<int>(controller->gettableState());
   if (state == kStateDeclaringTwelve || state == kStateDeclaringThirteen || controller->isShowingDeclareLayer()) {

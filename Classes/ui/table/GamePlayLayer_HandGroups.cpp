@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/HandLayoutRules.h"
@@ -29,7 +29,7 @@ constexpr int kMoveRightTag = 8;
 constexpr int kZiveziInfoTag = 51;
 constexpr int kScriptRetryAction = 1100;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -34,7 +34,7 @@ constexpr int kLifeNoticeAction = 1001;
 constexpr int kLastHolderTag13 = 3023;
 constexpr const char* kBoldFont = "helvetica-bold.ttf";
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 float smallerFont() { return app() ? app()->GET_FONT_SIZE_SMALLER() : 12.0f; }
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/HandLayoutRules.h"
 #include "Classes/ui/table/RummyCard.h"
@@ -47,7 +47,7 @@ constexpr const char* kBoldFont = "helvetica-bold.ttf";
 constexpr const char* kPlainLeft = "movegroup_left.png";
 constexpr const char* kPlainRight = "movegroup_right.png";
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 velmo::LuaHelper* loadedRulesScript() {
   velmo::LuaHelper* helper = app() ? app()->getLuaHelperObject() : nullptr;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/TableHudWidgets.h"
 #include "Classes/ui/table/TableInfoRules.h"
@@ -22,7 +22,11 @@
 #include "xmpp/records/MttCppInfoStruct.h"
 #include "xmpp/records/UtcClock.h"
 
-using table_hud::app;
+
+namespace {
+// The running application's table face, or null (tests without one).
+TableFace* app() { return TableFace::current(); }
+}  // namespace
 
 namespace {
 
@@ -146,7 +150,7 @@ void GamePlayLayer::showChipsPerPointLabel() {
   box->setAnchorPoint(engine::Vec2(1, 1));
   float right = winSize().width;
   float top = winSize().height;
-  if (RummyApplication* a = app()) right -= a->getSafeArea().rightInset;
+  if (TableFace* a = app()) right -= a->getSafeArea().rightInset;
   if (engine::Node* settings = getChildByTag(kSettingsButtonTag)) {
     top = settings->getPosition().y - (0.5f * settingButtonSize.height + 10);
   }
@@ -176,7 +180,7 @@ void GamePlayLayer::showChipsPerPointLabel() {
   boxLabel(*box, "Rank", tiny, engine::Color4B::BLACK, {0.5f * w, 0.2f * h});
   boxLabel(*box, controller->getCurrentUserRank() + "/" + controller->getTotalUsers(), tiny, engine::Color4B::BLACK,
            {0.5f * w, 0.08f * h}, w, kCppRankTag);
-  if (RummyApplication* a = app()) {
+  if (TableFace* a = app()) {
     if (a->isGroupingBtnPressed()) a->setGroupingBtnPressedStatus(false);
   }
   startMttTimer();
@@ -265,7 +269,7 @@ void GamePlayLayer::showMsgToWatcherUserInMTT() {
 void GamePlayLayer::updatePoolTimeDelay() {
   auto* label = dynamic_cast<engine::Label*>(getChildByTag(kTimeDelayLabelTag));
   if (!label) return;
-  RummyApplication* a = app();
+  TableFace* a = app();
   const std::optional<std::string> text =
       table_hud::poolRoundText(a ? a->getPoolTableResetTimeout() - UtcClock::Now() : -1);
   if (text) {

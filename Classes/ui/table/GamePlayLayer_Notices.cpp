@@ -5,7 +5,7 @@
 #include "NewPlayerInformationViewLayer.h"
 #include "PlayerInformationViewLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/table/PlayerNoticeRules.h"
@@ -18,7 +18,7 @@ namespace {
 
 using table_hud::PlayerNotice;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 // The player-activity setting as the session loads it at start: the stored
 // "player_notification_activity", on until the settings screen turns it off.
@@ -34,13 +34,13 @@ bool isMine(GamePlayLayer& layer, RummyPlayer* player) {
       if (mine == player || mine->getPlayerId() == player->getPlayerId()) return true;
     }
   }
-  RummyApplication* a = app();
+  TableFace* a = app();
   return a && !player->getPlayerId().empty() && a->isMe(player->getPlayerId());
 }
 
 void showNotice(GamePlayLayer& layer, PlayerNotice notice, RummyPlayer* player) {
   if (!player || !playerActivityNoticesOn() || isMine(layer, player)) return;
-  if (RummyApplication* a = app()) {
+  if (TableFace* a = app()) {
     a->showTopAnimatedNotificationWithMessage(table_hud::playerNoticeText(notice, player->getPlayerName()));
   }
 }
@@ -90,7 +90,7 @@ void GamePlayLayer::sitOnTableAtEmptyIndex() {
       return;
     }
   }
-  if (RummyApplication* a = app()) a->switchRummyTable(controller->getTableLevel());
+  if (TableFace* a = app()) a->switchRummyTable(controller->getTableLevel());
 }
 
 // A picture arrived: every seat reloads its avatar (the id does not say

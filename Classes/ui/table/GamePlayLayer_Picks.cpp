@@ -4,7 +4,7 @@
 #include "GamePlayLayer.h"
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/model/RummyPlayer.h"
@@ -32,7 +32,7 @@ void crumb(const char* text) { GameHelper::logCrash(kCrumbKey, text); }
 
 GameSoundManager* sounds() { return GameSoundManager::getInstance(); }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 bool groupingOn() { return app() && app()->isGroupingEnabledOnTable(); }
 

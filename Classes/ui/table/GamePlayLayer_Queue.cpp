@@ -3,7 +3,7 @@
 #include "GamePlayLayer.h"
 #include "NewPlayerInformationViewLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyAnimations.h"
 #include "xmpp/records/UtcClock.h"
@@ -74,7 +74,7 @@ void GamePlayLayer::dispatchEvent(const RummyAnimations& event) {
 
 bool GamePlayLayer::isMine(const std::string& playerId) const {
   // The application compares with my own record (none: nobody is mine).
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   return app && !playerId.empty() && app->isMe(playerId);
 }
 
@@ -84,5 +84,5 @@ void GamePlayLayer::holdQueueFor(double seconds) {
 
 void GamePlayLayer::checkHandHash(int hash, const std::string& serverHash) {
   if (hash < 1 || serverHash.empty() || std::to_string(hash) == serverHash) return;
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->syncRummyTable("Hand Card Mismatch Error");
+  if (TableFace* app = TableFace::current()) app->syncRummyTable("Hand Card Mismatch Error");
 }

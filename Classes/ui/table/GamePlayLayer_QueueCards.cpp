@@ -7,7 +7,7 @@
 #include "RummyCard.h"
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardInfo.h"
 #include "Classes/model/CardUtils.h"
@@ -156,7 +156,7 @@ void GamePlayLayer::playDeal(const RummyAnimations& event, bool live) {
   prepareTableForDeal();
   auto* hand = event.getItemAs<Zuver_Ediriz::RummyHandCardsInfoStruct>();
   if (!hand) return;
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   if (!hand->isRebuilt && controller->getTableType() == kMultiLineTableType && app) {
     app->startHandsValueCardBaseGlowTimer();
   }
@@ -226,7 +226,7 @@ void GamePlayLayer::layDealtTableCards(const Zuver_Ediriz::RummyHandCardsInfoStr
   }
   if (!hand.wildcard.empty()) {
     const Card card = cardFromText(hand.wildcard);
-    RummyApplication* app = RummyApplication::getDelegate();
+    TableFace* app = TableFace::current();
     if (RummyViewController* current = app ? app->getTableController() : nullptr) current->setWildCard(&card);
     setWildCard(&card);
   }
@@ -250,7 +250,7 @@ void GamePlayLayer::playPick(const RummyAnimations& event) {
     holdQueueFor(animateOtherPlayerPickCard(pick->player, pick->cardfromtable));
     return;
   }
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   if (app && app->isShowingVideo()) {
     if (pick->cardfromtable) {
       holdQueueFor(animatePickCardFromTable());

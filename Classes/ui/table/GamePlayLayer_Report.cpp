@@ -4,7 +4,7 @@
 // flow of GamePlayLayer_ReportFlow.cpp.
 #include "GamePlayLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/model/RummyPlayerWithCards.h"
@@ -17,7 +17,10 @@
 #include "velmo/GameHelper.h"
 #include "velmo/UrlPlaceholders.h"
 
-using table_hud::app;
+namespace {
+// The running application's table face, or null (tests without one).
+TableFace* app() { return TableFace::current(); }
+}  // namespace
 
 void GamePlayLayer::showReportAProblemButton() {
   if (!controller || !controller->getReportStatus() || getChildByTag(kReportButtonTag)) return;
@@ -28,7 +31,7 @@ void GamePlayLayer::showReportAProblemButton() {
   const engine::Size size = item->getContentSize();
   const engine::Size win = engine::Director::getInstance()->getWinSize();
   engine::Vec2 centre(size.width / 2 + 8, win.height - 1.5f * size.height - 16);
-  if (RummyApplication* a = app()) centre = a->getUpdatedLeftPositionAsPerSafeArea(centre, {0.5f, 0.5f}, size);
+  if (TableFace* a = app()) centre = a->getUpdatedLeftPositionAsPerSafeArea(centre, {0.5f, 0.5f}, size);
   getChildByTag(kReportButtonTag)->setPosition(centre);
 }
 
@@ -36,7 +39,7 @@ void GamePlayLayer::showReportAProblemButton() {
 // the report header. The ids in the address are encoded; device values are
 // filled in only for the game's own hosts.
 void GamePlayLayer::showReportAProblemButtonPressed() {
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (!a || !controller) return;
   // While the next page may be minimised (an add-cash page is on its way)
   // the press opens nothing.

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -27,7 +27,11 @@
 #include "engine/ui/ScrollView.h"
 #include "velmo/Scale9SpriteBase.h"
 
-using table_hud::app;
+
+namespace {
+// The running application's table face, or null (tests without one).
+TableFace* app() { return TableFace::current(); }
+}  // namespace
 
 namespace {
 
@@ -80,7 +84,7 @@ void GamePlayLayer::reportIssueBtnPressed() {
     return;
   }
   if (isSubmitIssueViewShowing()) return;
-  RummyApplication* a = app();
+  TableFace* a = app();
   auto* seats = dynamic_cast<RummyTableSprite*>(getChildByTag(kTableSpriteTag));
   if (!a || !seats) return;
   const int last = std::min(seats->getSizeOfPlayerSprite(), kMostReportedSeats);
@@ -291,7 +295,7 @@ void GamePlayLayer::issueStringButtonCB(engine::Ref* sender, engine::ui::Widget:
 }
 
 void GamePlayLayer::sendIssueBtnPressed(const std::string& text) {
-  RummyApplication* a = app();
+  TableFace* a = app();
   engine::Node* overlay = getChildByTag(kReportOverlayTag);
   if (!a || !a->getRummyGame() || !overlay) return;
   std::string report;
@@ -309,7 +313,7 @@ void GamePlayLayer::sendIssueBtnPressed(const std::string& text) {
 
 // No mail is composed: the report goes to the table's support messages.
 void GamePlayLayer::sendEmail(const std::string& text, const std::string& reason) {
-  if (RummyApplication* a = app()) a->sendReportIssueString(text, reason);
+  if (TableFace* a = app()) a->sendReportIssueString(text, reason);
 }
 
 // Closing the flow takes away all it added: the overlay, the submit view and
@@ -330,7 +334,7 @@ void GamePlayLayer::closeReportIssueOverLayLayer() {
 
 // Every seat that was marked, the last one included.
 void GamePlayLayer::deleteSpritesAddedForReportToIssue() {
-  RummyApplication* a = app();
+  TableFace* a = app();
   auto* seats = dynamic_cast<RummyTableSprite*>(getChildByTag(kTableSpriteTag));
   if (!a || !seats) return;
   for (int index = 1; index <= seats->getSizeOfPlayerSprite(); ++index) {

@@ -3,7 +3,7 @@
 // of a declaration), the knock-out rank and the replay overlay's buttons.
 #include "GamePlayLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/model/RummyPlayerWithCards.h"
@@ -31,7 +31,7 @@ constexpr int kCountdownActionTag = 1200;
 
 void crumb(const char* text) { GameHelper::logCrash(kCrumbKey, text); }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 engine::Action* everySecond(const std::function<void()>& step) {
   engine::Action* action = engine::RepeatForever::create(
@@ -224,7 +224,7 @@ void GamePlayLayer::showCloseButton() {
 }
 
 void GamePlayLayer::closeButtonPressed(engine::Ref*) {
-  RummyApplication* application = app();
+  TableFace* application = app();
   if (!application) return;
   application->setVariableForShowVideo(false);
   application->setVariabletoShowPreviouslyPlayedTableLayer(true);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -30,7 +30,7 @@ constexpr float kBubbleWidth = 200.0f;
 constexpr float kBubbleSeconds = 4.0f;
 constexpr int kMessageTag = 3211;
 
-RummyApplication* application() { return RummyApplication::getDelegate(); }
+TableFace* application() { return TableFace::current(); }
 
 // The bubble: the text on the bubble picture, with its pointer below.
 engine::Scale9Sprite* makeBubble(const std::string& text) {
@@ -119,7 +119,7 @@ void GamePlayLayer::showSeatGifts() {
 }
 
 void GamePlayLayer::onGiftItemChosen(RummyPlayer* player, bool forEveryone, const VirtualGift& item) {
-  RummyApplication* app = application();
+  TableFace* app = application();
   RummyTableSprite* ring = getTableSprite();
   if (!app || !ring || !player) return;
   RummyPlayer* me = ring->getMyRummyPlayer();
@@ -142,7 +142,7 @@ void GamePlayLayer::onGiftItemChosen(RummyPlayer* player, bool forEveryone, cons
 void GamePlayLayer::openPlayerInfoDialog(RummyPlayer* player) {
   if (getChildByTag(kDeclarationDialogTag)) return;
   removeAllGamePlayMenuItemLayer();
-  RummyApplication* app = application();
+  TableFace* app = application();
   if (!player || !app || !controller) return;
   // The dialog fills itself from the answer (the player-information events).
   if (!app->willShowOldProfile()) {

@@ -4,7 +4,7 @@
 // a group, enabled or disabled, and removed with the hand.
 #include "GamePlayLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/HandLayoutRules.h"
 #include "Classes/ui/table/RummyCard.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr int kSortItemTag = 1319;
 constexpr float kSortItemScale = 0.75f;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 // A notched phone whose host reports no side insets: the layout keeps a
 // fixed margin of its own there.

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyAnimations.h"
 #include "Classes/model/RummyGame.h"
@@ -37,7 +37,7 @@ namespace {
 void crumb(const std::string& step) { GameHelper::logCrash("GamePlayLayer", step); }
 void updateCrumb(int step) { crumb("ANIMATETABLEUPDATE RECEIVED " + std::to_string(step)); }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 RummyGame* currentGame() { return app() ? app()->getRummyGame() : nullptr; }
 bool haveMineInfo() { return app() && app()->getMineInfo(); }
 
@@ -179,7 +179,7 @@ float GamePlayLayer::playSeatDrop(const Zuver_Ediriz::SeatInfoStruct& seat) {
 }
 
 void GamePlayLayer::playGetChips(const Zuver_Ediriz::AddCashStruct& texts) {
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (!a) return;
   if (controller->getAddCashBtnStatus()) {
     controller->setAddCashStruct(&texts);
@@ -336,7 +336,7 @@ void GamePlayLayer::playTournamentInfo(const RummyAnimations& event) {
 }
 
 void GamePlayLayer::requestKnockOutRank() {
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (!a || !controller) return;
   std::shared_ptr<talk_base::SafetyFlag> alive = liveness.flag();
   a->requestKnockOutRank(controller->m_getEventId(), controller->getTableId(),
@@ -424,11 +424,11 @@ void GamePlayLayer::playTableNotification(const RummyAnimations& event) {
                                        engine::CallFunc::create([this] { hideTableCentreMsg(); })));
     return;
   }
-  if (RummyApplication* a = app()) {
+  if (TableFace* a = app()) {
     a->setTableShuffleNotification(true);
     a->setTableShuffleNotificationShowTime(stay);
   }
   runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([text] {
-                                       if (RummyApplication* a = app()) a->showTopAnimatedNotificationWithMessage(text);
+                                       if (TableFace* a = app()) a->showTopAnimatedNotificationWithMessage(text);
                                      })));
 }

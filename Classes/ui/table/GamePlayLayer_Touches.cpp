@@ -2,7 +2,7 @@
 // the declare deck), the back key and the video overlay.
 #include "GamePlayLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "engine/core/Director.h"

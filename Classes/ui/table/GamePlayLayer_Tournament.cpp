@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/table/TableHudWidgets.h"
@@ -24,7 +24,11 @@
 #include "velmo/GameHelper.h"
 #include "xmpp/records/MttLeaderBoardInfoStruct.h"
 
-using table_hud::app;
+
+namespace {
+// The running application's table face, or null (tests without one).
+TableFace* app() { return TableFace::current(); }
+}  // namespace
 
 namespace {
 
@@ -34,7 +38,7 @@ constexpr int kCppRankTag = 10094;
 bool isKnockout(const RummyViewController& c) { return c.isMTTTournamentTable() && c.isMTTKnockoutTable(); }
 
 TableScreens* makers() {
-  RummyApplication* a = app();
+  TableFace* a = app();
   return a ? a->getTableScreens() : nullptr;
 }
 
@@ -267,7 +271,7 @@ void GamePlayLayer::infoButtonPressed(engine::Ref* /*sender*/) {
     description += "\n Buy-in value : " + table_hud::moneyText(c.getTournamentBuyInAmt()) +
                    "\n Win amount : " + table_hud::moneyText(c.getTournamentWinAmt());
   }
-  RummyApplication* a = app();
+  TableFace* a = app();
   engine::Node* page = makers() ? makers()->createInformationView("Information", description,
                                                                   table_hud::infoPageRulesText(),
                                                                   a ? a->getRummyGameInfoRules() : nullptr)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -138,7 +138,7 @@ void MyPlayerSprite::updateAvtarImage(bool dim) {
   GameHelper::logCrash("MyPlayerSprite", "updateAvtarImage 1");
   removeChildByTag(kAvatarTag, true);
   if (!getRummyPlayer()) return;
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   engine::Sprite* avatar = app ? app->getSpriteForId(getRummyPlayer()->getPlayerId()) : nullptr;
   GameHelper::logCrash("MyPlayerSprite", "updateAvtarImage 2");
   if (!avatar) return;
@@ -156,7 +156,7 @@ void MyPlayerSprite::updateAvtarImage_MultiLineCardsRummy() {
   GameHelper::logCrash("MyPlayerSprite", "updateAvtarImage_MultiLineCardsRummy 1");
   removeChildByTag(kAvatarTag, true);
   if (!getRummyPlayer()) return;
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   engine::Sprite* avatar = app ? app->getSpriteForId(getRummyPlayer()->getPlayerId()) : nullptr;
   if (!avatar) return;
   const engine::Size box = getBoundingBox().size;
@@ -352,5 +352,5 @@ void MyPlayerSprite::setVisibleAwayLayer(bool visible) {
 }
 
 void MyPlayerSprite::iAmBackButtonPressed() {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->SendIAmBack();
+  if (TableFace* app = TableFace::current()) app->SendIAmBack();
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/CardUtils.h"
@@ -108,7 +108,7 @@ void PlayerSprite::updateAvtarImage(bool dim) {
   GameHelper::logCrash(kCrashTag, "updateAvtarImage 1");
   removeChildByTag(kAvatarTag, true);
   GameHelper::logCrash(kCrashTag, "updateAvtarImage 2");
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   engine::Sprite* avatar = app ? app->getSpriteForId(rummyPlayer_->getPlayerId()) : nullptr;
   GameHelper::logCrash(kCrashTag, "updateAvtarImage 3");
   if (!avatar) return;
@@ -159,7 +159,7 @@ void PlayerSprite::hideCrown() { removeChildByTag(kCrownTag, true); }
 
 void PlayerSprite::showGift() {
   if (!rummyPlayer_) return;
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   engine::Sprite* icon = app ? app->getVirutalItemImageForItemAtIndex(rummyPlayer_->getGiftIndex()) : nullptr;
   if (!icon) icon = engine::Sprite::createWithSpriteFrameName(kGiftFrame);
   if (!icon) return;

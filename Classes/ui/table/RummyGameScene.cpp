@@ -4,7 +4,7 @@
 #include "RummyGameScene.h"
 
 #include "Classes/app/AppLobbyScreen.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/common/SessionStateText.h"
@@ -45,7 +45,7 @@ constexpr int kCloseMenuTag = 1305;
 
 void crumb(const char* key, const char* text) { GameHelper::logCrash(key, text); }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
@@ -83,7 +83,7 @@ bool RummyGameScene::init() { return Layer::init(); }
 
 void RummyGameScene::onEnter() {
   Layer::onEnter();
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (!a) return;
   a->showMessageDialog(sessionStateText());
   a->showInvalidDeclareLayer(this);
@@ -96,7 +96,7 @@ void RummyGameScene::onExit() { Layer::onExit(); }
 // (none was made yet) a session that is not logged in reads as logged out,
 // or as waiting for the network while there is none.
 std::string RummyGameScene::sessionStateText() {
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (!a) return "";
   const bool network = velmo::DeviceHelper::getInstance()->IsNetworkAvailable();
   const int state = a->getJabberStateForLobby();
@@ -164,7 +164,7 @@ void RummyGameScene::showDeclareLayer() {
   GamePlayLayer* layer = getGamePlayLayer();
   if (!layer || getChildByTag(kDeclareScreenTag)) return;
   crumb("GameScene", "Show_Declare_Layer_Crash_2");
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (a && a->isGroupingEnabledOnTable()) {
     crumb("GameScene", "Show_Declare_Layer_Crash_3");
     layer->removeAllGamePlayMenuItemLayer();
@@ -287,7 +287,7 @@ void RummyGameScene::pauseForBackground() {
     if (auto* box = dynamic_cast<DeclarationDialogBox*>(layer->getDeclarationDialogBox())) {
       // Its confirmation is one of the popups: once gone, the box must not
       // wait for its answer.
-      if (RummyApplication* a = RummyApplication::getDelegate()) a->removePopupDialogsIfAny();
+      if (TableFace* a = TableFace::current()) a->removePopupDialogsIfAny();
       box->setShowingDeclarationConfirmationPopup(false);
       layer->removeWildCard();
     }
@@ -380,8 +380,8 @@ void RummyGameScene::setAddCasdhButtonEnabled(bool enabled, int opacity) {
 // ---- Invitations ----
 
 void RummyGameScene::showRequestButtonCallBack() {
-  RummyApplication* a = app();
-  const RummyApplication::InvitationList* invitations = a ? a->getInvitationList() : nullptr;
+  TableFace* a = app();
+  const TableFace::InvitationList* invitations = a ? a->getInvitationList() : nullptr;
   if (invitations && !invitations->empty()) showRequestButton(static_cast<int>(invitations->size()), false);
 }
 
@@ -463,7 +463,7 @@ engine::Node* RummyGameScene::addRequestButton(GamePlayLayer& layer, int count) 
 void RummyGameScene::requestButtonPressed(engine::Ref* sender) {
   GamePlayLayer* layer = getGamePlayLayer();
   if (!layer) return;
-  RummyApplication* a = app();
+  TableFace* a = app();
   engine::Node* list = a && a->getScreens() ? a->getScreens()->createGameRequestList() : nullptr;
   layer->removeAllGamePlayMenuItemLayer();
   if (!list) return;
@@ -534,7 +534,7 @@ void RummyGameScene::hideIAmBackLayer() {
 }
 
 void RummyGameScene::iAmBackButtonPressed() {
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (iAmBackArmed && a && controller) a->sendIAmBack(controller->getTableId());
   iAmBackArmed = false;
 }
@@ -628,7 +628,7 @@ void RummyGameScene::showCloseButton() {
 }
 
 void RummyGameScene::closeButtonPressed(engine::Ref* sender) {
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (!a) return;
   a->setVariableForShowVideo(false);
   a->hideRummyTableWithEventTypeAndPerformEventWithData(0, "");
@@ -650,7 +650,7 @@ void RummyGameScene::showReplayBtn() {
 
 void RummyGameScene::showReplayBtnPressed(engine::Ref* sender, int touchEvent) {
   if (touchEvent != static_cast<int>(engine::ui::Widget::TouchEventType::ENDED)) return;
-  RummyApplication* a = app();
+  TableFace* a = app();
   if (!a) return;
   // Without a stored hand there is nothing to replay.
   const Zuver_Ediriz::ReplayTableAgainInfoStruct* replay = a->getReplayTableAgainInfoStruct();

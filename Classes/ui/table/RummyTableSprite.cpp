@@ -3,7 +3,7 @@
 #include "RummyTableSprite.h"
 
 #include "Classes/app/JoinDecisions.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayerWithCards.h"
@@ -39,7 +39,7 @@ constexpr const char* kHandGlowStrip = "rummy_cardglow_a.png";  // my seat's tur
 constexpr float kRingCentreShare = 0.6f;  // of the visible height, where GamePlayLayer centres the ring
 constexpr int kMessageTag = 3211;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 TablePlayerFacts* facts() { return app() ? app()->tableServices().facts : nullptr; }
 
@@ -53,7 +53,7 @@ std::string tutorialTitle(const RummyViewController* controller) {
 // The table model's player at the seat (the application's answer; null
 // without an application).
 RummyPlayerWithCards* gamePlayerAtIndex(int index, bool forMe) {
-  RummyApplication* application = app();
+  TableFace* application = app();
   return application ? application->getGamePlayerAtIndex(index, forMe) : nullptr;
 }
 
@@ -603,7 +603,7 @@ void RummyTableSprite::askForAnotherTutorialRound(int index) {
         if (value == kYes) {
           if (token->alive()) iSitOnTheTableAtIndex(index, false);
         } else if (value == kNo) {
-          if (RummyApplication* application = app()) {
+          if (TableFace* application = app()) {
             application->hideRummyTableWithEventTypeAndPerformEventWithData(0, "");
             application->setLayerState(appcore::kNoSubLayer);
           }

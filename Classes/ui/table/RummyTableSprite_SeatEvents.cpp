@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/model/RummyGame.h"
@@ -34,7 +34,7 @@ constexpr float kDropFlight = 0.5f;
 constexpr int kDroppedCards = 13;
 constexpr const char* kMessageBubbleKey = "Message_Bubble_Key";
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 // A gift index text read as a whole number (non-digits end it).
 int giftIndex(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
@@ -161,7 +161,7 @@ void RummyTableSprite::updatePoolPointsOnPlyaerSprite(Zuver_Ediriz::PoolRummyPoi
   std::vector<seat_events::PoolPointsEntry> entries;
   for (const auto& entry : points->players) entries.push_back({entry.playerid, entry.poolpoints, false});
   entries = seat_events::markPoolLeaders(std::move(entries));
-  RummyApplication* application = app();
+  TableFace* application = app();
   if (application && application->IsApplicationRunningInBackground()) {
     RummyGame* game = application->getRummyGame();
     for (const auto& entry : entries) {

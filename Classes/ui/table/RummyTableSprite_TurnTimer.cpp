@@ -3,7 +3,7 @@
 // it is, and my warning tick from the middle of my turn on.
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/JoinDecisions.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -112,7 +112,7 @@ void RummyTableSprite::animateTurnAtIndex(int index, bool live) {
   // Whether the turn is mine is read from my own address: the controller's
   // record of my player is not read, since a refused seat request frees the
   // table model's temporary player before the resynchronised table replaces it.
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   RummyViewController* table = app ? app->getTableController() : nullptr;
   if (table && table->getMyPlayer() && seat->getRummyPlayer()) {
     myTurn_ = appcore::sameBareAddress(seat->getRummyPlayer()->getPlayerId(), myId());
@@ -225,7 +225,7 @@ void RummyTableSprite::updateTurnTimer(float /*dt*/) {
     startExtraCumulativeTimeTimer();
   }
   if (myTurn_ && remainingExtraTime_ > 0) {
-    if (RummyApplication* app = RummyApplication::getDelegate()) {
+    if (TableFace* app = TableFace::current()) {
       app->showTopAnimatedNotificationWithMessage("Bonus Time Started");
     }
   }
