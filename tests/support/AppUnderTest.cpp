@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "xmpp/records/ButtonOrderStruct.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
+#include "xmpp/session/CFriend.h"
 
 namespace rummy_test {
 
@@ -147,5 +149,99 @@ void AppUnderTest::showChatLayerFor(const std::string& peer, bool closeOnSend) {
 void AppUnderTest::showFriendList() { app_->showFriendList(); }
 void AppUnderTest::showInteractiveTutorialGame() { app_->showInteractiveTutorialGame(); }
 bool AppUnderTest::willShowOldProfile() const { return app_->willShowOldProfile(); }
+
+void AppUnderTest::OnAskForActiveTableSuccess(const std::string& tableAddress) {
+  app_->OnAskForActiveTableSuccess(tableAddress);
+}
+void AppUnderTest::OnFriendInvitationReceived(CPPInviteReceived* invite) { app_->OnFriendInvitationReceived(invite); }
+void AppUnderTest::OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffStruct* record) {
+  app_->OnGetRummyGameStuffSuccess(record);
+}
+void AppUnderTest::UpdateFriendsList(CPPFriendsList* friends) { app_->UpdateFriendsList(friends); }
+std::string AppUnderTest::addTableTypeAndChipsToEventName(const std::string& name) const {
+  return app_->addTableTypeAndChipsToEventName(name);
+}
+void AppUnderTest::clearSessionId() { app_->clearSessionId(); }
+void AppUnderTest::crcCheckForOrientation() { app_->crcCheckForOrientation(); }
+const std::string& AppUnderTest::getAutoRqstKind() const { return app_->getAutoRqstKind(); }
+const std::string& AppUnderTest::getAutoRqstLayer() const { return app_->getAutoRqstLayer(); }
+ChatSqliteHelper* AppUnderTest::getChatSqliteHelper() const { return app_->getChatSqliteHelper(); }
+AppFriendListLayer* AppUnderTest::getFriendListLayer() const { return app_->getFriendListLayer(); }
+const Zuver_Ediriz::GooglePlayConfirmationMsgStruct* AppUnderTest::getGooglePlayConfirmationMsgStruct() const {
+  return app_->getGooglePlayConfirmationMsgStruct();
+}
+int AppUnderTest::getLoginSceneSection() const { return app_->getLoginSceneSection(); }
+ScreenLayer* AppUnderTest::getMainScene() const { return app_->getMainScene(); }
+double AppUnderTest::getTableShuffleNotificationShowTime() const { return app_->getTableShuffleNotificationShowTime(); }
+std::vector<std::string>& AppUnderTest::getWebPageHistory() { return app_->getWebPageHistory(); }
+bool AppUnderTest::getWebviewMinimizable() const { return app_->getWebviewMinimizable(); }
+void AppUnderTest::hideInviteFeatureLayer() { app_->hideInviteFeatureLayer(); }
+bool AppUnderTest::isLoginAnimationShown() const { return app_->isLoginAnimationShown(); }
+bool AppUnderTest::isTableShuffleNotification() const { return app_->isTableShuffleNotification(); }
+bool AppUnderTest::isWebPageOpen() const { return app_->isWebPageOpen(); }
+void AppUnderTest::parseJsonForSignUp(const std::string& text) { app_->parseJsonForSignUp(text); }
+void AppUnderTest::processAutoRqst() { app_->processAutoRqst(); }
+void AppUnderTest::refreshFriendsList() { app_->refreshFriendsList(); }
+void AppUnderTest::removeMessageDialog() { app_->removeMessageDialog(); }
+void AppUnderTest::removePopupDialogsIfAny() { app_->removePopupDialogsIfAny(); }
+void AppUnderTest::setApplicationRunningInBackground(bool background) {
+  app_->setApplicationRunningInBackground(background);
+}
+void AppUnderTest::setChatSqliteHelperForTesting(std::unique_ptr<ChatSqliteHelper> store) {
+  app_->setChatSqliteHelperForTesting(std::move(store));
+}
+void AppUnderTest::setGameUpdateRelatedInfo(const Zuver_Ediriz::UpdateGameVersionStruct& info) {
+  app_->setGameUpdateRelatedInfo(info);
+}
+void AppUnderTest::setLayerState(SubLayer code) { app_->setLayerState(code); }
+void AppUnderTest::setLayerTypeForAutoRqst(const std::string& panel, const std::string& request) {
+  app_->setLayerTypeForAutoRqst(panel, request);
+}
+void AppUnderTest::setLoginAnimationShown(bool shown) { app_->setLoginAnimationShown(shown); }
+void AppUnderTest::setLoginSceneSection(int section) { app_->setLoginSceneSection(section); }
+void AppUnderTest::setMineInfo(std::unique_ptr<CFriend> mine) { app_->setMineInfo(std::move(mine)); }
+void AppUnderTest::setTablePendingDepositValue(const std::string& value) { app_->setTablePendingDepositValue(value); }
+void AppUnderTest::setTableShuffleNotification(bool pending) { app_->setTableShuffleNotification(pending); }
+void AppUnderTest::setTableShuffleNotificationShowTime(float time) { app_->setTableShuffleNotificationShowTime(time); }
+void AppUnderTest::setTournamentHooks(TournamentHooks hooks) { app_->setTournamentHooks(std::move(hooks)); }
+void AppUnderTest::setWebviewMinimizable(bool minimizable) { app_->setWebviewMinimizable(minimizable); }
+void AppUnderTest::showErrorPopUp(const std::string& text) { app_->showErrorPopUp(text); }
+void AppUnderTest::showInviteFeatureLayer() { app_->showInviteFeatureLayer(); }
+void AppUnderTest::showLoadingWithTimeout(const std::string& text, int seconds) {
+  app_->showLoadingWithTimeout(text, seconds);
+}
+void AppUnderTest::showMessageDialog(const std::string& text) { app_->showMessageDialog(text); }
+void AppUnderTest::showMessageDialog(const std::string& text, bool showCancel) {
+  app_->showMessageDialog(text, showCancel);
+}
+void AppUnderTest::showMessageDialogForOtp(const std::string& text) { app_->showMessageDialogForOtp(text); }
+void AppUnderTest::showMessageDialogWithTimeout(const std::string& text, int seconds) {
+  app_->showMessageDialogWithTimeout(text, seconds);
+}
+void AppUnderTest::showRummyTable(RummyGame* game) { app_->showRummyTable(game); }
+void AppUnderTest::showTopAnimatedNotificationWithMessage(const std::string& text) {
+  app_->showTopAnimatedNotificationWithMessage(text);
+}
+std::string& AppUnderTest::tablePendingDepositValue() { return app_->tablePendingDepositValue(); }
+TableServices AppUnderTest::tableServices() { return app_->tableServices(); }
+void AppUnderTest::updateIncomingMessageButton() { app_->updateIncomingMessageButton(); }
+
+void AppUnderTest::OnPlayerUpdateMoneyReceived(Zuver_Ediriz::RummyPlayerUpdateMoneyStruct* record) {
+  app_->OnPlayerUpdateMoneyReceived(record);
+}
+void AppUnderTest::doGuestLogin() { app_->doGuestLogin(); }
+const LifeCycleHooks& AppUnderTest::getLifeCycleHooks() const { return app_->getLifeCycleHooks(); }
+std::string AppUnderTest::getOwnAccountId() const { return app_->getOwnAccountId(); }
+std::string AppUnderTest::getSessionId() const { return app_->getSessionId(); }
+void AppUnderTest::removeMessageDialogForced() { app_->removeMessageDialogForced(); }
+void AppUnderTest::setLifeCycleHooks(LifeCycleHooks hooks) { app_->setLifeCycleHooks(std::move(hooks)); }
+void AppUnderTest::setLoginHooks(LoginHooks hooks) { app_->setLoginHooks(std::move(hooks)); }
+void AppUnderTest::setMyMoney(const std::string& money) { app_->setMyMoney(money); }
+void AppUnderTest::setMyName(const std::string& name) { app_->setMyName(name); }
+void AppUnderTest::setNextBonuxTimeoutTime(double time) { app_->setNextBonuxTimeoutTime(time); }
+void AppUnderTest::setServerContentHosts(const ServerContentHosts& hosts) { app_->setServerContentHosts(hosts); }
+void AppUnderTest::setSessionId(const std::string& id) { app_->setSessionId(id); }
+void AppUnderTest::showBonus(bool shown) { app_->showBonus(shown); }
+void AppUnderTest::syncLoginScene() { app_->syncLoginScene(); }
 
 }  // namespace rummy_test

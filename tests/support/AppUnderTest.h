@@ -47,13 +47,17 @@
 #include "Classes/model/CardGroups.h"
 #include "Classes/model/IncomingNetworkEventForGame.h"
 #include "Classes/model/RummyAnimations.h"
+#include "Classes/model/TableServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
 #include "jingle/talk_base/SafetyFlag.h"
 #include "xmpp/session/CMainAppListener.h"
 #include "xmpp/session/CMainAppPushListener.h"
 
+class AppFriendListLayer;
 class CFriend;
+class ChatSqliteHelper;
+struct CPPFriendsList;
 class CMainApp;
 class RummyApplication;
 class RummyGame;
@@ -69,11 +73,13 @@ namespace Zuver_Ediriz {
 struct ButtonOrderStruct;
 struct GameMessageStruct;
 struct GameStuffStruct;
+struct GooglePlayConfirmationMsgStruct;
 struct LeaderInfoStruct;
 struct MTTNotificationStruct;
 class ProductAndOfferInfoStruct;
 struct ReplayPreviouslyPlayedTablesInfoStruct;
 struct ReplayTableAgainInfoStruct;
+struct RummyPlayerUpdateMoneyStruct;
 struct TableMoneyInfoStruct;
 struct TournamentLevelsListStruct;
 struct TournamentLevelsStruct;
@@ -193,6 +199,75 @@ class AppUnderTest {
   void showFriendList();
   void showInteractiveTutorialGame();
   bool willShowOldProfile() const;
+
+  // ---- Members the screen tests use ----
+  void OnAskForActiveTableSuccess(const std::string& tableAddress);
+  void OnFriendInvitationReceived(CPPInviteReceived* invite);
+  void OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffStruct* record);
+  void UpdateFriendsList(CPPFriendsList* friends);
+  std::string addTableTypeAndChipsToEventName(const std::string& name) const;
+  void clearSessionId();
+  void crcCheckForOrientation();
+  const std::string& getAutoRqstKind() const;
+  const std::string& getAutoRqstLayer() const;
+  ChatSqliteHelper* getChatSqliteHelper() const;
+  AppFriendListLayer* getFriendListLayer() const;
+  const Zuver_Ediriz::GooglePlayConfirmationMsgStruct* getGooglePlayConfirmationMsgStruct() const;
+  int getLoginSceneSection() const;
+  ScreenLayer* getMainScene() const;
+  double getTableShuffleNotificationShowTime() const;
+  std::vector<std::string>& getWebPageHistory();
+  bool getWebviewMinimizable() const;
+  void hideInviteFeatureLayer();
+  bool isLoginAnimationShown() const;
+  bool isTableShuffleNotification() const;
+  bool isWebPageOpen() const;
+  void parseJsonForSignUp(const std::string& text);
+  void processAutoRqst();
+  void refreshFriendsList();
+  void removeMessageDialog();
+  void removePopupDialogsIfAny();
+  void setApplicationRunningInBackground(bool background);
+  void setChatSqliteHelperForTesting(std::unique_ptr<ChatSqliteHelper> store);
+  void setGameUpdateRelatedInfo(const Zuver_Ediriz::UpdateGameVersionStruct& info);
+  void setLayerState(SubLayer code);
+  void setLayerTypeForAutoRqst(const std::string& panel, const std::string& request);
+  void setLoginAnimationShown(bool shown);
+  void setLoginSceneSection(int section);
+  void setMineInfo(std::unique_ptr<CFriend> mine);
+  void setTablePendingDepositValue(const std::string& value);
+  void setTableShuffleNotification(bool pending);
+  void setTableShuffleNotificationShowTime(float time);
+  void setTournamentHooks(TournamentHooks hooks);
+  void setWebviewMinimizable(bool minimizable);
+  void showErrorPopUp(const std::string& text);
+  void showInviteFeatureLayer();
+  void showLoadingWithTimeout(const std::string& text, int seconds);
+  void showMessageDialog(const std::string& text);
+  void showMessageDialog(const std::string& text, bool showCancel);
+  void showMessageDialogForOtp(const std::string& text);
+  void showMessageDialogWithTimeout(const std::string& text, int seconds);
+  void showRummyTable(RummyGame* game);
+  void showTopAnimatedNotificationWithMessage(const std::string& text);
+  std::string& tablePendingDepositValue();
+  TableServices tableServices();
+  void updateIncomingMessageButton();
+
+  void OnPlayerUpdateMoneyReceived(Zuver_Ediriz::RummyPlayerUpdateMoneyStruct* record);
+  void doGuestLogin();
+  const LifeCycleHooks& getLifeCycleHooks() const;
+  std::string getOwnAccountId() const;
+  std::string getSessionId() const;
+  void removeMessageDialogForced();
+  void setLifeCycleHooks(LifeCycleHooks hooks);
+  void setLoginHooks(LoginHooks hooks);
+  void setMyMoney(const std::string& money);
+  void setMyName(const std::string& name);
+  void setNextBonuxTimeoutTime(double time);
+  void setServerContentHosts(const ServerContentHosts& hosts);
+  void setSessionId(const std::string& id);
+  void showBonus(bool shown);
+  void syncLoginScene();
 
  private:
   std::unique_ptr<RummyApplication> owned_;
