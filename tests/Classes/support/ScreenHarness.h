@@ -91,7 +91,7 @@ class ScreenHarness : public ::testing::Test {
   // start-up (one application object at a time); returns it.
   template <class App>
   App* useApplication() {
-    Screens::uninstall(app_->get());
+    Screens::uninstall(app_ ? app_->get() : nullptr);
     app_.reset();
     auto next = std::make_unique<App>();
     App* made = next.get();
@@ -101,7 +101,7 @@ class ScreenHarness : public ::testing::Test {
   }
 
   void TearDown() override {
-    Screens::uninstall(app_->get());
+    Screens::uninstall(app_ ? app_->get() : nullptr);  // a test may have ended its application already
     app_.reset();
     phoneHost_.reset();
     driver_.reset();
