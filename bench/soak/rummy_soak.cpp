@@ -15,7 +15,6 @@
 #include <fstream>
 #include <string>
 
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"

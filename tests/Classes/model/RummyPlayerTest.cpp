@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "xmpp/session/CFriend.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 
 namespace {

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/ui/Screens.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -34,23 +33,29 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
+#include "tests/support/AppUnderTest.h"
 
-// The application object, recording what the screens ask of it that would
-// leave the process (journey events) or end the session (logouts).
-class ScreenRecordingApplication : public RummyApplication {
+class ScreenRecordingApplication;  // ScreenRecordingApplication.h
+
+// The application object of a screen test, reached as the tests do
+// (AppUnderTest), with what its recording stand-in recorded. A test that
+// puts its own recording application in place (useApplication) reaches that
+// one's members through recording().
+class ScreenApp : public rummy_test::AppUnderTest {
  public:
-  void sendUserJourneyEvent(const std::string& event) override { journeyEvents.push_back(event); }
-  void doVelmoLogOut() override {
-    ++logouts;
-    RummyApplication::doVelmoLogOut();
-  }
-  void doFBLogin() override {
-    ++facebookLogins;
-    RummyApplication::doFBLogin();
-  }
-  std::vector<std::string> journeyEvents;
-  int logouts = 0;
-  int facebookLogins = 0;
+  // A plain ScreenRecordingApplication.
+  static std::unique_ptr<ScreenApp> make();
+  explicit ScreenApp(std::unique_ptr<ScreenRecordingApplication> app);
+  ScreenRecordingApplication* recording() const { return recording_; }
+
+  // The recording application's journey events, logouts and Facebook sign-ins.
+  std::vector<std::string>& journeyEvents;
+  int& logouts;
+  int& facebookLogins;
+
+ private:
+  explicit ScreenApp(ScreenRecordingApplication* app);  // takes it over
+  ScreenRecordingApplication* recording_;
 };
 
 class ScreenHarness : public ::testing::Test {
@@ -77,25 +82,26 @@ class ScreenHarness : public ::testing::Test {
     host::HostBridge::getInstance().clear();
     phoneHost_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
     phoneHost_->setAutoAnswer(false);
-    app_ = std::make_unique<ScreenRecordingApplication>();
-    Screens::install(app_.get());
+    app_ = ScreenApp::make();
+    Screens::install(app_->get());
   }
 
-  // Puts an application of type App in place of the running one, through the
+  // Puts an application of type App (a ScreenRecordingApplication, from
+  // ScreenRecordingApplication.h) in place of the running one, through the
   // start-up (one application object at a time); returns it.
   template <class App>
   App* useApplication() {
-    Screens::uninstall(app_.get());
+    Screens::uninstall(app_ ? app_->get() : nullptr);
     app_.reset();
     auto next = std::make_unique<App>();
     App* made = next.get();
-    app_ = std::move(next);
-    Screens::install(app_.get());
+    app_ = std::make_unique<ScreenApp>(std::move(next));
+    Screens::install(app_->get());
     return made;
   }
 
   void TearDown() override {
-    Screens::uninstall(app_.get());
+    Screens::uninstall(app_ ? app_->get() : nullptr);  // a test may have ended its application already
     app_.reset();
     phoneHost_.reset();
     driver_.reset();
@@ -159,5 +165,5 @@ class ScreenHarness : public ::testing::Test {
   std::string folder_;
   std::unique_ptr<engine::TestDriver> driver_;
   std::unique_ptr<host::DesktopHost> phoneHost_;
-  std::unique_ptr<ScreenRecordingApplication> app_;
+  std::unique_ptr<ScreenApp> app_;
 };

@@ -13,6 +13,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/CPPAdminMessage.h"
 
 namespace {
@@ -38,7 +39,7 @@ class AdminMessageDialogTest : public ScreenHarness {
       opened_.push_back(address);
     };
     seams.getPromotionalSalt = [](const std::string& address) { return address + "&uid=me&sig=s1"; };
-    app_->setStoreSeams(seams);
+    app_->recording()->setStoreSeams(seams);
   }
   std::string label(engine::Node* dialog, const std::string& path) const {
     auto* found = dynamic_cast<engine::Label*>(driver_->findByTagPath(path, dialog));
@@ -54,7 +55,7 @@ class AdminMessageDialogTest : public ScreenHarness {
 
 TEST_F(AdminMessageDialogTest, TheAnnouncementShowsItsTextsAndItsButtonOpensTheSignedPage) {
   runLobby();
-  app_->OnAdminMessageReceived(announcement("", "https://www.velmo.com/offer?id=7").release());
+  app_->recording()->OnAdminMessageReceived(announcement("", "https://www.velmo.com/offer?id=7").release());
   driver_->tick();
   auto* dialog = dynamic_cast<PopUpDialog*>(child(6001));
   ASSERT_NE(dialog, nullptr);
@@ -69,7 +70,7 @@ TEST_F(AdminMessageDialogTest, TheAnnouncementShowsItsTextsAndItsButtonOpensTheS
 
 TEST_F(AdminMessageDialogTest, AForeignPageOpensUnsigned) {
   runLobby();
-  app_->OnAdminMessageReceived(announcement("", "https://offers.example/x").release());
+  app_->recording()->OnAdminMessageReceived(announcement("", "https://offers.example/x").release());
   driver_->tick();
   ASSERT_NE(child(6001), nullptr);
   driver_->tap(driver_->findByTagPath("10100/10101/2100/2101", child(6001)));
@@ -78,7 +79,7 @@ TEST_F(AdminMessageDialogTest, AForeignPageOpensUnsigned) {
 
 TEST_F(AdminMessageDialogTest, TheDailyRewardShowsTheSubtitledDialog) {
   runLobby();
-  app_->OnAdminMessageReceived(announcement("daily_reward", "").release());
+  app_->recording()->OnAdminMessageReceived(announcement("daily_reward", "").release());
   driver_->tick();
   auto* dialog = dynamic_cast<PopUpDialog*>(child(3211));
   ASSERT_NE(dialog, nullptr);

@@ -45,6 +45,7 @@
 #include "Classes/ui/web/ApplicationWebActions.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "velmo/AppHooks.h"
 #include "velmo/LuaHelper.h"
 
@@ -414,12 +415,12 @@ class HookCensusTest : public ScreenHarness {
 
   std::map<std::string, bool> takeCensus() const {
     std::map<std::string, bool> census;
-    count("JoinHooks", app_->getJoinHooks(), kJoinHooks, census);
-    count("LifeCycleHooks", app_->getLifeCycleHooks(), kLifeCycleHooks, census);
-    count("LoginHooks", app_->getLoginHooks(), kLoginHooks, census);
-    count("PictureHooks", app_->getPictureHooks(), kPictureHooks, census);
-    count("ServerContentHooks", app_->getServerContentHooks(), kServerContentHooks, census);
-    count("TournamentHooks", app_->getTournamentHooks(), kTournamentHooks, census);
+    count("JoinHooks", app_->recording()->getJoinHooks(), kJoinHooks, census);
+    count("LifeCycleHooks", app_->recording()->getLifeCycleHooks(), kLifeCycleHooks, census);
+    count("LoginHooks", app_->recording()->getLoginHooks(), kLoginHooks, census);
+    count("PictureHooks", app_->recording()->getPictureHooks(), kPictureHooks, census);
+    count("ServerContentHooks", app_->recording()->getServerContentHooks(), kServerContentHooks, census);
+    count("TournamentHooks", app_->recording()->getTournamentHooks(), kTournamentHooks, census);
     count("AppHooks", *velmo::AppHooks::get(), kVelmoAppHooks, census);
     count("DialogHooks", PopUpDialog::hooks(), kDialogHooks, census);
     count("CommonViewLayer::Hooks", CommonViewLayer::installedHooks(), kCommonViewLayerHooks, census);
@@ -435,11 +436,11 @@ class HookCensusTest : public ScreenHarness {
     count("WebActionHooks", web::webActionHooks(), kWebActionHooks, census);
     count("WebViewHooks", web::webViewHooks(), kWebViewHooks, census);
     count("LuaBridgeHooks", velmo::LuaHelper::bridgeHooks(), kLuaBridgeHooks, census);
-    count("TableSeams", app_->getTableSeams(), kTableSeams, census);
-    count("SocialSeams", app_->getSocialSeams(), kSocialSeams, census);
-    count("StoreSeams", app_->getStoreSeamsForWeb(), kStoreSeams, census);
-    count("LobbySeams", app_->getLobbySeams(), kLobbySeams, census);
-    count("SessionSeams", app_->getSessionSeams(), kSessionSeams, census);
+    count("TableSeams", app_->recording()->getTableSeams(), kTableSeams, census);
+    count("SocialSeams", app_->recording()->getSocialSeams(), kSocialSeams, census);
+    count("StoreSeams", app_->recording()->getStoreSeamsForWeb(), kStoreSeams, census);
+    count("LobbySeams", app_->recording()->getLobbySeams(), kLobbySeams, census);
+    count("SessionSeams", app_->recording()->getSessionSeams(), kSessionSeams, census);
     return census;
   }
 };
@@ -473,8 +474,8 @@ TEST_F(HookCensusTest, EveryHookIsFilledByTheStartUpOrListedWithItsReason) {
 // application's own hooks again) leaves nothing unfilled that was filled.
 TEST_F(HookCensusTest, ASecondStartUpKeepsEveryHook) {
   const std::map<std::string, bool> before = takeCensus();
-  Screens::install(app_.get());
-  app_->fillOwnHooks();
+  Screens::install(app_->recording());
+  app_->recording()->fillOwnHooks();
   EXPECT_EQ(takeCensus(), before);
 }
 

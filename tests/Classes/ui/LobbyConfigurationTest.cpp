@@ -21,6 +21,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "velmo/DeviceHelper.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/PlayerInfoUpdateStruct.h"
@@ -50,7 +51,7 @@ class LobbyConfigurationTest : public ScreenHarness {
     engine::UserDefault::getInstance()->setBoolForKey("importantConfirmation", true);
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
   }
-  PictureRecordingApplication* recorder() const { return static_cast<PictureRecordingApplication*>(app_.get()); }
+  PictureRecordingApplication* recorder() const { return static_cast<PictureRecordingApplication*>(app_->recording()); }
   MainScene* lobby() const { return dynamic_cast<MainScene*>(sceneLayer()); }
 
   // What a server that switches everything on answers.
@@ -86,7 +87,7 @@ TEST_F(LobbyConfigurationTest, TheConfigurationArrivingAfterTheLobbyTurnsOnItsWi
   EXPECT_FALSE(child(MainScene::kInviteButtonTag)->isVisible());
 
   const Zuver_Ediriz::GameStuffStruct config = fullConfiguration();
-  app_->OnGetRummyGameStuffSuccess(&config);
+  app_->recording()->OnGetRummyGameStuffSuccess(&config);
   driver_->tick();
   EXPECT_NE(child(MainScene::kRewardsButtonTag), nullptr);
   ASSERT_NE(child(MainScene::kNotificationsButtonTag), nullptr);
@@ -97,13 +98,13 @@ TEST_F(LobbyConfigurationTest, TheConfigurationArrivingAfterTheLobbyTurnsOnItsWi
   EXPECT_EQ(recorder()->pictures, (std::vector<std::pair<std::string, std::string>>{
                                       {"https://web.test/promo1.png", "quandrelo://play_public=true"},
                                       {"https://web.test/promo2.png", "https://web.test/offer"}}));
-  ASSERT_NE(app_->getWelcomePopupDataStruct(), nullptr) << "the welcome pages are offered on the lobby";
-  ASSERT_EQ(app_->getWelcomePopupDataStruct()->popups.size(), 1u);
-  EXPECT_EQ(app_->getWelcomePopupDataStruct()->popups[0].text, "Welcome back");
+  ASSERT_NE(app_->recording()->getWelcomePopupDataStruct(), nullptr) << "the welcome pages are offered on the lobby";
+  ASSERT_EQ(app_->recording()->getWelcomePopupDataStruct()->popups.size(), 1u);
+  EXPECT_EQ(app_->recording()->getWelcomePopupDataStruct()->popups[0].text, "Welcome back");
   screenshot("lobby", "lobby_after_configuration");
 
   // A later reply adds no second button of any kind.
-  app_->OnGetRummyGameStuffSuccess(&config);
+  app_->recording()->OnGetRummyGameStuffSuccess(&config);
   EXPECT_EQ(countChildren(MainScene::kRewardsButtonTag), 1);
   EXPECT_EQ(countChildren(MainScene::kNotificationsButtonTag), 1);
   EXPECT_EQ(countChildren(MainScene::kVipButtonTag), 1);
@@ -115,19 +116,19 @@ TEST_F(LobbyConfigurationTest, WhatTheConfigurationLeavesOffStaysOff) {
   config.enableRewardsBtn = "True";  // only the exact "true" turns the rewards on
   config.add_funds_status = "hidden";
   config.unread_notification = "5";  // without the inbox page: no notifications button
-  app_->OnGetRummyGameStuffSuccess(&config);
+  app_->recording()->OnGetRummyGameStuffSuccess(&config);
   driver_->tick();
   EXPECT_EQ(child(MainScene::kRewardsButtonTag), nullptr);
   EXPECT_EQ(child(MainScene::kNotificationsButtonTag), nullptr);
   EXPECT_EQ(child(MainScene::kVipButtonTag), nullptr);
   EXPECT_EQ(addFundsPlus(), nullptr);
   // A reply while another screen is recorded open offers no welcome pages.
-  EXPECT_NE(app_->getWelcomePopupDataStruct(), nullptr);
-  app_->welcomePopupDataInfoRecived(nullptr, false);
-  app_->setLayerState(4);
+  EXPECT_NE(app_->recording()->getWelcomePopupDataStruct(), nullptr);
+  app_->recording()->welcomePopupDataInfoRecived(nullptr, false);
+  app_->recording()->setLayerState(4);
   config.welcome_popup = fullConfiguration().welcome_popup;
-  app_->OnGetRummyGameStuffSuccess(&config);
-  EXPECT_TRUE(app_->getWelcomePopupDataStruct()->popups.empty());
+  app_->recording()->OnGetRummyGameStuffSuccess(&config);
+  EXPECT_TRUE(app_->recording()->getWelcomePopupDataStruct()->popups.empty());
 }
 
 TEST_F(LobbyConfigurationTest, ALinkThatArrivedBeforeTheLobbyRunsWithTheConfiguration) {
@@ -146,19 +147,19 @@ TEST_F(LobbyConfigurationTest, ALinkThatArrivedBeforeTheLobbyRunsWithTheConfigur
     runLobby();
     EXPECT_EQ(child(link.tag), nullptr) << link.key;
     const Zuver_Ediriz::GameStuffStruct config;
-    app_->OnGetRummyGameStuffSuccess(&config);
+    app_->recording()->OnGetRummyGameStuffSuccess(&config);
     driver_->advance(0.5);
     EXPECT_NE(child(link.tag), nullptr) << link.key << " opens on the lobby";
-    app_->setDeepLinkValue({});
-    app_->setInteractiveTutorialStarted(false);
-    app_->setLayerState(0);
+    app_->recording()->setDeepLinkValue({});
+    app_->recording()->setInteractiveTutorialStarted(false);
+    app_->recording()->setLayerState(0);
   }
 }
 
 TEST_F(LobbyConfigurationTest, AnOpenPointsChooserShowsTheBalanceAfterADeposit) {
-  app_->setMyMoney("150");
+  app_->recording()->setMyMoney("150");
   runLobby();
-  app_->showPointsTable("", false);
+  app_->recording()->showPointsTable("", false);
   driver_->tick();
   auto* chooser = dynamic_cast<TableSelectionLayer*>(child(TableSelectionLayer::kTag));
   ASSERT_NE(chooser, nullptr);
@@ -178,22 +179,22 @@ TEST_F(LobbyConfigurationTest, AnOpenPointsChooserShowsTheBalanceAfterADeposit) 
   };
   EXPECT_EQ(balance(), "150");
   // The deposit's money push redraws the lobby's chips.
-  app_->setMyMoney("2500");
-  app_->updateChips();
+  app_->recording()->setMyMoney("2500");
+  app_->recording()->updateChips();
   EXPECT_EQ(balance(), "2500");
   // So does a new configuration.
-  app_->setMyMoney("4000");
+  app_->recording()->setMyMoney("4000");
   const Zuver_Ediriz::GameStuffStruct config;
-  app_->OnGetRummyGameStuffSuccess(&config);
+  app_->recording()->OnGetRummyGameStuffSuccess(&config);
   EXPECT_EQ(balance(), "4000");
 }
 
 TEST_F(LobbyConfigurationTest, ThePoolChooserOffersTheConfiguredPlayerCounts) {
   Zuver_Ediriz::GameStuffStruct config;
   config.pool_player_button["pool101"] = {2, 6};
-  app_->OnGetRummyGameStuffSuccess(&config);
-  EXPECT_EQ(app_->getNoOfPlayersForPool("pool101"), (std::vector<int>{2, 6}));
-  EXPECT_EQ(app_->getNoOfPlayersForPool("pool201"), (std::vector<int>{100})) << "an unlisted kind";
+  app_->recording()->OnGetRummyGameStuffSuccess(&config);
+  EXPECT_EQ(app_->recording()->getNoOfPlayersForPool("pool101"), (std::vector<int>{2, 6}));
+  EXPECT_EQ(app_->recording()->getNoOfPlayersForPool("pool201"), (std::vector<int>{100})) << "an unlisted kind";
   runLobby();
   CreatePoolTable* picker = CreatePoolTable::createLayer("pool101");
   ASSERT_NE(picker, nullptr);
@@ -220,12 +221,12 @@ TEST_F(LobbyConfigurationTest, ThePoolChooserOffersTheConfiguredPlayerCounts) {
 TEST_F(LobbyConfigurationTest, TheLobbyShowsTheNameTheLoginStored) {
   engine::UserDefault::getInstance()->setStringForKey("UserScreenName", "Meera");
   runLobby();
-  EXPECT_EQ(app_->getMyName(), "Meera");
+  EXPECT_EQ(app_->recording()->getMyName(), "Meera");
   auto* name = dynamic_cast<engine::Label*>(driver_->findByTagPath("102/20", sceneLayer()));
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->getString(), "Meera");
   engine::UserDefault::getInstance()->setStringForKey("UserScreenName", "");
-  EXPECT_EQ(app_->getMyName(), "Guest");
+  EXPECT_EQ(app_->recording()->getMyName(), "Guest");
 }
 
 TEST_F(LobbyConfigurationTest, APageOpensInTheLobbysOwnWebView) {
@@ -239,7 +240,7 @@ TEST_F(LobbyConfigurationTest, APageOpensInTheLobbysOwnWebView) {
   ASSERT_NE(page, nullptr) << "the page opens over the lobby, tag 9999999";
   EXPECT_EQ(page->getLocalZOrder(), MainScene::kWebViewTag);
   EXPECT_TRUE(lobby()->isShowingWebView());
-  EXPECT_EQ(app_->getMessageDialog(), nullptr);
+  EXPECT_EQ(app_->recording()->getMessageDialog(), nullptr);
   screenshot("lobby", "lobby_web_view");
 }
 
@@ -257,13 +258,13 @@ TEST_F(LobbyConfigurationTest, ARebuiltLobbyReopensTheRecordedScreen) {
       {24, MainScene::kGuidedOverlayTag},   // the guided mode
   };
   for (const auto& row : rows) {
-    app_->setLayerState(row.code);
+    app_->recording()->setLayerState(row.code);
     runLobby();
     driver_->tick();
     EXPECT_NE(child(row.tag), nullptr) << "code " << row.code;
     if (row.code == 2) screenshot("lobby", "rebuilt_lobby_points_chooser");
-    app_->setLayerState(0);
-    app_->setInteractiveTutorialStarted(false);
+    app_->recording()->setLayerState(0);
+    app_->recording()->setInteractiveTutorialStarted(false);
   }
 }
 
@@ -274,7 +275,7 @@ TEST_F(LobbyConfigurationTest, ThePlayedTablesButtonAsksForThePlayedHands) {
   EXPECT_FALSE(button->isVisible()) << "hidden until the configuration asks for it";
   Zuver_Ediriz::GameStuffStruct config;
   config.show_video = true;
-  app_->OnGetRummyGameStuffSuccess(&config);
+  app_->recording()->OnGetRummyGameStuffSuccess(&config);
   driver_->tick();
   EXPECT_TRUE(button->isVisible());
   EXPECT_TRUE(child(MainScene::kPlayedVideosSecondTag)->isVisible());
@@ -282,19 +283,19 @@ TEST_F(LobbyConfigurationTest, ThePlayedTablesButtonAsksForThePlayedHands) {
   // Without a session the request is refused and the loading dialog goes again.
   ASSERT_TRUE(driver_->tap(button));
   driver_->advance(0.1);
-  EXPECT_EQ(app_->getMessageDialog(), nullptr);
+  EXPECT_EQ(app_->recording()->getMessageDialog(), nullptr);
 }
 
 TEST_F(LobbyConfigurationTest, TheLeaderboardWaitsForItsList) {
   runLobby();
   lobby()->showLeaderboardList();
   EXPECT_EQ(lobby()->getLeaderboardLayer(), nullptr);
-  EXPECT_NE(app_->getMessageDialog(), nullptr) << "Getting Leaderboard...";
+  EXPECT_NE(app_->recording()->getMessageDialog(), nullptr) << "Getting Leaderboard...";
   driver_->advance(2.5);
   EXPECT_EQ(lobby()->getLeaderboardLayer(), nullptr) << "still no list";
   // Refreshes reach no popup when none is open, and change nothing.
-  app_->refreshLeaderboard();
-  app_->OnGetLeaderboardFriendInfoSuccess(nullptr);
+  app_->recording()->refreshLeaderboard();
+  app_->recording()->OnGetLeaderboardFriendInfoSuccess(nullptr);
 }
 
 // The player's own picture, once a player update names it, is fetched onto
@@ -306,7 +307,7 @@ TEST_F(LobbyConfigurationTest, TheAvatarTakesThePlayersOwnPicture) {
   update->name = "Meera";
   update->image = "https://web.test/meera.png";
   update->imageChanged = true;
-  app_->updatePlayerInfoReceived(update);
+  app_->recording()->updatePlayerInfoReceived(update);
   driver_->tick();
   ASSERT_FALSE(recorder()->avatars.empty());
   EXPECT_EQ(recorder()->avatars.back().first, "https://web.test/meera.png");

@@ -21,14 +21,14 @@ class ScreensTest : public ScreenHarness {};
 TEST_F(ScreensTest, InstallHandsTheOneScreensToTheApplication) {
   AppScreens* installed = app_->getScreens();
   ASSERT_NE(installed, nullptr);
-  EXPECT_EQ(Screens::install(app_.get()), installed);
-  Screens::uninstall(app_.get());
+  EXPECT_EQ(Screens::install(app_->get()), installed);
+  Screens::uninstall(app_->get());
   EXPECT_EQ(app_->getScreens(), nullptr);
   // Without the screens the application's dialogs do nothing.
   run(MainScene::createScene());
   app_->showMessageDialog("Connecting...");
   EXPECT_EQ(child(3001), nullptr);
-  Screens::install(app_.get());
+  Screens::install(app_->get());
   app_->showMessageDialog("Connecting...");
   EXPECT_NE(child(3001), nullptr);
 }

@@ -20,6 +20,7 @@
 #include "Classes/ui/social/ChipsWinLosePopUp.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "velmo/AppHooks.h"
 #include "xmpp/records/MTTNotificationStruct.h"
 #include "xmpp/records/ReplayPreviouslyPlayedTablesInfoStruct.h"
@@ -44,7 +45,7 @@ class StartUpWiringTest : public ScreenHarness {
     ScreenHarness::SetUp();
     useApplication<InvitationRecordingApplication>();
   }
-  InvitationRecordingApplication* recorder() const { return static_cast<InvitationRecordingApplication*>(app_.get()); }
+  InvitationRecordingApplication* recorder() const { return static_cast<InvitationRecordingApplication*>(app_->recording()); }
   template <typename T>
   T* childOf() const {
     for (engine::Node* node : sceneLayer()->getChildren()) {
@@ -66,7 +67,7 @@ TEST_F(StartUpWiringTest, ThePlayedHandsReplyOpensItsPopupOnTheLobbyOnce) {
     row.handid = "7";
     row.result = "Won";
     list->tables.push_back(row);
-    app_->OnRequestPreviouslyPlayedTablesInfoSuccess(list.release());
+    app_->recording()->OnRequestPreviouslyPlayedTablesInfoSuccess(list.release());
     driver_->tick();
   }
   int popups = 0;
@@ -85,7 +86,7 @@ TEST_F(StartUpWiringTest, ATournamentNoticeShowsItsBannerOnTheLobby) {
   notice->header = "Sunday Knock-out";
   notice->action_url = "https://example.test/mtt";
   notice->timeout = 5;
-  app_->showMTTNotification(notice.release(), true);
+  app_->recording()->showMTTNotification(notice.release(), true);
   auto* banner = dynamic_cast<MTTNotificationInfoBanner*>(sceneLayer()->getChildByTag(1407));
   ASSERT_NE(banner, nullptr);
   driver_->advance(0.5);
@@ -97,7 +98,7 @@ TEST_F(StartUpWiringTest, TheWinnerPushOpensTheWinnerDialog) {
   ASSERT_EQ(childOf<PopUpDialog>(), nullptr);
   auto winner = std::make_unique<Zuver_Ediriz::WinnerPopupStruct>();
   winner->url = "https://example.test/winner.html";
-  app_->onTourneyWinnerPopUpReceived(winner.release());
+  app_->recording()->onTourneyWinnerPopUpReceived(winner.release());
   EXPECT_NE(childOf<PopUpDialog>(), nullptr);
 }
 
@@ -108,7 +109,7 @@ TEST_F(StartUpWiringTest, ATournamentWinsMoneyPushShowsTheWinBoardASecondLater) 
     push->message = "You Won 5000 chips";
     push->tournamentrank = "1";
     push->action_key = actionKey;
-    app_->OnPlayerUpdateMoneyReceived(push.release());
+    app_->recording()->OnPlayerUpdateMoneyReceived(push.release());
     driver_->advance(0.5);
     EXPECT_EQ(childOf<TournamentWinLoseLayer>(), nullptr) << "shown before its second";
     driver_->advance(0.7);
@@ -129,7 +130,7 @@ TEST_F(StartUpWiringTest, ATournamentWinsMoneyPushShowsTheWinBoardASecondLater) 
 }
 
 TEST_F(StartUpWiringTest, TheDownloadedAvatarFindsTheLobbysPicture) {
-  const auto& avatar = app_->getPictureHooks().lobbyAvatarSprite;
+  const auto& avatar = app_->recording()->getPictureHooks().lobbyAvatarSprite;
   ASSERT_TRUE(avatar);
   runPlainScene();
   EXPECT_EQ(avatar(), nullptr);
@@ -153,15 +154,15 @@ TEST_F(StartUpWiringTest, ThePhonesInvitationAnswerReachesTheApplicationOnTheMai
 // next login: the points chooser opened after it is the plain one.
 TEST_F(StartUpWiringTest, ALoginClearsTheTutorialFlagThatThePointsChooserReads) {
   runLobby();
-  app_->setInteractiveTutorialStarted(true);
-  app_->showPointsTable("", false);
-  EXPECT_EQ(app_->getLayerState(), 26) << "the chooser in guided-tutorial mode";
-  app_->removePointsTable();
-  app_->OnLoggedIn();
+  app_->recording()->setInteractiveTutorialStarted(true);
+  app_->recording()->showPointsTable("", false);
+  EXPECT_EQ(app_->recording()->getLayerState(), 26) << "the chooser in guided-tutorial mode";
+  app_->recording()->removePointsTable();
+  app_->recording()->OnLoggedIn();
   driver_->tick();
-  EXPECT_FALSE(app_->isInteractiveTutorialStarted());
-  app_->showPointsTable("", false);
-  EXPECT_EQ(app_->getLayerState(), 2) << "the plain chooser";
+  EXPECT_FALSE(app_->recording()->isInteractiveTutorialStarted());
+  app_->recording()->showPointsTable("", false);
+  EXPECT_EQ(app_->recording()->getLayerState(), 2) << "the plain chooser";
 }
 
 }  // namespace

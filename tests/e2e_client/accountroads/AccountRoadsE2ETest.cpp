@@ -17,7 +17,6 @@
 #include "LaunchedAppFixture.h"
 #include "LoginSession.h"
 #include "WebServerEnvironment.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/lobby/MainScene.h"

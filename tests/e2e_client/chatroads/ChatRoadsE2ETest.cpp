@@ -30,7 +30,6 @@
 #include "LoginSession.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/ChatSqliteHelper.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/MessagePopupLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/social/CouponCodeResponseLayer.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
@@ -52,7 +51,7 @@ TEST_F(CouponRoadE2ETest, ACodeTypedInTheEntryFromTheOffersPageIsRedeemedAndItsR
   playFor(0.3);
   const std::string reward =
       std::to_string(RedeemCouponCodeLayer::kPanelTag) + "/" + std::to_string(RedeemCouponCodeLayer::kRewardTag);
-  EXPECT_EQ(labelAt(reward, couponEntry()), "You and your friend will get " + RummyApplication::getMoneyInFormat(500.f) +
+  EXPECT_EQ(labelAt(reward, couponEntry()), "You and your friend will get " + rummy_test::AppUnderTest::getMoneyInFormat(500.f) +
                                                " chips.");  // the configuration's invite incentive
   screenshot("entry");
 
@@ -77,7 +76,7 @@ TEST_F(CouponRoadE2ETest, ACodeTypedInTheEntryFromTheOffersPageIsRedeemedAndItsR
   std::string title, message;
   ASSERT_NO_FATAL_FAILURE(expectResult(&title, &message));
   EXPECT_EQ(title, "Congrats");
-  EXPECT_EQ(message, "Your friend's code gave you " + RummyApplication::getMoneyInFormat("500") + " chips!");
+  EXPECT_EQ(message, "Your friend's code gave you " + rummy_test::AppUnderTest::getMoneyInFormat("500") + " chips!");
   EXPECT_TRUE(playUntil([&] { return lobbyChips() == "\u20b9" "1,000"; })) << lobbyChips();
   EXPECT_EQ(messagePopup(), nullptr);
   screenshot("redeemed");

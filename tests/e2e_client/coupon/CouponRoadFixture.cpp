@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "ServiceRequests.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/social/RedeemCouponCodeLayer.h"
@@ -56,8 +55,7 @@ std::string linkOf(const std::string& page, const std::string& id) {
   return end == std::string::npos ? "" : page.substr(start + 6, end - start - 6);
 }
 
-engine::Node* lobbyChild(int tag) {
-  RummyApplication* app = RummyApplication::getDelegate();
+engine::Node* lobbyChild(const rummy_test::AppUnderTest* app, int tag) {
   engine::Node* layer = app ? app->getSceneLayer() : nullptr;
   return layer ? layer->getChildByTag(tag) : nullptr;
 }
@@ -97,7 +95,7 @@ void CouponRoadFixture::TearDown() {
 bool CouponRoadFixture::openOffersPage() {
   engine::Node* banner = nullptr;
   const bool shown = playUntil([&] {
-    engine::Node* view = lobbyChild(MainScene::kPromotionViewTag);
+    engine::Node* view = lobbyChild(client_.app(), MainScene::kPromotionViewTag);
     banner = view && view->isVisible() ? e2e_client::findFirst<engine::MenuItemSprite>(view) : nullptr;
     return banner != nullptr;
   });
@@ -173,7 +171,7 @@ void CouponRoadFixture::tapSubmit() {
 }
 
 PopUpDialog* CouponRoadFixture::messagePopup() const {
-  return dynamic_cast<PopUpDialog*>(lobbyChild(RedeemCouponCodeLayer::kMissingCodeTag));
+  return dynamic_cast<PopUpDialog*>(lobbyChild(client_.app(), RedeemCouponCodeLayer::kMissingCodeTag));
 }
 
 void CouponRoadFixture::closeMessagePopup() {
@@ -190,7 +188,7 @@ std::vector<std::string> CouponRoadFixture::requests(const std::string& ns) cons
 }
 
 std::string CouponRoadFixture::lobbyChips() const {
-  engine::Node* box = lobbyChild(MainScene::kMoneyBoxTag);
+  engine::Node* box = lobbyChild(client_.app(), MainScene::kMoneyBoxTag);
   auto* label = box ? dynamic_cast<engine::Label*>(box->getChildByTag(MainScene::kMoneyLabelTag)) : nullptr;
   return label ? label->getString() : std::string();
 }

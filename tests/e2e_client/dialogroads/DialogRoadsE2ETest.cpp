@@ -29,7 +29,6 @@
 #include "ServiceLog.h"
 #include "ServiceRequests.h"
 #include "Classes/app/AnalyticsRules.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/ForcePopupLayer.h"
 #include "Classes/ui/common/LoadingDialog.h"

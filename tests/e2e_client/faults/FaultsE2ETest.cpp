@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "Classes/app/PickCardType.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/SceneLayerKind.h"
 #include "Classes/model/Card.h"

@@ -21,7 +21,6 @@
 
 #include "ClientScreens.h"
 #include "Classes/app/PickCardType.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"

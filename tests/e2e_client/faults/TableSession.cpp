@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "ClientScreens.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"

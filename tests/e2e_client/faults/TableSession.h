@@ -25,7 +25,6 @@
 
 class Card;
 class GamePlayLayer;
-class RummyApplication;
 class RummyCard;
 class RummyGame;
 
@@ -86,7 +85,7 @@ class TableSession {
                   std::string* why) const;
 
   engine::TestDriver& driver() { return *driver_; }
-  RummyApplication& app() { return *client_.app(); }
+  rummy_test::AppUnderTest& app() { return *client_.app(); }
   OnlineMainApp& session() { return *client_.session(); }
 
  private:

@@ -30,7 +30,6 @@
 #include "LoginSession.h"
 #include "ServiceRequests.h"
 #include "WebServerEnvironment.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "ClientScreens.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/table/GamePlayLayer.h"

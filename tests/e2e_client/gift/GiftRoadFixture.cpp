@@ -9,7 +9,6 @@
 
 #include "ClientScreens.h"
 #include "Classes/app/CPPGiftStoreItemSuccess.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"

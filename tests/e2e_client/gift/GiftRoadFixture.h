@@ -26,7 +26,6 @@
 
 class GamePlayLayer;
 class PlayerSprite;
-class RummyApplication;
 namespace engine {
 class Node;
 class TestDriver;
@@ -52,7 +51,7 @@ class GiftRoadFixture : public ::testing::Test {
   void TearDown() override;
 
   const rummy_test::XmppTestEnv& env() const { return server_.env(); }
-  RummyApplication* app() const { return client_.app(); }
+  rummy_test::AppUnderTest* app() const { return client_.app(); }
   GamePlayLayer* table() const;
   PlayerSprite* seatOf(const char* user) const;
   std::string address(const char* user) const { return std::string(user) + "@" + env().host; }

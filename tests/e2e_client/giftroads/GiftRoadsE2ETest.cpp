@@ -25,7 +25,6 @@
 #include "ServerSetup.h"
 #include "ServiceRequests.h"
 #include "Classes/app/CPPGiftStoreItemSuccess.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayer.h"

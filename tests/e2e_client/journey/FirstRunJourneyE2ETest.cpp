@@ -21,7 +21,6 @@
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/ShowSplash.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"

@@ -21,7 +21,6 @@
 #include "ClientSession.h"
 #include "ServerEnvironment.h"
 #include "ServiceRequests.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
@@ -70,7 +69,7 @@ class PointsRoundJourneyE2ETest : public ::testing::Test {
   }
 
   const rummy_test::XmppTestEnv& env() const { return g_environment->env(); }
-  RummyApplication* app() const { return client_.app(); }
+  rummy_test::AppUnderTest* app() const { return client_.app(); }
   engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
   GamePlayLayer* table() const {
     auto* shown = dynamic_cast<RummyGameScene*>(e2e_client::screenLayer());

@@ -37,7 +37,6 @@
 #include "ServerSetup.h"
 #include "ServiceLog.h"
 #include "ServiceRequests.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/PopUpDialog.h"

@@ -34,7 +34,6 @@
 #include "ServiceRequests.h"
 #include "TableHand.h"
 #include "TcpRelay.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/LoadingDialog.h"

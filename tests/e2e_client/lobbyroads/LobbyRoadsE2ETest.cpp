@@ -21,7 +21,6 @@
 #include "ServerSetup.h"
 #include "TcpRelay.h"
 #include "WebServerEnvironment.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/PopUpDialog.h"

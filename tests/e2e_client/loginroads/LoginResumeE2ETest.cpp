@@ -27,7 +27,6 @@
 #include "ClientScreens.h"
 #include "LaunchedAppFixture.h"
 #include "WebServerEnvironment.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/common/PopUpDialog.h"

@@ -24,7 +24,6 @@
 #include "LoginSession.h"
 #include "ServerSetup.h"
 #include "WebServerEnvironment.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/StoreDecisions.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayerWithCards.h"

@@ -17,7 +17,6 @@
 #include "LaunchedAppFixture.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/ShowSplash.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"

@@ -23,7 +23,6 @@
 #include "ServiceRequests.h"
 #include "TableHand.h"
 #include "WebServerEnvironment.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/PopUpDialog.h"

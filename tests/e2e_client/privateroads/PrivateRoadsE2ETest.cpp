@@ -21,7 +21,6 @@
 #include "ScenarioFile.h"
 #include "ServerSetup.h"
 #include "ServiceRequests.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/LoadingDialog.h"

@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
   e2e_client::ClientOptions options;
   options.prefix = "reconnect-" + user;
   options.rulesScripts = false;
-  options.app = std::move(owned);
+  options.app = std::make_unique<rummy_test::AppUnderTest>(std::move(owned));
   e2e_client::ClientSession client;
   std::string why;
   if (!client.Open(std::move(options), env, &why)) {

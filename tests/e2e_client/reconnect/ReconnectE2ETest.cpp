@@ -33,7 +33,6 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/table/GamePlayLayer.h"

@@ -27,7 +27,6 @@
 #include "LaunchedAppFixture.h"
 #include "ServiceRequests.h"
 #include "WebServerEnvironment.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/LoadingDialog.h"
@@ -221,7 +220,7 @@ TEST_F(ReplayRoadsE2ETest, TheListWithNoneABadRowAndManyRowsAndItsWaysOut) {
   ASSERT_NO_FATAL_FAILURE(askForTheList());
   ASSERT_NE(history(), nullptr);
   EXPECT_NE(shownLabel("LAST HANDS UPTO 50"), nullptr);
-  EXPECT_EQ(rows(), (std::vector<std::string>{"yesterday|<b>Pool</b>|" + RummyApplication::getMoneyInFormat("abc") +
+  EXPECT_EQ(rows(), (std::vector<std::string>{"yesterday|<b>Pool</b>|" + rummy_test::AppUnderTest::getMoneyInFormat("abc") +
                                               "|lonetable/|%s%n"}));
   EXPECT_NE(shownLabel("DATE"), nullptr);
   shot("list_bad_row");
@@ -238,7 +237,7 @@ TEST_F(ReplayRoadsE2ETest, TheListWithNoneABadRowAndManyRowsAndItsWaysOut) {
   EXPECT_NE(shownLabel("LAST 12 HANDS"), nullptr);
   ASSERT_EQ(rowCount(), 12u);
   std::vector<std::string> shown = rows();
-  EXPECT_EQ(shown.front(), "2026-12-21|Points|" + RummyApplication::getMoneyInFormat("1200") + "|many11/511|Lost")
+  EXPECT_EQ(shown.front(), "2026-12-21|Points|" + rummy_test::AppUnderTest::getMoneyInFormat("1200") + "|many11/511|Lost")
       << shown.front();
   EXPECT_EQ(shown.back(), "-") << "below the screen";
   std::vector<std::string> hands = order();
@@ -261,7 +260,7 @@ TEST_F(ReplayRoadsE2ETest, TheListWithNoneABadRowAndManyRowsAndItsWaysOut) {
     e2e_client::playFor(*driver_, 1.5);
   }
   ASSERT_NE(list->cellAtIndex(11), nullptr) << "the last row scrolled into view";
-  EXPECT_EQ(rows().back(), "2026-12-21|Points|" + RummyApplication::getMoneyInFormat("1200") + "|many11/511|Lost");
+  EXPECT_EQ(rows().back(), "2026-12-21|Points|" + rummy_test::AppUnderTest::getMoneyInFormat("1200") + "|many11/511|Lost");
   shown = rows();
   shot("list_many_sorted_scrolled");
 

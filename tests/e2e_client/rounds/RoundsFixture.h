@@ -20,7 +20,6 @@
 
 #include "ClientScreens.h"
 #include "ClientSession.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
@@ -79,7 +78,7 @@ class RoundsFixture : public ::testing::Test {
     server_.Stop();
   }
 
-  RummyApplication* app() const { return client_.app(); }
+  rummy_test::AppUnderTest* app() const { return client_.app(); }
   rummy_test::OnlineMainApp* session() const { return client_.session(); }
   const rummy_test::XmppTestEnv& env() const { return server_.env(); }
 

@@ -28,7 +28,6 @@
 #include "ServerSetup.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/lobby/MainScene.h"

@@ -27,7 +27,6 @@
 #include "ServiceRequests.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
@@ -285,14 +284,14 @@ class SettingsRoadsE2ETest : public e2e_client::LaunchedAppFixture, public ::tes
     app_->setRummyGame(nullptr);
     for (int i = 0; i < 3; ++i) driver_->tick(0.1);
     LoginController::deleteLoginControllerInstance();
-    Screens::uninstall(app_.get());
+    Screens::uninstall(app_->get());
     app_.reset();
     GameSoundManager::resetForTesting();
     engine::SimpleAudioEngine::getInstance()->clearCallsForTesting();
     engine::UserDefault::getInstance()->reloadForTesting();
     engine::SecureStore::getInstance()->reloadForTesting();
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    app_ = rummy_test::AppUnderTest::make();
+    Screens::install(app_->get());
   }
 
   // The toggle picture of a drawer row, "" when it has none.

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "ServiceRequests.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/settings/TableSettingLayer.h"
 #include "Classes/ui/table/GamePlayLayer.h"

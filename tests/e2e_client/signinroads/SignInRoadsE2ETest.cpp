@@ -20,7 +20,6 @@
 #include "LaunchedAppFixture.h"
 #include "WebServerEnvironment.h"
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/common/LoadingDialog.h"
@@ -235,13 +234,13 @@ class SignInFixture : public e2e_client::LaunchedAppFixture {
     app_->setRummyGame(nullptr);
     for (int i = 0; i < 3; ++i) driver_->tick(0.1);
     LoginController::deleteLoginControllerInstance();
-    Screens::uninstall(app_.get());
+    Screens::uninstall(app_->get());
     app_.reset();
     GameSoundManager::resetForTesting();
     engine::UserDefault::getInstance()->reloadForTesting();
     engine::SecureStore::getInstance()->reloadForTesting();
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    app_ = rummy_test::AppUnderTest::make();
+    Screens::install(app_->get());
     ASSERT_TRUE(static_cast<engine::Application*>(engine::Application::getInstance())->start());
     ++launches_;
     driver_->tick();

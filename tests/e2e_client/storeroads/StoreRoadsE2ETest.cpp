@@ -21,7 +21,6 @@
 #include "LaunchedAppFixture.h"
 #include "ServiceRequests.h"
 #include "WebServerEnvironment.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/lobby/MainScene.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Classes/app/NotificationHelper.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
 #include "MainThread.h"
@@ -53,19 +52,17 @@ bool ClientSession::Open(ClientOptions options, const rummy_test::XmppTestEnv& e
   CMainApp::Config config = rummy_test::MainAppConfig(env);
   if (options.port != 0) config.serverPort = options.port;
   session_->SetConfig(config);
-  app_ = options.app ? std::move(options.app) : std::make_unique<RummyApplication>();
-  Screens::install(app_.get());  // the one start-up: screens and every hook, as tools/rummy has them
+  app_ = options.app ? std::move(options.app) : rummy_test::AppUnderTest::make();
+  Screens::install(app_->get());  // the one start-up: screens and every hook, as tools/rummy has them
   if (!options.rulesScripts) hideShippedScripts();
   app_->registerWithSession(session_.get());
   session_->StartApp();
   return true;
 }
 
-bool ClientSession::Open(const std::string& prefix, const rummy_test::XmppTestEnv& env,
-                         std::unique_ptr<RummyApplication> app) {
+bool ClientSession::Open(const std::string& prefix, const rummy_test::XmppTestEnv& env) {
   ClientOptions options;
   options.prefix = prefix;
-  options.app = std::move(app);
   std::string why;
   const bool opened = Open(std::move(options), env, &why);
   if (!opened) ADD_FAILURE() << why;
@@ -91,7 +88,7 @@ void ClientSession::Close() {
   open_ = false;
   if (app_) app_->setRummyGame(nullptr);
   for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
-  if (app_) Screens::uninstall(app_.get());
+  if (app_) Screens::uninstall(app_->get());
   app_.reset();
   // The banner queue is the process's: banners a test left waiting would show in the next one.
   NotificationHelper::getInstance()->unscheduleShowingNotifications();

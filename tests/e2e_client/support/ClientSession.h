@@ -16,8 +16,7 @@
 #include "EngineSandbox.h"
 #include "OnlineMainApp.h"
 #include "XmppTestEnv.h"
-
-class RummyApplication;
+#include "tests/support/AppUnderTest.h"
 
 namespace e2e_client {
 
@@ -26,7 +25,7 @@ struct ClientOptions {
   std::string prefix;           // the sandbox folder is "<prefix>-XXXXXX"
   int port = 0;                 // the port the session dials (a relay's); 0: the set-up's own
   bool rulesScripts = true;     // false: the shipped rules scripts (which rate and arrange the hand) are not found
-  std::unique_ptr<RummyApplication> app;  // a plain RummyApplication when null
+  std::unique_ptr<rummy_test::AppUnderTest> app;  // a plain RummyApplication when null
 };
 
 class ClientSession {
@@ -40,10 +39,9 @@ class ClientSession {
   // application and starts the session on `env`; false with the reason in
   // `why` when the sandbox or a sprite sheet is missing. Needs no GoogleTest.
   bool Open(ClientOptions options, const rummy_test::XmppTestEnv& env, std::string* why);
-  // The same with every option on, `app` the application; a test failure
+  // The same with every option on and a plain application; a test failure
   // instead of a reason.
-  bool Open(const std::string& prefix, const rummy_test::XmppTestEnv& env,
-            std::unique_ptr<RummyApplication> app = nullptr);
+  bool Open(const std::string& prefix, const rummy_test::XmppTestEnv& env);
   void Close();
 
   // Stores the account triple of `user` with `token` (valid for an hour),
@@ -54,14 +52,15 @@ class ClientSession {
   // the configuration in.
   bool LogInStored(const std::string& user, const std::string& token);
 
-  RummyApplication* app() const { return app_.get(); }
+  // The application object, reached as the tests do (its get() is the object).
+  rummy_test::AppUnderTest* app() const { return app_.get(); }
   rummy_test::OnlineMainApp* session() const { return session_.get(); }
   const std::string& folder() const { return sandbox_.folder(); }
 
  private:
   rummy_test::EngineSandbox sandbox_;
   std::unique_ptr<rummy_test::OnlineMainApp> session_;
-  std::unique_ptr<RummyApplication> app_;
+  std::unique_ptr<rummy_test::AppUnderTest> app_;
   bool open_ = false;
 };
 

@@ -24,7 +24,6 @@
 #include "ClientScreens.h"
 #include "LoginSession.h"
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/common/LoadingDialog.h"
@@ -35,6 +34,7 @@
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "TestTls.h"
 #include "XmppTestEnv.h"
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
@@ -47,6 +47,7 @@
 #include "engine/ui/extension/TableView.h"
 #include "host/HostClasses.h"
 #include "host/NativeCallbacks.h"
+#include "tests/support/AppUnderTest.h"
 #include "tests/velmo/HttpPeer.h"
 #include "tests/velmo/VelmoHostFixture.h"
 #include "velmo/BackgroundRunner.h"
@@ -76,8 +77,8 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     engine::network::HttpClient::getInstance()->setSSLVerification(web.caFile());
     velmo::VHttpClient::getInstance()->setCertificateAuthorityFile(web.caFile());
     GameSoundManager::resetForTesting();
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    app_ = rummy_test::AppUnderTest::make();
+    Screens::install(app_->get());
   }
   void TearDown() override {
     dropPeer();
@@ -88,7 +89,7 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     app_->setRummyGame(nullptr);
     for (int i = 0; i < 3; ++i) driver_->tick(0.1);
     LoginController::deleteLoginControllerInstance();
-    Screens::uninstall(app_.get());
+    Screens::uninstall(app_->get());
     app_.reset();
     engine::network::HttpClient::destroyInstance();
     velmo::VHttpClient::destroyInstance();
@@ -113,7 +114,7 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     app_->setRummyGame(nullptr);
     for (int i = 0; i < 3; ++i) driver_->tick(0.1);
     LoginController::deleteLoginControllerInstance();
-    Screens::uninstall(app_.get());
+    Screens::uninstall(app_->get());
     app_.reset();
     velmo::VHttpClient::destroyInstance();
     velmo::WebManager::destroyInstanceForTesting();
@@ -121,8 +122,8 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     engine::UserDefault::getInstance()->reloadForTesting();
     engine::SecureStore::getInstance()->reloadForTesting();
     velmo::VHttpClient::getInstance()->setCertificateAuthorityFile(web().caFile());
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    app_ = rummy_test::AppUnderTest::make();
+    Screens::install(app_->get());
   }
 
   // The app ends after its session has logged out and is made again over the
@@ -135,12 +136,12 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     }
     app_->setRummyGame(nullptr);
     for (int i = 0; i < 3; ++i) driver_->tick(0.1);
-    Screens::uninstall(app_.get());
+    Screens::uninstall(app_->get());
     app_.reset();
     engine::UserDefault::getInstance()->reloadForTesting();
     beforeMaking();
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    app_ = rummy_test::AppUnderTest::make();
+    Screens::install(app_->get());
   }
 
   const rummy_test::XmppTestEnv& env() const { return *env_; }
@@ -370,7 +371,8 @@ class LaunchedAppFixture : public velmo_host_test::HostFixture {
     driver_->tap(background->convertToWorldSpace(engine::Vec2(background->getContentSize().width / 3, 20)));
   }
 
-  std::unique_ptr<RummyApplication> app_;
+  // The application object (made by launchReady), reached as the tests do.
+  std::unique_ptr<rummy_test::AppUnderTest> app_;
   std::unique_ptr<rummy_test::LoginSession> peer_;
   std::string deployedWebUrl_;
   int deployedXmppPort_ = 0;

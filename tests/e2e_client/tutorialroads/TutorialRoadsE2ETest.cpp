@@ -23,7 +23,6 @@
 #include "LaunchedAppFixture.h"
 #include "ServerSetup.h"
 #include "WebServerEnvironment.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/PopUpDialog.h"

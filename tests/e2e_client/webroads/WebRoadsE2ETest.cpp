@@ -29,7 +29,6 @@
 #include "ServiceLog.h"
 #include "ServiceRequests.h"
 #include "WebServerEnvironment.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/ForceUpdateLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"

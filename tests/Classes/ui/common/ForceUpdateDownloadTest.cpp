@@ -21,6 +21,7 @@
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "tests/velmo/HttpPeer.h"
 #include "tests/velmo/VelmoNetTestHelpers.h"
 #include "velmo/VHttpClient.h"
@@ -88,12 +89,12 @@ class ForceUpdateDownloadTest : public ScreenHarness {
     velmo::VHttpClient::destroyInstance();
     ScreenHarness::TearDown();
   }
-  ProgressRecordingApplication& recorder() { return static_cast<ProgressRecordingApplication&>(*app_); }
+  ProgressRecordingApplication& recorder() { return static_cast<ProgressRecordingApplication&>(*app_->recording()); }
   ForceUpdateLayer* showFor(const std::string& path) {
     Zuver_Ediriz::UpdateGameVersionStruct info;
     info.update_available = true;
     info.update_url = peer_->httpUrl() + path;
-    app_->setGameUpdateRelatedInfo(info);
+    app_->recording()->setGameUpdateRelatedInfo(info);
     ForceUpdateLayer* layer = ForceUpdateLayer::showForceUpdateLayer();
     sceneLayer()->addChild(layer, 51, ForceUpdateLayer::kLobbyTag);
     driver_->tick();
@@ -117,9 +118,9 @@ velmo_test::HttpPeer* ForceUpdateDownloadTest::peer_ = nullptr;
 TEST_F(ForceUpdateDownloadTest, AVerifiedPackageIsWrittenUnderAFreeNameAndInstalled) {
   runLobby();
   ForceUpdateLayer* layer = showFor("/app.apk");
-  EXPECT_FALSE(app_->isUpdateAccepted());
+  EXPECT_FALSE(app_->recording()->isUpdateAccepted());
   layer->ohkButtonPressed(nullptr);
-  EXPECT_TRUE(app_->isUpdateAccepted());
+  EXPECT_TRUE(app_->recording()->isUpdateAccepted());
   ASSERT_TRUE(download(layer));
   EXPECT_EQ(recorder().addresses, std::vector<std::string>{peer_->httpUrl() + "/app.apk?os=android"});
   ASSERT_FALSE(recorder().reports.empty());
@@ -127,20 +128,20 @@ TEST_F(ForceUpdateDownloadTest, AVerifiedPackageIsWrittenUnderAFreeNameAndInstal
   // Every report before the end stays below 100: the page says completed only for a written package.
   EXPECT_TRUE(std::all_of(recorder().reports.begin(), recorder().reports.end() - 1, [](int p) { return p >= 0 && p < 100; }));
   const std::string first = engine::FileUtils::getInstance()->getWritablePath() + "quandrelo.apk";
-  EXPECT_EQ(app_->getDownloadedApkPath(), first);
+  EXPECT_EQ(app_->recording()->getDownloadedApkPath(), first);
   EXPECT_EQ(std::filesystem::file_size(first), 65536u);
   EXPECT_EQ(installed_, std::vector<std::string>{first});
-  EXPECT_TRUE(app_->isUpdateDownloaded());
+  EXPECT_TRUE(app_->recording()->isUpdateDownloaded());
   EXPECT_EQ(layer->downloadingLabel()->getString(), "Download completed");
   EXPECT_EQ(layer->percentageLabel()->getString(), "100%");
   screenshot("common", "force_update_downloaded");
 
   // Another download keeps the first package and takes the next free name.
-  app_->setUpdateDownloaded(false);
+  app_->recording()->setUpdateDownloaded(false);
   layer = showFor("/app.apk");
   ASSERT_TRUE(download(layer));
   const std::string second = engine::FileUtils::getInstance()->getWritablePath() + "quandrelo-1.apk";
-  EXPECT_EQ(app_->getDownloadedApkPath(), second);
+  EXPECT_EQ(app_->recording()->getDownloadedApkPath(), second);
   EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(first));
   EXPECT_EQ(installed_, (std::vector<std::string>{first, second}));
 }
@@ -158,19 +159,19 @@ TEST_F(ForceUpdateDownloadTest, NoPackageOrARefusedOneIsNeverInstalled) {
                                       {"/app.apk", false, "Update could not be verified", false}};
   runLobby();
   for (const FailedCase& c : cases) {
-    app_->setUpdateDownloaded(false);
+    app_->recording()->setUpdateDownloaded(false);
     verdict_ = c.verdict;
     installed_.clear();
     ForceUpdateLayer* layer = showFor(c.path);
     ASSERT_TRUE(download(layer)) << c.path;
     EXPECT_TRUE(installed_.empty()) << c.path;
     EXPECT_EQ(layer->downloadingLabel()->getString(), c.label) << c.path;
-    const std::string kept = app_->getDownloadedApkPath();
+    const std::string kept = app_->recording()->getDownloadedApkPath();
     if (c.verdict) {
       // Nothing arrived: no 100, no flag, and OK is offered again.
       EXPECT_TRUE(std::none_of(recorder().reports.begin(), recorder().reports.end(), [](int p) { return p >= 100; }))
           << c.path;
-      EXPECT_FALSE(app_->isUpdateDownloaded()) << c.path;
+      EXPECT_FALSE(app_->recording()->isUpdateDownloaded()) << c.path;
       EXPECT_TRUE(layer->okButton()->isVisible()) << c.path;
       if (std::string(c.path) == "/missing.apk") screenshot("common", "force_update_download_failed");
     } else {

@@ -13,6 +13,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CFriendStore.h"
@@ -43,19 +44,19 @@ class MessagePopupReplyTest : public ScreenHarness {
     ScreenHarness::SetUp();
     useApplication<ChatRecordingApplication>();
     session_ = std::make_unique<OfflineSession>();
-    app_->registerWithSession(session_.get());
+    app_->recording()->registerWithSession(session_.get());
     // The lobby of a logged-in player: no session text covers it.
     if (CJabber* client = session_->GetJabber()) client->SetStateForTesting(CJabber::kStateOpen);
     store_ = std::make_unique<ChatSqliteHelper>();
   }
   void TearDown() override {
     if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
-    app_->registerWithSession(nullptr);
+    app_->recording()->registerWithSession(nullptr);
     store_.reset();
     ScreenHarness::TearDown();
     session_.reset();
   }
-  ChatRecordingApplication& recorder() { return static_cast<ChatRecordingApplication&>(*app_); }
+  ChatRecordingApplication& recorder() { return static_cast<ChatRecordingApplication&>(*app_->recording()); }
   void befriend(const std::string& jid, const std::string& name) {
     session_->GetFriendStore()->AddFriend(std::make_unique<CFriend>(name, name, jid, "online"));
   }

@@ -17,6 +17,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/WebView.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "velmo/AppHooks.h"
 #include "velmo/UrlPlaceholders.h"
 

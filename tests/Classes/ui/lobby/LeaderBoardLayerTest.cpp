@@ -16,6 +16,7 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/extension/TableViewCell.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/LeaderInfoStructList.h"
 #include "xmpp/records/PlayerTableInfo.h"
 
@@ -47,12 +48,12 @@ class LeaderBoardLayerTest : public ScreenHarness {
     engine::UserDefault::getInstance()->setStringForKey("GuestLoginKey", "");
     ScreenHarness::TearDown();
   }
-  LeaderboardApplication* app() const { return static_cast<LeaderboardApplication*>(app_.get()); }
+  LeaderboardApplication* app() const { return static_cast<LeaderboardApplication*>(app_->recording()); }
   void giveList() {
     Zuver_Ediriz::LeaderInfoStructList list;
     // As the application holds it once sorted (it sorts with a logged-in player's chips).
     list.leaders = {{"1", "asha@rummy.test", "Asha", "F", "", "9000"}, {"2", "ravi@rummy.test", "Ravi", "M", "", "800"}};
-    app_->OnGetLeaderBoardSuccess(&list);
+    app_->recording()->OnGetLeaderBoardSuccess(&list);
   }
   LeaderBoardLayer* open() {
     LeaderBoardLayer* popup = LeaderBoardLayer::createLeaderBoard();

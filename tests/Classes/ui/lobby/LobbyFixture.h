@@ -18,6 +18,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/RummyPlayerUpdateMoneyStruct.h"
 #include "xmpp/records/TableMoneyInfoStruct.h"
@@ -79,7 +80,7 @@ class LobbyFixture : public ScreenHarness {
     seams.openSignedPage = [this](const std::string& address) { signedPages.push_back(address); };
     seams.openKycWebPage = [this] { ++kycPages; };
     seams.jabberState = [this] { return jabberState; };
-    app_->setLobbySeams(seams);
+    app_->recording()->setLobbySeams(seams);
   }
   void TearDown() override {
     MainScene::setButtonOrderSourceForTesting(nullptr);
@@ -87,7 +88,7 @@ class LobbyFixture : public ScreenHarness {
     orient(false);
     ScreenHarness::TearDown();
   }
-  LobbyRecordingApplication* app() const { return static_cast<LobbyRecordingApplication*>(app_.get()); }
+  LobbyRecordingApplication* app() const { return static_cast<LobbyRecordingApplication*>(app_->recording()); }
 
   MainScene* lobby() const { return dynamic_cast<MainScene*>(sceneLayer()); }
   TableSelectionLayer* chooser() const { return dynamic_cast<TableSelectionLayer*>(child(TableSelectionLayer::kTag)); }
@@ -110,7 +111,7 @@ class LobbyFixture : public ScreenHarness {
     config.add_funds_message = "Deposits are paused";
     config.add_funds_url_deeplink = "https://pay.rummy.test/add";
     config.add_funds_header = "Add Cash";
-    app_->OnGetRummyGameStuffSuccess(&config);
+    app_->recording()->OnGetRummyGameStuffSuccess(&config);
   }
   // The stake levels: "1" at 0.25, "3" at 5 (most played), "5" at 10 (recommended) and as many more as asked.
   void levels(int extra = 0) {
@@ -126,7 +127,7 @@ class LobbyFixture : public ScreenHarness {
     add("3", "5", "MostPlayed");
     add("5", "10", "Recommended");
     for (int i = 0; i < extra; ++i) add(std::to_string(10 + i), std::to_string(20 + i), "");
-    app_->setRealMoneyRummyPointsTableInfoStruct(info);
+    app_->recording()->setRealMoneyRummyPointsTableInfoStruct(info);
   }
   // The money push: the balance in paise and the worked example's validation
   // data (level 3: min_money 40000, 100 paise per point, 80 points, multipliers 1 and 2).
@@ -152,7 +153,7 @@ class LobbyFixture : public ScreenHarness {
     twentyOne.chipsperpoint = "1";
     twentyOne.most_played_or_recommended = "Recommended";
     push->public_21_levels.levels.push_back(twentyOne);
-    app_->OnPlayerUpdateMoneyReceived(push);
+    app_->recording()->OnPlayerUpdateMoneyReceived(push);
   }
   // The lobby's game buttons come from these records.
   static void buttons(const std::vector<std::pair<std::string, std::string>>& typesAndIndexes, double endTime = 0) {

@@ -16,6 +16,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/ui/Slider.h"
 #include "tests/Classes/ui/lobby/LobbyFixture.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/TournamentLevelsListStruct.h"
 
 namespace {
@@ -27,7 +28,7 @@ class LobbyPickersTest : public LobbyFixture {
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
     engine::UserDefault::getInstance()->setBoolForKey("TournamentEnabledKey", true);
     engine::UserDefault::getInstance()->setBoolForKey("TournamentInstructionKey", true);
-    app_->setMyMoney("600");
+    app_->recording()->setMyMoney("600");
   }
   // Buy-ins of 100, 500 and 2000 rupees (the server sends paise), winning twice that.
   static std::vector<Zuver_Ediriz::TournamentLevelsStruct> buyInLevels() {
@@ -54,7 +55,7 @@ class LobbyPickersTest : public LobbyFixture {
     Zuver_Ediriz::TournamentLevelsListStruct list;
     list.levels = buyInLevels();
     std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*> pools = {{"pool201", &list}};
-    app_->OnGetRummyPoolLevelsListSuccess(pools);
+    app_->recording()->OnGetRummyPoolLevelsListSuccess(pools);
     runLobby();
     CreatePoolTable* picker = CreatePoolTable::createLayer("pool201");
     if (!picker) return nullptr;
@@ -65,7 +66,7 @@ class LobbyPickersTest : public LobbyFixture {
 };
 
 TEST_F(LobbyPickersTest, TheTournamentDialogStartsAtTheLastAffordableLevel) {
-  app_->OnGetRummyTournamentLevelsListSuccess(buyInLevels());
+  app_->recording()->OnGetRummyTournamentLevelsListSuccess(buyInLevels());
   for (bool upright : {false, true}) {
     orient(upright);
     runLobby();
@@ -122,8 +123,8 @@ TEST_F(LobbyPickersTest, TheTournamentEntryExplainsWhyItCannotOpen) {
 }
 
 TEST_F(LobbyPickersTest, ThePrivateTableDialogChecksEightyPoints) {
-  app_->OnGetRummyLevelsListSuccess({"1", "2", "5", "10"});
-  app_->setMyMoney("400");
+  app_->recording()->OnGetRummyLevelsListSuccess({"1", "2", "5", "10"});
+  app_->recording()->setMyMoney("400");
   runLobby();
   lobby()->createAPrivateTableCB(nullptr);
   auto* dialog = dynamic_cast<CreatePrivateTable*>(child(MainScene::kPrivateDialogTag));
@@ -189,7 +190,7 @@ TEST_F(LobbyPickersTest, ThePoolPickerAsksForThePoolConfirmation) {
   EXPECT_EQ(app()->journeyEvents.back(), "Play_Now_Pool_Join_Now_500.00");
 
   // The application routes a "Pool201" answer to the picker tagged 108.
-  const JoinHooks& hooks = app_->getJoinHooks();
+  const JoinHooks& hooks = app_->recording()->getJoinHooks();
   ASSERT_TRUE(hooks.isPoolChooserShowing && hooks.isPoolChooserShowing());
   hooks.poolChooserConfirmation("Pool table", "Join for 500?", "500", "2");
   driver_->tick();

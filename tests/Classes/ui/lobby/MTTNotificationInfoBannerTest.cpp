@@ -11,6 +11,7 @@
 #include "Classes/ui/lobby/MTTNotificationInfoBanner.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/MTTNotificationStruct.h"
 
 namespace {
@@ -49,7 +50,7 @@ class MTTBannerTest : public ScreenHarness {
     RummyApplication::LobbySeams seams;
     seams.openPage = [this](const std::string& address, const std::string& title, int kind, const std::string&,
                             bool signedPage) { pages.push_back({address, title, kind, signedPage}); };
-    app_->setLobbySeams(std::move(seams));
+    app_->recording()->setLobbySeams(std::move(seams));
     runPlainScene();
   }
   MTTNotificationInfoBanner* show(bool checkIt, const std::string& address, double seconds) {

@@ -57,10 +57,10 @@ TEST_F(MainSceneSocialTest, AMoneyPushRedrawsTheBalanceInBothOrientations) {
     ASSERT_NE(lobby(), nullptr);
     const std::string before = labelText("23/21");
     // The balance shows in the money display form.
-    EXPECT_EQ(before, RummyApplication::getMoneyInFormat(app_->getMyMoney()));
+    EXPECT_EQ(before, rummy_test::AppUnderTest::getMoneyInFormat(app_->getMyMoney()));
     app_->OnPlayerUpdateMoneyReceived(moneyPush(upright ? "99900" : "125050", false));
     ASSERT_FALSE(app_->getMyMoney().empty());
-    EXPECT_EQ(labelText("23/21"), RummyApplication::getMoneyInFormat(app_->getMyMoney()));
+    EXPECT_EQ(labelText("23/21"), rummy_test::AppUnderTest::getMoneyInFormat(app_->getMyMoney()));
     EXPECT_NE(labelText("23/21"), before);
     EXPECT_EQ(labelText("102/20"), "Ravi Kumar");
     screenshot("lobby/social", "money" + suffix(upright));

@@ -98,7 +98,7 @@ TEST_F(MainSceneTest, TheHeaderShowsThePlayersNameAndMoney) {
   runLobby();
   EXPECT_EQ(labelText("102/20"), "Ravi Kumar");
   // The money display form; the host groups the digits.
-  EXPECT_EQ(labelText("23/21"), RummyApplication::getMoneyInFormat("1250.50"));
+  EXPECT_EQ(labelText("23/21"), rummy_test::AppUnderTest::getMoneyInFormat("1250.50"));
   EXPECT_EQ(labelText("23/21").substr(0, 3), "\u20b9");
   EXPECT_NE(driver_->findByTagPath("102/22/110/109", lobby()), nullptr);
   for (int tag : {MainScene::kMenuButtonTag, MainScene::kGameScrollViewTag, MainScene::kMyAccountButtonTag}) {

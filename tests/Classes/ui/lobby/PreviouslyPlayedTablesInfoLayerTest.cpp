@@ -12,6 +12,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/extension/TableViewCell.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/ReplayPreviouslyPlayedTablesInfoStruct.h"
 
 namespace {
@@ -32,7 +33,7 @@ class PreviouslyPlayedTablesTest : public ScreenHarness {
     useApplication<ReplayRecordingApplication>();
     runPlainScene();
   }
-  ReplayRecordingApplication* recorder() const { return static_cast<ReplayRecordingApplication*>(app_.get()); }
+  ReplayRecordingApplication* recorder() const { return static_cast<ReplayRecordingApplication*>(app_->recording()); }
   static Zuver_Ediriz::ReplayTableStruct row(const char* table, const char* hand, const char* start) {
     Zuver_Ediriz::ReplayTableStruct r;
     r.tableid = table;

@@ -23,6 +23,7 @@
 #include "engine/ui/extension/TableView.h"
 #include "engine/ui/extension/TableViewCell.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "velmo/FacebookHandler.h"
 #include "xmpp/session/CFriend.h"
 
@@ -59,7 +60,7 @@ class RummyFriendListInvitationsTest : public ScreenHarness {
   void SetUp() override {
     ScreenHarness::SetUp();
     useApplication<InvitingApplication>();
-    app_->setMineInfo(std::make_unique<CFriend>("Me", "me", "fb_me@rummy.test/Rummy", "online"));
+    app_->recording()->setMineInfo(std::make_unique<CFriend>("Me", "me", "fb_me@rummy.test/Rummy", "online"));
     FacebookHandler::destroyInstanceForTesting();
     plugin::PluginManager::getInstance()->resetForTesting();
     // The store's friends whose name holds the search text, ASCII case ignored.
@@ -83,7 +84,7 @@ class RummyFriendListInvitationsTest : public ScreenHarness {
     plugin::PluginManager::getInstance()->resetForTesting();
     ScreenHarness::TearDown();
   }
-  InvitingApplication* app() const { return static_cast<InvitingApplication*>(app_.get()); }
+  InvitingApplication* app() const { return static_cast<InvitingApplication*>(app_->recording()); }
   RummyFriendListLayer* list() const { return dynamic_cast<RummyFriendListLayer*>(child(appcore::kFriendListTag)); }
   engine::extension::TableView* table() const {
     return dynamic_cast<engine::extension::TableView*>(list()->getChildByTag(RummyFriendListLayer::kTableViewTag));
@@ -93,7 +94,7 @@ class RummyFriendListInvitationsTest : public ScreenHarness {
   }
   void openForTable() {
     runLobby();
-    engine::Node* popup = app_->getScreens()->createFriendListLayer();
+    engine::Node* popup = app_->recording()->getScreens()->createFriendListLayer();
     auto* layer = dynamic_cast<AppFriendListLayer*>(popup);
     ASSERT_NE(layer, nullptr);
     layer->setTableId("pt9@game.rummy.test");

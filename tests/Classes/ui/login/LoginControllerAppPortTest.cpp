@@ -32,7 +32,7 @@ class LoginControllerAppPortTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    port_ = std::make_unique<ApplicationLoginPort>(*app_);
+    port_ = std::make_unique<ApplicationLoginPort>(*LoginFace::current());
     port_->install();
   }
   void TearDown() override {

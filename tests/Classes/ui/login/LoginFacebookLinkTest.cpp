@@ -21,6 +21,7 @@
 #include "engine/plugin/FacebookAgent.h"
 #include "engine/ui/extension/TableView.h"
 #include "engine/ui/extension/TableViewCell.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(LoginFacebookLinkTest, TheSignInOfAChosenFacebookRowLinksThatAccountWithT
                                      {"email", {account("ravi@example.com", "u-103", "ravi@example.com")}}});
   plugin::FacebookAgent::getInstance()->setAccount("fb-2", "EAAB+tok/en=");
   chooseRowAndConfirm(1);
-  EXPECT_EQ(app_->facebookLogins, 1);
+  EXPECT_EQ(app_->recording()->facebookLogins, 1);
   EXPECT_TRUE(sent.empty());
   shot("otp_facebook_row_signing_in");
   // The Facebook sign-in answers: the link carries the chosen row's user id.
@@ -89,7 +90,7 @@ TEST_F(LoginFacebookLinkTest, AFailedSignInSendsNoLink) {
   plugin::FacebookAgent::getInstance()->script().set("login", plugin::Outcome::cancel(kFacebookSignInSeconds));
   chooseRowAndConfirm(0);
   driver_->advance(kFacebookSignInSeconds + 0.1f);
-  EXPECT_EQ(app_->facebookLogins, 1);
+  EXPECT_EQ(app_->recording()->facebookLogins, 1);
   EXPECT_TRUE(sent.empty());
 }
 
@@ -127,9 +128,9 @@ class AccountPicturesTest : public LoginFacebookLinkTest {
     LoginFacebookLinkTest::SetUp();
     useApplication<PictureRecordingApplication>();
     recordHooks();
-    app_->setLoginAnimationShown(true);
+    app_->recording()->setLoginAnimationShown(true);
   }
-  PictureRecordingApplication& app() { return static_cast<PictureRecordingApplication&>(*app_); }
+  PictureRecordingApplication& app() { return static_cast<PictureRecordingApplication&>(*app_->recording()); }
 };
 
 TEST_F(AccountPicturesTest, AFacebookRowAsksForItsAccountsPictureInPlaceOfThePlaceholder) {

@@ -38,6 +38,7 @@
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/SignUpInfoStruct.h"
 #include "xmpp/records/UtcClock.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
@@ -66,16 +67,16 @@ class LoginRoadTest : public LoginPanelsHarness {
     ServerContentHosts hosts;
     hosts.staticContentUrl = peer_->httpUrl();
     hosts.webUrl = peer_->httpUrl();
-    app_->setServerContentHosts(hosts);
-    app_->setLoginAnimationShown(true);
-    app_->setLoginSceneSection(1);
+    app_->recording()->setServerContentHosts(hosts);
+    app_->recording()->setLoginAnimationShown(true);
+    app_->recording()->setLoginSceneSection(1);
   }
   void TearDown() override {
     velmo::InstallTracker::resetForTesting();
     UtcClock::Set(nullptr);
     LoginPanelsHarness::TearDown();
   }
-  RoadApplication& road() { return static_cast<RoadApplication&>(*app_); }
+  RoadApplication& road() { return static_cast<RoadApplication&>(*app_->recording()); }
   void runLoginAgainstPeer() { runLoginAgainst(peer_->httpUrl()); }
   std::vector<velmo_test::HttpPeer::Record> received(const std::string& path) const { return peer_->records(path); }
   OtpLayer* otp() const { return dynamic_cast<OtpLayer*>(screen()->getChildByTag(LoginScene::kOtpPanelTag)); }
@@ -124,8 +125,8 @@ TEST_F(LoginRoadTest, TheScreenAsksForItsHelpButtonAndFacebookOptionAndShowsThem
 
   // Being shown also asks for the local information file and starts the sign-up lines.
   EXPECT_TRUE(playUntil([&] { return !received("/tutorial/localinfo.json").empty(); }));
-  ASSERT_NE(app_->getSignUpInfo(), nullptr);
-  EXPECT_EQ(app_->getSignUpInfo()->size(), 6u);
+  ASSERT_NE(app_->recording()->getSignUpInfo(), nullptr);
+  EXPECT_EQ(app_->recording()->getSignUpInfo()->size(), 6u);
   EXPECT_TRUE(std::filesystem::exists(folder_ + "signUpInfo.json"));
 }
 
@@ -140,12 +141,12 @@ TEST_F(LoginRoadTest, TheScreensOwnStepsOnBeingShownAndTheFieldsFocus) {
     }
     return count;
   };
-  app_->setPendingWebViewData("https://127.0.0.1/held-page", "Held page");
+  app_->recording()->setPendingWebViewData("https://127.0.0.1/held-page", "Held page");
   runLoginAgainstPeer();
   EXPECT_EQ(installEvents(), 1);
   EXPECT_EQ(screen()->pageTitle(), "Held page");
   EXPECT_NE(screen()->getChildByTag(LoginScene::kPageViewTag), nullptr) << "the held page did not open";
-  app_->clearPendingWebViewData();
+  app_->recording()->clearPendingWebViewData();
 
   auto* field = dynamic_cast<engine::ui::EditBox*>(part(LoginScene::kFieldTag));
   ASSERT_NE(field, nullptr);
@@ -164,7 +165,7 @@ TEST_F(LoginRoadTest, TheScreensOwnStepsOnBeingShownAndTheFieldsFocus) {
 TEST_F(LoginRoadTest, AFacebookLoginThatFindsAnEmailAccountLinksItWhenThePlayerConfirms) {
   engine::SecureStore::getInstance()->setStringForKey("FB_AccessTokenKey", "fb+tok/en");
   runLoginAgainstPeer();
-  app_->fbLoginDone(true);
+  app_->recording()->fbLoginDone(true);
   engine::Node* popup = nullptr;
   ASSERT_TRUE(playUntil([&] { return (popup = child(3211)) != nullptr; }))
       << "the web server got " << received("/loginReceived.php").size() << " Facebook logins";
@@ -190,13 +191,13 @@ TEST_F(LoginRoadTest, TheFacebookButtonOfTheStoreBuildAsksForTheAgeFirst) {
   EXPECT_EQ(road().facebookLogins, 0);
 
   road().storeBuild = false;  // the other build does not ask
-  app_->removePopupDialogsIfAny();
+  app_->recording()->removePopupDialogsIfAny();
   screen()->facebookLoginBtnPressed(facebook, engine::ui::Widget::TouchEventType::ENDED);
   EXPECT_EQ(road().facebookLogins, 1);
 }
 
 TEST_F(LoginRoadTest, ThePasswordPanelsSubmitChecksTheNetworkAndTheAddressBeforeSending) {
-  app_->setSessionId("sess-road");
+  app_->recording()->setSessionId("sess-road");
   runLoginAgainstPeer();
   struct Case {
     const char* entry;
@@ -270,7 +271,7 @@ TEST_F(LoginRoadTest, TheSignUpFormsTermsOpenTheTermsPageAndItsCloseForgetsTheCh
 TEST_F(LoginRoadTest, TheSessionIdRequestCarriesTheInstallTrackersReply) {
   velmo::InstallTracker::getInstance()->setResponseString("installed-from-link");
   runLoginAgainstPeer();
-  app_->getSessionIdFromServer(false);
+  app_->recording()->getSessionIdFromServer(false);
   ASSERT_TRUE(playUntil([&] { return !received("/mobileLogin.php").empty(); }));
   EXPECT_EQ(received("/mobileLogin.php").front().form.at("response_str"), "installed-from-link");
 }
@@ -282,12 +283,12 @@ TEST_F(LoginRoadTest, TheCodesCountdownIsCorrectedForTheTimeSpentInTheBackground
   screen()->showOtpLayer("9000000006", "OTP sent", "", "", "30", "", true);
   driver_->tick();
   ASSERT_EQ(screen()->getTimer(), "30 Sec");
-  app_->applicationDidEnterBackground();
+  app_->recording()->applicationDidEnterBackground();
   now += 12;
-  app_->applicationWillEnterForeground();
+  app_->recording()->applicationWillEnterForeground();
   driver_->tick();
   EXPECT_EQ(screen()->getTimer(), "18 Sec");
-  EXPECT_FALSE(app_->isOtpTimerResyncPending());
+  EXPECT_FALSE(app_->recording()->isOtpTimerResyncPending());
 }
 
 TEST_F(LoginRoadTest, ARebuiltLoginScreenReopensThePanelItsSubLayerCodeNames) {
@@ -298,15 +299,15 @@ TEST_F(LoginRoadTest, ARebuiltLoginScreenReopensThePanelItsSubLayerCodeNames) {
   for (const Case& row : {Case{29, LoginScene::kPasswordPanelTag}, Case{12, NumberLoginLayer::kPanelTag},
                           Case{1, DisplayNameLayer::kPanelTag}}) {
     SCOPED_TRACE(row.code);
-    app_->setLoginSceneSection(1);
-    app_->setLayerState(row.code);
+    app_->recording()->setLoginSceneSection(1);
+    app_->recording()->setLayerState(row.code);
     runLoginAgainstPeer();
     EXPECT_NE(screen()->getChildByTag(row.panelTag), nullptr);
   }
 }
 
 TEST_F(LoginRoadTest, ACaptchaPagesContinueActionSendsTheInterruptedLoginAgain) {
-  app_->setSessionId("sess-road");
+  app_->recording()->setSessionId("sess-road");
   runLoginAgainstPeer();
   auto* field = dynamic_cast<engine::ui::EditBox*>(part(LoginScene::kFieldTag));
   field->setText("9000000007");
@@ -323,7 +324,7 @@ TEST_F(LoginRoadTest, ACaptchaPagesContinueActionSendsTheInterruptedLoginAgain) 
 }
 
 TEST_F(LoginRoadTest, AFacebookAccountChosenFromTheAccountListIsLinkedAfterTheSignIn) {
-  app_->setSessionId("sess-road");
+  app_->recording()->setSessionId("sess-road");
   runLoginAgainstPeer();
   screen()->showOtpLayer("9000000008", "OTP sent", "", "", "30", "", true);
   driver_->tick();
@@ -350,23 +351,23 @@ TEST_F(LoginRoadTest, AFacebookAccountChosenFromTheAccountListIsLinkedAfterTheSi
 // stays recorded and opens nothing, with one the rebuilt lobby reopens it.
 TEST_F(LoginRoadTest, ARebuiltLobbyReopensThePoolChooserOnceTheConfigurationIsHeld) {
   constexpr int kPoolPickerTag = 108;
-  app_->setLayerState(4);
+  app_->recording()->setLayerState(4);
   runLobby();
-  app_->OnLayerStateChange();
+  app_->recording()->OnLayerStateChange();
   EXPECT_EQ(sceneLayer()->getChildByTag(kPoolPickerTag), nullptr);
-  EXPECT_EQ(app_->getLayerState(), 4);
+  EXPECT_EQ(app_->recording()->getLayerState(), 4);
 
   Zuver_Ediriz::GameStuffStruct config;
-  app_->OnGetRummyGameStuffSuccess(&config);
+  app_->recording()->OnGetRummyGameStuffSuccess(&config);
   runLobby();
-  app_->setLayerState(4);
-  app_->OnLayerStateChange();
+  app_->recording()->setLayerState(4);
+  app_->recording()->OnLayerStateChange();
   EXPECT_NE(sceneLayer()->getChildByTag(kPoolPickerTag), nullptr) << driver_->printTree(sceneLayer());
 }
 
 TEST_F(LoginRoadTest, TheSharedHelpersMakeALabelledPictureAndOpenOnlyWebAddresses) {
   engine::Node* sprite =
-      app_->getSpriteWithLabel("Play Now", "QDLogin/BlueContinueBtn.png", "helvetica.ttf", engine::Color3B::WHITE, 20);
+      app_->recording()->getSpriteWithLabel("Play Now", "QDLogin/BlueContinueBtn.png", "helvetica.ttf", engine::Color3B::WHITE, 20);
   ASSERT_NE(sprite, nullptr);
   ASSERT_EQ(sprite->getChildrenCount(), 1u);
   auto* label = dynamic_cast<engine::Label*>(sprite->getChildren().front());
@@ -376,9 +377,9 @@ TEST_F(LoginRoadTest, TheSharedHelpersMakeALabelledPictureAndOpenOnlyWebAddresse
   EXPECT_FLOAT_EQ(label->getPositionX(), sprite->getContentSize().width / 2);
 
   for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "quandrelo://open?tnc=1", "https:///x"}) {
-    app_->testWeb(refused);
+    app_->recording()->testWeb(refused);
   }
-  app_->testWeb("https://example.com/help");
+  app_->recording()->testWeb("https://example.com/help");
   const auto opened = desktop_->calls(host::classes::kEngineHelper, "openURL");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened.front().args.front().asString(), "https://example.com/help");

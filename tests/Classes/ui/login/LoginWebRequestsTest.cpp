@@ -21,6 +21,7 @@
 #include "LoginPanelsHarness.h"
 #include "tests/velmo/HttpPeer.h"
 #include "velmo/MD5.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
@@ -51,11 +52,11 @@ class LoginWebRequestsTest : public LoginPanelsHarness {
     peer_->skipExistingRecords();
     // The start-up's own hooks, not the recorder of the harness.
     useApplication<DialogRecordingApplication>();
-    app_->setLoginAnimationShown(true);
-    app_->setSessionId("sess-7");
+    app_->recording()->setLoginAnimationShown(true);
+    app_->recording()->setSessionId("sess-7");
   }
   void runLoginAgainstPeer() { runLoginAgainst(peer_->httpUrl()); }
-  std::vector<std::string>& dialogs() { return static_cast<DialogRecordingApplication&>(*app_).dialogs; }
+  std::vector<std::string>& dialogs() { return static_cast<DialogRecordingApplication&>(*app_->recording()).dialogs; }
   std::vector<velmo_test::HttpPeer::Record> posts() const { return peer_->records("/mobileLogin.php"); }
   OtpLayer* otp() const { return dynamic_cast<OtpLayer*>(screen()->getChildByTag(LoginScene::kOtpPanelTag)); }
   DisplayNameLayer* displayName() const {
@@ -84,7 +85,7 @@ TEST_F(LoginWebRequestsTest, TheNewAccountCarriesTheVerifiedNumberItsSignatureAn
   type(name, "Ravi K");
   type(referral, "FRIEND1");
   driver_->tap(displayName()->getChildByTag(DisplayNameLayer::kContinueTag));
-  ASSERT_TRUE(playUntil([&] { return posts().size() == 2u && !app_->getMessageDialog(); }))
+  ASSERT_TRUE(playUntil([&] { return posts().size() == 2u && !app_->recording()->getMessageDialog(); }))
       << "the server got " << posts().size() << " requests";
   const velmo_test::HttpPeer::Record sent = posts()[1];
   EXPECT_EQ(sent.form.at("mobilenumber"), "9000000002");
@@ -122,7 +123,7 @@ TEST_F(LoginWebRequestsTest, TheCodeGoesWithTheAddressTypedBesideTheNumberAndThe
 
   type(dynamic_cast<engine::ui::EditBox*>(otp()->getChildByTag(OtpLayer::kCodeBoxTag)), "515151");
   driver_->tap(otp()->getChildByTag(OtpLayer::kSubmitTag));
-  ASSERT_TRUE(playUntil([&] { return posts().size() == 2u && !app_->getMessageDialog(); }));
+  ASSERT_TRUE(playUntil([&] { return posts().size() == 2u && !app_->recording()->getMessageDialog(); }));
   const velmo_test::HttpPeer::Record login = posts()[1];
   EXPECT_EQ(login.form.at("mobilenumber"), "9000000003");
   EXPECT_EQ(login.form.at("shortcode"), "515151");
@@ -139,7 +140,7 @@ TEST_F(LoginWebRequestsTest, TheCodeGoesWithTheAddressTypedBesideTheNumberAndThe
   driver_->tap(resend->getChildByTag(OtpLayer::kResendItemTag));
   ASSERT_FALSE(dialogs().empty());
   EXPECT_EQ(dialogs().front(), "Please Wait....");
-  ASSERT_TRUE(playUntil([&] { return posts().size() == 3u && !app_->getMessageDialog(); }));
+  ASSERT_TRUE(playUntil([&] { return posts().size() == 3u && !app_->recording()->getMessageDialog(); }));
   EXPECT_EQ(posts()[2].form.at("mobilenumber"), "9000000003");
   EXPECT_EQ(posts()[2].form.count("shortcode"), 0u);
 }

@@ -17,6 +17,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/extension/TableView.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class SignUpHarness : public LoginPanelsHarness {
   void useStoreBuild() {
     useApplication<StoreBuildApplication>();
     recordHooks();
-    app_->setLoginAnimationShown(true);
+    app_->recording()->setLoginAnimationShown(true);
   }
   void recordSignUp() {
     LoginScreenHooks& hooks = LoginScreenHooks::get();
@@ -155,7 +156,7 @@ TEST_P(SignUpPopupTest, TheReferralCodeIsAppliedAnsweredAndRemoved) {
   EXPECT_TRUE(coupon->getChildByTag(SignUpPopup::kValidMarkTag)->isVisible());
   EXPECT_FALSE(coupon->getChildByTag(SignUpPopup::kInvalidMarkTag)->isVisible());
   // The reply's handler takes the loading dialog away.
-  app_->removeMessageDialogForced();
+  app_->recording()->removeMessageDialogForced();
   shot("otp_sign_up_code_accepted");
   // The code goes with the name, applied or not.
   type(box(SignUpPopup::kNameTag), "Ravi");

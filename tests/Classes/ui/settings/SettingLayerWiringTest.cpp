@@ -19,6 +19,7 @@
 #include "velmo/AppHooks.h"
 #include "velmo/DeviceHelper.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
@@ -41,11 +42,11 @@ class SettingLayerWiringTest : public SettingsFixture {
     SettingsFixture::TearDown();
     velmo::AppHooks::resetForTesting();
   }
-  UpdateCountingApplication& counter() { return static_cast<UpdateCountingApplication&>(*app_); }
+  UpdateCountingApplication& counter() { return static_cast<UpdateCountingApplication&>(*app_->recording()); }
   // The menu as the lobby opens it (sub-layer 6, as the settings button and a rebuild do).
   SettingLayer* openMenu() {
     runLobby();
-    const LifeCycleHooks& life = app_->getLifeCycleHooks();
+    const LifeCycleHooks& life = app_->recording()->getLifeCycleHooks();
     if (!life.reopenSubLayer) return nullptr;
     life.reopenSubLayer(6, sceneLayer());
     driver_->advance(0.5f);
@@ -53,7 +54,7 @@ class SettingLayerWiringTest : public SettingsFixture {
   }
   void phoneWithNotch(float topInset) {
     phoneHost_->setAnswer(host::classes::kActivity, "getNotchType", host::Value(true));
-    app_->setSafeArea(topInset, 0, 0, 0);  // as the host's safe-area report leaves it
+    app_->recording()->setSafeArea(topInset, 0, 0, 0);  // as the host's safe-area report leaves it
   }
   static engine::Node* header(SettingLayer* menu) { return menu->panel()->getChildByTag(SettingLayer::kHeaderTag); }
   static engine::Label* title(SettingLayer* menu) {
@@ -108,7 +109,7 @@ TEST_F(SettingLayerWiringTest, TheHeaderMakesRoomForTheNotchInPortraitOnly) {
 // Without a notch the portrait header keeps its 160 and the close button its place.
 TEST_F(SettingLayerWiringTest, WithoutANotchThePortraitHeaderKeepsItsHeight) {
   orient(true);
-  app_->setSafeArea(60, 0, 0, 0);
+  app_->recording()->setSafeArea(60, 0, 0, 0);
   SettingLayer* menu = openMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_FLOAT_EQ(header(menu)->getContentSize().height, 160);
@@ -131,7 +132,7 @@ TEST_F(SettingLayerWiringTest, GameUpdateSaysNoUpdateOrStartsIt) {
   update.update_available = true;
   update.update_url = "https://download.rummy.test/rummy.apk";
   update.target_version = "9.9";
-  app_->setGameUpdateRelatedInfo(update);
+  app_->recording()->setGameUpdateRelatedInfo(update);
   menu->game_update(nullptr);
   EXPECT_EQ(counter().updates, 1) << "the download starts (not the store build)";
   EXPECT_EQ(child(3211), nullptr);

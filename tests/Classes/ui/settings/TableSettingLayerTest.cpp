@@ -15,6 +15,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "host/HostClasses.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class TableSettingLayerTest : public SettingsFixture {
     useApplication<GroupingApplication>();
     GameSoundManager::getInstance()->updateApplicationSounds();
   }
-  GroupingApplication* app() const { return static_cast<GroupingApplication*>(app_.get()); }
+  GroupingApplication* app() const { return static_cast<GroupingApplication*>(app_->recording()); }
   TableSettingLayer* open() {
     runPlainScene();
     TableSettingLayer* panel = TableSettingLayer::createTableSettingLayer();
@@ -73,7 +74,7 @@ TEST_F(TableSettingLayerTest, TheHeaderMakesRoomForTheNotchInPortrait) {
   for (const Case& c : {Case{true, true, 60 + 140, 1.2f}, Case{true, false, 160, 1.0f}, Case{false, true, 80, 1.0f}}) {
     orient(c.upright);
     phoneHost_->setAnswer(host::classes::kActivity, "getNotchType", host::Value(c.notch));
-    app_->setSafeArea(60, 0, 0, 0);
+    app_->recording()->setSafeArea(60, 0, 0, 0);
     TableSettingLayer* panel = open();
     engine::Node* header = panel->getChildByTag(TableSettingLayer::kHeaderTag);
     ASSERT_NE(header, nullptr);

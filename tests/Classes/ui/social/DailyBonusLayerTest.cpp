@@ -12,6 +12,7 @@
 #include "SocialFixture.h"
 #include "engine/ui/extension/ScrollView.h"
 #include "xmpp/records/CPPAdminMessage.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class DailyBonusLayerTest : public SocialFixture {
     message->offer = offer;
     message->loyalty_bonus.today = today;
     for (int i = 0; i < days; ++i) message->loyalty_bonus.bonuses.push_back({"", 100 * (i + 1)});
-    app_->processAdminMsgData(message);
+    app_->recording()->processAdminMsgData(message);
   }
   std::string textOfCell(int index, int part) const {
     engine::Node* cell = dialog()->calendar()->getContainer()->getChildByTag(100 + index);

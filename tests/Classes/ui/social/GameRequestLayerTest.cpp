@@ -16,6 +16,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "xmpp/records/CPPInviteReceived.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 class RequestsRecordingApplication : public SocialRecordingApplication {
  public:
@@ -34,7 +35,7 @@ class GameRequestLayerTest : public SocialFixture {
     GameRequestLayer::setInvitationSourceForTesting(nullptr);
     SocialFixture::TearDown();
   }
-  RequestsRecordingApplication* requests() const { return static_cast<RequestsRecordingApplication*>(app_.get()); }
+  RequestsRecordingApplication* requests() const { return static_cast<RequestsRecordingApplication*>(app_->recording()); }
   void invite(const std::string& name, const std::string& points) {
     auto record = std::make_unique<CPPInviteReceived>();
     record->tableid = "table" + std::to_string(++count_) + "@game.rummy.test";

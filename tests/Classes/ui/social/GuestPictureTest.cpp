@@ -20,6 +20,7 @@
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class GuestPictureTest : public SocialFixture {
     host::HostBridge::getInstance().clear();
     SocialFixture::TearDown();
   }
-  GuestPictureApplication* guestApp() const { return static_cast<GuestPictureApplication*>(app_.get()); }
+  GuestPictureApplication* guestApp() const { return static_cast<GuestPictureApplication*>(app_->recording()); }
   static engine::UserDefault* stored() { return engine::UserDefault::getInstance(); }
   static std::string avatar() { return stored()->getStringForKey("GuestAvatarImageKey", "<none>"); }
   size_t asked(const char* method) const { return desktop_->calls(host::classes::kActivity, method).size(); }

@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 class SocialRecordingApplication : public ScreenRecordingApplication {
  public:
@@ -40,8 +41,8 @@ class SocialFixture : public ScreenHarness {
     orient(false);
     ScreenHarness::TearDown();
   }
-  SocialRecordingApplication* app() const { return static_cast<SocialRecordingApplication*>(app_.get()); }
-  AppStoreScreens* storeScreens() const { return dynamic_cast<AppStoreScreens*>(app_->getScreens()); }
+  SocialRecordingApplication* app() const { return static_cast<SocialRecordingApplication*>(app_->recording()); }
+  AppStoreScreens* storeScreens() const { return dynamic_cast<AppStoreScreens*>(app_->recording()->getScreens()); }
 
   // A touch in the screen's lower left corner, outside every centred panel.
   void tapOutside() { driver_->tap(engine::Vec2(4, 4)); }

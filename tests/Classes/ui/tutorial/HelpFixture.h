@@ -15,6 +15,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/GameStuffStruct.h"
 
 class HelpRecordingApplication : public ScreenRecordingApplication {
@@ -52,12 +53,12 @@ class HelpFixture : public ScreenHarness {
     hooks.start21CardTutorial = [this] { lobbyActions_.push_back("start21CardTutorial"); };
     hooks.updateOrientation = [this] { ++orientationUpdates_; };
     HelpHooks::set(std::move(hooks));
-    RummyApplication::LobbySeams seams = app_->getLobbySeams();
+    RummyApplication::LobbySeams seams = app_->recording()->getLobbySeams();
     seams.openPage = [this](const std::string& address, const std::string& title, int, const std::string&, bool) {
       pages_.push_back({address, title});
     };
     seams.showInteractiveTutorialGame = [this] { ++tutorialGames_; };
-    app_->setLobbySeams(std::move(seams));
+    app_->recording()->setLobbySeams(std::move(seams));
   }
   void TearDown() override {
     if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
@@ -66,13 +67,13 @@ class HelpFixture : public ScreenHarness {
     orient(false);
     ScreenHarness::TearDown();
   }
-  HelpRecordingApplication* app() const { return static_cast<HelpRecordingApplication*>(app_.get()); }
+  HelpRecordingApplication* app() const { return static_cast<HelpRecordingApplication*>(app_->recording()); }
 
   void enableTutorials(bool interactive, bool video) {
     Zuver_Ediriz::GameStuffStruct config;
     config.interactive_tutorial = interactive;
     config.video_tutorial = video;
-    app_->OnGetRummyGameStuffSuccess(&config);
+    app_->recording()->OnGetRummyGameStuffSuccess(&config);
   }
   engine::Node* named(const std::string& name, engine::Node* root = nullptr) const {
     return driver_->findByName(name, root);

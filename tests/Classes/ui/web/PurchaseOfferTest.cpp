@@ -156,13 +156,13 @@ TEST_F(PurchaseOfferTest, AnOfferLeftOpenAfterTheScreensGoBuysNothingWhenTapped)
     ASSERT_TRUE(dispatch({{"open_sku", "chips_500"}}));
     driver_->tick();
     ASSERT_NE(offerButton(row.button), nullptr);
-    Screens::uninstall(app_.get());
+    Screens::uninstall(app_->get());
     ASSERT_EQ(web::actionPort(), nullptr);
     driver_->tap(offerButton(row.button));
     driver_->advance(0.5f);
     EXPECT_EQ(child(kOfferTag), nullptr) << "the offer closes";
     EXPECT_TRUE(billing_->ownedPurchases().empty());
     EXPECT_EQ(child(kLoadingTag), nullptr) << "no Purchasing... for a purchase never asked";
-    Screens::install(app_.get());
+    Screens::install(app_->get());
   }
 }

@@ -33,6 +33,7 @@
 #include "host/DesktopOpener.h"
 #include "host/HostClasses.h"
 #include "tests/Classes/support/ScreenHarness.h"
+#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "velmo/AnalyticsManager.h"
 #include "velmo/AppHooks.h"
 #include "velmo/DeviceHelper.h"
@@ -90,7 +91,7 @@ class WebWiringTest : public ScreenHarness {
     web::setWebViewHooks({});
     velmo::AppHooks::resetForTesting();
   }
-  UpdateRecordingApplication& recorder() { return static_cast<UpdateRecordingApplication&>(*app_); }
+  UpdateRecordingApplication& recorder() { return static_cast<UpdateRecordingApplication&>(*app_->recording()); }
   bool dispatch(const web::ActionMap& values) {
     return web::processReceivedUrlWithActionKeyAndCallbackTypeAndInvokeType(values, "", web::kNoAdDialog,
                                                                             web::kDeepLinkSource, *web::actionPort());
@@ -101,7 +102,7 @@ class WebWiringTest : public ScreenHarness {
     }
     return nullptr;
   }
-  void configure(const Zuver_Ediriz::GameStuffStruct& config) { app_->OnGetRummyGameStuffSuccess(&config); }
+  void configure(const Zuver_Ediriz::GameStuffStruct& config) { app_->recording()->OnGetRummyGameStuffSuccess(&config); }
 
   std::vector<Command> started_;
 };
@@ -148,13 +149,13 @@ TEST_F(WebWiringTest, PageActionsReachTheLobbyAndTheLoginScreen) {
   // "play_public" with a table joins that table from the lobby.
   EXPECT_TRUE(dispatch({{"play_public", "1234"}}));
   EXPECT_NE(child(3001), nullptr) << "the lobby's \"Connecting to rummy tables...\"";
-  app_->removeMessageDialog();
+  app_->recording()->removeMessageDialog();
   driver_->tick();
 
   // The interactive tutorial: the side menu closes and the offer opens 0.3 s later.
   sceneLayer()->addChild(SettingLayer::createSettingLayer(), 50, SettingLayer::kTag);
   EXPECT_TRUE(dispatch({{"tutorial", "interactive"}}));
-  EXPECT_TRUE(app_->isInteractiveTutorialStarted());
+  EXPECT_TRUE(app_->recording()->isInteractiveTutorialStarted());
   EXPECT_NE(child(SettingLayer::kTag), nullptr);
   driver_->advance(0.2);
   EXPECT_EQ(child(7001), nullptr);
@@ -188,7 +189,7 @@ TEST_F(WebWiringTest, SettingsGameUpdateStartsTheDownloadOnceStorageIsGranted) {
   Zuver_Ediriz::UpdateGameVersionStruct info;
   info.update_available = true;
   info.update_url = "https://dl.test/quandrelo.apk";
-  app_->setGameUpdateRelatedInfo(info);
+  app_->recording()->setGameUpdateRelatedInfo(info);
   runLobby();
   CommonSettingLayer::updateForGame();
   EXPECT_FALSE(phoneHost_->calls(host::classes::kDeviceHelper, "saveAndGetExternalImagePath").empty());
@@ -202,9 +203,9 @@ TEST_F(WebWiringTest, SettingsGameUpdateStartsTheDownloadOnceStorageIsGranted) {
 
   // Back from the install permission's settings still without it: it is asked for again.
   phoneHost_->setAnswer(host::classes::kActivity, "canRequestPackageInstalls", host::Value(false));
-  ASSERT_TRUE(app_->getLifeCycleHooks().startDownloadApk);
-  app_->getLifeCycleHooks().startDownloadApk();
-  EXPECT_TRUE(app_->isApkDownloadPending());
+  ASSERT_TRUE(app_->recording()->getLifeCycleHooks().startDownloadApk);
+  app_->recording()->getLifeCycleHooks().startDownloadApk();
+  EXPECT_TRUE(app_->recording()->isApkDownloadPending());
   EXPECT_EQ(phoneHost_->calls(host::classes::kActivity, "askForInstallationPermission").size(), 1u);
   EXPECT_EQ(recorder().packages.size(), 1u);
 }
@@ -244,7 +245,7 @@ TEST_F(WebWiringTest, TheInviteScreensButtonsShareTheConfiguredTexts) {
   config.invite_feature_info.subject = "An invitation";
   configure(config);
   runLobby();
-  app_->showInviteFeatureLayer();
+  app_->recording()->showInviteFeatureLayer();
   driver_->tick();
   auto* popup = dynamic_cast<InviteFeatureLayer*>(child(1314));
   ASSERT_NE(popup, nullptr);
@@ -273,8 +274,8 @@ TEST_F(WebWiringTest, AReferralCodeFromThePhonesThreadIsStoredOnTheMainThread) {
   driver_->tick();
   EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("ReferralCodeKey", ""), "FRIEND42");
   // The active-table point uses it up.
-  ASSERT_TRUE(app_->getJoinHooksForWeb().processDeepLinkReferralCode);
-  app_->getJoinHooksForWeb().processDeepLinkReferralCode();
+  ASSERT_TRUE(app_->recording()->getJoinHooksForWeb().processDeepLinkReferralCode);
+  app_->recording()->getJoinHooksForWeb().processDeepLinkReferralCode();
   EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("ReferralCodeKey", ""), "");
 }
 
@@ -308,7 +309,7 @@ TEST_F(WebWiringTest, RetryOnTheNetworkAlertReloadsTheRunningWebView) {
   const std::size_t before = loads();
   ASSERT_GE(before, 1u);
   // The application's answer to the host's alert buttons.
-  const auto alert = [this](int button) { app_->callfunctionOfSystemAlert(button); };
+  const auto alert = [this](int button) { app_->recording()->callfunctionOfSystemAlert(button); };
   phoneHost_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(false));
   alert(1);
   EXPECT_EQ(loads(), before);

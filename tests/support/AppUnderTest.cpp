@@ -1,0 +1,247 @@
+#include "tests/support/AppUnderTest.h"
+
+#include <utility>
+
+#include "Classes/app/ChatSqliteHelper.h"
+#include "Classes/app/RummyApplication.h"
+#include "Classes/model/RummyGame.h"
+#include "xmpp/records/ButtonOrderStruct.h"
+#include "xmpp/records/UpdateGameVersionStruct.h"
+#include "xmpp/session/CFriend.h"
+
+namespace rummy_test {
+
+std::unique_ptr<AppUnderTest> AppUnderTest::make() {
+  return std::make_unique<AppUnderTest>(std::make_unique<RummyApplication>());
+}
+AppUnderTest::AppUnderTest(RummyApplication* app) : app_(app) {}
+AppUnderTest::AppUnderTest(std::unique_ptr<RummyApplication> app) : owned_(std::move(app)), app_(owned_.get()) {}
+AppUnderTest::~AppUnderTest() = default;
+
+std::string AppUnderTest::getMoneyInFormat(float rupees) { return RummyApplication::getMoneyInFormat(rupees); }
+std::string AppUnderTest::getMoneyInFormat(const std::string& text) { return RummyApplication::getMoneyInFormat(text); }
+
+bool AppUnderTest::IsApplicationRunningInBackground() const { return app_->IsApplicationRunningInBackground(); }
+void AppUnderTest::LogEventToServer(const std::string& name, const std::map<std::string, std::string>& parameters) {
+  app_->LogEventToServer(name, parameters);
+}
+void AppUnderTest::LogEventToServer(const std::string& name, const std::string& value) {
+  app_->LogEventToServer(name, value);
+}
+std::string AppUnderTest::androidFocusChnaged() { return app_->androidFocusChnaged(); }
+void AppUnderTest::applicationDidEnterBackground() { app_->applicationDidEnterBackground(); }
+void AppUnderTest::applicationScreenSizeChanged(int width, int height) {
+  app_->applicationScreenSizeChanged(width, height);
+}
+void AppUnderTest::applicationWillEnterForeground() { app_->applicationWillEnterForeground(); }
+bool AppUnderTest::checkCurrntLvlGamesCountStatus13Cards(int level) const {
+  return app_->checkCurrntLvlGamesCountStatus13Cards(level);
+}
+bool AppUnderTest::checkCurrntLvlKycStaus13Cards(int level) const { return app_->checkCurrntLvlKycStaus13Cards(level); }
+bool AppUnderTest::checkCurrntLvlKycStaus21Cards(int level) const { return app_->checkCurrntLvlKycStaus21Cards(level); }
+std::vector<Zuver_Ediriz::ButtonOrderStruct> AppUnderTest::getButtonOrder() { return app_->getButtonOrder(); }
+AppChatWindow* AppUnderTest::getChatLayer() const { return app_->getChatLayer(); }
+engine::Node* AppUnderTest::getCouponCodeResponseLayer() const { return app_->getCouponCodeResponseLayer(); }
+std::map<std::string, std::string> AppUnderTest::getDeepLinkValues() const { return app_->getDeepLinkValues(); }
+std::string AppUnderTest::getDownloadedApkPath() const { return app_->getDownloadedApkPath(); }
+engine::Node* AppUnderTest::getGamePlayLayer() const { return app_->getGamePlayLayer(); }
+const Zuver_Ediriz::GameStuffStruct* AppUnderTest::getGameStuff() const { return app_->getGameStuff(); }
+Zuver_Ediriz::UpdateGameVersionStruct AppUnderTest::getGameUpdateRelatedInfo() const {
+  return app_->getGameUpdateRelatedInfo();
+}
+std::size_t AppUnderTest::getGiftCellCount() const { return app_->getGiftCellCount(); }
+const CPPGiftStoreItemSuccess* AppUnderTest::getGiftStoreItem() const { return app_->getGiftStoreItem(); }
+std::string AppUnderTest::getImagePathForKey(const std::string& type) const { return app_->getImagePathForKey(type); }
+const std::vector<Zuver_Ediriz::GameMessageStruct*>* AppUnderTest::getIncomingMessageList() const {
+  return app_->getIncomingMessageList();
+}
+const AppUnderTest::InvitationList* AppUnderTest::getInvitationList() const { return app_->getInvitationList(); }
+const std::string& AppUnderTest::getJoinExtra() const { return app_->getJoinExtra(); }
+std::vector<Zuver_Ediriz::ButtonOrderStruct> AppUnderTest::getLastButtonOrderReceived() const {
+  return app_->getLastButtonOrderReceived();
+}
+SubLayer AppUnderTest::getLayerState() const { return app_->getLayerState(); }
+const std::vector<std::unique_ptr<Zuver_Ediriz::LeaderInfoStruct>>* AppUnderTest::getLeaderBoardList() const {
+  return app_->getLeaderBoardList();
+}
+const Zuver_Ediriz::MTTNotificationStruct* AppUnderTest::getMTTNotificationInfo() const {
+  return app_->getMTTNotificationInfo();
+}
+AppLoadingDialog* AppUnderTest::getMessageDialog() const { return app_->getMessageDialog(); }
+const CFriend* AppUnderTest::getMineInfo() const { return app_->getMineInfo(); }
+std::string AppUnderTest::getMyMoney() const { return app_->getMyMoney(); }
+std::string AppUnderTest::getMyName() const { return app_->getMyName(); }
+std::string AppUnderTest::getMyTotatlMoney() const { return app_->getMyTotatlMoney(); }
+std::vector<std::string> AppUnderTest::getPdmsArray() const { return app_->getPdmsArray(); }
+std::string AppUnderTest::getPendingDepositValue() const { return app_->getPendingDepositValue(); }
+const AppUnderTest::PoolLevelMap* AppUnderTest::getPoolLevelMap() const { return app_->getPoolLevelMap(); }
+std::string AppUnderTest::getPoolType() const { return app_->getPoolType(); }
+const Zuver_Ediriz::ProductAndOfferInfoStruct* AppUnderTest::getProductsAndOffersInfo() const {
+  return app_->getProductsAndOffersInfo();
+}
+int AppUnderTest::getPromotionImagesArrived() const { return app_->getPromotionImagesArrived(); }
+const std::vector<std::unique_ptr<Zuver_Ediriz::TournamentLevelsStruct>>&
+AppUnderTest::getPublic21CardTableLevelArray() {
+  return app_->getPublic21CardTableLevelArray();
+}
+const Zuver_Ediriz::TableMoneyInfoStruct* AppUnderTest::getRealMoneyRummyPointsTableInfoStruct() const {
+  return app_->getRealMoneyRummyPointsTableInfoStruct();
+}
+engine::Node* AppUnderTest::getRedeemCouponCodeLayer() const { return app_->getRedeemCouponCodeLayer(); }
+const Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* AppUnderTest::getReplayPreviouslyPlayedTablesInfoStruct()
+    const {
+  return app_->getReplayPreviouslyPlayedTablesInfoStruct();
+}
+Zuver_Ediriz::ReplayTableAgainInfoStruct* AppUnderTest::getReplayTableAgainInfoStruct() const {
+  return app_->getReplayTableAgainInfoStruct();
+}
+RummyGame* AppUnderTest::getRummyGame() const { return app_->getRummyGame(); }
+engine::Node* AppUnderTest::getSceneLayer() const { return app_->getSceneLayer(); }
+appcore::SceneLayerKind AppUnderTest::getSceneLayerKind() const { return app_->getSceneLayerKind(); }
+AppScreens* AppUnderTest::getScreens() const { return app_->getScreens(); }
+CMainApp* AppUnderTest::getSession() const { return app_->getSession(); }
+void AppUnderTest::getSessionIdFromServer(bool showProgress) { app_->getSessionIdFromServer(showProgress); }
+int AppUnderTest::getSettingBannersArrived() const { return app_->getSettingBannersArrived(); }
+ScreenLayer* AppUnderTest::getSignUp_SignIn_view() const { return app_->getSignUp_SignIn_view(); }
+RummyViewController* AppUnderTest::getTableController() const { return app_->getTableController(); }
+const std::string& AppUnderTest::getTierType() const { return app_->getTierType(); }
+bool AppUnderTest::getTierWatchedStatus() const { return app_->getTierWatchedStatus(); }
+const std::vector<std::unique_ptr<CPPTournamentLevelsStruct>>& AppUnderTest::getTournamentLevelArray() {
+  return app_->getTournamentLevelArray();
+}
+int AppUnderTest::getWelcomePopupAssetsArrived() const { return app_->getWelcomePopupAssetsArrived(); }
+int AppUnderTest::getWelcomePopupAssetsExpected() const { return app_->getWelcomePopupAssetsExpected(); }
+const Zuver_Ediriz::WelcomePopupDataStruct* AppUnderTest::getWelcomePopupDataStruct() const {
+  return app_->getWelcomePopupDataStruct();
+}
+std::vector<std::string> AppUnderTest::getrummyLevelsArray() const { return app_->getrummyLevelsArray(); }
+void AppUnderTest::hideRummyTableWithEventTypeAndPerformEventWithData(int type, const std::string& data) {
+  app_->hideRummyTableWithEventTypeAndPerformEventWithData(type, data);
+}
+bool AppUnderTest::isActivityNotificationEnabled() const { return app_->isActivityNotificationEnabled(); }
+bool AppUnderTest::isApplicationScreenSizeChanged() const { return app_->isApplicationScreenSizeChanged(); }
+bool AppUnderTest::isGroupingEnabledOnTable() const { return app_->isGroupingEnabledOnTable(); }
+bool AppUnderTest::isGuestUser() const { return app_->isGuestUser(); }
+bool AppUnderTest::isInFriendStore(const std::string& jid) const { return app_->isInFriendStore(jid); }
+bool AppUnderTest::isInteractiveTutorialStarted() const { return app_->isInteractiveTutorialStarted(); }
+bool AppUnderTest::isLoginBoxEditing() const { return app_->isLoginBoxEditing(); }
+bool AppUnderTest::isPortraitMode() const { return app_->isPortraitMode(); }
+bool AppUnderTest::isReconnectScheduled() const { return app_->isReconnectScheduled(); }
+bool AppUnderTest::isShowingVideo() const { return app_->isShowingVideo(); }
+bool AppUnderTest::isTablePausedByLostConnection() const { return app_->isTablePausedByLostConnection(); }
+bool AppUnderTest::isTableShufflingPopupShowing() const { return app_->isTableShufflingPopupShowing(); }
+bool AppUnderTest::isUnZipCompleated() const { return app_->isUnZipCompleated(); }
+bool AppUnderTest::isgooglePlayStoreBuild() const { return app_->isgooglePlayStoreBuild(); }
+void AppUnderTest::joinTable(bool twentyOneCards, const std::string& tableId, const std::string& level,
+                             const std::string& source) {
+  app_->joinTable(twentyOneCards, tableId, level, source);
+}
+void AppUnderTest::leaveTable(const std::string& tableId) { app_->leaveTable(tableId); }
+void AppUnderTest::registerWithSession(CMainApp* session) { app_->registerWithSession(session); }
+void AppUnderTest::sendUserJourneyEvent(const std::string& event) { app_->sendUserJourneyEvent(event); }
+void AppUnderTest::setGroupingEnabledForUser(bool on, bool tellServer) {
+  app_->setGroupingEnabledForUser(on, tellServer);
+}
+void AppUnderTest::setRummyGame(std::unique_ptr<RummyGame> game) { app_->setRummyGame(std::move(game)); }
+void AppUnderTest::showChatLayerFor(const std::string& peer, bool closeOnSend) {
+  app_->showChatLayerFor(peer, closeOnSend);
+}
+void AppUnderTest::showFriendList() { app_->showFriendList(); }
+void AppUnderTest::showInteractiveTutorialGame() { app_->showInteractiveTutorialGame(); }
+bool AppUnderTest::willShowOldProfile() const { return app_->willShowOldProfile(); }
+
+void AppUnderTest::OnAskForActiveTableSuccess(const std::string& tableAddress) {
+  app_->OnAskForActiveTableSuccess(tableAddress);
+}
+void AppUnderTest::OnFriendInvitationReceived(CPPInviteReceived* invite) { app_->OnFriendInvitationReceived(invite); }
+void AppUnderTest::OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffStruct* record) {
+  app_->OnGetRummyGameStuffSuccess(record);
+}
+void AppUnderTest::UpdateFriendsList(CPPFriendsList* friends) { app_->UpdateFriendsList(friends); }
+std::string AppUnderTest::addTableTypeAndChipsToEventName(const std::string& name) const {
+  return app_->addTableTypeAndChipsToEventName(name);
+}
+void AppUnderTest::clearSessionId() { app_->clearSessionId(); }
+void AppUnderTest::crcCheckForOrientation() { app_->crcCheckForOrientation(); }
+const std::string& AppUnderTest::getAutoRqstKind() const { return app_->getAutoRqstKind(); }
+const std::string& AppUnderTest::getAutoRqstLayer() const { return app_->getAutoRqstLayer(); }
+ChatSqliteHelper* AppUnderTest::getChatSqliteHelper() const { return app_->getChatSqliteHelper(); }
+AppFriendListLayer* AppUnderTest::getFriendListLayer() const { return app_->getFriendListLayer(); }
+const Zuver_Ediriz::GooglePlayConfirmationMsgStruct* AppUnderTest::getGooglePlayConfirmationMsgStruct() const {
+  return app_->getGooglePlayConfirmationMsgStruct();
+}
+int AppUnderTest::getLoginSceneSection() const { return app_->getLoginSceneSection(); }
+ScreenLayer* AppUnderTest::getMainScene() const { return app_->getMainScene(); }
+double AppUnderTest::getTableShuffleNotificationShowTime() const { return app_->getTableShuffleNotificationShowTime(); }
+std::vector<std::string>& AppUnderTest::getWebPageHistory() { return app_->getWebPageHistory(); }
+bool AppUnderTest::getWebviewMinimizable() const { return app_->getWebviewMinimizable(); }
+void AppUnderTest::hideInviteFeatureLayer() { app_->hideInviteFeatureLayer(); }
+bool AppUnderTest::isLoginAnimationShown() const { return app_->isLoginAnimationShown(); }
+bool AppUnderTest::isTableShuffleNotification() const { return app_->isTableShuffleNotification(); }
+bool AppUnderTest::isWebPageOpen() const { return app_->isWebPageOpen(); }
+void AppUnderTest::parseJsonForSignUp(const std::string& text) { app_->parseJsonForSignUp(text); }
+void AppUnderTest::processAutoRqst() { app_->processAutoRqst(); }
+void AppUnderTest::refreshFriendsList() { app_->refreshFriendsList(); }
+void AppUnderTest::removeMessageDialog() { app_->removeMessageDialog(); }
+void AppUnderTest::removePopupDialogsIfAny() { app_->removePopupDialogsIfAny(); }
+void AppUnderTest::setApplicationRunningInBackground(bool background) {
+  app_->setApplicationRunningInBackground(background);
+}
+void AppUnderTest::setChatSqliteHelperForTesting(std::unique_ptr<ChatSqliteHelper> store) {
+  app_->setChatSqliteHelperForTesting(std::move(store));
+}
+void AppUnderTest::setGameUpdateRelatedInfo(const Zuver_Ediriz::UpdateGameVersionStruct& info) {
+  app_->setGameUpdateRelatedInfo(info);
+}
+void AppUnderTest::setLayerState(SubLayer code) { app_->setLayerState(code); }
+void AppUnderTest::setLayerTypeForAutoRqst(const std::string& panel, const std::string& request) {
+  app_->setLayerTypeForAutoRqst(panel, request);
+}
+void AppUnderTest::setLoginAnimationShown(bool shown) { app_->setLoginAnimationShown(shown); }
+void AppUnderTest::setLoginSceneSection(int section) { app_->setLoginSceneSection(section); }
+void AppUnderTest::setMineInfo(std::unique_ptr<CFriend> mine) { app_->setMineInfo(std::move(mine)); }
+void AppUnderTest::setTablePendingDepositValue(const std::string& value) { app_->setTablePendingDepositValue(value); }
+void AppUnderTest::setTableShuffleNotification(bool pending) { app_->setTableShuffleNotification(pending); }
+void AppUnderTest::setTableShuffleNotificationShowTime(float time) { app_->setTableShuffleNotificationShowTime(time); }
+void AppUnderTest::setTournamentHooks(TournamentHooks hooks) { app_->setTournamentHooks(std::move(hooks)); }
+void AppUnderTest::setWebviewMinimizable(bool minimizable) { app_->setWebviewMinimizable(minimizable); }
+void AppUnderTest::showErrorPopUp(const std::string& text) { app_->showErrorPopUp(text); }
+void AppUnderTest::showInviteFeatureLayer() { app_->showInviteFeatureLayer(); }
+void AppUnderTest::showLoadingWithTimeout(const std::string& text, int seconds) {
+  app_->showLoadingWithTimeout(text, seconds);
+}
+void AppUnderTest::showMessageDialog(const std::string& text) { app_->showMessageDialog(text); }
+void AppUnderTest::showMessageDialog(const std::string& text, bool showCancel) {
+  app_->showMessageDialog(text, showCancel);
+}
+void AppUnderTest::showMessageDialogForOtp(const std::string& text) { app_->showMessageDialogForOtp(text); }
+void AppUnderTest::showMessageDialogWithTimeout(const std::string& text, int seconds) {
+  app_->showMessageDialogWithTimeout(text, seconds);
+}
+void AppUnderTest::showRummyTable(RummyGame* game) { app_->showRummyTable(game); }
+void AppUnderTest::showTopAnimatedNotificationWithMessage(const std::string& text) {
+  app_->showTopAnimatedNotificationWithMessage(text);
+}
+std::string& AppUnderTest::tablePendingDepositValue() { return app_->tablePendingDepositValue(); }
+TableServices AppUnderTest::tableServices() { return app_->tableServices(); }
+void AppUnderTest::updateIncomingMessageButton() { app_->updateIncomingMessageButton(); }
+
+void AppUnderTest::OnPlayerUpdateMoneyReceived(Zuver_Ediriz::RummyPlayerUpdateMoneyStruct* record) {
+  app_->OnPlayerUpdateMoneyReceived(record);
+}
+void AppUnderTest::doGuestLogin() { app_->doGuestLogin(); }
+const LifeCycleHooks& AppUnderTest::getLifeCycleHooks() const { return app_->getLifeCycleHooks(); }
+std::string AppUnderTest::getOwnAccountId() const { return app_->getOwnAccountId(); }
+std::string AppUnderTest::getSessionId() const { return app_->getSessionId(); }
+void AppUnderTest::removeMessageDialogForced() { app_->removeMessageDialogForced(); }
+void AppUnderTest::setLifeCycleHooks(LifeCycleHooks hooks) { app_->setLifeCycleHooks(std::move(hooks)); }
+void AppUnderTest::setLoginHooks(LoginHooks hooks) { app_->setLoginHooks(std::move(hooks)); }
+void AppUnderTest::setMyMoney(const std::string& money) { app_->setMyMoney(money); }
+void AppUnderTest::setMyName(const std::string& name) { app_->setMyName(name); }
+void AppUnderTest::setNextBonuxTimeoutTime(double time) { app_->setNextBonuxTimeoutTime(time); }
+void AppUnderTest::setServerContentHosts(const ServerContentHosts& hosts) { app_->setServerContentHosts(hosts); }
+void AppUnderTest::setSessionId(const std::string& id) { app_->setSessionId(id); }
+void AppUnderTest::showBonus(bool shown) { app_->showBonus(shown); }
+void AppUnderTest::syncLoginScene() { app_->syncLoginScene(); }
+
+}  // namespace rummy_test
