@@ -165,7 +165,7 @@ class RummyApplication : private engine::Application,
   void registerWithSession(CMainApp* session);
 
   // ---- The current table ----
-  RummyGame* getRummyGame() const { return m_rummyGame.get(); }
+  RummyGame* getRummyGame() const override { return m_rummyGame.get(); }
   // Replaces the current game (the old one is destroyed, sending its queued requests).
   virtual void setRummyGame(std::unique_ptr<RummyGame> game);
   RummyViewController* getTableController() const override { return m_tableController.get(); }
@@ -201,9 +201,9 @@ class RummyApplication : private engine::Application,
   bool IsApplicationRunningInBackground() const override { return m_inBackground; }
   virtual void setApplicationRunningInBackground(bool background) { m_inBackground = background; }
   virtual void setPoolType(const std::string& type) { m_poolType = type; }
-  virtual std::string getPoolType() const { return m_poolType; }
+  virtual std::string getPoolType() const override { return m_poolType; }
   // A current game that is not the tutorial table, and the kept configuration's grouping flag.
-  virtual bool isGroupingEnabledOnTable() const;
+  virtual bool isGroupingEnabledOnTable() const override;
   // Forces grouping on at any table but the tutorial's (or lets the rule above
   // decide again): for tests and the gallery's sample tables, never the
   // player's switch (setGroupingEnabledForUser).
@@ -268,7 +268,7 @@ class RummyApplication : private engine::Application,
   virtual void GetPlayerInfo(const std::string& tableId, const std::string& address);
   virtual void BuyGiftItem(std::unique_ptr<GiftInfo> gift);
   virtual void performChatActionFor(const std::string& tableId, const std::string& address,
-                                    const std::string& action);
+                                    const std::string& action) override;
   virtual void sendIAmBack(const std::string& tableId);
   virtual void sendGroupedCards();
   virtual void getActiveTableRequest();
@@ -276,7 +276,7 @@ class RummyApplication : private engine::Application,
   // ---- The screens' table producers ----
   virtual void sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type);
   virtual void sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex);
-  virtual void sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups);
+  virtual void sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups) override;
   virtual void startGame(const std::string& tableId);
 
   // ---- Table event handlers: each owns the record it is given (RummyApplication_TableEvents.cpp) ----
@@ -534,7 +534,7 @@ class RummyApplication : private engine::Application,
   virtual float GET_FONT_SIZE_REGULAR() const override;
   virtual float GET_FONT_SIZE_HEADING() const override;
   virtual float GET_FONT_SIZE_LARGE() const override;
-  virtual float GET_FONT_SIZE_LARGER() const;
+  virtual float GET_FONT_SIZE_LARGER() const override;
   virtual float GET_FONT_SIZE_VERY_VERY_LARGE() const override;
   // The host's four safe-area numbers: safeArea becomes (p1, 0, 0, 0),
   // androidSafeArea (p1, p2, p3, p4). Main thread: a host callback posts it here.
@@ -667,7 +667,7 @@ class RummyApplication : private engine::Application,
   AppScreens* getScreens() const { return m_screens; }
   // The running scene's own layer: its second child (the first is the
   // camera); null without a running scene or with fewer than two children.
-  engine::Node* getSceneLayer() const;
+  engine::Node* getSceneLayer() const override;
   // The kind of that layer (kNone without one, kOther for a layer that names none).
   appcore::SceneLayerKind getSceneLayerKind() const;
   // The layer when it is the lobby (MainScene), the login screen (LoginScene)
@@ -676,7 +676,7 @@ class RummyApplication : private engine::Application,
   ScreenLayer* getSignUp_SignIn_view() const override;
   ScreenLayer* getRummyGameScene() const;
   // The table's game layer (GamePlayLayer) of a running table scene; null until the table screens exist.
-  virtual engine::Node* getGamePlayLayer() const;
+  virtual engine::Node* getGamePlayLayer() const override;
 
   // ---- Loading dialog and popups (RummyApplication_Dialogs.cpp) ----
   // See appcore's DialogRules.h for each operation's decision. Nothing while
@@ -739,7 +739,7 @@ class RummyApplication : private engine::Application,
   // Sends the groups (handed over) to the table, only with a table model and
   // grouping on; the reply becomes event 48 or 47 at the front.
   virtual void sendGroupedCardsToServer(std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> groups,
-                                        const std::string& tableId);
+                                        const std::string& tableId) override;
   // Switches grouping at once and, with `tellServer`, tells the table (or the
   // game service without one). A refused or dropped switch is undone, unless
   // the player has switched again since, so that client and server agree.
@@ -756,10 +756,10 @@ class RummyApplication : private engine::Application,
   // The table screens' entry points beside sendCardPick and the others
   // below: each acts only when the id is the current table's (exact text)
   // and queues the move on the table model.
-  virtual void leaveTable(const std::string& tableId);
-  virtual void dropCards(const std::string& tableId);
+  virtual void leaveTable(const std::string& tableId) override;
+  virtual void dropCards(const std::string& tableId) override;
   // (true, 0) stands up at once; (false, 1) after the round; (false, 0) withdraws that wish.
-  virtual void standUpFromTable(const std::string& tableId, bool now, int nextRound);
+  virtual void standUpFromTable(const std::string& tableId, bool now, int nextRound) override;
   virtual void selectDesiredSeat(const std::string& tableId, int seat, bool flag);
   virtual void signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex);
   // Test door: the seat request asks this for the location instead of the location plug-in.
@@ -845,7 +845,7 @@ class RummyApplication : private engine::Application,
   // Moves to another table of the level (empty: the same kind); nothing without
   // a table model and controller. The location is collected without a prompt
   // and never refuses the switch.
-  virtual void switchRummyTable(const std::string& level);
+  virtual void switchRummyTable(const std::string& level) override;
   // The server's order to switch: the popups go, then switchRummyTable("").
   void onSwitchTableListenerResponseReceived(std::string* unused) override;
   // Each owns or clears what it is given.
@@ -857,7 +857,7 @@ class RummyApplication : private engine::Application,
   // part of it; the empty address matches nobody).
   virtual bool checkIfPlayerIsInGame(const std::string& address) const;
   // Asks whether leaving now needs the player's confirmation.
-  virtual void askTableLeaveConfirmationNotifier(const std::string& tableId);
+  virtual void askTableLeaveConfirmationNotifier(const std::string& tableId) override;
 
   // ---- Replays of played tables (RummyApplication_Replays.cpp) ----
   // The argument is not sent.
@@ -980,7 +980,7 @@ class RummyApplication : private engine::Application,
   // RummyApplication_Grouping.cpp (grouping debounce, glow timers, joker
   // mark), RummyApplication_TablePopups.cpp (choosers and table pop-ups).
   void setTableScreens(class TableScreens* screens) { m_tableScreens = screens; }
-  class TableScreens* getTableScreens() const { return m_tableScreens; }
+  class TableScreens* getTableScreens() const override { return m_tableScreens; }
   // Operations of areas built beside this one, reached through these seams
   // until they join. An empty seam does nothing.
   struct TableSeams {
@@ -1047,20 +1047,20 @@ class RummyApplication : private engine::Application,
   // Restarts the debounce: the groups are sent once the countdown of the
   // table's grouping delay (whole seconds, one tick a second) runs out
   // after the last change.
-  virtual void startSendCardsGroupingTimer();
+  virtual void startSendCardsGroupingTimer() override;
   virtual void updateCardGroupingTimer(float elapsed);
   // A countdown still running ends now: the groups go to the table model and
   // to the server (before the table is shown again in a new shape).
   void sendPendingGrouping();
   // Glow countdowns the table screen reads (10, 10 and 3 seconds); a running one is not restarted.
   virtual void startHandsValueCardBaseGlowTimer();
-  virtual void startTableValueCardBaseGlowTimer();
+  virtual void startTableValueCardBaseGlowTimer() override;
   virtual void startGroupHolderGlowTimer();
   virtual void updateHandsValueCardBaseGlowTimer(float elapsed);
   virtual void updateTableValueCardBaseGlowTimer(float elapsed);
   virtual void updateGroupHolderGlowTimer(float elapsed);
   // The small joker mark on a card picture whose value is the wild value.
-  virtual void addJocker(engine::Sprite* picture, int wildValue, const class Card* card);
+  virtual void addJocker(engine::Sprite* picture, int wildValue, const class Card* card) override;
   void setOldCardMap(const std::map<std::string, int>& map);
   std::map<std::string, int> getOldCardMap() const;
   bool isOldCardMapExist() const;
@@ -1086,15 +1086,15 @@ class RummyApplication : private engine::Application,
   virtual void storeInvalidDeclareData(const Zuver_Ediriz::InvalidDeclareResult* result, const class Card* card);
   // Shows the kept invalid declaration again on the given table scene (z-order 4999).
   virtual void showInvalidDeclareLayer(engine::Node* tableScene) override;
-  virtual void clearInvalideDeclareData();
+  virtual void clearInvalideDeclareData() override;
   bool hasInvalidDeclareData() const;
-  bool isInteractiveTutorialStarted() const;
+  bool isInteractiveTutorialStarted() const override;
   void setInteractiveTutorialStarted(bool started) override;
 
   // ==== Money push, welcome popup, friends and invitations ====
   // -- social declarations --
   // The session's friends store holds this bare address (RummyApplication_Friends.cpp).
-  bool isInFriendStore(const std::string& jid) const;
+  bool isInFriendStore(const std::string& jid) const override;
   // One friend of the session's friend store, as the screens list it.
   struct FriendSummary {
     std::string name;
@@ -1222,9 +1222,9 @@ class RummyApplication : private engine::Application,
   // Sprites (autoreleased, like any made sprite) showing a placeholder at
   // once and the fetched picture when it arrives; the pending fetch holds a
   // reference of its own until it ends. Null when the placeholder is missing.
-  virtual engine::Sprite* getSpriteForInvitableFriend(const std::string& address);
+  virtual engine::Sprite* getSpriteForInvitableFriend(const std::string& address) override;
   virtual engine::Sprite* getSpriteForMedals(const std::string& address);
-  virtual engine::Sprite* getSpriteForId(const std::string& playerId);
+  virtual engine::Sprite* getSpriteForId(const std::string& playerId) override;
   // The friends-list popup: a guest is asked to log in with Facebook.
   virtual void showFriendList();
   AppFriendListLayer* getFriendListLayer() const;
@@ -1313,14 +1313,14 @@ class RummyApplication : private engine::Application,
                          bool delayed) override;
   // The chat window (child 2205 of the scene layer), or null.
   virtual AppChatWindow* getChatLayer() const;
-  virtual void showChatLayerFor(const std::string& peer, bool closeOnSend);
+  virtual void showChatLayerFor(const std::string& peer, bool closeOnSend) override;
   virtual void removeChatLayer();
   // The open window took the message (false without a window).
   virtual bool updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageStruct& message);
   virtual void updateIncomingMessageButton();
   virtual void refreshIncomingMessageListView();
   // The id is the player's own id or the bare form of the own XMPP address; false without mineInfo.
-  virtual bool isMe(const std::string& id) const;
+  virtual bool isMe(const std::string& id) const override;
   void modifyUnreadCountLabel(std::string count) override;
   // Overwrites the configuration's unread count and returns it; "0" without a configuration.
   virtual std::string setUnreadMsgCount(const std::string& count);
@@ -1349,9 +1349,9 @@ class RummyApplication : private engine::Application,
   // The sheet arrived: the texture and the cells, once; a cell outside the
   // sheet fetches the sheet again, at most once per arrival.
   virtual void loadVirutalGiftItemImages(const velmo::VResponse* response, bool flag);
-  const CPPGiftStoreItemSuccess* getGiftStoreItem() const;
+  const CPPGiftStoreItemSuccess* getGiftStoreItem() const override;
   // A new sprite of that gift's cell, or null (no sheet, or a position outside the cells).
-  engine::Sprite* getVirutalItemImageForItemAtIndex(int position) const;
+  engine::Sprite* getVirutalItemImageForItemAtIndex(int position) const override;
   std::size_t getGiftCellCount() const { return m_giftItemRects.size(); }
   virtual void purchaseGiftAtIndex(const VirtualGift& gift, const std::string& playerId, bool forAll);
   // Takes the price off the balance text (appcore::balanceAfterGift).
@@ -1419,7 +1419,7 @@ class RummyApplication : private engine::Application,
                             bool firstDeposit);
   std::vector<std::string> getServerSideCohortsVector() const;
   static std::vector<std::string> getCohortVectorFromList(const std::string& list);
-  bool isUserCohortExistsInCohortsList(const std::string& list) const;
+  bool isUserCohortExistsInCohortsList(const std::string& list) const override;
   int changeProductStoreButtonAccordingToCohorts() const;
   bool changeProductStoreUiAccordingToCohorts() const;
   bool isShowAdOnTopOnBuyChipsWindow() const;
@@ -1441,7 +1441,7 @@ class RummyApplication : private engine::Application,
   // A typed support message to the current table ("android", the app's version).
   virtual void sendIssueMessage(const std::string& type, const std::string& message);
   // A report against a player, only while a table is current.
-  virtual void sendReportIssueString(const std::string& issue, const std::string& playerId);
+  virtual void sendReportIssueString(const std::string& issue, const std::string& playerId) override;
   // Replaces the chat store the launch makes (tests run without a launch).
   void setChatSqliteHelperForTesting(std::unique_ptr<ChatSqliteHelper> store);
 
@@ -1679,7 +1679,7 @@ class RummyApplication : private engine::Application,
   // With the lobby showing: the pool-table picker for getPoolType added to it
   // at the z-order with tag 108, or null (no lobby, no maker, or a picker
   // already there) (RummyApplication_LobbyScreens.cpp).
-  engine::Node* addPoolTablePicker(int zOrder);
+  engine::Node* addPoolTablePicker(int zOrder) override;
   // The picker at z-order 108, then sub-layer 4 (reopened after a rebuild).
   virtual void createAndShowPoolSelectLayer();
   // The pool chooser (the lobby's child 107) gets its buttons once every pool
@@ -1698,7 +1698,7 @@ class RummyApplication : private engine::Application,
   // makes it, the screens' room sets the maker (Screens::install).
   void setDeclarationHelpMaker(std::function<engine::Node*()> maker) { declarationHelpMaker = std::move(maker); }
   // A new autoreleased help layer for the caller to add, or null without a maker.
-  engine::Node* createDeclarationHelpLayer() const { return declarationHelpMaker ? declarationHelpMaker() : nullptr; }
+  engine::Node* createDeclarationHelpLayer() const override { return declarationHelpMaker ? declarationHelpMaker() : nullptr; }
 
   // -- tutorial arranging declarations --
 
@@ -1804,9 +1804,9 @@ class RummyApplication : private engine::Application,
   virtual void checkRefCountAndRelease(engine::Ref* object);
   // True for the store build only: the package name is exactly "com.fennolix.quandrelopro".
   virtual bool isgooglePlayStoreBuild() const override;
-  virtual int getTableValueCardsGlowTimer() const { return m_tableValueCardsGlowTimer; }
+  virtual int getTableValueCardsGlowTimer() const override { return m_tableValueCardsGlowTimer; }
   virtual void setTableValueCardsGlowTimer(int value) { m_tableValueCardsGlowTimer = value; }
-  virtual int getHandValueCardsGlowTimer() const { return m_handValueCardsGlowTimer; }
+  virtual int getHandValueCardsGlowTimer() const override { return m_handValueCardsGlowTimer; }
   virtual void setHandValueCardsGlowTimer(int value) { m_handValueCardsGlowTimer = value; }
   virtual int getGroupHolderGlowTimer() const { return m_groupHolderGlowTimer; }
   virtual void setGroupHolderGlowTimer(int value) { m_groupHolderGlowTimer = value; }
@@ -1815,7 +1815,7 @@ class RummyApplication : private engine::Application,
   virtual void setDeepLinkValue(const std::map<std::string, std::string>& values) override;
   std::map<std::string, std::string> getDeepLinkValues() const { return m_deepLinkValues; }
   void setVariableForShowVideo(bool showing) { m_showingVideo = showing; }
-  bool isShowingVideo() const { return m_showingVideo; }
+  bool isShowingVideo() const override { return m_showingVideo; }
 
   // ---- Splash, first scene and scene switching (RummyApplication_Scenes.cpp) ----
   // After the splash: the lobby for a stored user id whose stored expiry
@@ -1968,7 +1968,7 @@ class RummyApplication : private engine::Application,
   const appcore::ReconnectBackoff& reconnectBackoff() const { return m_reconnectBackoff; }
   bool isReconnectScheduled() const;
   // The node of the own JID, or "" when not logged in.
-  std::string getMyJidString() const;
+  std::string getMyJidString() const override;
   // The requests of a new session; their replies are handled by the
   // configuration and table-level areas (until then they are freed).
   virtual void getGameStuffData();
@@ -2077,7 +2077,7 @@ class RummyApplication : private engine::Application,
   // dialog and asks for the active table.
   virtual void OnGetRummyGameStuffError(const std::string& error);
   // The kept configuration, or null before the first reply and after logout.
-  const Zuver_Ediriz::GameStuffStruct* getGameStuff() const { return m_gameStuff.get(); }
+  const Zuver_Ediriz::GameStuffStruct* getGameStuff() const override { return m_gameStuff.get(); }
   bool willShowOldProfile() const;
   bool getIsChatEnable() const;
   const Zuver_Ediriz::AddFundDataStruct* getAddFundsRelatedInfo() const { return m_addFundsRelatedInfo.get(); }
@@ -2093,7 +2093,7 @@ class RummyApplication : private engine::Application,
   static std::string convertRulesVectorToString(const std::vector<std::string>& lines);
   // The report reasons of the kept configuration ("report_issue"), or null
   // when it holds none; valid until the next configuration replaces it.
-  const std::vector<std::string>* getReportIssueVector() const;
+  const std::vector<std::string>* getReportIssueVector() const override;
   const std::map<std::string, std::string>& getGameUrlMap() const { return m_gameUrlMap; }
   const std::string& getBannerImgUrl() const { return m_bannerImgUrl; }
   const std::string& getVipCallBackString() const { return m_vipCallBackString; }
@@ -2118,7 +2118,7 @@ class RummyApplication : private engine::Application,
   static std::string getnumberFormatedString(const std::string& message);
   // The balance: "0" when the text's value is 0.
   virtual void setMoney(const std::string& money);
-  std::string getMyMoneyInFormat() const;
+  std::string getMyMoneyInFormat() const override;
   std::string getMyTotatlMoney() const { return m_myTotalMoney; }
   bool getIsMoneyDeposited() const { return m_isMoneyDeposited; }
 
@@ -2184,7 +2184,7 @@ class RummyApplication : private engine::Application,
   // The reply of an event post: read and discarded (in the background, a debug line only).
   virtual void onHttpRequestCompletedForUserJourneyEvent(long responseCode, const std::string& body);
   // The name with the current table's kind and stake (appcore::decorateEventName).
-  virtual std::string addTableTypeAndChipsToEventName(const std::string& name) const;
+  virtual std::string addTableTypeAndChipsToEventName(const std::string& name) const override;
   // The attribution SDK's event (velmo::SingularHandler::logEvent).
   virtual void sendEventsToAppsFlyerAndSingular(const std::string& name,
                                                 const std::map<std::string, std::string>& parameters);

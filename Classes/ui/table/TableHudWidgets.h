@@ -8,7 +8,7 @@
 
 #include "engine/core/Types.h"
 
-class RummyApplication;
+class TableFace;
 namespace engine {
 class Label;
 class Node;
@@ -22,7 +22,7 @@ class RummyPlayer;
 namespace table_hud {
 
 // The running application object, or null (tests without one).
-RummyApplication* app();
+TableFace* app();
 void playButtonSound();
 // The first item of the one-item menu under the tag, or null.
 engine::MenuItem* menuItemOf(engine::Node& parent, int tag);
