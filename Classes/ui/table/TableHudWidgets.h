@@ -21,7 +21,7 @@ class RummyPlayer;
 
 namespace table_hud {
 
-// The running application object, or null (tests without one).
+// The running application's table face, or null (tests without one).
 TableFace* app();
 void playButtonSound();
 // The first item of the one-item menu under the tag, or null.
