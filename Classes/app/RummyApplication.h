@@ -269,7 +269,7 @@ class RummyApplication : private engine::Application,
   virtual void GetPlayerInfo(const std::string& tableId, const std::string& address) override;
   virtual void BuyGiftItem(std::unique_ptr<GiftInfo> gift);
   virtual void performChatActionFor(const std::string& tableId, const std::string& address,
-                                    const std::string& action);
+                                    const std::string& action) override;
   virtual void sendIAmBack(const std::string& tableId) override;
   virtual void sendGroupedCards();
   virtual void getActiveTableRequest();
@@ -277,7 +277,7 @@ class RummyApplication : private engine::Application,
   // ---- The screens' table producers ----
   virtual void sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type);
   virtual void sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex);
-  virtual void sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups);
+  virtual void sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups) override;
   virtual void startGame(const std::string& tableId);
 
   // ---- Table event handlers: each owns the record it is given (RummyApplication_TableEvents.cpp) ----
@@ -535,7 +535,7 @@ class RummyApplication : private engine::Application,
   virtual float GET_FONT_SIZE_REGULAR() const override;
   virtual float GET_FONT_SIZE_HEADING() const override;
   virtual float GET_FONT_SIZE_LARGE() const override;
-  virtual float GET_FONT_SIZE_LARGER() const;
+  virtual float GET_FONT_SIZE_LARGER() const override;
   virtual float GET_FONT_SIZE_VERY_VERY_LARGE() const override;
   // The host's four safe-area numbers: safeArea becomes (p1, 0, 0, 0),
   // androidSafeArea (p1, p2, p3, p4). Main thread: a host callback posts it here.
@@ -668,7 +668,7 @@ class RummyApplication : private engine::Application,
   AppScreens* getScreens() const override { return m_screens; }
   // The running scene's own layer: its second child (the first is the
   // camera); null without a running scene or with fewer than two children.
-  engine::Node* getSceneLayer() const;
+  engine::Node* getSceneLayer() const override;
   // The kind of that layer (kNone without one, kOther for a layer that names none).
   appcore::SceneLayerKind getSceneLayerKind() const override;
   // The layer when it is the lobby (MainScene), the login screen (LoginScene)
@@ -740,7 +740,7 @@ class RummyApplication : private engine::Application,
   // Sends the groups (handed over) to the table, only with a table model and
   // grouping on; the reply becomes event 48 or 47 at the front.
   virtual void sendGroupedCardsToServer(std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> groups,
-                                        const std::string& tableId);
+                                        const std::string& tableId) override;
   // Switches grouping at once and, with `tellServer`, tells the table (or the
   // game service without one). A refused or dropped switch is undone, unless
   // the player has switched again since, so that client and server agree.
@@ -758,9 +758,9 @@ class RummyApplication : private engine::Application,
   // below: each acts only when the id is the current table's (exact text)
   // and queues the move on the table model.
   virtual void leaveTable(const std::string& tableId) override;
-  virtual void dropCards(const std::string& tableId);
+  virtual void dropCards(const std::string& tableId) override;
   // (true, 0) stands up at once; (false, 1) after the round; (false, 0) withdraws that wish.
-  virtual void standUpFromTable(const std::string& tableId, bool now, int nextRound);
+  virtual void standUpFromTable(const std::string& tableId, bool now, int nextRound) override;
   virtual void selectDesiredSeat(const std::string& tableId, int seat, bool flag) override;
   virtual void signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex) override;
   // Test door: the seat request asks this for the location instead of the location plug-in.
@@ -858,7 +858,7 @@ class RummyApplication : private engine::Application,
   // part of it; the empty address matches nobody).
   virtual bool checkIfPlayerIsInGame(const std::string& address) const;
   // Asks whether leaving now needs the player's confirmation.
-  virtual void askTableLeaveConfirmationNotifier(const std::string& tableId);
+  virtual void askTableLeaveConfirmationNotifier(const std::string& tableId) override;
 
   // ---- Replays of played tables (RummyApplication_Replays.cpp) ----
   // The argument is not sent.
@@ -1055,13 +1055,13 @@ class RummyApplication : private engine::Application,
   void sendPendingGrouping();
   // Glow countdowns the table screen reads (10, 10 and 3 seconds); a running one is not restarted.
   virtual void startHandsValueCardBaseGlowTimer() override;
-  virtual void startTableValueCardBaseGlowTimer();
+  virtual void startTableValueCardBaseGlowTimer() override;
   virtual void startGroupHolderGlowTimer() override;
   virtual void updateHandsValueCardBaseGlowTimer(float elapsed);
   virtual void updateTableValueCardBaseGlowTimer(float elapsed);
   virtual void updateGroupHolderGlowTimer(float elapsed);
   // The small joker mark on a card picture whose value is the wild value.
-  virtual void addJocker(engine::Sprite* picture, int wildValue, const class Card* card);
+  virtual void addJocker(engine::Sprite* picture, int wildValue, const class Card* card) override;
   void setOldCardMap(const std::map<std::string, int>& map);
   std::map<std::string, int> getOldCardMap() const;
   bool isOldCardMapExist() const;
@@ -1087,15 +1087,15 @@ class RummyApplication : private engine::Application,
   virtual void storeInvalidDeclareData(const Zuver_Ediriz::InvalidDeclareResult* result, const class Card* card) override;
   // Shows the kept invalid declaration again on the given table scene (z-order 4999).
   virtual void showInvalidDeclareLayer(engine::Node* tableScene) override;
-  virtual void clearInvalideDeclareData();
+  virtual void clearInvalideDeclareData() override;
   bool hasInvalidDeclareData() const;
-  bool isInteractiveTutorialStarted() const;
+  bool isInteractiveTutorialStarted() const override;
   void setInteractiveTutorialStarted(bool started) override;
 
   // ==== Money push, welcome popup, friends and invitations ====
   // -- social declarations --
   // The session's friends store holds this bare address (RummyApplication_Friends.cpp).
-  bool isInFriendStore(const std::string& jid) const;
+  bool isInFriendStore(const std::string& jid) const override;
   // One friend of the session's friend store, as the screens list it.
   struct FriendSummary {
     std::string name;
@@ -1223,7 +1223,7 @@ class RummyApplication : private engine::Application,
   // Sprites (autoreleased, like any made sprite) showing a placeholder at
   // once and the fetched picture when it arrives; the pending fetch holds a
   // reference of its own until it ends. Null when the placeholder is missing.
-  virtual engine::Sprite* getSpriteForInvitableFriend(const std::string& address);
+  virtual engine::Sprite* getSpriteForInvitableFriend(const std::string& address) override;
   virtual engine::Sprite* getSpriteForMedals(const std::string& address) override;
   virtual engine::Sprite* getSpriteForId(const std::string& playerId) override;
   // The friends-list popup: a guest is asked to log in with Facebook.
@@ -1350,7 +1350,7 @@ class RummyApplication : private engine::Application,
   // The sheet arrived: the texture and the cells, once; a cell outside the
   // sheet fetches the sheet again, at most once per arrival.
   virtual void loadVirutalGiftItemImages(const velmo::VResponse* response, bool flag);
-  const CPPGiftStoreItemSuccess* getGiftStoreItem() const;
+  const CPPGiftStoreItemSuccess* getGiftStoreItem() const override;
   // A new sprite of that gift's cell, or null (no sheet, or a position outside the cells).
   engine::Sprite* getVirutalItemImageForItemAtIndex(int position) const override;
   std::size_t getGiftCellCount() const { return m_giftItemRects.size(); }
@@ -1420,7 +1420,7 @@ class RummyApplication : private engine::Application,
                             bool firstDeposit);
   std::vector<std::string> getServerSideCohortsVector() const;
   static std::vector<std::string> getCohortVectorFromList(const std::string& list);
-  bool isUserCohortExistsInCohortsList(const std::string& list) const;
+  bool isUserCohortExistsInCohortsList(const std::string& list) const override;
   int changeProductStoreButtonAccordingToCohorts() const;
   bool changeProductStoreUiAccordingToCohorts() const;
   bool isShowAdOnTopOnBuyChipsWindow() const;
@@ -1643,7 +1643,7 @@ class RummyApplication : private engine::Application,
   // With the lobby showing: the pool-table picker for getPoolType added to it
   // at the z-order with tag 108, or null (no lobby, no maker, or a picker
   // already there) (RummyApplication_LobbyScreens.cpp).
-  engine::Node* addPoolTablePicker(int zOrder);
+  engine::Node* addPoolTablePicker(int zOrder) override;
   // The picker at z-order 108, then sub-layer 4 (reopened after a rebuild).
   virtual void createAndShowPoolSelectLayer();
   // The pool chooser (the lobby's child 107) gets its buttons once every pool
@@ -1662,7 +1662,7 @@ class RummyApplication : private engine::Application,
   // makes it, the screens' room sets the maker (Screens::install).
   void setDeclarationHelpMaker(std::function<engine::Node*()> maker) { declarationHelpMaker = std::move(maker); }
   // A new autoreleased help layer for the caller to add, or null without a maker.
-  engine::Node* createDeclarationHelpLayer() const { return declarationHelpMaker ? declarationHelpMaker() : nullptr; }
+  engine::Node* createDeclarationHelpLayer() const override { return declarationHelpMaker ? declarationHelpMaker() : nullptr; }
 
   // -- tutorial arranging declarations --
 
@@ -2057,7 +2057,7 @@ class RummyApplication : private engine::Application,
   static std::string convertRulesVectorToString(const std::vector<std::string>& lines);
   // The report reasons of the kept configuration ("report_issue"), or null
   // when it holds none; valid until the next configuration replaces it.
-  const std::vector<std::string>* getReportIssueVector() const;
+  const std::vector<std::string>* getReportIssueVector() const override;
   const std::map<std::string, std::string>& getGameUrlMap() const override { return m_gameUrlMap; }
   const std::string& getBannerImgUrl() const { return m_bannerImgUrl; }
   const std::string& getVipCallBackString() const { return m_vipCallBackString; }
@@ -2082,7 +2082,7 @@ class RummyApplication : private engine::Application,
   static std::string getnumberFormatedString(const std::string& message);
   // The balance: "0" when the text's value is 0.
   virtual void setMoney(const std::string& money);
-  std::string getMyMoneyInFormat() const;
+  std::string getMyMoneyInFormat() const override;
   std::string getMyTotatlMoney() const { return m_myTotalMoney; }
   bool getIsMoneyDeposited() const { return m_isMoneyDeposited; }
 

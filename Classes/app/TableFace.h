@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "BuiltInSettings.h"
+#include "Classes/model/CardGroups.h"
 #include "FontSizes.h"
 #include "SubLayers.h"
 
@@ -28,6 +30,7 @@ class RummyPlayerWithCards;
 class RummyViewController;
 class TableScreens;
 struct CPPAdminMessage;
+struct CPPGiftStoreItemSuccess;
 struct CPPInviteReceived;
 struct TableServices;
 struct VirtualGift;
@@ -45,6 +48,7 @@ struct AddFundDataStruct;
 struct GameMessageStruct;
 struct GameRulesStruct;
 struct GameStuffStruct;
+struct GroupingCardsStruct;
 struct InvalidDeclareResult;
 struct MttLeaderBoardInfoStruct;
 struct ReplayTableAgainInfoStruct;
@@ -184,10 +188,58 @@ class TableFace {
   // The event's name with the table's type and chips appended.
   virtual std::string addTableTypeAndChipsToEventName(const std::string& name) const = 0;
 
-  // (end of this section)
-
-
   // ---- The result boards, the declaration screens, the player information and the table's gift screens ----
+  // Money texts (RummyApplication's own static helpers).
+  static std::string convertToRupees(const std::string& paise);
+  static void insertCurrencySymbol(std::string& text);
+  static std::string getMoneyInFormat(float rupees);
+  static std::string getMoneyInFormat(const std::string& text);
+  static std::string getnumberFormatedString(const std::string& message);
 
-  // (end of this section)
+  // ---- Font sizes, the screen and the scene ----
+  virtual float GET_FONT_SIZE_VERY_SMALLEST() const = 0;
+  virtual float GET_FONT_SIZE_SMALLEST() const = 0;
+  virtual float GET_FONT_SIZE_REGULAR() const = 0;
+  virtual float GET_FONT_SIZE_HEADING() const = 0;
+  virtual float GET_FONT_SIZE_LARGE() const = 0;
+  virtual float GET_FONT_SIZE_LARGER() const = 0;
+  virtual bool isPortraitMode() const = 0;
+  virtual const appcore::BuiltInSettings& getBuiltInSettings() const = 0;
+  // The running scene's layer, and the table scene's game layer, or null.
+  virtual engine::Node* getSceneLayer() const = 0;
+  virtual engine::Node* getGamePlayLayer() const = 0;
+  // The how-to-declare help, or null when no maker is set.
+  virtual engine::Node* createDeclarationHelpLayer() const = 0;
+
+  virtual bool isInteractiveTutorialStarted() const = 0;
+  virtual std::string getMyMoneyInFormat() const = 0;
+  virtual bool isUserCohortExistsInCohortsList(const std::string& list) const = 0;
+  // The configuration's report reasons, or null.
+  virtual const std::vector<std::string>* getReportIssueVector() const = 0;
+
+  virtual void standUpFromTable(const std::string& tableId, bool now, int nextRound) = 0;
+  virtual void dropCards(const std::string& tableId) = 0;
+  virtual void askTableLeaveConfirmationNotifier(const std::string& tableId) = 0;
+  virtual void sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups) = 0;
+  virtual void sendGroupedCardsToServer(std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> groups,
+                                        const std::string& tableId) = 0;
+  virtual void performChatActionFor(const std::string& tableId, const std::string& address,
+                                    const std::string& action) = 0;
+  // Forgets the stored invalid declaration.
+  virtual void clearInvalideDeclareData() = 0;
+  virtual void processDeepLink(std::string link) = 0;
+  // The pool-table picker on the lobby at the z-order.
+  virtual engine::Node* addPoolTablePicker(int zOrder) = 0;
+
+  // ---- Cards: the wild card's mark and the value cards' glow ----
+  virtual void addJocker(engine::Sprite* picture, int wildValue, const Card* card) = 0;
+  virtual void startTableValueCardBaseGlowTimer() = 0;
+
+  virtual engine::Sprite* getSpriteForInvitableFriend(const std::string& address) = 0;
+  virtual bool isInFriendStore(const std::string& jid) const = 0;
+
+  // ---- The gift store ----
+  virtual const CPPGiftStoreItemSuccess* getGiftStoreItem() const = 0;
+
+  virtual void showMessageDialog(const std::string& text, bool showCancel) = 0;
 };

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "AutoSplitRules.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "engine/core/Actions.h"
@@ -23,11 +23,11 @@
 
 namespace {
 constexpr const char* kBold = "helvetica-bold.ttf";
-RummyApplication* application() { return RummyApplication::getDelegate(); }
+TableFace* application() { return TableFace::current(); }
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
-float fontSize(float (RummyApplication::*size)() const, float fallback) {
-  RummyApplication* a = application();
+float fontSize(float (TableFace::*size)() const, float fallback) {
+  TableFace* a = application();
   return a ? (a->*size)() : fallback;
 }
 
@@ -55,7 +55,7 @@ AutoSplitWinnerLayer::~AutoSplitWinnerLayer() = default;
 bool AutoSplitWinnerLayer::build(const Zuver_Ediriz::AutoSplitPlayerResultStruct* result) {
   splitResult = std::make_unique<Zuver_Ediriz::AutoSplitPlayerResultStruct>(result);
   visibleSize = engine::Director::getInstance()->getVisibleSize();
-  RummyApplication* a = application();
+  TableFace* a = application();
   portrait = a && a->isPortraitMode();
   Scale9SpriteBase* background = Scale9SpriteBase::scale9SpriteWithKey("scoreboard-bg.jpg");
   if (!background) return false;
@@ -98,10 +98,10 @@ void AutoSplitWinnerLayer::onExit() {
 void AutoSplitWinnerLayer::createButtons() {
   const float W = visibleSize.width, H = visibleSize.height;
   const engine::Color4B white{255, 255, 255, 255};
-  engine::Label* title = boldLabel("AUTO SPLIT SCORECARD", fontSize(&RummyApplication::GET_FONT_SIZE_LARGER,
+  engine::Label* title = boldLabel("AUTO SPLIT SCORECARD", fontSize(&TableFace::GET_FONT_SIZE_LARGER,
                                                                      ScreenContext::larger()), white);
   engine::Label* subtitle = boldLabel("Pot amount divided Equally",
-                                      fontSize(&RummyApplication::GET_FONT_SIZE_REGULAR, ScreenContext::regular()), white);
+                                      fontSize(&TableFace::GET_FONT_SIZE_REGULAR, ScreenContext::regular()), white);
   if (!title || !subtitle) return;
   const float titleHeight = title->getContentSize().height;
   title->setPosition(W / 2, portrait ? H / 1.2f : H - 1.2f * titleHeight);
@@ -152,7 +152,7 @@ void AutoSplitWinnerLayer::createButtons() {
     addChild(menu, 2, tag);
   }
   if (engine::Label* split = boldLabel("You Just got SPLIT!",
-                                       fontSize(&RummyApplication::GET_FONT_SIZE_REGULAR, ScreenContext::regular()), white)) {
+                                       fontSize(&TableFace::GET_FONT_SIZE_REGULAR, ScreenContext::regular()), white)) {
     split->setPosition(W / 2, (y - buttonHeight / 2) / 2);
     addChild(split, 1, kSplitTextTag);
   }
@@ -164,8 +164,8 @@ engine::Node* AutoSplitWinnerLayer::drawButton(const std::string&, const std::st
   SpriteBase* strip = SpriteBase::spriteWithKey("auto_profile_text_bg.png");
   if (!base || !strip) return nullptr;
   const engine::Size B = base->getContentSize(), S = strip->getContentSize();
-  const float nameSize = portrait ? fontSize(&RummyApplication::GET_FONT_SIZE_SMALLER, ScreenContext::smaller())
-                                  : fontSize(&RummyApplication::GET_FONT_SIZE_REGULAR, ScreenContext::regular());
+  const float nameSize = portrait ? fontSize(&TableFace::GET_FONT_SIZE_SMALLER, ScreenContext::smaller())
+                                  : fontSize(&TableFace::GET_FONT_SIZE_REGULAR, ScreenContext::regular());
   const std::string name = appcore::getTrimmedStringToFitIn(playerName, S.width,
                                                             [nameSize](const std::string& t) -> std::optional<float> {
                                                               engine::Label* m = engine::Label::createWithSystemFont(t, kBold, nameSize);
@@ -176,8 +176,8 @@ engine::Node* AutoSplitWinnerLayer::drawButton(const std::string&, const std::st
     label->setPosition(S.width / 2, 0.75f * S.height);
     strip->addChild(label);
   }
-  if (engine::Label* amount = boldLabel(RummyApplication::getnumberFormatedString(splitMoney),
-                                        fontSize(&RummyApplication::GET_FONT_SIZE_SMALLER, ScreenContext::smaller()),
+  if (engine::Label* amount = boldLabel(TableFace::getnumberFormatedString(splitMoney),
+                                        fontSize(&TableFace::GET_FONT_SIZE_SMALLER, ScreenContext::smaller()),
                                         {255, 255, 255, 255})) {
     amount->setPosition(S.width / 2, S.height / 4);
     strip->addChild(amount);
@@ -185,7 +185,7 @@ engine::Node* AutoSplitWinnerLayer::drawButton(const std::string&, const std::st
   strip->setAnchorPoint({0.5f, 0});
   strip->setPosition(S.width / 2, 0);
   base->addChild(strip, 1);
-  RummyApplication* a = application();
+  TableFace* a = application();
   if (engine::Node* picture = a ? a->getSpriteForInvitableFriend(imagePath) : nullptr) {
     const engine::Size P = picture->getContentSize();
     if (P.width > 0 && P.height > 0) {
@@ -244,7 +244,7 @@ void AutoSplitWinnerLayer::runActionOnBaseSprite(engine::Node* base, const std::
 // Play again leaves the pool-table picker of the pool type just played open
 // on the lobby (z-order 143), then closes the scorecard.
 void AutoSplitWinnerLayer::playAgainPressed(engine::Ref* sender) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->addPoolTablePicker(kPoolPickerZ);
+  if (TableFace* app = TableFace::current()) app->addPoolTablePicker(kPoolPickerZ);
   backButton(sender);
 }
 

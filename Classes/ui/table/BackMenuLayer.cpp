@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -59,21 +59,21 @@ int tagOf(engine::Ref* sender) {
 
 // Through the application alone, so an answer that outlives the menu can still report.
 void sendEvent(const std::string& name) {
-  if (RummyApplication* application = app()) {
+  if (TableFace* application = app()) {
     application->sendUserJourneyEvent(application->addTableTypeAndChipsToEventName(name));
   }
 }
 
 // Leaves the table and goes back to the lobby; may take the table screen down.
 void leaveToLobby(const std::string& tableId) {
-  if (RummyApplication* application = app()) {
+  if (TableFace* application = app()) {
     application->leaveTable(tableId);
     application->hideRummyTableWithEventTypeAndPerformEventWithData(0, "");
   }
 }
 
 void leaveWithLoading(const std::string& tableId) {
-  if (RummyApplication* application = app()) {
+  if (TableFace* application = app()) {
     application->leaveTable(tableId);
     application->showMessageDialog("Processing..", false);
   }
@@ -319,7 +319,7 @@ bool BackMenuLayer::standUpLocked() const {
 }
 
 GamePlayLayer* BackMenuLayer::tableScreen() const {
-  RummyApplication* application = app();
+  TableFace* application = app();
   return application ? dynamic_cast<GamePlayLayer*>(application->getGamePlayLayer()) : nullptr;
 }
 
@@ -362,7 +362,7 @@ void BackMenuLayer::onBackToLobbyButtonPressed(engine::Ref* sender) {
       });
       return;
     case table_menu::ExitAction::kAskServer:
-      if (RummyApplication* application = app()) application->askTableLeaveConfirmationNotifier(tableId);
+      if (TableFace* application = app()) application->askTableLeaveConfirmationNotifier(tableId);
       return;
     case table_menu::ExitAction::kConfirmExit:
       showConfirmationPopupForPointRummy("Are you sure you want to exit?");
@@ -408,7 +408,7 @@ void BackMenuLayer::onStandUpButtonPressed(engine::Ref* sender) {
     playButtonSound();
     // The seat is read again: the player may have lost it while the question was open.
     if (!viewController->getMyPlayer()) return;
-    if (RummyApplication* application = app()) {
+    if (TableFace* application = app()) {
       application->standUpFromTable(viewController->getTableId(), true, 0);
       GamePlayLayer* screen = tableScreen();
       // My cards leave while my seat is still known (the drop needs it).
@@ -441,7 +441,7 @@ void BackMenuLayer::onStandUpNextRoundButtonPressed(engine::Ref* sender) {
     if (!standUpLocked()) {
       // The setting is read at the answer, so two answers in a row toggle it twice.
       const bool on = viewController->getstandupNextRound();
-      if (RummyApplication* application = app()) {
+      if (TableFace* application = app()) {
         application->standUpFromTable(viewController->getTableId(), false, table_menu::standUpNextRoundRequest(on));
       }
       viewController->setstandupNextRound(!on);
@@ -471,7 +471,7 @@ void BackMenuLayer::onDropButtonPressed(engine::Ref* sender) {
     playButtonSound();
     RummyPlayerWithCards* me = viewController->getMyPlayer();
     if (viewController->getMyPlayerObject() && me && cards != 0) {
-      if (RummyApplication* application = app()) application->dropCards(viewController->getTableId());
+      if (TableFace* application = app()) application->dropCards(viewController->getTableId());
       screen->dropMyHandCards();
       screen->removeGroupingStatusBtn();
       me->setNotPlaying();
@@ -493,7 +493,7 @@ void BackMenuLayer::onSwitchAndDropButtonPressed(engine::Ref* sender) {
     sendEvent("Table_Rummy_Drop_and_Switch_Confirm_");
     playButtonSound();
     if (token->alive()) hideOpenedMenu();
-    if (RummyApplication* application = app()) application->switchRummyTable("");
+    if (TableFace* application = app()) application->switchRummyTable("");
   });
 }
 
@@ -501,5 +501,5 @@ void BackMenuLayer::onSwitchTableButtonPressed(engine::Ref*) {
   if (!isParentControllerAvailable()) return;
   playButtonSound();
   hideOpenedMenu();
-  if (RummyApplication* application = app()) application->switchRummyTable("");
+  if (TableFace* application = app()) application->switchRummyTable("");
 }

@@ -2,7 +2,7 @@
 // and the flip over the face overlay.
 #include "CardSprite.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardUtils.h"
 #include "engine/core/Actions.h"
@@ -24,7 +24,7 @@ bool hasFrame(const std::string& name) {
 }
 
 RummyViewController* currentController() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   return app ? app->getTableController() : nullptr;
 }
 
@@ -97,7 +97,7 @@ void CardSprite::addJoker() {
 
 void CardSprite::addBaseHighlightIfValueCard(int value, int code, int suit, bool tableTimer,
                                              RummyViewController* controller) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   if (!controller || !app || controller->getTableType() != kMultiLineTableType) return;
   if (!controller->isValueCard(value, code, suit)) return;
   addHighlightedBaseToCard(

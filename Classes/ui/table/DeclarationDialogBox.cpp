@@ -1,7 +1,7 @@
 #include "DeclarationDialogBox.h"
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -23,10 +23,10 @@ constexpr const char* kBold = "helvetica-bold.ttf";
 const engine::Color4B kWhite{255, 255, 255, 255};
 const engine::Color4B kWarning{249, 235, 85, 255};
 
-RummyApplication* application() { return RummyApplication::getDelegate(); }
+TableFace* application() { return TableFace::current(); }
 
 float headingSize() {
-  RummyApplication* a = application();
+  TableFace* a = application();
   return a ? a->GET_FONT_SIZE_HEADING() : ScreenContext::large();
 }
 
@@ -264,7 +264,7 @@ void DeclarationDialogBox::updateTime(float) {
     unschedule(kTickKey);
     showingDeclarationConfirmationPopup = false;
     // The server's time-out decides the declaration; an open question goes.
-    if (RummyApplication* a = application()) a->removePopupDialogsIfAny();
+    if (TableFace* a = application()) a->removePopupDialogsIfAny();
   }
 }
 
@@ -291,7 +291,7 @@ void DeclarationDialogBox::declareButtonTappedCB(engine::Ref*) {
 }
 
 void DeclarationDialogBox::onConfirmationAnswered(int answer) {
-  RummyApplication* a = application();
+  TableFace* a = application();
   engine::Node* table = a ? a->getGamePlayLayer() : nullptr;
   auto* dialog = table ? dynamic_cast<DeclarationDialogBox*>(table->getChildByTag(kTag)) : nullptr;
   if (answer == 2) {
@@ -322,5 +322,5 @@ GamePlayLayer* DeclarationDialogBox::tableScreen() const {
 }
 
 void DeclarationDialogBox::sendUserEvent(const std::string& name) {
-  if (RummyApplication* a = application()) a->sendUserJourneyEvent(a->addTableTypeAndChipsToEventName(name));
+  if (TableFace* a = application()) a->sendUserJourneyEvent(a->addTableTypeAndChipsToEventName(name));
 }

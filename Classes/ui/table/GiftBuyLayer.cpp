@@ -1,6 +1,6 @@
 #include "GiftBuyLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "GiftLayer.h"
 #include "GiftStoreRules.h"
@@ -38,7 +38,7 @@ float widthOf(const std::string& text, float size) {
 }
 
 engine::Node* giftPicture(const VirtualGift& gift) {
-  RummyApplication* a = RummyApplication::getDelegate();
+  TableFace* a = TableFace::current();
   return a ? a->getVirutalItemImageForItemAtIndex(static_cast<int>(table_widgets::giftCostValue(gift.index)))
            : nullptr;
 }
@@ -101,7 +101,7 @@ bool GiftBuyLayer::build() {
   picture->setPosition(dialogWidth / 2, bodyHeight - 20);
   body->addChild(picture);
   float y = picture->getPositionY() - picture->getContentSize().height - 10;
-  const std::string price = RummyApplication::getMoneyInFormat(std::to_string(table_widgets::giftCostValue(gift.cost)));
+  const std::string price = TableFace::getMoneyInFormat(std::to_string(table_widgets::giftCostValue(gift.cost)));
   for (const std::string& line : {gift.name, price}) {
     if (engine::Label* label = white(line, regular)) {
       label->setAnchorPoint({0.5f, 1});

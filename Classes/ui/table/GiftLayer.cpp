@@ -1,7 +1,7 @@
 #include "GiftLayer.h"
 
 #include "Classes/app/CPPGiftStoreItemSuccess.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "GiftBuyLayer.h"
 #include "GiftCatagories.h"
@@ -21,7 +21,7 @@
 #include "xmpp/records/VirtualGiftStore.h"
 
 namespace {
-RummyApplication* application() { return RummyApplication::getDelegate(); }
+TableFace* application() { return TableFace::current(); }
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
 engine::Node* bar(const std::string& picture, const engine::Size& size, const std::string& caption, const char* font,
@@ -53,7 +53,7 @@ bool GiftLayer::init() {
   W = visible.width;
   H = visible.height;
   if (!initWithColor({5, 33, 5, 216}, W, H)) return false;
-  RummyApplication* a = application();
+  TableFace* a = application();
   m_giftItem = a ? a->getGiftStoreItem() : nullptr;
   return true;
 }
@@ -85,7 +85,7 @@ void GiftLayer::build() {
     scheduleOnce([this](float) { close(); }, 0, "giftStoreMissing");
     return;
   }
-  RummyApplication* a = application();
+  TableFace* a = application();
   const float heading = a ? a->GET_FONT_SIZE_HEADING() : ScreenContext::large();
   if (auto* line = engine::LayerColor::create({52, 25, 0, 255}, W, 2)) {
     line->setPosition(0, 0.85f * H);

@@ -1,6 +1,6 @@
 #include "GiftTableScrollViewTouchHandler.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "GiftLayer.h"
 #include "engine/core/Director.h"
@@ -26,7 +26,7 @@ GiftTableScrollViewTouchHandler* GiftTableScrollViewTouchHandler::createGiftLaye
 }
 
 void GiftTableScrollViewTouchHandler::build() {
-  RummyApplication* a = RummyApplication::getDelegate();
+  TableFace* a = TableFace::current();
   if (a) {
     if (engine::Node* picture =
             a->getVirutalItemImageForItemAtIndex(static_cast<int>(table_widgets::giftCostValue(gift->index)))) {
@@ -42,7 +42,7 @@ void GiftTableScrollViewTouchHandler::build() {
     addChild(name);
   }
   const std::string price =
-      RummyApplication::getMoneyInFormat(std::to_string(table_widgets::giftCostValue(gift->cost)));
+      TableFace::getMoneyInFormat(std::to_string(table_widgets::giftCostValue(gift->cost)));
   if (engine::Label* cost = engine::Label::createWithSystemFont(price, "helvetica.ttf", size)) {
     cost->setTextColor({255, 255, 255, 255});
     cost->setAnchorPoint({0.5f, 1});

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/table/InvalidDeclarationRules.h"
@@ -29,7 +29,7 @@ namespace {
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
-float fontOr(float (RummyApplication::*size)() const, float fallback) {
+float fontOr(float (TableFace::*size)() const, float fallback) {
   return app() ? (app()->*size)() : fallback;
 }
 
@@ -118,7 +118,7 @@ void InvalidDeclarationLayerNew::createBackground() {
   panel = frame;
   const engine::Size size = frame->getContentSize();
   engine::Label* title = table_hud::textLabel("Invalid Declaration", "helvetica-bold.ttf",
-                                              fontOr(&RummyApplication::GET_FONT_SIZE_HEADING, 24),
+                                              fontOr(&TableFace::GET_FONT_SIZE_HEADING, 24),
                                               engine::Color4B(255, 255, 255, 255));
   engine::MenuItemSprite* close = engine::MenuItemSprite::create(
       table_hud::picture("cross.png"), table_hud::picture("crosspressed.png"), [this](engine::Ref* s) { remove(s); });
@@ -143,7 +143,7 @@ void InvalidDeclarationLayerNew::createBackground() {
   content = green;
   const engine::Size area = green->getContentSize();
   engine::Label* reason = table_hud::textLabel(getMyPlayerInfo().reason, "helvetica.ttf",
-                                               fontOr(&RummyApplication::GET_FONT_SIZE_SMALL, 16), engine::Color4B(0, 0, 0, 255));
+                                               fontOr(&TableFace::GET_FONT_SIZE_SMALL, 16), engine::Color4B(0, 0, 0, 255));
   engine::Scale9Sprite* bar = ResultScrolling::ninePatch("ir_id_error_bar.png");
   bar->setPreferredSize(engine::Size(reason->getContentSize().width + 100, reason->getContentSize().height + 20));
   bar->setAnchorPoint(engine::Vec2(0.5f, 0));
@@ -175,7 +175,7 @@ void InvalidDeclarationLayerNew::createWildCard() {
   wild->setRotation(-30);
   back->addChild(wild, -1);
   engine::Label* label = table_hud::textLabel("Wild Card", "helvetica.ttf",
-                                              fontOr(&RummyApplication::GET_FONT_SIZE_SMALLER, 14),
+                                              fontOr(&TableFace::GET_FONT_SIZE_SMALLER, 14),
                                               engine::Color4B(255, 255, 255, 255));
   label->setAnchorPoint(engine::Vec2(0.5f, 0));
   label->setPosition(engine::Vec2(box->getContentSize().width / 2, 4));
@@ -199,7 +199,7 @@ float InvalidDeclarationLayerNew::drawGroup(engine::Node& onto, const Zuver_Edir
   const bool invalid = invalid_declaration::invalidTag(group.type);
   const engine::Color4B ink = invalid ? engine::Color4B(255, 255, 255, 255) : engine::Color4B(0, 0, 0, 255);
   engine::Label* text = table_hud::textLabel(group.type, "helvetica.ttf",
-                                             fontOr(&RummyApplication::GET_FONT_SIZE_SMALLER, 14), ink);
+                                             fontOr(&TableFace::GET_FONT_SIZE_SMALLER, 14), ink);
   engine::Scale9Sprite* tag = ResultScrolling::ninePatch(invalid ? "ir_id_invalid_tag.png" : "ir_id_valid_tag.png");
   tag->setPreferredSize(engine::Size(text->getContentSize().width + 20, 1.3f * text->getContentSize().height));
   tag->setAnchorPoint(engine::Vec2(0.5f, 0));
@@ -254,7 +254,7 @@ void InvalidDeclarationLayerNew::createUserMistakesLayer() {
     const float start = x;
     const float end = drawGroup(*view->getContainer(), group, x, cardsY, 0.5f, tagBottom);
     engine::Label* caption = table_hud::textLabel(group.points, "helvetica.ttf",
-                                                  fontOr(&RummyApplication::GET_FONT_SIZE_SMALLEST, 12),
+                                                  fontOr(&TableFace::GET_FONT_SIZE_SMALLEST, 12),
                                                   engine::Color4B(255, 255, 255, 255), end - start + 65);
     caption->setAnchorPoint(engine::Vec2(0, 1));
     caption->setPosition(engine::Vec2(start, cardsY - 4));
@@ -264,7 +264,7 @@ void InvalidDeclarationLayerNew::createUserMistakesLayer() {
   }
   backing->changeWidth(inner);
   view->setContentSize(engine::Size(inner, viewSize.height));
-  engine::Label* explanation = table_hud::textLabel(text, "helvetica.ttf", fontOr(&RummyApplication::GET_FONT_SIZE_LARGE, 20),
+  engine::Label* explanation = table_hud::textLabel(text, "helvetica.ttf", fontOr(&TableFace::GET_FONT_SIZE_LARGE, 20),
                                                     engine::Color4B(255, 255, 255, 255));
   const float bandHeight = 1.2f * explanation->getContentSize().height;
   engine::LayerColor* band = engine::LayerColor::create(engine::Color4B(26, 57, 4, 255), viewSize.width, bandHeight);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/CardUtils.h"
@@ -273,7 +273,7 @@ engine::Node* InvalidDeclareLayer::strip(const Zuver_Ediriz::PlayerResultStruct&
 }
 
 void InvalidDeclareLayer::remove(engine::Ref*) {
-  if (RummyApplication* a = app()) a->clearInvalideDeclareData();
+  if (TableFace* a = app()) a->clearInvalideDeclareData();
   engine::RefPtr<InvalidDeclareLayer> hold(this);
   dispatcher()->removeEventListenersForTarget(this, true);
   // The close button's own callback is still running: the layer goes after it returns.

@@ -1,6 +1,6 @@
 #include "NewCardBlockSprite.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -90,7 +90,7 @@ void NewCardBlockSprite::redraw() {
 }
 
 void NewCardBlockSprite::showText() {
-  RummyApplication* a = RummyApplication::getDelegate();
+  TableFace* a = TableFace::current();
   engine::Label* label = engine::Label::createWithSystemFont("Select cards of a valid run or set and tap here.",
                                                              "helvetica.ttf",
                                                              a ? a->GET_FONT_SIZE_REGULAR() : ScreenContext::regular());

@@ -2,7 +2,7 @@
 // closing. The achievement rows are in NewPlayerInformationViewLayer_Achievements.cpp.
 #include "NewPlayerInformationViewLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayer.h"
@@ -72,7 +72,7 @@ engine::MenuItemSprite* menuButton(engine::Node& parent, const std::string& norm
 }
 }  // namespace
 
-RummyApplication* NewPlayerInformationViewLayer::application() { return RummyApplication::getDelegate(); }
+TableFace* NewPlayerInformationViewLayer::application() { return TableFace::current(); }
 
 NewPlayerInformationViewLayer* NewPlayerInformationViewLayer::createPlayerInformationView() {
   auto* popup = new NewPlayerInformationViewLayer();
@@ -186,7 +186,7 @@ void NewPlayerInformationViewLayer::showCloseButton() {
 
 void NewPlayerInformationViewLayer::buildTopSection(engine::Node& top) {
   const engine::Size T = top.getContentSize();
-  RummyApplication* a = application();
+  TableFace* a = application();
   engine::Node* avatar = a && player ? a->getSpriteForId(player->getPlayerId()) : nullptr;
   if (!avatar) avatar = plainLayer(engine::Size(120, 120));
   const engine::Size natural = avatar->getContentSize();
@@ -290,7 +290,7 @@ void NewPlayerInformationViewLayer::buildListSection(engine::Node& section, int 
 // Screens do not read the session's own record: my address is my seat's on
 // the running table, and without a seat every player is another.
 bool NewPlayerInformationViewLayer::isOtherPlayer() const {
-  RummyApplication* a = application();
+  TableFace* a = application();
   const RummyPlayer* mine = a && a->getRummyGame() ? a->getRummyGame()->myPlayer() : nullptr;
   return player && !(mine && table_widgets::samePlayer(player->getPlayerId(), mine->getPlayerId()));
 }
@@ -301,9 +301,9 @@ void NewPlayerInformationViewLayer::updatePlayerInfoLayer(const Zuver_Ediriz::Ga
   profile = std::make_unique<Zuver_Ediriz::GamePlayerInfoStruct>(record);
   if (!getChildByTag(kBackgroundTag)) return;
   if (auto* money = dynamic_cast<engine::Label*>(part(kTopTag, kMoneyTag)); money && !record->money.empty()) {
-    money->setString(RummyApplication::getMoneyInFormat(record->money));
+    money->setString(TableFace::getMoneyInFormat(record->money));
   }
-  RummyApplication* a = application();
+  TableFace* a = application();
   RummyGame* game = a ? a->getRummyGame() : nullptr;
   const player_profile::Buttons shown =
       player_profile::buttons(game != nullptr, game && game->myPlayer(), isOtherPlayer(), record->blockStatus);
@@ -317,7 +317,7 @@ void NewPlayerInformationViewLayer::updatePlayerInfoLayer(const Zuver_Ediriz::Ga
     static_cast<engine::Label*>(bar->getChildByTag(kHandsTag))->setString(stats.hands);
     static_cast<engine::Label*>(bar->getChildByTag(kWonWordTag))->setString(stats.wonWord);
     static_cast<engine::Label*>(bar->getChildByTag(kWonAmountTag))
-        ->setString(RummyApplication::getMoneyInFormat(static_cast<float>(stats.amount)));
+        ->setString(TableFace::getMoneyInFormat(static_cast<float>(stats.amount)));
     layOutStatistics(*bar);
   }
   if (engine::Node* friends = part(kTopTag, kFriendsBarTag)) {
@@ -357,7 +357,7 @@ void NewPlayerInformationViewLayer::onGameChatSetAction(const GameChatActionStru
 }
 
 void NewPlayerInformationViewLayer::chatButton(engine::Ref*) {
-  RummyApplication* a = application();
+  TableFace* a = application();
   if (!player || !a) return;
   engine::RefPtr<NewPlayerInformationViewLayer> hold(this);
   // A friend's chat opens in the chat screen; anyone else gets the one-line
@@ -371,13 +371,13 @@ void NewPlayerInformationViewLayer::chatButton(engine::Ref*) {
 }
 
 void NewPlayerInformationViewLayer::blockButton(engine::Ref*) {
-  RummyApplication* a = application();
+  TableFace* a = application();
   if (!a || !profile || !player || !table_widgets::samePlayer(profile->player, player->getPlayerId())) return;
   a->performChatActionFor(profile->from, table_widgets::bareAddress(player->getPlayerId()), "block");
 }
 
 void NewPlayerInformationViewLayer::unblockButton(engine::Ref*) {
-  RummyApplication* a = application();
+  TableFace* a = application();
   if (!a || !profile || !player || !table_widgets::samePlayer(profile->player, player->getPlayerId())) return;
   a->performChatActionFor(profile->from, table_widgets::bareAddress(player->getPlayerId()), "unblock");
 }

@@ -26,7 +26,7 @@
 #include "jingle/talk_base/SafetyFlag.h"
 #include "engine/core/Layer.h"
 
-class RummyApplication;
+class TableFace;
 class RummyPlayer;
 struct GameChatActionStruct;
 namespace Zuver_Ediriz {
@@ -110,7 +110,7 @@ class NewPlayerInformationViewLayer : public engine::Layer {
   NewPlayerInformationViewLayer() = default;
 
  private:
-  static RummyApplication* application();
+  static TableFace* application();
   void buildTopSection(engine::Node& top);
   void buildStatistics(engine::Node& top);
   void layOutStatistics(engine::Node& bar);

@@ -2,7 +2,7 @@
 // and the rows laid out once every picture is in.
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/table/NewPlayerInformationViewLayer.h"
 #include "Classes/ui/table/TableHudWidgets.h"
@@ -25,7 +25,7 @@ void NewPlayerInformationViewLayer::requestPictures(int list) {
         achievements[i].imageurl,
         [this, token, list, i](velmo::VResponse* response) {
           if (!token->alive()) return;
-          RummyApplication* a = application();
+          TableFace* a = application();
           if (!response || (a && a->IsApplicationRunningInBackground()) || !response->data || response->data->empty())
             return;
           pending.erase(std::remove(pending.begin(), pending.end(), response->requestId), pending.end());

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/table/DeclarationStatusRules.h"
@@ -35,7 +35,7 @@ void PlayerDeclaringStatusCell::construct() {
   if (!player) return;
   const engine::Size size = getContentSize();
   GameHelper::logCrash("PlayerDeclaringStatusCell", "construct 1");
-  RummyApplication* app = table_hud::app();
+  TableFace* app = table_hud::app();
   engine::Sprite* avatar = app ? app->getSpriteForId(player->getPlayerId()) : nullptr;
   if (!avatar || !avatar->getTexture()) avatar = table_hud::picture("player_male.png");
   GameHelper::logCrash("PlayerDeclaringStatusCell", "construct 2");

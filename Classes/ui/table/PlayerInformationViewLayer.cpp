@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/RummyGame.h"
@@ -86,10 +86,10 @@ double decimal(const std::string& value) {
   return end == value.c_str() ? 0 : parsed;
 }
 
-std::string moneyOf(double rupees) { return RummyApplication::getMoneyInFormat(sixDecimals(rupees)); }
+std::string moneyOf(double rupees) { return TableFace::getMoneyInFormat(sixDecimals(rupees)); }
 }  // namespace
 
-RummyApplication* PlayerInformationViewLayer::application() { return RummyApplication::getDelegate(); }
+TableFace* PlayerInformationViewLayer::application() { return TableFace::current(); }
 
 PlayerInformationViewLayer* PlayerInformationViewLayer::createPlayerInformationView() {
   auto* popup = new PlayerInformationViewLayer();
@@ -112,19 +112,19 @@ void PlayerInformationViewLayer::setInnerPlayerInfoDialog(bool inner, RummyPlaye
 }
 
 bool PlayerInformationViewLayer::isMe() const {
-  RummyApplication* a = application();
+  TableFace* a = application();
   // My own seat's player is the table model's; watching, I have no seat to tap.
   const RummyPlayer* mine = a && a->getRummyGame() ? a->getRummyGame()->myPlayer() : nullptr;
   return player && mine && table_widgets::samePlayer(player->getPlayerId(), mine->getPlayerId());
 }
 
 bool PlayerInformationViewLayer::onPoolTable() const {
-  RummyApplication* a = application();
+  TableFace* a = application();
   return a && a->getRummyGame() && a->getRummyGame()->isPoolTable();
 }
 
 bool PlayerInformationViewLayer::onTournamentTable() const {
-  RummyApplication* a = application();
+  TableFace* a = application();
   if (!a || !a->getRummyGame()) return false;
   RummyViewController* controller = a->getTableController();
   return a->getRummyGame()->isTournamentTable() || (controller && controller->isLadderTournament());
@@ -133,8 +133,8 @@ bool PlayerInformationViewLayer::onTournamentTable() const {
 std::string PlayerInformationViewLayer::moneyText(const std::string& value) const {
   const double amount = decimal(value);
   if (onTournamentTable()) return "Chips : " + std::to_string(static_cast<long long>(amount));
-  std::string rupees = RummyApplication::convertToRupees(sixDecimals(amount));
-  RummyApplication::insertCurrencySymbol(rupees);
+  std::string rupees = TableFace::convertToRupees(sixDecimals(amount));
+  TableFace::insertCurrencySymbol(rupees);
   return "Money : " + rupees;
 }
 
@@ -201,7 +201,7 @@ void PlayerInformationViewLayer::createInnerPlayerInfoDialog() {
     header->setAnchorPoint({0.5f, 1});
     header->setPosition(size.width / 2, size.height);
     dialog->addChild(header, 1, kHeaderTag);
-    RummyApplication* a = application();
+    TableFace* a = application();
     if (engine::Label* title = text("Player Profile", kBold, a ? a->GET_FONT_SIZE_HEADING() : largeSize())) {
       title->setPosition(size.width / 2, header->getContentSize().height / 2);
       header->addChild(title);
@@ -215,7 +215,7 @@ void PlayerInformationViewLayer::createInnerPlayerInfoDialog() {
   dialog->addChild(content, 0, kPanelTag);
   const engine::Size P = content->getContentSize();
 
-  RummyApplication* a = application();
+  TableFace* a = application();
   engine::Node* avatar = a ? a->getSpriteForId(player->getPlayerId()) : nullptr;
   if (!avatar) avatar = engine::Node::create();
   if (avatar->getContentSize().width > 0) avatar->setScale(180 / avatar->getContentSize().width);
@@ -333,12 +333,12 @@ void PlayerInformationViewLayer::updatePlayerInfoLayer(const Zuver_Ediriz::GameP
   if (won) won->setString(table_widgets::handsWonText(record->wins, record->totalgames));
   auto* lost = dynamic_cast<engine::Label*>(content->getChildByTag(kLostTag));
   if (lost) {
-    const double rupees = decimal(RummyApplication::convertToRupees(record->moneydiff));
+    const double rupees = decimal(TableFace::convertToRupees(record->moneydiff));
     lost->setString(table_widgets::lostLabelText(pool, tournament, rupees, record->poolpoints, &moneyOf));
   }
   if (isMe() && !record->bonus_vested.empty() && record->bonus_vested != "0" && lost) {
     const std::string bonus = "   Bonus vested : " +
-                              RummyApplication::getMoneyInFormat(RummyApplication::convertToRupees(record->bonus_vested));
+                              TableFace::getMoneyInFormat(TableFace::convertToRupees(record->bonus_vested));
     if (engine::Label* line = text(bonus, kFont, ScreenContext::small())) {
       line->setAnchorPoint({0.5f, 1});
       line->setPosition(content->getContentSize().width / 2,
@@ -386,7 +386,7 @@ void PlayerInformationViewLayer::requestAchievementPicture(const std::string& na
       address,
       [this, token, name](velmo::VResponse* response) {
         if (!token->alive()) return;
-        RummyApplication* a = application();
+        TableFace* a = application();
         if (!response || !response->data || response->data->empty() || (a && a->IsApplicationRunningInBackground()))
           return;
         pictureRequest = -1;
@@ -428,14 +428,14 @@ void PlayerInformationViewLayer::onGameChatSetAction(const GameChatActionStruct*
     if (engine::Node* block = content->getChildByTag(kBlockTag)) block->setVisible(!outcome.blocked);
     if (engine::Node* unblock = content->getChildByTag(kUnblockTag)) unblock->setVisible(outcome.blocked);
   }
-  RummyApplication* a = application();
+  TableFace* a = application();
   engine::Node* own = a ? a->getSceneLayer() : nullptr;
   if (own && own->getChildByTag(kMessageTag)) return;
   PopUpDialog::createAndShowPopUpDialog("Quandrelo", outcome.message, kMessageTag);
 }
 
 void PlayerInformationViewLayer::messageButtonPressed() {
-  RummyApplication* a = application();
+  TableFace* a = application();
   if (!player || !a) return;
   engine::RefPtr<PlayerInformationViewLayer> hold(this);
   // A friend's chat opens in the chat screen; anyone else gets the one-line
@@ -449,13 +449,13 @@ void PlayerInformationViewLayer::messageButtonPressed() {
 }
 
 void PlayerInformationViewLayer::blockButtonPressed(engine::Ref*) {
-  RummyApplication* a = application();
+  TableFace* a = application();
   if (!a || !profile || !player || !table_widgets::samePlayer(profile->player, player->getPlayerId())) return;
   a->performChatActionFor(profile->from, table_widgets::bareAddress(player->getPlayerId()), "block");
 }
 
 void PlayerInformationViewLayer::unblockButtonPressed(engine::Ref*) {
-  RummyApplication* a = application();
+  TableFace* a = application();
   if (!a || !profile || !player || !table_widgets::samePlayer(profile->player, player->getPlayerId())) return;
   a->performChatActionFor(profile->from, table_widgets::bareAddress(player->getPlayerId()), "unblock");
 }

@@ -27,7 +27,7 @@
 #include "engine/ui/EditBoxDelegate.h"
 #include "PlayerInformationRules.h"
 
-class RummyApplication;
+class TableFace;
 class RummyPlayer;
 namespace Zuver_Ediriz {
 struct GamePlayerInfoStruct;
@@ -117,7 +117,7 @@ class PlayerInformationViewLayer : public engine::Layer, public engine::ui::Edit
   void requestAchievementPicture(const std::string& name, const std::string& address);
   void showBadge(const std::vector<unsigned char>& data, const std::string& name);
   engine::Node* panel();
-  static RummyApplication* application();
+  static TableFace* application();
   bool isMe() const;
   bool onPoolTable() const;
   bool onTournamentTable() const;

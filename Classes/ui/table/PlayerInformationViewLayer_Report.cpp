@@ -3,7 +3,7 @@
 // the plain functions of PlayerInformationRules.h; this file only shows them.
 #include "PlayerInformationViewLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -50,7 +50,7 @@ void PlayerInformationViewLayer::makeDropDownMenu(const engine::Vec2& point) {
   engine::Node* content = panel();
   if (!content) return;
   // The configured reasons; without any, the one reason is "Other".
-  const RummyApplication* a = RummyApplication::getDelegate();
+  const TableFace* a = TableFace::current();
   const std::vector<std::string>* configured = a ? a->getReportIssueVector() : nullptr;
   reasons = configured ? *configured : std::vector<std::string>{"Other"};
   report = table_widgets::ReportDropDown{};
@@ -180,7 +180,7 @@ void PlayerInformationViewLayer::reportIssueSubmitBtnPressed() {
     PopUpDialog::createAndShowPopUpDialog("Quandrelo", submit.refusal, kMessageTag);
     return;
   }
-  RummyApplication* a = application();
+  TableFace* a = application();
   if (!submit.send || !player || !a) return;
   // The report names the popup's own player, by its bare address.
   a->sendReportIssueString(submit.issue, table_widgets::bareAddress(player->getPlayerId()));

@@ -2,7 +2,7 @@
 // countdown, the back key and the result menu.
 #include "PoolResultScroll.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/CardUtils.h"
@@ -125,7 +125,7 @@ void PoolResultScroll::buildHeaders(float F) {
   bottomBar = sized("9greenpatch.png", engine::Size(W, top.height));
   bottomBar->setPosition(engine::Vec2(W / 2, top.height / 2));
   addChild(bottomBar);
-  RummyApplication* a = app();
+  TableFace* a = app();
   const std::string title = pool_results::title(controller != nullptr, a ? a->getPoolType() : "",
                                                 controller ? table_results::roundShown(result ? result->round_num : "",
                                                                                        controller->getRoundCount())

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardGroups.h"
 #include "Classes/model/CardUtils.h"
@@ -40,7 +40,7 @@ constexpr float kSwipeSelect = 5;
 constexpr float kSwipeDrag = 10;
 constexpr float kRaise = 30;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 float largerFont() { return app() ? app()->GET_FONT_SIZE_LARGER() : ScreenContext::large(); }
 float smallFont() { return app() ? app()->GET_FONT_SIZE_SMALL() : ScreenContext::small(); }

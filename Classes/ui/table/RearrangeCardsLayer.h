@@ -7,7 +7,7 @@
 // under the title bar. Loose cards are selected by a tap (toggle) or a swipe
 // (select only) and go into the open block when it is tapped; with no loose
 // card left the declare button sends the blocks as the declared groups
-// (RummyApplication::sendDeclareCards). A countdown shows the time left; the
+// (TableFace::sendDeclareCards). A countdown shows the time left; the
 // back key offers to give up, which declares the present arrangement.
 //
 // Main thread only. The controller is borrowed for the screen's life (the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr int kTwentyOneCardsTable = 5;
 constexpr const char* kFont = "helvetica.ttf";
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 float smallFont() { return app() ? app()->GET_FONT_SIZE_SMALL() : ScreenContext::small(); }
 float pictureHeight(const std::string& name) {
   SpriteBase* picture = SpriteBase::spriteWithKey(name);

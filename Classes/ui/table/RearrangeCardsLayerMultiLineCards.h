@@ -6,7 +6,7 @@
 // goes into a block through a fixed target box (1200) with its own done
 // button, a block is edited through a copy of it (1201) shown below the
 // list, and every change of the arrangement is offered to the server as the
-// hand's grouping after a short pause (RummyApplication::sendGroupedCardsToServer).
+// hand's grouping after a short pause (TableFace::sendGroupedCardsToServer).
 //
 // Main thread only; ownership as the 13-card screen. The three wild cards are
 // copied and freed with the screen. After every addABlock the last block is a

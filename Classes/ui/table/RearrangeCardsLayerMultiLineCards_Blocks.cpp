@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -21,7 +21,7 @@ constexpr float kListScale = 0.75f;
 constexpr float kMoveTime = 0.35f;
 constexpr const char* kMoveKey = "test";
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 float cardBackWidth() {
   engine::Sprite* back =
       engine::Sprite::createWithSpriteFrameName(CardUtils::getCardName(CARD_VALUE_BACK, CARD_SUIT_NONE));

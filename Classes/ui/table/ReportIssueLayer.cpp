@@ -1,6 +1,6 @@
 #include "ReportIssueLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayer.h"
@@ -24,7 +24,7 @@
 namespace {
 constexpr const char* kButtonPicture = "AmountLabelBtn_base.png";
 
-RummyApplication* application() { return RummyApplication::getDelegate(); }
+TableFace* application() { return TableFace::current(); }
 
 engine::ui::Button* pickButton(const engine::Size& size, const std::function<void()>& onClick) {
   auto* button = engine::ui::Button::create(kButtonPicture, "", "", engine::ui::Widget::TextureResType::PLIST);
@@ -48,7 +48,7 @@ engine::ui::ScrollView* verticalList(const engine::Size& size, const engine::Siz
 
 // My own address on this table, or "" while I only watch.
 std::string myAddress() {
-  RummyApplication* a = application();
+  TableFace* a = application();
   const RummyPlayer* mine = a && a->getRummyGame() ? a->getRummyGame()->myPlayer() : nullptr;
   return mine ? mine->getPlayerId() : std::string();
 }
@@ -166,7 +166,7 @@ void ReportIssueLayer::issueBtnCB(int reason) {
 }
 
 std::string ReportIssueLayer::playerAtSeat(int seat) {
-  RummyApplication* a = application();
+  TableFace* a = application();
   auto* table = a ? dynamic_cast<GamePlayLayer*>(a->getGamePlayLayer()) : nullptr;
   RummyTableSprite* ring = table ? table->getTableSprite() : nullptr;
   if (!ring || seat < 1 || seat > ring->getSizeOfPlayerSprite()) return "";
@@ -192,7 +192,7 @@ void ReportIssueLayer::showPlayerList() {
   for (int seat = 1; seat <= 5; ++seat) seats.push_back({seat, playerAtSeat(seat)});
   const float LW = static_cast<int>(L.width);
   for (const auto& seat : table_widgets::reportableSeats(seats, myAddress())) {
-    RummyApplication* a = application();
+    TableFace* a = application();
     auto* table = a ? dynamic_cast<GamePlayLayer*>(a->getGamePlayLayer()) : nullptr;
     RummyPlayer* player = table && table->getTableSprite() ? table->getTableSprite()->getPlayerAtIndex(seat.index)
                                                            : nullptr;
@@ -221,7 +221,7 @@ void ReportIssueLayer::showPlayerList() {
 }
 
 void ReportIssueLayer::playerBtnCB(int seat, const std::string& playerId) {
-  RummyApplication* a = application();
+  TableFace* a = application();
   if (!a || chosen.empty()) return;
   // The seat may have changed hands since the list was made.
   if (!table_widgets::samePlayer(playerAtSeat(seat), playerId)) {

@@ -2,7 +2,7 @@
 // The table's full-screen reason picker for reporting a player (tag 107,
 // z-order 9998 on the game layer): "SELECT A REASON " over rows of reason
 // buttons; a reason picked shows one button per other seated player, and a
-// player picked sends the report (RummyApplication::sendReportIssueString)
+// player picked sends the report (TableFace::sendReportIssueString)
 // with the reason and that player's address, then closes. The seat is looked
 // at again before sending: when somebody else sits there now, nothing is
 // sent and the player list is rebuilt. A tap outside the background closes

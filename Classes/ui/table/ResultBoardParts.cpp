@@ -3,7 +3,7 @@
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/ResultMenuLayer.h"
 #include "Classes/ui/table/TableHudWidgets.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "engine/core/Touch.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/LayerGradient.h"
@@ -43,7 +43,7 @@ void showCountdown(engine::Label*& label, engine::Node& bar, const std::string& 
 }
 
 void giveCountdownBack(RummyViewController* controller, double newRoundDeadline) {
-  RummyApplication* a = table_hud::app();
+  TableFace* a = table_hud::app();
   if (!controller || !a || a->getTableController() != controller) return;
   controller->setRummyResultStruct(nullptr);
   controller->setdialogTimeoutTime(newRoundDeadline);

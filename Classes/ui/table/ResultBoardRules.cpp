@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "xmpp/records/RummyResultStruct.h"
 
 namespace table_results {
@@ -58,8 +58,8 @@ std::string pointsText(const Zuver_Ediriz::PlayerResultStruct& player, bool pool
 
 std::string moneyText(double paise) {
   const long long amount = paise > 0 && std::isfinite(paise) ? std::llround(paise) : 0;
-  std::string text = RummyApplication::convertToRupees(std::to_string(amount));
-  RummyApplication::insertCurrencySymbol(text);
+  std::string text = TableFace::convertToRupees(std::to_string(amount));
+  TableFace::insertCurrencySymbol(text);
   return text;
 }
 
@@ -80,7 +80,7 @@ std::string leftText(const std::string& money, bool chips) {
     return "Chips Left : " + std::to_string(static_cast<long long>(std::isfinite(value) ? value : 0));
   }
   std::string text = money;
-  RummyApplication::insertCurrencySymbol(text);
+  TableFace::insertCurrencySymbol(text);
   return "Money Left : " + text;
 }
 

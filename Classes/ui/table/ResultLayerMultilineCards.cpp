@@ -3,7 +3,7 @@
 // ResultLayerMultilineCards_Rows.cpp.
 #include "ResultLayerMultilineCards.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/CardUtils.h"
@@ -44,7 +44,7 @@ const engine::Color4B kRed(255, 0, 0, 255);
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
 void journey(const std::string& name) {
-  if (RummyApplication* a = app()) a->sendUserJourneyEvent(name);
+  if (TableFace* a = app()) a->sendUserJourneyEvent(name);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/MultiLineResultRules.h"
 #include "Classes/ui/table/TableHudWidgets.h"

@@ -1,7 +1,7 @@
 // The 21-card point summary's rows and its drop-down points table.
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/CardUtils.h"
@@ -182,7 +182,7 @@ void ResultLayerMultilineCards::addValueCards(engine::Node& background,
 void ResultLayerMultilineCards::arrowBtnPressed(engine::Ref*, int phase, int index, const engine::Vec2& point,
                                                 engine::Node* background) {
   if (phase != static_cast<int>(engine::ui::Widget::TouchEventType::ENDED) || !background) return;
-  if (RummyApplication* a = app()) a->sendUserJourneyEvent("21_Card_Rummy_Result_Point_Summary_dropdown");
+  if (TableFace* a = app()) a->sendUserJourneyEvent("21_Card_Rummy_Result_Point_Summary_dropdown");
   if (engine::Node* box = getInfoBox(); box && box->isVisible()) box->setVisible(false);
   getTableSpriteWithLines(*background, point, static_cast<int>(result->players.size()) - 1, index);
 }

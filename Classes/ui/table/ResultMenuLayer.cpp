@@ -1,7 +1,7 @@
 // The result screens' menu: its column, its slides and the stand-up toggle.
 #include "ResultMenuLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/ui/table/BackMenuRules.h"
 #include "Classes/ui/table/GamePlayLayer.h"
@@ -20,7 +20,7 @@ using table_hud::playButtonSound;
 namespace {
 
 RummyViewController* currentController() {
-  RummyApplication* application = app();
+  TableFace* application = app();
   return application ? application->getTableController() : nullptr;
 }
 
@@ -208,7 +208,7 @@ void ResultMenuLayer::handelTabtoUpNextRound() {
   playButtonSound();
   if (!menuItem(kStandUpNextRoundTag) || !viewController || standUpLocked()) return;
   const bool on = viewController->getstandupNextRound();
-  if (RummyApplication* application = app()) {
+  if (TableFace* application = app()) {
     application->standUpFromTable(viewController->getTableId(), false, table_menu::standUpNextRoundRequest(on));
   }
   viewController->setstandupNextRound(!on);

@@ -2,7 +2,7 @@
 // result menu. The rows are in ResultScrolling_Rows.cpp.
 #include "ResultScrolling.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -293,7 +293,7 @@ void ResultScrolling::standUpNextRoundBtnPressed(engine::Ref* sender, int touchE
   if (touchEvent != static_cast<int>(engine::ui::Widget::TouchEventType::ENDED) || !controller) return;
   sendUserEvent("Table_Stand_Up_Next_Round_Result_Page");
   const bool on = controller->getstandupNextRound();
-  if (RummyApplication* application = app()) {
+  if (TableFace* application = app()) {
     application->standUpFromTable(controller->getTableId(), false, on ? 0 : 1);
   }
   controller->setstandupNextRound(!on);
@@ -321,7 +321,7 @@ void ResultScrolling::disableStandupNextRoundBtnOnResultScrollingScreen() {
 }
 
 void ResultScrolling::sendUserEvent(const std::string& name) const {
-  if (RummyApplication* application = app()) {
+  if (TableFace* application = app()) {
     application->sendUserJourneyEvent(application->addTableTypeAndChipsToEventName(name));
   }
 }

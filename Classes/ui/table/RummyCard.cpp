@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Classes/app/PickCardType.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/ui/table/GamePlayLayer.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr float kDeclareDelay = 0.2f;
 constexpr float kPickFlight = 0.5f;
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 

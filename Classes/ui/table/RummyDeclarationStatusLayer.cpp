@@ -2,7 +2,7 @@
 // players, the declare countdown and the back key with the result menu.
 #include "RummyDeclarationStatusLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyPlayerWithCards.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -217,14 +217,14 @@ void RummyDeclarationStatusLayer::openWebView(const std::string& address) {
   page->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   page->setPosition(engine::Vec2(0.2f * visible.width, 0.41f * visible.height));
   page->setScalesPageToFit(true);
-  const RummyApplication* a = RummyApplication::getDelegate();
+  const TableFace* a = TableFace::current();
   const std::string finish = a ? a->getBuiltInSettings().webFinishUrl : std::string();
   page->setOnShouldStartLoading([finish](engine::experimental::ui::WebView*, const std::string& url) {
     const bool finished = !finish.empty() && url.find(finish) != std::string::npos;
     if (!finished && !velmo::TextFormat::isDeepLinkUrl(url)) return true;
     if (finished) return false;
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([url] {
-      if (RummyApplication* current = RummyApplication::getDelegate()) current->processDeepLink(url);
+      if (TableFace* current = TableFace::current()) current->processDeepLink(url);
     });
     return false;
   });
@@ -273,7 +273,7 @@ void RummyDeclarationStatusLayer::standupNextRoundButtonPressed(engine::Ref* sen
     item->setNormalImage(getMenuSprite(!on));
     item->setSelectedImage(getMenuSprite(!on));
   }
-  if (RummyApplication* application = app()) application->standUpFromTable(controller->getTableId(), false, on ? 0 : 1);
+  if (TableFace* application = app()) application->standUpFromTable(controller->getTableId(), false, on ? 0 : 1);
   controller->setstandupNextRound(!on);
   if (menuLayer) menuLayer->changeStabdupNexRoundImage();
   sendUserEvent("Table_Stand_Up_Next_Round_Declaration_Status");
@@ -301,7 +301,7 @@ engine::Node* RummyDeclarationStatusLayer::getMenuSprite(bool on) {
 }
 
 void RummyDeclarationStatusLayer::sendUserEvent(const std::string& name) const {
-  if (RummyApplication* application = app()) {
+  if (TableFace* application = app()) {
     application->sendUserJourneyEvent(application->addTableTypeAndChipsToEventName(name));
   }
 }

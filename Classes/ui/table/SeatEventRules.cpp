@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/TextFormats.h"
 #include "velmo/GameHelper.h"
 
@@ -46,8 +46,8 @@ int declarationPointsCap(int tableType, bool twoLane) {
 namespace {
 
 std::string rupees(const std::string& amount) {
-  std::string text = RummyApplication::convertToRupees(amount);
-  RummyApplication::insertCurrencySymbol(text);
+  std::string text = TableFace::convertToRupees(amount);
+  TableFace::insertCurrencySymbol(text);
   return text;
 }
 

@@ -1,7 +1,7 @@
 #include "TableHudWidgets.h"
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "engine/core/EventDispatcher.h"
@@ -38,7 +38,7 @@ class HudMenu : public engine::Menu {
 
 }  // namespace
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 void playButtonSound() { GameSoundManager::getInstance()->playButtonSound(); }
 
@@ -89,13 +89,13 @@ float fontVerySmallest() { return app() ? app()->GET_FONT_SIZE_VERY_SMALLEST() :
 float fontRegular() { return app() ? app()->GET_FONT_SIZE_REGULAR() : 24.0f; }
 
 std::string moneyText(const std::string& paise) {
-  std::string text = RummyApplication::convertToRupees(paise);
-  RummyApplication::insertCurrencySymbol(text);
+  std::string text = TableFace::convertToRupees(paise);
+  TableFace::insertCurrencySymbol(text);
   return text;
 }
 
 void openPrivateMessageDialog(engine::Node* parent, const RummyPlayer& player) {
-  RummyApplication* a = app();
+  TableFace* a = app();
   TableScreens* makers = a ? a->getTableScreens() : nullptr;
   if (!makers || !dynamic_cast<GamePlayLayer*>(parent)) return;
   if (engine::Node* dialog = makers->createPrivateChatDialog(player)) parent->addChild(dialog, 2000);

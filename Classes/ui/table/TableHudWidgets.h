@@ -8,7 +8,7 @@
 
 #include "engine/core/Types.h"
 
-class RummyApplication;
+class TableFace;
 namespace engine {
 class Label;
 class Node;
@@ -21,8 +21,8 @@ class RummyPlayer;
 
 namespace table_hud {
 
-// The running application object, or null (tests without one).
-RummyApplication* app();
+// The running application's table face, or null (tests without one).
+TableFace* app();
 void playButtonSound();
 // The first item of the one-item menu under the tag, or null.
 engine::MenuItem* menuItemOf(engine::Node& parent, int tag);
