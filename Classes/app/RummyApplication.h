@@ -53,6 +53,7 @@
 #include "PictureHooks.h"
 #include "ServerContent.h"
 #include "WebViewData.h"
+#include "WebViewHeaderInfo.h"
 #include "AppScreens.h"
 #include "SceneLayerKind.h"
 #include "BuiltInSettings.h"
@@ -1520,9 +1521,7 @@ class RummyApplication : private engine::Application,
   // portrait, the minimisable flag of the next table page, the header colours
   // (red, green, blue, alpha as decimal texts, then "BLACK" or another name
   // for white titles) and the table's pending deposit amount.
-  struct WebViewHeaderInfo {
-    std::string red = "10", green = "61", blue = "124", alpha = "255", textColour = "WHITE";
-  };
+  using WebViewHeaderInfo = appcore::WebViewHeaderInfo;
   using WebViewData = appcore::WebViewData;
   std::vector<std::string>& getWebPageHistory() { return m_webPageHistory; }
   bool isWebLayerAlive() const { return m_webLayerAlive; }
