@@ -34,8 +34,8 @@ class Node;
 namespace Zuver_Ediriz {
 struct GameStuffStruct;
 struct KycInfoStruct;
+class ProductAndOfferInfoStruct;
 struct MTTNotificationStruct;
-struct ProductAndOfferInfoStruct;
 }  // namespace Zuver_Ediriz
 
 class WebFace {

@@ -5,8 +5,9 @@
 // facts, the referral code, the downloads, and the installation of all of
 // it into the application's seams and hooks (install, from Screens).
 //
-// Main thread only. Static members over WebFace::current(),
-// read afresh at each call; nothing happens without an application object.
+// Main thread only. Static members over the application's web face
+// (WebFace::current()), read afresh at each call; nothing happens without an
+// application object.
 
 #include <cstdint>
 #include <functional>
