@@ -54,6 +54,10 @@
 #include "PictureHooks.h"
 #include "ServerContent.h"
 #include "WebViewData.h"
+#include "WebViewHeaderInfo.h"
+#include "SessionSeams.h"
+#include "StoreSeams.h"
+#include "GroupingSwitchRefusedEvent.h"
 #include "AppScreens.h"
 #include "SceneLayerKind.h"
 #include "BuiltInSettings.h"
@@ -474,7 +478,7 @@ class RummyApplication : private engine::Application,
   virtual void downloadSpriteForRefreshPlayerAvtar(const std::string& address, engine::Sprite* sprite);
   // A settings banner: placeholder and size by appcore::bannerPlaceholder;
   // counted and shown like the promotion pages while the settings screen is open.
-  virtual void downloadBanner(const std::string& address, const std::string& link);
+  virtual void downloadBanner(const std::string& address, const std::string& link) override;
   int getPromotionImagesArrived() const { return m_promotionImagesArrived; }
   int getSettingBannersArrived() const { return m_settingBannersArrived; }
   // The splash asks for the splash-zip text (<static content>/splashZip.txt
@@ -641,7 +645,7 @@ class RummyApplication : private engine::Application,
   // never re-enters itself: one started while another runs (as the session
   // reports a closed session at once) is ignored.
   // Forgets the stored login, logs out of Facebook, then dologout.
-  virtual void doVelmoLogOut();
+  virtual void doVelmoLogOut() override;
   // Forgets the Facebook and account tokens, empties the friend store and
   // ends the XMPP session as an actual logout; the login screen opens section 1.
   virtual void dologout() override;
@@ -673,7 +677,7 @@ class RummyApplication : private engine::Application,
   appcore::SceneLayerKind getSceneLayerKind() const override;
   // The layer when it is the lobby (MainScene), the login screen (LoginScene)
   // or the table scene (RummyGameScene); else null. Screens cast to their class.
-  ScreenLayer* getMainScene() const;
+  ScreenLayer* getMainScene() const override;
   ScreenLayer* getSignUp_SignIn_view() const override;
   ScreenLayer* getRummyGameScene() const;
   // The table's game layer (GamePlayLayer) of a running table scene; null until the table screens exist.
@@ -687,25 +691,25 @@ class RummyApplication : private engine::Application,
   virtual void showMessageDialogForOtp(const std::string& text) override;
   virtual void showLoadingWithTimeout(const std::string& text, int seconds);
   // The shown loading dialog (the scene layer's child tagged 3001), or null.
-  virtual AppLoadingDialog* getMessageDialog() const;
+  virtual AppLoadingDialog* getMessageDialog() const override;
   virtual void removeMessageDialog() override;
   virtual void removeMessageDialogForced() override;
   // The self-closing popup: made once, its text replaced and its countdown restarted.
   virtual void showMessageDialogWithTimeout(const std::string& text, int seconds);
-  virtual void removeMessageDialogWithTimeout();
+  virtual void removeMessageDialogWithTimeout() override;
   // The open PopUpDialogs of the lobby or the table scene, but the kept tags.
   virtual void removePopupDialogsIfAny() override;
-  virtual void showSystemAlert(const std::string& title, const std::string& message);
+  virtual void showSystemAlert(const std::string& title, const std::string& message) override;
   virtual void callfunctionOfSystemAlert(int button);
   // Deferred error popups (scheduler callbacks that unschedule their own key first).
   virtual void showErrMsg(float dt, const std::string& text);
-  virtual void showErrorMsg(float dt);
+  virtual void showErrorMsg(float dt) override;
   // On the lobby, a "Quandrelo" popup 0.5 s later (key "PopupWithDelay").
   virtual void showErrorPopUp(const std::string& text);
   virtual void showPopUpWithDelay(float dt, const std::string& text);
   // Schedules a one-shot callback on this object under the key; a callback
   // already waiting under it is replaced, not stacked.
-  void scheduleOnceUnderKey(const std::string& key, float delay, std::function<void()> callback);
+  void scheduleOnceUnderKey(const std::string& key, float delay, std::function<void()> callback) override;
   void unscheduleKey(const std::string& key);
   bool isKeyScheduled(const std::string& key) const;
   virtual void showAutoHideInfoPopupDialogWithTitleAndMessage(const std::string& title, const std::string& message);
@@ -718,7 +722,7 @@ class RummyApplication : private engine::Application,
 
   // ---- The request road (RequestRoad.h; onRequestDropped in RummyApplication_Dialogs.cpp) ----
   // Guards replies: one that arrives after this object is gone is dropped.
-  std::shared_ptr<talk_base::SafetyFlag> requestGuard() const { return m_contentAlive.flag(); }
+  std::shared_ptr<talk_base::SafetyFlag> requestGuard() const override { return m_contentAlive.flag(); }
   // A request was dropped because the session is not open: the loading
   // dialog shown for it is taken down and the player is told.
   virtual void onRequestDropped();
@@ -747,7 +751,7 @@ class RummyApplication : private engine::Application,
   virtual void setGroupingEnabledForUser(bool on, bool tellServer) override;
   // The engine's custom event raised when a switch is undone after the
   // server refused it: open grouping switches show the setting again.
-  static constexpr const char* kGroupingSwitchRefusedEvent = "grouping_switch_refused";
+  static constexpr const char* kGroupingSwitchRefusedEvent = appcore::kGroupingSwitchRefusedEvent;
   // A refused switch: the server's text, or a fixed one, in a "Quandrelo" popup (tag 3211). Owns the record.
   virtual void OnGroupingFeatureUpdateError(Zuver_Ediriz::GroupingFeatureStruct* record);
   // The table scene marks its "I AM BACK" button pressed when the server accepts the return.
@@ -775,10 +779,10 @@ class RummyApplication : private engine::Application,
   // request goes through request_road::sendFor; a sender that shows a loading
   // dialog shows it first, so a request the session drops takes it down.
   // Decisions: JoinDecisions.h; screens and other areas: JoinHooks.
-  void setJoinHooks(JoinHooks hooks) { m_joinHooks = std::move(hooks); }
+  void setJoinHooks(JoinHooks hooks) override { m_joinHooks = std::move(hooks); }
   // A deep link's extra text: sent once, with the next public, tournament or
   // private-table request, and cleared when that request is handed over.
-  void setJoinExtra(const std::string& extra) { m_joinExtra = extra; }
+  void setJoinExtra(const std::string& extra) override { m_joinExtra = extra; }
   const std::string& getJoinExtra() const { return m_joinExtra; }
   bool isRequestedForJoinTable() const { return m_isRequestedForJoinTable; }
   bool isLocationPopUpEnabledPublicTable() const { return m_locationPopUpEnabledPublicTable; }
@@ -922,8 +926,8 @@ class RummyApplication : private engine::Application,
   // ---- Tournament joins, registration, confirmation and pushes ----
   // "Joining tournament" / "Withdrawing from tournament", then
   // "rummy:iq:tournamentregister" with the tournament id.
-  virtual void registerTournamentFromServer(const std::string& tournamentId);
-  virtual void withdrawTournamentFromServer(const std::string& tournamentId);
+  virtual void registerTournamentFromServer(const std::string& tournamentId) override;
+  virtual void withdrawTournamentFromServer(const std::string& tournamentId) override;
   // The loading dialog goes; the reply's title and message show.
   virtual void onTournamentRegisterSuccess(Zuver_Ediriz::LadderTournamentJoinStruct* reply);
   virtual void onTournamentWithdrawSuccess(Zuver_Ediriz::LadderTournamentJoinStruct* reply);
@@ -952,14 +956,14 @@ class RummyApplication : private engine::Application,
   // "number_of_reminders_in_db", "any_reminder_saved").
   // Shows the "set" notice when the id is stored; otherwise asks the host.
   virtual void createMTTReminder(const std::string& mttId, const std::string& name, const std::string& maxPrize,
-                                 const std::string& startTime, const std::string& header, const std::string& link);
+                                 const std::string& startTime, const std::string& header, const std::string& link) override;
   // The host saved a reminder: the notice, the server told, the reminder stored.
   virtual void saveReminderDetails(const std::string& mttId, const std::string& hostText, const std::string& name,
                                    const std::string& startTime);
   // "rummy:iq:devicereminderset"; the reply is not used.
   virtual void sendMTTIdIfReminderSet(const std::string& mttId);
   // The host deletes the stored reminders of these ids; the rest are written back.
-  virtual void deleteMTTReminder(const std::vector<std::string>& mttIds, const std::string& name);
+  virtual void deleteMTTReminder(const std::vector<std::string>& mttIds, const std::string& name) override;
   // The host deleted a reminder: the "removed" notice (with `asMessage`, the text itself).
   virtual void deletedReminderDetails(const std::string& text, bool asMessage);
   // Keeps a copy of the notice and, for "mtt_notification" on the lobby,
@@ -1030,9 +1034,9 @@ class RummyApplication : private engine::Application,
   void setActiveTableRetryCount(int count);
   bool isTableShufflingPopupShowing() const override;
   void setTableShufflingPopupStatus(bool showing) override;
-  bool isTableShuffleNotification() const;
+  bool isTableShuffleNotification() const override;
   void setTableShuffleNotification(bool pending) override;
-  double getTableShuffleNotificationShowTime() const;
+  double getTableShuffleNotificationShowTime() const override;
   void setTableShuffleNotificationShowTime(float time) override;
   bool isRotationUnlocked() const;
 
@@ -1156,7 +1160,7 @@ class RummyApplication : private engine::Application,
   // Keeps the pushed record (the previous one is freed), then updateChips.
   void OnKycInformationReceived(Zuver_Ediriz::KycInfoStruct* kyc) override;
   // Null before the first KYC push.
-  const Zuver_Ediriz::KycInfoStruct* getKycInfoStruct() const;
+  const Zuver_Ediriz::KycInfoStruct* getKycInfoStruct() const override;
   void setDobStatus(std::string status) override;
   std::string getDobStatus() const;
   // On a running lobby: its balance, and the time-bonus button.
@@ -1180,7 +1184,7 @@ class RummyApplication : private engine::Application,
   // The popup on the lobby or on a table scene with its table screen.
   virtual void showWelcomePopUpIfMainScene();
   // The web view closed with its back button.
-  virtual void showWelcomePopupAfterWebview();
+  virtual void showWelcomePopupAfterWebview() override;
   // Null before the first pages.
   const Zuver_Ediriz::WelcomePopupDataStruct* getWelcomePopupDataStruct() const;
   int getWelcomePopupAssetsArrived() const;
@@ -1188,7 +1192,7 @@ class RummyApplication : private engine::Application,
   bool isWelcomePopupPendingAfterWebview() const;
   // Keeps the record (the previous one is freed); refreshes a shown common settings screen.
   void onBannerDataReceived(Zuver_Ediriz::SettingBannerStruct* banners) override;
-  const Zuver_Ediriz::SettingBannerStruct* getBannerData() const;
+  const Zuver_Ediriz::SettingBannerStruct* getBannerData() const override;
   // The common settings screen on the running lobby, or null.
   AppCommonSettingLayer* getCommonSettingLayer() const;
   // The own record's and the stored name, the kept update, the lobby avatar
@@ -1275,25 +1279,8 @@ class RummyApplication : private engine::Application,
   // Operations of areas built beside these (joins, table requests, web
   // actions), reached through these seams until they join. An empty seam does
   // nothing; a question answers null or "".
-  struct StoreSeams {
-    std::function<void(const std::string& tournamentId)> joinNewTournamentTable;
-    std::function<void()> joinNewTable;
-    std::function<void(const std::string& tableId)> leaveTable;
-    std::function<void(bool)> set_check_for_mtt;
-    std::function<void(const std::string& tableId)> switchRummyTable;
-    std::function<void(const std::string& address, const std::string& title, const std::string& a,
-                       const std::string& b)>
-        openWeb;
-    std::function<void(const std::string& address)> openWebOutside;
-    // The address with the user id and its signature appended (a secret: never log it).
-    std::function<std::string(const std::string& address)> getPromotionalSalt;
-    // The running in-app web view layer, or null; and its close (WebViewLayer::closeItemPressed(nullptr)).
-    std::function<engine::Node*()> getRunninWebView;
-    std::function<void(engine::Node*)> closeWebView;
-    // Loads that web view layer's page again (WebViewLayer::webviewReloadNeed).
-    std::function<void(engine::Node*)> reloadWebView;
-  };
-  void setStoreSeams(StoreSeams seams) { m_storeSeams = std::move(seams); }
+  using StoreSeams = appcore::StoreSeams;
+  void setStoreSeams(StoreSeams seams) override { m_storeSeams = std::move(seams); }
 
   // ---- Admin messages ----
   // Shows the message's dialog (see appcore::adminKindOf) after closing the
@@ -1318,7 +1305,7 @@ class RummyApplication : private engine::Application,
   virtual void removeChatLayer() override;
   // The open window took the message (false without a window).
   virtual bool updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageStruct& message);
-  virtual void updateIncomingMessageButton();
+  virtual void updateIncomingMessageButton() override;
   virtual void refreshIncomingMessageListView();
   // The id is the player's own id or the bare form of the own XMPP address; false without mineInfo.
   virtual bool isMe(const std::string& id) const override;
@@ -1368,10 +1355,10 @@ class RummyApplication : private engine::Application,
   // "Processing..." and the "game:iq:vipcall" request to the game service.
   virtual void sendPacketForVipCall();
   virtual void OnVipCallReply(const std::string& text);
-  std::string getInstalledUpiList();
-  void setInstalledUpiList();
+  std::string getInstalledUpiList() override;
+  void setInstalledUpiList() override;
   // Posts "upiAppsList=<list>" to <web server>/dynamicUpiApi.php? until one report was answered "Success...".
-  virtual void sendInstalledUpiAppsList();
+  virtual void sendInstalledUpiAppsList() override;
   virtual void onHttpRequestCompletedForUpiAppsList(const std::string& body);
   bool isUpiAppsListSent() const { return m_upiAppsListSent; }
   void setNextBonuxTimeoutTime(double time) { m_nextBonuxTimeoutTime = time; }
@@ -1408,7 +1395,7 @@ class RummyApplication : private engine::Application,
   int getBuyChipsDialogSectionsCount() const;
   virtual void OnPurchaseSuccess();
   void OnPurchaseError(std::string text) override;
-  const Zuver_Ediriz::ProductAndOfferInfoStruct* getProductsAndOffersInfo() const;
+  const Zuver_Ediriz::ProductAndOfferInfoStruct* getProductsAndOffersInfo() const override;
   virtual void showRummyInAppLayer() override;
   virtual void getChipsForFreePressed() {}
   virtual void getChipsForFreeWatchVideoPressed() {}
@@ -1426,7 +1413,7 @@ class RummyApplication : private engine::Application,
   bool isShowAdOnTopOnBuyChipsWindow() const;
 
   // ---- Coupons, time bonus and support messages ----
-  virtual void showRedeemCouponCodeLayer(const std::string& code);
+  virtual void showRedeemCouponCodeLayer(const std::string& code) override;
   virtual engine::Node* getRedeemCouponCodeLayer() const;
   virtual void hideRedeemCouponCodeLayer();
   // "rummy:iq:redeemcoupon" to the game service.
@@ -1438,7 +1425,7 @@ class RummyApplication : private engine::Application,
   virtual engine::Node* getCouponCodeResponseLayer() const;
   virtual void hideCouponCodeResponseLayer();
   // "rummy:iq:timebonus" to the game service (the web action "claim_bonus").
-  virtual void ClaimNotifire();
+  virtual void ClaimNotifire() override;
   // A typed support message to the current table ("android", the app's version).
   virtual void sendIssueMessage(const std::string& type, const std::string& message);
   // A report against a player, only while a table is current.
@@ -1484,28 +1471,26 @@ class RummyApplication : private engine::Application,
   // portrait, the minimisable flag of the next table page, the header colours
   // (red, green, blue, alpha as decimal texts, then "BLACK" or another name
   // for white titles) and the table's pending deposit amount.
-  struct WebViewHeaderInfo {
-    std::string red = "10", green = "61", blue = "124", alpha = "255", textColour = "WHITE";
-  };
+  using WebViewHeaderInfo = appcore::WebViewHeaderInfo;
   using WebViewData = appcore::WebViewData;
-  std::vector<std::string>& getWebPageHistory() { return m_webPageHistory; }
+  std::vector<std::string>& getWebPageHistory() override { return m_webPageHistory; }
   bool isWebLayerAlive() const { return m_webLayerAlive; }
-  void setWebLayerAlive(bool alive) { m_webLayerAlive = alive; }
+  void setWebLayerAlive(bool alive) override { m_webLayerAlive = alive; }
   const WebViewData* getPendingWebViewData() const override { return m_pendingWebViewData.get(); }
-  void setPendingWebViewData(const std::string& address, const std::string& title) {
+  void setPendingWebViewData(const std::string& address, const std::string& title) override {
     m_pendingWebViewData = std::make_unique<WebViewData>(WebViewData{address, title});
   }
-  void clearPendingWebViewData() { m_pendingWebViewData.reset(); }
+  void clearPendingWebViewData() override { m_pendingWebViewData.reset(); }
   bool getWebviewMinimizable() const override { return m_webviewMinimizable; }
   void setWebviewMinimizable(bool minimizable) override { m_webviewMinimizable = minimizable; }
-  const WebViewHeaderInfo& getWebviewHeaderInfo() const { return m_webviewHeaderInfo; }
+  const WebViewHeaderInfo& getWebviewHeaderInfo() const override { return m_webviewHeaderInfo; }
   void setWebviewHeaderInfo(const WebViewHeaderInfo& info) { m_webviewHeaderInfo = info; }
   void setTablePendingDepositValue(const std::string& value) { m_tablePendingDepositValue = value; }
-  std::string& tablePendingDepositValue() { return m_tablePendingDepositValue; }
-  std::string& lobbyPendingDepositValue() { return m_pendingDepositValue; }
+  std::string& tablePendingDepositValue() override { return m_tablePendingDepositValue; }
+  std::string& lobbyPendingDepositValue() override { return m_pendingDepositValue; }
   // The server's deep-link push and the dialogs' links reach the web actions
   // through this runner (set by the web side; without one nothing runs).
-  void setWebDeepLinkRunner(std::function<void(const std::string& link)> run) { m_webDeepLinkRunner = std::move(run); }
+  void setWebDeepLinkRunner(std::function<void(const std::string& link)> run) override { m_webDeepLinkRunner = std::move(run); }
   void processDeepLink(std::string link) override {
     if (m_webDeepLinkRunner) m_webDeepLinkRunner(link);
   }
@@ -1534,8 +1519,8 @@ class RummyApplication : private engine::Application,
   bool openInAppReview();
   void setLobbyRateAction(std::function<void()> rate) { m_lobbyRateAction = std::move(rate); }
   // Copies of the seams and hooks, so that the web side fills only the empty ones.
-  StoreSeams getStoreSeamsForWeb() const { return m_storeSeams; }
-  JoinHooks getJoinHooksForWeb() const { return m_joinHooks; }
+  StoreSeams getStoreSeamsForWeb() const override { return m_storeSeams; }
+  JoinHooks getJoinHooksForWeb() const override { return m_joinHooks; }
 
   // -- chat screens declarations --
   // The own account's user id (the logged-in player's friend record), or empty before login.
@@ -1571,7 +1556,7 @@ class RummyApplication : private engine::Application,
   engine::Node* getAskForInteractiveTutorialLayer() const;
   virtual void hideAskForInteractiveTutorialLayer();
   // The card-layout choice was seen (kept in memory only).
-  void setTutorialWatchedStatus(bool watched) { m_tutorialWatchedStatus = watched; }
+  void setTutorialWatchedStatus(bool watched) override { m_tutorialWatchedStatus = watched; }
   // The offer dialog's maker, installed by the tutorial screens' room: a new
   // dialog (autoreleased, not attached) with its dialog type and then its
   // event type set, or null; and the test that a node is one (empty: the tag decides).
@@ -1598,20 +1583,20 @@ class RummyApplication : private engine::Application,
   // -- settings screens declarations --
   // The card layout of 21-card tables ("single_tier" or "double_tier") and
   // its flags, in memory for the process (RummyApplication_Settings.cpp).
-  void setTierType(const std::string& tier) { m_tierType = tier; }
-  void setTierWatchedStatus(bool watched) { m_tierWatchedStatus = watched; }
+  void setTierType(const std::string& tier) override { m_tierType = tier; }
+  void setTierWatchedStatus(bool watched) override { m_tierWatchedStatus = watched; }
   // setTutorialWatchedStatus: with the tutorial tables above.
-  void setTierSelectionPopupShowing(bool showing) { m_tierSelectionPopupShowing = showing; }
+  void setTierSelectionPopupShowing(bool showing) override { m_tierSelectionPopupShowing = showing; }
   bool isTierSelectionPopupShowing() const { return m_tierSelectionPopupShowing; }
   // Reports the layout for the current table ("rummy:iq:tierselection");
   // nothing without a table controller. The reply changes nothing.
-  virtual void sendTierSelectionInfoToServer(const std::string& tier);
+  virtual void sendTierSelectionInfoToServer(const std::string& tier) override;
   // The bare address of the player's own contact record; empty without one.
   std::string getOwnAccountId() const;
   // The session's activity-notification flag (false without a session); the
   // setter also stores "player_notification_activity" and flushes the store.
-  bool isActivityNotificationEnabled() const;
-  void setActivityNotificationEnabled(bool on);
+  bool isActivityNotificationEnabled() const override;
+  void setActivityNotificationEnabled(bool on) override;
 
   // -- results declarations --
 
@@ -1629,7 +1614,7 @@ class RummyApplication : private engine::Application,
   // "enablePortriatClicked" is set and the lobby is rebuilt, its entry
   // turning the screen and reopening the recorded drawer in place. A lobby
   // gone within the 0.3 s takes the switch with it; no lobby: nothing.
-  virtual void removeSceneAndUpdateOrientation();
+  virtual void removeSceneAndUpdateOrientation() override;
   // The lobby panels' makers and answers, filled by the lobby's room (an
   // empty one makes nothing): the pool-table picker for a pool kind
   // (autoreleased, not attached), and the pool chooser's buttons built on a
@@ -1655,7 +1640,7 @@ class RummyApplication : private engine::Application,
   // (its product list with the store's details merged in), or null before it
   // arrives or without a client. purchaseProduct asks the store to buy one
   // product through the client (RummyApplication_StoreOffers.cpp).
-  void purchaseProduct(const std::string& productId);
+  void purchaseProduct(const std::string& productId) override;
 
   // -- hand extras declarations --
   // The how-to-declare help the declare screens open: the tutorial room
@@ -1748,13 +1733,13 @@ class RummyApplication : private engine::Application,
   void setLocationParams(double latitude, double longitude, double accuracy, double altitude) override {}
 
   // ---- The launch's parts (RummyApplication_Launch.cpp) ----
-  void setLifeCycleHooks(LifeCycleHooks hooks) { m_lifeCycleHooks = std::move(hooks); }
+  void setLifeCycleHooks(LifeCycleHooks hooks) override { m_lifeCycleHooks = std::move(hooks); }
   // Fills the hooks and seams this object answers itself where nothing has
   // filled them, and installs its answers to velmo (velmo::AppHooks) over the
   // set installed so far. The start-up (Screens::install) calls it once the
   // screens have filled theirs; the launch calls it again.
   void fillOwnHooks();
-  const LifeCycleHooks& getLifeCycleHooks() const { return m_lifeCycleHooks; }
+  const LifeCycleHooks& getLifeCycleHooks() const override { return m_lifeCycleHooks; }
   // "userOrientation" normalised (stored "portrait" when it is none of the
   // three words) and handed to the host; sets the automatic-orientation flag.
   virtual void crcCheckForOrientation();
@@ -1777,7 +1762,7 @@ class RummyApplication : private engine::Application,
   // A deep link's parameters from the host: they become the pending deep link
   // (a copy); nothing is run until the web actions run it.
   virtual void setDeepLinkValue(const std::map<std::string, std::string>& values) override;
-  std::map<std::string, std::string> getDeepLinkValues() const { return m_deepLinkValues; }
+  std::map<std::string, std::string> getDeepLinkValues() const override { return m_deepLinkValues; }
   void setVariableForShowVideo(bool showing) override { m_showingVideo = showing; }
   bool isShowingVideo() const override { return m_showingVideo; }
 
@@ -1788,7 +1773,7 @@ class RummyApplication : private engine::Application,
   virtual void showStartingScene() override;
   // The held table model is dropped (unless a table is being built), the
   // loading dialog removed, and a new lobby replaces the running scene.
-  virtual void StartMainScene();
+  virtual void StartMainScene() override;
   // The loading dialog and the popups go; a new login scene runs unless the
   // login screen is showing already; the held table model and controller are dropped.
   virtual void showLoginScene();
@@ -1805,7 +1790,7 @@ class RummyApplication : private engine::Application,
   virtual void onVPNConnectionDetected(bool connected);
   bool isVpnConnected() const { return m_vpnConnected; }
   bool isNetworkChangedWhileAway() const { return m_networkChangedWhileAway; }
-  void setApkDownloadPending(bool pending) { m_apkDownloadPending = pending; }
+  void setApkDownloadPending(bool pending) override { m_apkDownloadPending = pending; }
   bool isApkDownloadPending() const { return m_apkDownloadPending; }
   void setApkDownloadStarted(bool started) { m_apkDownloadStarted = started; }
   bool isApkDownloadStarted() const { return m_apkDownloadStarted; }
@@ -1823,7 +1808,7 @@ class RummyApplication : private engine::Application,
   // The design world (window size) is wider than tall.
   bool isLandscape() const override;
   // appcore::getDeviceType of the frame and the visible size.
-  int getDeviceType() const;
+  int getDeviceType() const override;
   // The orientation to apply now (appcore::androidFocusChnaged). The host
   // asks it on its own thread too: there it gets the last answer given here.
   virtual std::string androidFocusChnaged() override;
@@ -1844,7 +1829,7 @@ class RummyApplication : private engine::Application,
   bool isScreenPortrait() const { return m_screenIsPortrait; }
   void setTutorialForcesLandscape(bool forces) { m_tutorialForcesLandscape = forces; }
   bool isTutorialForcesLandscape() const { return m_tutorialForcesLandscape; }
-  void setWebPageOpen(bool open) { m_webPageOpen = open; }
+  void setWebPageOpen(bool open) override { m_webPageOpen = open; }
   bool isWebPageOpen() const { return m_webPageOpen; }
   void setPlaySettingsOpenSound(bool play) { m_playSettingsOpenSound = play; }
   bool getPlaySettingsOpenSound() const { return m_playSettingsOpenSound; }
@@ -1856,10 +1841,10 @@ class RummyApplication : private engine::Application,
   // -- session declarations --
   // ---- The update package download (RummyApplication_Updates.cpp) ----
   // The player pressed OK on the compulsory update page; the package arrived in full.
-  void setUpdateAccepted(bool accepted);
-  bool isUpdateAccepted() const;
-  void setUpdateDownloaded(bool downloaded);
-  bool isUpdateDownloaded() const;
+  void setUpdateAccepted(bool accepted) override;
+  bool isUpdateAccepted() const override;
+  void setUpdateDownloaded(bool downloaded) override;
+  bool isUpdateDownloaded() const override;
   // Fetches the update package through the web manager (an earlier copy of the
   // address deleted first). Progress goes to `progress` as a percent below 100.
   // A complete, non-empty package is written under a free name in the writable
@@ -1867,7 +1852,7 @@ class RummyApplication : private engine::Application,
   // failed or empty one gives `downloaded` "" and no 100. Nothing is installed
   // here: the caller installs only after the host's signature check.
   virtual void downloadApk(const std::string& address, std::function<void(int percent)> progress,
-                           std::function<void(const std::string& path)> downloaded);
+                           std::function<void(const std::string& path)> downloaded) override;
   std::string getDownloadedApkPath() const;
   // The logged-out handling is in RummyApplication_LoggedOut.cpp; the banner
   // queue is NotificationHelper, the Lua helper of the first login LuaBridge.
@@ -1875,30 +1860,9 @@ class RummyApplication : private engine::Application,
   // Operations of areas built beside this one, reached through these seams
   // until they join. An empty seam does nothing; a question answers false,
   // 0, "" or null.
-  struct SessionSeams {
-    // ---- Life cycle and orientation ----
-    std::function<void(bool toTable)> tableSwitchToLandscape;
-    std::function<void(bool)> resetVariableForGamePlay;
-    // ---- Configuration and lobby state ----
-    // The kept game configuration, or null; empty: getGameStuff.
-    std::function<const Zuver_Ediriz::GameStuffStruct*()> gameConfiguration;
-    // Clears at login the guided-tutorial flag that the tutorial links set;
-    // empty: setInteractiveTutorialStarted(false).
-    std::function<void()> clearDeepLinkTableFlag;
-    std::function<void()> updateIncomingMessageButton;
-    // ForceUpdateLayer::startDownloadApk.
-    std::function<void()> startDownloadApk;
-    // ---- The login controller and the install tracker ----
-    // LoginController::getUserLoginInfo ("&deviceid=..." ...).
-    std::function<std::string()> loginDeviceFields;
-    // LoginController::sessionIdAPI(address, body); the body carries a
-    // signature: never log it.
-    std::function<void(const std::string& address, const std::string& body)> postSessionIdRequest;
-    // velmo::InstallTracker::getResponseString.
-    std::function<std::string()> installTrackerReply;
-  };
-  void setSessionSeams(SessionSeams seams) { m_sessionSeams = std::move(seams); }
-  const SessionSeams& getSessionSeams() const { return m_sessionSeams; }
+  using SessionSeams = appcore::SessionSeams;
+  void setSessionSeams(SessionSeams seams) override { m_sessionSeams = std::move(seams); }
+  const SessionSeams& getSessionSeams() const override { return m_sessionSeams; }
 
   // ---- Session events (RummyApplication_Session.cpp, RummyApplication_LoggedOut.cpp) ----
   // The session is open: the own record made anew, push notifications on,
@@ -1994,7 +1958,7 @@ class RummyApplication : private engine::Application,
   virtual void showTelephonePermissionPopup(float dt);
   virtual void showPermissionPopup(float dt, const std::string& text);
   // "rummy:iq:permissiondenied" with the JID node, the name and the platform.
-  virtual void notifyPermissionDenied(const std::string& permission);
+  virtual void notifyPermissionDenied(const std::string& permission) override;
   virtual void showNotificationPopUp(float dt, const std::string& text);
   // Keeps a copy of the request and asks the host for the notification state.
   void onNotifRequestReceived(Zuver_Ediriz::NotifReqStruct* request) override;
@@ -2017,12 +1981,12 @@ class RummyApplication : private engine::Application,
   // The forced popup (tag 2101) on a running lobby; the sub-layer state 33.
   virtual void showForcePopupLayer();
   virtual void removeForcePopupLayer() override;
-  const std::vector<Zuver_Ediriz::ForcePopupInfoStruct>& getForcePopupInfo() const;
-  Zuver_Ediriz::UpdateGameVersionStruct getGameUpdateRelatedInfo() const;
+  const std::vector<Zuver_Ediriz::ForcePopupInfoStruct>& getForcePopupInfo() const override;
+  Zuver_Ediriz::UpdateGameVersionStruct getGameUpdateRelatedInfo() const override;
   // The money push keeps the update record here.
   void setGameUpdateRelatedInfo(const Zuver_Ediriz::UpdateGameVersionStruct& info);
   // Storage granted: the download 1.0 s later; refused: the report and a popup.
-  virtual void updateForGame();
+  virtual void updateForGame() override;
   // Keeps the four texts; sends them now when logged in, else after the next login.
   virtual void onLaunchedFromPush(const std::string& payload, const std::string& messageId,
                                   const std::string& timer, const std::string& imageError);
@@ -2064,7 +2028,7 @@ class RummyApplication : private engine::Application,
   bool getShowingVideoBtn() const { return m_showingVideoBtn; }
   bool getTutorialWatchedStatus() const { return m_tutorialWatchedStatus; }
   bool getTierWatchedStatus() const override { return m_tierWatchedStatus; }
-  const std::string& getTierType() const { return m_tierType; }
+  const std::string& getTierType() const override { return m_tierType; }
   bool getLocationPopUpEnabledPublicTable() const { return m_locationPopUpEnabledPublicTable; }
   bool getLocationPopUpEnabledTournament() const { return m_locationPopUpEnabledTournament; }
   bool getLocationPopUpEnabledPool() const { return m_locationPopUpEnabledPool; }
@@ -2162,7 +2126,7 @@ class RummyApplication : private engine::Application,
   // JSON or the value as its "value" (none when empty); dropped while the
   // session is not open, and its reply is not used.
   virtual void LogEventToServer(const std::string& name, const std::map<std::string, std::string>& parameters);
-  virtual void LogEventToServer(const std::string& name, const std::string& value);
+  virtual void LogEventToServer(const std::string& name, const std::string& value) override;
   // The launch's steps on the SDKs: initSdks and the shipped configuration;
   // the install referral code, stored once; the attribution session with
   // the configured key and secret; the social SDK active with the stored user id.

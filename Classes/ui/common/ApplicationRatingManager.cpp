@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/CommonFace.h"
 #include "engine/core/Node.h"
 #include "engine/core/UserDefault.h"
 #include "velmo/DeviceHelper.h"
@@ -92,7 +92,7 @@ void ApplicationRatingManager::userAgreeToRate() {
 }
 
 void ApplicationRatingManager::hideRatingLayer() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   if (!app || app->getSceneLayerKind() != appcore::SceneLayerKind::kLobby) return;
   engine::Node* lobby = app->getSceneLayer();
   if (engine::Node* holder = lobby ? lobby->getChildByTag(kRatingHolderTag) : nullptr) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/CommonFace.h"
 #include "CustomsPageView.h"
 #include "ScreenContext.h"
 #include "engine/core/ActionComposite.h"
@@ -29,7 +29,7 @@ CommonViewLayer::Hooks& hooksHeld() {
   return hooks;
 }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+CommonFace* app() { return CommonFace::current(); }
 
 engine::Label* blackLabel(const std::string& text, float size, const engine::Vec2& anchor, int tag) {
   engine::Label* label = engine::Label::createWithSystemFont(text, kFont, size);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "jingle/talk_base/SafetyFlag.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/CommonFace.h"
 #include "DimBackdrop.h"
 #include "ForcePopupLayout.h"
 #include "ScreenContext.h"
@@ -33,12 +33,12 @@ const engine::Color4B kWhite(255, 255, 255, 255);
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
 bool landscapeNow() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   return app ? !app->isPortraitMode() : !ScreenContext::isPortrait(ScreenContext::visibleSize());
 }
 
 bool squarish() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   return app && app->getDeviceType() == 2;
 }
 
@@ -60,7 +60,7 @@ ForcePopupLayer* ForcePopupLayer::createForcePopupLayer() {
 }
 
 const Zuver_Ediriz::ForcePopupInfoStruct* ForcePopupLayer::record() const {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   if (!app || app->getForcePopupInfo().empty()) return nullptr;
   return &app->getForcePopupInfo().front();
 }
@@ -267,7 +267,7 @@ void ForcePopupLayer::listenOnLinkArea(engine::ui::ScrollView* rules) {
 // action link on the store build, else starts the compulsory update.
 void ForcePopupLayer::btn_Pressed(engine::Ref*, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   const Zuver_Ediriz::ForcePopupInfoStruct* info = record();
   if (!app || !info) return;
   switch (ForcePopupLayout::pressFor(info->heading, app->isgooglePlayStoreBuild())) {
@@ -293,7 +293,7 @@ void ForcePopupLayer::btn_Pressed(engine::Ref*, engine::ui::Widget::TouchEventTy
 // "success" also removes the popup, through the application (the popup may
 // be gone by then: the reply touches only the application, while it lives).
 void ForcePopupLayer::claimMissions(const Zuver_Ediriz::ForcePopupInfoStruct& info) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   if (!app) return;
   app->showMessageDialog("Processing...");
   // The player's id as the application offers it to screens (empty when not logged in).
@@ -305,7 +305,7 @@ void ForcePopupLayer::claimMissions(const Zuver_Ediriz::ForcePopupInfoStruct& in
   request->setHeaders({"Content-Type: application/x-www-form-urlencoded"});
   std::shared_ptr<talk_base::SafetyFlag> alive = app->requestGuard();
   request->setResponseCallback([alive](engine::network::HttpClient*, engine::network::HttpResponse* response) {
-    RummyApplication* owner = RummyApplication::getDelegate();
+    CommonFace* owner = CommonFace::current();
     if (!alive->alive() || !owner) return;
     owner->removeMessageDialog();
     if (response && ForcePopupLayout::claimSucceeded(response->isSucceed(), response->getResponseCode(),

@@ -1,7 +1,7 @@
 // ForceUpdateLayer: the page, the OK button and the download widgets.
 #include "ForceUpdateLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/CommonFace.h"
 #include "ForceUpdateLayout.h"
 #include "UpdatePackage.h"
 #include "ScreenContext.h"
@@ -23,12 +23,12 @@ constexpr const char* kBoldFont = "helvetica-bold.ttf";
 const engine::Color4B kBlack(0, 0, 0, 255);
 
 bool portraitNow() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   return app ? app->isPortraitMode() : ScreenContext::isPortrait(ScreenContext::visibleSize());
 }
 
 float headingSize() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   return app ? app->GET_FONT_SIZE_HEADING() : ScreenContext::larger();
 }
 
@@ -122,7 +122,7 @@ void ForceUpdateLayer::acceptTouchesOnPopUp() {
 // application's own download step decides on the download.
 void ForceUpdateLayer::ohkButtonPressed(engine::Ref*) {
   GameHelper::logCrash(kCrashTag, "ok btn pressed 1");
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   if (!app) return;
   app->setUpdateAccepted(true);
   app->updateForGame();
@@ -133,7 +133,7 @@ namespace {
 // The page in the running lobby, looked up at each report: a page that has
 // gone in the meantime hears nothing.
 ForceUpdateLayer* shownPage() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   engine::Node* lobby = app ? app->getSceneLayer() : nullptr;
   return lobby ? dynamic_cast<ForceUpdateLayer*>(lobby->getChildByTag(ForceUpdateLayer::kLobbyTag)) : nullptr;
 }
@@ -144,7 +144,7 @@ ForceUpdateLayer* shownPage() {
 // to the page shown then. Returns the address asked for.
 std::string ForceUpdateLayer::startDownloadApk() {
   GameHelper::logCrash(kCrashTag, "start download apk");
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   const std::string address = ForceUpdateLayout::downloadAddress(
       app ? app->getGameUpdateRelatedInfo().update_url : std::string(), GameHelper::getPlatform());
   disableOhkBtn();
@@ -252,7 +252,7 @@ void ForceUpdateLayer::updateDownloadPercentagelabel(int percent) {
   if (percentageLabel_) percentageLabel_->setString(progress.percentText);
   if (progress.completed) {
     completed_ = true;
-    if (RummyApplication* app = RummyApplication::getDelegate()) app->setUpdateDownloaded(true);
+    if (CommonFace* app = CommonFace::current()) app->setUpdateDownloaded(true);
     if (downloadingLabel_) downloadingLabel_->setString(ForceUpdateLayout::kCompleted);
   }
 }

@@ -1,6 +1,6 @@
 #include "LoadingDialog.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/CommonFace.h"
 #include "DialogLayout.h"
 #include "DimBackdrop.h"
 #include "PopUpDialog.h"
@@ -32,7 +32,7 @@ const engine::Color4B kTextColour(52, 25, 0, 255);
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
 bool loggedIn() {
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const CommonFace* app = CommonFace::current();
   return app && app->isLoggedIn();
 }
 
@@ -68,7 +68,7 @@ void LoadingDialog::attach() {
   engine::Node* layer = ScreenContext::sceneLayer();
   if (!layer) return;
   int z = kDialogZOrder;
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const CommonFace* app = CommonFace::current();
   engine::Node* table = app ? app->getGamePlayLayer() : nullptr;
   engine::Node* page = table && table->getParent() == layer ? table->getChildByTag(kReportPageTag) : nullptr;
   if (page) z = static_cast<int>(page->getGlobalZOrder() - 1);
@@ -152,7 +152,7 @@ void LoadingDialog::showCancelButton() {
 
 // The logout replaces the screen, and the dialog with it.
 void LoadingDialog::cancelPressed(engine::Ref*) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->doVelmoLogOut();
+  if (CommonFace* app = CommonFace::current()) app->doVelmoLogOut();
 }
 
 void LoadingDialog::removeDialog() {
@@ -168,7 +168,7 @@ void LoadingDialog::dismissLoadingIn(int seconds) {
 
 void LoadingDialog::schedulerCallBack(float) {
   unschedule(kDismissKey);
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->removeMessageDialog();
+  if (CommonFace* app = CommonFace::current()) app->removeMessageDialog();
 }
 
 // ---- Touches and keys ----

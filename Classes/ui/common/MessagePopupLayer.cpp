@@ -3,7 +3,7 @@
 #include "MessagePopupLayer.h"
 
 #include "Classes/app/ChatSqliteHelper.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/CommonFace.h"
 #include "MessagePopupLayout.h"
 #include "ScreenContext.h"
 #include "engine/core/Director.h"
@@ -82,7 +82,7 @@ MessagePopupLayer::~MessagePopupLayer() {
 
 ChatSqliteHelper* MessagePopupLayer::store() const {
   if (store_) return store_;
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   return app ? app->getChatSqliteHelper() : nullptr;
 }
 
@@ -227,7 +227,7 @@ void MessagePopupLayer::fillCell(engine::extension::TableViewCell* cell, int ind
   cell->addChild(background, 0, kBackgroundTag);
   const float height = background->getContentSize().height;
   float left = 10;
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   if (engine::Sprite* avatar = app ? app->getSpriteForId(message->sender) : nullptr) {
     avatar->setScale(kAvatarScale);
     avatar->setAnchorPoint(engine::Vec2::ANCHOR_TOP_LEFT);
@@ -353,7 +353,7 @@ void MessagePopupLayer::closePopup() {
 namespace {
 
 void updateMessageButton() {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->updateIncomingMessageButton();
+  if (CommonFace* app = CommonFace::current()) app->updateIncomingMessageButton();
 }
 
 }  // namespace
@@ -367,7 +367,7 @@ void MessagePopupLayer::replyButtonPressed(engine::Ref* sender) {
   const std::string from = message->sender;  // the record goes with its entry
   chat->deleteIncomingMessagesForSender(from);
   engine::RefPtr<MessagePopupLayer> hold(this);
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   // The one-to-one chat opens only for a sender in the friends store.
   if (app && app->isInFriendStore(from)) app->showChatLayerFor(from, false);
   updateMessageButton();

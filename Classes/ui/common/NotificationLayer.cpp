@@ -1,6 +1,6 @@
 #include "NotificationLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/CommonFace.h"
 #include "DialogLayout.h"
 #include "ScreenContext.h"
 #include "engine/core/ActionComposite.h"
@@ -74,7 +74,7 @@ void NotificationLayer::addBackGround() {
 }
 
 float NotificationLayer::holdSeconds() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   if (!app || !app->isTableShuffleNotification()) return kHoldSeconds;
   const float seconds = static_cast<float>(app->getTableShuffleNotificationShowTime());
   app->setTableShuffleNotification(false);

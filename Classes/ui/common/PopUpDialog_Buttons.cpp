@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "Classes/app/CommonFace.h"
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
 #include "ScreenContext.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -44,7 +44,7 @@ engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->
 
 // The user-journey events a cross press reports for the insufficient-funds messages.
 void reportCrossPress(const std::string& message) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   if (!app) return;
   if (message == "You don't have enough Money to play this table!") {
     app->sendUserJourneyEvent("Pool_Table_Insufficient_Funds_Cancel");
@@ -250,7 +250,7 @@ void PopUpDialog::crossPressed(engine::Ref*) {
   if (getTag() == kTierChoiceTag) {
     engine::UserDefault::getInstance()->setBoolForKey(kWatcherFtueKey, false);
     engine::UserDefault::getInstance()->flush();
-    RummyApplication* app = RummyApplication::getDelegate();
+    CommonFace* app = CommonFace::current();
     if (app && app->getGamePlayLayer() && hooks().startTableSettingIndicator) hooks().startTableSettingIndicator();
   }
   removeDialog();
@@ -263,7 +263,7 @@ void PopUpDialog::actionBtnPressed(const std::string& link) {
   GameHelper::logCrash("POPUP DIALOG action btn pressed", DialogLinks::breadcrumbText(link));
   if (hooks().processDeepLink) {
     hooks().processDeepLink(link);
-  } else if (RummyApplication* app = RummyApplication::getDelegate()) {
+  } else if (CommonFace* app = CommonFace::current()) {
     app->processDeepLink(link);
   }
 }
@@ -374,5 +374,5 @@ void PopUpDialog::dismissDialogIn(int seconds) {
 }
 
 void PopUpDialog::schedulerCallBack(float) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->removeMessageDialogWithTimeout();
+  if (CommonFace* app = CommonFace::current()) app->removeMessageDialogWithTimeout();
 }

@@ -2,7 +2,7 @@
 // tournament-winner page, the closing steps of the special tags and the hooks.
 #include "PopUpDialog.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/CommonFace.h"
 #include "DialogLinks.h"
 #include "ScreenContext.h"
 #include "engine/core/Actions.h"
@@ -40,7 +40,7 @@ DialogHooks& hookStore() {
 
 std::string currentTierType() {
   if (PopUpDialog::hooks().tierType) return PopUpDialog::hooks().tierType();
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   return app ? app->getTierType() : std::string();
 }
 
@@ -62,7 +62,7 @@ void PopUpDialog::closeWebPage() {
 }
 
 void PopUpDialog::runClosingSteps() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   if (getTag() == kTierChoiceTag) {
     const DialogHooks& h = hooks();
     const std::string layout = currentTierType();
@@ -133,7 +133,7 @@ void PopUpDialog::chooseTier(bool doubleTier) {
   engine::RefPtr<PopUpDialog> hold(this);
   showTierChoice(panel(), doubleTier);
   if (hooks().setTierType) hooks().setTierType(doubleTier ? kDoubleTier : kSingleTier);
-  if (RummyApplication* app = RummyApplication::getDelegate()) {
+  if (CommonFace* app = CommonFace::current()) {
     app->syncRummyTable(doubleTier ? "Double tier selected" : "single tier selected");
   }
   removeDialog();
@@ -144,7 +144,7 @@ void PopUpDialog::chooseTier(bool doubleTier) {
 void PopUpDialog::addTablePictures(engine::Node* scroll, float innerHeight) {
   showTableImages_ = false;
   tableImagesSwapped_ = false;
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->setLayerState(kTableShuffleSubLayer);
+  if (CommonFace* app = CommonFace::current()) app->setLayerState(kTableShuffleSubLayer);
   engine::Sprite* first = engine::Sprite::create("Table-1.png");
   engine::Sprite* second = engine::Sprite::create("Table-2.png");
   if (!first || !second) return;

@@ -2,7 +2,7 @@
 // picture with a title, a body text and a Proceed button.
 #include "PopUpDialog.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/CommonFace.h"
 #include "DimBackdrop.h"
 #include "ScreenContext.h"
 #include "engine/core/Director.h"
@@ -46,7 +46,7 @@ PopUpDialog::PopUpDialog(Personalised, const std::string& title, const std::stri
   const engine::Size size = picture->getContentSize();
   const float fontSize = ScreenContext::veryVeryLarge();
 
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const CommonFace* app = CommonFace::current();
   const bool lobbyLayout = ScreenContext::isPortrait(visibleSize_) && app &&
                            app->getSceneLayerKind() == appcore::SceneLayerKind::kLobby && title == kLobbyTitle;
 

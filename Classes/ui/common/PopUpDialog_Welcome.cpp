@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/CommonFace.h"
 #include "DialogLinks.h"
 #include "ScreenContext.h"
 #include "engine/core/FileUtils.h"
@@ -106,7 +106,7 @@ void PopUpDialog::showNextLayer(engine::Node* background) {
   closeWebPage();
   if (background->getChildByTag(kWelcomeHeaderTag)) background->removeChildByTag(kWelcomeHeaderTag, true);
   const int n = welcomePageIndex_ + 1;
-  if (RummyApplication* app = RummyApplication::getDelegate()) {
+  if (CommonFace* app = CommonFace::current()) {
     app->LogEventToServer("welcome_popup_impression_" + std::to_string(n), std::string());
   }
   const Zuver_Ediriz::WelcomePopupData& page = welcomePages_[static_cast<std::size_t>(welcomePageIndex_)];
@@ -259,7 +259,7 @@ void PopUpDialog::welcomeActionPressed() {
   if (welcomePages_.empty()) return;
   engine::RefPtr<PopUpDialog> hold(this);
   const int n = welcomePageIndex_ + 1;
-  if (RummyApplication* app = RummyApplication::getDelegate()) {
+  if (CommonFace* app = CommonFace::current()) {
     app->LogEventToServer("welcome_popup_click_" + std::to_string(n), std::string());
   }
   openUrl(welcomePages_[static_cast<std::size_t>(welcomePageIndex_)].action_btn_link_deeplink);
@@ -267,7 +267,7 @@ void PopUpDialog::welcomeActionPressed() {
 
 void PopUpDialog::welcomeImagePressed(const std::string& link) {
   engine::RefPtr<PopUpDialog> hold(this);
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   if (app) app->LogEventToServer("welcome_popup_click_" + std::to_string(welcomePageIndex_ + 1), std::string());
   openUrl(link);
   if (app) app->sendUserJourneyEvent("Lobby_Welcome_Popup");
@@ -282,7 +282,7 @@ void PopUpDialog::openUrl(const std::string& address) {
   if (DialogLinks::isOwnDeepLink(address)) {
     if (hooks().openInGame) {
       hooks().openInGame(address);
-    } else if (RummyApplication* app = RummyApplication::getDelegate()) {
+    } else if (CommonFace* app = CommonFace::current()) {
       app->processDeepLink(address);
     }
   } else {

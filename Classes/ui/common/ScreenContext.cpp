@@ -1,31 +1,31 @@
 #include "ScreenContext.h"
 
+#include "Classes/app/CommonFace.h"
 #include "Classes/app/FontSizes.h"
-#include "Classes/app/RummyApplication.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 
 namespace {
 
-using Getter = float (RummyApplication::*)() const;
+using Getter = float (CommonFace::*)() const;
 
 float fontSize(Getter getter, float base) {
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const CommonFace* app = CommonFace::current();
   return app ? (app->*getter)() : base;
 }
 
 }  // namespace
 
 float ScreenContext::smallest() {
-  return fontSize(&RummyApplication::GET_FONT_SIZE_SMALLEST, appcore::kFontBaseSmallest);
+  return fontSize(&CommonFace::GET_FONT_SIZE_SMALLEST, appcore::kFontBaseSmallest);
 }
-float ScreenContext::smaller() { return fontSize(&RummyApplication::GET_FONT_SIZE_SMALLER, appcore::kFontBaseSmaller); }
-float ScreenContext::small() { return fontSize(&RummyApplication::GET_FONT_SIZE_SMALL, appcore::kFontBaseSmall); }
-float ScreenContext::regular() { return fontSize(&RummyApplication::GET_FONT_SIZE_REGULAR, appcore::kFontBaseRegular); }
-float ScreenContext::large() { return fontSize(&RummyApplication::GET_FONT_SIZE_LARGE, appcore::kFontBaseLarge); }
-float ScreenContext::larger() { return fontSize(&RummyApplication::GET_FONT_SIZE_LARGER, appcore::kFontBaseLarger); }
+float ScreenContext::smaller() { return fontSize(&CommonFace::GET_FONT_SIZE_SMALLER, appcore::kFontBaseSmaller); }
+float ScreenContext::small() { return fontSize(&CommonFace::GET_FONT_SIZE_SMALL, appcore::kFontBaseSmall); }
+float ScreenContext::regular() { return fontSize(&CommonFace::GET_FONT_SIZE_REGULAR, appcore::kFontBaseRegular); }
+float ScreenContext::large() { return fontSize(&CommonFace::GET_FONT_SIZE_LARGE, appcore::kFontBaseLarge); }
+float ScreenContext::larger() { return fontSize(&CommonFace::GET_FONT_SIZE_LARGER, appcore::kFontBaseLarger); }
 float ScreenContext::veryVeryLarge() {
-  return fontSize(&RummyApplication::GET_FONT_SIZE_VERY_VERY_LARGE, appcore::kFontBaseVeryVeryLarge);
+  return fontSize(&CommonFace::GET_FONT_SIZE_VERY_VERY_LARGE, appcore::kFontBaseVeryVeryLarge);
 }
 
 engine::Size ScreenContext::visibleSize() { return engine::Director::getInstance()->getVisibleSize(); }

@@ -3,7 +3,7 @@
 // itself: the application's font sizes, the visible size, whether the screen
 // stands upright, and the running scene's own layer that dialogs attach to.
 //
-// Main thread. The font sizes are RummyApplication's getters, read afresh on
+// Main thread. The font sizes are the application's getters (CommonFace), read afresh on
 // each call; without an application object (a screen built on its own) they
 // are the getters' base sizes (Classes/app/FontSizes.h).
 

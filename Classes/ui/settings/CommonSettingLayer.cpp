@@ -4,7 +4,8 @@
 
 #include <utility>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/GroupingSwitchRefusedEvent.h"
+#include "Classes/app/SettingsFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SettingsRules.h"
 #include "SettingsWidgets.h"
@@ -36,7 +37,7 @@ CommonSettingLayer::Hooks& hooksHeld() {
   return hooks;
 }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+SettingsFace* app() { return SettingsFace::current(); }
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 bool portrait() { return app() ? app()->isPortraitMode() : ScreenContext::isPortrait(); }
@@ -89,7 +90,7 @@ void CommonSettingLayer::build() {
   // A grouping switch the server refused is undone: the rows show it again,
   // whether the panel shows now or later.
   refusedSwitchListener = getEventDispatcher()->addCustomEventListener(
-      RummyApplication::kGroupingSwitchRefusedEvent, [this](engine::EventCustom*) {
+      appcore::kGroupingSwitchRefusedEvent, [this](engine::EventCustom*) {
         if (tableView) tableView->reloadData();
       });
   accepttouchesonpopup();
@@ -169,7 +170,7 @@ void CommonSettingLayer::onKeyReleased(engine::KeyCode key, engine::Event* event
 }
 
 void CommonSettingLayer::addAllOptions() {
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   const Zuver_Ediriz::GameStuffStruct* stuff = current ? current->getGameStuff() : nullptr;
   settings::DrawerFlags flags;
   flags.configuration = stuff != nullptr;
@@ -184,7 +185,7 @@ void CommonSettingLayer::addAllOptions() {
 
 void CommonSettingLayer::backBtnPressed(engine::Ref*, TouchType type) {
   if (type != TouchType::ENDED) return;
-  if (RummyApplication* current = app()) current->setLayerState(6);
+  if (SettingsFace* current = app()) current->setLayerState(6);
   store()->setBoolForKey(kOpenKey, false);
   const std::string event = settings::drawerBackEvent(sectionName);
   if (!event.empty()) sendUserJourneyEvent(event);
@@ -217,7 +218,7 @@ void CommonSettingLayer::slideSettingLayer() {
 }
 
 void CommonSettingLayer::sendUserJourneyEvent(const std::string& event) {
-  if (RummyApplication* current = app()) current->sendUserJourneyEvent(event);
+  if (SettingsFace* current = app()) current->sendUserJourneyEvent(event);
 }
 
 void CommonSettingLayer::openWebView(const std::string& address, const std::string& title) {

@@ -5,7 +5,7 @@
 // and closes the side menu with the drawer.
 #include "CommonSettingLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SettingsFace.h"
 #include "Classes/ui/common/CustomsPageView.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SettingsRules.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+SettingsFace* app() { return SettingsFace::current(); }
 bool portrait() { return app() ? app()->isPortraitMode() : ScreenContext::isPortrait(); }
 
 engine::Size bannerArea(const engine::Size& visible) {
@@ -64,7 +64,7 @@ void CommonSettingLayer::removeTempPageView() {
 }
 
 void CommonSettingLayer::updatePageView() {
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   const Zuver_Ediriz::SettingBannerStruct* banners = current ? current->getBannerData() : nullptr;
   if (!banners) return;
   const auto& addresses = portrait() ? banners->image_url_portrait : banners->image_url_landscape;
@@ -135,7 +135,7 @@ void CommonSettingLayer::promotionBtnPressed(engine::Ref* sender) {
   // The menu and this drawer go with the touch, so no rebuild of the lobby
   // may bring them back: nothing of the menu is recorded as open any more
   // (the banner's action may record a screen of its own after this).
-  if (RummyApplication* current = app()) {
+  if (SettingsFace* current = app()) {
     current->setLayerState(0);
     current->processDeepLink(link);
   }

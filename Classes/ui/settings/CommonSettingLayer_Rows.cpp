@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Classes/app/AppScreens.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SettingsFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SettingsWidgets.h"
 #include "SoundOptionLayer.h"
@@ -28,7 +28,7 @@ using TouchType = engine::ui::Widget::TouchEventType;
 constexpr const char* kStorePackage = "com.fennolix.quandrelopro";
 constexpr const char* kHelpDesk = "Quandrelo Help Desk";
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+SettingsFace* app() { return SettingsFace::current(); }
 bool portrait() { return app() ? app()->isPortraitMode() : ScreenContext::isPortrait(); }
 
 bool updateAvailable() { return app() && app()->getGameUpdateRelatedInfo().update_available; }
@@ -36,7 +36,7 @@ bool updateAvailable() { return app() && app()->getGameUpdateRelatedInfo().updat
 // The Card Grouping row's state: at a table (the tutorial's included) the
 // table's own rule; with no current game, the kept configuration's flag, which
 // the player's switch writes.
-bool cardGroupingOn(const RummyApplication& current) {
+bool cardGroupingOn(const SettingsFace& current) {
   if (current.getRummyGame()) return current.isGroupingEnabledOnTable();
   const Zuver_Ediriz::GameStuffStruct* configuration = current.getGameStuff();
   return configuration && configuration->grouping_status;
@@ -120,7 +120,7 @@ void CommonSettingLayer::decorateRow(const std::string& row, engine::Node* backg
   toggle->setPosition(place);
   background->addChild(toggle, 0, kToggleTag);
   bool on = false;
-  if (RummyApplication* current = app()) {
+  if (SettingsFace* current = app()) {
     if (row == "Card Grouping") on = cardGroupingOn(*current);
     if (row == "Activity Notification Messages") on = current->isActivityNotificationEnabled();
     if (row == "Enable Portrait") on = current->isPortraitMode();
@@ -144,11 +144,11 @@ void CommonSettingLayer::runRow(const std::string& row, TableViewCell* cell) {
   else if (row == "Sound Options") sound_Options(cell);
   else if (row == "Activity Notification Messages") activity_Notification_Messages(cell);
   else if (row == "Enable Portrait") {
-    if (RummyApplication* current = app()) current->showMessageDialog("Loading..");
+    if (SettingsFace* current = app()) current->showMessageDialog("Loading..");
     stopAtionOnPageView();
     if (hooks().switchOrientation) {
       hooks().switchOrientation();
-    } else if (RummyApplication* current = app()) {
+    } else if (SettingsFace* current = app()) {
       current->removeSceneAndUpdateOrientation();
     }
   } else if (row == "Game Update") toggleVersionRow();
@@ -181,7 +181,7 @@ void CommonSettingLayer::setUnSelected(engine::Sprite* toggle) {
 
 // The choice goes to the server whether or not the toggle is there to show it.
 void CommonSettingLayer::card_grouping(TableViewCell* cell) {
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   if (!current) return;
   const bool on = !cardGroupingOn(*current);
   current->setGroupingEnabledForUser(on, true);
@@ -196,7 +196,7 @@ void CommonSettingLayer::card_grouping(TableViewCell* cell) {
 }
 
 void CommonSettingLayer::activity_Notification_Messages(TableViewCell* cell) {
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   engine::Sprite* toggle = toggleOf(cell);
   if (!current || !toggle) return;
   const bool on = !current->isActivityNotificationEnabled();
@@ -233,7 +233,7 @@ void CommonSettingLayer::availiableBtnPressed(engine::Ref*, TouchType type) {
 
 void CommonSettingLayer::updateForGame() {
   sendUserJourneyEvent("Lobby_Settings_Game_Update");
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   if (!current) return;
   if (velmo::DeviceHelper::getInstance()->getPackageName() == kStorePackage) {
     std::string address = current->getGameUpdateRelatedInfo().update_url;
@@ -251,7 +251,7 @@ void CommonSettingLayer::help_And_Support(engine::Node*) {
   const std::string address = pageAddress(Page::kSupport);
   sendUserJourneyEvent("Lobby_Settings_Help_And_Support");
   const bool mail = hooks().isSendingEmailAllowed && hooks().isSendingEmailAllowed();
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   AppScreens* screens = current ? current->getScreens() : nullptr;
   if (!mail || !screens) {
     if (!mail) openWebView(address, kHelpDesk);

@@ -5,7 +5,7 @@
 
 #include "Classes/app/AppScreens.h"
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SettingsFace.h"
 #include "Classes/ui/common/ApplicationRatingManager.h"
 #include "CommonSettingLayer.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -42,7 +42,7 @@ SettingLayer::Hooks& hooksHeld() {
   return hooks;
 }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+SettingsFace* app() { return SettingsFace::current(); }
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
@@ -134,7 +134,7 @@ bool SettingLayer::init() {
 }
 
 void SettingLayer::addAllOptions() {
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   const Zuver_Ediriz::GameStuffStruct* stuff = current ? current->getGameStuff() : nullptr;
   options = settings::sideMenuRows(stuff && stuff->settings_telegram_join_status, current && current->getIsChatEnable());
   rowCount = static_cast<int>(options.size());
@@ -236,7 +236,7 @@ void SettingLayer::slideSettingLayer() {
     removeChildByTag(kDimTag);
     engine::Action* out = engine::Sequence::create(
         engine::MoveBy::create(0.3f, engine::Vec2(distance, 0)), engine::CallFunc::create([this] {
-          if (RummyApplication* current = app()) current->setLayerState(0);
+          if (SettingsFace* current = app()) current->setLayerState(0);
           dispatcher()->removeEventListenersForTarget(this, true);
           if (touchListener) touchListener->release();
           touchListener = nullptr;
@@ -265,7 +265,7 @@ void SettingLayer::menu_btnPressed(const std::string& section) {
 
 void SettingLayer::logout(engine::Node*) {
   sendUserJourneyEvent("Lobby_Settings_Logout");
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   AppScreens* screens = current ? current->getScreens() : nullptr;
   if (!screens) return;
   TwoButtonPopup popup;
@@ -279,7 +279,7 @@ void SettingLayer::logout(engine::Node*) {
     if (value != 2) return;
     self->close();
     self->sendUserJourneyEvent("Lobby_Settings_Logout_Confirm");
-    if (RummyApplication* now = app()) {
+    if (SettingsFace* now = app()) {
       now->doVelmoLogOut();
       now->showMessageDialog("Procesing...");
     }
@@ -292,7 +292,7 @@ void SettingLayer::join_Telegram(engine::Node*) {
 }
 
 void SettingLayer::sendUserJourneyEvent(const std::string& event) {
-  if (RummyApplication* current = app()) current->sendUserJourneyEvent(event);
+  if (SettingsFace* current = app()) current->sendUserJourneyEvent(event);
 }
 
 ssize_t SettingLayer::numberOfCellsInTableView(TableView*) { return rowCount; }
@@ -366,7 +366,7 @@ void SettingLayer::rate_us(engine::Node*) {
 
 void SettingLayer::game_update(engine::Node*) {
   sendUserJourneyEvent("Lobby_Settings_Game_Update");
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   if (!current) return;
   if (current->getGameUpdateRelatedInfo().update_available) {
     updateForGame();
@@ -376,7 +376,7 @@ void SettingLayer::game_update(engine::Node*) {
 }
 
 void SettingLayer::updateForGame() {
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   if (!current) return;
   if (velmo::DeviceHelper::getInstance()->getPackageName() == kStorePackage) {
     std::string address = current->getGameUpdateRelatedInfo().update_url;

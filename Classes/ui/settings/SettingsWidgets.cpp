@@ -2,7 +2,7 @@
 #include "SettingsWidgets.h"
 
 #include "Classes/app/FontSizes.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SettingsFace.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Scale9Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
@@ -32,7 +32,7 @@ engine::Scale9Sprite* nineSlice(const std::string& picture, const engine::Size& 
 }
 
 float headingSize() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  SettingsFace* app = SettingsFace::current();
   return app ? app->GET_FONT_SIZE_HEADING() : appcore::kFontBaseHeading;
 }
 

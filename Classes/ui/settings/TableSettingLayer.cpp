@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/GroupingSwitchRefusedEvent.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/app/SettingsFace.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SettingsRules.h"
@@ -41,7 +42,7 @@ TableSettingLayer::Hooks& hooksHeld() {
   return hooks;
 }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+SettingsFace* app() { return SettingsFace::current(); }
 
 bool twentyOneCardTable() {
   RummyViewController* controller = app() ? app()->getTableController() : nullptr;
@@ -80,7 +81,7 @@ bool TableSettingLayer::init() {
   // A grouping switch the server refused is undone: the rows show it again,
   // whether the panel shows now or later.
   refusedSwitchListener = getEventDispatcher()->addCustomEventListener(
-      RummyApplication::kGroupingSwitchRefusedEvent, [this](engine::EventCustom*) {
+      appcore::kGroupingSwitchRefusedEvent, [this](engine::EventCustom*) {
         if (tableView) tableView->reloadData();
       });
   const engine::Size visible = ScreenContext::visibleSize();
@@ -102,7 +103,7 @@ bool TableSettingLayer::init() {
 void TableSettingLayer::buildHeader() {
   const bool portrait = ScreenContext::isPortrait();
   const bool notch = portrait && GameHelper::isNotchType();
-  RummyApplication* application = RummyApplication::getDelegate();
+  SettingsFace* application = SettingsFace::current();
   const float topInset = application ? application->getSafeArea().first : 0.0f;
   const float hh = notch ? topInset + 140 : portrait ? 160 : 80;
   engine::Scale9Sprite* header = settings::nineSlice("setting_bg.png", engine::Size(panelSize.width, hh));
@@ -227,7 +228,7 @@ void TableSettingLayer::tableCellTouched(TableView*, TableViewCell* cell) {
 void TableSettingLayer::card_grouping(TableViewCell* cell) {
   engine::Node* background = cell->getChildByTag(kBackgroundTag);
   auto* toggle = background ? dynamic_cast<engine::Sprite*>(background->getChildByTag(kGroupingTag)) : nullptr;
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   if (!current) return;
   const bool on = !current->isGroupingEnabledOnTable();
   current->setGroupingEnabledForUser(on, true);
@@ -242,7 +243,7 @@ void TableSettingLayer::card_grouping(TableViewCell* cell) {
 // showing runs on the next frame, so it already finds the new layout).
 void TableSettingLayer::chooseTier(const std::string& tier) {
   engine::UserDefault::getInstance()->flush();
-  RummyApplication* current = app();
+  SettingsFace* current = app();
   if (current && current->getRummyGame()) current->getRummyGame()->updateTierData(true);
   if (current) current->syncRummyTable(tier == "double_tier" ? "Double tier selected" : "single tier selected");
   if (tableView) tableView->reloadData();

@@ -2,7 +2,7 @@
 #include "TableSettingLayer.h"
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SettingsFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "SettingsRules.h"
 #include "SettingsWidgets.h"
@@ -21,7 +21,7 @@ void TableSettingLayer::addTierBox(engine::Node* background) {
   engine::Scale9Sprite* box = settings::nineSlice("base.png", size);
   box->setPosition(background->getContentSize().width / 2, background->getContentSize().height / 2);
   background->addChild(box);
-  RummyApplication* app = RummyApplication::getDelegate();
+  SettingsFace* app = SettingsFace::current();
   if (app) app->setTierSelectionPopupShowing(false);
   const bool doubleTier = !app || app->getTierType() == "double_tier";
   struct Choice { const char* picture; bool left; bool shown; std::function<void()> action; };

@@ -1,7 +1,8 @@
 #include "ApplicationWebActions.h"
 
+#include "Classes/app/AppScreens.h"
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/WebFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "WebArea.h"
 #include "WebPageCallbacks.h"
@@ -21,7 +22,7 @@ namespace web {
 
 namespace {
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+WebFace* app() { return WebFace::current(); }
 
 WebActionHooks& hooksHeld() {
   static WebActionHooks hooks;
@@ -198,11 +199,11 @@ void ApplicationWebActions::requestLocation(std::function<void(bool, const std::
   velmo::LocationRetriever::getInstance()->getLocation(whileAlive(std::move(done)), true);
 }
 void ApplicationWebActions::locationRefused() {
-  RummyApplication* application = app();
+  WebFace* application = app();
   if (!application) return;
   application->setLayerState(0);
   application->scheduleOnceUnderKey("web_location_refused", 1.0f, [] {
-    if (RummyApplication* current = RummyApplication::getDelegate()) current->showErrorMsg(0);
+    if (WebFace* current = WebFace::current()) current->showErrorMsg(0);
   });
   application->notifyPermissionDenied("location_permission");
 }

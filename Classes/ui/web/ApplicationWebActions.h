@@ -1,10 +1,11 @@
 #pragma once
-// The application's web action port: each action reaches RummyApplication
-// (read afresh at each call, so a replaced application object is the one
-// asked), velmo's device and platform services, and, for what only the
-// lobby and login screens can do, the hooks those screens fill
-// (WebActionHooks, filled by Screens::install; an empty hook does nothing, a
-// question answers false, and the action is reported as not taken).
+// The application's web action port: each action reaches the application
+// object through its web face (WebFace, read afresh at each call, so a
+// replaced application object is the one asked), velmo's device and platform
+// services, and, for what only the lobby and login screens can do, the hooks
+// those screens fill (WebActionHooks, filled by Screens::install; an empty
+// hook does nothing, a question answers false, and the action is reported as
+// not taken).
 //
 // Main thread only. The callbacks the port hands on (a popup's buttons, a
 // location answer) may run after the port is gone (Screens::uninstall frees

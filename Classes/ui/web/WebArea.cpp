@@ -6,7 +6,7 @@
 #include "ApplicationWebActions.h"
 #include "Classes/app/AppScreens.h"
 #include "Classes/app/InviteShares.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/WebFace.h"
 #include "FileDownloads.h"
 #include "MinimizableWebviewLayer.h"
 #include "WebActionDispatcher.h"
@@ -37,7 +37,7 @@ namespace web {
 
 namespace {
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+WebFace* app() { return WebFace::current(); }
 
 // How long "Processing..." waits for the turn a held page needs.
 constexpr int kHeldPageWaitSeconds = 8;
@@ -63,7 +63,7 @@ std::unique_ptr<FileDownloads>& downloads() {
   return held;
 }
 
-engine::Node* tableSceneNode(RummyApplication& application) {
+engine::Node* tableSceneNode(WebFace& application) {
   const WebViewHooks& hooks = webViewHooks();
   if (hooks.tableScene) return hooks.tableScene();
   return application.getGamePlayLayer() ? application.getSceneLayer() : nullptr;
@@ -84,7 +84,7 @@ void openHelpDesk(engine::Node* parent, float share, engine::Vec2 anchor, engine
   layer->setURLToWebView(url);
 }
 
-void openOnTable(RummyApplication& application, bool minimizable, const std::string& address,
+void openOnTable(WebFace& application, bool minimizable, const std::string& address,
                  const std::string& title) {
   engine::Node* table = tableSceneNode(application);
   if (!table) return;
@@ -115,7 +115,7 @@ void openOnTable(RummyApplication& application, bool minimizable, const std::str
 }
 
 // The lobby's or login screen's own page; without its hook, a plain web view on the screen.
-void openOnScreen(RummyApplication& application, const std::string& address, const std::string& title) {
+void openOnScreen(WebFace& application, const std::string& address, const std::string& title) {
   const WebViewHooks& hooks = webViewHooks();
   if (hooks.openScreenWebView) {
     hooks.openScreenWebView(address, title);
@@ -131,7 +131,7 @@ void openOnScreen(RummyApplication& application, const std::string& address, con
   application.removeMessageDialog();
 }
 
-SigningFacts signingFacts(RummyApplication& application) {
+SigningFacts signingFacts(WebFace& application) {
   velmo::DeviceHelper* device = velmo::DeviceHelper::getInstance();
   SigningFacts facts;
   facts.userId = engine::UserDefault::getInstance()->getStringForKey("", "");
@@ -159,7 +159,7 @@ SigningFacts signingFacts(RummyApplication& application) {
 
 void WebArea::openWeb(const std::string& address, const std::string& title, const std::string& latitude,
                       const std::string& longitude) {
-  RummyApplication* application = app();
+  WebFace* application = app();
   if (!application) return;
   const engine::Size frame = engine::Director::getInstance()->getFrameSize();
   const WebViewHooks& hooks = webViewHooks();
@@ -220,7 +220,7 @@ void WebArea::openWeb(const std::string& address, const std::string& title, cons
 }
 
 void WebArea::setWebViewData(const std::string& address, const std::string& title) {
-  RummyApplication* application = app();
+  WebFace* application = app();
   if (!application) return;
   application->setPendingWebViewData(address, title);
   application->toOrientation(true, true, "portrait");
@@ -236,7 +236,7 @@ std::string WebArea::setURLWithDeeplink(const std::string& address) {
 
 void WebArea::processWebViewWithData(const std::string& address, const std::string& title, int,
                                      const std::string& suffix, bool sign) {
-  RummyApplication* application = app();
+  WebFace* application = app();
   if (!application) return;
   application->showMessageDialog("Processing...");
   if (setURLWithDeeplink(address).empty()) return;
@@ -279,14 +279,14 @@ void WebArea::openWebOutside(const std::string& address) {
 bool WebArea::isNetworkAvailableOnWebview() {
   if (!getRunninWebView()) return true;
   if (!velmo::DeviceHelper::getInstance()->IsNetworkAvailable()) {
-    if (RummyApplication* application = app()) application->showSystemAlert("Network Issue", "Check your phone network");
+    if (WebFace* application = app()) application->showSystemAlert("Network Issue", "Check your phone network");
   }
   return false;
 }
 
 std::string WebArea::geturlWithSecuritySalt(const std::string& address, const std::string& latitude,
                                             const std::string& longitude) {
-  RummyApplication* application = app();
+  WebFace* application = app();
   if (!application) return address;
   PendingDeposits deposits{application->tablePendingDepositValue(), application->lobbyPendingDepositValue()};
   const std::string page = signPageAddress(address, latitude, longitude, signingFacts(*application), deposits);
@@ -301,7 +301,7 @@ std::string WebArea::getPromotionalSalt(const std::string& address) {
 }
 
 void WebArea::formatSpecialUrl(std::string& address, const std::string& latitude, const std::string& longitude) {
-  RummyApplication* application = app();
+  WebFace* application = app();
   DeviceDescription device;
   device.appVersion = velmo::DeviceHelper::getAppVersion();
   device.androidId = velmo::DeviceHelper::getInstance()->getAndroidId();
@@ -339,7 +339,7 @@ void WebArea::requestFileDownloadFromUrl(const std::string& address, const std::
 }
 
 void WebArea::startDownloadApk() {
-  RummyApplication* application = app();
+  WebFace* application = app();
   if (!application) return;
   if (!GameHelper::canRequestPackageInstalls()) {
     application->setApkDownloadPending(true);
@@ -378,7 +378,7 @@ FileDownloads::Port downloadPort() {
     if (engine::experimental::ui::WebView* view = running ? running->webView() : nullptr) view->evaluateJS(script);
   };
   port.notify = [](const std::string& message) {
-    RummyApplication* application = app();
+    WebFace* application = app();
     if (!application) return;
     auto* notice = new Zuver_Ediriz::MTTNotificationStruct();
     // The banner shows a notice's message; the header alone would leave its strip empty.
@@ -392,7 +392,7 @@ FileDownloads::Port downloadPort() {
 }
 
 // Fills the application's empty seams and hooks with the web side's operations.
-void fillApplicationSeams(RummyApplication& application) {
+void fillApplicationSeams(WebFace& application) {
   LifeCycleHooks life = application.getLifeCycleHooks();
   if (!life.processDeepLinkURL) life.processDeepLinkURL = [] {
     if (actionPort()) processDeepLinkURL(*actionPort());
@@ -400,23 +400,23 @@ void fillApplicationSeams(RummyApplication& application) {
   if (!life.startDownloadApk) life.startDownloadApk = &WebArea::startDownloadApk;
   if (!life.processWebViewOpenLink) life.processWebViewOpenLink = &WebArea::processWebViewOpenLink;
   if (!life.openHeldWebPage) life.openHeldWebPage = [](const std::string& address, const std::string& title) {
-    if (RummyApplication* current = app()) openOnScreen(*current, address, title);
+    if (WebFace* current = app()) openOnScreen(*current, address, title);
   };
   // The network came back on the login screen: the payment apps are listed afresh and reported.
   if (!life.refreshInstalledUpiApps) life.refreshInstalledUpiApps = [] {
-    if (RummyApplication* current = app()) {
+    if (WebFace* current = app()) {
       current->setInstalledUpiList();
       current->sendInstalledUpiAppsList();
     }
   };
   application.setLifeCycleHooks(std::move(life));
-  RummyApplication::SessionSeams session = application.getSessionSeams();
+  appcore::SessionSeams session = application.getSessionSeams();
   if (!session.startDownloadApk) session.startDownloadApk = &WebArea::startDownloadApk;
   application.setSessionSeams(std::move(session));
   JoinHooks joins = application.getJoinHooksForWeb();
   if (!joins.processDeepLinkReferralCode) joins.processDeepLinkReferralCode = &WebArea::processDeepLinkReferralCode;
   application.setJoinHooks(std::move(joins));
-  RummyApplication::StoreSeams seams = application.getStoreSeamsForWeb();
+  appcore::StoreSeams seams = application.getStoreSeamsForWeb();
   if (!seams.openWeb) seams.openWeb = &WebArea::openWeb;
   if (!seams.openWebOutside) seams.openWebOutside = &WebArea::openWebOutside;
   if (!seams.getPromotionalSalt) seams.getPromotionalSalt = &WebArea::getPromotionalSalt;
@@ -440,7 +440,7 @@ void fillApplicationSeams(RummyApplication& application) {
 
 }  // namespace
 
-void WebArea::install(RummyApplication* application) {
+void WebArea::install(WebFace* application) {
   uninstall(nullptr);
   if (!application) return;
   port() = std::make_unique<ApplicationWebActions>();
@@ -474,7 +474,7 @@ void WebArea::install(RummyApplication* application) {
   velmo::AppHooks::install(std::move(platform));
 }
 
-void WebArea::uninstall(RummyApplication* application) {
+void WebArea::uninstall(WebFace* application) {
   if (application) application->setWebDeepLinkRunner(nullptr);
   setActionPort(nullptr);
   port().reset();

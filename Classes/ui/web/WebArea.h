@@ -5,14 +5,15 @@
 // facts, the referral code, the downloads, and the installation of all of
 // it into the application's seams and hooks (install, from Screens).
 //
-// Main thread only. Static members over RummyApplication::getDelegate(),
-// read afresh at each call; nothing happens without an application object.
+// Main thread only. Static members over the application's web face
+// (WebFace::current()), read afresh at each call; nothing happens without an
+// application object.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-class RummyApplication;
+class WebFace;
 namespace engine {
 class Node;
 }
@@ -23,8 +24,8 @@ class WebArea {
  public:
   // Makes the process's port and downloads, sets them as the web actions'
   // port, and fills the application's empty seams and hooks.
-  static void install(RummyApplication* app);
-  static void uninstall(RummyApplication* app);
+  static void install(WebFace* app);
+  static void uninstall(WebFace* app);
 
   // ---- opening pages ----
   static void openWeb(const std::string& address, const std::string& title, const std::string& latitude,

@@ -1,6 +1,6 @@
 #include "WebPageCallbacks.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/WebFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "MinimizableWebviewLayer.h"
 #include "WebActionDispatcher.h"
@@ -36,7 +36,7 @@ void onMainThread(std::function<void()> step) {
 // is not enough: a page opened from another page's link comes up before the
 // first page leaves, and the first one's exit clears the shared flag.
 bool layerAlive(const engine::RefPtr<WebViewLayer>& layer) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  WebFace* app = WebFace::current();
   return layer && app && layer->isRunning();
 }
 
@@ -50,7 +50,7 @@ void afterShouldLoad(const engine::RefPtr<WebViewLayer>& layer, const std::strin
   if (engine::Node* loader = layer->getChildByTag(WebViewLayer::kCentralLoaderTag)) {
     if (!loader->isVisible()) loader->setVisible(true);
   }
-  const Zuver_Ediriz::GameStuffStruct* stuff = RummyApplication::getDelegate()->getGameStuff();
+  const Zuver_Ediriz::GameStuffStruct* stuff = WebFace::current()->getGameStuff();
   if (stuff && address.size() >= stuff->payu_url.size() &&
       (stuff->payu_url.empty() || address.find(stuff->payu_url) != std::string::npos)) {
     layer->setBackAllowed(false);
@@ -78,7 +78,7 @@ void afterDidFinish(const engine::RefPtr<WebViewLayer>& layer, const std::string
     GameHelper::logCrash("WebView", "webviewLayerDidFinishCallback 3");
     return;
   }
-  RummyApplication* app = RummyApplication::getDelegate();
+  WebFace* app = WebFace::current();
   engine::Node* bar = layer->header();
   engine::Node* back = backButtonOf(layer.get());
   if (bar && back) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/LoginDecisions.h"
+#include "Classes/app/WebFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "WebArea.h"
 #include "engine/core/Director.h"
@@ -56,7 +56,7 @@ std::string builtIn(FixedPage page, const WebSettings& s) {
   return "";
 }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+WebFace* app() { return WebFace::current(); }
 
 constexpr const char* kLoginPagePath = "/fennolixquandrelo/login/index.html";
 constexpr const char* kLoginPageTitle = "Devo Rized Login";
@@ -86,7 +86,7 @@ engine::Node* WebPages::showLoginPage(engine::Node* lobby) {
 
 void WebPages::ShowWebLoginPage() {
   engine::Director* director = engine::Director::getInstance();
-  RummyApplication* application = app();
+  WebFace* application = app();
   if (!application || !director->getRunningScene()) return;
   if (application->getSceneLayerKind() == appcore::SceneLayerKind::kLobby) {
     showLoginPage(ScreenContext::sceneLayer());
@@ -98,7 +98,7 @@ void WebPages::ShowWebLoginPage() {
   auto once = std::make_shared<engine::EventListenerCustom*>(nullptr);
   *once = events->addCustomEventListener(appcore::kShowMainSceneEvent, [once](engine::EventCustom*) {
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(*once);
-    RummyApplication* current = app();
+    WebFace* current = app();
     if (current && current->getSceneLayerKind() == appcore::SceneLayerKind::kLobby) {
       showLoginPage(ScreenContext::sceneLayer());
     }

@@ -1,6 +1,6 @@
 #include "WebShares.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/WebFace.h"
 #include "velmo/FacebookHandler.h"
 #include "velmo/GameHelper.h"
 #include "velmo/InstallTracker.h"
@@ -12,7 +12,7 @@ namespace web {
 namespace {
 
 InviteShareTexts heldTexts() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  WebFace* app = WebFace::current();
   return inviteShareTexts(app ? app->getGameStuff() : nullptr);
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/WebFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "WebViewLook.h"
 #include "engine/core/Actions.h"
@@ -58,7 +58,7 @@ bool WebViewLayer::init() {
   loadFailed_ = goingBack_ = false;
   backAllowed_ = true;
   handledUrl_.clear();
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->setWebLayerAlive(true);
+  if (WebFace* app = WebFace::current()) app->setWebLayerAlive(true);
   return true;
 }
 
@@ -90,8 +90,8 @@ void WebViewLayer::createWebviewLayer() {
   const float height = layerSize_.height;
   const bool portrait = ScreenContext::isPortrait();
   const bool notch = GameHelper::isNotchType();
-  RummyApplication* app = RummyApplication::getDelegate();
-  const RummyApplication::WebViewHeaderInfo colours = app ? app->getWebviewHeaderInfo() : RummyApplication::WebViewHeaderInfo{};
+  WebFace* app = WebFace::current();
+  const appcore::WebViewHeaderInfo colours = app ? app->getWebviewHeaderInfo() : appcore::WebViewHeaderInfo{};
   const web::HeaderLook look = web::headerLook(portrait, notch, safeTopInset());
   const float h = look.height;
 
@@ -267,7 +267,7 @@ void WebViewLayer::SetViewForProfileAndFunds(engine::Size size, bool embedded, b
 }
 
 void WebViewLayer::onExit() {
-  if (RummyApplication* app = RummyApplication::getDelegate()) {
+  if (WebFace* app = WebFace::current()) {
     app->clearPendingWebViewData();
     app->setWebPageOpen(false);
     app->setWebLayerAlive(false);

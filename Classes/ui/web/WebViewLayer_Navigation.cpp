@@ -2,7 +2,7 @@
 // closing and tear-down.
 #include "WebViewLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/WebFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "WebActionDispatcher.h"
 #include "WebPageCallbacks.h"
@@ -23,7 +23,7 @@
 namespace {
 
 std::vector<std::string>* history() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  WebFace* app = WebFace::current();
   return app ? &app->getWebPageHistory() : nullptr;
 }
 
@@ -87,7 +87,7 @@ void WebViewLayer::backButtonPressed() {
     }
     goingBack_ = true;
     animateLoader(true);
-    RummyApplication* app = RummyApplication::getDelegate();
+    WebFace* app = WebFace::current();
     if (const Zuver_Ediriz::GameStuffStruct* stuff = app ? app->getGameStuff() : nullptr) {
       if (stuff->url.empty() || finishedUrl_.find(stuff->url) != std::string::npos) backAllowed_ = true;
     }
@@ -129,7 +129,7 @@ void WebViewLayer::updateBackBtnStatusAsPerIndicator(bool loading) {
 }
 
 void WebViewLayer::sendUserJourneyEvent(const std::string& event) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->sendUserJourneyEvent(event);
+  if (WebFace* app = WebFace::current()) app->sendUserJourneyEvent(event);
 }
 
 void WebViewLayer::closeItemPressed(engine::Ref*) {
@@ -164,7 +164,7 @@ void WebViewLayer::backButton(engine::Ref*) {
   stopAllActions();
   // Kept until this call returns: removal may drop the last reference.
   engine::RefPtr<WebViewLayer> keep(this);
-  if (RummyApplication* app = RummyApplication::getDelegate()) {
+  if (WebFace* app = WebFace::current()) {
     app->showWelcomePopupAfterWebview();
     app->removeMessageDialog();
   }

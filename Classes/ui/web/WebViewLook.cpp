@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Classes/app/WebFace.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Node.h"
 #include "engine/core/Touch.h"
 
 float safeTopInset() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  WebFace* app = WebFace::current();
   return app ? app->getSafeArea().first : 0.0f;
 }
 
@@ -32,16 +33,16 @@ HeaderLook headerLook(bool portrait, bool notch, float inset) {
   return look;
 }
 
-engine::Color4B headerColour(const RummyApplication::WebViewHeaderInfo& info) {
+engine::Color4B headerColour(const appcore::WebViewHeaderInfo& info) {
   return engine::Color4B(component(info.red), component(info.green), component(info.blue), component(info.alpha));
 }
 
-engine::Color4B titleColour(const RummyApplication::WebViewHeaderInfo& info) {
+engine::Color4B titleColour(const appcore::WebViewHeaderInfo& info) {
   return info.textColour == "BLACK" ? engine::Color4B(0, 0, 0, 255) : engine::Color4B(255, 255, 255, 255);
 }
 
 float portraitTitleFontSize(std::size_t bytes, bool notch) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  WebFace* app = WebFace::current();
   if (!app || bytes < 28) return 0;
   if (bytes <= 32) return notch ? app->GET_FONT_SIZE_REGULAR() : app->GET_FONT_SIZE_SMALL();
   if (bytes <= 38) return notch ? app->GET_FONT_SIZE_SMALLER() : app->GET_FONT_SIZE_SMALLEST();

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/WebViewHeaderInfo.h"
 #include "engine/core/Types.h"
 
 namespace engine {
@@ -31,9 +31,9 @@ struct HeaderLook {
 HeaderLook headerLook(bool portrait, bool notch, float safeTopInset);
 
 // The header colour: each component's decimal text truncated to 8 bits.
-engine::Color4B headerColour(const RummyApplication::WebViewHeaderInfo& info);
+engine::Color4B headerColour(const appcore::WebViewHeaderInfo& info);
 // "BLACK" gives black titles, any other name white.
-engine::Color4B titleColour(const RummyApplication::WebViewHeaderInfo& info);
+engine::Color4B titleColour(const appcore::WebViewHeaderInfo& info);
 
 // The upright title's font size for a title of that many bytes; 0 keeps the font.
 float portraitTitleFontSize(std::size_t bytes, bool notch);
