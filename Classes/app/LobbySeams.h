@@ -1,8 +1,12 @@
 #pragma once
-// The lobby's seams (RummyApplication::setLobbySeams, getLobbySeams), shared
-// by the faces whose screens open the lobby's pages and makers.
+// What the lobby (MainScene) and its choosers use of areas built beside
+// them: the in-app web pages, the tutorial screens, the session's state and
+// the makers of other areas' screens (RummyApplication::setLobbySeams). Filled
+// by whoever builds those areas (the screens' room at start); an empty seam
+// does nothing, a question answers the default its line names, a maker gives
+// null.
 //
-// Main thread.
+// Main thread. Namespace appcore: the application core's records.
 
 #include <functional>
 #include <string>
@@ -11,11 +15,8 @@ namespace engine {
 class Node;
 }  // namespace engine
 
-// What the lobby (MainScene) and its choosers use of areas built beside
-// them: the in-app web pages, the tutorial screens, the session's state and
-// the makers of other areas' screens. Filled by whoever builds those areas
-// (the screens' room at start); an empty seam does nothing, a question
-// answers the default its line names, a maker gives null.
+namespace appcore {
+
 struct LobbySeams {
   // processWebViewWithData(address, title, kind, extra, signed): an in-app page.
   std::function<void(const std::string& address, const std::string& title, int kind, const std::string& extra,
@@ -50,3 +51,5 @@ struct LobbySeams {
   std::function<std::string()> twentyOneRulesPage;
   std::function<std::string()> twentyOneInfoPage;
 };
+
+}  // namespace appcore

@@ -45,6 +45,8 @@
 #include "LoginHooks.h"
 #include "CommonFace.h"
 #include "LobbyFace.h"
+#include "LobbyPanelMakers.h"
+#include "TableSeams.h"
 #include "LoginFace.h"
 #include "SettingsFace.h"
 #include "SocialFace.h"
@@ -178,8 +180,8 @@ class RummyApplication : private engine::Application,
   virtual void showRummyTable(RummyGame* game);
   // Clears the table's hold on the screen orientation (the landscape flags and the help topic).
   virtual void resetTableOrientationState() override;
-  bool isTableLandscape() const { return m_tableLandscape; }
-  void setTableLandscape(bool landscape, bool byHelp, const std::string& helpTopic);
+  bool isTableLandscape() const override { return m_tableLandscape; }
+  void setTableLandscape(bool landscape, bool byHelp, const std::string& helpTopic) override;
 
   // ---- The user ----
   // The user's own contact record, or none before login. The application owns it.
@@ -189,7 +191,7 @@ class RummyApplication : private engine::Application,
   // and the player updates keep, else "Guest" (RummyApplication_Money.cpp).
   virtual std::string getMyName() const override;
   virtual void setMyName(const std::string& name) { m_myName = name; }
-  virtual std::string getMyMoney() const { return m_myMoney; }
+  virtual std::string getMyMoney() const override { return m_myMoney; }
   virtual void setMyMoney(const std::string& money) { m_myMoney = money; }
   // The stored money text read as a decimal number (0 when it is not one).
   virtual double getMyMoneyInint() const override;
@@ -205,7 +207,7 @@ class RummyApplication : private engine::Application,
   virtual std::string getPlayerAvatar(const std::string& address) const;
   bool IsApplicationRunningInBackground() const override { return m_inBackground; }
   virtual void setApplicationRunningInBackground(bool background) { m_inBackground = background; }
-  virtual void setPoolType(const std::string& type) { m_poolType = type; }
+  virtual void setPoolType(const std::string& type) override { m_poolType = type; }
   virtual std::string getPoolType() const override { return m_poolType; }
   // A current game that is not the tutorial table, and the kept configuration's grouping flag.
   virtual bool isGroupingEnabledOnTable() const override;
@@ -346,8 +348,8 @@ class RummyApplication : private engine::Application,
   // Keeps the hosts and hands their script servers to velmo::LuaManager's white-list.
   void setServerContentHosts(const ServerContentHosts& hosts);
   const ServerContentHosts& getServerContentHosts() const override { return m_contentHosts; }
-  void setServerContentHooks(ServerContentHooks hooks) { m_contentHooks = std::move(hooks); }
-  const ServerContentHooks& getServerContentHooks() const { return m_contentHooks; }
+  void setServerContentHooks(ServerContentHooks hooks) override { m_contentHooks = std::move(hooks); }
+  const ServerContentHooks& getServerContentHooks() const override { return m_contentHooks; }
 
   // ---- Rules scripts (RummyApplication_Scripts.cpp) ----
   // Each script has a shipped copy, run at once, and a downloaded copy that
@@ -407,7 +409,7 @@ class RummyApplication : private engine::Application,
   // welcome text; writes the file when there is none yet.
   virtual void setDummySignUpInfo() override;
   // The store-confirmation texts, or null.
-  const Zuver_Ediriz::GooglePlayConfirmationMsgStruct* getGooglePlayConfirmationMsgStruct() const;
+  const Zuver_Ediriz::GooglePlayConfirmationMsgStruct* getGooglePlayConfirmationMsgStruct() const override;
   // The sign-up lines, or null before setDummySignUpInfo.
   const std::vector<Zuver_Ediriz::SignUpInfoStruct>* getSignUpInfo() const override;
 
@@ -449,12 +451,12 @@ class RummyApplication : private engine::Application,
   virtual void popDataIntoPdmArray(const std::string& message) override;
   // Records a missing or broken lobby button picture ("<type>::<file>") or a
   // package address whose download timed out, once.
-  virtual void setButtonWhichHaveIssue(const std::string& entry);
+  virtual void setButtonWhichHaveIssue(const std::string& entry) override;
   std::vector<std::string> getButtonWhichHaveIssue() const { return m_buttonsWithIssue; }
   // Reports the recorded entries to the game service (nothing when there are
   // none); a copy of the list travels to the XMPP thread. The list is
   // emptied when the server answers, success or error; a time-out keeps it.
-  virtual void sendIssueButtonsToServer();
+  virtual void sendIssueButtonsToServer() override;
   // The server answered the report.
   virtual void onIssueButtonsReported(bool ok);
   // A new lobby button order arrived: the recorded entries are dropped.
@@ -462,20 +464,20 @@ class RummyApplication : private engine::Application,
 
   // ---- Downloaded pictures and packages (RummyApplication_Pictures.cpp) ----
   // Screens and services built elsewhere are reached through these hooks.
-  void setPictureHooks(PictureHooks hooks) { m_pictureHooks = std::move(hooks); }
+  void setPictureHooks(PictureHooks hooks) override { m_pictureHooks = std::move(hooks); }
   // Pictures fetched through velmo::WebManager (cached 86400 s) and turned
   // into textures on arrival; a picture arriving in the background, without
   // bytes or that does not decode is dropped and the placeholder stays.
   // A promotion page: placeholder "transparentImage_1.png"; each arrival is
   // counted and, while the lobby runs, shown (showPromotionBtn, index in
   // order of arrival); the lobby is told once the set is complete.
-  virtual void downloadImage(const std::string& address, const std::string& action);
+  virtual void downloadImage(const std::string& address, const std::string& action) override;
   // Puts the picture into the sprite and shows it; nothing for a null sprite
   // or an empty address. The sprite is held until the picture has arrived.
   virtual void downloadImageAndChangeTextureOnComplete(const std::string& address, engine::Sprite* sprite) override;
   // Puts the picture into the lobby's avatar sprite when the lobby runs;
   // nothing for a null sprite or an empty address.
-  virtual void downloadSpriteForRefreshPlayerAvtar(const std::string& address, engine::Sprite* sprite);
+  virtual void downloadSpriteForRefreshPlayerAvtar(const std::string& address, engine::Sprite* sprite) override;
   // A settings banner: placeholder and size by appcore::bannerPlaceholder;
   // counted and shown like the promotion pages while the settings screen is open.
   virtual void downloadBanner(const std::string& address, const std::string& link) override;
@@ -515,10 +517,10 @@ class RummyApplication : private engine::Application,
   // The unpacked folder of a button type, or ""; the map is not changed.
   std::string getImagePathForKey(const std::string& type) const;
   // The pool chooser's folders: nothing fills them, every lookup gives "".
-  std::string getPoolImagePathForKey(const std::string& type) const;
+  std::string getPoolImagePathForKey(const std::string& type) const override;
   // The shown order; when it is empty, the built-in play-now button is put
   // into it first (and stays there until an order is shown).
-  std::vector<Zuver_Ediriz::ButtonOrderStruct> getButtonOrder();
+  std::vector<Zuver_Ediriz::ButtonOrderStruct> getButtonOrder() override;
   void setRetryButtonDownloadNeeded(bool needed) { m_retryButtonDownloadNeeded = needed; }
   bool isRetryButtonDownloadNeeded() const { return m_retryButtonDownloadNeeded; }
   void setAppPath(const std::string& path) { m_appPath = path; }
@@ -531,7 +533,7 @@ class RummyApplication : private engine::Application,
   // Each getter is its base size x the host's font scale / the view's
   // vertical scale x the layout factor (appcore::fontSizeFor), read afresh
   // on every call: 5, 9, 10, 12, 14, 16, 17, 17, 19 and 25.
-  virtual float GET_FONT_SIZE_VERY_SMALL() const;
+  virtual float GET_FONT_SIZE_VERY_SMALL() const override;
   virtual float GET_FONT_SIZE_VERY_SMALLEST() const override;
   virtual float GET_FONT_SIZE_SMALLEST() const override;
   virtual float GET_FONT_SIZE_SMALLER() const override;
@@ -599,7 +601,7 @@ class RummyApplication : private engine::Application,
   // (hide event 3 comes back here from the lobby); otherwise hides the
   // lobby's leaderboard, logs out and, on "DOLOGOUTNOTIFICATION", doFBLogin
   // (the listener removes itself).
-  virtual void loginWithFbPressed();
+  virtual void loginWithFbPressed() override;
   // Reuses the stored Facebook values when both are there, else doFBLogin.
   virtual void checkForDirectFBLogin();
   virtual void doGoogleLogin();
@@ -612,7 +614,7 @@ class RummyApplication : private engine::Application,
   // The XMPP client is logged in (false without a session).
   bool isLoggedIn() const override;
   // False without the player's own record; otherwise by its JID node (appcore::isGuestNode).
-  bool isGuestUser() const;
+  bool isGuestUser() const override;
   virtual void emptyFBSavedToken() override;
   bool getFbBtnPressedfromLoginScene() const { return m_fbBtnPressedfromLoginScene; }
   void setFbBtnPressedfromLoginScene(bool pressed) override { m_fbBtnPressedfromLoginScene = pressed; }
@@ -794,16 +796,16 @@ class RummyApplication : private engine::Application,
   // public flag, then "Connecting to rummy tables..." and the join. An empty
   // table id lets the server pick one of the level; the source names the join for analytics.
   virtual void joinTable(bool twentyOneCards, const std::string& tableId, const std::string& level,
-                         const std::string& source);
+                         const std::string& source) override;
   // Asks for the confirmation text shown before a points or pool join.
-  virtual void tableJoinConfirmation(const std::string& tableType, const std::string& point, const std::string& level);
+  virtual void tableJoinConfirmation(const std::string& tableType, const std::string& point, const std::string& level) override;
   // "Joining Pool table...", then the location check with the pool flag and the join.
   virtual void joinPoolRummyTable(const std::string& level, const std::string& poolType,
-                                  const std::string& numberOfPlayers, const std::string& source);
+                                  const std::string& numberOfPlayers, const std::string& source) override;
   // "Joining tournament table...", then the location check with the tournament flag and the join.
-  virtual void JoinTournamentTable(int level);
+  virtual void JoinTournamentTable(int level) override;
   // Creates a private table of the point value; the flag is not sent.
-  virtual void CreatePrivareTable(const std::string& pointValue, bool flag);
+  virtual void CreatePrivareTable(const std::string& pointValue, bool flag) override;
   // Asks to join a multi-table tournament (nothing without the own record).
   virtual void joinNewTournamentTable(const std::string& mttId);
   // Takes an empty seat at the showing table.
@@ -819,8 +821,8 @@ class RummyApplication : private engine::Application,
   virtual void onTableConfirmationPopupActive(const Zuver_Ediriz::TableJoinConfirmStruct* record,
                                               const std::string& point);
   // The confirmation shown last, or null; the choosers clear it when answered.
-  const Zuver_Ediriz::TableConfirmationStruct* getTableConfirmation() const { return m_tableConfirmation.get(); }
-  void clearTableConfirmation() { m_tableConfirmation.reset(); }
+  const Zuver_Ediriz::TableConfirmationStruct* getTableConfirmation() const override { return m_tableConfirmation.get(); }
+  void clearTableConfirmation() override { m_tableConfirmation.reset(); }
   // A created private table waits for the own record.
   bool hasPendingPrivateTable() const { return m_pendingPrivateTable != nullptr; }
 
@@ -857,22 +859,22 @@ class RummyApplication : private engine::Application,
   virtual void OnSwitchTableError(std::string* text);
   virtual void OnSwitchTableSuccess();
   // Leaves the current table, then joins the table of the id once the lobby shows.
-  virtual void leaveCurrentTableAndJoinNewTableWithId(const std::string& tableId);
+  virtual void leaveCurrentTableAndJoinNewTableWithId(const std::string& tableId) override;
   // A player, seated or watching, has exactly this bare address (never a
   // part of it; the empty address matches nobody).
-  virtual bool checkIfPlayerIsInGame(const std::string& address) const;
+  virtual bool checkIfPlayerIsInGame(const std::string& address) const override;
   // Asks whether leaving now needs the player's confirmation.
   virtual void askTableLeaveConfirmationNotifier(const std::string& tableId) override;
 
   // ---- Replays of played tables (RummyApplication_Replays.cpp) ----
   // The argument is not sent.
-  virtual void requestPreviouslyPlayedTablesInfo(const std::string& unused);
+  virtual void requestPreviouslyPlayedTablesInfo(const std::string& unused) override;
   // Each owns the list it is given.
   virtual void OnRequestPreviouslyPlayedTablesInfoSuccess(Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* list);
   virtual void OnRequestPreviouslyPlayedTablesInfoError(Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* list);
   // Keeps a deep copy (null keeps nothing new).
   void setReplayPreviouslyPlayedTablesInfoStruct(const Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* list);
-  const Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* getReplayPreviouslyPlayedTablesInfoStruct() const {
+  const Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* getReplayPreviouslyPlayedTablesInfoStruct() const override {
     return m_previouslyPlayedTablesInfo.get();
   }
   // Asks the server to replay the hand of the table.
@@ -885,7 +887,7 @@ class RummyApplication : private engine::Application,
   }
   virtual void OnReplayTableSucess() { m_showingVideo = true; }
   void setVariabletoShowPreviouslyPlayedTableLayer(bool show) override { m_showPreviouslyPlayedTableLayer = show; }
-  bool getVariabletoShowPreviouslyPlayedTableLayer() const { return m_showPreviouslyPlayedTableLayer; }
+  bool getVariabletoShowPreviouslyPlayedTableLayer() const override { return m_showPreviouslyPlayedTableLayer; }
 
   // ==== Player information, previous hand, tournaments and reminders ====
   // -- tournaments declarations --
@@ -894,8 +896,8 @@ class RummyApplication : private engine::Application,
   // request goes through request_road; those outside a table go to the game
   // service. Handlers own the record they are given unless a line says
   // "borrowed".
-  void setTournamentHooks(TournamentHooks hooks) { m_tournamentHooks = std::move(hooks); }
-  const TournamentHooks& getTournamentHooks() const { return m_tournamentHooks; }
+  void setTournamentHooks(TournamentHooks hooks) override { m_tournamentHooks = std::move(hooks); }
+  const TournamentHooks& getTournamentHooks() const override { return m_tournamentHooks; }
 
   // ---- Player information, previous hand, tournament leaderboard ----
   // The profile of a player at a table ("rummy:iq:playerinfo", to the table):
@@ -905,7 +907,7 @@ class RummyApplication : private engine::Application,
   // The table screen calls it; nothing to do.
   virtual void showInformationForRummyPlayer(const RummyPlayer& player) override {}
   // The table controller fetches and shows the previous hand (see TournamentHooks).
-  virtual void getAndShowPreviousHandInfo();
+  virtual void getAndShowPreviousHandInfo() override;
   // "rummy:iq:previoushandinfo" with the round number, to the table (to the
   // game service when the table id is empty).
   virtual void getPreviousHandInfo(const std::string& tableId, const std::string& roundNumber);
@@ -915,7 +917,7 @@ class RummyApplication : private engine::Application,
   void OnGetPreviousHandInfoSuccess(Zuver_Ediriz::RummyResultStruct* result) override;
   virtual void OnGetPreviousHandInfoError(const std::string& error);
   // The table controller fetches and shows the tournament leaderboard.
-  virtual void getAndShowLeaderBoardInfo();
+  virtual void getAndShowLeaderBoardInfo() override;
   // "rummy:iq:mttleaderboard" with "eventId" and "tableId", to the game service.
   virtual void getLeaderBoardInfo(const std::string& eventId, const std::string& tableId);
   // While a table is shown (any table id): the loading dialog goes and the
@@ -970,7 +972,7 @@ class RummyApplication : private engine::Application,
   // shows the banner (tag 1407).
   void showMTTNotification(Zuver_Ediriz::MTTNotificationStruct* notice, bool fromPush) override;
   // The last notice kept (null before the first).
-  virtual const Zuver_Ediriz::MTTNotificationStruct* getMTTNotificationInfo() const;
+  virtual const Zuver_Ediriz::MTTNotificationStruct* getMTTNotificationInfo() const override;
   // Routes the host's two reminder callbacks (velmo::AppHooks) to this
   // object, keeping the hooks others installed. Call after the launch installs them.
   void installReminderHooks();
@@ -984,21 +986,13 @@ class RummyApplication : private engine::Application,
   // forwards), RummyApplication_TableScreen.cpp (showing, hiding, switching),
   // RummyApplication_Grouping.cpp (grouping debounce, glow timers, joker
   // mark), RummyApplication_TablePopups.cpp (choosers and table pop-ups).
-  void setTableScreens(class TableScreens* screens) { m_tableScreens = screens; }
+  void setTableScreens(class TableScreens* screens) override { m_tableScreens = screens; }
   class TableScreens* getTableScreens() const override { return m_tableScreens; }
   // Operations of areas built beside this one, reached through these seams
   // until they join. An empty seam does nothing.
-  struct TableSeams {
-    std::function<void(const std::string& tableId, const std::string& round)> getPreviousHandInfo;
-    std::function<void(const std::string& eventId, const std::string& tableId)> getLeaderBoardInfo;
-    std::function<void()> showFriendList;
-    std::function<void(bool, const std::string& tableId, const std::string&, const std::string&)> joinTable;
-    std::function<void()> showPromotionalGamesView;
-    std::function<void(const std::string& text, const std::string& chips, int kind)> showWinLoseChipsPopupDialog;
-    std::function<void(const std::string& eventType, const std::string& dialogType)> showAskForTutorial;
-  };
+  using TableSeams = appcore::TableSeams;
   void setTableSeams(TableSeams seams);
-  const TableSeams& getTableSeams() const;
+  const TableSeams& getTableSeams() const override;
   // The 21-card interactive tutorial was started from a link.
   bool isInteractive21TutorialFromLink() const;
   void setInteractive21TutorialFromLink(bool fromLink);
@@ -1014,7 +1008,7 @@ class RummyApplication : private engine::Application,
   void onAutoSplitResultReceived(Zuver_Ediriz::AutoSplitPlayerResultStruct* result) override;
   void OnRealMoneyRummyTablePointsInfoListenerTask(Zuver_Ediriz::TableMoneyInfoStruct* info) override;
   void setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info);
-  const Zuver_Ediriz::TableMoneyInfoStruct* getRealMoneyRummyPointsTableInfoStruct() const;
+  const Zuver_Ediriz::TableMoneyInfoStruct* getRealMoneyRummyPointsTableInfoStruct() const override;
   const Zuver_Ediriz::AutoSplitPlayerResultStruct* getAutoSplitResult() const;
 
   // ---- Showing, hiding and switching the table (RummyApplication_TableScreen.cpp) ----
@@ -1028,7 +1022,7 @@ class RummyApplication : private engine::Application,
   // Releases (false) or restores (true) the rotation lock of a fixed orientation.
   virtual void resetVariableForGamePlay(bool restore) override;
   virtual void removeTableShufflePopupDialog();
-  bool get_check_for_mtt() const;
+  bool get_check_for_mtt() const override;
   void set_check_for_mtt(bool check);
   int getActiveTableRetryCount() const;
   void setActiveTableRetryCount(int count);
@@ -1077,8 +1071,8 @@ class RummyApplication : private engine::Application,
   // The points-table chooser (tag 107, z-order 3) and its lobby sub-layer state.
   virtual void showPointsTable(const std::string& tableType, bool flag) override;
   virtual void removePointsTable();
-  engine::Node* getMoneyRummyPointsTableInfoLayer() const;
-  engine::Node* getPoolTableInfoLayer() const;
+  engine::Node* getMoneyRummyPointsTableInfoLayer() const override;
+  engine::Node* getPoolTableInfoLayer() const override;
   // The open points-table chooser, if any, built again from the stakes held now.
   void refreshOpenPointsChooser();
   // The money update keeps the texts, then schedules showTournamentWinView 1 s later.
@@ -1138,7 +1132,7 @@ class RummyApplication : private engine::Application,
   // A new copy of the push's validation data replaces the kept one.
   void setValidationData(const Zuver_Ediriz::RummyPlayerUpdateMoneyStruct& push);
   // Null before the first push.
-  const Zuver_Ediriz::ValidationDataStruct* getValidationData() const;
+  const Zuver_Ediriz::ValidationDataStruct* getValidationData() const override;
   // The table levels that require a check; each setter replaces its list.
   void setKycLevels13cards(const std::vector<int>& levels);
   void setKycLevels21cards(const std::vector<int>& levels);
@@ -1149,20 +1143,20 @@ class RummyApplication : private engine::Application,
   void setDobInfoLvlsList13cards(const std::vector<int>& levels);
   void setDobInfoLvlsList21cards(const std::vector<int>& levels);
   // True when the level is in the list (a list that never arrived is empty).
-  bool checkCurrntLvlKycStaus13Cards(int level) const;
-  bool checkCurrntLvlKycStaus21Cards(int level) const;
-  bool checkCurrntLvlGamesCountStatus13Cards(int level) const;
-  bool checkCurrntLvlGamesCountStatus21Cards(int level) const;
-  bool checkCurrntLvlMobileVerifyStatus13Cards(int level) const;
-  bool checkCurrntLvlMobileVerifyStatus21Cards(int level) const;
-  bool checkCurrntLvlDobInfoStatus13Cards(int level) const;
-  bool checkCurrntLvlDobInfoStatus21Cards(int level) const;
+  bool checkCurrntLvlKycStaus13Cards(int level) const override;
+  bool checkCurrntLvlKycStaus21Cards(int level) const override;
+  bool checkCurrntLvlGamesCountStatus13Cards(int level) const override;
+  bool checkCurrntLvlGamesCountStatus21Cards(int level) const override;
+  bool checkCurrntLvlMobileVerifyStatus13Cards(int level) const override;
+  bool checkCurrntLvlMobileVerifyStatus21Cards(int level) const override;
+  bool checkCurrntLvlDobInfoStatus13Cards(int level) const override;
+  bool checkCurrntLvlDobInfoStatus21Cards(int level) const override;
   // Keeps the pushed record (the previous one is freed), then updateChips.
   void OnKycInformationReceived(Zuver_Ediriz::KycInfoStruct* kyc) override;
   // Null before the first KYC push.
   const Zuver_Ediriz::KycInfoStruct* getKycInfoStruct() const override;
   void setDobStatus(std::string status) override;
-  std::string getDobStatus() const;
+  std::string getDobStatus() const override;
   // On a running lobby: its balance, and the time-bonus button.
   void updateChips() override;
   virtual void showBonus(bool shown);
@@ -1200,7 +1194,7 @@ class RummyApplication : private engine::Application,
   void updatePlayerInfoReceived(Zuver_Ediriz::PlayerInfoUpdateStruct* info) override;
   // The first update is copied; later ones overwrite its name and picture only.
   void setPlayerInfoUpdateStruct(const Zuver_Ediriz::PlayerInfoUpdateStruct& info);
-  const Zuver_Ediriz::PlayerInfoUpdateStruct* getPlayerInfoUpdateStruct() const;
+  const Zuver_Ediriz::PlayerInfoUpdateStruct* getPlayerInfoUpdateStruct() const override;
   // Fetches the held banner picture (the address given is not used) and, once
   // it is in the cache, redraws the lobby's avatar with it; the text is freed.
   void OnBannerImageUrlReceived(std::string* url) override;
@@ -1255,10 +1249,10 @@ class RummyApplication : private engine::Application,
   virtual void OnReplyInviteToPrivateTableSuccess(std::string* text);
   virtual void OnReplyInviteToPrivateTableError(std::string* text);
   // Invites the friends' addresses (copied now) to the private table.
-  virtual void InviteFriend(const std::string& tableId, const std::vector<std::string>& addresses);
+  virtual void InviteFriend(const std::string& tableId, const std::vector<std::string>& addresses) override;
   virtual void OnInviteFriendsToPrivateTableSuccess(struct CPPGameRequestSuccess* record);
   virtual void OnInviteFriendsToPrivateTableError(CPPGameError* record);
-  virtual void FacebookInvitationSent();
+  virtual void FacebookInvitationSent() override;
   const Zuver_Ediriz::InviteFeatureInfoStruct* getInviteFeatureInfoStruct() const override;
   bool isInviteFeatureEnabled() const;
   virtual void showInviteFeatureLayer() override;
@@ -1313,17 +1307,17 @@ class RummyApplication : private engine::Application,
   // Overwrites the configuration's unread count and returns it; "0" without a configuration.
   virtual std::string setUnreadMsgCount(const std::string& count);
   // The configuration's unread count when its notification page address is set; else "".
-  std::string getUnreadNotificationCount() const;
+  std::string getUnreadNotificationCount() const override;
 
   // ---- Leaderboards ----
   // The rows (null until the first reply); the application owns them.
-  const std::vector<std::unique_ptr<Zuver_Ediriz::LeaderInfoStruct>>* getLeaderBoardList() const;
+  const std::vector<std::unique_ptr<Zuver_Ediriz::LeaderInfoStruct>>* getLeaderBoardList() const override;
   virtual void OnGetLeaderBoardError(const std::string& error) {}
   // The player's row gets the balance; the rows are sorted by chips and renumbered.
   virtual void updateLeaderboardListWithNewChips();
   virtual void refreshLeaderboard();
   // Asks the game service where that friend plays.
-  virtual void GetLeaderboardFriendInfo(const std::string& friendId);
+  virtual void GetLeaderboardFriendInfo(const std::string& friendId) override;
   virtual void OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info);
   // The logout: the rows go.
   void releaseLeaderboardAtLogout();
@@ -1353,7 +1347,7 @@ class RummyApplication : private engine::Application,
   virtual void showPromotionalGamesView();
   virtual void hidePromotionalGamesView();
   // "Processing..." and the "game:iq:vipcall" request to the game service.
-  virtual void sendPacketForVipCall();
+  virtual void sendPacketForVipCall() override;
   virtual void OnVipCallReply(const std::string& text);
   std::string getInstalledUpiList() override;
   void setInstalledUpiList() override;
@@ -1363,7 +1357,7 @@ class RummyApplication : private engine::Application,
   bool isUpiAppsListSent() const { return m_upiAppsListSent; }
   void setNextBonuxTimeoutTime(double time) { m_nextBonuxTimeoutTime = time; }
   // Seconds until the next bonus (negative once passed).
-  double getNextBonuxTimeoutTime() const;
+  double getNextBonuxTimeoutTime() const override;
   // The logout: the promoted games go, the bonus time is 0.
   void releasePromotionsAtLogout();
 
@@ -1391,7 +1385,7 @@ class RummyApplication : private engine::Application,
   virtual void showLoseChipsDialog(float dt);
   virtual void showWinLoseChipsPopupDialog(const std::string& message, const std::string& actionKey, bool win);
   bool isShowAdOnTopOnWinLossWindow() const { return m_showAdOnTopOnWinLossWindow; }
-  bool isShowBonus() const { return m_showBonusFlag; }
+  bool isShowBonus() const override { return m_showBonusFlag; }
   int getBuyChipsDialogSectionsCount() const;
   virtual void OnPurchaseSuccess();
   void OnPurchaseError(std::string text) override;
@@ -1455,14 +1449,14 @@ class RummyApplication : private engine::Application,
   std::string getTournamentInfoText() const;
   // Tells the game server about a Facebook game request the plug-in sent
   // (the recipients' ids and the request's id); nothing without a client.
-  void sendFacebookInvitation(const std::vector<std::string>& recipientIds, const std::string& requestId);
-  // The lobby's seams into areas built beside it (LobbySeams.h).
-  using LobbySeams = ::LobbySeams;
+  void sendFacebookInvitation(const std::vector<std::string>& recipientIds, const std::string& requestId) override;
+  // What the lobby and its choosers use of areas built beside them.
+  using LobbySeams = appcore::LobbySeams;
   void setLobbySeams(LobbySeams seams) { m_lobbySeams = std::move(seams); }
   const LobbySeams& getLobbySeams() const override { return m_lobbySeams; }
   // The join and picture hooks as filled so far (the lobby adds its own beside them).
-  const JoinHooks& getJoinHooks() const { return m_joinHooks; }
-  const PictureHooks& getPictureHooks() const { return m_pictureHooks; }
+  const JoinHooks& getJoinHooks() const override { return m_joinHooks; }
+  const PictureHooks& getPictureHooks() const override { return m_pictureHooks; }
 
   // -- web declarations --
   // The web view layers' shared state (Classes/ui/web): the finished pages'
@@ -1502,7 +1496,7 @@ class RummyApplication : private engine::Application,
   // The page held for portrait, opened on the lobby that has just finished
   // entering: the loading dialog with "Processing..." and the page; false
   // (nothing done) while no page is held.
-  bool openHeldWebPage();
+  bool openHeldWebPage() override;
   // The lobby button pictures asked for again from the held button order
   // (onButtonOrderSuccess with a copy), at most kMaxButtonRetries times;
   // nothing without a held order.
@@ -1532,8 +1526,8 @@ class RummyApplication : private engine::Application,
   // same controller and screens as a live table; its answers come back
   // through the session's table relay.
   // Start the 13-card and the 21-card tutorial table.
-  virtual void showInteractiveTutorialGame();
-  virtual void show21InteractiveTutorialGame();
+  virtual void showInteractiveTutorialGame() override;
+  virtual void show21InteractiveTutorialGame() override;
   // Makes the tutorial table from the snapshot (owned) and shows it.
   virtual void startTutorialGame(Zuver_Ediriz::TableInfoStruct* snapshot);
   // The controller (made once) gets the game; the loading dialog stays.
@@ -1615,22 +1609,16 @@ class RummyApplication : private engine::Application,
   // turning the screen and reopening the recorded drawer in place. A lobby
   // gone within the 0.3 s takes the switch with it; no lobby: nothing.
   virtual void removeSceneAndUpdateOrientation() override;
-  // The lobby panels' makers and answers, filled by the lobby's room (an
-  // empty one makes nothing): the pool-table picker for a pool kind
-  // (autoreleased, not attached), and the pool chooser's buttons built on a
-  // chooser found on the lobby (its waiting view goes first).
-  struct LobbyPanelMakers {
-    std::function<engine::Node*(const std::string& poolType)> createPoolTable;
-    std::function<void(engine::Node* chooser)> fillPoolChooser;
-  };
-  void setLobbyPanelMakers(LobbyPanelMakers makers) { m_lobbyPanelMakers = std::move(makers); }
-  const LobbyPanelMakers& getLobbyPanelMakers() const { return m_lobbyPanelMakers; }
+  // The lobby panels' makers, filled by the lobby's room.
+  using LobbyPanelMakers = appcore::LobbyPanelMakers;
+  void setLobbyPanelMakers(LobbyPanelMakers makers) override { m_lobbyPanelMakers = std::move(makers); }
+  const LobbyPanelMakers& getLobbyPanelMakers() const override { return m_lobbyPanelMakers; }
   // With the lobby showing: the pool-table picker for getPoolType added to it
   // at the z-order with tag 108, or null (no lobby, no maker, or a picker
   // already there) (RummyApplication_LobbyScreens.cpp).
   engine::Node* addPoolTablePicker(int zOrder) override;
   // The picker at z-order 108, then sub-layer 4 (reopened after a rebuild).
-  virtual void createAndShowPoolSelectLayer();
+  virtual void createAndShowPoolSelectLayer() override;
   // The pool chooser (the lobby's child 107) gets its buttons once every pool
   // button's pictures are in place; nothing when no chooser is showing.
   virtual void updateButtonsOfPoolSelect();
@@ -1671,7 +1659,7 @@ class RummyApplication : private engine::Application,
   // Makes the settings side menu the lobby's menu button opens (null before
   // the screens are installed).
   void setSettingMenuMaker(std::function<engine::Node*()> maker) { settingMenuMaker = std::move(maker); }
-  engine::Node* createSettingMenu() const { return settingMenuMaker ? settingMenuMaker() : nullptr; }
+  engine::Node* createSettingMenu() const override { return settingMenuMaker ? settingMenuMaker() : nullptr; }
 
   // -- reconnect fixes declarations --
   // A lost connection pauses the table layer on screen; the rejoin that
@@ -1793,9 +1781,9 @@ class RummyApplication : private engine::Application,
   void setApkDownloadPending(bool pending) override { m_apkDownloadPending = pending; }
   bool isApkDownloadPending() const { return m_apkDownloadPending; }
   void setApkDownloadStarted(bool started) { m_apkDownloadStarted = started; }
-  bool isApkDownloadStarted() const { return m_apkDownloadStarted; }
+  bool isApkDownloadStarted() const override { return m_apkDownloadStarted; }
   // One-shot "deposit" value of the next signed web address; emptied on resume.
-  void setPendingDepositValue(const std::string& value) { m_pendingDepositValue = value; }
+  void setPendingDepositValue(const std::string& value) override { m_pendingDepositValue = value; }
   std::string getPendingDepositValue() const { return m_pendingDepositValue; }
   bool isOtpTimerResyncPending() const { return m_otpTimerResyncPending; }
   void setOtpTimerResyncPending(bool pending) override { m_otpTimerResyncPending = pending; }
@@ -1831,8 +1819,8 @@ class RummyApplication : private engine::Application,
   bool isTutorialForcesLandscape() const { return m_tutorialForcesLandscape; }
   void setWebPageOpen(bool open) override { m_webPageOpen = open; }
   bool isWebPageOpen() const { return m_webPageOpen; }
-  void setPlaySettingsOpenSound(bool play) { m_playSettingsOpenSound = play; }
-  bool getPlaySettingsOpenSound() const { return m_playSettingsOpenSound; }
+  void setPlaySettingsOpenSound(bool play) override { m_playSettingsOpenSound = play; }
+  bool getPlaySettingsOpenSound() const override { return m_playSettingsOpenSound; }
 
   // ==== Session events, session id, banners, permissions, updates ====
   // (RummyApplication_Session.cpp, RummyApplication_SessionId.cpp,
@@ -2009,7 +1997,7 @@ class RummyApplication : private engine::Application,
   bool willShowOldProfile() const override;
   bool getIsChatEnable() const override;
   const Zuver_Ediriz::AddFundDataStruct* getAddFundsRelatedInfo() const override { return m_addFundsRelatedInfo.get(); }
-  std::string getAddFundBtnStatus() const;
+  std::string getAddFundBtnStatus() const override;
   void setAddFundsRelatedData(const Zuver_Ediriz::GameStuffStruct& record);
   // The lobby's widgets the configuration turns on; each does nothing unless the lobby runs.
   void showRewardsBtnMainScene();
@@ -2023,16 +2011,16 @@ class RummyApplication : private engine::Application,
   // when it holds none; valid until the next configuration replaces it.
   const std::vector<std::string>* getReportIssueVector() const override;
   const std::map<std::string, std::string>& getGameUrlMap() const override { return m_gameUrlMap; }
-  const std::string& getBannerImgUrl() const { return m_bannerImgUrl; }
-  const std::string& getVipCallBackString() const { return m_vipCallBackString; }
-  bool getShowingVideoBtn() const { return m_showingVideoBtn; }
-  bool getTutorialWatchedStatus() const { return m_tutorialWatchedStatus; }
+  const std::string& getBannerImgUrl() const override { return m_bannerImgUrl; }
+  const std::string& getVipCallBackString() const override { return m_vipCallBackString; }
+  bool getShowingVideoBtn() const override { return m_showingVideoBtn; }
+  bool getTutorialWatchedStatus() const override { return m_tutorialWatchedStatus; }
   bool getTierWatchedStatus() const override { return m_tierWatchedStatus; }
   const std::string& getTierType() const override { return m_tierType; }
   bool getLocationPopUpEnabledPublicTable() const { return m_locationPopUpEnabledPublicTable; }
   bool getLocationPopUpEnabledTournament() const { return m_locationPopUpEnabledTournament; }
   bool getLocationPopUpEnabledPool() const { return m_locationPopUpEnabledPool; }
-  bool getWelcomePopUpRecieved() const { return m_welcomePopUpRecieved; }
+  bool getWelcomePopUpRecieved() const override { return m_welcomePopUpRecieved; }
   void setWelcomePopUpRecieved(bool received) { m_welcomePopUpRecieved = received; }
   // The stored "cohortkey".
   std::string getServerSideCohorts() const;
@@ -2047,8 +2035,8 @@ class RummyApplication : private engine::Application,
   // The balance: "0" when the text's value is 0.
   virtual void setMoney(const std::string& money);
   std::string getMyMoneyInFormat() const override;
-  std::string getMyTotatlMoney() const { return m_myTotalMoney; }
-  bool getIsMoneyDeposited() const { return m_isMoneyDeposited; }
+  std::string getMyTotatlMoney() const override { return m_myTotalMoney; }
+  bool getIsMoneyDeposited() const override { return m_isMoneyDeposited; }
 
   // ==== Lobby button order and table levels (RummyApplication_ButtonOrder.cpp, RummyApplication_Levels.cpp) ====
   // -- levels declarations --
@@ -2062,19 +2050,19 @@ class RummyApplication : private engine::Application,
   virtual void OnGetRummyPoolLevelsListSuccess(
       const std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*>& levels);
   virtual void OnGetPublic21CardTableLevelsListSuccess(const std::vector<Zuver_Ediriz::TournamentLevelsStruct>& levels);
-  std::vector<std::string> getrummyLevelsArray() const;
-  const std::vector<std::unique_ptr<CPPTournamentLevelsStruct>>& getTournamentLevelArray();
+  std::vector<std::string> getrummyLevelsArray() const override;
+  const std::vector<std::unique_ptr<CPPTournamentLevelsStruct>>& getTournamentLevelArray() override;
   // Null before the first push with pool levels.
   using PoolLevelMap = std::map<std::string, std::unique_ptr<Zuver_Ediriz::TournamentLevelsListStruct>>;
-  const PoolLevelMap* getPoolLevelMap() const;
-  const std::vector<std::unique_ptr<Zuver_Ediriz::TournamentLevelsStruct>>& getPublic21CardTableLevelArray();
+  const PoolLevelMap* getPoolLevelMap() const override;
+  const std::vector<std::unique_ptr<Zuver_Ediriz::TournamentLevelsStruct>>& getPublic21CardTableLevelArray() override;
   // The money push's pool information texts replace the kept ones.
   void setPoolInfoMap(const std::map<std::string, std::string>& info);
   // The text under the key, or "".
-  std::string getPoolInfo(const std::string& key) const;
+  std::string getPoolInfo(const std::string& key) const override;
   // The configuration's allowed player counts of the pool type; {100} when
   // it lists none or no configuration has arrived. Ascending, no repeats.
-  std::vector<int> getNoOfPlayersForPool(const std::string& poolType) const;
+  std::vector<int> getNoOfPlayersForPool(const std::string& poolType) const override;
   // The logout: every kept level set and the pool texts are released.
   void releaseLevelsAtLogout();
 
@@ -2085,7 +2073,7 @@ class RummyApplication : private engine::Application,
   void onButtonOrderSuccess(std::vector<Zuver_Ediriz::ButtonOrderStruct>* buttons) override;
   // The pool chooser's buttons are replaced at once. Owns the list.
   void onPoolButtonOrderSuccess(std::vector<Zuver_Ediriz::ButtonOrderStruct>* buttons) override;
-  std::vector<Zuver_Ediriz::ButtonOrderStruct> getPoolButtonOrder() const;
+  std::vector<Zuver_Ediriz::ButtonOrderStruct> getPoolButtonOrder() const override;
   // Copies of the last lobby order received (empty before the first push).
   std::vector<Zuver_Ediriz::ButtonOrderStruct> getLastButtonOrderReceived() const;
   // A lobby package's fetch ended (main thread): a time-out also marks the
@@ -2093,7 +2081,7 @@ class RummyApplication : private engine::Application,
   virtual void onButtonPackageArrived(const Zuver_Ediriz::ButtonOrderStruct& button,
                                       const velmo::VResponse* response);
   // Asks the game service for the button order; the reply is not used (the order arrives as the push).
-  virtual void sendGetButtonOrder();
+  virtual void sendGetButtonOrder() override;
   // The logout: packages of the order on its way are no longer counted.
   void forgetButtonOrderStartsAtLogout();
 
@@ -2115,9 +2103,9 @@ class RummyApplication : private engine::Application,
   virtual std::string addTableTypeAndChipsToEventName(const std::string& name) const override;
   // The attribution SDK's event (velmo::SingularHandler::logEvent).
   virtual void sendEventsToAppsFlyerAndSingular(const std::string& name,
-                                                const std::map<std::string, std::string>& parameters);
+                                                const std::map<std::string, std::string>& parameters) override;
   // A configured event (velmo::AnalyticsManager::logEvent).
-  virtual void logConfiguredEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
+  virtual void logConfiguredEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override;
   // Does nothing (Flurry is not bound).
   virtual void logEventToFlurry(const std::string& name, const std::map<std::string, std::string>& parameters) {}
   // The parameters as one JSON object (appcore::jsonForEvent).

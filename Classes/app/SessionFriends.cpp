@@ -9,9 +9,10 @@
 
 namespace appcore {
 
-std::vector<SessionFriend> sessionFriendsMatching(const RummyApplication& app, const std::string& search) {
+std::vector<SessionFriend> sessionFriendsMatching(const std::string& search) {
   std::vector<SessionFriend> friends;
-  const CMainApp* session = app.getSession();
+  const RummyApplication* app = RummyApplication::getDelegate();
+  const CMainApp* session = app ? app->getSession() : nullptr;
   const CFriendStore* store = session ? session->GetFriendStore() : nullptr;
   if (!store) return friends;
   for (const CFriend* contact : store->GetFriendListContainingString(search)) {

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-class RummyApplication;
-
 namespace appcore {
 
 struct SessionFriend {
@@ -17,8 +15,9 @@ struct SessionFriend {
   bool online = false;
 };
 
-// The store's friends whose name holds the search text (ASCII case ignored;
-// "" matches all), in the store's order; none without a session.
-std::vector<SessionFriend> sessionFriendsMatching(const RummyApplication& app, const std::string& search);
+// The application's store's friends whose name holds the search text (ASCII
+// case ignored; "" matches all), in the store's order; none without an
+// application or a session.
+std::vector<SessionFriend> sessionFriendsMatching(const std::string& search);
 
 }  // namespace appcore

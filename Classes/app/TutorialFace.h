@@ -65,7 +65,7 @@ class TutorialFace {
   // The configured pages by key.
   virtual const std::map<std::string, std::string>& getGameUrlMap() const = 0;
   // The in-app pages, the tutorial tables and the other areas' makers.
-  virtual const LobbySeams& getLobbySeams() const = 0;
+  virtual const appcore::LobbySeams& getLobbySeams() const = 0;
   // The learn menu's chosen topic.
   virtual const std::string& getSelectedLearnItem() const = 0;
   virtual void setSelectedLearnItem(const std::string& title) = 0;

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "Classes/app/MoneyFormat.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LevelSliderRules.h"
@@ -30,12 +30,12 @@ const engine::Color4B kGrey(127, 127, 127, 255);
 constexpr const char* kBold = "helvetica-bold.ttf";
 
 bool portraitMode() {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current ? current->isPortraitMode() : ScreenContext::isPortrait();
 }
 
 double myMoney() {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current ? current->getMyMoneyInint() : 0;
 }
 
@@ -65,8 +65,8 @@ bool CreatePoolTable::initWithPoolType(const std::string& poolType) {
 }
 
 std::vector<Zuver_Ediriz::TournamentLevelsStruct> CreatePoolTable::levels() const {
-  const RummyApplication* current = app();
-  const RummyApplication::PoolLevelMap* map = current ? current->getPoolLevelMap() : nullptr;
+  const LobbyFace* current = app();
+  const LobbyFace::PoolLevelMap* map = current ? current->getPoolLevelMap() : nullptr;
   if (!map) return {};
   auto found = map->find(poolType_);
   return found != map->end() && found->second ? found->second->levels : std::vector<Zuver_Ediriz::TournamentLevelsStruct>();
@@ -87,11 +87,11 @@ void CreatePoolTable::onEnter() {
   addButtons();
   onKeyRelease(this, [this](bool backKey) {
     if (!backKey) return;
-    if (RummyApplication* current = app()) current->setLayerState(appcore::kNoSubLayer);
+    if (LobbyFace* current = app()) current->setLayerState(appcore::kNoSubLayer);
     close();
   });
   swallowAllTouches(this);
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (const Zuver_Ediriz::TableConfirmationStruct* kept = current ? current->getTableConfirmation() : nullptr) {
     onConfirmationRecieved(kept->heading, kept->msg, kept->point, kept->level);
   }
@@ -111,7 +111,7 @@ void CreatePoolTable::addTitles(float& y) {
   addChild(title);
   y = title->getPositionY() - title->getContentSize().height;
   engine::Label* have = label(" YOU HAVE ", kBold, ScreenContext::regular());
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   engine::Label* money = label(withCurrency(current ? current->getMyMoney() : ""), kBold, ScreenContext::regular());
   if (have && money) {
     have->setTextColor(kGreen);
@@ -149,7 +149,7 @@ void CreatePoolTable::addPlayerOptions(float y) {
   base->addChild(scroll);
   GameHelper::logCrash("CREATE POOL TABLE", poolType_);
 
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   const std::vector<int> allowed = current ? current->getNoOfPlayersForPool(poolType_) : std::vector<int>();
   const LevelSliderRules::PlayerOptions options =
       LevelSliderRules::playerOptions(std::set<int>(allowed.begin(), allowed.end()));
@@ -260,7 +260,7 @@ void CreatePoolTable::slideBarCB(engine::Ref* sender, engine::ui::Slider::EventT
   selectedLevelIndex_ = static_cast<std::size_t>(LevelSliderRules::indexForPercent(slider->getPercent(), count));
   if (selectedLevelIndex_ >= all.size() || !buyInValue_) return;
   const Zuver_Ediriz::TournamentLevelsStruct& level = all[selectedLevelIndex_];
-  buyInValue_->setString(RummyApplication::getMoneyInFormat(level.buyin));
+  buyInValue_->setString(LobbyFace::getMoneyInFormat(level.buyin));
   winAmountPerPlayer_ = static_cast<float>(appcore::readDecimal(level.winamount));
   refreshWinValue();
   const bool affordable = !(appcore::readDecimal(level.buyin) > myMoney());
@@ -273,7 +273,7 @@ void CreatePoolTable::slideBarCB(engine::Ref* sender, engine::ui::Slider::EventT
 void CreatePoolTable::refreshWinValue() {
   if (!winValue_) return;
   winValue_->setString(playerCount_ == -1 ? std::string()
-                                          : RummyApplication::getMoneyInFormat(fixed(winAmountPerPlayer_ * static_cast<float>(playerCount_))));
+                                          : LobbyFace::getMoneyInFormat(fixed(winAmountPerPlayer_ * static_cast<float>(playerCount_))));
 }
 
 void CreatePoolTable::numberOfPlayerToPlayWithButtonPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type,
@@ -294,7 +294,7 @@ void CreatePoolTable::numberOfPlayerToPlayWithButtonPressed(engine::Ref* sender,
 }
 
 void CreatePoolTable::joinNowButtonPressed(engine::Ref*) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   const std::vector<Zuver_Ediriz::TournamentLevelsStruct> all = levels();
   if (!current || all.empty()) return;
   selectedLevelIndex_ = static_cast<std::size_t>(
@@ -307,7 +307,7 @@ void CreatePoolTable::joinNowButtonPressed(engine::Ref*) {
     return;
   }
   std::string amount = fixed(appcore::readDecimal(level.buyin));
-  RummyApplication::moneyInFormat(amount);
+  LobbyFace::moneyInFormat(amount);
   current->tableJoinConfirmation("Pool201", amount, level.level);
   sendUserEvent("Play_Now_Pool_Join_Now_");
 }
@@ -322,7 +322,7 @@ void CreatePoolTable::onConfirmationRecieved(const std::string& heading, const s
   PopUpDialog::createAndShowPopUpDialog(
       heading, message, "Confirm", "Cancel",
       [buyIn, level, poolType, players](int value) {
-        RummyApplication* now = app();
+        LobbyFace* now = app();
         if (now) now->clearTableConfirmation();
         if (value == 2) {
           if (level.empty()) return;
@@ -346,7 +346,7 @@ void CreatePoolTable::sendUserEvent(const std::string& prefix) {
 }
 
 void CreatePoolTable::infoButtonPressed(engine::Ref*) {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (!current || !current->getLobbySeams().createInformationView) return;
   if (engine::Node* view = current->getLobbySeams().createInformationView("Pool Information", current->getPoolInfo(poolType_))) {
     addChild(view, 10);

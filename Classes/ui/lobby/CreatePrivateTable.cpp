@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LevelSliderRules.h"
 #include "LobbyWidgets_internal.h"
@@ -25,14 +25,14 @@ namespace {
 constexpr const char* kFont = "helvetica.ttf";
 
 std::vector<std::string> pointLevels() {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current ? current->getrummyLevelsArray() : std::vector<std::string>();
 }
 
 long long valueOf(const std::string& text) { return std::atoll(text.c_str()); }
 
 double myMoney() {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current ? current->getMyMoneyInint() : 0;
 }
 
@@ -58,7 +58,7 @@ bool CreatePrivateTable::init() {
 }
 
 std::string CreatePrivateTable::pointText(long long value) const {
-  return "1 Point : " + RummyApplication::getMoneyInFormat(static_cast<float>(value)) + " Chips";
+  return "1 Point : " + LobbyFace::getMoneyInFormat(static_cast<float>(value)) + " Chips";
 }
 
 void CreatePrivateTable::onEnter() {
@@ -103,7 +103,7 @@ void CreatePrivateTable::build() {
   header->setAnchorPoint(engine::Vec2(0.5f, 1));
   header->setPosition(size.width / 2, size.height);
   panel->addChild(header, 1);
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (engine::Label* money = label("You have " + (current ? current->getMyMoneyInFormat() : std::string()) + " chips",
                                    kFont, ScreenContext::large())) {
     money->setPosition(header->getContentSize().width / 2, header->getContentSize().height / 2);
@@ -192,7 +192,7 @@ void CreatePrivateTable::slideBarCB(engine::Ref* sender, engine::ui::Slider::Eve
 }
 
 void CreatePrivateTable::createTableCB(engine::Ref*) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   if (!LevelSliderRules::pointValueAffordable(valueOf(pointValue_), myMoney())) {
     current->showGetChipsAlertWithMessage("You don't have sufficient chips to play on this level.", 0);

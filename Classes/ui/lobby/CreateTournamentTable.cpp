@@ -5,7 +5,7 @@
 
 #include "Classes/app/LevelDecisions.h"
 #include "Classes/app/MoneyFormat.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LevelSliderRules.h"
 #include "LobbyWidgets_internal.h"
@@ -29,7 +29,7 @@ constexpr const char* kFont = "helvetica.ttf";
 
 std::vector<double> buyIns() {
   std::vector<double> values;
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return values;
   for (const auto& level : current->getTournamentLevelArray()) {
     values.push_back(level ? appcore::readDecimal(level->buyin) : 0);
@@ -38,7 +38,7 @@ std::vector<double> buyIns() {
 }
 
 float myMoney() {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current ? static_cast<float>(current->getMyMoneyInint()) : 0;
 }
 
@@ -68,7 +68,7 @@ void CreateTournamentTable::onExit() {
   engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this, true);
   if (joinRequested_) {
     joinRequested_ = false;
-    RummyApplication* current = app();
+    LobbyFace* current = app();
     if (current && selectedLevelIndex_ < current->getTournamentLevelArray().size()) {
       const auto& level = current->getTournamentLevelArray()[selectedLevelIndex_];
       if (level) current->JoinTournamentTable(std::atoi(level->level.c_str()));
@@ -92,7 +92,7 @@ void CreateTournamentTable::build() {
     title->setPosition(size.width / 2, size.height - titleHeight);
     panel->addChild(title);
   }
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   engine::Label* money = label("You have " + withCurrency(current ? current->getMyMoney() : ""), kFont,
                                ScreenContext::regular());
   float y = size.height - titleHeight;
@@ -196,7 +196,7 @@ engine::ui::Slider* CreateTournamentTable::slider() const {
 
 void CreateTournamentTable::slideBarCB(engine::Ref* sender, engine::ui::Slider::EventType type) {
   auto* bar = dynamic_cast<engine::ui::Slider*>(sender);
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (type != engine::ui::Slider::EventType::ON_PERCENTAGE_CHANGED || !bar || !current) return;
   const auto& levels = current->getTournamentLevelArray();
   selectedLevelIndex_ = static_cast<std::size_t>(LevelSliderRules::indexForPercent(bar->getPercent(), static_cast<int>(levels.size())));
@@ -219,9 +219,9 @@ void CreateTournamentTable::setSliderLevel(int level) {
 }
 
 void CreateTournamentTable::infoCB(engine::Ref*) {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (!current) return;
-  const RummyApplication::LobbySeams& seams = current->getLobbySeams();
+  const appcore::LobbySeams& seams = current->getLobbySeams();
   if (!seams.createInformationView) return;
   const std::string text = seams.tournamentInfoText ? seams.tournamentInfoText() : "";
   if (engine::Node* view = seams.createInformationView("Tournament Information", text)) addChild(view, 60);
@@ -230,7 +230,7 @@ void CreateTournamentTable::infoCB(engine::Ref*) {
 void CreateTournamentTable::xCrossCB(engine::Ref*) { close(); }
 
 void CreateTournamentTable::joinTournament(engine::Ref*) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   joinRequested_ = true;
   const std::vector<double> values = buyIns();

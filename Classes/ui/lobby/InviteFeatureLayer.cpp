@@ -2,7 +2,7 @@
 
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/InviteShares.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -24,7 +24,7 @@ constexpr const char* kBoldFont = "helvetica-bold.ttf";
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
 void sendJourneyEvent(const std::string& event) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->sendUserJourneyEvent(event);
+  if (LobbyFace* app = LobbyFace::current()) app->sendUserJourneyEvent(event);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void InviteFeatureLayer::onExit() {
 }
 
 void InviteFeatureLayer::build() {
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   if (!app || !app->getInviteFeatureInfoStruct()) return;
   built_ = true;
   const engine::Size visible = ScreenContext::visibleSize();
@@ -122,7 +122,7 @@ void InviteFeatureLayer::onKeyReleased(engine::KeyCode key, engine::Event* event
 }
 
 void InviteFeatureLayer::removeDialog() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   if (app && app->getLayerState() == kInviteSubLayer) app->setLayerState(appcore::kNoSubLayer);
   removeFromParentAndCleanup(true);
 }
@@ -146,7 +146,7 @@ void InviteFeatureLayer::onShareError(ErrorCode, const std::string&) {
   const bool mine = whatsAppPending_;
   whatsAppPending_ = false;
   if (!mine) return;
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   const LoginHooks hooks = app ? app->getLoginHooks() : LoginHooks();
   if (hooks.messageBox) hooks.messageBox("Please install WhatsApp to invite friends.", "Quandrelo");
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -160,14 +160,14 @@ void LeaderBoardLayer::chat_Button_Pressed(engine::Ref* sender) {
 }
 
 void LeaderBoardLayer::joinButtonPressed(engine::Ref*, const Zuver_Ediriz::PlayerTableInfo* info) {
-  RummyApplication* application = app();
+  LobbyFace* application = app();
   if (!application || !info) return;
   const std::string tableId = info->tableid;
   engine::RefPtr<LeaderBoardLayer> hold(this);
   auto join = [hold, tableId] {
     hold->expandedRow_ = -1;
     hold->refreshLeaderboardList();
-    if (RummyApplication* a = app()) {
+    if (LobbyFace* a = app()) {
       a->showMessageDialog("Connecting to rummy tables...");
       a->joinTable(false, tableId, "", "");
     }

@@ -1,6 +1,6 @@
 #include "LeaderboardPopupShell.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
 #include "engine/core/Layer.h"
@@ -25,7 +25,7 @@ engine::Node* buildShell(engine::Layer* popup, const engine::Size& panel, const 
   header->setContentSize(engine::Size(panel.width, kHeaderHeight));
   header->setPosition(0, visibleHeight - kHeaderHeight);
   popup->addChild(header, 2, kHeaderTag);
-  RummyApplication* app = lobby::internal::app();
+  LobbyFace* app = lobby::internal::app();
   const float heading = app ? app->GET_FONT_SIZE_HEADING() : ScreenContext::large();
   if (engine::Label* title = lobby::internal::label("Rummy Leaderboard", "helvetica-bold.ttf", heading)) {
     title->setPosition(panel.width / 2, kHeaderHeight / 2.0f);

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/app/SessionFriends.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "Classes/ui/common/ForceUpdateLayer.h"
@@ -32,21 +32,21 @@ LobbyScreens& instance() {
 }
 
 TableSelectionLayer* pointsChooser() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   return app ? dynamic_cast<TableSelectionLayer*>(app->getMoneyRummyPointsTableInfoLayer()) : nullptr;
 }
 
 MoneyRummyTableMoneyInfoLayer* levelChooser() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   return app ? dynamic_cast<MoneyRummyTableMoneyInfoLayer*>(app->getMoneyRummyPointsTableInfoLayer()) : nullptr;
 }
 
 CreatePoolTable* poolChooser() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   return app ? dynamic_cast<CreatePoolTable*>(app->getPoolTableInfoLayer()) : nullptr;
 }
 
-void fillJoinHooks(RummyApplication& app) {
+void fillJoinHooks(LobbyFace& app) {
   JoinHooks hooks = app.getJoinHooks();
   if (!hooks.isPointsChooserShowing) {
     hooks.isPointsChooserShowing = [] { return pointsChooser() != nullptr || levelChooser() != nullptr; };
@@ -70,7 +70,7 @@ void fillJoinHooks(RummyApplication& app) {
   }
   if (!hooks.addFundsOnLobby) {
     hooks.addFundsOnLobby = [] {
-      RummyApplication* current = RummyApplication::getDelegate();
+      LobbyFace* current = LobbyFace::current();
       if (auto* lobby = current ? dynamic_cast<MainScene*>(current->getMainScene()) : nullptr) {
         lobby->addFundsBtnPressed();
       }
@@ -81,7 +81,7 @@ void fillJoinHooks(RummyApplication& app) {
   // popup goes first, so none is left reading a list that was replaced.
   if (!hooks.showPreviouslyPlayedTables) {
     hooks.showPreviouslyPlayedTables = [](const Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct& list) {
-      RummyApplication* current = RummyApplication::getDelegate();
+      LobbyFace* current = LobbyFace::current();
       auto* lobby = current ? dynamic_cast<MainScene*>(current->getMainScene()) : nullptr;
       if (!lobby) return;
       std::vector<engine::Node*> earlier;
@@ -98,7 +98,7 @@ void fillJoinHooks(RummyApplication& app) {
   app.setJoinHooks(std::move(hooks));
 }
 
-void fillLobbyHooks(RummyApplication& app) {
+void fillLobbyHooks(LobbyFace& app) {
   LoginHooks login = app.getLoginHooks();
   if (!login.hideLeaderboardLayer) login.hideLeaderboardLayer = [] {
     if (MainScene* lobby = runningLobby()) lobby->hideLeaderboardLayer();
@@ -111,7 +111,7 @@ void fillLobbyHooks(RummyApplication& app) {
   app.setServerContentHooks(std::move(content));
 }
 
-void fillTournamentHooks(RummyApplication& app) {
+void fillTournamentHooks(LobbyFace& app) {
   TournamentHooks hooks = app.getTournamentHooks();
   if (!hooks.createNotificationInfoBanner) {
     hooks.createNotificationInfoBanner = [](bool fromServer) -> engine::Node* {
@@ -127,11 +127,11 @@ void fillTournamentHooks(RummyApplication& app) {
 }
 
 MainScene* runningLobby() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   return app ? dynamic_cast<MainScene*>(app->getMainScene()) : nullptr;
 }
 
-void fillPictureHooks(RummyApplication& app) {
+void fillPictureHooks(LobbyFace& app) {
   PictureHooks hooks = app.getPictureHooks();
   if (!hooks.updateButtonsOfMainScene) {
     hooks.updateButtonsOfMainScene = [] {
@@ -141,7 +141,7 @@ void fillPictureHooks(RummyApplication& app) {
   if (!hooks.isLobbyRunning) hooks.isLobbyRunning = [] { return runningLobby() != nullptr; };
   if (!hooks.promotionPictureCount) {
     hooks.promotionPictureCount = [] {
-      RummyApplication* current = RummyApplication::getDelegate();
+      LobbyFace* current = LobbyFace::current();
       const Zuver_Ediriz::GameStuffStruct* stuff = current ? current->getGameStuff() : nullptr;
       return stuff ? static_cast<int>(std::min(stuff->image_url.size(), stuff->action_url_deeplink.size())) : 0;
     };
@@ -170,7 +170,7 @@ void fillPictureHooks(RummyApplication& app) {
 // from the background) opens again from the recorded sub-layer code; the
 // application reopens the choosers itself (codes 2, 4, 20, 30, 31), and the
 // codes of other screens go on to the reopeners filled before.
-void reopenOnLobby(RummyApplication& current, MainScene& lobby, SubLayer code) {
+void reopenOnLobby(LobbyFace& current, MainScene& lobby, SubLayer code) {
   switch (code) {
     case 17:
       lobby.showForcedUpdatePopup();
@@ -198,11 +198,11 @@ bool reopensOnLobby(SubLayer code) {
   return code >= 17 && code <= 27;
 }
 
-void fillReopenHook(RummyApplication& app) {
+void fillReopenHook(LobbyFace& app) {
   LifeCycleHooks life = app.getLifeCycleHooks();
   auto earlier = life.reopenSubLayer;
   life.reopenSubLayer = [earlier](SubLayer code, engine::Node* layer) {
-    RummyApplication* current = RummyApplication::getDelegate();
+    LobbyFace* current = LobbyFace::current();
     auto* lobby = dynamic_cast<MainScene*>(layer);
     if (!reopensOnLobby(code) || !lobby || !current) {
       if (earlier) earlier(code, layer);
@@ -213,8 +213,8 @@ void fillReopenHook(RummyApplication& app) {
   app.setLifeCycleHooks(std::move(life));
 }
 
-void fillPanelMakers(RummyApplication& app) {
-  RummyApplication::LobbyPanelMakers makers = app.getLobbyPanelMakers();
+void fillPanelMakers(LobbyFace& app) {
+  appcore::LobbyPanelMakers makers = app.getLobbyPanelMakers();
   if (!makers.createPoolTable) {
     makers.createPoolTable = [](const std::string& poolType) -> engine::Node* {
       return CreatePoolTable::createLayer(poolType);
@@ -235,9 +235,7 @@ void fillPanelMakers(RummyApplication& app) {
 // holds the search text, in the store's order.
 std::vector<FriendListEntry> storeFriends(const std::string& search) {
   std::vector<FriendListEntry> entries;
-  const RummyApplication* app = RummyApplication::getDelegate();
-  if (!app) return entries;
-  for (appcore::SessionFriend& contact : appcore::sessionFriendsMatching(*app, search)) {
+  for (appcore::SessionFriend& contact : appcore::sessionFriendsMatching(search)) {
     FriendListEntry entry;
     entry.name = std::move(contact.name);
     entry.id = std::move(contact.id);
@@ -251,7 +249,7 @@ std::vector<FriendListEntry> storeFriends(const std::string& search) {
 
 }  // namespace
 
-void LobbyScreens::install(RummyApplication* app) {
+void LobbyScreens::install(LobbyFace* app) {
   if (!app) return;
   LobbyScreens& screens = instance();
   if (app->getTableScreens() != &screens) {
@@ -267,7 +265,7 @@ void LobbyScreens::install(RummyApplication* app) {
   RummyFriendListLayer::setFriendSource(storeFriends);
 }
 
-void LobbyScreens::uninstall(RummyApplication* app) {
+void LobbyScreens::uninstall(LobbyFace* app) {
   LobbyScreens& screens = instance();
   if (app && app->getTableScreens() == &screens) app->setTableScreens(screens.inner_);
   screens.inner_ = nullptr;

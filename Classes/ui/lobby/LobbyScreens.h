@@ -15,12 +15,12 @@
 
 #include "Classes/app/TableScreenHooks.h"
 
-class RummyApplication;
+class LobbyFace;
 
 class LobbyScreens : public TableScreens {
  public:
-  static void install(RummyApplication* app);
-  static void uninstall(RummyApplication* app);
+  static void install(LobbyFace* app);
+  static void uninstall(LobbyFace* app);
 
   engine::Scene* createTableScene(RummyViewController* controller) override;
   engine::Scene* createTutorialTableScene(RummyViewController* controller) override;

@@ -1,6 +1,6 @@
 #include "LobbyWidgets_internal.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -22,7 +22,7 @@ engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->
 
 }  // namespace
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+LobbyFace* app() { return LobbyFace::current(); }
 
 engine::Sprite* picture(const std::string& name) {
   if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
@@ -99,16 +99,16 @@ void onKeyRelease(engine::Node* node, const std::function<void(bool backKey)>& h
 }
 
 void journey(const std::string& event) {
-  if (RummyApplication* current = app()) current->sendUserJourneyEvent(event);
+  if (LobbyFace* current = app()) current->sendUserJourneyEvent(event);
 }
 
 std::string withCurrency(std::string money) {
-  RummyApplication::insertCurrencySymbol(money);
+  LobbyFace::insertCurrencySymbol(money);
   return money;
 }
 
 std::string urlOf(const std::string& key) {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (!current) return "";
   const auto& map = current->getGameUrlMap();
   auto found = map.find(key);
@@ -116,7 +116,7 @@ std::string urlOf(const std::string& key) {
 }
 
 void openPage(const std::string& address, const std::string& title, int kind, bool signedPage) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (current && current->getLobbySeams().openPage) {
     current->getLobbySeams().openPage(address, title, kind, "", signedPage);
   }

@@ -10,7 +10,7 @@
 
 #include "engine/core/Types.h"
 
-class RummyApplication;
+class LobbyFace;
 namespace engine {
 class Label;
 class Menu;
@@ -27,7 +27,7 @@ class Button;
 namespace lobby::internal {
 
 // The application object, or null.
-RummyApplication* app();
+LobbyFace* app();
 // A picture (file or sheet frame), or null when there is none by that name.
 engine::Sprite* picture(const std::string& name);
 engine::Scale9Sprite* ninePatch(const std::string& name);

@@ -1,6 +1,6 @@
 #include "MTTNotificationInfoBanner.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
 #include "engine/core/Actions.h"

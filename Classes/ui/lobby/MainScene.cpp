@@ -3,7 +3,7 @@
 #include "MainScene.h"
 
 #include "Classes/app/LoginDecisions.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyLayout.h"
@@ -99,7 +99,7 @@ bool MainScene::init() {
 
 void MainScene::onEnter() {
   visibleSize_ = ScreenContext::visibleSize();
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   if (app) app->setVariableForShowVideo(false);
   Layer::onEnter();
   enteredInPortrait_ = app ? !app->isLandscape() : ScreenContext::isPortrait(visibleSize_);
@@ -146,7 +146,7 @@ void MainScene::onEnter() {
 
 void MainScene::onEnterTransitionDidFinish() {
   Layer::onEnterTransitionDidFinish();
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   if (!app) return;
   // A page held while the game turned to portrait opens now; otherwise the orientation is restored.
   if (!app->openHeldWebPage()) {
@@ -157,7 +157,7 @@ void MainScene::onEnterTransitionDidFinish() {
 }
 
 void MainScene::updateOrientation() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   if (!app || app->get_check_for_mtt()) return;
   const std::string stored = engine::UserDefault::getInstance()->getStringForKey("userOrientation", "");
   const bool landscape = app->isLandscape();
@@ -167,9 +167,9 @@ void MainScene::updateOrientation() {
 }
 
 void MainScene::showSessionState() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   if (!app) return;
-  const RummyApplication::LobbySeams& seams = app->getLobbySeams();
+  const appcore::LobbySeams& seams = app->getLobbySeams();
   // Without the client's state only an open session is known for sure.
   if (!seams.jabberState && !app->isLoggedIn()) return;
   const int state = seams.jabberState ? seams.jabberState() : 3;
@@ -201,7 +201,7 @@ void MainScene::addBackground() {
 
 void MainScene::createMainScene() {
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   addSideButtons();
   const Zuver_Ediriz::GameStuffStruct* stuff = app ? app->getGameStuff() : nullptr;
   if (stuff && stuff->enableRewardsBtn == "true") createRewardsButton();
@@ -255,7 +255,7 @@ void MainScene::addSideButtons() {
     addChild(invite, 1, kInviteButtonTag);
   }
   if (portrait && invite) {
-    const float s = RummyApplication::getDelegate() ? RummyApplication::getDelegate()->getSafeArea().second : 0;
+    const float s = LobbyFace::current() ? LobbyFace::current()->getSafeArea().second : 0;
     const engine::Size inviteSize = invite->getContentSize();
     invite->setPosition(engine::Vec2(visibleSize_.width / 2 + 1.3f * inviteSize.width, s + inviteSize.height / 2 + 20));
     menu->setPosition(engine::Vec2(invite->getPositionX() + inviteSize.width, s + menuSize.height / 2 + 20));
@@ -375,7 +375,7 @@ void MainScene::onKeyPressedAndroid(engine::KeyCode key, engine::Event*) {
 
 void MainScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
   if (key != engine::KeyCode::KEY_BACK || !backKeyPressed_) return;
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   if (app && app->isInteractiveTutorialStarted()) return;
   if (getChildByTag(kTournamentDialogTag)) {
     removeChildByTag(kTournamentDialogTag, true);
@@ -390,7 +390,7 @@ void MainScene::androidBackButtonPressed() {
       [](int value) {
         if (value == kExitYes) {
           engine::Director::getInstance()->end();
-        } else if (RummyApplication* app = RummyApplication::getDelegate()) {
+        } else if (LobbyFace* app = LobbyFace::current()) {
           app->removePopupDialogsIfAny();
         }
       },

@@ -5,7 +5,7 @@
 #include "MainScene.h"
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "CreatePoolTable.h"
@@ -30,11 +30,11 @@ constexpr const char* kTutorialSeenKey = "HasSeenTutorial";
 constexpr const char* kTitle = "Quandrelo";
 
 void serverEvent(const std::string& name) {
-  if (RummyApplication* current = app()) current->LogEventToServer(name, std::string());
+  if (LobbyFace* current = app()) current->LogEventToServer(name, std::string());
 }
 
 bool guided() {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current && current->isInteractiveTutorialStarted();
 }
 
@@ -44,7 +44,7 @@ bool offeredTutorialInstead(const std::string& eventType) {
   if (store->getBoolForKey(kTutorialSeenKey, false)) return false;
   store->setBoolForKey(kTutorialSeenKey, true);
   store->flush();
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (current && current->getTableSeams().showAskForTutorial) {
     current->getTableSeams().showAskForTutorial(eventType, "interactive_tutorial_not_complete");
   }
@@ -73,7 +73,7 @@ void MainScene::PlayActionButtonCB(engine::Ref*, engine::ui::Widget::TouchEventT
   }
   if (scroll && scroll->isScrolling()) return;
   if (GameButtonRules::isMissions(kind)) sendUserJourneyEvent("Lobby_mission_button");
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (current && current->getGameUpdateRelatedInfo().update_force) {
     showForcedUpdatePopup();
     return;
@@ -110,7 +110,7 @@ void MainScene::PlayActionButtonCB(engine::Ref*, engine::ui::Widget::TouchEventT
 
 void MainScene::quandreloNowCB(engine::Ref*) {
   serverEvent("PlayNow_Home_Screen");
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   if (!guided()) {
     if (current->getRealMoneyRummyPointsTableInfoStruct()) current->showPointsTable("", false);
@@ -121,7 +121,7 @@ void MainScene::quandreloNowCB(engine::Ref*) {
 }
 
 void MainScene::play21CardRummyNowCB(engine::Ref*) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   if (guided()) {
     current->showPointsTable(TableSelectionLayer::kTwentyOneCards, false);
@@ -129,13 +129,13 @@ void MainScene::play21CardRummyNowCB(engine::Ref*) {
     return;
   }
   if (!current->getTutorialWatchedStatus()) {
-    const RummyApplication::LobbySeams& seams = current->getLobbySeams();
+    const appcore::LobbySeams& seams = current->getLobbySeams();
     if (engine::Node* chooser = seams.createTwentyOneTutorialChooser ? seams.createTwentyOneTutorialChooser() : nullptr) {
       addChild(chooser, kGameDialogZOrder, kTwentyOneTutorialTag);
     }
     return;
   }
-  const RummyApplication::LobbySeams& seams = current->getLobbySeams();
+  const appcore::LobbySeams& seams = current->getLobbySeams();
   const Zuver_Ediriz::GameStuffStruct* stuff = current->getGameStuff();
   openPage(seams.twentyOneRulesPage ? seams.twentyOneRulesPage()
                                     : (stuff ? stuff->twenty_one_rummy_zivezi_rule_url : ""),
@@ -167,9 +167,9 @@ void MainScene::pointAtChooserTutorialTile() {
 // The pool picker for the kept pool kind, or for the first kind the server
 // sent levels of when the kept one has none (a fresh login keeps no kind).
 void MainScene::openPoolChooser() {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current || getChildByTag(CreatePoolTable::kTag)) return;
-  const RummyApplication::PoolLevelMap* pools = current->getPoolLevelMap();
+  const LobbyFace::PoolLevelMap* pools = current->getPoolLevelMap();
   if (pools && !pools->empty() && !pools->count(current->getPoolType())) current->setPoolType(pools->begin()->first);
   if (CreatePoolTable* picker = CreatePoolTable::createLayer(current->getPoolType())) {
     addChild(picker, CreatePoolTable::kTag, CreatePoolTable::kTag);
@@ -181,10 +181,10 @@ void MainScene::joinTournamentTableCB(engine::Ref*) {
   serverEvent("PlayTourney_Home_Screen");
   GameSoundManager::getInstance()->playButtonSound();
   if (offeredTutorialInstead("playtourney")) return;
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   if (!engine::UserDefault::getInstance()->getBoolForKey("TournamentEnabledKey", false)) {
-    const RummyApplication::LobbySeams& seams = current->getLobbySeams();
+    const appcore::LobbySeams& seams = current->getLobbySeams();
     PopUpDialog::createAndShowPopUpDialog(kTitle, seams.tournamentInfoText ? seams.tournamentInfoText() : "", "Ok", "",
                                           [](int) {}, kExitDialogTag);
     return;
@@ -222,7 +222,7 @@ void MainScene::createAPrivateTableCB(engine::Ref*) {
     PopUpDialog::createAndShowPopUpDialog(
         kTitle, "To create a private table please login with facebook account!", "Login With Facebook", "",
         [](int value) {
-          RummyApplication* current = app();
+          LobbyFace* current = app();
           if (value == 2 && current) current->loginWithFbPressed();
         },
         kExitDialogTag);
@@ -237,7 +237,7 @@ void MainScene::JoinRummyTableWithId(const std::string& tableId) {
   serverEvent("PlayNow_Home_Screen");
   GameSoundManager::getInstance()->playButtonSound();
   if (offeredTutorialInstead("playpublic")) return;
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   current->showMessageDialog("Connecting to rummy tables...");
   current->joinTable(false, tableId, "", "");

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/app/StringHelper.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "GameButtonRules.h"
@@ -38,7 +38,7 @@ std::function<std::vector<Zuver_Ediriz::ButtonOrderStruct>()>& orderSourceForTes
 // The application's button order (its built-in play-now button until an
 // order is shown); without an application, the same one button.
 std::vector<Zuver_Ediriz::ButtonOrderStruct> buttonOrder() {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   std::vector<Zuver_Ediriz::ButtonOrderStruct> buttons =
       orderSourceForTesting() ? orderSourceForTesting()()
                               : current ? current->getButtonOrder() : std::vector<Zuver_Ediriz::ButtonOrderStruct>();
@@ -54,7 +54,7 @@ std::vector<Zuver_Ediriz::ButtonOrderStruct> buttonOrder() {
 }
 
 void reportFailedPictures() {
-  if (RummyApplication* current = app()) current->sendIssueButtonsToServer();
+  if (LobbyFace* current = app()) current->sendIssueButtonsToServer();
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void MainScene::setButtonOrderSourceForTesting(std::function<std::vector<Zuver_E
 }
 
 void MainScene::notifyServerForImg(const std::string& group, const std::string& name) {
-  if (RummyApplication* current = app()) current->setButtonWhichHaveIssue(group + name);
+  if (LobbyFace* current = app()) current->setButtonWhichHaveIssue(group + name);
 }
 
 void MainScene::createButtonScrollView(bool) {
@@ -239,7 +239,7 @@ void MainScene::updateTime(engine::Label* text, double endTime) {
   // At 1 s or less the bar goes and a fresh button order is asked for; the
   // button stays until that order rebuilds the scroll view.
   auto finish = [](engine::Label* timer) {
-    if (RummyApplication* current = app()) current->sendGetButtonOrder();
+    if (LobbyFace* current = app()) current->sendGetButtonOrder();
     if (engine::Node* bar = timer->getParent()) bar->removeFromParentAndCleanup(true);
   };
   if (GameButtonRules::timerEnds(endTime - UtcClock::Now())) {

@@ -4,7 +4,7 @@
 #include "MainScene.h"
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ApplicationRatingManager.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -71,7 +71,7 @@ void MainScene::createRewardsButton() {
   if (getChildByTag(kRewardsButtonTag)) return;
   engine::ui::Button* rewards = pictureButton("rewards.png");
   if (!rewards) return;
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   const appcore::SafeAreaRecord safe = current ? current->getSafeArea() : appcore::SafeAreaRecord();
   const engine::Size size = rewards->getContentSize();
   engine::Vec2 place(size.width * (safe.leftInset > 0 ? 0.8f : 0.5f) + 20, size.height / 2 + 20);
@@ -120,7 +120,7 @@ void MainScene::showUnreadNotificationBtn(const std::string& count) {
   if (!button) return;
   const bool portrait = ScreenContext::isPortrait(visibleSize_);
   const engine::Size size = button->getContentSize();
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   const appcore::SafeAreaRecord safe = current ? current->getSafeArea() : appcore::SafeAreaRecord();
   if (engine::Node* rewards = getChildByTag(kRewardsButtonTag)) {
     button->setPosition(engine::Vec2(rewards->getPositionX() + 1.5f * rewards->getContentSize().width, rewards->getPositionY()));
@@ -192,10 +192,10 @@ void MainScene::openNotificationPressed(engine::Ref*, engine::ui::Widget::TouchE
 }
 
 void MainScene::infoButtonPressed(engine::Ref*) {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (!current || current->isInteractiveTutorialStarted()) return;
   sendUserJourneyEvent("Lobby_info_21_Points");
-  const RummyApplication::LobbySeams& seams = current->getLobbySeams();
+  const appcore::LobbySeams& seams = current->getLobbySeams();
   const Zuver_Ediriz::GameStuffStruct* stuff = current->getGameStuff();
   openPage(seams.twentyOneInfoPage ? seams.twentyOneInfoPage()
                                    : (stuff ? stuff->learn_twenty_one_rummy_tutorial_url : ""),
@@ -214,11 +214,11 @@ void MainScene::inviteFriendCB(engine::Ref* sender) {
   auto* node = dynamic_cast<engine::Node*>(sender);
   if (node && node->getTag() == kInviteButtonTag) sendUserJourneyEvent("Lobby_Share");
   GameSoundManager::getInstance()->playButtonSound();
-  if (RummyApplication* current = app()) current->showInviteFeatureLayer();
+  if (LobbyFace* current = app()) current->showInviteFeatureLayer();
 }
 
 void MainScene::rateButtonCB(engine::Ref*) {
-  if (RummyApplication* current = app()) current->LogEventToServer("Rate_Icon_Home_Screen", std::string());
+  if (LobbyFace* current = app()) current->LogEventToServer("Rate_Icon_Home_Screen", std::string());
   GameSoundManager::getInstance()->playButtonSound();
   ApplicationRatingManager::getInstance()->userTapOnRateButton();
 }
@@ -232,7 +232,7 @@ void MainScene::getChipsCB(engine::Ref*) {
 void MainScene::settingsCB(engine::Ref* sender) {
   auto* node = dynamic_cast<engine::Node*>(sender);
   if (node && node->getTag() == kMenuButtonTag) sendUserJourneyEvent("Lobby_Settings");
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   if (current->getPlaySettingsOpenSound()) GameSoundManager::getInstance()->playButtonSound();
   current->setPlaySettingsOpenSound(true);
@@ -242,7 +242,7 @@ void MainScene::settingsCB(engine::Ref* sender) {
 // The menu itself belongs to the settings screens: the application holds
 // the maker the screens installed.
 void MainScene::addSettingLayer() {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   current->setLayerState(6);
   engine::Node* menu = current->createSettingMenu();

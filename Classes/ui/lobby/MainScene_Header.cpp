@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
@@ -48,14 +48,14 @@ std::string fittedName(const std::string& name, float width) {
 }
 
 std::string playerName() {
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   return app ? app->getMyName() : std::string();
 }
 
 std::string playerMoney() {
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   std::string money = app ? app->getMyMoney() : std::string();
-  RummyApplication::insertCurrencySymbol(money);
+  LobbyFace::insertCurrencySymbol(money);
   return money;
 }
 
@@ -80,7 +80,7 @@ void MainScene::addProfileButton() {
     engine::Node* account = getChildByTag(kMyAccountButtonTag);
     profile->setPosition(engine::Vec2(avatarSize.width / 3, account ? account->getPositionY() : visibleSize_.height));
   } else {
-    const RummyApplication* app = RummyApplication::getDelegate();
+    const LobbyFace* app = LobbyFace::current();
     profile->setScale(0.8f);
     const float x = LobbyLayout::profileButtonX(app ? app->getSafeArea().leftInset : 0);
     profile->setPosition(engine::Vec2(x, visibleSize_.height - 0.8f * avatarSize.height / 2));
@@ -102,7 +102,7 @@ void MainScene::refreshPlayerAvatar() {
   updateChips();
   engine::Node* frame = profile->getChildByTag(kAvatarTag);
   if (!frame) return;
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   // The player's own picture: fetched afresh onto the avatar already built.
   const Zuver_Ediriz::PlayerInfoUpdateStruct* update = app ? app->getPlayerInfoUpdateStruct() : nullptr;
   if (update && getplayerAvtarSprite()) {
@@ -131,7 +131,7 @@ void MainScene::refreshPlayerAvatar() {
 // The club banner, once in the cache, hangs below the avatar (one at a time).
 void MainScene::hangBanner(engine::Node* frame) {
   frame->removeChildByTag(kAvatarBannerTag, true);
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   if (!app || app->getBannerImgUrl().empty()) return;
   const std::string file = velmo::WebManager::getInstance()->getCompleteFileName(app->getBannerImgUrl(), "");
   engine::Sprite* banner = file.empty() ? nullptr : engine::Sprite::create(file);
@@ -160,7 +160,7 @@ void MainScene::updateChips() {
     name->setString(fittedName(playerName(), LobbyLayout::nameWidth(ScreenContext::isPortrait(visibleSize_), headerHeight_)));
   }
   // An open points chooser shows the new balance and what it now allows.
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   if (auto* chooser = app ? dynamic_cast<AppPointsChooser*>(app->getMoneyRummyPointsTableInfoLayer()) : nullptr) {
     chooser->UpdateValuesAfterDeposit();
   }
@@ -239,7 +239,7 @@ void MainScene::createTopHeader() {
 
 void MainScene::showAddFundsBtn() {
   GameHelper::logCrash("MainScene", "showAddFundsBtn 1");
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   auto* box = dynamic_cast<engine::Scale9Sprite*>(getChildByTag(kMoneyBoxTag));
   if (!app || !box || !LobbyLayout::addFundsButtonShown(app->getAddFundBtnStatus())) return;
   auto* money = dynamic_cast<engine::Label*>(box->getChildByTag(kMoneyLabelTag));
@@ -269,7 +269,7 @@ void MainScene::addFundsBtnPressed() { addFundsBtnPressed(nullptr, engine::ui::W
 void MainScene::addFundsBtnPressed(engine::Ref*, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED) return;
   sendUserJourneyEvent("Lobby_Add_Money");
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   const Zuver_Ediriz::AddFundDataStruct* record = app ? app->getAddFundsRelatedInfo() : nullptr;
   switch (LobbyLayout::addFundsAction(record != nullptr, record ? record->add_funds_status : "")) {
     case LobbyLayout::AddFunds::kOpenPage:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "LeaderBoardLayer.h"
 #include "LobbyWidgets_internal.h"
 #include "MainScene.h"
@@ -24,7 +24,7 @@ constexpr int kLeaderboardRetryActionTag = 1051;
 
 void MainScene::showLeaderboardList() {
   if (getLeaderboardLayer()) return;
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   const auto* list = current->getLeaderBoardList();
   if (list && !list->empty()) {
@@ -74,7 +74,7 @@ void MainScene::showPreviouslyPlayedTablesButton() {
 }
 
 void MainScene::showPreviouslyPlayedTablesButtonPressed(engine::Ref*) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   current->showMessageDialog("Processing..");
   current->requestPreviouslyPlayedTablesInfo("");

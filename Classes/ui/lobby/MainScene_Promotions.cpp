@@ -2,7 +2,7 @@
 // 4 s, and the important-confirmation notice of the store build.
 #include "MainScene.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyLayout.h"
@@ -34,7 +34,7 @@ engine::ui::PageView* pageViewOf(const engine::Node* lobby) {
 }
 
 std::vector<std::string> configuredTitles() {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   const Zuver_Ediriz::GameStuffStruct* stuff = current ? current->getGameStuff() : nullptr;
   return stuff ? stuff->promotion_btn_header : std::vector<std::string>();
 }
@@ -42,11 +42,11 @@ std::vector<std::string> configuredTitles() {
 }  // namespace
 
 void MainScene::showPromotionBtn(engine::Sprite* banner, const std::string& pageAddress, int index) {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (!banner || !current || current->getMoneyRummyPointsTableInfoLayer()) return;
   if (ScreenContext::isPortrait(visibleSize_) && !getChildByTag(kFooterStripTag)) return;
   if (current->getGameStuff()) promotionTitles_ = configuredTitles();
-  const RummyApplication::LobbySeams& seams = current->getLobbySeams();
+  const appcore::LobbySeams& seams = current->getLobbySeams();
   promotionAddresses_.push_back(seams.signAddress ? seams.signAddress(pageAddress) : pageAddress);
   createPromotionPageView(banner, index);
 }
@@ -148,7 +148,7 @@ void MainScene::PromotionBtnPressed(engine::Ref* sender) {
   if (i >= promotionAddresses_.size()) return;
   lastPromotionName_ = LobbyLayout::lastAddressPart(promotionAddresses_[i]);
   sendUserJourneyEvent("Lobby_Promotion_Selection_" + lastPromotionName_);
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (current && current->getGameStuff()) promotionTitles_ = configuredTitles();
   openPage(promotionAddresses_[i], i < promotionTitles_.size() ? promotionTitles_[i] : "", 1, true);
 }
@@ -164,7 +164,7 @@ std::string MainScene::getPromotionalHeader() const {
 // ---- The important-confirmation notice (store build) ----
 
 void MainScene::showConfirmationPopup() {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   const bool accepted = engine::UserDefault::getInstance()->getBoolForKey("importantConfirmation", false);
   if (accepted) return;
@@ -187,7 +187,7 @@ void MainScene::showConfirmationPopup() {
   PopUpDialog* dialog = PopUpDialog::createAndShowPopUpDialogWithLinks(
       notice->title, "", notice->ButtonLabel, "",
       [](int value) {
-        RummyApplication* now = app();
+        LobbyFace* now = app();
         if (value == 2) {
           if (now && now->getLobbySeams().installNotify) now->getLobbySeams().installNotify();
           engine::UserDefault::getInstance()->setBoolForKey("importantConfirmation", true);

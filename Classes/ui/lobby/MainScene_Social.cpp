@@ -3,7 +3,7 @@
 // game-requests count. The header's refreshes are in MainScene_Header.cpp.
 #include <string>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/app/AppScreens.h"
 #include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/GameSoundManager.h"
@@ -27,14 +27,14 @@ void MainScene::showBonus(bool shown) {
   if (auto* panel = dynamic_cast<engine::ui::Button*>(getChildByTag(kBonusPanelTag))) panel->setVisible(shown);
   engine::Node* free = getChildByTag(kFreeChipsButtonTag);
   if (!free) return;
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   const bool due = app && app->getNextBonuxTimeoutTime() <= kBonusDueSeconds;
   free->setVisible(shown && due);
 }
 
 void MainScene::showForcedUpdatePopup() {
   removeChildByTag(kForceUpdateLayerTag, true);
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->setLayerState(kForceUpdateSubLayer);
+  if (LobbyFace* app = LobbyFace::current()) app->setLayerState(kForceUpdateSubLayer);
   ForceUpdateLayer* layer = ForceUpdateLayer::showForceUpdateLayer();
   if (!layer) return;
   addChild(layer, kForceUpdateZOrder, kForceUpdateLayerTag);
@@ -45,8 +45,8 @@ engine::Node* MainScene::getForceUpdateLayer() const { return getChildByTag(kFor
 // The list popup (showRequestLayer) reads the list itself when it draws; here
 // it closes once the list is empty.
 void MainScene::refreshRequestLayer() {
-  const RummyApplication* app = RummyApplication::getDelegate();
-  const RummyApplication::InvitationList* invitations = app ? app->getInvitationList() : nullptr;
+  const LobbyFace* app = LobbyFace::current();
+  const LobbyFace::InvitationList* invitations = app ? app->getInvitationList() : nullptr;
   if (!invitations || invitations->empty()) {
     removeChildByTag(kRequestListTag, true);
   } else if (auto* list = dynamic_cast<AppRequestList*>(getChildByTag(kRequestListTag))) {
@@ -71,7 +71,7 @@ void MainScene::refreshRequestLayer() {
 }
 
 void MainScene::showRequestLayer() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   AppScreens* screens = app ? app->getScreens() : nullptr;
   if (!screens || getChildByTag(kRequestListTag)) return;
   if (engine::Node* list = screens->createGameRequestList()) addChild(list, kRequestListTag, kRequestListTag);
@@ -80,7 +80,7 @@ void MainScene::showRequestLayer() {
 // ---- Incoming messages ----
 
 void MainScene::updateIncomingMessageButton() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   ChatSqliteHelper* store = app ? app->getChatSqliteHelper() : nullptr;
   const int unread = store ? store->getIncomingMessageListSize() : 0;
   engine::Node* button = getChildByTag(kMessagesButtonTag);
@@ -116,7 +116,7 @@ void MainScene::showMessageLayer() {
 
 void MainScene::refreshIncomingMessageListView() {
   auto* popup = dynamic_cast<MessagePopupLayer*>(getChildByTag(kMessageListTag));
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   if (!popup || !app) return;
   popup->setMessageList(app->getIncomingMessageList());
   popup->refreshMessageLayer();

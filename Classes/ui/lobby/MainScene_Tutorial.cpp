@@ -3,7 +3,7 @@
 // buttons and points at the guided one with "Click Here".
 #include "MainScene.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyWidgets_internal.h"
@@ -27,13 +27,13 @@ constexpr int kOffer21Tag = 7000;
 }  // namespace
 
 void MainScene::start13CardTutorial() {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   current->setLayerState(22);
   PopUpDialog::createAndShowPopUpDialog(
       "13 Card Rummy Tutorial", "Welcome to our interactive tutorial for 13 Card Rummy.", "Let's Start", "Skip", true,
       [this](int value) {
-        RummyApplication* now = app();
+        LobbyFace* now = app();
         if (value == kStart) {
           userStarted13CardTutorial();
         } else if (now) {
@@ -46,14 +46,14 @@ void MainScene::start13CardTutorial() {
 }
 
 void MainScene::start21CardTutorial() {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   if (engine::Node* chooser = current->getMoneyRummyPointsTableInfoLayer()) chooser->removeFromParentAndCleanup(true);
   current->setLayerState(21);
   PopUpDialog::createAndShowPopUpDialog(
       "21 Card Rummy Tutorial", "Welcome to our interactive tutorial for 21 Card Rummy.", "Let's Start", "Skip", true,
       [this](int value) {
-        RummyApplication* now = app();
+        LobbyFace* now = app();
         if (value == kStart) {
           userStartedTutorial();
         } else if (now) {
@@ -69,7 +69,7 @@ void MainScene::userStarted13CardTutorial() { enterGuidedMode(false); }
 void MainScene::userStartedTutorial() { enterGuidedMode(true); }
 
 void MainScene::enterGuidedMode(bool twentyOne) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   current->setLayerState(twentyOne ? 23 : 24);
   const engine::Size window = engine::Director::getInstance()->getVisibleSize();
@@ -170,8 +170,8 @@ engine::Node* MainScene::findBelow(engine::Node* root, const std::string& name) 
 }
 
 void MainScene::openTwentyOneCardsTutorialLayer() {
-  const RummyApplication* current = app();
-  const RummyApplication::LobbySeams* seams = current ? &current->getLobbySeams() : nullptr;
+  const LobbyFace* current = app();
+  const appcore::LobbySeams* seams = current ? &current->getLobbySeams() : nullptr;
   if (!seams || !seams->createTwentyOneTutorialChooser) return;
   if (engine::Node* chooser = seams->createTwentyOneTutorialChooser()) {
     addChild(chooser, kGameDialogZOrder, kTwentyOneTutorialTag);

@@ -2,7 +2,7 @@
 // opener's lobby route and the notices' links).
 #include <utility>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "MainScene.h"
 
 namespace {
@@ -17,7 +17,7 @@ MainScene::WebPages& pages() {
 void MainScene::setWebPages(WebPages made) { pages() = std::move(made); }
 
 void MainScene::openWebView(const std::string& address, const std::string& title) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->removeMessageDialog();
+  if (LobbyFace* app = LobbyFace::current()) app->removeMessageDialog();
   if (pages().open) pages().open(this, kWebViewTag, kWebViewTag, address, title);
 }
 

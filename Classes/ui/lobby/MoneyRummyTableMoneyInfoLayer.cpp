@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyWidgets_internal.h"
 #include "MainScene.h"
@@ -83,7 +83,7 @@ MoneyRummyTableMoneyInfoLayer* MoneyRummyTableMoneyInfoLayer::createMoneyRummyTa
 bool MoneyRummyTableMoneyInfoLayer::isTwentyOneCards() const { return PointsLevelRules::isTwentyOneCards(mode_); }
 
 bool MoneyRummyTableMoneyInfoLayer::guided() const {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current && current->isInteractiveTutorialStarted();
 }
 
@@ -99,7 +99,7 @@ void MoneyRummyTableMoneyInfoLayer::onEnter() {
   createMoneyRummyPointsTableScrollView();
   if (!guided()) showCloseButton();
   acceptTouchesOnPopUp();
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (const Zuver_Ediriz::TableConfirmationStruct* kept = current ? current->getTableConfirmation() : nullptr) {
     const Zuver_Ediriz::TableConfirmationStruct copy = *kept;
     tableJoinConfirmationRecieved(copy.heading, copy.msg, copy.level, copy.point);
@@ -117,7 +117,7 @@ void MoneyRummyTableMoneyInfoLayer::onExit() {
 // ---- The popup, the header and the grid ----
 
 const std::vector<Zuver_Ediriz::MoneyRummyTablePointsInfoStruct>* MoneyRummyTableMoneyInfoLayer::levels() const {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   const Zuver_Ediriz::TableMoneyInfoStruct* info = current ? current->getRealMoneyRummyPointsTableInfoStruct() : nullptr;
   if (!info) return nullptr;
   return isTwentyOneCards() ? &twentyOne_ : &info->tables;
@@ -125,7 +125,7 @@ const std::vector<Zuver_Ediriz::MoneyRummyTablePointsInfoStruct>* MoneyRummyTabl
 
 void MoneyRummyTableMoneyInfoLayer::rebuildTwentyOneList() {
   twentyOne_.clear();
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   for (const auto& level : current->getPublic21CardTableLevelArray()) {
     if (!level) continue;
@@ -159,8 +159,8 @@ void MoneyRummyTableMoneyInfoLayer::createMoneyRummyPointsTableScrollView() {
   header->setContentSize(engine::Size(popup->getContentSize().width, portrait ? 1.7f * hh : hh));
   header->setAnchorPoint(engine::Vec2(0, 0.5f));
   popup->addChild(header, 1, kHeaderTag);
-  const RummyApplication* current = app();
-  const std::string money = current ? RummyApplication::getMoneyInFormat(current->getMyMoney()) : "";
+  const LobbyFace* current = app();
+  const std::string money = current ? LobbyFace::getMoneyInFormat(current->getMyMoney()) : "";
   if (engine::Label* title = label("You have " + money, kBold, ScreenContext::large())) {
     title->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     title->setPosition(header->getContentSize().width / 2, header->getContentSize().height / 2);
@@ -254,7 +254,7 @@ engine::Node* MoneyRummyTableMoneyInfoLayer::createCell(int index,
   inner->setPosition(portrait ? margin + 10 : margin, height / 2);
   button->addChild(inner, 1, kInnerBoxTag);
   const engine::Vec2 middle(innerWidth / 2, innerHeight / 2);
-  if (engine::Label* amount = label(RummyApplication::getMoneyInFormat(level.money), kBold,
+  if (engine::Label* amount = label(LobbyFace::getMoneyInFormat(level.money), kBold,
                                     portrait ? ScreenContext::larger() : ScreenContext::large())) {
     amount->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     amount->setPosition(middle);
@@ -301,7 +301,7 @@ void MoneyRummyTableMoneyInfoLayer::addOverlay(engine::Node* cell, const std::st
   strip->setAnchorPoint(engine::Vec2(0.5f, 0));
   strip->setPosition(size.width / 2, 0.08f * size.height);
   cell->addChild(strip, 5);
-  if (engine::Label* text = label("MIN. BALANCE=" + RummyApplication::getMoneyInFormat(minMoney), kBold,
+  if (engine::Label* text = label("MIN. BALANCE=" + LobbyFace::getMoneyInFormat(minMoney), kBold,
                                   ScreenContext::small())) {
     text->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     text->setPosition(strip->getContentSize().width / 2, strip->getContentSize().height / 2);
@@ -348,7 +348,7 @@ void MoneyRummyTableMoneyInfoLayer::closeButtonForTablePointsCb(engine::Ref*, en
 }
 
 void MoneyRummyTableMoneyInfoLayer::onCloseButtonPressed() {
-  if (RummyApplication* current = app()) current->setLayerState(0);
+  if (LobbyFace* current = app()) current->setLayerState(0);
   if (getParent()) removeFromParentAndCleanup(true);
 }
 
@@ -357,7 +357,7 @@ void MoneyRummyTableMoneyInfoLayer::onCloseButtonPressed() {
 void MoneyRummyTableMoneyInfoLayer::tablePointsButtonCB(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED) return;
   auto* node = dynamic_cast<engine::Node*>(sender);
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!node || !current) return;
   const int index = node->getTag();
   if (guided()) {
@@ -372,14 +372,14 @@ void MoneyRummyTableMoneyInfoLayer::tablePointsButtonCB(engine::Ref* sender, eng
   const Zuver_Ediriz::MoneyRummyTablePointsInfoStruct level = (*list)[static_cast<size_t>(index)];
   journey(PointsLevelRules::pressEvent(mode_, level.money));
   std::string point = level.money;
-  RummyApplication::moneyInFormat(point);
+  LobbyFace::moneyInFormat(point);
   current->showMessageDialog("Loading...");
   current->tableJoinConfirmation(isTwentyOneCards() ? PointsLevelRules::kTwentyOneCards : "Public", point,
                                  level.level);
 }
 
 void MoneyRummyTableMoneyInfoLayer::startGuidedTable(int) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   const int subLayer = PointsLevelRules::guidedSubLayer(mode_);
   if (!current || subLayer == 0) return;
   current->setLayerState(subLayer);
@@ -390,9 +390,9 @@ void MoneyRummyTableMoneyInfoLayer::startGuidedTable(int) {
   const bool twentyOne = isTwentyOneCards();
   lobby->scheduleOnce(
       [twentyOne](float) {
-        RummyApplication* now = app();
+        LobbyFace* now = app();
         if (!now) return;
-        const RummyApplication::LobbySeams& seams = now->getLobbySeams();
+        const appcore::LobbySeams& seams = now->getLobbySeams();
         GameHelper::logCrash(kBreadcrumbKey, twentyOne ? "Crash Check 57" : "showInteractiveTutorialGame start");
         if (twentyOne && seams.show21InteractiveTutorialGame) seams.show21InteractiveTutorialGame();
         if (!twentyOne && seams.showInteractiveTutorialGame) seams.showInteractiveTutorialGame();
@@ -409,7 +409,7 @@ void MoneyRummyTableMoneyInfoLayer::tableJoinConfirmationRecieved(const std::str
   PointsJoinConfirmation::show(heading, message, point, [self, level, point] {
     const bool twentyOne = self->isTwentyOneCards();
     PointsJoinConfirmation::confirm(level, point, twentyOne, [self] {
-      RummyApplication* now = app();
+      LobbyFace* now = app();
       if (auto* lobby = now ? dynamic_cast<MainScene*>(now->getSceneLayer()) : nullptr) {
         lobby->addFundsBtnPressed(nullptr, engine::ui::Widget::TouchEventType::ENDED);
       }

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Classes/app/MoneyFormat.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "LobbyWidgets_internal.h"
 #include "engine/core/UserDefault.h"
@@ -20,7 +20,7 @@ constexpr int kConfirmValue = 2;
 
 }  // namespace
 
-TableSelectionRules::LevelFacts PointsJoinConfirmation::factsFor(const RummyApplication& current,
+TableSelectionRules::LevelFacts PointsJoinConfirmation::factsFor(const LobbyFace& current,
                                                                  const std::string& level, bool twentyOne,
                                                                  bool guided) {
   TableSelectionRules::LevelFacts facts;
@@ -48,7 +48,7 @@ TableSelectionRules::LevelFacts PointsJoinConfirmation::factsFor(const RummyAppl
   return facts;
 }
 
-std::string PointsJoinConfirmation::amountFor(const RummyApplication& current, const std::string& level,
+std::string PointsJoinConfirmation::amountFor(const LobbyFace& current, const std::string& level,
                                               bool twentyOne) {
   const Zuver_Ediriz::ValidationDataStruct* data = current.getValidationData();
   if (!data) return "";
@@ -59,20 +59,20 @@ std::string PointsJoinConfirmation::amountFor(const RummyApplication& current, c
 }
 
 void PointsJoinConfirmation::openSigned(const std::string& address) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!address.empty() && current && current->getLobbySeams().openSignedPage) {
     current->getLobbySeams().openSignedPage(address);
   }
 }
 
 void PointsJoinConfirmation::openKyc() {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (current && current->getLobbySeams().openKycWebPage) current->getLobbySeams().openKycWebPage();
 }
 
 void PointsJoinConfirmation::show(const std::string& heading, const std::string& message, const std::string& point,
                                   std::function<void()> onConfirm) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current) return;
   current->removeMessageDialog();
   engine::Node* lobby = current->getSceneLayer();
@@ -80,7 +80,7 @@ void PointsJoinConfirmation::show(const std::string& heading, const std::string&
   PopUpDialog::createAndShowPopUpDialog(
       heading, message, "Confirm", "Cancel",
       [onConfirm = std::move(onConfirm), point](int value) {
-        RummyApplication* now = app();
+        LobbyFace* now = app();
         if (!now) return;
         now->clearTableConfirmation();
         if (value != kConfirmValue) {
@@ -94,7 +94,7 @@ void PointsJoinConfirmation::show(const std::string& heading, const std::string&
 
 void PointsJoinConfirmation::confirm(const std::string& level, const std::string& point, bool twentyOne,
                                      std::function<void()> addFunds) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current || level.empty() || !current->getGameStuff() || !current->getValidationData()) return;
   const TableSelectionRules::Refusal refusal = TableSelectionRules::firstRefusal(factsFor(*current, level, twentyOne, false));
   if (refusal != TableSelectionRules::Refusal::kNone) {
@@ -118,7 +118,7 @@ void PointsJoinConfirmation::confirm(const std::string& level, const std::string
 
 void PointsJoinConfirmation::showRefusal(TableSelectionRules::Refusal refusal, const std::string& level,
                                          bool twentyOne, std::function<void()> addFunds) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   const Zuver_Ediriz::ValidationDataStruct* data = current ? current->getValidationData() : nullptr;
   if (!data) return;
   std::string title = "Quandrelo";
@@ -156,7 +156,7 @@ void PointsJoinConfirmation::showRefusal(TableSelectionRules::Refusal refusal, c
       message = TableSelectionRules::withAmount(data->addfund_msg, amount);
       button = "Add Funds";
       onFirst = [addFunds = std::move(addFunds)] {
-        RummyApplication* now = app();
+        LobbyFace* now = app();
         if (!now || now->getSceneLayerKind() != appcore::SceneLayerKind::kLobby) return;
         lobby::internal::journey("Point_Table_Insufficient_Funds");
         if (addFunds) addFunds();
@@ -170,7 +170,7 @@ void PointsJoinConfirmation::showRefusal(TableSelectionRules::Refusal refusal, c
   PopUpDialog::createAndShowPopUpDialog(
       title, message, button, "",
       [onFirst, money](int value) {
-        RummyApplication* now = app();
+        LobbyFace* now = app();
         if (now && !now->getGamePlayLayer() && now->isTableLandscape()) now->setTableLandscape(false, false, "");
         if (value == kConfirmValue) {
           if (onFirst) onFirst();

@@ -14,7 +14,7 @@
 
 #include "TableSelectionRules.h"
 
-class RummyApplication;
+class LobbyFace;
 
 class PointsJoinConfirmation {
  public:
@@ -22,10 +22,10 @@ class PointsJoinConfirmation {
   static constexpr int kRefusalTag = 3211;
 
   // The facts of one level as the application holds them now.
-  static TableSelectionRules::LevelFacts factsFor(const RummyApplication& app, const std::string& level,
+  static TableSelectionRules::LevelFacts factsFor(const LobbyFace& app, const std::string& level,
                                                   bool twentyOneCards, bool guided);
   // The amount the player must add for the level, as the pending deposit's text ("" without validation data).
-  static std::string amountFor(const RummyApplication& app, const std::string& level, bool twentyOneCards);
+  static std::string amountFor(const LobbyFace& app, const std::string& level, bool twentyOneCards);
 
   // Removes the loading dialog and shows the dialog 2122, unless one is open
   // on the lobby layer. Any answer clears the application's kept

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
 #include "PoolSelectRules.h"
@@ -86,7 +86,7 @@ void PoolRummySelectLayer::onEnter() {
 void PoolRummySelectLayer::onExit() {
   // A chosen pool variant opens its table picker on the lobby as the chooser goes.
   if (chosen_) {
-    if (RummyApplication* current = app()) current->createAndShowPoolSelectLayer();
+    if (LobbyFace* current = app()) current->createAndShowPoolSelectLayer();
   }
   Layer::onExit();
 }
@@ -115,7 +115,7 @@ void PoolRummySelectLayer::removeWaitingView() {
 }
 
 void PoolRummySelectLayer::createButtonScrollView() {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!scroll_ || !current) return;
   const std::vector<Zuver_Ediriz::ButtonOrderStruct> entries = pool_select::sortedByIndex(current->getPoolButtonOrder());
   if (entries.empty()) return;
@@ -236,7 +236,7 @@ void PoolRummySelectLayer::playButtonCB(engine::Ref*, TouchType type, const std:
     moves_ = 0;
     return;
   }
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   engine::RefPtr<PoolRummySelectLayer> hold(this);
   if (pool_select::isPoolKind(kind)) {
     if (current) current->setPoolType(kind);
@@ -259,7 +259,7 @@ void PoolRummySelectLayer::acceptTouches() {
 }
 
 void PoolRummySelectLayer::backButton(engine::Ref*) {
-  if (RummyApplication* current = app()) current->setLayerState(0);
+  if (LobbyFace* current = app()) current->setLayerState(0);
   engine::RefPtr<PoolRummySelectLayer> hold(this);
   dispatcher()->removeEventListenersForTarget(this, true);
   removeFromParentAndCleanup(true);

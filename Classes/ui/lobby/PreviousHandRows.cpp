@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Classes/app/MoneyFormat.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "xmpp/records/PlayerResultStruct.h"
 #include "xmpp/records/RummyHouseStruct.h"
 
@@ -29,8 +29,8 @@ std::string wonLostLine(const std::string& winloss, bool tournament) {
   const bool lost = value < 0;
   const long long amount = static_cast<long long>(lost ? -value : value);
   if (tournament) return std::string(lost ? "Chips Lost: " : "Chips Won : ") + std::to_string(amount);
-  std::string money = RummyApplication::convertToRupees(std::to_string(amount));
-  RummyApplication::insertCurrencySymbol(money);
+  std::string money = LobbyFace::convertToRupees(std::to_string(amount));
+  LobbyFace::insertCurrencySymbol(money);
   return std::string(lost ? "Money Lost : " : "Money Won : ") + money;
 }
 
@@ -38,7 +38,7 @@ std::string leftLine(const std::string& money, bool tournament) {
   if (tournament) {
     return "Chips Left : " + std::to_string(static_cast<long long>(appcore::readDecimal(money) * 100));
   }
-  return "Money Left : " + RummyApplication::getMoneyInFormat(money);
+  return "Money Left : " + LobbyFace::getMoneyInFormat(money);
 }
 
 bool showsLeftLine(const std::string& playerId, const std::string& ownBareAddress, bool tournament) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
 #include "Classes/ui/lobby/PreviouslyPlayedRows.h"
@@ -33,8 +33,8 @@ engine::Scale9Sprite* slice(const std::string& name) {
   return made ? made : engine::Scale9Sprite::create();
 }
 
-float fontSize(float (RummyApplication::*size)() const, float fallback) {
-  const RummyApplication* current = app();
+float fontSize(float (LobbyFace::*size)() const, float fallback) {
+  const LobbyFace* current = app();
   return current ? (current->*size)() : fallback;
 }
 
@@ -66,7 +66,7 @@ void PreviouslyPlayedTablesInfoLayer::onEnter() {
   header->setContentSize(engine::Size(0.95f * visible.width, header->getContentSize().height));
   header->setAnchorPoint(engine::Vec2(0.5f, 1));
   header->setPosition(0.5f * visible.width, visible.height - 20);
-  const float small = fontSize(&RummyApplication::GET_FONT_SIZE_SMALL, ScreenContext::small());
+  const float small = fontSize(&LobbyFace::GET_FONT_SIZE_SMALL, ScreenContext::small());
   if (engine::Label* title = label(previously_played::titleText(record_ ? record_->lasthands : ""), kFont, small)) {
     title->setPosition(header->getContentSize().width / 2, header->getContentSize().height / 2);
     header->addChild(title);
@@ -81,7 +81,7 @@ void PreviouslyPlayedTablesInfoLayer::onEnter() {
   if (record_ && !record_->tables.empty()) {
     addElements(background);
   } else if (engine::Label* none = label("No hands to display", kFont,
-                                         fontSize(&RummyApplication::GET_FONT_SIZE_LARGE, ScreenContext::large()))) {
+                                         fontSize(&LobbyFace::GET_FONT_SIZE_LARGE, ScreenContext::large()))) {
     none->setPosition(background->getContentSize().width / 2, background->getContentSize().height / 2);
     background->addChild(none);
   }
@@ -122,7 +122,7 @@ void PreviouslyPlayedTablesInfoLayer::addElements(engine::Node* background) {
   engine::Scale9Sprite* arrowProbe = lobby::internal::ninePatch("PastHands_Arrow_btn.png");
   const engine::Size arrowSize = arrowProbe ? arrowProbe->getContentSize() : engine::Size(30, 30);
   const char* heads[] = {"DATE", "TABLE", "STAKE", "HAND ID", "RESULT"};
-  const float tiny = fontSize(&RummyApplication::GET_FONT_SIZE_VERY_SMALL, ScreenContext::smallest());
+  const float tiny = fontSize(&LobbyFace::GET_FONT_SIZE_VERY_SMALL, ScreenContext::smallest());
   for (int k = 1; k <= 5; ++k) {
     engine::Label* title = label(heads[k - 1], kFont, tiny);
     if (!title) continue;
@@ -191,14 +191,14 @@ void PreviouslyPlayedTablesInfoLayer::replayButtonPressed(engine::Ref* sender) {
   auto* button = dynamic_cast<engine::Node*>(sender);
   if (!button || !record_ || button->getTag() < 0 || button->getTag() >= static_cast<int>(record_->tables.size())) return;
   const Zuver_Ediriz::ReplayTableStruct& row = record_->tables[static_cast<size_t>(button->getTag())];
-  if (RummyApplication* current = app()) {
+  if (LobbyFace* current = app()) {
     current->replayTable(row.tableid, row.handid);
     current->showMessageDialog("Processing....", false);
   }
 }
 
 void PreviouslyPlayedTablesInfoLayer::close() {
-  if (RummyApplication* current = app()) current->setVariableForShowVideo(false);
+  if (LobbyFace* current = app()) current->setVariableForShowVideo(false);
   removeFromParentAndCleanup(true);
 }
 
@@ -228,9 +228,9 @@ engine::extension::TableViewCell* PreviouslyPlayedTablesInfoLayer::tableCellAtIn
     cell->addChild(strip, 0);
   }
   const float c = column();
-  const float small = fontSize(&RummyApplication::GET_FONT_SIZE_SMALL, ScreenContext::small());
+  const float small = fontSize(&LobbyFace::GET_FONT_SIZE_SMALL, ScreenContext::small());
   const std::string texts[] = {previously_played::dateText(row.starttime), row.tabletype,
-                               RummyApplication::getMoneyInFormat(row.tablestake),
+                               LobbyFace::getMoneyInFormat(row.tablestake),
                                previously_played::handIdText(row.tableid, row.handid), row.result};
   for (int k = 1; k <= 5; ++k) {
     engine::Label* text = label(texts[k - 1], kFont, small);

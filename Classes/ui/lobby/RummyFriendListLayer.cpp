@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "engine/core/Director.h"
@@ -107,7 +107,7 @@ void RummyFriendListLayer::addTitleBar() {
   bar->setContentSize(engine::Size(visibleSize_.width, kTitleHeight));
   bar->setPosition(0, visibleSize_.height - kTitleHeight);
   addChild(bar, 1, kTitleBarTag);
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   const float size = app ? app->GET_FONT_SIZE_HEADING() : ScreenContext::large();
   if (engine::Label* title = engine::Label::createWithSystemFont(kTitle, kBoldFont, size)) {
     title->setPosition(visibleSize_.width / 2, kTitleHeight / 2);
@@ -134,7 +134,7 @@ void RummyFriendListLayer::initFriendListWithText(const std::string& search) {
   search_ = search;
   const FriendSource& source = friendSource();
   const std::vector<FriendListEntry> matching = source ? source(search) : std::vector<FriendListEntry>();
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   shown_ = friend_list::shownFriends(
       matching, [app](const std::string& address) { return app && !address.empty() && app->isMe(address); },
       facebookInvite_);
@@ -167,7 +167,7 @@ engine::Size RummyFriendListLayer::cellSizeForTable(engine::extension::TableView
 }
 
 ssize_t RummyFriendListLayer::numberOfCellsInTableView(engine::extension::TableView*) {
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   const friend_list::ListState state =
       friend_list::listState(app && app->isGuestUser(), static_cast<int>(shown_.size()), search_, facebookInvite_);
   showListState(state);
@@ -250,7 +250,7 @@ void RummyFriendListLayer::fillRow(engine::Node* row, const FriendListEntry& ent
 // The friend's picture: a player's avatar, else the picture behind the
 // friend's link, else the default avatar.
 engine::Node* RummyFriendListLayer::avatarFor(const FriendListEntry& entry) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   engine::Sprite* sprite = nullptr;
   if (app && entry.playsGame()) {
     sprite = app->getSpriteForId(entry.address);
@@ -263,7 +263,7 @@ engine::Node* RummyFriendListLayer::avatarFor(const FriendListEntry& entry) {
 // None for a friend at the current table, a check mark for another friend who
 // plays, the "Send Invitation" badge for one who does not.
 engine::Node* RummyFriendListLayer::rightHandItem(const FriendListEntry& entry) {
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   if (entry.playsGame()) {
     if (app && app->checkIfPlayerIsInGame(entry.address)) return nullptr;
     engine::Sprite* check = picture(isTicked(entry.address) ? "checked.png" : "unchecked.png");

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyWidgets_internal.h"
@@ -64,7 +64,7 @@ void RummyFriendListLayer::createTextField() {
   field->setReturnType(engine::ui::EditBox::KeyboardReturnType::SEARCH);
   field->setInputFlag(engine::ui::EditBox::InputFlag::INITIAL_CAPS_SENTENCE);
   field->setDelegate(this);
-  const RummyApplication* app = RummyApplication::getDelegate();
+  const LobbyFace* app = LobbyFace::current();
   field->setVisible(!(app && app->isGuestUser()));
   addChild(field, 1, kSearchFieldTag);
 }
@@ -155,7 +155,7 @@ void RummyFriendListLayer::inviteButtonClicked(engine::Ref*) {
     PopUpDialog::createAndShowPopUpDialogWithCrossButton("Velmo Rummy", "Please select a friend to invite.", 3211);
     return;
   }
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->InviteFriend(tableId_, addresses);
+  if (LobbyFace* app = LobbyFace::current()) app->InviteFriend(tableId_, addresses);
   close();
 }
 
@@ -174,7 +174,7 @@ void RummyFriendListLayer::unselectallandRemoveSelf() {
 
 // The answer may come after the list closed: it reaches only the application.
 void RummyFriendListLayer::InviteFacebookFriend(const std::string& id) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  LobbyFace* app = LobbyFace::current();
   if (!app) return;
   app->sendEventsToAppsFlyerAndSingular("Friends Invitation Accepted", {});
   app->logConfiguredEvent("friends_invitation_ccepted", {});
@@ -182,7 +182,7 @@ void RummyFriendListLayer::InviteFacebookFriend(const std::string& id) {
       kGameRequestText, id,
       [](FacebookHandler::Invite invite) {
         if (!friend_list::gameRequestSent(invite.isError, invite.requestId)) return;
-        RummyApplication* now = RummyApplication::getDelegate();
+        LobbyFace* now = LobbyFace::current();
         if (!now) return;
         now->sendFacebookInvitation(invite.recipientIds, invite.requestId);
         now->FacebookInvitationSent();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Classes/app/AppScreens.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "Classes/model/CardUtils.h"
@@ -154,14 +154,14 @@ void SlideLeaderBoardLayer::slideLeaderBoardView(engine::Ref* /*sender*/) {
   steps_.slideStarts(opening);
   const bool notch = GameHelper::isNotchType();
   if (opening) {
-    if (RummyApplication* application = app()) {
+    if (LobbyFace* application = app()) {
       application->sendUserJourneyEvent(application->addTableTypeAndChipsToEventName("Table_Hand_Pass_Result_"));
     }
     if (notch) sliding_panel::moveTabItem(this, app() ? app()->getSafeArea().rightInset : 0.0f);
     // A result that came while the panel was shut shows at once; the rows
     // read it, so it is kept until the fresh reply replaces it.
     refreshView();
-    if (RummyApplication* application = app()) application->getAndShowPreviousHandInfo();
+    if (LobbyFace* application = app()) application->getAndShowPreviousHandInfo();
     expandedRow_ = -1;
   } else {
     if (notch) sliding_panel::moveTabItem(this, 0);
@@ -240,7 +240,7 @@ void SlideLeaderBoardLayer::refreshLeaderboardList() {
 }
 
 void SlideLeaderBoardLayer::joinButtonPressed(engine::Ref* /*sender*/, const Zuver_Ediriz::PlayerTableInfo* info) {
-  RummyApplication* application = app();
+  LobbyFace* application = app();
   if (!application || !info) return;
   const std::string tableId = info->tableid;
   RummyGame* game = application->getRummyGame();
@@ -272,7 +272,7 @@ void SlideLeaderBoardLayer::joinButtonPressed(engine::Ref* /*sender*/, const Zuv
     if (choice != 2) return;
     hold->expandedRow_ = -1;
     hold->refreshLeaderboardList();
-    if (RummyApplication* current = app()) current->leaveCurrentTableAndJoinNewTableWithId(tableId);
+    if (LobbyFace* current = app()) current->leaveCurrentTableAndJoinNewTableWithId(tableId);
   };
   if (AppScreens* screens = application->getScreens()) screens->createAndShowPopUpDialog(question);
 }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/CardUtils.h"
 #include "Classes/model/RummyGame.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyLayout.h"
@@ -42,7 +42,7 @@ void setVisibleIn(engine::Node* parent, int menuTag, int itemTag, bool visible) 
 }
 
 bool isPortrait() {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current ? current->isPortraitMode() : ScreenContext::isPortrait();
 }
 
@@ -68,7 +68,7 @@ bool TableSelectionLayer::init() {
 }
 
 bool TableSelectionLayer::guided() const {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current && current->isInteractiveTutorialStarted();
 }
 
@@ -76,7 +76,7 @@ void TableSelectionLayer::sendJourney(const std::string& event) const { journey(
 
 void TableSelectionLayer::onEnter() {
   Layer::onEnter();
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (current && current->getPublic21CardTableLevelArray().empty()) current->showMessageDialog("Loading...");
   addBackground();
   addHeaderWithLabel();
@@ -122,7 +122,7 @@ void TableSelectionLayer::addHeaderWithLabel() {
   if (!root) return;
   engine::Scale9Sprite* header = ninePatch("TableSelection/header.png");
   if (!header) return;
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   const float notch = current ? current->getSafeArea().first : 0;  // the top inset on a notch screen
   const float height = isPortrait() ? 120 + notch : 0.105f * visibleSize_.height;
   header->setContentSize(engine::Size(visibleSize_.width, height));
@@ -155,7 +155,7 @@ void TableSelectionLayer::addMoneyButton() {
   box->setAnchorPoint(engine::Vec2(1, 1));
   box->setPosition(visibleSize_.width - 45, visibleSize_.height - header->getContentSize().height - 15);
   root->addChild(box, 2, kBalanceBoxTag);
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   const std::string money = withCurrency(current ? current->getMyMoney() : "");
   if (engine::Label* balance = label(money, "helvetica-bold.ttf", ScreenContext::large())) {
     balance->setAnchorPoint(engine::Vec2(0, 0.5f));
@@ -430,7 +430,7 @@ void TableSelectionLayer::switchToggleButtonPressed(engine::Ref*) {
 void TableSelectionLayer::addFundsBtnPressed(engine::Ref*, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED || guided()) return;
   sendJourney(byGame("Add_Cash_13cards_Point_Selection", "Add_Cash_21cards_Point_Selection"));
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   const Zuver_Ediriz::AddFundDataStruct* record = current ? current->getAddFundsRelatedInfo() : nullptr;
   switch (LobbyLayout::addFundsAction(record != nullptr, record ? record->add_funds_status : "")) {
     case LobbyLayout::AddFunds::kOpenPage:
@@ -447,14 +447,14 @@ void TableSelectionLayer::addFundsBtnPressed(engine::Ref*, engine::ui::Widget::T
 void TableSelectionLayer::ruleButtonPressed(engine::Ref*) {
   if (guided()) return;
   sendJourney(byGame("Game_Rules_13cards_Point_Selection", "Game_Rules_21cards_Point_Selection"));
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (!current || !current->getLobbySeams().createGameRulesLayer) return;
   if (engine::Node* rules = current->getLobbySeams().createGameRulesLayer(gameType_)) addChild(rules, 3);
 }
 
 void TableSelectionLayer::backButtonPressed(engine::Ref*) {
   sendJourney(byGame("Close_13_Point_Selection", "Close_21_Point_Selection"));
-  if (RummyApplication* current = app()) current->setLayerState(appcore::kNoSubLayer);
+  if (LobbyFace* current = app()) current->setLayerState(appcore::kNoSubLayer);
   removeFromParentAndCleanup(true);
 }
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyWidgets_internal.h"
 #include "TableSelectionRules.h"
@@ -23,7 +23,7 @@ namespace {
 const engine::Color4B kGold(255, 210, 0, 255);
 
 bool portraitMode() {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current ? current->isPortraitMode() : ScreenContext::isPortrait();
 }
 
@@ -54,7 +54,7 @@ engine::Node* TableSelectionLayer::advancedPanel() const {
 }
 
 void TableSelectionLayer::createAdvancedView() {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (current && !guided()) current->setLayerState(isTwentyOneCards() ? 31 : 30);
   engine::Node* root = backdrop();
   if (!root) return;
@@ -233,7 +233,7 @@ void TableSelectionLayer::addUpperTaginAdvanced(int index) {
   engine::Sprite* tag = picture(upper == 2 ? "TableSelection/mostplayed.png" : "TableSelection/recommendedtag2.png");
   if (!tag) return;
   float scale = portraitMode() ? 1.0f : 0.6f;
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (current && current->getDeviceType() == 2) scale *= 0.8f;
   tag->setScale(scale);
   tag->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height);

@@ -2,7 +2,8 @@
 // add-money path, the server's join confirmation and the answer to it.
 #include "TableSelectionLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/AppScreens.h"
+#include "Classes/app/LobbyFace.h"
 #include "LobbyWidgets_internal.h"
 #include "PointsJoinConfirmation.h"
 #include "TableSelectionRules.h"
@@ -15,20 +16,20 @@ using namespace lobby::internal;
 
 namespace {
 
-TableSelectionRules::LevelFacts factsFor(const RummyApplication& current, const std::string& level, bool twentyOne,
+TableSelectionRules::LevelFacts factsFor(const LobbyFace& current, const std::string& level, bool twentyOne,
                                          bool guided) {
   return PointsJoinConfirmation::factsFor(current, level, twentyOne, guided);
 }
 void openSigned(const std::string& address) { PointsJoinConfirmation::openSigned(address); }
 void openKyc() { PointsJoinConfirmation::openKyc(); }
-std::string amountFor(const RummyApplication& current, const std::string& level, bool twentyOne) {
+std::string amountFor(const LobbyFace& current, const std::string& level, bool twentyOne) {
   return PointsJoinConfirmation::amountFor(current, level, twentyOne);
 }
 
 }  // namespace
 
 int TableSelectionLayer::getPlayNowButtonStatus(int index) const {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   const auto record = getDataAtIndex(index);
   if (!current || !record) return TableSelectionRules::kPlay;
   return TableSelectionRules::playNowStatus(factsFor(*current, record->level, isTwentyOneCards(), guided()));
@@ -42,7 +43,7 @@ void TableSelectionLayer::PlayNowBtnTapped(engine::Ref* sender, engine::ui::Widg
   }
   auto* node = dynamic_cast<engine::Node*>(sender);
   const int index = node ? TableSelectionRules::levelNumber(node->getName()) : -1;
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (!current || index < 0) return;
   if (guided()) {
     if (index != 0) return;
@@ -59,9 +60,9 @@ void TableSelectionLayer::PlayNowBtnTapped(engine::Ref* sender, engine::ui::Widg
     if (auto* lobby = dynamic_cast<engine::Node*>(current->getMainScene())) {
       lobby->scheduleOnce(
           [twentyOne](float) {
-            RummyApplication* now = app();
+            LobbyFace* now = app();
             if (!now) return;
-            const RummyApplication::LobbySeams& seams = now->getLobbySeams();
+            const appcore::LobbySeams& seams = now->getLobbySeams();
             if (twentyOne && seams.show21InteractiveTutorialGame) seams.show21InteractiveTutorialGame();
             if (!twentyOne && seams.showInteractiveTutorialGame) seams.showInteractiveTutorialGame();
           },
@@ -78,7 +79,7 @@ void TableSelectionLayer::PlayNowBtnTapped(engine::Ref* sender, engine::ui::Widg
     case TableSelectionRules::kPlay: {
       sendJourney(isTwentyOneCards() ? "21_Per_Point_" + record->money : "Click_" + record->money + "_PP");
       std::string point = record->money;
-      RummyApplication::moneyInFormat(point);
+      LobbyFace::moneyInFormat(point);
       current->showMessageDialog("Loading...");
       current->tableJoinConfirmation(isTwentyOneCards() ? kTwentyOneCards : "Public", point, record->level);
       break;
@@ -98,7 +99,7 @@ void TableSelectionLayer::PlayNowBtnTapped(engine::Ref* sender, engine::ui::Widg
 }
 
 void TableSelectionLayer::handleAddMoneyOpeningCB(int index) {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   const auto record = getDataAtIndex(index);
   if (!current || !record || !current->getValidationData()) return;
   current->setPendingDepositValue(amountFor(*current, record->level, isTwentyOneCards()));

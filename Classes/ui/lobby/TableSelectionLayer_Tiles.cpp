@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyWidgets_internal.h"
 #include "TableSelectionRules.h"
@@ -27,12 +27,12 @@ namespace {
 const engine::Color4B kDarkBlue(0, 38, 135, 255);
 
 bool portraitMode() {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current ? current->isPortraitMode() : ScreenContext::isPortrait();
 }
 
 int deviceClass() {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   return current ? current->getDeviceType() : 0;
 }
 
@@ -49,7 +49,7 @@ float listTop(engine::Node* root) {
 // ---- Levels ----
 
 int TableSelectionLayer::getNumberofCells() const {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   const Zuver_Ediriz::TableMoneyInfoStruct* info = current ? current->getRealMoneyRummyPointsTableInfoStruct() : nullptr;
   if (!info) return 0;
   if (isTwentyOneCards()) return static_cast<int>(current->getPublic21CardTableLevelArray().size());
@@ -57,7 +57,7 @@ int TableSelectionLayer::getNumberofCells() const {
 }
 
 std::optional<Zuver_Ediriz::MoneyRummyTablePointsInfoStruct> TableSelectionLayer::getDataAtIndex(int index) const {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   const Zuver_Ediriz::TableMoneyInfoStruct* info = current ? current->getRealMoneyRummyPointsTableInfoStruct() : nullptr;
   if (!info || index < 0) return std::nullopt;
   const auto position = static_cast<std::size_t>(index);
@@ -91,13 +91,13 @@ int64_t TableSelectionLayer::freshPlayerCount() {
 }
 
 bool TableSelectionLayer::entryFeesShown() const {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   const Zuver_Ediriz::GameStuffStruct* stuff = current ? current->getGameStuff() : nullptr;
   return stuff && stuff->entry_fees_point_selection;
 }
 
 bool TableSelectionLayer::entryFeesHidden() const {
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   const Zuver_Ediriz::GameStuffStruct* stuff = current ? current->getGameStuff() : nullptr;
   return stuff && !stuff->entry_fees_point_selection;
 }
@@ -223,7 +223,7 @@ void TableSelectionLayer::addTileCounter(engine::Node* tile) {
 // ---- The Classic view ----
 
 void TableSelectionLayer::createScrollView() {
-  RummyApplication* current = app();
+  LobbyFace* current = app();
   if (current && !guided()) current->setLayerState(isTwentyOneCards() ? 20 : 2);
   engine::Node* root = backdrop();
   if (!root) return;

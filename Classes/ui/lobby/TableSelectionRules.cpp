@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "Classes/app/MoneyFormat.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "xmpp/records/ValidationDataStruct.h"
 
 namespace {
@@ -103,7 +103,7 @@ std::string TableSelectionRules::shortenNumber(int64_t n) {
 std::string TableSelectionRules::entryFee(const std::string& moneyPerPoint, bool twentyOneCards) {
   const float fee = static_cast<float>(number(moneyPerPoint) * multiplierConstant(twentyOneCards));
   std::string text = fixedSix(fee);
-  RummyApplication::insertCurrencySymbol(text);
+  LobbyFace::insertCurrencySymbol(text);
   return text;
 }
 

@@ -1,7 +1,7 @@
 #include "TournamentLeaderBoardLayer.h"
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LeaderboardPopupShell.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"

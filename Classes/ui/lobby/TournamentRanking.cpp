@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/RummyGame.h"

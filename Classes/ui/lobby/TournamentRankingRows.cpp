@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/app/TextFormats.h"
 #include "Classes/model/RummyPlayer.h"
 #include "velmo/GameHelper.h"
@@ -20,8 +20,8 @@ std::vector<const RummyPlayer*> rankPlayers(std::vector<const RummyPlayer*> seat
 
 std::string chipsText(double chips, bool tournamentChips) {
   if (tournamentChips) return GameHelper::getChipsInFormattedForm(static_cast<int64_t>(chips));
-  std::string money = RummyApplication::convertToRupees(std::to_string(static_cast<int64_t>(chips)));
-  RummyApplication::insertCurrencySymbol(money);
+  std::string money = LobbyFace::convertToRupees(std::to_string(static_cast<int64_t>(chips)));
+  LobbyFace::insertCurrencySymbol(money);
   return money;
 }
 

@@ -1,6 +1,6 @@
 #include "TournamentSlideLeaderBoardLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
 #include "Classes/ui/lobby/TournamentStandingsRows.h"
@@ -100,7 +100,7 @@ void TournamentSlideLeaderBoardLayer::slideLeaderBoardView(engine::Ref* /*sender
   steps_.slideStarts(opening);
   const float insets = app() ? app()->getSafeArea().leftInset + app()->getSafeArea().rightInset : 0.0f;
   if (opening) {
-    if (RummyApplication* application = app()) {
+    if (LobbyFace* application = app()) {
       application->sendUserJourneyEvent(application->addTableTypeAndChipsToEventName("Table_Hand_Pass_Result_"));
     }
     if (insets > 0) {
@@ -109,7 +109,7 @@ void TournamentSlideLeaderBoardLayer::slideLeaderBoardView(engine::Ref* /*sender
       sliding_panel::moveTabItem(this, -0.5f * width + 0.65f * insets);
     }
     refreshView();
-    if (RummyApplication* application = app()) application->getAndShowLeaderBoardInfo();
+    if (LobbyFace* application = app()) application->getAndShowLeaderBoardInfo();
   } else if (insets > 0) {
     sliding_panel::moveTabItem(this, 0);
   }

@@ -1,6 +1,6 @@
 #include "TournamentStandingsRows.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
 #include "Classes/ui/lobby/TournamentStandings.h"
@@ -31,7 +31,7 @@ engine::Label* columnLabel(const std::string& text, engine::Node* bar, int tag) 
 
 // The medal of a top rank: the configuration's picture when there is one.
 engine::Node* medalFor(const std::string& rank) {
-  const RummyApplication* application = app();
+  const LobbyFace* application = app();
   const std::string address =
       tournament_standings::medalAddress(rank, application ? application->getGameStuff() : nullptr);
   engine::Sprite* medal = address.empty() ? nullptr : app()->getSpriteForMedals(address);

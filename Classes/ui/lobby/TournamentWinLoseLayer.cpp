@@ -1,7 +1,7 @@
 #include "TournamentWinLoseLayer.h"
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/LobbyWidgets_internal.h"
 #include "engine/core/Actions.h"
@@ -62,7 +62,7 @@ void TournamentWinLoseLayer::onEnter() {
     text_label_ = lobby::internal::label(text_, "helvetica.ttf", ScreenContext::regular());
     if (text_label_) {
       text_label_->setAlignment(engine::TextHAlignment::CENTER);
-      const RummyApplication* app = lobby::internal::app();
+      const LobbyFace* app = lobby::internal::app();
       text_label_->setPosition(size.width / 2, winLoseTextHeightShare(app && app->isPortraitMode()) * size.height);
       addChild(text_label_, 2);
     }

@@ -1,6 +1,6 @@
 #include "VipLayer.h"
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "LobbyWidgets_internal.h"
 #include "engine/core/Director.h"
@@ -97,7 +97,7 @@ void VipLayer::createBackground() {
 
 void VipLayer::createLabel() {
   engine::Node* background = getChildByTag(kBackgroundTag);
-  const RummyApplication* current = app();
+  const LobbyFace* current = app();
   if (!background || !current) return;
   const engine::Size size = background->getContentSize();
   engine::Label* message = engine::Label::createWithTTF(current->getVipCallBackString(), kBold, ScreenContext::small(),
@@ -149,7 +149,7 @@ void VipLayer::createButtons() {
 
 void VipLayer::yesButtonPressed(engine::Ref*, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-  if (RummyApplication* current = app()) current->sendPacketForVipCall();
+  if (LobbyFace* current = app()) current->sendPacketForVipCall();
 }
 
 void VipLayer::noButtonPressed(engine::Ref*, engine::ui::Widget::TouchEventType type) {

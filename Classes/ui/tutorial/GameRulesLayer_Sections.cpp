@@ -265,7 +265,7 @@ void GameRulesLayer::knowMoreBtnPressed(engine::Ref*) {
   current->sendUserJourneyEvent("Know_More_21cards_Point_Selection");
   const HelpHooks& hooks = HelpHooks::get();
   const std::string address = hooks.pageAddress ? hooks.pageAddress(HelpPage::kTwentyOneRules) : std::string();
-  const LobbySeams& seams = current->getLobbySeams();
+  const appcore::LobbySeams& seams = current->getLobbySeams();
   // The signed address is a secret: it goes straight to the page, never to a log.
   const std::string page = seams.signAddress ? seams.signAddress(address) : address;
   if (seams.openPage) seams.openPage(page, "", 1, "", false);
