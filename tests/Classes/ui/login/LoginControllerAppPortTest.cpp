@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/login/ApplicationLoginPort.h"
 #include "Classes/ui/login/LoginController.h"
 #include "Classes/ui/login/LoginScreenHooks.h"
