@@ -43,7 +43,7 @@ TableFace* app() { return TableFace::current(); }
 
 TablePlayerFacts* facts() { return app() ? app()->tableServices().facts : nullptr; }
 
-void debugLine(const std::string& text) { velmo::Log::getInstance()->writeLog(4, kLogTag, text.c_str()); }
+void debugLine(const std::string& text) { velmo::Log::getInstance()->writeLog(4, kLogTag, "%s", text.c_str()); }
 
 std::string tutorialTitle(const RummyViewController* controller) {
   return controller && controller->getTableType() == 5 ? "21 Card Rummy Interactive Tutorial"
