@@ -123,6 +123,8 @@ class PointsRoundJourneyE2ETest : public ::testing::Test {
 
   void chooseStakeAndJoin();
   void pickFromDeckByDragging(int expected);
+  // Leaves the table through its back menu and waits for the lobby.
+  void leaveToLobby(bool screenshots);
   void declareByTouch();
 
   e2e_client::ClientSession client_;
@@ -188,6 +190,27 @@ void PointsRoundJourneyE2ETest::chooseStakeAndJoin() {
   tapDialogButton(question, PopUpDialog::kPositiveButtonTag);
   ASSERT_TRUE(requested("rummy:iq:jointable", &sent));
   EXPECT_NE(sent.find("<level>1</level>"), std::string::npos) << sent;
+}
+
+// The back button's menu, Exit, and the lobby again.
+void PointsRoundJourneyE2ETest::leaveToLobby(bool screenshots) {
+  engine::Node* back = table()->getChildByTag(GamePlayLayer::kBackButtonTag);
+  ASSERT_NE(back, nullptr);
+  driver_->tap(back->getChildren().empty() ? back : back->getChildren().front());
+  engine::Node* menu = nullptr;
+  ASSERT_TRUE(play([&] { return (menu = tagged(scene(), BackMenuLayer::kTag)) != nullptr; })) << "no back menu";
+  if (screenshots) e2e_client::screenshot(kArea, "round_back_menu");
+  engine::Node* exit = tagged(menu, BackMenuLayer::kExitTag);
+  ASSERT_NE(exit, nullptr) << driver_->printTree(menu);
+  driver_->tap(exit);
+  if (engine::Node* sure = tagged(scene(), BackMenuLayer::kConfirmationTag)) {
+    if (screenshots) e2e_client::screenshot(kArea, "round_leave_sure");
+    tapDialogButton(sure, PopUpDialog::kPositiveButtonTag);
+  }
+  ASSERT_TRUE(requested("rummy:iq:leavetable"));
+  const bool inLobby = play([&] { return dynamic_cast<MainScene*>(e2e_client::screenLayer()) != nullptr; });
+  if (screenshots) e2e_client::screenshot(kArea, "round_back_in_lobby");
+  ASSERT_TRUE(inLobby) << "not in the lobby: " << driver_->printTree(scene()).substr(0, 600);
 }
 
 // Drags the deck card offered on my turn onto the middle of my hand.
@@ -308,24 +331,22 @@ TEST_F(PointsRoundJourneyE2ETest, AStakeARoundDeclaredByTouchTheResultsTheNextDe
   EXPECT_EQ(tagged(scene(), RummyGameScene::kResultBoardTag), nullptr) << "the results board stayed";
   e2e_client::screenshot(kArea, "round_next_deal");
 
-  // The back button's menu, Exit, and the lobby again.
-  engine::Node* back = table()->getChildByTag(GamePlayLayer::kBackButtonTag);
-  ASSERT_NE(back, nullptr);
-  driver_->tap(back->getChildren().empty() ? back : back->getChildren().front());
-  engine::Node* menu = nullptr;
-  ASSERT_TRUE(play([&] { return (menu = tagged(scene(), BackMenuLayer::kTag)) != nullptr; })) << "no back menu";
-  e2e_client::screenshot(kArea, "round_back_menu");
-  engine::Node* exit = tagged(menu, BackMenuLayer::kExitTag);
-  ASSERT_NE(exit, nullptr) << driver_->printTree(menu);
-  driver_->tap(exit);
-  if (engine::Node* sure = tagged(scene(), BackMenuLayer::kConfirmationTag)) {
-    e2e_client::screenshot(kArea, "round_leave_sure");
-    tapDialogButton(sure, PopUpDialog::kPositiveButtonTag);
+  ASSERT_NO_FATAL_FAILURE(leaveToLobby(true));
+}
+
+// The card grouping switch at the table, off and on again: the local service takes each
+// switch, so the player's choice stays and no refusal is shown; then back to the lobby.
+TEST_F(PointsRoundJourneyE2ETest, TheCardGroupingSwitchAtTheTableIsTakenBothWays) {
+  ASSERT_NO_FATAL_FAILURE(chooseStakeAndJoin());
+  ASSERT_TRUE(play([&] { return table() != nullptr && table()->getRummyCardCount() == 13; })) << "no deal";
+  const std::string refusal = "Error occured while sending grouping info";
+  for (bool on : {false, true}) {
+    app()->setGroupingEnabledForUser(on, true);
+    e2e_client::playFor(*driver_, 2.0);
+    EXPECT_EQ(app()->isGroupingEnabledOnTable(), on) << "the switch to " << on << " was given back";
+    EXPECT_EQ(driver_->printTree(scene()).find(refusal), std::string::npos) << "a refusal shown for " << on;
   }
-  ASSERT_TRUE(requested("rummy:iq:leavetable"));
-  const bool inLobby = play([&] { return dynamic_cast<MainScene*>(e2e_client::screenLayer()) != nullptr; });
-  e2e_client::screenshot(kArea, "round_back_in_lobby");
-  ASSERT_TRUE(inLobby) << "not in the lobby: " << driver_->printTree(scene()).substr(0, 600);
+  ASSERT_NO_FATAL_FAILURE(leaveToLobby(false));
 }
 
 // The window made wider while the cards are dealt: the table is built again at the new size
@@ -350,6 +371,7 @@ TEST_F(PointsRoundJourneyE2ETest, AWiderWindowAtTheTableBuildsTheTableAgainWithT
   ASSERT_TRUE(engine::renderRunningScene(renderer));
   EXPECT_TRUE(renderer.saveToPNG(std::string(RUMMY_BINARY_ROOT) + "/screenshots/" + kArea + "/round_wider_window.png"));
 }
+
 
 }  // namespace
 
