@@ -10,10 +10,10 @@
 
 namespace {
 
-// The session behind the face: the application object's, else null.
-CMainApp* sessionOf(const SocialFace& app) {
-  const auto* application = dynamic_cast<const RummyApplication*>(&app);
-  return application ? application->getSession() : nullptr;
+// The running application's session, else null (as the friends list reads it).
+CMainApp* runningSession() {
+  const RummyApplication* app = RummyApplication::getDelegate();
+  return app ? app->getSession() : nullptr;
 }
 
 }  // namespace
@@ -41,15 +41,15 @@ std::string myChatAddress(const SocialFace& app) {
   return mine ? mine->GetJid().Str() : std::string();
 }
 
-std::string friendNameFor(const SocialFace& app, const std::string& address) {
-  const CMainApp* session = sessionOf(app);
+std::string friendNameFor(const std::string& address) {
+  const CMainApp* session = runningSession();
   const CFriendStore* store = session ? session->GetFriendStore() : nullptr;
   const CFriend* contact = store && !address.empty() ? store->GetFriendByJabberId(address) : nullptr;
   return contact ? contact->GetFriendName() : std::string();
 }
 
-void setSessionChatEnabled(const SocialFace& app, bool enabled) {
-  if (CMainApp* session = sessionOf(app)) session->m_chatActivityEnabled = enabled;
+void setSessionChatEnabled(bool enabled) {
+  if (CMainApp* session = runningSession()) session->m_chatActivityEnabled = enabled;
 }
 
 double now() { return CMainApp::GetUTCTimeIntervalSince1970(); }

@@ -16,10 +16,12 @@ namespace chat_facts {
 std::string myChatName(const SocialFace& app);
 // The own full address as the own friend record holds it ("" before login).
 std::string myChatAddress(const SocialFace& app);
-// The friend's name when the session's friend store knows this address, else "".
-std::string friendNameFor(const SocialFace& app, const std::string& address);
-// Turns the session's chat flag on or off (table chat is taken only while it is on).
-void setSessionChatEnabled(const SocialFace& app, bool enabled);
+// The friend's name when the running application's friend store knows this
+// address, else "".
+std::string friendNameFor(const std::string& address);
+// Turns the running application's session chat flag on or off (table chat is
+// taken only while it is on); nothing without a session.
+void setSessionChatEnabled(bool enabled);
 // The session's clock (seconds since 1970), the time a chat line is stamped with.
 double now();
 

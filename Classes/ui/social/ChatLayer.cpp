@@ -148,8 +148,7 @@ void ChatLayer::build() {
   bar->setPosition(0, h - kButtonHeight);
   background_->addChild(bar, 1, kTitleBarTag);
   // A friend's name, cut to the bar less two crosses' widths; a table or a stranger is "Game Chat".
-  SocialFace* app = SocialFace::current();
-  std::string name = private_ && app ? chat_facts::friendNameFor(*app, address_) : std::string();
+  std::string name = private_ ? chat_facts::friendNameFor(address_) : std::string();
   if (!name.empty()) {
     engine::Sprite* cross = picture("cross.png");
     const float room = w - 2 * (cross ? cross->getContentSize().width : 0);
@@ -396,7 +395,7 @@ void ChatLayer::disableChat() { setChatShown(false); }
 
 void ChatLayer::enableChatButtonPressed() {
   enableChat();
-  if (SocialFace* app = SocialFace::current()) chat_facts::setSessionChatEnabled(*app, true);
+  chat_facts::setSessionChatEnabled(true);
   engine::UserDefault::getInstance()->setBoolForKey(kChatActivityKey, true);
   engine::UserDefault::getInstance()->flush();
 }
