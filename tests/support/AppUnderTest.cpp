@@ -244,4 +244,16 @@ void AppUnderTest::setSessionId(const std::string& id) { app_->setSessionId(id);
 void AppUnderTest::showBonus(bool shown) { app_->showBonus(shown); }
 void AppUnderTest::syncLoginScene() { app_->syncLoginScene(); }
 
+// ---- Members the table and model tests use ----
+// (none yet)
+
+// ---- Members the lobby and social tests use ----
+// (none yet)
+
+// ---- Members the login, settings, web, common and tutorial tests use ----
+// (none yet)
+
+// ---- Members the gallery and XMPP end-to-end tests use ----
+// (none yet)
+
 }  // namespace rummy_test

@@ -261,6 +261,18 @@ class AppUnderTest {
   void showBonus(bool shown);
   void syncLoginScene();
 
+  // ---- Members the table and model tests use ----
+  // (none yet)
+
+  // ---- Members the lobby and social tests use ----
+  // (none yet)
+
+  // ---- Members the login, settings, web, common and tutorial tests use ----
+  // (none yet)
+
+  // ---- Members the gallery and XMPP end-to-end tests use ----
+  // (none yet)
+
  private:
   std::unique_ptr<RummyApplication> owned_;
   RummyApplication* app_;
