@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SocialFace.h"
 #include "engine/core/FileUtils.h"
 #include "velmo/Log.h"
 #include "xmpp/records/GameMessageStruct.h"
@@ -128,7 +128,7 @@ void ChatSqliteHelper::printErrorLog(std::string title, std::string message) {
 }
 
 bool ChatSqliteHelper::ownUser(std::string* jid) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  SocialFace* app = SocialFace::current();
   const CFriend* mine = app ? app->getMineInfo() : nullptr;
   if (!mine) return false;
   *jid = mine->GetJid().Str();

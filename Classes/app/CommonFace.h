@@ -107,4 +107,10 @@ class CommonFace {
   virtual void processDeepLink(std::string link) = 0;
   virtual void sendUserJourneyEvent(const std::string& event) = 0;
   virtual void LogEventToServer(const std::string& name, const std::string& value) = 0;
+
+  // ---- The splash (ShowSplash) and the notification queue (NotificationHelper) ----
+  virtual void readBannerDownloadModifiedDate() = 0;
+  virtual void showStartingScene() = 0;
+  // Shows the next queued notification, if any.
+  virtual void showNextMessage() = 0;
 };

@@ -1,6 +1,6 @@
 #include "NotificationHelper.h"
 
-#include "RummyApplication.h"
+#include "CommonFace.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -35,7 +35,7 @@ void NotificationHelper::scheduleNewSelector() {
 }
 
 void NotificationHelper::showNextMessage(float) {
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->showNextMessage();
+  if (CommonFace* app = CommonFace::current()) app->showNextMessage();
 }
 
 void NotificationHelper::unscheduleShowingNotifications() {

@@ -238,7 +238,7 @@ class RummyApplication : private engine::Application,
 
   // ---- Forwards and re-synchronising ----
   // Hands a UI event to the controller; without a controller it is dropped.
-  virtual void updateUIOnNetworkEvent(std::unique_ptr<RummyAnimations> animation);
+  void updateUIOnNetworkEvent(std::unique_ptr<RummyAnimations> animation) override;
   // Shows the table again from the model and the message as a notice.
   virtual void syncRummyTable(const std::string& message) override;
   // Shows the message as a notice and asks the server for the user's table afresh.
@@ -281,10 +281,10 @@ class RummyApplication : private engine::Application,
   virtual void getActiveTableRequest();
 
   // ---- The screens' table producers ----
-  virtual void sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type);
-  virtual void sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex);
+  void sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type) override;
+  void sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex) override;
   virtual void sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups) override;
-  virtual void startGame(const std::string& tableId);
+  void startGame(const std::string& tableId) override;
 
   // ---- Table event handlers: each owns the record it is given (RummyApplication_TableEvents.cpp) ----
   void OnSelectDesiredSeatSuccess(CPPSelectDesiredSeatSuccess* record) override;
@@ -486,7 +486,7 @@ class RummyApplication : private engine::Application,
   // The splash asks for the splash-zip text (<static content>/splashZip.txt
   // with "&os=<platform type>&appver=<version>" as request data); nothing
   // without network or a static content server.
-  virtual void readBannerDownloadModifiedDate();
+  void readBannerDownloadModifiedDate() override;
   // The splash-zip text arrived (engine HTTP client, main thread).
   virtual void onAddsImageHttpRequestCompleted(const std::string& body);
   // Fetches the splash ads package the text names unless it is in place
@@ -697,7 +697,7 @@ class RummyApplication : private engine::Application,
   virtual void removeMessageDialog() override;
   virtual void removeMessageDialogForced() override;
   // The self-closing popup: made once, its text replaced and its countdown restarted.
-  virtual void showMessageDialogWithTimeout(const std::string& text, int seconds);
+  void showMessageDialogWithTimeout(const std::string& text, int seconds) override;
   virtual void removeMessageDialogWithTimeout() override;
   // The open PopUpDialogs of the lobby or the table scene, but the kept tags.
   virtual void removePopupDialogsIfAny() override;
@@ -994,13 +994,13 @@ class RummyApplication : private engine::Application,
   void setTableSeams(TableSeams seams);
   const TableSeams& getTableSeams() const override;
   // The 21-card interactive tutorial was started from a link.
-  bool isInteractive21TutorialFromLink() const;
+  bool isInteractive21TutorialFromLink() const override;
   void setInteractive21TutorialFromLink(bool fromLink);
   // The running table scene's game layer, or none (getGamePlayLayer as the mixin).
   class TablePlayLayer* getTablePlayLayer() const;
   // Forwards to the current game (nothing without one).
   virtual void sortHandCardsInGameState() override;
-  virtual void replaceHandCardFromIndex(int from, int to);
+  void replaceHandCardFromIndex(int from, int to) override;
   virtual std::map<int, class RummyPlayerWithCards*> getActivePlayersVector() const;
   virtual void printRummyGameCondition(const std::string& text) {}
   // Handlers that queue nothing: the auto-split result is kept (owned) for
@@ -1811,8 +1811,8 @@ class RummyApplication : private engine::Application,
   virtual void OnLayerStateChange() override;
   bool reopenApplicationSubLayer(SubLayer code);
   void reopenWelcomePopup();
-  void setValueIfScreenSizeChanged(bool changed) { m_screenSizeChanged = changed; }
-  bool isApplicationScreenSizeChanged() const { return m_screenSizeChanged; }
+  void setValueIfScreenSizeChanged(bool changed) override { m_screenSizeChanged = changed; }
+  bool isApplicationScreenSizeChanged() const override { return m_screenSizeChanged; }
   // The last screen size reported was taller than wide.
   bool isScreenPortrait() const { return m_screenIsPortrait; }
   void setTutorialForcesLandscape(bool forces) { m_tutorialForcesLandscape = forces; }
@@ -1927,7 +1927,7 @@ class RummyApplication : private engine::Application,
   // empty text shows nothing and is not queued; in the background a text
   // leaves the queue without a banner.
   virtual void showMessageNotification(const std::string& text);
-  virtual void showNextMessage();
+  void showNextMessage() override;
   // The banner (AppScreens::createNotificationLayer), tag and z-order 3000.
   virtual void showMessage(const std::string& text);
   virtual void removeNotificationMessage() override;

@@ -12,7 +12,7 @@
 #include "xmpp/session/CMainApp.h"
 #include "velmo/GameHelper.h"
 #include "Classes/model/RummyGame.h"
-#include "RummyApplication.h"
+#include "TableFace.h"
 #include "TableScreenHooks.h"
 #include "TutorialAddresses.h"
 #include "engine/core/Director.h"
@@ -29,7 +29,7 @@ void RummyViewController::updateUIOnNetworkEvent(std::unique_ptr<RummyAnimations
   if (animation->getEvent() == ANIMATE_HAND_CARDS) m_liveDealQueued = true;
   if (animation->getEvent() == ANIMATE_PLAYER_TURN_RECEIVED) m_liveTurnQueued = true;
   m_animations->push_back(std::move(animation));
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   if (app && app->IsApplicationRunningInBackground()) return;  // the screen's own tick drains them later
   if (TablePlayLayer* layer = getGamePlayLayer()) layer->updateGame(0);
 }
@@ -44,7 +44,7 @@ std::unique_ptr<RummyAnimations> RummyViewController::removeAnimationArrayFirstE
 void RummyViewController::raise(int event, std::shared_ptr<void> item, bool flag) {
   auto animation = std::make_unique<RummyAnimations>(static_cast<RummyAnimationEvent>(event), std::move(item));
   animation->setEanFlag(flag);
-  if (RummyApplication* app = RummyApplication::getDelegate()) {
+  if (TableFace* app = TableFace::current()) {
     app->updateUIOnNetworkEvent(std::move(animation));
   } else {
     updateUIOnNetworkEvent(std::move(animation));
@@ -134,7 +134,7 @@ bool RummyViewController::isValueCard(int value, int code, int suit) const {
 namespace {
 
 RummyGame* currentGame() {
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   return app ? app->getRummyGame() : nullptr;
 }
 

@@ -6,14 +6,14 @@
 
 #include "Classes/model/CardUtils.h"
 #include "GameSoundManager.h"
-#include "RummyApplication.h"
+#include "TableFace.h"
 #include "TableScreenHooks.h"
 
 namespace {
 
 std::string cardText(const Card& card) { return CardUtils::ConvertCardInfoToString(card.getvalue(), card.getsuit()); }
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 }  // namespace
 

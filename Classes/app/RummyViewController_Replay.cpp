@@ -15,7 +15,7 @@
 #include "xmpp/session/CMainApp.h"
 #include "velmo/GameHelper.h"
 #include "Classes/model/RummyGame.h"
-#include "RummyApplication.h"
+#include "TableFace.h"
 #include "SceneManager.h"
 #include "TableScreenHooks.h"
 #include "engine/core/ActionComposite.h"
@@ -46,7 +46,7 @@ std::string numberText(double value) {
 void RummyViewController::setRummyGame(RummyGame* game) {
   crumb("setRummyGame 1");
   m_firstSit = false;
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   if (app && app->IsApplicationRunningInBackground()) return;
   if (!game) {
     // Nothing is copied; a controller made without a table still starts
@@ -109,7 +109,7 @@ void RummyViewController::copyTableFacts(const RummyGame& game) {
   m_reportHeader = game.getReportButtonHeader();
   m_reportUrl = game.getReportButtonUrl();
   m_reportStatus = game.getReportButtonStatus();
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   const bool doubleTier = app && (app->getTierType() == "double_tier" || app->isInteractive21TutorialFromLink());
   m_multiLineCards = m_tableType == 5 && doubleTier;
   m_tournamentBuyIn = game.getTournamentBuyInAmt();
@@ -118,7 +118,7 @@ void RummyViewController::copyTableFacts(const RummyGame& game) {
 }
 
 void RummyViewController::chooseSceneAndReplay(RummyGame* game) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  TableFace* app = TableFace::current();
   TableScreens* screens = app ? app->getTableScreens() : nullptr;
   TableGameScene* shown = getGameScene();
   engine::Scene* made = nullptr;
@@ -168,7 +168,7 @@ void RummyViewController::chooseSceneAndReplay(RummyGame* game) {
   // old scene still showed the declare screen): the replay follows the
   // model's state now, or it would draw a declaring table as still playing.
   made->runAction(engine::Sequence::create(engine::CallFunc::create([this, game] {
-    RummyApplication* current = RummyApplication::getDelegate();
+    TableFace* current = TableFace::current();
     if (current && current->getTableController() == this && current->getRummyGame() == game) {
       setTableState(game);
       processGamePlayEvent(game);

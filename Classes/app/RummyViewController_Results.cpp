@@ -13,13 +13,13 @@
 #include "xmpp/session/CMainApp.h"
 #include "velmo/GameHelper.h"
 #include "AppScreens.h"
-#include "RummyApplication.h"
+#include "TableFace.h"
 #include "TableScreenHooks.h"
 #include "engine/core/Node.h"
 
 namespace {
 
-RummyApplication* app() { return RummyApplication::getDelegate(); }
+TableFace* app() { return TableFace::current(); }
 
 const char* const kOtherInvalidDeclare =
     "Other player has done an invalid declare, that player will be dropped. You can continue the game.";

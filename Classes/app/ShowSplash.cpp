@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Orientation.h"
-#include "RummyApplication.h"
+#include "CommonFace.h"
 #include "engine/core/ActionAnimate.h"
 #include "engine/core/ActionComposite.h"
 #include "engine/core/ActionInstant.h"
@@ -32,7 +32,7 @@ constexpr float kSmallerFontBase = 12.0f;  // the "smaller" size without the app
 
 // The frame is not wider than tall (RummyApplication::isPortraitMode).
 bool portraitNow() {
-  if (RummyApplication* app = RummyApplication::getDelegate()) return app->isPortraitMode();
+  if (CommonFace* app = CommonFace::current()) return app->isPortraitMode();
   const engine::Size frame = engine::Director::getInstance()->getFrameSize();
   return frame.width <= frame.height;
 }
@@ -49,7 +49,7 @@ void releaseSplashPictures() {
 }
 
 int deviceTypeNow() {
-  if (RummyApplication* app = RummyApplication::getDelegate()) return app->getDeviceType();
+  if (CommonFace* app = CommonFace::current()) return app->getDeviceType();
   engine::Director* director = engine::Director::getInstance();
   const engine::Size frame = director->getFrameSize();
   const engine::Size visible = director->getVisibleSize();
@@ -92,7 +92,7 @@ bool ShowSplash::init() {
 
 void ShowSplash::onEnter() {
   LayerColor::onEnter();
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->readBannerDownloadModifiedDate();
+  if (CommonFace* app = CommonFace::current()) app->readBannerDownloadModifiedDate();
   velmo::LocationRetriever::getInstance()->getLocation([](bool, const std::string&, const std::string&) {}, false);
 
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
@@ -190,7 +190,7 @@ void ShowSplash::updateCircle(float delta) {
   if (radius < circleMaxRadius) return;
   unscheduleAllCallbacks();
   releaseSplashPictures();
-  if (RummyApplication* app = RummyApplication::getDelegate()) app->showStartingScene();
+  if (CommonFace* app = CommonFace::current()) app->showStartingScene();
 }
 
 std::vector<engine::SpriteFrame*> ShowSplash::getAnimation(const std::string& prefix, int from, int to) {
@@ -224,7 +224,7 @@ void ShowSplash::addCentrePicture(const engine::Size& visible, bool portrait, in
 }
 
 void ShowSplash::addVersionLine(const engine::Size& visible, engine::Node* parent) {
-  RummyApplication* app = RummyApplication::getDelegate();
+  CommonFace* app = CommonFace::current();
   const float size = app ? app->GET_FONT_SIZE_SMALLER() : kSmallerFontBase;
   engine::Label* version =
       engine::Label::createWithTTF("App Version " + velmo::DeviceHelper::getAppVersion(), kFont, size);

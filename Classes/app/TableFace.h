@@ -18,7 +18,9 @@
 #include "BuiltInSettings.h"
 #include "Classes/model/CardGroups.h"
 #include "FontSizes.h"
+#include "PickCardType.h"
 #include "SubLayers.h"
+#include "TableSeams.h"
 
 class AppChatWindow;
 class AppScreens;
@@ -27,6 +29,7 @@ class CFriend;
 class RummyGame;
 class RummyPlayer;
 class RummyPlayerWithCards;
+class RummyAnimations;
 class RummyViewController;
 class TableScreens;
 struct CPPAdminMessage;
@@ -242,4 +245,20 @@ class TableFace {
   virtual const CPPGiftStoreItemSuccess* getGiftStoreItem() const = 0;
 
   virtual void showMessageDialog(const std::string& text, bool showCancel) = 0;
+
+  // ---- The table controller (RummyViewController): its requests and replays ----
+  // Hands one table event to the running table screens.
+  virtual void updateUIOnNetworkEvent(std::unique_ptr<RummyAnimations> animation) = 0;
+  virtual void sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type) = 0;
+  virtual void sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex) = 0;
+  virtual void startGame(const std::string& tableId) = 0;
+  virtual void replaceHandCardFromIndex(int from, int to) = 0;
+  virtual const appcore::TableSeams& getTableSeams() const = 0;
+  virtual void showMessageDialogWithTimeout(const std::string& text, int seconds) = 0;
+  virtual void removeMessageDialog() = 0;
+  virtual const std::string& getTierType() const = 0;
+  virtual bool isInteractive21TutorialFromLink() const = 0;
+  // The frame's size changed since the table was last shown, and its reset.
+  virtual bool isApplicationScreenSizeChanged() const = 0;
+  virtual void setValueIfScreenSizeChanged(bool changed) = 0;
 };
