@@ -1,5 +1,0 @@
-#include "CommonFace.h"
-
-#include "RummyApplication.h"
-
-CommonFace* CommonFace::current() { return RummyApplication::getDelegate(); }

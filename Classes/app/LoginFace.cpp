@@ -1,5 +1,0 @@
-#include "LoginFace.h"
-
-#include "RummyApplication.h"
-
-LoginFace* LoginFace::current() { return RummyApplication::getDelegate(); }

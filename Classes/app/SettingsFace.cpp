@@ -1,5 +1,0 @@
-#include "SettingsFace.h"
-
-#include "RummyApplication.h"
-
-SettingsFace* SettingsFace::current() { return RummyApplication::getDelegate(); }

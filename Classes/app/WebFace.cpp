@@ -1,5 +1,0 @@
-#include "WebFace.h"
-
-#include "RummyApplication.h"
-
-WebFace* WebFace::current() { return RummyApplication::getDelegate(); }
