@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/WebFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
@@ -42,7 +42,7 @@ void installLobbyPages() {
       screen->openWebView(address, title);
       return;
     }
-    RummyApplication* app = RummyApplication::getDelegate();
+    WebFace* app = WebFace::current();
     if (openPage(ScreenContext::sceneLayer(), 99999, -1, address, title) && app) app->removeMessageDialog();
   };
   if (!hooks.screenShowsWebView) hooks.screenShowsWebView = [] {

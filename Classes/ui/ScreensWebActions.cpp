@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/login/LoginScene.h"
@@ -22,7 +22,7 @@ MainScene* lobby() { return dynamic_cast<MainScene*>(ScreenContext::sceneLayer()
 LoginScene* login() { return dynamic_cast<LoginScene*>(ScreenContext::sceneLayer()); }
 
 void startTutorialLater(bool twentyOneCards) {
-  if (RummyApplication* current = RummyApplication::getDelegate()) current->setInteractiveTutorialStarted(true);
+  if (TutorialFace* current = TutorialFace::current()) current->setInteractiveTutorialStarted(true);
   MainScene* now = lobby();
   if (!now) return;
   now->scheduleOnce(
