@@ -249,6 +249,65 @@ void AppUnderTest::syncLoginScene() { app_->syncLoginScene(); }
 
 // ---- Members the lobby and social tests use ----
 // (none yet)
+void AppUnderTest::moneyInFormat(std::string& text) { RummyApplication::moneyInFormat(text); }
+void AppUnderTest::OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct* message) {
+  app_->OnGameChatMessageReceived(message);
+}
+void AppUnderTest::OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels) {
+  app_->OnGetRummyLevelsListSuccess(levels);
+}
+void AppUnderTest::OnGetRummyPoolLevelsListSuccess(
+    const std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*>& levels) {
+  app_->OnGetRummyPoolLevelsListSuccess(levels);
+}
+void AppUnderTest::OnGetRummyTournamentLevelsListSuccess(const std::vector<Zuver_Ediriz::TournamentLevelsStruct>& levels) {
+  app_->OnGetRummyTournamentLevelsListSuccess(levels);
+}
+void AppUnderTest::OnRealMoneyRummyTablePointsInfoListenerTask(Zuver_Ediriz::TableMoneyInfoStruct* info) {
+  app_->OnRealMoneyRummyTablePointsInfoListenerTask(info);
+}
+void AppUnderTest::OnVipCallReply(const std::string& text) { app_->OnVipCallReply(text); }
+const JoinHooks& AppUnderTest::getJoinHooks() const { return app_->getJoinHooks(); }
+std::vector<std::string> AppUnderTest::getLocalSavedPdms() const { return app_->getLocalSavedPdms(); }
+const Zuver_Ediriz::TableConfirmationStruct* AppUnderTest::getTableConfirmation() const {
+  return app_->getTableConfirmation();
+}
+void AppUnderTest::hidePromotionalGamesView() { app_->hidePromotionalGamesView(); }
+void AppUnderTest::hideRedeemCouponCodeLayer() { app_->hideRedeemCouponCodeLayer(); }
+void AppUnderTest::onPoolButtonOrderSuccess(std::vector<Zuver_Ediriz::ButtonOrderStruct>* buttons) {
+  app_->onPoolButtonOrderSuccess(buttons);
+}
+void AppUnderTest::onTableConfirmationPopupActive(const Zuver_Ediriz::TableJoinConfirmStruct* record,
+                                                  const std::string& point) {
+  app_->onTableConfirmationPopupActive(record, point);
+}
+void AppUnderTest::processAdminMsgData(std::shared_ptr<CPPAdminMessage> message) {
+  app_->processAdminMsgData(std::move(message));
+}
+void AppUnderTest::removeChatLayer() { app_->removeChatLayer(); }
+void AppUnderTest::removePointsTable() { app_->removePointsTable(); }
+void AppUnderTest::setAddFundsRelatedData(const Zuver_Ediriz::GameStuffStruct& record) {
+  app_->setAddFundsRelatedData(record);
+}
+void AppUnderTest::setInteractiveTutorialStarted(bool started) { app_->setInteractiveTutorialStarted(started); }
+void AppUnderTest::setPoolType(const std::string& type) { app_->setPoolType(type); }
+void AppUnderTest::setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info) {
+  app_->setRealMoneyRummyPointsTableInfoStruct(info);
+}
+void AppUnderTest::setShowAdOnTopOnWinLossWindow(bool onTop) { app_->setShowAdOnTopOnWinLossWindow(onTop); }
+void AppUnderTest::set_check_for_mtt(bool check) { app_->set_check_for_mtt(check); }
+void AppUnderTest::showCouponCodeResponseLayer(const std::string& message, const std::string& incentive) {
+  app_->showCouponCodeResponseLayer(message, incentive);
+}
+void AppUnderTest::showPointsTable(const std::string& tableType, bool flag) { app_->showPointsTable(tableType, flag); }
+void AppUnderTest::showRedeemCouponCodeLayer(const std::string& code) { app_->showRedeemCouponCodeLayer(code); }
+void AppUnderTest::showWinLoseChipsPopupDialog(const std::string& message, const std::string& actionKey, bool win) {
+  app_->showWinLoseChipsPopupDialog(message, actionKey, win);
+}
+void AppUnderTest::updateButtonsOfPoolSelect() { app_->updateButtonsOfPoolSelect(); }
+bool AppUnderTest::updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageStruct& message) {
+  return app_->updateNewMessageInChatTable(message);
+}
 
 // ---- Members the login, settings, web, common and tutorial tests use ----
 // (none yet)

@@ -266,6 +266,35 @@ class AppUnderTest {
 
   // ---- Members the lobby and social tests use ----
   // (none yet)
+  static void moneyInFormat(std::string& text);
+  void OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct* message);
+  void OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels);
+  void OnGetRummyPoolLevelsListSuccess(const std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*>& levels);
+  void OnGetRummyTournamentLevelsListSuccess(const std::vector<Zuver_Ediriz::TournamentLevelsStruct>& levels);
+  void OnRealMoneyRummyTablePointsInfoListenerTask(Zuver_Ediriz::TableMoneyInfoStruct* info);
+  void OnVipCallReply(const std::string& text);
+  const JoinHooks& getJoinHooks() const;
+  std::vector<std::string> getLocalSavedPdms() const;
+  const Zuver_Ediriz::TableConfirmationStruct* getTableConfirmation() const;
+  void hidePromotionalGamesView();
+  void hideRedeemCouponCodeLayer();
+  void onPoolButtonOrderSuccess(std::vector<Zuver_Ediriz::ButtonOrderStruct>* buttons);
+  void onTableConfirmationPopupActive(const Zuver_Ediriz::TableJoinConfirmStruct* record, const std::string& point);
+  void processAdminMsgData(std::shared_ptr<CPPAdminMessage> message);
+  void removeChatLayer();
+  void removePointsTable();
+  void setAddFundsRelatedData(const Zuver_Ediriz::GameStuffStruct& record);
+  void setInteractiveTutorialStarted(bool started);
+  void setPoolType(const std::string& type);
+  void setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info);
+  void setShowAdOnTopOnWinLossWindow(bool onTop);
+  void set_check_for_mtt(bool check);
+  void showCouponCodeResponseLayer(const std::string& message, const std::string& incentive);
+  void showPointsTable(const std::string& tableType, bool flag);
+  void showRedeemCouponCodeLayer(const std::string& code);
+  void showWinLoseChipsPopupDialog(const std::string& message, const std::string& actionKey, bool win);
+  void updateButtonsOfPoolSelect();
+  bool updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageStruct& message);
 
   // ---- Members the login, settings, web, common and tutorial tests use ----
   // (none yet)

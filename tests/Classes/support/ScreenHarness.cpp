@@ -1,5 +1,7 @@
 #include "tests/Classes/support/ScreenHarness.h"
 
+#include <utility>
+
 #include "tests/Classes/support/ScreenRecordingApplication.h"
 
 std::unique_ptr<ScreenApp> ScreenApp::make() {
@@ -14,3 +16,8 @@ ScreenApp::ScreenApp(ScreenRecordingApplication* app)
       logouts(app->logouts),
       facebookLogins(app->facebookLogins),
       recording_(app) {}
+
+ScreenApp::~ScreenApp() = default;
+
+const appcore::LobbySeams& ScreenApp::getLobbySeams() const { return recording_->getLobbySeams(); }
+void ScreenApp::setLobbySeams(appcore::LobbySeams seams) { recording_->setLobbySeams(std::move(seams)); }

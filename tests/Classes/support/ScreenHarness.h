@@ -16,9 +16,11 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "Classes/app/GameSoundManager.h"
+#include "Classes/app/LobbySeams.h"
 #include "Classes/ui/Screens.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -38,20 +40,28 @@
 class ScreenRecordingApplication;  // ScreenRecordingApplication.h
 
 // The application object of a screen test, reached as the tests do
-// (AppUnderTest), with what its recording stand-in recorded. A test that
-// puts its own recording application in place (useApplication) reaches that
-// one's members through recording().
+// (AppUnderTest), with what its recording stand-in recorded. An area's tests
+// derive their own from it (LobbyTestApp, SocialTestApp: hooks in place of
+// the members they record or replace) and put it in place with
+// ScreenHarness::useApplication. A test that puts its own recording
+// application in place reaches that one's members through recording().
 class ScreenApp : public rummy_test::AppUnderTest {
  public:
   // A plain ScreenRecordingApplication.
   static std::unique_ptr<ScreenApp> make();
   explicit ScreenApp(std::unique_ptr<ScreenRecordingApplication> app);
+  // An area's own test application is deleted as a ScreenApp.
+  virtual ~ScreenApp();
   ScreenRecordingApplication* recording() const { return recording_; }
 
   // The recording application's journey events, logouts and Facebook sign-ins.
   std::vector<std::string>& journeyEvents;
   int& logouts;
   int& facebookLogins;
+
+  // Members of the application the screen tests use, forwarded.
+  const appcore::LobbySeams& getLobbySeams() const;
+  void setLobbySeams(appcore::LobbySeams seams);
 
  private:
   explicit ScreenApp(ScreenRecordingApplication* app);  // takes it over
@@ -86,16 +96,21 @@ class ScreenHarness : public ::testing::Test {
     Screens::install(app_->get());
   }
 
-  // Puts an application of type App (a ScreenRecordingApplication, from
-  // ScreenRecordingApplication.h) in place of the running one, through the
-  // start-up (one application object at a time); returns it.
+  // Puts an application of type App in place of the running one, through
+  // the start-up (one application object at a time); returns it. App is an
+  // area's test application (a ScreenApp, such as LobbyTestApp) or a
+  // ScreenRecordingApplication (from ScreenRecordingApplication.h).
   template <class App>
   App* useApplication() {
     Screens::uninstall(app_ ? app_->get() : nullptr);
     app_.reset();
     auto next = std::make_unique<App>();
     App* made = next.get();
-    app_ = std::make_unique<ScreenApp>(std::move(next));
+    if constexpr (std::is_base_of_v<ScreenApp, App>) {
+      app_ = std::move(next);
+    } else {
+      app_ = std::make_unique<ScreenApp>(std::move(next));
+    }
     Screens::install(app_->get());
     return made;
   }

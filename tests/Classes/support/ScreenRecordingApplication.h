@@ -1,9 +1,11 @@
 #pragma once
 // The application object of the screen tests (ScreenHarness.h), recording
 // what the screens ask of it that would leave the process (journey events) or
-// end the session (logouts). A test that needs more recorded derives from it
-// and puts its own in place with ScreenHarness::useApplication; only such a
-// test includes this header (and so RummyApplication.h).
+// end the session (logouts). An area's tests derive one from it in a single
+// file of their own (the lobby's LobbyTestApp.cpp, the social screens'
+// SocialTestApp.cpp), whose members run the hooks the tests set; only such a
+// file includes this header (and so RummyApplication.h). A test that still
+// derives its own puts it in place with ScreenHarness::useApplication.
 
 #include <string>
 #include <vector>

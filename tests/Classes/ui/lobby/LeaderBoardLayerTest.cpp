@@ -16,18 +16,20 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/extension/TableViewCell.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/lobby/LobbyTestApp.h"
 #include "xmpp/records/LeaderInfoStructList.h"
 #include "xmpp/records/PlayerTableInfo.h"
 
 namespace {
 
-class LeaderboardApplication : public ScreenRecordingApplication {
+class LeaderboardApp : public LobbyTestApp {
  public:
-  void GetLeaderboardFriendInfo(const std::string& friendId) override { asked.push_back(friendId); }
-  void showChatLayerFor(const std::string& peer, bool) override { chats.push_back(peer); }
-  void joinTable(bool, const std::string& tableId, const std::string&, const std::string&) override {
-    joins.push_back(tableId);
+  LeaderboardApp() {
+    hooks.GetLeaderboardFriendInfo = [this](const std::string& friendId) { asked.push_back(friendId); };
+    hooks.showChatLayerFor = [this](const std::string& peer, bool) { chats.push_back(peer); };
+    hooks.joinTable = [this](bool, const std::string& tableId, const std::string&, const std::string&) {
+      joins.push_back(tableId);
+    };
   }
   std::vector<std::string> asked, chats, joins;
 };
@@ -41,19 +43,19 @@ class LeaderBoardLayerTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    useApplication<LeaderboardApplication>();
+    useApplication<LeaderboardApp>();
     runPlainScene();
   }
   void TearDown() override {
     engine::UserDefault::getInstance()->setStringForKey("GuestLoginKey", "");
     ScreenHarness::TearDown();
   }
-  LeaderboardApplication* app() const { return static_cast<LeaderboardApplication*>(app_->recording()); }
+  LeaderboardApp* app() const { return static_cast<LeaderboardApp*>(app_.get()); }
   void giveList() {
     Zuver_Ediriz::LeaderInfoStructList list;
     // As the application holds it once sorted (it sorts with a logged-in player's chips).
     list.leaders = {{"1", "asha@rummy.test", "Asha", "F", "", "9000"}, {"2", "ravi@rummy.test", "Ravi", "M", "", "800"}};
-    app_->recording()->OnGetLeaderBoardSuccess(&list);
+    app()->OnGetLeaderBoardSuccess(&list);
   }
   LeaderBoardLayer* open() {
     LeaderBoardLayer* popup = LeaderBoardLayer::createLeaderBoard();

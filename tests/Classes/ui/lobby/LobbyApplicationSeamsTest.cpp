@@ -14,7 +14,6 @@
 #include "host/HostClasses.h"
 #include "host/Value.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/session/CJabber.h"
 
@@ -45,7 +44,7 @@ class LobbyApplicationSeamsTest : public ScreenHarness {
 };
 
 TEST_F(LobbyApplicationSeamsTest, TheSeamsAreFilledWhenTheScreensAreInstalled) {
-  const RummyApplication::LobbySeams& seams = app_->recording()->getLobbySeams();
+  const appcore::LobbySeams& seams = app_->getLobbySeams();
   EXPECT_TRUE(seams.openPage && seams.openSignedPage && seams.signAddress && seams.openKycWebPage);
   EXPECT_TRUE(seams.jabberState && seams.installNotify && seams.tournamentInfoText);
   // Without a client there is no state to show and the install notice does nothing.
@@ -69,7 +68,7 @@ TEST_F(LobbyApplicationSeamsTest, AHeaderPageOpensInTheLobbysWebView) {
     Zuver_Ediriz::GameStuffStruct config;
     config.myaccount_url_deeplink = c.address;
     config.myaccount_header = "My Account";
-    app_->recording()->OnGetRummyGameStuffSuccess(&config);
+    app_->OnGetRummyGameStuffSuccess(&config);
     runLobby();
     engine::Node* account = child(MainScene::kMyAccountButtonTag);
     ASSERT_NE(account, nullptr);
@@ -101,7 +100,7 @@ TEST_F(LobbyApplicationSeamsTest, TheLobbyShowsTheClientsState) {
     runLobby();
     EXPECT_EQ(loadingText(), c.text);
     if (c.state == CJabber::kStateConnecting) screenshot("lobby", "lobby_session_connecting");
-    app_->recording()->removeMessageDialog();
+    app_->removeMessageDialog();
     sceneLayer()->removeAllChildrenWithCleanup(true);
     if (CJabber::isJabberInitialised()) CJabber::destroyInstance();
   }

@@ -18,41 +18,46 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/lobby/LobbyTestApp.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/RummyPlayerUpdateMoneyStruct.h"
 #include "xmpp/records/TableMoneyInfoStruct.h"
 
-class LobbyRecordingApplication : public ScreenRecordingApplication {
+// The lobby tests' recording: what the lobby asks of the application that
+// would reach the server, recorded in place of the application's members.
+class LobbyRecordingApp : public LobbyTestApp {
  public:
-  void tableJoinConfirmation(const std::string& type, const std::string& point, const std::string& level) override {
-    confirmations.push_back({type, point, level});
+  LobbyRecordingApp() {
+    hooks.tableJoinConfirmation = [this](const std::string& type, const std::string& point, const std::string& level) {
+      confirmations.push_back({type, point, level});
+    };
+    hooks.joinTable = [this](bool twentyOne, const std::string& tableId, const std::string& level,
+                             const std::string& point) {
+      joins.push_back({twentyOne ? "21" : "13", tableId, level, point});
+    };
+    hooks.LogEventToServer = [this](const std::string& name, const std::string&) { serverEvents.push_back(name); };
+    hooks.sendGetButtonOrder = [this] { ++buttonOrderRequests; };
+    hooks.JoinTournamentTable = [this](int level) { tournamentJoins.push_back(level); };
+    hooks.joinPoolRummyTable = [this](const std::string& level, const std::string& poolType,
+                                      const std::string& players, const std::string& source) {
+      poolJoins.push_back({level, poolType, players, source});
+    };
+    hooks.CreatePrivareTable = [this](const std::string& value, bool) { privateTables.push_back(value); };
+    hooks.showGetChipsAlertWithMessage = [this](const std::string& text, int source) {
+      chipsAlerts.push_back(text + "|" + std::to_string(source));
+    };
+    hooks.sendEventsToAppsFlyerAndSingular = [this](const std::string& name,
+                                                    const std::map<std::string, std::string>&) {
+      attributionEvents.push_back(name);
+    };
+    hooks.logConfiguredEvent = [this](const std::string& name, const std::map<std::string, std::string>&) {
+      configuredEvents.push_back(name);
+    };
+    hooks.isgooglePlayStoreBuild = [this] { return storeBuild; };
+    hooks.loginWithFbPressed = [this] { ++facebookLoginsAsked; };
+    hooks.toOrientation = [this](bool, bool, const std::string& target) { orientations.push_back(target); };
+    hooks.sendPacketForVipCall = [this] { ++vipCalls; };
   }
-  void joinTable(bool twentyOne, const std::string& tableId, const std::string& level,
-                 const std::string& point) override {
-    joins.push_back({twentyOne ? "21" : "13", tableId, level, point});
-  }
-  void LogEventToServer(const std::string& name, const std::string&) override { serverEvents.push_back(name); }
-  void sendGetButtonOrder() override { ++buttonOrderRequests; }
-  void JoinTournamentTable(int level) override { tournamentJoins.push_back(level); }
-  void joinPoolRummyTable(const std::string& level, const std::string& poolType, const std::string& players,
-                          const std::string& source) override {
-    poolJoins.push_back({level, poolType, players, source});
-  }
-  void CreatePrivareTable(const std::string& value, bool) override { privateTables.push_back(value); }
-  void showGetChipsAlertWithMessage(const std::string& text, int source) override {
-    chipsAlerts.push_back(text + "|" + std::to_string(source));
-  }
-  void sendEventsToAppsFlyerAndSingular(const std::string& name, const std::map<std::string, std::string>&) override {
-    attributionEvents.push_back(name);
-  }
-  void logConfiguredEvent(const std::string& name, const std::map<std::string, std::string>&) override {
-    configuredEvents.push_back(name);
-  }
-  bool isgooglePlayStoreBuild() const override { return storeBuild; }
-  void loginWithFbPressed() override { ++facebookLoginsAsked; }
-  void toOrientation(bool, bool, const std::string& target) override { orientations.push_back(target); }
-  void sendPacketForVipCall() override { ++vipCalls; }
 
   std::vector<std::vector<std::string>> confirmations, joins, poolJoins;
   std::vector<std::string> serverEvents, privateTables, chipsAlerts, attributionEvents, configuredEvents, orientations;
@@ -73,14 +78,14 @@ class LobbyFixture : public ScreenHarness {
 
   void SetUp() override {
     ScreenHarness::SetUp();
-    useApplication<LobbyRecordingApplication>();
-    RummyApplication::LobbySeams seams;
+    useApplication<LobbyRecordingApp>();
+    appcore::LobbySeams seams;
     seams.openPage = [this](const std::string& address, const std::string& title, int kind, const std::string&,
                             bool signedPage) { pages.push_back({address, title, kind, signedPage}); };
     seams.openSignedPage = [this](const std::string& address) { signedPages.push_back(address); };
     seams.openKycWebPage = [this] { ++kycPages; };
     seams.jabberState = [this] { return jabberState; };
-    app_->recording()->setLobbySeams(seams);
+    app_->setLobbySeams(seams);
   }
   void TearDown() override {
     MainScene::setButtonOrderSourceForTesting(nullptr);
@@ -88,7 +93,7 @@ class LobbyFixture : public ScreenHarness {
     orient(false);
     ScreenHarness::TearDown();
   }
-  LobbyRecordingApplication* app() const { return static_cast<LobbyRecordingApplication*>(app_->recording()); }
+  LobbyRecordingApp* app() const { return static_cast<LobbyRecordingApp*>(app_.get()); }
 
   MainScene* lobby() const { return dynamic_cast<MainScene*>(sceneLayer()); }
   TableSelectionLayer* chooser() const { return dynamic_cast<TableSelectionLayer*>(child(TableSelectionLayer::kTag)); }
@@ -111,7 +116,7 @@ class LobbyFixture : public ScreenHarness {
     config.add_funds_message = "Deposits are paused";
     config.add_funds_url_deeplink = "https://pay.rummy.test/add";
     config.add_funds_header = "Add Cash";
-    app_->recording()->OnGetRummyGameStuffSuccess(&config);
+    app_->OnGetRummyGameStuffSuccess(&config);
   }
   // The stake levels: "1" at 0.25, "3" at 5 (most played), "5" at 10 (recommended) and as many more as asked.
   void levels(int extra = 0) {
@@ -127,7 +132,7 @@ class LobbyFixture : public ScreenHarness {
     add("3", "5", "MostPlayed");
     add("5", "10", "Recommended");
     for (int i = 0; i < extra; ++i) add(std::to_string(10 + i), std::to_string(20 + i), "");
-    app_->recording()->setRealMoneyRummyPointsTableInfoStruct(info);
+    app_->setRealMoneyRummyPointsTableInfoStruct(info);
   }
   // The money push: the balance in paise and the worked example's validation
   // data (level 3: min_money 40000, 100 paise per point, 80 points, multipliers 1 and 2).
@@ -153,7 +158,7 @@ class LobbyFixture : public ScreenHarness {
     twentyOne.chipsperpoint = "1";
     twentyOne.most_played_or_recommended = "Recommended";
     push->public_21_levels.levels.push_back(twentyOne);
-    app_->recording()->OnPlayerUpdateMoneyReceived(push);
+    app_->OnPlayerUpdateMoneyReceived(push);
   }
   // The lobby's game buttons come from these records.
   static void buttons(const std::vector<std::pair<std::string, std::string>>& typesAndIndexes, double endTime = 0) {

@@ -16,7 +16,6 @@
 #include "engine/core/UserDefault.h"
 #include "engine/ui/Slider.h"
 #include "tests/Classes/ui/lobby/LobbyFixture.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/TournamentLevelsListStruct.h"
 
 namespace {
@@ -28,7 +27,7 @@ class LobbyPickersTest : public LobbyFixture {
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
     engine::UserDefault::getInstance()->setBoolForKey("TournamentEnabledKey", true);
     engine::UserDefault::getInstance()->setBoolForKey("TournamentInstructionKey", true);
-    app_->recording()->setMyMoney("600");
+    app_->setMyMoney("600");
   }
   // Buy-ins of 100, 500 and 2000 rupees (the server sends paise), winning twice that.
   static std::vector<Zuver_Ediriz::TournamentLevelsStruct> buyInLevels() {
@@ -55,7 +54,7 @@ class LobbyPickersTest : public LobbyFixture {
     Zuver_Ediriz::TournamentLevelsListStruct list;
     list.levels = buyInLevels();
     std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*> pools = {{"pool201", &list}};
-    app_->recording()->OnGetRummyPoolLevelsListSuccess(pools);
+    app_->OnGetRummyPoolLevelsListSuccess(pools);
     runLobby();
     CreatePoolTable* picker = CreatePoolTable::createLayer("pool201");
     if (!picker) return nullptr;
@@ -66,7 +65,7 @@ class LobbyPickersTest : public LobbyFixture {
 };
 
 TEST_F(LobbyPickersTest, TheTournamentDialogStartsAtTheLastAffordableLevel) {
-  app_->recording()->OnGetRummyTournamentLevelsListSuccess(buyInLevels());
+  app_->OnGetRummyTournamentLevelsListSuccess(buyInLevels());
   for (bool upright : {false, true}) {
     orient(upright);
     runLobby();
@@ -123,8 +122,8 @@ TEST_F(LobbyPickersTest, TheTournamentEntryExplainsWhyItCannotOpen) {
 }
 
 TEST_F(LobbyPickersTest, ThePrivateTableDialogChecksEightyPoints) {
-  app_->recording()->OnGetRummyLevelsListSuccess({"1", "2", "5", "10"});
-  app_->recording()->setMyMoney("400");
+  app_->OnGetRummyLevelsListSuccess({"1", "2", "5", "10"});
+  app_->setMyMoney("400");
   runLobby();
   lobby()->createAPrivateTableCB(nullptr);
   auto* dialog = dynamic_cast<CreatePrivateTable*>(child(MainScene::kPrivateDialogTag));
@@ -180,7 +179,7 @@ TEST_F(LobbyPickersTest, ThePoolPickerAsksForThePoolConfirmation) {
   EXPECT_EQ(picker->getPlayerCount(), 2);
   EXPECT_EQ(picker->getSelectedLevelIndex(), 1u);
   EXPECT_EQ(picker->getBuyInValueLabel()->getString(), "\u20b9500");
-  EXPECT_EQ(picker->getWinValueLabel()->getString(), RummyApplication::getMoneyInFormat("2000"));
+  EXPECT_EQ(picker->getWinValueLabel()->getString(), rummy_test::AppUnderTest::getMoneyInFormat("2000"));
   screenshot("lobby", "pool_picker");
 
   picker->joinNowButtonPressed(nullptr);
@@ -190,7 +189,7 @@ TEST_F(LobbyPickersTest, ThePoolPickerAsksForThePoolConfirmation) {
   EXPECT_EQ(app()->journeyEvents.back(), "Play_Now_Pool_Join_Now_500.00");
 
   // The application routes a "Pool201" answer to the picker tagged 108.
-  const JoinHooks& hooks = app_->recording()->getJoinHooks();
+  const JoinHooks& hooks = app_->getJoinHooks();
   ASSERT_TRUE(hooks.isPoolChooserShowing && hooks.isPoolChooserShowing());
   hooks.poolChooserConfirmation("Pool table", "Join for 500?", "500", "2");
   driver_->tick();

@@ -23,14 +23,14 @@ TEST_F(LobbyTutorialTest, Guided13CardsLetsOnlyTheGameButtonsThrough) {
   buttons({{"TwentyOneCards", "1"}, {"public", "2"}, {"mtt", "3"}});
   runLobby();
   lobby()->start13CardTutorial();
-  EXPECT_EQ(app_->recording()->getLayerState(), 22);
+  EXPECT_EQ(app_->getLayerState(), 22);
   ASSERT_NE(child(7001), nullptr);
   driver_->tap(firstButton(7001));  // "Let's Start"
   driver_->tick();
   engine::Node* overlay = child(MainScene::kGuidedOverlayTag);
   ASSERT_NE(overlay, nullptr);
-  EXPECT_TRUE(app_->recording()->isInteractiveTutorialStarted());
-  EXPECT_EQ(app_->recording()->getLayerState(), 24);
+  EXPECT_TRUE(app_->isInteractiveTutorialStarted());
+  EXPECT_EQ(app_->getLayerState(), 24);
   EXPECT_EQ(lobby()->getGuidedGameKind(), "13Cards");
   EXPECT_EQ(overlay->getChildrenCount(), 2u);  // the arrow and "Click Here"
   EXPECT_GT(scroll()->getLocalZOrder(), overlay->getLocalZOrder());
@@ -53,7 +53,7 @@ TEST_F(LobbyTutorialTest, Guided13CardsLetsOnlyTheGameButtonsThrough) {
   driver_->tap(shown[1]);
   driver_->tick();
   ASSERT_NE(chooser(), nullptr);
-  EXPECT_EQ(app_->recording()->getLayerState(), 26);
+  EXPECT_EQ(app_->getLayerState(), 26);
   EXPECT_NE(chooser()->getChildByTag(1018), nullptr);
   engine::Node* tile = chooser()->getChildByTag(TableSelectionLayer::kTutorialTileTag);
   ASSERT_NE(tile, nullptr);
@@ -67,15 +67,15 @@ TEST_F(LobbyTutorialTest, Guided13CardsLetsOnlyTheGameButtonsThrough) {
 
 TEST_F(LobbyTutorialTest, Skipping21CardsLeavesTheTutorial) {
   runLobby();
-  app_->recording()->setInteractiveTutorialStarted(true);
+  app_->setInteractiveTutorialStarted(true);
   lobby()->start21CardTutorial();
-  EXPECT_EQ(app_->recording()->getLayerState(), 21);
+  EXPECT_EQ(app_->getLayerState(), 21);
   ASSERT_NE(child(7000), nullptr);
   screenshot("lobby", "tutorial_offer_21");
   driver_->tap(secondButton(7000));  // "Skip"
   driver_->tick();
-  EXPECT_FALSE(app_->recording()->isInteractiveTutorialStarted());
-  EXPECT_EQ(app_->recording()->getLayerState(), appcore::kNoSubLayer);
+  EXPECT_FALSE(app_->isInteractiveTutorialStarted());
+  EXPECT_EQ(app_->getLayerState(), appcore::kNoSubLayer);
   EXPECT_EQ(child(MainScene::kGuidedOverlayTag), nullptr);
 }
 

@@ -11,7 +11,6 @@
 #include "Classes/ui/lobby/MTTNotificationInfoBanner.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/MTTNotificationStruct.h"
 
 namespace {
@@ -47,10 +46,10 @@ class MTTBannerTest : public ScreenHarness {
   };
   void SetUp() override {
     ScreenHarness::SetUp();
-    RummyApplication::LobbySeams seams;
+    appcore::LobbySeams seams;
     seams.openPage = [this](const std::string& address, const std::string& title, int kind, const std::string&,
                             bool signedPage) { pages.push_back({address, title, kind, signedPage}); };
-    app_->recording()->setLobbySeams(std::move(seams));
+    app_->setLobbySeams(std::move(seams));
     runPlainScene();
   }
   MTTNotificationInfoBanner* show(bool checkIt, const std::string& address, double seconds) {

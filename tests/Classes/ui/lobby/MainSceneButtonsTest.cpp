@@ -25,7 +25,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 #include "tests/Classes/ui/lobby/LobbyFixture.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/TournamentLevelsListStruct.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
@@ -107,11 +106,11 @@ TEST_F(MainSceneButtonsTest, TheStoredOrientationIsRestoredUnlessTheWindowHasIt)
     EXPECT_EQ(app()->orientations.size(), row.asks ? 1u : 0u) << row.stored << " " << row.upright;
   }
   // The multi-table tournament check keeps the orientation as it is.
-  app_->recording()->set_check_for_mtt(true);
+  app_->set_check_for_mtt(true);
   app()->orientations.clear();
   runLobby();
   EXPECT_TRUE(app()->orientations.empty());
-  app_->recording()->set_check_for_mtt(false);
+  app_->set_check_for_mtt(false);
 }
 
 TEST_F(MainSceneButtonsTest, TheBackKeyOnTheExitQuestionOnlyClosesIt) {
@@ -151,9 +150,9 @@ TEST_F(MainSceneButtonsTest, LandscapeButtonsFollowTheirIndexAndEachKindActs) {
   EXPECT_FALSE(pages.back().signedPage);
   // Before it was watched: the 21-card tutorial chooser.
   configure(true, "active", false);
-  RummyApplication::LobbySeams seams = app_->recording()->getLobbySeams();
+  appcore::LobbySeams seams = app_->getLobbySeams();
   seams.createTwentyOneTutorialChooser = [] { return engine::Layer::create(); };
-  app_->recording()->setLobbySeams(seams);
+  app_->setLobbySeams(seams);
   tapKind(1);
   EXPECT_EQ(app()->journeyEvents.back(), "Lobby_Play_Now_21_Points");
   EXPECT_NE(child(MainScene::kTwentyOneTutorialTag), nullptr);
@@ -179,8 +178,8 @@ TEST_F(MainSceneButtonsTest, TwentyOneCardPagesFallBackToTheBuiltInOnes) {
   settings.productSite = "https://www.rummy.test";
   web::setWebSettingsForTesting(settings);
   // The start-up again over the recording seams: it fills only the empty ones.
-  Screens::uninstall(app_->recording());
-  Screens::install(app_->recording());
+  Screens::uninstall(app_->get());
+  Screens::install(app_->get());
   levels();
   money("50000");
   buttons({{"TwentyOneCards", "1"}});
@@ -197,7 +196,7 @@ TEST_F(MainSceneButtonsTest, TwentyOneCardPagesFallBackToTheBuiltInOnes) {
       config.twenty_one_rummy_zivezi_rule_url = "https://rummy.test/rules21";
       config.learn_twenty_one_rummy_tutorial_url = "https://rummy.test/learn21";
     }
-    app_->recording()->OnGetRummyGameStuffSuccess(&config);
+    app_->OnGetRummyGameStuffSuccess(&config);
     runLobby();
     pages.clear();
     tapKind(0);
@@ -226,20 +225,20 @@ TEST_F(MainSceneButtonsTest, ThePoolButtonOpensThePoolPickerOfAKindWithLevels) {
   level.buyin = "1000";
   list.levels.push_back(level);
   std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*> pools = {{"pool101", &list}, {"pool201", &list}};
-  app_->recording()->OnGetRummyPoolLevelsListSuccess(pools);
+  app_->OnGetRummyPoolLevelsListSuccess(pools);
   buttons({{"public", "1"}, {"pool", "2"}});
   const struct {
     const char* kept;
     const char* opened;
   } cases[] = {{"", "pool101"}, {"pool51", "pool101"}, {"pool201", "pool201"}};
   for (const auto& c : cases) {
-    app_->recording()->setPoolType(c.kept);
+    app_->setPoolType(c.kept);
     runLobby();
     tapKind(1);
     auto* picker = dynamic_cast<CreatePoolTable*>(child(CreatePoolTable::kTag));
     ASSERT_NE(picker, nullptr) << c.kept;
     EXPECT_EQ(picker->getLocalZOrder(), CreatePoolTable::kTag);
-    EXPECT_EQ(app_->recording()->getPoolType(), c.opened);
+    EXPECT_EQ(app_->getPoolType(), c.opened);
     EXPECT_EQ(picker->getBuyInValueLabel()->getString(), "\u20b910") << c.kept;
     // A second tap while it shows opens no second picker.
     picker->setVisible(false);
@@ -277,7 +276,7 @@ TEST_F(MainSceneButtonsTest, ManyCancelledTouchesRefuseTheNextTap) {
   Zuver_Ediriz::UpdateGameVersionStruct update;
   update.update_available = true;
   update.update_force = true;
-  app_->recording()->setGameUpdateRelatedInfo(update);
+  app_->setGameUpdateRelatedInfo(update);
   pages.clear();
   touch(Touch::ENDED);
   EXPECT_TRUE(pages.empty());
@@ -446,7 +445,7 @@ TEST_F(MainSceneButtonsTest, TheMenuButtonReportsItselfAndTheChipsButtonExplains
 TEST_F(MainSceneButtonsTest, TheMenuButtonOpensTheSideMenuAndItsRowsReachTheirSections) {
   for (bool upright : {false, true}) {
     orient(upright);
-    app_->recording()->setLayerState(0);  // nothing to reopen on entering
+    app_->setLayerState(0);  // nothing to reopen on entering
     runLobby();
     ASSERT_EQ(child(MainScene::kSettingMenuTag), nullptr);
     const float width = engine::Director::getInstance()->getVisibleSize().width;
@@ -454,7 +453,7 @@ TEST_F(MainSceneButtonsTest, TheMenuButtonOpensTheSideMenuAndItsRowsReachTheirSe
     auto* menu = dynamic_cast<SettingLayer*>(child(MainScene::kSettingMenuTag));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getLocalZOrder(), 50);
-    EXPECT_EQ(app_->recording()->getLayerState(), 6);
+    EXPECT_EQ(app_->getLayerState(), 6);
     driver_->advance(0.5);
     EXPECT_NEAR(menu->getPositionX(), -(upright ? 0.71f : 0.4f) * width, 1.0f);  // its panel flush with the right edge
     screenshot("lobby", "side_menu" + suffix(upright));
@@ -464,7 +463,7 @@ TEST_F(MainSceneButtonsTest, TheMenuButtonOpensTheSideMenuAndItsRowsReachTheirSe
       engine::Node* cell = menu->table()->cellAtIndex(row.row)->getChildByTag(SettingLayer::kRowBackgroundTag);
       driver_->tap(cell->convertToWorldSpace(engine::Vec2(cell->getContentSize().width / 2, 20)));
       driver_->advance(0.5);
-      EXPECT_EQ(app_->recording()->getLayerState(), row.code) << row.name;
+      EXPECT_EQ(app_->getLayerState(), row.code) << row.name;
       engine::Node* drawer = menu->getChildByTag(SettingLayer::kDrawerTag);
       ASSERT_NE(dynamic_cast<CommonSettingLayer*>(drawer), nullptr) << row.name;
       screenshot("lobby", std::string("side_menu_") + row.name + suffix(upright));
@@ -474,7 +473,7 @@ TEST_F(MainSceneButtonsTest, TheMenuButtonOpensTheSideMenuAndItsRowsReachTheirSe
 }
 
 TEST_F(MainSceneButtonsTest, TheMessagesButtonCountsUnreadMessages) {
-  app_->recording()->setChatSqliteHelperForTesting(std::make_unique<ChatSqliteHelper>());
+  app_->setChatSqliteHelperForTesting(std::make_unique<ChatSqliteHelper>());
   runLobby();
   EXPECT_FALSE(child(MainScene::kMessagesButtonTag)->isVisible());
   EXPECT_FALSE(child(MainScene::kMessagesIconTag)->isVisible());
@@ -483,8 +482,8 @@ TEST_F(MainSceneButtonsTest, TheMessagesButtonCountsUnreadMessages) {
   line->sender = "asha@rummy.test";
   line->sender_name = "Asha";
   line->chat = "Join my table?";
-  app_->recording()->getChatSqliteHelper()->pushIncomingMessageInList(std::move(line));
-  app_->recording()->updateIncomingMessageButton();
+  app_->getChatSqliteHelper()->pushIncomingMessageInList(std::move(line));
+  app_->updateIncomingMessageButton();
   EXPECT_TRUE(child(MainScene::kMessagesButtonTag)->isVisible());
   EXPECT_TRUE(child(MainScene::kMessagesIconTag)->isVisible());
   EXPECT_EQ(textAt("117/140", lobby()), "1");

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
 #include "Classes/ui/lobby/MoneyRummyTableMoneyInfoLayer.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/ui/lobby/LobbyFixture.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/RummyPlayerUpdateMoneyStruct.h"
 #include "xmpp/records/TableJoinConfirmStruct.h"
 
@@ -49,10 +47,10 @@ class MoneyRummyTableMoneyInfoLayerTest : public LobbyFixture {
       record.unlocked_levels = unlocked;
       push->public_21_levels.levels.push_back(record);
     }
-    app_->recording()->OnPlayerUpdateMoneyReceived(push);
+    app_->OnPlayerUpdateMoneyReceived(push);
   }
   void answer(const std::string& level, const std::string& point) {
-    const JoinHooks& hooks = app_->recording()->getJoinHooks();
+    const JoinHooks& hooks = app_->getJoinHooks();
     ASSERT_TRUE(hooks.isPointsChooserShowing && hooks.isPointsChooserShowing());
     hooks.pointsChooserConfirmation("Join table", "Join a table of " + point + " per point?", level, point);
     driver_->tick();
@@ -70,10 +68,10 @@ TEST_F(MoneyRummyTableMoneyInfoLayerTest, TheGridListsTheLevelsAndAPressAsksForT
     app()->journeyEvents.clear();
     Chooser* chooser = open("");
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(textAt("111/108/2300", chooser), "You have " + RummyApplication::getMoneyInFormat(app_->recording()->getMyMoney()));
+    EXPECT_EQ(textAt("111/108/2300", chooser), "You have " + rummy_test::AppUnderTest::getMoneyInFormat(app_->getMyMoney()));
     ASSERT_NE(grid(), nullptr);
     EXPECT_EQ(grid()->getChildren().size(), 7u);
-    EXPECT_EQ(amountOf(1), RummyApplication::getMoneyInFormat(std::string("5")));
+    EXPECT_EQ(amountOf(1), rummy_test::AppUnderTest::getMoneyInFormat(std::string("5")));
     EXPECT_EQ(textAt("110", cell(1)), "  PER\nPOINT");
     // The first row runs left to right at one height; the next row lies below it.
     EXPECT_FLOAT_EQ(cell(0)->getPositionY(), cell(1)->getPositionY());
@@ -94,7 +92,7 @@ TEST_F(MoneyRummyTableMoneyInfoLayerTest, TheGridListsTheLevelsAndAPressAsksForT
 
     driver_->tap(cell(1));
     std::string point = "5";
-    RummyApplication::moneyInFormat(point);
+    rummy_test::AppUnderTest::moneyInFormat(point);
     ASSERT_EQ(app()->confirmations.size(), 1u);
     EXPECT_EQ(app()->confirmations[0], (std::vector<std::string>{"Public", point, "3"}));
     // The event carries the money as the server sent it.
@@ -117,10 +115,10 @@ TEST_F(MoneyRummyTableMoneyInfoLayerTest, ConfirmJoinsOrExplainsTheFirstRefusal)
   driver_->tick();
   ASSERT_EQ(app()->joins.size(), 1u);
   EXPECT_EQ(app()->joins[0], (std::vector<std::string>{"13", "", "1", "0.25"}));
-  EXPECT_EQ(app_->recording()->getLayerState(), appcore::kSubLayerJoiningPointsTable);
+  EXPECT_EQ(app_->getLayerState(), appcore::kSubLayerJoiningPointsTable);
   EXPECT_NE(levelChooser(), nullptr);  // joining does not close the chooser
 
-  app_->recording()->removeMessageDialog();
+  app_->removeMessageDialog();
   answer("3", "5");
   driver_->tap(firstButton(2122));
   driver_->tick();
@@ -135,7 +133,7 @@ TEST_F(MoneyRummyTableMoneyInfoLayerTest, ConfirmJoinsOrExplainsTheFirstRefusal)
   ASSERT_FALSE(pages.empty());
   EXPECT_EQ(pages.back().address, "https://pay.rummy.test/add");
   EXPECT_EQ(levelChooser(), nullptr);
-  EXPECT_EQ(app_->recording()->getLayerState(), appcore::kNoSubLayer);
+  EXPECT_EQ(app_->getLayerState(), appcore::kNoSubLayer);
   ASSERT_GE(app()->journeyEvents.size(), 2u);
   EXPECT_EQ(app()->journeyEvents.front(), "Point_Table_Insufficient_Funds");
   EXPECT_EQ(app()->journeyEvents.back(), "Cancel_Play_Now_Points_Rummy");
@@ -155,19 +153,19 @@ TEST_F(MoneyRummyTableMoneyInfoLayerTest, ALockedTwentyOneCardLevelCannotBeChose
   EXPECT_TRUE(app()->confirmations.empty());
   driver_->tap(cell(1));
   std::string point = "2";
-  RummyApplication::moneyInFormat(point);
+  rummy_test::AppUnderTest::moneyInFormat(point);
   ASSERT_EQ(app()->confirmations.size(), 1u);
   EXPECT_EQ(app()->confirmations[0], (std::vector<std::string>{"TwentyOneCards", point, "8"}));
-  EXPECT_EQ(app()->journeyEvents.back(), "21_Per_Point_" + app_->recording()->getPublic21CardTableLevelArray()[1]->chipsperpoint);
+  EXPECT_EQ(app()->journeyEvents.back(), "21_Per_Point_" + app_->getPublic21CardTableLevelArray()[1]->chipsperpoint);
   // The close button sends the 21-card event and records no sub-layer.
-  app_->recording()->removeMessageDialog();
-  app_->recording()->setLayerState(2);
+  app_->removeMessageDialog();
+  app_->setLayerState(2);
   ASSERT_NE(driver_->findByTagPath("111/108/106", chooser), nullptr);
   EXPECT_TRUE(driver_->tap(driver_->findByTagPath("111/108/106", chooser)));
   driver_->tick();
   EXPECT_EQ(levelChooser(), nullptr);
   EXPECT_EQ(app()->journeyEvents.back(), "21_Per_Point_Close");
-  EXPECT_EQ(app_->recording()->getLayerState(), appcore::kNoSubLayer);
+  EXPECT_EQ(app_->getLayerState(), appcore::kNoSubLayer);
 }
 
 TEST_F(MoneyRummyTableMoneyInfoLayerTest, ATouchOutsideAndTheBackKeyClose) {
@@ -189,17 +187,17 @@ TEST_F(MoneyRummyTableMoneyInfoLayerTest, ATouchOutsideAndTheBackKeyClose) {
 // text starts the 13-card table; nothing closes the chooser.
 TEST_F(MoneyRummyTableMoneyInfoLayerTest, TheGuidedTutorialStartsFromTheFirstLevelOnly) {
   int started = 0;
-  RummyApplication::LobbySeams seams = app_->recording()->getLobbySeams();
+  appcore::LobbySeams seams = app_->getLobbySeams();
   seams.showInteractiveTutorialGame = [&started] { ++started; };
-  app_->recording()->setLobbySeams(seams);
+  app_->setLobbySeams(seams);
   levels();
   for (const char* mode : {"Public", ""}) {
     SCOPED_TRACE(mode);
-    app_->recording()->setInteractiveTutorialStarted(false);
+    app_->setInteractiveTutorialStarted(false);
     Chooser* chooser = open(mode);
     ASSERT_NE(chooser, nullptr);
-    app_->recording()->setInteractiveTutorialStarted(true);
-    app_->recording()->setLayerState(0);
+    app_->setInteractiveTutorialStarted(true);
+    app_->setLayerState(0);
     driver_->tap(cell(1));
     driver_->tap(cell(0));
     driver_->pressBack();
@@ -207,11 +205,11 @@ TEST_F(MoneyRummyTableMoneyInfoLayerTest, TheGuidedTutorialStartsFromTheFirstLev
     driver_->advance(0.6);
     EXPECT_NE(levelChooser(), nullptr);
     EXPECT_TRUE(app()->confirmations.empty());
-    EXPECT_EQ(app_->recording()->getLayerState(), std::string(mode).empty() ? 19 : 0);
+    EXPECT_EQ(app_->getLayerState(), std::string(mode).empty() ? 19 : 0);
     sceneLayer()->removeAllChildrenWithCleanup(true);
   }
   EXPECT_EQ(started, 1);
-  app_->recording()->setInteractiveTutorialStarted(false);
+  app_->setInteractiveTutorialStarted(false);
 }
 
 // A chooser rebuilt while a confirmation was kept shows it again; any answer forgets it.
@@ -223,13 +221,13 @@ TEST_F(MoneyRummyTableMoneyInfoLayerTest, AKeptConfirmationShowsAgainOnEntering)
   record.heading = "Join table";
   record.msg = "Join a table of 5 per point?";
   record.level = "3";
-  app_->recording()->onTableConfirmationPopupActive(&record, "5");
+  app_->onTableConfirmationPopupActive(&record, "5");
   ASSERT_NE(open(""), nullptr);
   ASSERT_NE(child(2122), nullptr);
   EXPECT_EQ(dialogTitle(2122), "Join table");
   driver_->tap(secondButton(2122));
   driver_->tick();
-  EXPECT_EQ(app_->recording()->getTableConfirmation(), nullptr);
+  EXPECT_EQ(app_->getTableConfirmation(), nullptr);
   EXPECT_TRUE(app()->joins.empty());
   EXPECT_EQ(app()->journeyEvents.back(), "Points_Rummy_Cancel_Table_5");
 }

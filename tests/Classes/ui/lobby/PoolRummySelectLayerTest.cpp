@@ -66,7 +66,7 @@ class PoolRummySelectLayerTest : public LobbyFixture {
   void SetUp() override {
     LobbyFixture::SetUp();
     list_.levels = {level("1", "10000"), level("2", "50000")};
-    app_->recording()->OnGetRummyPoolLevelsListSuccess({{"Pool101", &list_}});
+    app_->OnGetRummyPoolLevelsListSuccess({{"Pool101", &list_}});
   }
   static Zuver_Ediriz::TournamentLevelsStruct level(const std::string& number, const std::string& buyIn) {
     Zuver_Ediriz::TournamentLevelsStruct l;
@@ -77,7 +77,7 @@ class PoolRummySelectLayerTest : public LobbyFixture {
     return l;
   }
   PoolRummySelectLayer* open(std::vector<Entry> entries) {
-    app_->recording()->onPoolButtonOrderSuccess(new std::vector<Entry>(std::move(entries)));
+    app_->onPoolButtonOrderSuccess(new std::vector<Entry>(std::move(entries)));
     if (!lobby()) runLobby();
     PoolRummySelectLayer* shown = PoolRummySelectLayer::createPoolRummySelectLayer();
     lobby()->addChild(shown, 50, PoolRummySelectLayer::kTag);
@@ -107,7 +107,7 @@ TEST_F(PoolRummySelectLayerTest, WaitsThenShowsTheButtonsByIndexAndAPoolVariantO
   EXPECT_TRUE(buttons(shown).empty());
   screenshot("lobby", "pool_chooser_waiting");
 
-  app_->recording()->updateButtonsOfPoolSelect();
+  app_->updateButtonsOfPoolSelect();
   EXPECT_EQ(shown->getChildByTag(PoolRummySelectLayer::kWaitingLabelTag), nullptr);
   EXPECT_EQ(shown->getChildByTag(PoolRummySelectLayer::kSpinnerTag), nullptr);
   std::vector<engine::Node*> row = buttons(shown);
@@ -127,18 +127,18 @@ TEST_F(PoolRummySelectLayerTest, WaitsThenShowsTheButtonsByIndexAndAPoolVariantO
   ASSERT_TRUE(driver_->tap(targetOf(row[1])));
   driver_->tick();
   EXPECT_EQ(chooser(), nullptr);
-  EXPECT_EQ(app_->recording()->getPoolType(), "Pool101");
+  EXPECT_EQ(app_->getPoolType(), "Pool101");
   auto* picker = dynamic_cast<CreatePoolTable*>(child(CreatePoolTable::kTag));
   ASSERT_NE(picker, nullptr);
   EXPECT_EQ(picker->getLocalZOrder(), CreatePoolTable::kTag);
-  EXPECT_EQ(app_->recording()->getLayerState(), 4);
+  EXPECT_EQ(app_->getLayerState(), 4);
   EXPECT_EQ(app()->journeyEvents.back(), "Play_Now_Pool_Rummy_202");
   screenshot("lobby", "pool_chooser_picker");
 }
 
 TEST_F(PoolRummySelectLayerTest, AnyOtherKindOpensItsPageAndADragOpensNothing) {
   PoolRummySelectLayer* shown = open({entry("pool201", "1", "https://rummy.test/offer")});
-  app_->recording()->updateButtonsOfPoolSelect();
+  app_->updateButtonsOfPoolSelect();
   engine::RefPtr<PoolRummySelectLayer> hold(shown);
   std::vector<engine::Node*> row = buttons(shown);
   ASSERT_EQ(row.size(), 1u);
@@ -168,9 +168,9 @@ TEST_F(PoolRummySelectLayerTest, AnyOtherKindOpensItsPageAndADragOpensNothing) {
 
 TEST_F(PoolRummySelectLayerTest, TheBackKeyAndATouchOutsideCloseWithoutThePicker) {
   for (bool backKey : {true, false}) {
-    app_->recording()->setLayerState(4);
+    app_->setLayerState(4);
     open({entry("Pool101", "1")});
-    app_->recording()->updateButtonsOfPoolSelect();
+    app_->updateButtonsOfPoolSelect();
     if (backKey) {
       driver_->pressBack();
     } else {
@@ -179,13 +179,13 @@ TEST_F(PoolRummySelectLayerTest, TheBackKeyAndATouchOutsideCloseWithoutThePicker
     driver_->tick();
     EXPECT_EQ(chooser(), nullptr) << backKey;
     EXPECT_EQ(child(CreatePoolTable::kTag), nullptr) << backKey;
-    EXPECT_EQ(app_->recording()->getLayerState(), 0) << backKey;
+    EXPECT_EQ(app_->getLayerState(), 0) << backKey;
   }
 }
 
 TEST_F(PoolRummySelectLayerTest, AutoSplitPlayAgainLeavesThePickerOfThePoolTypeOnTheLobby) {
   runLobby();
-  app_->recording()->setPoolType("Pool101");
+  app_->setPoolType("Pool101");
   Zuver_Ediriz::AutoSplitPlayerResultStruct result;
   result.players.push_back({"asha", "12550", "asha@rummy.test", ""});
   result.players.push_back({"bob", "12550", "bob@rummy.test", ""});

@@ -12,17 +12,19 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/extension/TableViewCell.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/lobby/LobbyTestApp.h"
 #include "xmpp/records/ReplayPreviouslyPlayedTablesInfoStruct.h"
 
 namespace {
 
-class ReplayRecordingApplication : public ScreenRecordingApplication {
+class ReplayRecordingApp : public LobbyTestApp {
  public:
-  void replayTable(const std::string& tableId, const std::string& handId) override {
-    replays.push_back(tableId + "|" + handId);
+  ReplayRecordingApp() {
+    hooks.replayTable = [this](const std::string& tableId, const std::string& handId) {
+      replays.push_back(tableId + "|" + handId);
+    };
+    hooks.showMessageDialog = [this](const std::string& text, bool) { dialogs.push_back(text); };
   }
-  void showMessageDialog(const std::string& text, bool) override { dialogs.push_back(text); }
   std::vector<std::string> replays, dialogs;
 };
 
@@ -30,10 +32,10 @@ class PreviouslyPlayedTablesTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    useApplication<ReplayRecordingApplication>();
+    useApplication<ReplayRecordingApp>();
     runPlainScene();
   }
-  ReplayRecordingApplication* recorder() const { return static_cast<ReplayRecordingApplication*>(app_->recording()); }
+  ReplayRecordingApp* recorder() const { return static_cast<ReplayRecordingApp*>(app_.get()); }
   static Zuver_Ediriz::ReplayTableStruct row(const char* table, const char* hand, const char* start) {
     Zuver_Ediriz::ReplayTableStruct r;
     r.tableid = table;

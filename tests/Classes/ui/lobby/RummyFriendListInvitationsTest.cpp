@@ -23,20 +23,23 @@
 #include "engine/ui/extension/TableView.h"
 #include "engine/ui/extension/TableViewCell.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/lobby/LobbyTestApp.h"
 #include "velmo/FacebookHandler.h"
 #include "xmpp/session/CFriend.h"
 
 namespace {
 
-class InvitingApplication : public ScreenRecordingApplication {
+class InvitingApp : public LobbyTestApp {
  public:
-  void InviteFriend(const std::string& tableId, const std::vector<std::string>& addresses) override {
-    invitations.push_back({tableId, addresses});
-  }
-  void FacebookInvitationSent() override { ++requestsReported; }
-  void sendEventsToAppsFlyerAndSingular(const std::string& name, const std::map<std::string, std::string>&) override {
-    attribution.push_back(name);
+  InvitingApp() {
+    hooks.InviteFriend = [this](const std::string& tableId, const std::vector<std::string>& addresses) {
+      invitations.push_back({tableId, addresses});
+    };
+    hooks.FacebookInvitationSent = [this] { ++requestsReported; };
+    hooks.sendEventsToAppsFlyerAndSingular = [this](const std::string& name,
+                                                    const std::map<std::string, std::string>&) {
+      attribution.push_back(name);
+    };
   }
   struct Invitation {
     std::string tableId;
@@ -59,8 +62,8 @@ class RummyFriendListInvitationsTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    useApplication<InvitingApplication>();
-    app_->recording()->setMineInfo(std::make_unique<CFriend>("Me", "me", "fb_me@rummy.test/Rummy", "online"));
+    useApplication<InvitingApp>();
+    app_->setMineInfo(std::make_unique<CFriend>("Me", "me", "fb_me@rummy.test/Rummy", "online"));
     FacebookHandler::destroyInstanceForTesting();
     plugin::PluginManager::getInstance()->resetForTesting();
     // The store's friends whose name holds the search text, ASCII case ignored.
@@ -84,7 +87,7 @@ class RummyFriendListInvitationsTest : public ScreenHarness {
     plugin::PluginManager::getInstance()->resetForTesting();
     ScreenHarness::TearDown();
   }
-  InvitingApplication* app() const { return static_cast<InvitingApplication*>(app_->recording()); }
+  InvitingApp* app() const { return static_cast<InvitingApp*>(app_.get()); }
   RummyFriendListLayer* list() const { return dynamic_cast<RummyFriendListLayer*>(child(appcore::kFriendListTag)); }
   engine::extension::TableView* table() const {
     return dynamic_cast<engine::extension::TableView*>(list()->getChildByTag(RummyFriendListLayer::kTableViewTag));
@@ -94,7 +97,7 @@ class RummyFriendListInvitationsTest : public ScreenHarness {
   }
   void openForTable() {
     runLobby();
-    engine::Node* popup = app_->recording()->getScreens()->createFriendListLayer();
+    engine::Node* popup = app_->getScreens()->createFriendListLayer();
     auto* layer = dynamic_cast<AppFriendListLayer*>(popup);
     ASSERT_NE(layer, nullptr);
     layer->setTableId("pt9@game.rummy.test");

@@ -13,14 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/Slider.h"
 #include "tests/Classes/ui/lobby/LobbyFixture.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "tests/xmpp/support/GameTaskHarness.h"
 #include "xmpp/tasks/table/RealMoneyRummyTablePointsInfoListenerTask.h"
 
@@ -46,7 +44,7 @@ class TableSelectionLayerTest : public LobbyFixture {
   }
   // The server's answer as the application routes it.
   void confirmationArrives(const std::string& level, const std::string& point) {
-    const JoinHooks& hooks = app_->recording()->getJoinHooks();
+    const JoinHooks& hooks = app_->getJoinHooks();
     ASSERT_TRUE(hooks.isPointsChooserShowing && hooks.isPointsChooserShowing());
     hooks.pointsChooserConfirmation("Join table", "Join a table of " + point + " per point?", level, point);
     driver_->tick();
@@ -62,7 +60,7 @@ TEST_F(TableSelectionLayerTest, TheLevelsShowTheirStatusesAndATapAsksForTheConfi
   EXPECT_EQ(app()->serverEvents, (std::vector<std::string>{"PlayNow_Home_Screen"}));
   EXPECT_EQ(chooser()->getLocalZOrder(), 3);
   EXPECT_EQ(textAt("2608/2609/2611", chooser()), "13 Card Rummy");
-  EXPECT_EQ(app_->recording()->getLayerState(), 2);
+  EXPECT_EQ(app_->getLayerState(), 2);
   // Level "1" is not in the validation data (nothing needed), "3" needs 800 rupees.
   EXPECT_EQ(ctaOf(0), "Play Now");
   EXPECT_EQ(ctaOf(1), "Add Cash");
@@ -74,7 +72,7 @@ TEST_F(TableSelectionLayerTest, TheLevelsShowTheirStatusesAndATapAsksForTheConfi
   app()->journeyEvents.clear();
   driver_->tap(tileButton(0));
   std::string point = "0.25";
-  RummyApplication::moneyInFormat(point);
+  rummy_test::AppUnderTest::moneyInFormat(point);
   ASSERT_EQ(app()->confirmations.size(), 1u);
   EXPECT_EQ(app()->confirmations[0], (std::vector<std::string>{"Public", point, "1"}));
   EXPECT_EQ(app()->journeyEvents, (std::vector<std::string>{"Click_0.25_PP"}));
@@ -92,7 +90,7 @@ TEST_F(TableSelectionLayerTest, TheLevelsShowTheirStatusesAndATapAsksForTheConfi
   EXPECT_EQ(child(TableSelectionLayer::kConfirmationTag), nullptr);
   ASSERT_EQ(app()->joins.size(), 1u);
   EXPECT_EQ(app()->joins[0], (std::vector<std::string>{"13", "", "1", point}));
-  EXPECT_EQ(app_->recording()->getLayerState(), appcore::kSubLayerJoiningPointsTable);
+  EXPECT_EQ(app_->getLayerState(), appcore::kSubLayerJoiningPointsTable);
   EXPECT_EQ(app()->journeyEvents.back(), "Points_Rummy_Confirm_Table_" + point);
   EXPECT_EQ(app()->attributionEvents, (std::vector<std::string>{"Game Launched"}));
   EXPECT_EQ(app()->configuredEvents, (std::vector<std::string>{"gamelaunch"}));
@@ -120,7 +118,7 @@ TEST_F(TableSelectionLayerTest, TheFirstRunStakesShowInRupees) {
   ASSERT_FALSE(push.empty());
   configure(true);
   money("50000");
-  app_->recording()->OnRealMoneyRummyTablePointsInfoListenerTask(
+  app_->OnRealMoneyRummyTablePointsInfoListenerTask(
       gametest::ParsePush<Zuver_Ediriz::RealMoneyRummyTablePointsInfoListenerTask>(
           "rummy:iq:broadcast:rummypublictables", push)
           .release());
@@ -155,7 +153,7 @@ TEST_F(TableSelectionLayerTest, ConfirmRunsTheChecksAgainAndExplainsTheFirstThat
   EXPECT_TRUE(app()->joins.empty());
   ASSERT_NE(child(TableSelectionLayer::kRefusalTag), nullptr);
   EXPECT_EQ(dialogMessage(TableSelectionLayer::kRefusalTag), "Add 800.00 more to play");
-  EXPECT_EQ(app_->recording()->getPendingDepositValue(), "800.00");
+  EXPECT_EQ(app_->getPendingDepositValue(), "800.00");
   screenshot("lobby", "chooser_add_funds_refusal");
   // "Add Funds" opens the add-funds page; the amount stays for the deposit.
   driver_->tap(firstButton(TableSelectionLayer::kRefusalTag));
@@ -195,7 +193,7 @@ TEST_F(TableSelectionLayerTest, TheAdvancedViewShowsOneLevelAtATime) {
   levels();
   money("50000");
   runLobby();
-  app_->recording()->showPointsTable("", true);
+  app_->showPointsTable("", true);
   driver_->tick();
   ASSERT_NE(chooser(), nullptr);
   EXPECT_EQ(textAt("2608/2625", chooser()), "Advanced");
@@ -203,7 +201,7 @@ TEST_F(TableSelectionLayerTest, TheAdvancedViewShowsOneLevelAtATime) {
   ASSERT_NE(toggle, nullptr);
   EXPECT_EQ(toggle->getSelectedIndex(), 1u);
   EXPECT_EQ(app()->journeyEvents.back(), "Advanced_View_13cards_Point_Selection");
-  EXPECT_EQ(app_->recording()->getLayerState(), 30);
+  EXPECT_EQ(app_->getLayerState(), 30);
   auto* slider = dynamic_cast<engine::ui::Slider*>(driver_->findByTagPath("2608/2631/2649/2654", chooser()));
   ASSERT_NE(slider, nullptr);
   EXPECT_EQ(slider->getMaxPercent(), 2);
@@ -242,14 +240,14 @@ TEST_F(TableSelectionLayerTest, TheGameTypeAddFundsAndTheBackKey) {
   levels();
   money("50000");
   runLobby();
-  app_->recording()->showPointsTable("", false);
+  app_->showPointsTable("", false);
   driver_->tick();
   ASSERT_NE(chooser(), nullptr);
   // Switch to 21 cards: the title follows.
   driver_->tap(driver_->findByTagPath("2608/2613/2615", chooser()));
   EXPECT_EQ(chooser()->getGameType(), "TwentyOneCards");
   EXPECT_EQ(textAt("2608/2609/2611", chooser()), "21 Card Rummy");
-  EXPECT_EQ(app_->recording()->getLayerState(), 20);
+  EXPECT_EQ(app_->getLayerState(), 20);
   EXPECT_FALSE(driver_->findByTagPath("2608/2613/2615", chooser())->isVisible());
   driver_->tap(driver_->findByTagPath("2608/2613/2614", chooser()));
   EXPECT_EQ(chooser()->getGameType(), "");
@@ -265,7 +263,7 @@ TEST_F(TableSelectionLayerTest, TheGameTypeAddFundsAndTheBackKey) {
   driver_->pressBack();
   driver_->tick();
   EXPECT_EQ(chooser(), nullptr);
-  EXPECT_EQ(app_->recording()->getLayerState(), appcore::kNoSubLayer);
+  EXPECT_EQ(app_->getLayerState(), appcore::kNoSubLayer);
   EXPECT_EQ(app()->journeyEvents, (std::vector<std::string>{"Close_13_Point_Selection"}));
 }
 
@@ -275,15 +273,15 @@ TEST_F(TableSelectionLayerTest, PortraitRowsOfTwoTiles) {
   levels(4);  // seven levels: rows of 2, 2, 2, 1
   money("50000");
   runLobby();
-  app_->recording()->showPointsTable("", false);
+  app_->showPointsTable("", false);
   driver_->tick();
   ASSERT_NE(chooser(), nullptr);
   auto* list = dynamic_cast<engine::ui::ListView*>(driver_->findByTagPath("2608/2630", chooser()));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->getItems().size(), 4u);
   screenshot("lobby", "chooser_classic_portrait");
-  app_->recording()->removePointsTable();
-  app_->recording()->showPointsTable("", true);
+  app_->removePointsTable();
+  app_->showPointsTable("", true);
   driver_->tick();
   screenshot("lobby", "chooser_advanced_portrait");
 }
@@ -298,7 +296,7 @@ TEST_F(TableSelectionLayerTest, TheGameRulesLinkIsUnderlinedBelowItsText) {
     levels();
     money("50000");
     runLobby();
-    app_->recording()->showPointsTable("", false);
+    app_->showPointsTable("", false);
     driver_->tick();
     ASSERT_NE(chooser(), nullptr);
     auto* item = dynamic_cast<engine::MenuItemSprite*>(driver_->findByName(TableSelectionLayer::kRulesLinkName, chooser()));
@@ -318,7 +316,7 @@ TEST_F(TableSelectionLayerTest, TheGameRulesLinkIsUnderlinedBelowItsText) {
     EXPECT_LT(under.size.height, words.size.height / 3);
     EXPECT_LE(under.getMaxY(), words.getMinY() + 0.5f);
     screenshot("lobby", std::string("chooser_rules_link") + suffix(upright));
-    app_->recording()->removePointsTable();
+    app_->removePointsTable();
     if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
   }
 }

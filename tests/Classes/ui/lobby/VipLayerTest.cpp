@@ -35,7 +35,7 @@ TEST_F(VipLayerTest, RequestACallBackAndReadTheAnswer) {
     driver_->tap(part(VipLayer::kYesTag));
     EXPECT_EQ(app()->vipCalls, upright ? 2 : 1);
     // The application hands the answer to the open popup.
-    app_->recording()->OnVipCallReply("");
+    app_->OnVipCallReply("");
     EXPECT_EQ(textAt("10/11", popup()), "Your request has been processed.");
     EXPECT_FALSE(part(VipLayer::kYesTag)->isVisible());
     EXPECT_FALSE(part(VipLayer::kNoTag)->isVisible());
@@ -45,7 +45,7 @@ TEST_F(VipLayerTest, RequestACallBackAndReadTheAnswer) {
     driver_->tick();
     EXPECT_EQ(popup(), nullptr);
     // An answer after closing finds no popup.
-    app_->recording()->OnVipCallReply("late");
+    app_->OnVipCallReply("late");
     // A second VIP button is never made.
     lobby()->showVipBtn("", true);
     EXPECT_EQ(countChildren(MainScene::kVipButtonTag), 1);

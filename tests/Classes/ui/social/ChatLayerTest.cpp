@@ -85,7 +85,7 @@ class ChatLayerTest : public SocialFixture {
       ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
     }
     CJabber::createInstance()->SetStateForTesting(CJabber::kStateOpen);
-    app_->recording()->setMineInfo(std::make_unique<CFriend>("Meera", "", std::string(table_test::kMe) + "/Rummy", ""));
+    app_->setMineInfo(std::make_unique<CFriend>("Meera", "", std::string(table_test::kMe) + "/Rummy", ""));
     engine::UserDefault::getInstance()->setStringForKey("UserScreenName", "Meera");
     auto info = std::make_unique<Zuver_Ediriz::TableInfoStruct>();
     info->table_jid = table_test::kTable;
@@ -95,15 +95,15 @@ class ChatLayerTest : public SocialFixture {
     info->current_index = "2";
     info->seats.push_back(table_test::seatRecord(1, table_test::kMe, "playing", table_test::clubs()));
     info->seats.push_back(table_test::seatRecord(2, table_test::kOther, "playing"));
-    app_->recording()->setRummyGame(RummyGame::initWithTableInfoStruct(info.get(), app_->recording()->tableServices()));
-    app_->recording()->showRummyTable(app_->recording()->getRummyGame());
+    app_->setRummyGame(RummyGame::initWithTableInfoStruct(info.get(), app_->tableServices()));
+    app_->showRummyTable(app_->getRummyGame());
     driver_->advance(0.2);
-    ASSERT_NE(app_->recording()->getTableController(), nullptr);
-    ASSERT_EQ(app_->recording()->getTableController()->getTableId(), table_test::kTable);
+    ASSERT_NE(app_->getTableController(), nullptr);
+    ASSERT_EQ(app_->getTableController()->getTableId(), table_test::kTable);
   }
   void leaveTable() {
-    app_->recording()->removeChatLayer();
-    app_->recording()->setRummyGame(nullptr);
+    app_->removeChatLayer();
+    app_->setRummyGame(nullptr);
     CJabber::destroyInstance();
   }
   // A table chat line of another player as the game service pushes it.
@@ -112,7 +112,7 @@ class ChatLayerTest : public SocialFixture {
     pushed->table_jid = table_test::kTable;
     pushed->sender = table_test::kOther;
     pushed->chat = chat;
-    app_->recording()->OnGameChatMessageReceived(pushed);  // the application owns it from here
+    app_->OnGameChatMessageReceived(pushed);  // the application owns it from here
   }
 };
 
@@ -121,16 +121,16 @@ TEST_F(ChatLayerTest, PartnersLinesAreTakenOnlyForThisWindowAndSendingPausesTheB
     orient(upright);
     runLobby();
     app()->sent.clear();
-    app_->recording()->showChatLayerFor("asha@rummy.example", false);
+    app_->showChatLayerFor("asha@rummy.example", false);
     ASSERT_NE(window(), nullptr);
-    EXPECT_EQ(app_->recording()->getChatLayer(), window());
+    EXPECT_EQ(app_->getChatLayer(), window());
     EXPECT_TRUE(window()->isViewForPrivateChat());  // no table is shown
     EXPECT_EQ(textOf("1/2/3", window()), "Game Chat");
     const size_t before = window()->messageCount();
 
-    EXPECT_TRUE(app_->recording()->updateNewMessageInChatTable(line("asha@rummy.example", "", "Asha says: hi")));
-    EXPECT_TRUE(app_->recording()->updateNewMessageInChatTable(line("", "asha@rummy.example", "Asha says: %s %n")));
-    EXPECT_FALSE(app_->recording()->updateNewMessageInChatTable(line("ravi@rummy.example", "", "Ravi says: hello")));
+    EXPECT_TRUE(app_->updateNewMessageInChatTable(line("asha@rummy.example", "", "Asha says: hi")));
+    EXPECT_TRUE(app_->updateNewMessageInChatTable(line("", "asha@rummy.example", "Asha says: %s %n")));
+    EXPECT_FALSE(app_->updateNewMessageInChatTable(line("ravi@rummy.example", "", "Ravi says: hello")));
     ASSERT_EQ(window()->messageCount(), before + 2);
     EXPECT_EQ(window()->messageAt(before + 1)->text, "Asha says: %s %n");  // shown as data
 
@@ -153,13 +153,13 @@ TEST_F(ChatLayerTest, PartnersLinesAreTakenOnlyForThisWindowAndSendingPausesTheB
     ASSERT_NE(window(), nullptr);
     driver_->pressBack();
     EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(app_->recording()->getChatLayer(), nullptr);
+    EXPECT_EQ(app_->getChatLayer(), nullptr);
   }
 }
 
 TEST_F(ChatLayerTest, AWindowOpenedToCloseOnSendClosesAfterTheFirstLine) {
   runLobby();
-  app_->recording()->showChatLayerFor("ravi@rummy.example", true);
+  app_->showChatLayerFor("ravi@rummy.example", true);
   ASSERT_NE(window(), nullptr);
   type("see you at the table");
   driver_->tap(send());
@@ -173,7 +173,7 @@ TEST_F(ChatLayerTest, WithChatDisabledOnlyTheNoticeShowsUntilEnableChat) {
     orient(upright);
     engine::UserDefault::getInstance()->setBoolForKey("player_chat_activity", false);
     runLobby();
-    app_->recording()->showChatLayerFor("asha@rummy.example", false);
+    app_->showChatLayerFor("asha@rummy.example", false);
     ASSERT_NE(window(), nullptr);
     for (int tag : {560, 567, 576, 577, 578, 571, 572, 573, 574, 575}) {
       ASSERT_NE(at("1/" + std::to_string(tag)), nullptr) << tag;
@@ -201,18 +201,18 @@ TEST_F(ChatLayerTest, TheShownTablesAddressOpensTheTablesChat) {
   };
   for (const Case& c : {Case{table_test::kTable, false}, Case{"asha@rummy.example", true}}) {
     SCOPED_TRACE(c.address);
-    app_->recording()->showChatLayerFor(c.address, false);
+    app_->showChatLayerFor(c.address, false);
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->isViewForPrivateChat(), c.privateChat);
     if (!c.privateChat) {
       const size_t before = window()->messageCount();
-      EXPECT_TRUE(app_->recording()->updateNewMessageInChatTable(line(table_test::kOther, table_test::kTable, "Other: hi")));
-      EXPECT_FALSE(app_->recording()->updateNewMessageInChatTable(line("asha@rummy.example", "", "Asha: psst")));
+      EXPECT_TRUE(app_->updateNewMessageInChatTable(line(table_test::kOther, table_test::kTable, "Other: hi")));
+      EXPECT_FALSE(app_->updateNewMessageInChatTable(line("asha@rummy.example", "", "Asha: psst")));
       EXPECT_EQ(window()->messageCount(), before + 1);
       driver_->tick();
       screenshot("social/chat", "table");
     }
-    app_->recording()->removeChatLayer();
+    app_->removeChatLayer();
   }
   leaveTable();
 }
@@ -224,7 +224,7 @@ TEST_F(ChatLayerTest, TheShownTablesAddressOpensTheTablesChat) {
 TEST_F(ChatLayerTest, TheTableChatListsTheTablesOwnLinesAndKeepsThemWhenReopened) {
   ASSERT_NO_FATAL_FAILURE(showTable());
   tableLine("hello all");
-  app_->recording()->showChatLayerFor(table_test::kTable, false);
+  app_->showChatLayerFor(table_test::kTable, false);
   ASSERT_NE(window(), nullptr);
   ASSERT_FALSE(window()->isViewForPrivateChat());
   EXPECT_EQ(textOf("1/2/3", window()), "Game Chat");
@@ -235,11 +235,11 @@ TEST_F(ChatLayerTest, TheTableChatListsTheTablesOwnLinesAndKeepsThemWhenReopened
   ASSERT_TRUE(driver_->tap(send()));
   ASSERT_EQ(app()->sent.size(), 1u);
   EXPECT_EQ(app()->sent[0], std::make_pair(std::string(table_test::kTable), std::string("good game")));
-  const auto& tableChat = app_->recording()->getRummyGame()->getTableChatVector();
+  const auto& tableChat = app_->getRummyGame()->getTableChatVector();
   ASSERT_EQ(tableChat.size(), 2u);
   EXPECT_EQ(tableChat[1]->text, "Meera says: good game");
   EXPECT_EQ(tableChat[1]->msgReceivedType, 3);
-  auto* table = dynamic_cast<GamePlayLayer*>(app_->recording()->getGamePlayLayer());
+  auto* table = dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer());
   ASSERT_NE(table, nullptr);
   PlayerSprite* mySeat = table->getTableSprite()->getPlayerSpriteForPlayerId(table_test::kMe);
   ASSERT_NE(mySeat, nullptr);
@@ -252,7 +252,7 @@ TEST_F(ChatLayerTest, TheTableChatListsTheTablesOwnLinesAndKeepsThemWhenReopened
 
   driver_->pressBack();
   ASSERT_EQ(window(), nullptr);
-  app_->recording()->showChatLayerFor(table_test::kTable, false);
+  app_->showChatLayerFor(table_test::kTable, false);
   ASSERT_NE(window(), nullptr);
   ASSERT_EQ(window()->messageCount(), 3u);
   EXPECT_EQ(window()->messageAt(1)->text, "Meera says: good game");
@@ -264,7 +264,7 @@ TEST_F(ChatLayerTest, TheTableChatListsTheTablesOwnLinesAndKeepsThemWhenReopened
 // line it sends as the bubble at the player's own seat.
 TEST_F(ChatLayerTest, ThePrivateMessageDialogsLineIsTheBubbleAtMySeat) {
   ASSERT_NO_FATAL_FAILURE(showTable());
-  auto* table = dynamic_cast<GamePlayLayer*>(app_->recording()->getGamePlayLayer());
+  auto* table = dynamic_cast<GamePlayLayer*>(app_->getGamePlayLayer());
   ASSERT_NE(table, nullptr);
   CreatePrivateChatDialog* dialog = CreatePrivateChatDialog::createPrivateChatDialog();
   auto target = std::make_unique<RummyPlayer>();
@@ -294,43 +294,43 @@ TEST_F(ChatLayerTest, ThePrivateMessageDialogsLineIsTheBubbleAtMySeat) {
 // turns the session's chat flag back on.
 TEST_F(ChatLayerTest, AFriendsWindowIsTitledWithTheNameAndStoresLinesUnderTheOwnName) {
   auto session = std::make_unique<CMainApp>();
-  app_->recording()->registerWithSession(session.get());
+  app_->registerWithSession(session.get());
   session->GetFriendStore()->AddFriend(std::make_unique<CFriend>("Asha Rao", "asha", "asha@rummy.example", "online"));
-  app_->recording()->setMineInfo(std::make_unique<CFriend>("Meera", "", "me@rummy.example/Rummy", ""));
+  app_->setMineInfo(std::make_unique<CFriend>("Meera", "", "me@rummy.example/Rummy", ""));
   engine::UserDefault::getInstance()->setStringForKey("UserScreenName", "Meera");
-  app_->recording()->setChatSqliteHelperForTesting(std::make_unique<ChatSqliteHelper>());
+  app_->setChatSqliteHelperForTesting(std::make_unique<ChatSqliteHelper>());
   runLobby();
   // The session never connects here: the lobby's wait for it is not the subject.
   if (engine::Node* waiting = child(3001)) waiting->removeFromParent();
 
-  app_->recording()->showChatLayerFor("ravi@rummy.example", false);
+  app_->showChatLayerFor("ravi@rummy.example", false);
   EXPECT_EQ(textOf("1/2/3", window()), "Game Chat");
-  app_->recording()->removeChatLayer();
+  app_->removeChatLayer();
 
-  app_->recording()->showChatLayerFor("asha@rummy.example", false);
+  app_->showChatLayerFor("asha@rummy.example", false);
   ASSERT_NE(window(), nullptr);
   EXPECT_EQ(textOf("1/2/3", window()), "Asha Rao");
   type("see you tonight");
   ASSERT_TRUE(driver_->tap(send()));
   std::vector<std::unique_ptr<Zuver_Ediriz::GameMessageStruct>> rows;
-  app_->recording()->getChatSqliteHelper()->GetMessageFromDataBaseForSender(rows, "asha@rummy.example");
+  app_->getChatSqliteHelper()->GetMessageFromDataBaseForSender(rows, "asha@rummy.example");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->text, "Meera says: see you tonight");
   driver_->pressBack();
-  app_->recording()->showChatLayerFor("asha@rummy.example", false);
+  app_->showChatLayerFor("asha@rummy.example", false);
   ASSERT_NE(window(), nullptr);
   ASSERT_EQ(window()->messageCount(), 1u);
   EXPECT_EQ(window()->messageAt(0)->text, "Meera says: see you tonight");
-  app_->recording()->removeChatLayer();
+  app_->removeChatLayer();
 
   engine::UserDefault::getInstance()->setBoolForKey("player_chat_activity", false);
   session->m_chatActivityEnabled = false;
-  app_->recording()->showChatLayerFor("asha@rummy.example", false);
+  app_->showChatLayerFor("asha@rummy.example", false);
   ASSERT_TRUE(driver_->tap(at("1/580/582/582")));
   EXPECT_TRUE(session->m_chatActivityEnabled);
-  app_->recording()->removeChatLayer();
-  app_->recording()->setChatSqliteHelperForTesting(nullptr);
-  app_->recording()->registerWithSession(nullptr);
+  app_->removeChatLayer();
+  app_->setChatSqliteHelperForTesting(nullptr);
+  app_->registerWithSession(nullptr);
 }
 
 // "Add New PDM" opens the entry row; "Add PDM" keeps a new line (in the
@@ -341,7 +341,7 @@ TEST_F(ChatLayerTest, PredefinedMessagesAreAddedRefusedDeletedAndThePanelHides) 
   for (bool upright : {false, true}) {
     orient(upright);
     runLobby();
-    app_->recording()->showChatLayerFor("asha@rummy.example", false);
+    app_->showChatLayerFor("asha@rummy.example", false);
     ASSERT_NE(window(), nullptr);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     EXPECT_TRUE(shown(555));
@@ -355,7 +355,7 @@ TEST_F(ChatLayerTest, PredefinedMessagesAreAddedRefusedDeletedAndThePanelHides) 
     ASSERT_TRUE(driver_->tap(at("1/556/556")));
     EXPECT_TRUE(shown(555));
     EXPECT_FALSE(shown(579));
-    EXPECT_EQ(app_->recording()->getLocalSavedPdms(), std::vector<std::string>{"Well played"});
+    EXPECT_EQ(app_->getLocalSavedPdms(), std::vector<std::string>{"Well played"});
     const std::string file = engine::FileUtils::getInstance()->getStringFromFile(
         engine::FileUtils::getInstance()->getWritablePath() + "PDM_PLIST_NAME");
     EXPECT_NE(file.find("Well played"), std::string::npos) << file;
@@ -369,7 +369,7 @@ TEST_F(ChatLayerTest, PredefinedMessagesAreAddedRefusedDeletedAndThePanelHides) 
     auto* refusal = dynamic_cast<PopUpDialog*>(child(3211));
     ASSERT_NE(refusal, nullptr);
     EXPECT_NE(labelWith(refusal, "PDM Already Added"), nullptr);
-    EXPECT_EQ(app_->recording()->getLocalSavedPdms().size(), 1u);
+    EXPECT_EQ(app_->getLocalSavedPdms().size(), 1u);
     EXPECT_TRUE(shown(555));
     refusal->removeFromParent();
 
@@ -379,7 +379,7 @@ TEST_F(ChatLayerTest, PredefinedMessagesAreAddedRefusedDeletedAndThePanelHides) 
     ASSERT_NE(cross, nullptr);
     ASSERT_TRUE(driver_->tap(cross->getChildByTag(ChatLayer::kPdmDeleteTag)));
     driver_->tick();
-    EXPECT_TRUE(app_->recording()->getLocalSavedPdms().empty());
+    EXPECT_TRUE(app_->getLocalSavedPdms().empty());
     EXPECT_EQ(labelWith(at("1/560"), "Well played"), nullptr);
 
     // Hidden with the entry row open, shown again with it.

@@ -12,7 +12,6 @@
 #include "SocialFixture.h"
 #include "engine/ui/extension/ScrollView.h"
 #include "xmpp/records/CPPAdminMessage.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ class DailyBonusLayerTest : public SocialFixture {
     message->offer = offer;
     message->loyalty_bonus.today = today;
     for (int i = 0; i < days; ++i) message->loyalty_bonus.bonuses.push_back({"", 100 * (i + 1)});
-    app_->recording()->processAdminMsgData(message);
+    app_->processAdminMsgData(message);
   }
   std::string textOfCell(int index, int part) const {
     engine::Node* cell = dialog()->calendar()->getContainer()->getChildByTag(100 + index);
@@ -49,7 +48,7 @@ TEST_F(DailyBonusLayerTest, TenDaysFromDayThreeOpenScrolledRightWithTheOfferStri
     for (const auto& e : expected) {
       EXPECT_EQ(textOfCell(e.index, DailyBonusLayer::kDayTag), e.day);
       EXPECT_EQ(textOfCell(e.index, DailyBonusLayer::kAmountTag),
-                RummyApplication::getMoneyInFormat(static_cast<float>(100 * (e.index + 1))));
+                rummy_test::AppUnderTest::getMoneyInFormat(static_cast<float>(100 * (e.index + 1))));
       engine::Node* overlay = cells->getChildByTag(100 + e.index)->getChildByTag(DailyBonusLayer::kOverlayTag);
       EXPECT_EQ(overlay != nullptr, e.earned || e.tomorrow) << e.day;
     }

@@ -51,8 +51,8 @@ class FloatingButtonTest : public SocialFixture {
     stuff.add_funds_message = "Adding cash is paused";
     stuff.add_funds_url_deeplink = "https://www.velmorummy.com/addMoney.php";
     stuff.add_funds_header = "Add Cash";
-    app_->recording()->OnGetRummyGameStuffSuccess(&stuff);
-    app_->recording()->setAddFundsRelatedData(stuff);
+    app_->OnGetRummyGameStuffSuccess(&stuff);
+    app_->setAddFundsRelatedData(stuff);
   }
   engine::Vec2 centre() const { return button_->getParent()->convertToWorldSpace(button_->getPosition()); }
 
@@ -72,8 +72,8 @@ TEST_F(FloatingButtonTest, TapsByAddFundsStatus) {
     opened_.clear();
     if (*c.status) configure(c.status);
     button_->setVisible(true);
-    app_->recording()->setWebviewMinimizable(false);
-    app_->recording()->journeyEvents.clear();
+    app_->setWebviewMinimizable(false);
+    app_->journeyEvents.clear();
     ASSERT_TRUE(driver_->tap(button_)) << c.status;
     EXPECT_EQ(opened_.size(), c.opened) << c.status;
     if (c.opened) {
@@ -82,9 +82,9 @@ TEST_F(FloatingButtonTest, TapsByAddFundsStatus) {
     EXPECT_EQ(child(3211) != nullptr, c.popup) << c.status;
     if (engine::Node* popup = child(3211)) popup->removeFromParent();
     // Only a page on its way may be minimised; without one the flag stays as it was.
-    EXPECT_EQ(app_->recording()->getWebviewMinimizable(), c.opened > 0) << c.status;
+    EXPECT_EQ(app_->getWebviewMinimizable(), c.opened > 0) << c.status;
     EXPECT_FALSE(button_->isVisible()) << c.status << ": the button hides after every tap";
-    EXPECT_EQ(app_->recording()->journeyEvents, Texts{"Add_Cash_Icon_Game_Table"}) << c.status;
+    EXPECT_EQ(app_->journeyEvents, Texts{"Add_Cash_Icon_Game_Table"}) << c.status;
   }
 }
 
@@ -144,7 +144,7 @@ TEST_F(FloatingButtonTest, MinimisedIconDragsStaysInsideAndComesBackWhereLeft) {
   button_->setWebviewClosed();
   EXPECT_EQ(button_->getPosition(), engine::Vec2(880, 560));
   EXPECT_EQ(button_->getLocalZOrder(), FloatingButton::kTag);
-  EXPECT_EQ(app_->recording()->journeyEvents.back(), "Cross_Add_Cash_Popup");
+  EXPECT_EQ(app_->journeyEvents.back(), "Cross_Add_Cash_Popup");
 }
 
 TEST_F(FloatingButtonTest, EachBorderPullsTheButtonBackOntoIt) {

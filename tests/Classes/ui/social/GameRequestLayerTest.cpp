@@ -16,11 +16,12 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "xmpp/records/CPPInviteReceived.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 
-class RequestsRecordingApplication : public SocialRecordingApplication {
+class RequestsRecordingApp : public SocialRecordingApp {
  public:
-  void replyInvitation(int index, bool accept) override { replies.emplace_back(index, accept); }
+  RequestsRecordingApp() {
+    hooks.replyInvitation = [this](int index, bool accept) { replies.emplace_back(index, accept); };
+  }
   std::vector<std::pair<int, bool>> replies;
 };
 
@@ -28,14 +29,14 @@ class GameRequestLayerTest : public SocialFixture {
  protected:
   void SetUp() override {
     SocialFixture::SetUp();
-    useApplication<RequestsRecordingApplication>();
+    useApplication<RequestsRecordingApp>();
     GameRequestLayer::setInvitationSourceForTesting([this] { return &list_; });
   }
   void TearDown() override {
     GameRequestLayer::setInvitationSourceForTesting(nullptr);
     SocialFixture::TearDown();
   }
-  RequestsRecordingApplication* requests() const { return static_cast<RequestsRecordingApplication*>(app_->recording()); }
+  RequestsRecordingApp* requests() const { return static_cast<RequestsRecordingApp*>(app_.get()); }
   void invite(const std::string& name, const std::string& points) {
     auto record = std::make_unique<CPPInviteReceived>();
     record->tableid = "table" + std::to_string(++count_) + "@game.rummy.test";
@@ -72,7 +73,7 @@ class GameRequestLayerTest : public SocialFixture {
     return found;
   }
   int count_ = 0;
-  RummyApplication::InvitationList list_;
+  rummy_test::AppUnderTest::InvitationList list_;
 };
 
 TEST_F(GameRequestLayerTest, AnEmptyListClosesThePopupAtOnce) {
@@ -90,7 +91,7 @@ TEST_F(GameRequestLayerTest, PanelHeightRowsAndAnswersAtATable) {
   EXPECT_FLOAT_EQ(layer->panel()->getPositionY() + 100, visible.height / 1.2f) << "hangs from 5/6 of the screen";
   auto* points = dynamic_cast<engine::Label*>(find(layer, GameRequestLayer::kPointsTag));
   ASSERT_NE(points, nullptr);
-  EXPECT_EQ(points->getString(), "1 Point : " + RummyApplication::getMoneyInFormat("0.5") + " Chips(s)");
+  EXPECT_EQ(points->getString(), "1 Point : " + rummy_test::AppUnderTest::getMoneyInFormat("0.5") + " Chips(s)");
   invite("Bharat", "1");
   invite("Chitra", "2");
   layer->refresh();

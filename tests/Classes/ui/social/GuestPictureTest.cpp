@@ -20,14 +20,15 @@
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
-class GuestPictureApplication : public SocialRecordingApplication {
+class GuestPictureApp : public SocialRecordingApp {
  public:
-  void setVcard(const std::string& name, const std::string& picturePath) override {
-    vcards.push_back(name + "|" + picturePath);
+  GuestPictureApp() {
+    hooks.setVcard = [this](const std::string& name, const std::string& picturePath) {
+      vcards.push_back(name + "|" + picturePath);
+    };
   }
   std::vector<std::string> vcards;
 };
@@ -36,7 +37,7 @@ class GuestPictureTest : public SocialFixture {
  protected:
   void SetUp() override {
     SocialFixture::SetUp();
-    useApplication<GuestPictureApplication>();
+    useApplication<GuestPictureApp>();
     host::HostBridge::getInstance().clear();
     desktop_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
     stored()->setStringForKey("guest_name", "Guest 7");
@@ -47,7 +48,7 @@ class GuestPictureTest : public SocialFixture {
     host::HostBridge::getInstance().clear();
     SocialFixture::TearDown();
   }
-  GuestPictureApplication* guestApp() const { return static_cast<GuestPictureApplication*>(app_->recording()); }
+  GuestPictureApp* guestApp() const { return static_cast<GuestPictureApp*>(app_.get()); }
   static engine::UserDefault* stored() { return engine::UserDefault::getInstance(); }
   static std::string avatar() { return stored()->getStringForKey("GuestAvatarImageKey", "<none>"); }
   size_t asked(const char* method) const { return desktop_->calls(host::classes::kActivity, method).size(); }

@@ -11,18 +11,22 @@
 #include "engine/core/Director.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/social/SocialTestApp.h"
 
-class SocialRecordingApplication : public ScreenRecordingApplication {
+// The social tests' recording: what these screens ask of the application,
+// recorded in place of the application's members.
+class SocialRecordingApp : public SocialTestApp {
  public:
-  void sendGameMessage(const std::string& address, const std::string& text, const std::string&) override {
-    sent.emplace_back(address, text);
-  }
-  void redeemCouponCode(const std::string& code) override { coupons.push_back(code); }
-  void showRummyInAppLayer() override { ++storeOpenings; }
-  bool openURL(const std::string& url) override {
-    links.push_back(url);
-    return true;
+  SocialRecordingApp() {
+    hooks.sendGameMessage = [this](const std::string& address, const std::string& text, const std::string&) {
+      sent.emplace_back(address, text);
+    };
+    hooks.redeemCouponCode = [this](const std::string& code) { coupons.push_back(code); };
+    hooks.showRummyInAppLayer = [this] { ++storeOpenings; };
+    hooks.openURL = [this](const std::string& url) {
+      links.push_back(url);
+      return true;
+    };
   }
   std::vector<std::pair<std::string, std::string>> sent;
   std::vector<std::string> coupons;
@@ -34,15 +38,15 @@ class SocialFixture : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    useApplication<SocialRecordingApplication>();
+    useApplication<SocialRecordingApp>();
   }
   void TearDown() override {
     if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
     orient(false);
     ScreenHarness::TearDown();
   }
-  SocialRecordingApplication* app() const { return static_cast<SocialRecordingApplication*>(app_->recording()); }
-  AppStoreScreens* storeScreens() const { return dynamic_cast<AppStoreScreens*>(app_->recording()->getScreens()); }
+  SocialRecordingApp* app() const { return static_cast<SocialRecordingApp*>(app_.get()); }
+  AppStoreScreens* storeScreens() const { return dynamic_cast<AppStoreScreens*>(app_->getScreens()); }
 
   // A touch in the screen's lower left corner, outside every centred panel.
   void tapOutside() { driver_->tap(engine::Vec2(4, 4)); }

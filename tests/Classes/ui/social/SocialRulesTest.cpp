@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/app/RummyApplication.h"
+#include "tests/support/AppUnderTest.h"
 
 namespace {
 
 TEST(SocialRulesTest, CouponTextReplacesOnlyTheFirstMark) {
-  const std::string money = RummyApplication::getMoneyInFormat("500");
+  const std::string money = rummy_test::AppUnderTest::getMoneyInFormat("500");
   const struct { const char* message; std::string shown; } cases[] = {
       {"You won % chips", "You won " + money + " chips"},
       {"% and % again", money + " and % again"},

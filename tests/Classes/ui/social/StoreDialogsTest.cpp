@@ -17,7 +17,6 @@
 #include "Classes/ui/social/SpritePromotion.h"
 #include "SocialFixture.h"
 #include "engine/ui/EditBox.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
@@ -32,12 +31,12 @@ TEST_F(StoreDialogsTest, CouponResultShowsTheRewardAsMoneyAndClosesOnlyOutsideIt
   for (bool upright : {false, true}) {
     orient(upright);
     runPlainScene();
-    app_->recording()->showCouponCodeResponseLayer("You won % chips, % off next time", "500");
+    app_->showCouponCodeResponseLayer("You won % chips, % off next time", "500");
     auto* result = dynamic_cast<CouponCodeResponseLayer*>(child(kCouponResultTag));
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(app_->recording()->getCouponCodeResponseLayer(), result);
+    EXPECT_EQ(app_->getCouponCodeResponseLayer(), result);
     EXPECT_EQ(textOf("1/2/5", result),
-              "You won " + RummyApplication::getMoneyInFormat("500") + " chips, % off next time");
+              "You won " + rummy_test::AppUnderTest::getMoneyInFormat("500") + " chips, % off next time");
     EXPECT_EQ(textOf("1/2/3/4", result), "Congrats");
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     EXPECT_FLOAT_EQ(result->panel()->getContentSize().width, 0.6f * visible.width);
@@ -47,7 +46,7 @@ TEST_F(StoreDialogsTest, CouponResultShowsTheRewardAsMoneyAndClosesOnlyOutsideIt
     EXPECT_NE(child(kCouponResultTag), nullptr);
     tapOutside();
     EXPECT_EQ(child(kCouponResultTag), nullptr);
-    app_->recording()->showCouponCodeResponseLayer("Coupon applied", "500");
+    app_->showCouponCodeResponseLayer("Coupon applied", "500");
     driver_->pressBack();
     EXPECT_EQ(child(kCouponResultTag), nullptr);
   }
@@ -67,8 +66,8 @@ TEST_F(StoreDialogsTest, WinAndLossPanelsPlatesAndTheAdvertisementFlag) {
   for (const Case& c : cases) {
     orient(c.upright);
     runPlainScene();
-    app_->recording()->setShowAdOnTopOnWinLossWindow(c.win);
-    app_->recording()->showWinLoseChipsPopupDialog("You have 1,200 chips now", "key", c.win);
+    app_->setShowAdOnTopOnWinLossWindow(c.win);
+    app_->showWinLoseChipsPopupDialog("You have 1,200 chips now", "key", c.win);
     auto* popup = dynamic_cast<ChipsWinLosePopUp*>(child(kWinLoseTag));
     ASSERT_NE(popup, nullptr) << c.title;
     EXPECT_EQ(popup->showAdOnTop(), c.win);
@@ -99,10 +98,10 @@ TEST_F(StoreDialogsTest, CodeEntrySubmitsTheCodeAsTypedAndRefusesAnEmptyOrPlaceh
     orient(upright);
     runPlainScene();
     app()->coupons.clear();
-    app_->recording()->showRedeemCouponCodeLayer("  WELCOME50 ");
+    app_->showRedeemCouponCodeLayer("  WELCOME50 ");
     auto* entry = dynamic_cast<RedeemCouponCodeLayer*>(child(kCouponEntryTag));
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(app_->recording()->getRedeemCouponCodeLayer(), entry);
+    EXPECT_EQ(app_->getRedeemCouponCodeLayer(), entry);
     auto* box = dynamic_cast<engine::ui::EditBox*>(driver_->findByTagPath("1/3", entry));
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->getText(), "  WELCOME50 ");
@@ -113,7 +112,7 @@ TEST_F(StoreDialogsTest, CodeEntrySubmitsTheCodeAsTypedAndRefusesAnEmptyOrPlaceh
     EXPECT_EQ(child(kCouponEntryTag), nullptr);
 
     for (const char* refused : {"", "ENTER CODE"}) {
-      app_->recording()->showRedeemCouponCodeLayer("");
+      app_->showRedeemCouponCodeLayer("");
       entry = dynamic_cast<RedeemCouponCodeLayer*>(child(kCouponEntryTag));
       ASSERT_NE(entry, nullptr);
       box = dynamic_cast<engine::ui::EditBox*>(driver_->findByTagPath("1/3", entry));
@@ -124,10 +123,10 @@ TEST_F(StoreDialogsTest, CodeEntrySubmitsTheCodeAsTypedAndRefusesAnEmptyOrPlaceh
       auto* message = dynamic_cast<PopUpDialog*>(child(RedeemCouponCodeLayer::kMissingCodeTag));
       ASSERT_NE(message, nullptr) << refused;
       sceneLayer()->removeChildByTag(RedeemCouponCodeLayer::kMissingCodeTag);
-      app_->recording()->hideRedeemCouponCodeLayer();
+      app_->hideRedeemCouponCodeLayer();
     }
 
-    app_->recording()->showRedeemCouponCodeLayer("");
+    app_->showRedeemCouponCodeLayer("");
     entry = dynamic_cast<RedeemCouponCodeLayer*>(child(kCouponEntryTag));
     box = dynamic_cast<engine::ui::EditBox*>(driver_->findByTagPath("1/3", entry));
     ASSERT_TRUE(driver_->tap(box));  // opens the keyboard on the box
@@ -181,7 +180,7 @@ TEST_F(StoreDialogsTest, PromotedGamesAreCopiedListedAndOpenTheirLinks) {
     games->itemSelected(nullptr);
     EXPECT_EQ(app()->links, std::vector<std::string>{"https://g.example/tp"});
     EXPECT_NE(child(kPromotionsTag), nullptr) << "the popup stays open";
-    app_->recording()->hidePromotionalGamesView();
+    app_->hidePromotionalGamesView();
     EXPECT_EQ(child(kPromotionsTag), nullptr);
   }
 }

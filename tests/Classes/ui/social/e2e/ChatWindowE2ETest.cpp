@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "Classes/app/ChatSqliteHelper.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/common/MessagePopupLayer.h"
 #include "Classes/ui/lobby/MainScene.h"
@@ -50,6 +49,7 @@
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 #include "tests/Classes/support/RunningSceneShot.h"
+#include "tests/support/AppUnderTest.h"
 
 namespace {
 
@@ -122,8 +122,8 @@ class ChatWindowE2ETest : public ::testing::Test {
   void startApp() {
     session_ = std::make_unique<rummy_test::OnlineMainApp>();
     session_->SetConfig(rummy_test::MainAppConfig(Env()));
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    app_ = rummy_test::AppUnderTest::make();
+    Screens::install(app_->get());
     app_->registerWithSession(session_.get());
     app_->setChatSqliteHelperForTesting(std::make_unique<ChatSqliteHelper>());
     session_->StartApp();
@@ -144,7 +144,7 @@ class ChatWindowE2ETest : public ::testing::Test {
   }
   void stopApp() {
     for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
-    if (app_) Screens::uninstall(app_.get());
+    if (app_) Screens::uninstall(app_->get());
     app_.reset();
     session_.reset();
   }
@@ -198,7 +198,7 @@ class ChatWindowE2ETest : public ::testing::Test {
 
   rummy_test::EngineSandbox sandbox_;
   std::unique_ptr<rummy_test::OnlineMainApp> session_;
-  std::unique_ptr<RummyApplication> app_;
+  std::unique_ptr<rummy_test::AppUnderTest> app_;
   rummy_test::LoginSession bob_;
   std::vector<std::string> bobBodies_;
   std::string bobAddress_;

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "Classes/app/ChatSqliteHelper.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/social/GameRequestLayer.h"
@@ -47,6 +46,7 @@
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
 #include "tests/Classes/support/RunningSceneShot.h"
+#include "tests/support/AppUnderTest.h"
 
 namespace {
 
@@ -83,8 +83,8 @@ class GameRequestsE2ETest : public ::testing::Test {
     }
     session_ = std::make_unique<rummy_test::OnlineMainApp>();
     session_->SetConfig(rummy_test::MainAppConfig(Env()));
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    app_ = rummy_test::AppUnderTest::make();
+    Screens::install(app_->get());
     app_->registerWithSession(session_.get());
     app_->setChatSqliteHelperForTesting(std::make_unique<ChatSqliteHelper>());
     session_->StartApp();
@@ -107,7 +107,7 @@ class GameRequestsE2ETest : public ::testing::Test {
   void TearDown() override {
     if (bob_.state() == buzz::XmppEngine::STATE_OPEN) bob_.Disconnect();
     for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
-    if (app_) Screens::uninstall(app_.get());
+    if (app_) Screens::uninstall(app_->get());
     app_.reset();
     session_.reset();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
@@ -140,7 +140,7 @@ class GameRequestsE2ETest : public ::testing::Test {
   }
   // The Accept (first) or Ignore (second) item of the list's row for `tableAddress`.
   engine::Node* rowButton(const std::string& tableAddress, bool accept) {
-    const RummyApplication::InvitationList* invites = app_->getInvitationList();
+    const rummy_test::AppUnderTest::InvitationList* invites = app_->getInvitationList();
     int index = -1;
     for (size_t i = 0; invites && i < invites->size(); ++i) {
       if ((*invites)[i]->tableid == tableAddress) index = static_cast<int>(i);
@@ -174,7 +174,7 @@ class GameRequestsE2ETest : public ::testing::Test {
 
   rummy_test::EngineSandbox sandbox_;
   std::unique_ptr<rummy_test::OnlineMainApp> session_;
-  std::unique_ptr<RummyApplication> app_;
+  std::unique_ptr<rummy_test::AppUnderTest> app_;
   rummy_test::LoginSession bob_;
   engine::TestDriver driver_;
   int triggers_ = 0;
