@@ -29,7 +29,7 @@
 #include <string>
 #include <thread>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/ui/Screens.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -39,6 +39,7 @@
 #include "engine/lua/LuaEngine.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
+#include "tests/support/AppUnderTest.h"
 #include "velmo/LuaHelper.h"
 
 namespace {
@@ -92,8 +93,8 @@ void BM_ScriptArrivalOnTheMainThread(benchmark::State& state) {
   int rounds = 0;
   for (auto _ : state) {
     engine::LuaEngine::getInstance()->reset();
-    auto app = std::make_unique<RummyApplication>();
-    Screens::install(app.get());
+    std::unique_ptr<rummy_test::AppUnderTest> app = rummy_test::AppUnderTest::make();
+    Screens::install(app->get());
     stage.driver().tick(kFrame);
 
     const Clock::time_point began = Clock::now();
@@ -107,7 +108,7 @@ void BM_ScriptArrivalOnTheMainThread(benchmark::State& state) {
       stage.driver().tick(kFrame);
       tickMax = std::max(tickMax, msSince(tickStart));
       ++frame;
-      const velmo::LuaHelper* strength = app->getLuaHelperForStrengthCalcObject();
+      const velmo::LuaHelper* strength = TableFace::current()->getLuaHelperForStrengthCalcObject();
       if (readyMs < 0 && strength != nullptr && strength->isLuaInitialized()) {
         readyMs = msSince(began);
         frames += frame;
@@ -127,7 +128,7 @@ void BM_ScriptArrivalOnTheMainThread(benchmark::State& state) {
     worstBlock = std::max(worstBlock, std::max(startMs, tickMax));
     ready += readyMs;
     ++rounds;
-    Screens::uninstall(app.get());
+    Screens::uninstall(app->get());
     app.reset();
   }
   const double n = rounds > 0 ? rounds : 1;

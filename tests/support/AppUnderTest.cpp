@@ -314,5 +314,38 @@ bool AppUnderTest::updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageSt
 
 // ---- Members the gallery and XMPP end-to-end tests use ----
 // (none yet)
+void AppUnderTest::OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels) {
+  app_->OnGetRummyLevelsListSuccess(levels);
+}
+void AppUnderTest::askActiveTableAgain() { app_->askActiveTableAgain(); }
+void AppUnderTest::doVelmoLogOut() { app_->doVelmoLogOut(); }
+bool AppUnderTest::getIsMoneyDeposited() const { return app_->getIsMoneyDeposited(); }
+void AppUnderTest::initializeLuaWithUrlAndHash(const std::string& address, const std::string& hash) {
+  app_->initializeLuaWithUrlAndHash(address, hash);
+}
+void AppUnderTest::initializeLuaWithUrlAndHashForHandStrength(const std::string& address, const std::string& hash) {
+  app_->initializeLuaWithUrlAndHashForHandStrength(address, hash);
+}
+bool AppUnderTest::isRequestedForJoinTable() const { return app_->isRequestedForJoinTable(); }
+bool AppUnderTest::isShowBonus() const { return app_->isShowBonus(); }
+void AppUnderTest::sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type) {
+  app_->sendCardPick(tableId, card, type);
+}
+void AppUnderTest::sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex) {
+  app_->sendCardThrow(tableId, card, groupIndex);
+}
+void AppUnderTest::sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups) {
+  app_->sendDeclareCards(tableId, std::move(groups));
+}
+void AppUnderTest::setGroupingEnabledOnTable(bool enabled) { app_->setGroupingEnabledOnTable(enabled); }
+void AppUnderTest::setJoinExtra(const std::string& extra) { app_->setJoinExtra(extra); }
+void AppUnderTest::setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info) {
+  app_->setRealMoneyRummyPointsTableInfoStruct(info);
+}
+void AppUnderTest::setScreens(AppScreens* screens) { app_->setScreens(screens); }
+void AppUnderTest::signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex) {
+  app_->signalDeclaring(tableId, card, groupIndex);
+}
+void AppUnderTest::startSendCardsGroupingTimer() { app_->startSendCardsGroupingTimer(); }
 
 }  // namespace rummy_test

@@ -301,6 +301,23 @@ class AppUnderTest {
 
   // ---- Members the gallery and XMPP end-to-end tests use ----
   // (none yet)
+  void OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels);
+  void askActiveTableAgain();
+  void doVelmoLogOut();
+  bool getIsMoneyDeposited() const;
+  void initializeLuaWithUrlAndHash(const std::string& address, const std::string& hash);
+  void initializeLuaWithUrlAndHashForHandStrength(const std::string& address, const std::string& hash);
+  bool isRequestedForJoinTable() const;
+  bool isShowBonus() const;
+  void sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type);
+  void sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex);
+  void sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups);
+  void setGroupingEnabledOnTable(bool enabled);
+  void setJoinExtra(const std::string& extra);
+  void setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info);
+  void setScreens(AppScreens* screens);
+  void signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex);
+  void startSendCardsGroupingTimer();
 
  private:
   std::unique_ptr<RummyApplication> owned_;

@@ -7,7 +7,9 @@
 
 #include "Classes/app/AppScreens.h"
 #include "Classes/app/ChatSqliteHelper.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/CommonFace.h"
+#include "Classes/app/LobbyFace.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/ui/common/ForceUpdateLayer.h"
 #include "Classes/ui/common/MessagePopupLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
@@ -26,10 +28,10 @@ namespace rummy_tool {
 
 namespace {
 
-void onLobby(GalleryStage& stage, const std::function<void(RummyApplication*)>& open, double seconds = 0.5) {
+void onLobby(GalleryStage& stage, const std::function<void()>& open, double seconds = 0.5) {
     stage.runLobby();
     stage.advance(0.3);
-    open(stage.app());
+    open();
     stage.advance(seconds);
 }
 
@@ -57,7 +59,7 @@ void showInbox(GalleryStage& stage) {
 // The welcome pages as the server sends them, their header pictures already
 // downloaded into the picture cache (as the lobby fetches them before it shows
 // the pager): a text page with its action, a picture page and a text page.
-void sendWelcomePages(RummyApplication* app) {
+void sendWelcomePages(GalleryStage& stage) {
     auto pages = std::make_unique<Zuver_Ediriz::WelcomePopupDataStruct>();
     const char* headers[] = {"https://cdn.quandrelo.test/welcome-1.png", "https://cdn.quandrelo.test/welcome-2.png",
                              "https://cdn.quandrelo.test/welcome-3.png"};
@@ -86,7 +88,7 @@ void sendWelcomePages(RummyApplication* app) {
     third.top_header_url = headers[2];
     third.text = "Tournaments every hour: join one from the lobby.";
     pages->popups = {first, second, third};
-    app->welcomePopupDataInfoRecived(pages.release(), false);
+    stage.welcomePopupDataInfoRecived(pages.release(), false);
 }
 
 engine::Node* findPager(engine::Node* root) {
@@ -102,8 +104,8 @@ engine::Node* findPager(engine::Node* root) {
 void showWelcome(GalleryStage& stage, int page) {
     stage.runLobby();
     stage.advance(0.3);
-    sendWelcomePages(stage.app());
-    stage.app()->getScreens()->createAndShowWelcomePopup();
+    sendWelcomePages(stage);
+    LobbyFace::current()->getScreens()->createAndShowWelcomePopup();
     stage.advance(0.5);
     engine::Node* pager = findPager(stage.sceneLayer());
     for (int i = 0; i < page && pager; ++i) {
@@ -121,17 +123,18 @@ GalleryScreens galleryCommonScreens() {
     return {
         {"popups", "loading", true,
          [](GalleryStage& stage) {
-             onLobby(stage, [](RummyApplication* app) { app->showMessageDialog("Connecting to rummy tables..."); });
+             onLobby(stage, [] { CommonFace::current()->showMessageDialog("Connecting to rummy tables..."); });
          }},
         {"popups", "message", true,
          [](GalleryStage& stage) {
-             onLobby(stage, [](RummyApplication* app) {
-                 app->getScreens()->createAndShowPopUpDialog("Table full", "Please choose another table.", 3211);
+             onLobby(stage, [] {
+                 LobbyFace::current()->getScreens()->createAndShowPopUpDialog("Table full",
+                                                                             "Please choose another table.", 3211);
              });
          }},
         {"popups", "question", true,
          [](GalleryStage& stage) {
-             onLobby(stage, [](RummyApplication* app) {
+             onLobby(stage, [] {
                  TwoButtonPopup question;
                  question.title = "Important Confirmation!";
                  question.message = "Drop this hand?";
@@ -139,13 +142,13 @@ GalleryScreens galleryCommonScreens() {
                  question.secondButton = "Keep";
                  question.cross = true;
                  question.tag = 3212;
-                 app->getScreens()->createAndShowPopUpDialog(question);
+                 LobbyFace::current()->getScreens()->createAndShowPopUpDialog(question);
              });
          }},
         {"popups", "notice_banner", true,
          [](GalleryStage& stage) {
-             auto banner = [](RummyApplication* app) {
-                 app->showTopAnimatedNotificationWithMessage("Asha joined the table");
+             auto banner = [] {
+                 TableFace::current()->showTopAnimatedNotificationWithMessage("Asha joined the table");
              };
              onLobby(stage, banner, 0.9);
          }},
@@ -154,16 +157,16 @@ GalleryScreens galleryCommonScreens() {
         {"popups", "welcome_page_3", true, [](GalleryStage& stage) { showWelcome(stage, 2); }},
         {"popups", "force_popup", true,
          [](GalleryStage& stage) {
-             onLobby(stage, [](RummyApplication* app) {
+             onLobby(stage, [&stage] {
                  // The configuration asks for the missions popup, as the server's does.
                  Zuver_Ediriz::GameStuffStruct config;
                  config.show_mission_popup = true;
                  config.amount = "500";
-                 app->OnGetRummyGameStuffSuccess(&config);
-                 app->parseJsonforForceUpdate(
+                 stage.OnGetRummyGameStuffSuccess(&config);
+                 stage.parseJsonforForceUpdate(
                      "{\"mission_body\":\"Missions:#Play three cash games#Claim now\",\"claim_box_text\":\"CLAIM\","
                      "\"claim_cta\":\"https://claims.quandrelo.test/claim\"}");
-                 app->showForcePopupLayer();
+                 stage.showForcePopupLayer();
              });
          }},
         {"popups", "force_update", true,

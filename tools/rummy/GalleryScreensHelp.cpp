@@ -8,7 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
+#include "Classes/app/TutorialFace.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "Classes/ui/table/GamePlayLayer.h"
@@ -34,7 +35,7 @@ namespace rummy_tool {
 namespace {
 
 // The configuration's tutorials and rules texts, as the server sends them.
-void configure(RummyApplication* app) {
+void configure(GalleryStage& stage) {
     Zuver_Ediriz::GameStuffStruct config;
     config.interactive_tutorial = true;
     config.video_tutorial = true;
@@ -42,13 +43,13 @@ void configure(RummyApplication* app) {
     config.public_table_rules_points = "Entry.Players.Prize#10.6.50";
     config.twentyone_table_rules = "Twenty-one values. Eight jokers count.";
     config.twentyone_table_rules_points = "Deals.Jokers.Decks#1.8.3";
-    app->OnGetRummyGameStuffSuccess(&config);
+    stage.OnGetRummyGameStuffSuccess(&config);
 }
 
 void showRules(GalleryStage& stage, const std::string& mode) {
-    configure(stage.app());
+    configure(stage);
     stage.runPlainScene();
-    const auto& make = stage.app()->getLobbySeams().createGameRulesLayer;
+    const auto& make = TutorialFace::current()->getLobbySeams().createGameRulesLayer;
     engine::Node* rules = make ? make(mode) : nullptr;
     if (rules && stage.sceneLayer()) stage.sceneLayer()->addChild(rules, 3, 88);
     stage.advance(0.5);
@@ -99,8 +100,8 @@ void showTutorialSeated(GalleryStage& stage) {
     if (CJabber::isJabberInitialised()) CJabber::getInstance()->SetStateForTesting(CJabber::kStateClosed);
     auto session = std::make_shared<OfflineSession>();
     stage.keep(session);
-    stage.app()->registerWithSession(session.get());
-    stage.app()->showInteractiveTutorialGame();
+    stage.registerWithSession(session.get());
+    LobbyFace::current()->showInteractiveTutorialGame();
     stage.advance(0.5);
     tapDialogButton(stage, PopUpDialog::kNegativeButtonTag);
     GamePlayLayer* layer = galleryTableScene() ? galleryTableScene()->getGamePlayLayer() : nullptr;
@@ -149,7 +150,7 @@ GalleryScreens galleryHelpScreens() {
     return {
         {"tutorial", "tutorial_offer", true,
          [](GalleryStage& stage) {
-             configure(stage.app());
+             configure(stage);
              stage.runPlainScene();
              AskForInteractiveTutorialLayer::showOnScene("playpublic", "interactive_tutorial_not_complete");
              stage.advance(0.5);
@@ -164,7 +165,7 @@ GalleryScreens galleryHelpScreens() {
          }},
         {"tutorial", "tutorial_table_welcome", false,
          [](GalleryStage& stage) {
-             stage.app()->showInteractiveTutorialGame();
+             LobbyFace::current()->showInteractiveTutorialGame();
              stage.advance(0.5);
          }},
         {"tutorial", "tutorial_table_seated", false, showTutorialSeated},

@@ -1,6 +1,7 @@
 // The gallery's launch and login screens: the splash, the login form and the
 // panels the login road opens on it.
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/AppScreens.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/app/ShowSplash.h"
 #include "Classes/ui/login/LoginAccountList.h"
 #include "Classes/ui/login/LoginScene.h"
@@ -98,7 +99,7 @@ GalleryScreens galleryLaunchScreens() {
         {"login", "prominent_disclosure", true,
          [](GalleryStage& stage) {
              showLogin(stage);
-             engine::Node* node = stage.app()->getScreens()->createProminentDisclosure();
+             engine::Node* node = LobbyFace::current()->getScreens()->createProminentDisclosure();
              if (node && stage.sceneLayer()) stage.sceneLayer()->addChild(node, 50, 77);
              stage.advance(0.5);
          }},

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
+#include "Classes/app/SettingsFace.h"
 #include "Classes/ui/lobby/CreatePoolTable.h"
 #include "Classes/ui/lobby/MainScene.h"
 #include "Classes/ui/lobby/TournamentWinLoseLayer.h"
@@ -61,7 +62,7 @@ std::vector<Zuver_Ediriz::TournamentLevelsStruct> sampleBuyIns() {
 }
 
 // The stake levels of the points chooser.
-void sampleStakes(RummyApplication* app) {
+void sampleStakes(GalleryStage& stage) {
     auto* info = new Zuver_Ediriz::TableMoneyInfoStruct();
     const std::vector<std::vector<std::string>> rows = {
         {"1", "0.25", ""}, {"3", "5", "MostPlayed"}, {"5", "10", "Recommended"}, {"7", "20", ""}};
@@ -72,11 +73,11 @@ void sampleStakes(RummyApplication* app) {
         record.tag = row[2];
         info->tables.push_back(record);
     }
-    app->setRealMoneyRummyPointsTableInfoStruct(info);
+    stage.setRealMoneyRummyPointsTableInfoStruct(info);
 }
 
 // The money push: a balance of 500 rupees (in paise) and the levels' limits.
-void sampleMoney(RummyApplication* app) {
+void sampleMoney(GalleryStage& stage) {
     auto* push = new Zuver_Ediriz::RummyPlayerUpdateMoneyStruct();
     push->money = "50000";
     push->playable_money = "50000";
@@ -88,7 +89,7 @@ void sampleMoney(RummyApplication* app) {
     push->addfund_msg = "Add ~ more to play";
     push->mobile_verification_status = "true";
     push->tournament_enabled = true;
-    app->OnPlayerUpdateMoneyReceived(push);
+    stage.OnPlayerUpdateMoneyReceived(push);
 }
 
 // A returning player: the first tap of a table kind offered the tutorial
@@ -103,7 +104,6 @@ void returningPlayer() {
 
 // The lobby of a player with chips, the sample buttons and levels known.
 MainScene* showLobby(GalleryStage& stage) {
-    RummyApplication* app = stage.app();
     MainScene::setButtonOrderSourceForTesting([] { return sampleButtons(); });
     Zuver_Ediriz::GameStuffStruct config;
     config.tutorial_screen_status = true;
@@ -111,12 +111,12 @@ MainScene* showLobby(GalleryStage& stage) {
     config.video_tutorial = true;
     config.add_funds_status = "active";
     config.add_funds_header = "Add Cash";
-    app->OnGetRummyGameStuffSuccess(&config);
-    app->setMyMoney("600");
-    app->OnGetRummyLevelsListSuccess({"1", "2", "5", "10"});
-    app->OnGetRummyTournamentLevelsListSuccess(sampleBuyIns());
-    sampleStakes(app);
-    sampleMoney(app);
+    stage.OnGetRummyGameStuffSuccess(&config);
+    stage.setMyMoney("600");
+    stage.OnGetRummyLevelsListSuccess({"1", "2", "5", "10"});
+    stage.OnGetRummyTournamentLevelsListSuccess(sampleBuyIns());
+    sampleStakes(stage);
+    sampleMoney(stage);
     stage.runLobby();
     stage.advance(0.5);
     return dynamic_cast<MainScene*>(stage.sceneLayer());
@@ -130,17 +130,17 @@ GalleryScreens galleryLobbyScreens() {
         {"lobby", "points_chooser", true,
          [](GalleryStage& stage) {
              showLobby(stage);
-             stage.app()->showPointsTable("", false);
+             LobbyFace::current()->showPointsTable("", false);
              // The lobby's wait for a session that never comes is not the chooser's.
-             stage.app()->removeMessageDialog();
+             LobbyFace::current()->removeMessageDialog();
              stage.advance(0.5);
          }},
         {"lobby", "points_chooser_advanced", true,
          [](GalleryStage& stage) {
              showLobby(stage);
-             stage.app()->showPointsTable("", true);
+             LobbyFace::current()->showPointsTable("", true);
              // The lobby's wait for a session that never comes is not the chooser's.
-             stage.app()->removeMessageDialog();
+             LobbyFace::current()->removeMessageDialog();
              stage.advance(0.5);
          }},
         {"lobby", "first_tap_tutorial_offer", true,
@@ -166,7 +166,7 @@ GalleryScreens galleryLobbyScreens() {
              Zuver_Ediriz::TournamentLevelsListStruct list;
              list.levels = sampleBuyIns();
              std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*> pools = {{"pool201", &list}};
-             stage.app()->OnGetRummyPoolLevelsListSuccess(pools);
+             stage.OnGetRummyPoolLevelsListSuccess(pools);
              if (MainScene* lobby = showLobby(stage)) {
                  if (CreatePoolTable* picker = CreatePoolTable::createLayer("pool201")) {
                      lobby->addChild(picker, CreatePoolTable::kTag, CreatePoolTable::kTag);
@@ -191,7 +191,7 @@ GalleryScreens galleryLobbyScreens() {
          [](GalleryStage& stage) {
              // A new player's tap of the 21-card game opens the chooser.
              MainScene* lobby = showLobby(stage);
-             stage.app()->setTutorialWatchedStatus(false);
+             SettingsFace::current()->setTutorialWatchedStatus(false);
              if (lobby) lobby->play21CardRummyNowCB(nullptr);
              stage.advance(0.5);
          }},
@@ -202,7 +202,7 @@ GalleryScreens galleryLobbyScreens() {
              // request counts only from a friend of the session's list.
              auto session = std::make_shared<CMainApp>();
              stage.keep(session);
-             stage.app()->registerWithSession(session.get());
+             stage.registerWithSession(session.get());
              // The game service the tables live on, as the login's settings name it.
              if (buzz::XmppClientSettings* settings = CJabber::getInstance()->GetSettings()) {
                  settings->gameServiceDomain = "games.quandrelo.test";
@@ -217,7 +217,7 @@ GalleryScreens galleryLobbyScreens() {
                  invite->sender = std::string(id) + "@quandrelo.test";
                  invite->name = name;
                  invite->pointvalue = "100";
-                 stage.app()->OnFriendInvitationReceived(invite);
+                 stage.OnFriendInvitationReceived(invite);
              }
              stage.advance(0.2);
              if (lobby) lobby->showRequestLayer();
@@ -226,13 +226,13 @@ GalleryScreens galleryLobbyScreens() {
         {"lobby", "friends_list", true,
          [](GalleryStage& stage) {
              showLobby(stage);
-             stage.app()->showFriendList();
+             stage.showFriendList();
              stage.advance(0.5);
          }},
         {"lobby", "invite_friends", true,
          [](GalleryStage& stage) {
              showLobby(stage);
-             stage.app()->showInviteFeatureLayer();
+             LobbyFace::current()->showInviteFeatureLayer();
              stage.advance(0.5);
          }},
     };

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
 #include "Classes/app/RummyViewController.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "Classes/model/Card.h"
 #include "Classes/ui/table/GamePlayLayer.h"
@@ -36,7 +37,7 @@ GamePlayLayer* showThrowTurn(GalleryStage& stage, bool grouping, const std::vect
     info->tablestate = "waiting_player_to_throwcard";
     GamePlayLayer* layer = galleryShowTable(stage, std::move(info), grouping);
     galleryDealHand(stage, layer, kDeclared13, groups);
-    if (RummyViewController* controller = stage.app()->getTableController()) {
+    if (RummyViewController* controller = TableFace::current()->getTableController()) {
         controller->setdeclareTimeoutTime(UtcClock::Now() + 40);
     }
     return layer;
@@ -49,7 +50,7 @@ void showDeclare21(GalleryStage& stage) {
     std::vector<int> codes;
     for (int c = 1; c <= 21; ++c) codes.push_back(c);
     galleryDealHand(stage, layer, codes, {});
-    RummyViewController* controller = stage.app()->getTableController();
+    RummyViewController* controller = TableFace::current()->getTableController();
     RummyGameScene* scene = galleryTableScene();
     if (!layer || !controller || !scene) return;
     controller->setdeclareTimeoutTime(UtcClock::Now() + 60);
@@ -113,7 +114,7 @@ Zuver_Ediriz::RummyResultStruct roundResult(int seats) {
 void showResult(GalleryStage& stage, const std::string& type, int seats) {
     galleryShowTable(stage, galleryTableSnapshot(type, seats, 1));
     stage.advance(1.5);
-    if (type.rfind("Pool", 0) == 0) stage.app()->setPoolType("Pool101");
+    if (type.rfind("Pool", 0) == 0) LobbyFace::current()->setPoolType("Pool101");
     if (RummyGameScene* scene = galleryTableScene()) scene->createAndShowResult(roundResult(seats));
     stage.advance(1.1);
 }
@@ -129,7 +130,7 @@ void showInvalidDeclaration(GalleryStage& stage) {
     me.houses = {house("impure", "0", {"1", "2", "27"}), house("invalid", "30", {"14", "29", "44"}),
                  house("set", "0", {"5", "18", "31"}), house("invalid", "25", {"8", "22", "36", "49"})};
     result.players = {me};
-    TableScreens* screens = stage.app()->getTableScreens();
+    TableScreens* screens = TableFace::current()->getTableScreens();
     RummyGameScene* scene = galleryTableScene();
     engine::Node* screen = screens ? screens->createInvalidDeclarationLayer(result, Card(27), nullptr) : nullptr;
     if (screen && scene) scene->addChild(screen, InvalidDeclarationLayerNew::kZOrder);

@@ -1,6 +1,5 @@
 // The gallery's settings screens: the side menu, the sound options, the
 // about dialog on the lobby, and the table's settings panel.
-#include "Classes/app/RummyApplication.h"
 #include "Classes/ui/settings/AboutGameLayer.h"
 #include "Classes/ui/settings/SettingLayer.h"
 #include "Classes/ui/settings/SoundOptionLayer.h"

@@ -7,7 +7,10 @@
 
 #include "Classes/app/AppScreens.h"
 #include "Classes/app/CPPPromotionalGame.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LobbyFace.h"
+#include "Classes/app/SocialFace.h"
+#include "Classes/app/TableFace.h"
+#include "Classes/app/WebFace.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/social/BuyChipsDialog.h"
@@ -26,21 +29,21 @@ namespace rummy_tool {
 namespace {
 
 // The lobby with a dialog made by `open` on it.
-void onLobby(GalleryStage& stage, const std::function<void(RummyApplication*)>& open) {
+void onLobby(GalleryStage& stage, const std::function<void()>& open) {
     stage.runLobby();
     stage.advance(0.3);
-    open(stage.app());
+    open();
     stage.advance(0.5);
 }
 
 void showDailyBonus(GalleryStage& stage) {
-    onLobby(stage, [](RummyApplication* app) {
+    onLobby(stage, [] {
         auto message = std::make_shared<CPPAdminMessage>();
         message->message = "Come back every day for bigger bonuses!";
         message->offer = "Buy now and get double chips";
         message->loyalty_bonus.today = 3;
         for (int i = 0; i < 7; ++i) message->loyalty_bonus.bonuses.push_back({"", 100 * (i + 1)});
-        app->processAdminMsgData(message);
+        TableFace::current()->processAdminMsgData(message);
     });
 }
 
@@ -72,7 +75,7 @@ void showWebView(GalleryStage& stage) {
 void showPromotions(GalleryStage& stage) {
     stage.runLobby();
     stage.advance(0.3);
-    auto* screens = dynamic_cast<AppStoreScreens*>(stage.app()->getScreens());
+    auto* screens = dynamic_cast<AppStoreScreens*>(SocialFace::current()->getScreens());
     CPPPromotionalGame first{"Marble Ridge", "", "https://games.quandrelo.test/tp"};
     CPPPromotionalGame second{"Lantern Quest", "", ""};
     engine::Node* popup = screens ? screens->createPromotionalGamesLayer({&first, &second}) : nullptr;
@@ -83,7 +86,7 @@ void showPromotions(GalleryStage& stage) {
 // The private message dialog, opened from another player's seat at a table.
 void showPrivateChatDialog(GalleryStage& stage) {
     GamePlayLayer* layer = galleryShowTable(stage, galleryTableSnapshot("Public", 6, 4));
-    RummyGame* game = stage.app()->getRummyGame();
+    RummyGame* game = SocialFace::current()->getRummyGame();
     if (!layer || !game || !game->getPlayerAtIndex(2)) return;
     const RummyPlayer player(game->getPlayerAtIndex(2));
     table_hud::openPrivateMessageDialog(layer, player);
@@ -96,29 +99,29 @@ GalleryScreens gallerySocialScreens() {
     return {
         {"social", "private_chat", true,
          [](GalleryStage& stage) {
-             onLobby(stage, [](RummyApplication* app) { app->showChatLayerFor("asha@quandrelo.test", false); });
+             onLobby(stage, [] { LobbyFace::current()->showChatLayerFor("asha@quandrelo.test", false); });
          }},
         {"social", "private_chat_dialog", false, showPrivateChatDialog},
         {"social", "daily_bonus", true, showDailyBonus},
         {"store", "buy_chips", true, showBuyChips},
         {"store", "redeem_coupon", true,
          [](GalleryStage& stage) {
-             onLobby(stage, [](RummyApplication* app) { app->showRedeemCouponCodeLayer("WELCOME50"); });
+             onLobby(stage, [] { WebFace::current()->showRedeemCouponCodeLayer("WELCOME50"); });
          }},
         {"store", "coupon_result", true,
          [](GalleryStage& stage) {
-             onLobby(stage, [](RummyApplication* app) { app->showCouponCodeResponseLayer("Coupon applied", "500"); });
+             onLobby(stage, [&stage] { stage.showCouponCodeResponseLayer("Coupon applied", "500"); });
          }},
         {"store", "chips_won", true,
          [](GalleryStage& stage) {
-             onLobby(stage, [](RummyApplication* app) {
-                 app->showWinLoseChipsPopupDialog("You have 1,200 chips now", "key", true);
+             onLobby(stage, [&stage] {
+                 stage.showWinLoseChipsPopupDialog("You have 1,200 chips now", "key", true);
              });
          }},
         {"store", "chips_lost", true,
          [](GalleryStage& stage) {
-             onLobby(stage, [](RummyApplication* app) {
-                 app->showWinLoseChipsPopupDialog("You have 200 chips left", "key", false);
+             onLobby(stage, [&stage] {
+                 stage.showWinLoseChipsPopupDialog("You have 200 chips left", "key", false);
              });
          }},
         {"store", "promotional_games", true, showPromotions},

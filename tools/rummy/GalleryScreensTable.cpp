@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/app/CPPGiftStoreItemSuccess.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/model/RummyPlayer.h"
 #include "Classes/ui/table/AutoSplitWinnerLayer.h"
@@ -37,7 +37,7 @@ void showPoints(GalleryStage& stage, int seats, int mine) {
 
 // Three runs of seven: clubs, diamonds and spades 1-7.
 void showTwentyOne(GalleryStage& stage) {
-    stage.app()->setInteractive21TutorialFromLink(true);
+    stage.setInteractive21TutorialFromLink(true);
     GamePlayLayer* layer = galleryShowTable(stage, galleryTableSnapshot("TwentyOneCards", 6, 4));
     std::vector<int> codes, groups;
     for (int suit = 0; suit < 3; ++suit) {
@@ -82,7 +82,7 @@ void showGiftStore(GalleryStage& stage) {
         flowers.giftitem.push_back({"Rose " + std::to_string(i), "25" + std::to_string(i), "1"});
     }
     item->store->category = {flowers, {"Drinks", {{"Tea", "10", "2"}, {"Coffee", "12", "3"}}}};
-    stage.app()->OnGetGiftStoreItemsSuccess(item.release());
+    stage.OnGetGiftStoreItemsSuccess(item.release());
     GamePlayLayer* layer = galleryShowTable(stage, galleryTableSnapshot("Public", 6, 4));
     GiftLayer* store = GiftLayer::createGiftLayer();
     if (!layer || !store) return;
@@ -94,7 +94,7 @@ void showGiftStore(GalleryStage& stage) {
 // Another player's profile, opened by a tap on the seat.
 void showProfile(GalleryStage& stage) {
     GamePlayLayer* layer = galleryShowTable(stage, galleryTableSnapshot("Public", 6, 4));
-    RummyGame* game = stage.app()->getRummyGame();
+    RummyGame* game = TableFace::current()->getRummyGame();
     if (!layer || !game || !game->getPlayerAtIndex(2)) return;
     auto* player = new RummyPlayer(game->getPlayerAtIndex(2));
     player->setPlayerLevel("Level 3");

@@ -3,7 +3,11 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/NotificationHelper.h"
@@ -142,5 +146,46 @@ void GalleryStage::runPlainScene() {
 void GalleryStage::advance(double seconds) { driver_->advance(seconds); }
 
 engine::Node* GalleryStage::sceneLayer() const { return app_ ? app_->getSceneLayer() : nullptr; }
+
+void GalleryStage::OnFriendInvitationReceived(CPPInviteReceived* invite) { app_->OnFriendInvitationReceived(invite); }
+void GalleryStage::OnGetGiftStoreItemsSuccess(CPPGiftStoreItemSuccess* item) { app_->OnGetGiftStoreItemsSuccess(item); }
+void GalleryStage::OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffStruct* record) {
+    app_->OnGetRummyGameStuffSuccess(record);
+}
+void GalleryStage::OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels) {
+    app_->OnGetRummyLevelsListSuccess(levels);
+}
+void GalleryStage::OnGetRummyPoolLevelsListSuccess(
+    const std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*>& levels) {
+    app_->OnGetRummyPoolLevelsListSuccess(levels);
+}
+void GalleryStage::OnGetRummyTournamentLevelsListSuccess(const std::vector<Zuver_Ediriz::TournamentLevelsStruct>& levels) {
+    app_->OnGetRummyTournamentLevelsListSuccess(levels);
+}
+void GalleryStage::OnPlayerUpdateMoneyReceived(Zuver_Ediriz::RummyPlayerUpdateMoneyStruct* record) {
+    app_->OnPlayerUpdateMoneyReceived(record);
+}
+void GalleryStage::initializeDefaultRummyBrainLua() { app_->initializeDefaultRummyBrainLua(); }
+void GalleryStage::parseJsonforForceUpdate(const std::string& text) { app_->parseJsonforForceUpdate(text); }
+void GalleryStage::registerWithSession(CMainApp* session) { app_->registerWithSession(session); }
+void GalleryStage::setGroupingEnabledOnTable(bool enabled) { app_->setGroupingEnabledOnTable(enabled); }
+void GalleryStage::setInteractive21TutorialFromLink(bool fromLink) { app_->setInteractive21TutorialFromLink(fromLink); }
+void GalleryStage::setMyMoney(const std::string& money) { app_->setMyMoney(money); }
+void GalleryStage::setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info) {
+    app_->setRealMoneyRummyPointsTableInfoStruct(info);
+}
+void GalleryStage::setRummyGame(std::unique_ptr<RummyGame> game) { app_->setRummyGame(std::move(game)); }
+void GalleryStage::showCouponCodeResponseLayer(const std::string& message, const std::string& incentive) {
+    app_->showCouponCodeResponseLayer(message, incentive);
+}
+void GalleryStage::showForcePopupLayer() { app_->showForcePopupLayer(); }
+void GalleryStage::showFriendList() { app_->showFriendList(); }
+void GalleryStage::showRummyTable(RummyGame* game) { app_->showRummyTable(game); }
+void GalleryStage::showWinLoseChipsPopupDialog(const std::string& message, const std::string& actionKey, bool win) {
+    app_->showWinLoseChipsPopupDialog(message, actionKey, win);
+}
+void GalleryStage::welcomePopupDataInfoRecived(Zuver_Ediriz::WelcomePopupDataStruct* data, bool showNow) {
+    app_->welcomePopupDataInfoRecived(data, showNow);
+}
 
 }  // namespace rummy_tool

@@ -9,6 +9,7 @@
 // Main thread. The Director is the process's one; the stage borrows it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,7 +21,19 @@ class Scene;
 class TestDriver;
 }  // namespace engine
 
+class CMainApp;
 class RummyApplication;
+class RummyGame;
+struct CPPGiftStoreItemSuccess;
+struct CPPInviteReceived;
+namespace Zuver_Ediriz {
+struct GameStuffStruct;
+struct RummyPlayerUpdateMoneyStruct;
+struct TableMoneyInfoStruct;
+struct TournamentLevelsListStruct;
+struct TournamentLevelsStruct;
+struct WelcomePopupDataStruct;
+}  // namespace Zuver_Ediriz
 
 namespace host {
 class DesktopHost;
@@ -38,7 +51,6 @@ class GalleryStage {
     GalleryStage(const GalleryStage&) = delete;
     GalleryStage& operator=(const GalleryStage&) = delete;
 
-    RummyApplication* app() const { return app_.get(); }
     bool portrait() const { return portrait_; }
 
     // Runs the scene (in place of the running one) and ticks once.
@@ -55,6 +67,33 @@ class GalleryStage {
     // Keeps what a screen borrows (a store it reads) until the stage's
     // scene is gone.
     void keep(std::shared_ptr<void> thing) { kept_.push_back(std::move(thing)); }
+
+    // The stage's application object is reached through its faces
+    // (Classes/app/*Face.h, each face's current()); these are the members the
+    // pictures call that no face offers, under the application's own names,
+    // each forwarded to it. Only GalleryStage.cpp includes the application's
+    // header.
+    void OnFriendInvitationReceived(CPPInviteReceived* invite);
+    void OnGetGiftStoreItemsSuccess(CPPGiftStoreItemSuccess* item);
+    void OnGetRummyGameStuffSuccess(const Zuver_Ediriz::GameStuffStruct* record);
+    void OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels);
+    void OnGetRummyPoolLevelsListSuccess(const std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*>& levels);
+    void OnGetRummyTournamentLevelsListSuccess(const std::vector<Zuver_Ediriz::TournamentLevelsStruct>& levels);
+    void OnPlayerUpdateMoneyReceived(Zuver_Ediriz::RummyPlayerUpdateMoneyStruct* record);
+    void initializeDefaultRummyBrainLua();
+    void parseJsonforForceUpdate(const std::string& text);
+    void registerWithSession(CMainApp* session);
+    void setGroupingEnabledOnTable(bool enabled);
+    void setInteractive21TutorialFromLink(bool fromLink);
+    void setMyMoney(const std::string& money);
+    void setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info);
+    void setRummyGame(std::unique_ptr<RummyGame> game);
+    void showCouponCodeResponseLayer(const std::string& message, const std::string& incentive);
+    void showForcePopupLayer();
+    void showFriendList();
+    void showRummyTable(RummyGame* game);
+    void showWinLoseChipsPopupDialog(const std::string& message, const std::string& actionKey, bool win);
+    void welcomePopupDataInfoRecived(Zuver_Ediriz::WelcomePopupDataStruct* data, bool showNow);
 
  private:
     std::string folder_;

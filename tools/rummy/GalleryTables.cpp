@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/TableFace.h"
 #include "Classes/model/RummyGame.h"
+#include "Classes/model/TableServices.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "GalleryStage.h"
@@ -63,12 +64,12 @@ RummyGameScene* galleryTableScene() {
 
 GamePlayLayer* galleryShowTable(GalleryStage& stage, std::unique_ptr<Zuver_Ediriz::TableInfoStruct> info,
                                 bool grouping) {
-    RummyApplication* app = stage.app();
-    app->setGroupingEnabledOnTable(grouping);
-    app->initializeDefaultRummyBrainLua();
+    TableFace* app = TableFace::current();
+    stage.setGroupingEnabledOnTable(grouping);
+    stage.initializeDefaultRummyBrainLua();
     engine::UserDefault::getInstance()->setBoolForKey("is_Watcher_User_FTUE", false);
-    app->setRummyGame(RummyGame::initWithTableInfoStruct(info.get(), app->tableServices()));
-    app->showRummyTable(app->getRummyGame());
+    stage.setRummyGame(RummyGame::initWithTableInfoStruct(info.get(), app->tableServices()));
+    stage.showRummyTable(app->getRummyGame());
     stage.advance(0.2);
     RummyGameScene* scene = galleryTableScene();
     return scene ? scene->getGamePlayLayer() : nullptr;

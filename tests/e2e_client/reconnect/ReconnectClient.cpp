@@ -29,11 +29,11 @@
 #include <thread>
 
 #include "ClientSession.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/table/GamePlayLayer.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "ClientScreens.h"
+#include "E2eApp.h"
 #include "XmppTestEnv.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
@@ -59,37 +59,39 @@ void say(const std::string& line) {
   std::fflush(stdout);
 }
 
-// The application that reports the session's events on stdout.
-class ReportingApp : public RummyApplication {
- public:
-  void OnStateChange() override {
-    RummyApplication::OnStateChange();
-    const int state = CJabber::isJabberInitialised() ? CJabber::getInstance()->GetJabberState() : 0;
-    if (down && (state == CJabber::kStateConnecting || state == CJabber::kStateLoggingIn)) {
-      down = false;
-      ++attempts;
-      say("ATTEMPT " + std::to_string(wallMillis()));
-    }
-  }
-  void OnLoggedIn() override {
-    RummyApplication::OnLoggedIn();
-    if (everUp) say("UP " + std::to_string(wallMillis()));
-    everUp = true;
-    down = false;
-  }
-  void OnLoggedOut(int error, int subcode, bool actualLogout, bool checkMaintenance) override {
-    say("DOWN " + std::to_string(wallMillis()) + " " + std::to_string(error) + " " + std::to_string(subcode) + " " +
-        (actualLogout ? "1" : "0"));
-    down = true;
-    awayFromTable = true;
-    RummyApplication::OnLoggedOut(error, subcode, actualLogout, checkMaintenance);
-  }
-
+// What the session's events left, as the application reports them.
+struct Reporting {
   bool down = false;
   bool everUp = false;
   bool awayFromTable = false;
   int attempts = 0;
 };
+
+// The application's hooks that report the session's events on stdout: after
+// its own OnStateChange and OnLoggedIn, before its own OnLoggedOut.
+rummy_test::E2eAppHooks reportingHooks(Reporting* report) {
+  rummy_test::E2eAppHooks hooks;
+  hooks.afterStateChange = [report] {
+    const int state = CJabber::isJabberInitialised() ? CJabber::getInstance()->GetJabberState() : 0;
+    if (report->down && (state == CJabber::kStateConnecting || state == CJabber::kStateLoggingIn)) {
+      report->down = false;
+      ++report->attempts;
+      say("ATTEMPT " + std::to_string(wallMillis()));
+    }
+  };
+  hooks.afterLoggedIn = [report] {
+    if (report->everUp) say("UP " + std::to_string(wallMillis()));
+    report->everUp = true;
+    report->down = false;
+  };
+  hooks.onLoggedOut = [report](int error, int subcode, bool actualLogout, bool) {
+    say("DOWN " + std::to_string(wallMillis()) + " " + std::to_string(error) + " " + std::to_string(subcode) + " " +
+        (actualLogout ? "1" : "0"));
+    report->down = true;
+    report->awayFromTable = true;
+  };
+  return hooks;
+}
 
 struct StoredLogin {
   std::string kind, user, expiry, token;
@@ -108,7 +110,7 @@ GamePlayLayer* tableLayer() {
   return table ? table->getGamePlayLayer() : nullptr;
 }
 
-bool atTable(ReportingApp& app) {
+bool atTable(rummy_test::AppUnderTest& app) {
   CJabber* jabber = CJabber::isJabberInitialised() ? CJabber::getInstance() : nullptr;
   RummyGame* game = app.getRummyGame();
   GamePlayLayer* layer = tableLayer();
@@ -148,12 +150,12 @@ int main(int argc, char** argv) {
   const double virtualStart = clock->now();
   UtcClock::Set([start, clock, virtualStart] { return start + (clock->now() - virtualStart); });
 
-  auto owned = std::make_unique<ReportingApp>();
-  ReportingApp* app = owned.get();
+  Reporting report;
   e2e_client::ClientOptions options;
   options.prefix = "reconnect-" + user;
   options.rulesScripts = false;
-  options.app = std::make_unique<rummy_test::AppUnderTest>(std::move(owned));
+  options.app = rummy_test::E2eApp::makeHooked(reportingHooks(&report));
+  rummy_test::AppUnderTest* app = options.app.get();
   e2e_client::ClientSession client;
   std::string why;
   if (!client.Open(std::move(options), env, &why)) {
@@ -172,7 +174,7 @@ int main(int argc, char** argv) {
     if (!ready) {
       if (atTable(*app)) {
         ready = true;
-        app->awayFromTable = false;
+        report.awayFromTable = false;
         login = StoredLogin::read();
         say("READY " + std::to_string(wallMillis()));
       } else if (std::chrono::steady_clock::now() - startedAt > std::chrono::seconds(60)) {
@@ -180,8 +182,8 @@ int main(int argc, char** argv) {
         exitCode = 1;
         break;
       }
-    } else if (app->awayFromTable && atTable(*app)) {
-      app->awayFromTable = false;
+    } else if (report.awayFromTable && atTable(*app)) {
+      report.awayFromTable = false;
       say("TABLE " + std::to_string(wallMillis()));
     }
     std::string command;
@@ -197,7 +199,7 @@ int main(int argc, char** argv) {
           " pending=" + std::to_string(pending ? 1 : 0) +
           " dialog=" + std::to_string(app->getMessageDialog() != nullptr ? 1 : 0) +
           " reconnect_scheduled=" + std::to_string(app->isReconnectScheduled() ? 1 : 0) +
-          " attempts=" + std::to_string(app->attempts));
+          " attempts=" + std::to_string(report.attempts));
     }
   }
   client.Close();

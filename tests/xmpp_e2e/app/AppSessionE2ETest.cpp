@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
+#include "E2eApp.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
@@ -41,24 +41,24 @@ const char kToken[] = "vtok-app-e2e";
 const rummy_test::XmppTestEnv& Env() { return rummy_test::ServerEnv(); }
 
 // The application object with its post-login handlers recorded, in arrival order.
-class RecordingApp : public RummyApplication {
+class RecordingApp : public rummy_test::E2eApp {
  public:
-  void OnLoggedIn() override {
-    ++loggedIn;
-    RummyApplication::OnLoggedIn();
-  }
-  void OnGetGiftStoreHashSuccess(const std::string& hash) override { replies.push_back("gift store hash " + hash); }
-  void OnGetPdmsSuccess(const Zuver_Ediriz::GamePdmsStruct* list) override {
-    replies.push_back("pdms " + std::to_string(list ? list->pdm.size() : 0));
-    RummyApplication::OnGetPdmsSuccess(list);
-  }
-  void OnGetLeaderBoardSuccess(const Zuver_Ediriz::LeaderInfoStructList* list) override {
-    replies.push_back("leaderboard " + std::to_string(list->leaders.size()));
-  }
-  void OnGetInvitationListSuccess(std::vector<std::unique_ptr<CPPInviteReceived>> invitations) override {
-    std::string line = "invitations";
-    for (const auto& invite : invitations) line += " " + invite->tableid + "/" + invite->sender;
-    replies.push_back(line);
+  RecordingApp() {
+    hooks.onLoggedIn = [this] { ++loggedIn; };
+    hooks.insteadOfGetGiftStoreHashSuccess = [this](const std::string& hash) {
+      replies.push_back("gift store hash " + hash);
+    };
+    hooks.onGetPdmsSuccess = [this](const Zuver_Ediriz::GamePdmsStruct* list) {
+      replies.push_back("pdms " + std::to_string(list ? list->pdm.size() : 0));
+    };
+    hooks.insteadOfGetLeaderBoardSuccess = [this](const Zuver_Ediriz::LeaderInfoStructList* list) {
+      replies.push_back("leaderboard " + std::to_string(list->leaders.size()));
+    };
+    hooks.insteadOfGetInvitationListSuccess = [this](std::vector<std::unique_ptr<CPPInviteReceived>> invitations) {
+      std::string line = "invitations";
+      for (const auto& invite : invitations) line += " " + invite->tableid + "/" + invite->sender;
+      replies.push_back(line);
+    };
   }
   int loggedIn = 0;
   std::vector<std::string> replies;

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "Classes/app/PickCardType.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
+#include "E2eApp.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
@@ -62,7 +62,7 @@ class AppRoundE2ETest : public ::testing::Test {
              g_utcAhead.load();
     });
     session_ = rummy_test::OnlineSessionFor(Env());
-    app_ = std::make_unique<RummyApplication>();
+    app_ = std::make_unique<rummy_test::E2eApp>();
     app_->setScreens(&screens_);
     app_->setTableScreens(&screens_);
     app_->registerWithSession(session_.get());
@@ -149,7 +149,7 @@ class AppRoundE2ETest : public ::testing::Test {
   table_screen_test::Log log_;
   table_screen_test::RecordingScreens screens_{&log_};
   std::unique_ptr<rummy_test::OnlineMainApp> session_;
-  std::unique_ptr<RummyApplication> app_;
+  std::unique_ptr<rummy_test::E2eApp> app_;
   std::size_t requestsBefore_ = 0;
 };
 

@@ -18,7 +18,6 @@
 #include <tuple>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/ui/Screens.h"
@@ -44,6 +43,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "tests/support/AppUnderTest.h"
 #include "xmpp/records/RummyPlayerUpdateMoneyStruct.h"
 #include "xmpp/records/TableMoneyInfoStruct.h"
 #include "xmpp/records/TournamentLevelsStruct.h"
@@ -65,8 +65,8 @@ class LobbyScreensE2ETest : public ::testing::Test {
     driver_ = std::make_unique<engine::TestDriver>();
     engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/art", true);
     session_ = rummy_test::OnlineSessionFor(Env());
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    app_ = rummy_test::AppUnderTest::make();
+    Screens::install(app_->get());
     app_->registerWithSession(session_.get());
     session_->StartApp();
     rummy_test::StoreAccountLogin(kUser, kToken);
@@ -77,7 +77,7 @@ class LobbyScreensE2ETest : public ::testing::Test {
   }
   void TearDown() override {
     if (app_) {
-      Screens::uninstall(app_.get());
+      Screens::uninstall(app_->get());
       app_->setRummyGame(nullptr);
     }
     for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
@@ -140,7 +140,7 @@ class LobbyScreensE2ETest : public ::testing::Test {
   rummy_test::EngineSandbox sandbox_;
   std::unique_ptr<engine::TestDriver> driver_;
   std::unique_ptr<rummy_test::OnlineMainApp> session_;
-  std::unique_ptr<RummyApplication> app_;
+  std::unique_ptr<rummy_test::AppUnderTest> app_;
 };
 
 TEST_F(LobbyScreensE2ETest, AStakeTapConfirmedJoinsThroughTheGameService) {

@@ -1,7 +1,7 @@
 // The web login over the real network stack: the login controller posts to
 // the scripted login web server (tools/peers/http_server.py, login.json) over
 // HTTPS checked against its test authority, the replies are handled through
-// the application object (ApplicationLoginPort over RummyApplication) and a
+// the application object (ApplicationLoginPort over its LoginFace) and a
 // recording login screen, and the account triple reaches doVelmoLogin, the
 // lobby and the XMPP login at a Prosody set-up of tools/peers.
 //
@@ -19,10 +19,11 @@
 #include <vector>
 
 #include "Classes/app/AppLoginScreen.h"
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/LoginFace.h"
 #include "Classes/ui/login/ApplicationLoginPort.h"
 #include "Classes/ui/login/LoginController.h"
 #include "Classes/ui/login/LoginScreenHooks.h"
+#include "E2eApp.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
@@ -78,11 +79,10 @@ class WebLoginScreen : public engine::Layer, public ScreenLayer, public AppLogin
   std::string domain_;
 };
 
-class RecordingApp : public RummyApplication {
+class RecordingApp : public rummy_test::E2eApp {
  public:
-  void OnLoggedIn() override {
-    ++loggedIn;
-    RummyApplication::OnLoggedIn();
+  RecordingApp() {
+    hooks.onLoggedIn = [this] { ++loggedIn; };
   }
   int loggedIn = 0;
 };
@@ -110,7 +110,7 @@ class LoginWebE2ETest : public ::testing::Test {
     LoginHooks hooks;
     hooks.startMainScene = [this] { ++lobbies_; };
     app_->setLoginHooks(hooks);
-    RummyApplication::SessionSeams seams;
+    appcore::SessionSeams seams;
     seams.loginDeviceFields = [] { return LoginController::getInstance()->getUserLoginInfo(); };
     seams.postSessionIdRequest = [](const std::string& address, const std::string& body) {
       LoginController::getInstance()->sessionIdAPI(address, body);
@@ -118,7 +118,7 @@ class LoginWebE2ETest : public ::testing::Test {
     seams.installTrackerReply = [] { return std::string(); };
     app_->setSessionSeams(seams);
     session_->StartApp();
-    port_ = std::make_unique<ApplicationLoginPort>(*app_);
+    port_ = std::make_unique<ApplicationLoginPort>(*LoginFace::current());
     port_->install();
     showLoginScreen();
   }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Classes/app/AppScreens.h"
-#include "Classes/app/RummyApplication.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
@@ -25,6 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
+#include "tests/support/AppUnderTest.h"
 #include "xmpp/records/CPPInviteReceived.h"
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CFriendStore.h"
@@ -64,7 +64,7 @@ class SocialE2ETest : public ::testing::Test {
     RUMMY_E2E_SKIP_WITHOUT_SERVER();
     ASSERT_TRUE(sandbox_.Open("social-e2e"));
     session_ = rummy_test::OnlineSessionFor(Env());
-    app_ = std::make_unique<RummyApplication>();
+    app_ = rummy_test::AppUnderTest::make();
     app_->registerWithSession(session_.get());
     session_->StartApp();
     engine::Scene* scene = engine::Scene::create();
@@ -94,7 +94,7 @@ class SocialE2ETest : public ::testing::Test {
 
   rummy_test::EngineSandbox sandbox_;
   std::unique_ptr<rummy_test::OnlineMainApp> session_;
-  std::unique_ptr<RummyApplication> app_;
+  std::unique_ptr<rummy_test::AppUnderTest> app_;
   RecordingLobby* lobby_ = nullptr;  // held by the running scene
 };
 
@@ -115,7 +115,7 @@ TEST_F(SocialE2ETest, AMoneyUpdateAndAFriendsInvitationReachTheApplicationAndThe
   // The friends list came first, so the invitation is a friend's: listed with
   // the friend's name, the private table as its address, and the lobby redrawn.
   ASSERT_TRUE(rummy_test::TickUntil([&] {
-    const RummyApplication::InvitationList* list = app_->getInvitationList();
+    const rummy_test::AppUnderTest::InvitationList* list = app_->getInvitationList();
     return list && !list->empty();
   }));
   ASSERT_NE(session_->GetFriendStore()->GetFriendByJabberId("asha@rummy.test"), nullptr);

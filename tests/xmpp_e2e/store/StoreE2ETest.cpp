@@ -12,7 +12,7 @@
 
 #include "Classes/app/AppScreens.h"
 #include "Classes/app/ChatSqliteHelper.h"
-#include "Classes/app/RummyApplication.h"
+#include "E2eApp.h"
 #include "EngineSandbox.h"
 #include "LoginSession.h"
 #include "MainThread.h"
@@ -72,16 +72,11 @@ class Screens : public AppScreens, public AppStoreScreens {
   Log* log_;
 };
 
-class App : public RummyApplication {
+class App : public rummy_test::E2eApp {
  public:
-  explicit App(Log* log) : log_(log) {}
-  void OnLoggedIn() override {
-    ++loggedIn;
-    RummyApplication::OnLoggedIn();
-  }
-  void processAdminMsgData(std::shared_ptr<CPPAdminMessage> message) override {
-    log_->push_back("admin message");
-    RummyApplication::processAdminMsgData(std::move(message));
+  explicit App(Log* log) : log_(log) {
+    hooks.onLoggedIn = [this] { ++loggedIn; };
+    hooks.onProcessAdminMsgData = [this](std::shared_ptr<CPPAdminMessage>) { log_->push_back("admin message"); };
   }
   int loggedIn = 0;
 
@@ -98,7 +93,7 @@ class StoreE2ETest : public ::testing::Test {
     app_ = std::make_unique<App>(&log_);
     app_->registerWithSession(session_.get());
     app_->setScreens(&screens_);
-    RummyApplication::StoreSeams seams;
+    appcore::StoreSeams seams;
     seams.openWeb = [this](const std::string& address, const std::string&, const std::string&,
                            const std::string&) { log_.push_back("web " + address); };
     seams.getPromotionalSalt = [](const std::string& address) { return address + "&uid=velmo8&sig=1"; };

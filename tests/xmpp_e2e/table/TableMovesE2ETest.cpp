@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "Classes/app/PickCardType.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/RummyGame.h"
+#include "Classes/model/TableServices.h"
 #include "EngineSandbox.h"
 #include "MainThread.h"
 #include "OnlineMainApp.h"
@@ -28,6 +28,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/SecureStore.h"
 #include "engine/core/UserDefault.h"
+#include "tests/support/AppUnderTest.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class TableMovesE2ETest : public ::testing::Test {
     RUMMY_E2E_SKIP_WITHOUT_SERVER();
     ASSERT_TRUE(sandbox_.Open("table-e2e"));
     session_ = rummy_test::OnlineSessionFor(Env());
-    app_ = std::make_unique<RummyApplication>();
+    app_ = rummy_test::AppUnderTest::make();
     app_->registerWithSession(session_.get());
     session_->StartApp();
     rummy_test::StoreAccountLogin(kUser, kToken);
@@ -104,7 +105,7 @@ class TableMovesE2ETest : public ::testing::Test {
 
   rummy_test::EngineSandbox sandbox_;
   std::unique_ptr<rummy_test::OnlineMainApp> session_;
-  std::unique_ptr<RummyApplication> app_;
+  std::unique_ptr<rummy_test::AppUnderTest> app_;
   std::string table_;
 };
 
