@@ -314,9 +314,6 @@ bool AppUnderTest::updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageSt
 
 // ---- Members the gallery and XMPP end-to-end tests use ----
 // (none yet)
-void AppUnderTest::OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels) {
-  app_->OnGetRummyLevelsListSuccess(levels);
-}
 void AppUnderTest::askActiveTableAgain() { app_->askActiveTableAgain(); }
 void AppUnderTest::doVelmoLogOut() { app_->doVelmoLogOut(); }
 bool AppUnderTest::getIsMoneyDeposited() const { return app_->getIsMoneyDeposited(); }
@@ -339,9 +336,6 @@ void AppUnderTest::sendDeclareCards(const std::string& tableId, std::unique_ptr<
 }
 void AppUnderTest::setGroupingEnabledOnTable(bool enabled) { app_->setGroupingEnabledOnTable(enabled); }
 void AppUnderTest::setJoinExtra(const std::string& extra) { app_->setJoinExtra(extra); }
-void AppUnderTest::setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info) {
-  app_->setRealMoneyRummyPointsTableInfoStruct(info);
-}
 void AppUnderTest::setScreens(AppScreens* screens) { app_->setScreens(screens); }
 void AppUnderTest::signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex) {
   app_->signalDeclaring(tableId, card, groupIndex);

@@ -301,7 +301,6 @@ class AppUnderTest {
 
   // ---- Members the gallery and XMPP end-to-end tests use ----
   // (none yet)
-  void OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels);
   void askActiveTableAgain();
   void doVelmoLogOut();
   bool getIsMoneyDeposited() const;
@@ -314,7 +313,6 @@ class AppUnderTest {
   void sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups);
   void setGroupingEnabledOnTable(bool enabled);
   void setJoinExtra(const std::string& extra);
-  void setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info);
   void setScreens(AppScreens* screens);
   void signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex);
   void startSendCardsGroupingTimer();
