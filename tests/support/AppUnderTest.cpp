@@ -326,7 +326,6 @@ void AppUnderTest::callfunctionOfSystemAlert(int button) { app_->callfunctionOfS
 void AppUnderTest::clearPendingWebViewData() { app_->clearPendingWebViewData(); }
 void AppUnderTest::fbLoginDone(bool success) { app_->fbLoginDone(success); }
 JoinHooks AppUnderTest::getJoinHooksForWeb() const { return app_->getJoinHooksForWeb(); }
-const appcore::LobbySeams& AppUnderTest::getLobbySeams() const { return app_->getLobbySeams(); }
 std::vector<int> AppUnderTest::getNoOfPlayersForPool(const std::string& poolType) const {
   return app_->getNoOfPlayersForPool(poolType);
 }
@@ -360,14 +359,11 @@ void AppUnderTest::parseJsonforForceUpdate(const std::string& text) { app_->pars
 void AppUnderTest::processWebViewOpenLink(std::string url) { app_->processWebViewOpenLink(std::move(url)); }
 void AppUnderTest::refreshLeaderboard() { app_->refreshLeaderboard(); }
 void AppUnderTest::removeForcePopupLayer() { app_->removeForcePopupLayer(); }
-void AppUnderTest::removePointsTable() { app_->removePointsTable(); }
 void AppUnderTest::removeSceneAndUpdateOrientation() { app_->removeSceneAndUpdateOrientation(); }
 void AppUnderTest::setDeepLinkValue(const std::map<std::string, std::string>& values) {
   app_->setDeepLinkValue(values);
 }
-void AppUnderTest::setInteractiveTutorialStarted(bool started) { app_->setInteractiveTutorialStarted(started); }
 void AppUnderTest::setKeepLandscape(bool keep) { app_->setKeepLandscape(keep); }
-void AppUnderTest::setLobbySeams(appcore::LobbySeams seams) { app_->setLobbySeams(std::move(seams)); }
 void AppUnderTest::setLoginInProgress(bool inProgress) { app_->setLoginInProgress(inProgress); }
 void AppUnderTest::setPendingWebViewData(const std::string& address, const std::string& title) {
   app_->setPendingWebViewData(address, title);
@@ -389,7 +385,6 @@ void AppUnderTest::showLoginScene() { app_->showLoginScene(); }
 void AppUnderTest::showMTTNotification(Zuver_Ediriz::MTTNotificationStruct* notice, bool fromPush) {
   app_->showMTTNotification(notice, fromPush);
 }
-void AppUnderTest::showPointsTable(const std::string& tableType, bool flag) { app_->showPointsTable(tableType, flag); }
 void AppUnderTest::testWeb(const std::string& address) { app_->testWeb(address); }
 void AppUnderTest::updateChips() { app_->updateChips(); }
 void AppUnderTest::updatePlayerInfoReceived(Zuver_Ediriz::PlayerInfoUpdateStruct* info) {

@@ -81,7 +81,6 @@ struct WelcomePopupDataStruct;
 
 // Types of the login, settings, web, common and tutorial tests' members.
 namespace appcore {
-struct LobbySeams;
 struct SessionSeams;
 struct StoreSeams;
 struct TableSeams;
@@ -319,7 +318,6 @@ class AppUnderTest {
   void clearPendingWebViewData();
   void fbLoginDone(bool success);
   JoinHooks getJoinHooksForWeb() const;
-  const appcore::LobbySeams& getLobbySeams() const;
   std::vector<int> getNoOfPlayersForPool(const std::string& poolType) const;
   const appcore::WebViewData* getPendingWebViewData() const;
   const PictureHooks& getPictureHooks() const;
@@ -344,12 +342,9 @@ class AppUnderTest {
   void processWebViewOpenLink(std::string url);
   void refreshLeaderboard();
   void removeForcePopupLayer();
-  void removePointsTable();
   void removeSceneAndUpdateOrientation();
   void setDeepLinkValue(const std::map<std::string, std::string>& values);
-  void setInteractiveTutorialStarted(bool started);
   void setKeepLandscape(bool keep);
-  void setLobbySeams(appcore::LobbySeams seams);
   void setLoginInProgress(bool inProgress);
   void setPendingWebViewData(const std::string& address, const std::string& title);
   void setSafeArea(float p1, float p2, float p3, float p4);
@@ -363,7 +358,6 @@ class AppUnderTest {
   void showForcePopupLayer();
   void showLoginScene();
   void showMTTNotification(Zuver_Ediriz::MTTNotificationStruct* notice, bool fromPush);
-  void showPointsTable(const std::string& tableType, bool flag);
   void testWeb(const std::string& address);
   void updateChips();
   void updatePlayerInfoReceived(Zuver_Ediriz::PlayerInfoUpdateStruct* info);

@@ -21,7 +21,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/ui/ScreensAppHooks.h"
+#include "tests/Classes/ui/ScreensTestApp.h"
 #include "velmo/DeviceHelper.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/PlayerInfoUpdateStruct.h"
@@ -35,7 +35,7 @@ class LobbyConfigurationTest : public ScreenHarness {
   void SetUp() override {
     ScreenHarness::SetUp();
     // The application records the promotion pictures and avatars the lobby asks for (they would leave the process).
-    ScreensAppHooks& app = ScreensAppHooks::useIn(app_);
+    ScreensTestApp::Hooks& app = useApplication<ScreensTestApp>()->hooks;
     app.downloadImage = [this](const std::string& address, const std::string& action) {
       pictures.emplace_back(address, action);
     };

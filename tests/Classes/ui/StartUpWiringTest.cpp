@@ -20,7 +20,7 @@
 #include "Classes/ui/social/ChipsWinLosePopUp.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/ui/ScreensAppHooks.h"
+#include "tests/Classes/ui/ScreensTestApp.h"
 #include "velmo/AppHooks.h"
 #include "xmpp/records/MTTNotificationStruct.h"
 #include "xmpp/records/ReplayPreviouslyPlayedTablesInfoStruct.h"
@@ -34,7 +34,8 @@ class StartUpWiringTest : public ScreenHarness {
   void SetUp() override {
     ScreenHarness::SetUp();
     // The application records the invitation answers that would go to the server.
-    ScreensAppHooks::useIn(app_).replyInvitation = [this](const std::string& tableAddress, bool accept) {
+    ScreensTestApp::Hooks& app = useApplication<ScreensTestApp>()->hooks;
+    app.replyInvitation = [this](const std::string& tableAddress, bool accept) {
       answers.emplace_back(tableAddress, accept);
     };
   }

@@ -12,7 +12,7 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/ui/UseScreenApp.h"
+#include "tests/Classes/ui/common/CommonTestApp.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
 
 namespace {
@@ -78,7 +78,7 @@ TEST_F(ApplicationDialogHooksTest, TheWelcomePagerShowsWhatTheApplicationKept) {
   const std::vector<KeptCase> cases{
       {"nothing pushed", false, 0, false}, {"an empty push", true, 0, false}, {"two pages", true, 2, true}};
   for (const KeptCase& c : cases) {
-    useScreenApp(app_, [] { return ScreenApp::make(); });
+    useApplication<CommonTestApp>();
     headerFromArt();
     runLobby();
     std::vector<Page> pages;

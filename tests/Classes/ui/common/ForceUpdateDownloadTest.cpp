@@ -22,7 +22,7 @@
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/ui/common/CommonAppHooks.h"
+#include "tests/Classes/ui/common/CommonTestApp.h"
 #include "tests/velmo/HttpPeer.h"
 #include "tests/velmo/VelmoNetTestHelpers.h"
 #include "velmo/VHttpClient.h"
@@ -46,9 +46,9 @@ class ForceUpdateDownloadTest : public ScreenHarness {
     ASSERT_TRUE(peer_->ok()) << peer_->error();
     peer_->skipExistingRecords();
     // The application records every progress value it reports to the page, and the package's end.
-    CommonAppHooks::useIn(app_).onDownloadApk = [this](const std::string& address,
-                                                       std::function<void(int percent)>& progress,
-                                                       std::function<void(const std::string& path)>& downloaded) {
+    CommonTestApp::Hooks& app = useApplication<CommonTestApp>()->hooks;
+    app.onDownloadApk = [this](const std::string& address, std::function<void(int percent)>& progress,
+                               std::function<void(const std::string& path)>& downloaded) {
       addresses.push_back(address);
       progress = [this, progress](int percent) {
         reports.push_back(percent);

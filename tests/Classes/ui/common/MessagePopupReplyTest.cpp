@@ -13,7 +13,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/ui/common/CommonAppHooks.h"
+#include "tests/Classes/ui/common/CommonTestApp.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CFriendStore.h"
@@ -32,7 +32,7 @@ class MessagePopupReplyTest : public ScreenHarness {
   void SetUp() override {
     ScreenHarness::SetUp();
     // The application records the chat windows asked for and the message-button updates.
-    CommonAppHooks& app = CommonAppHooks::useIn(app_);
+    CommonTestApp::Hooks& app = useApplication<CommonTestApp>()->hooks;
     app.showChatLayerFor = [this](const std::string& peer, bool closeOnSend) {
       chats.push_back(peer + (closeOnSend ? " closing" : ""));
     };

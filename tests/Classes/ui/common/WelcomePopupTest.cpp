@@ -17,7 +17,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/WebView.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/ui/common/CommonAppHooks.h"
+#include "tests/Classes/ui/common/CommonTestApp.h"
 #include "velmo/AppHooks.h"
 #include "velmo/UrlPlaceholders.h"
 
@@ -60,7 +60,8 @@ class WelcomePopupTest : public ScreenHarness {
   void SetUp() override {
     ScreenHarness::SetUp();
     // The application records the server events the pages send.
-    CommonAppHooks::useIn(app_).LogEventToServer = [this](const std::string& name, const std::string& value) {
+    CommonTestApp::Hooks& app = useApplication<CommonTestApp>()->hooks;
+    app.LogEventToServer = [this](const std::string& name, const std::string& value) {
       serverEvents.push_back(name + (value.empty() ? "" : "=" + value));
     };
     velmo::UrlPlaceholders::OwnHosts hosts;

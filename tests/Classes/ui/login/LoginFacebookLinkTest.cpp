@@ -21,7 +21,7 @@
 #include "engine/plugin/FacebookAgent.h"
 #include "engine/ui/extension/TableView.h"
 #include "engine/ui/extension/TableViewCell.h"
-#include "tests/Classes/ui/login/LoginAppHooks.h"
+#include "tests/Classes/ui/login/LoginTestApp.h"
 
 namespace {
 
@@ -118,8 +118,8 @@ class AccountPicturesTest : public LoginFacebookLinkTest {
   void SetUp() override {
     LoginFacebookLinkTest::SetUp();
     // The application records which pictures the rows ask for.
-    LoginAppHooks::useIn(app_).downloadImageAndChangeTextureOnComplete = [this](const std::string& address,
-                                                                                engine::Sprite* sprite) {
+    LoginTestApp::Hooks& app = useApplication<LoginTestApp>()->hooks;
+    app.downloadImageAndChangeTextureOnComplete = [this](const std::string& address, engine::Sprite* sprite) {
       pictures.emplace_back(address, sprite);
     };
     recordHooks();

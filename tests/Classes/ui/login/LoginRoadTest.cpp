@@ -38,7 +38,7 @@
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/SignUpInfoStruct.h"
 #include "xmpp/records/UtcClock.h"
-#include "tests/Classes/ui/login/LoginAppHooks.h"
+#include "tests/Classes/ui/login/LoginTestApp.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class LoginRoadTest : public LoginPanelsHarness {
     ASSERT_TRUE(peer_->ok()) << peer_->error();
     peer_->skipExistingRecords();
     // The start-up's own hooks, not the recorder of the harness.
-    LoginAppHooks::useIn(app_).isgooglePlayStoreBuild = [this] { return storeBuild; };
+    useApplication<LoginTestApp>()->hooks.isgooglePlayStoreBuild = [this] { return storeBuild; };
     ServerContentHosts hosts;
     hosts.staticContentUrl = peer_->httpUrl();
     hosts.webUrl = peer_->httpUrl();

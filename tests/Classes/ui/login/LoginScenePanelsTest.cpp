@@ -21,7 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/MenuItemLabel.h"
-#include "tests/Classes/ui/login/LoginAppHooks.h"
+#include "tests/Classes/ui/login/LoginTestApp.h"
 
 namespace {
 
@@ -285,15 +285,16 @@ INSTANTIATE_TEST_SUITE_P(Login, LoginPanelsTest, ::testing::Values(false, true),
                          [](const auto& p) { return std::string(p.param ? "portrait" : "landscape"); });
 
 // The store build: the age box shows unticked and must be ticked first.
-void useStoreBuild(std::unique_ptr<ScreenApp>& running) {
-  LoginAppHooks::useIn(running).isgooglePlayStoreBuild = [] { return true; };
-}
+class StoreApplication : public LoginTestApp {
+ public:
+  StoreApplication() { hooks.isgooglePlayStoreBuild = [] { return true; }; }
+};
 
 class StoreBuildTest : public LoginPanelsHarness, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     LoginPanelsHarness::SetUp();
-    useStoreBuild(app_);
+    useApplication<StoreApplication>();
     recordHooks();
     app_->setLoginAnimationShown(true);
     setOrientation(GetParam());
@@ -338,7 +339,7 @@ class TermsRowTest : public LoginPanelsHarness, public ::testing::WithParamInter
   void SetUp() override {
     LoginPanelsHarness::SetUp();
     if (GetParam().store) {
-      useStoreBuild(app_);
+      useApplication<StoreApplication>();
       recordHooks();
       app_->setLoginAnimationShown(true);
     }

@@ -21,7 +21,7 @@
 #include "LoginPanelsHarness.h"
 #include "tests/velmo/HttpPeer.h"
 #include "velmo/MD5.h"
-#include "tests/Classes/ui/login/LoginAppHooks.h"
+#include "tests/Classes/ui/login/LoginTestApp.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ class LoginWebRequestsTest : public LoginPanelsHarness {
     peer_->skipExistingRecords();
     // The start-up's own hooks, not the recorder of the harness.
     // The application records the texts of its message dialogs.
-    LoginAppHooks::useIn(app_).onShowMessageDialog = [this](const std::string& text, bool) { dialogs_.push_back(text); };
+    LoginTestApp::Hooks& app = useApplication<LoginTestApp>()->hooks;
+    app.onShowMessageDialog = [this](const std::string& text, bool) { dialogs_.push_back(text); };
     app_->setLoginAnimationShown(true);
     app_->setSessionId("sess-7");
   }

@@ -17,7 +17,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/extension/TableView.h"
-#include "tests/Classes/ui/login/LoginAppHooks.h"
+#include "tests/Classes/ui/login/LoginTestApp.h"
 
 namespace {
 
@@ -28,10 +28,15 @@ Zuver_Ediriz::EmailIDStruct entry(const std::string& id, const std::string& text
   return e;
 }
 
+class StoreBuildApplication : public LoginTestApp {
+ public:
+  StoreBuildApplication() { hooks.isgooglePlayStoreBuild = [] { return true; }; }
+};
+
 class SignUpHarness : public LoginPanelsHarness {
  protected:
   void useStoreBuild() {
-    LoginAppHooks::useIn(app_).isgooglePlayStoreBuild = [] { return true; };
+    useApplication<StoreBuildApplication>();
     recordHooks();
     app_->setLoginAnimationShown(true);
   }

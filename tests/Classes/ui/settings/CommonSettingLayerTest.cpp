@@ -19,7 +19,7 @@
 #include "engine/ui/PageView.h"
 #include "xmpp/records/SettingBannerStruct.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
-#include "tests/Classes/ui/settings/SettingsAppHooks.h"
+#include "tests/Classes/ui/settings/SettingsTestApp.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class CommonSettingLayerTest : public SettingsFixture {
   void SetUp() override {
     SettingsFixture::SetUp();
     // The application records the grouping switch and the banner downloads, and answers as the build a test names.
-    SettingsAppHooks& app = SettingsAppHooks::useIn(app_);
+    SettingsTestApp::Hooks& app = useApplication<SettingsTestApp>()->hooks;
     app.isgooglePlayStoreBuild = [this] { return storeBuild; };
     app.isGroupingEnabledOnTable = [this] { return grouping; };
     app.setGroupingEnabledForUser = [this](bool on, bool tellServer) {

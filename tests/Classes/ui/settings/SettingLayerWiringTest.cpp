@@ -19,7 +19,7 @@
 #include "velmo/AppHooks.h"
 #include "velmo/DeviceHelper.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
-#include "tests/Classes/ui/settings/SettingsAppHooks.h"
+#include "tests/Classes/ui/settings/SettingsTestApp.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class SettingLayerWiringTest : public SettingsFixture {
     velmo::AppHooks::resetForTesting();
     SettingsFixture::SetUp();
     // The application counts the update downloads it is asked for.
-    SettingsAppHooks::useIn(app_).updateForGame = [this] { ++updates; };
+    useApplication<SettingsTestApp>()->hooks.updateForGame = [this] { ++updates; };
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
   }
   void TearDown() override {

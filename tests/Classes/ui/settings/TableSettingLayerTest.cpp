@@ -15,7 +15,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "host/HostClasses.h"
-#include "tests/Classes/ui/settings/SettingsAppHooks.h"
+#include "tests/Classes/ui/settings/SettingsTestApp.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class TableSettingLayerTest : public SettingsFixture {
   void SetUp() override {
     SettingsFixture::SetUp();
     // The application records the grouping switch, the table's notices and the grouping timers.
-    SettingsAppHooks& hooks = SettingsAppHooks::useIn(app_);
+    SettingsTestApp::Hooks& hooks = useApplication<SettingsTestApp>()->hooks;
     hooks.isGroupingEnabledOnTable = [this] { return grouping_; };
     hooks.setGroupingEnabledForUser = [this](bool on, bool) { grouping_ = on; };
     hooks.syncRummyTable = [this](const std::string& message) { notices_.push_back(message); };

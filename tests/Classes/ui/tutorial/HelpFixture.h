@@ -16,7 +16,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/ui/tutorial/TutorialAppHooks.h"
+#include "tests/Classes/ui/tutorial/TutorialTestApp.h"
 #include "xmpp/records/GameStuffStruct.h"
 
 struct OpenedPage {
@@ -29,7 +29,7 @@ class HelpFixture : public ScreenHarness {
   void SetUp() override {
     ScreenHarness::SetUp();
     // The application records the table chooser, and the landscape switch, which turns the table at once.
-    TutorialAppHooks& app = TutorialAppHooks::useIn(app_);
+    TutorialTestApp::Hooks& app = useApplication<TutorialTestApp>()->hooks;
     app.showPointsTable = [this](const std::string& tableType, bool) { pointsTables_.push_back(tableType); };
     app.tableSwitchToLandscape = [this](bool) {
       ++landscapeSwitches_;

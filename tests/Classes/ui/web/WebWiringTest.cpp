@@ -33,7 +33,7 @@
 #include "host/DesktopOpener.h"
 #include "host/HostClasses.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/ui/web/WebAppHooks.h"
+#include "tests/Classes/ui/web/WebTestApp.h"
 #include "velmo/AnalyticsManager.h"
 #include "velmo/AppHooks.h"
 #include "velmo/DeviceHelper.h"
@@ -67,8 +67,9 @@ class WebWiringTest : public ScreenHarness {
     });
     ScreenHarness::SetUp();
     // The application records the update package it is asked to fetch instead of fetching it.
-    WebAppHooks::useIn(app_).downloadApk = [this](const std::string& address, std::function<void(int)>,
-                                                  std::function<void(const std::string&)>) {
+    WebTestApp::Hooks& app = useApplication<WebTestApp>()->hooks;
+    app.downloadApk = [this](const std::string& address, std::function<void(int)>,
+                             std::function<void(const std::string&)>) {
       packages.push_back(address);
     };
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);

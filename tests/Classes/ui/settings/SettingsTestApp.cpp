@@ -1,14 +1,12 @@
-#include "tests/Classes/ui/settings/SettingsAppHooks.h"
+#include "tests/Classes/ui/settings/SettingsTestApp.h"
 
-#include <utility>
+#include <memory>
 
 #include "tests/Classes/support/ScreenRecordingApplication.h"
-#include "tests/Classes/ui/UseScreenApp.h"
 
-namespace {
-
-// The recording application whose members call the test's hooks when set.
-class SettingsRecordingApplication : public ScreenRecordingApplication {
+// The screen harness's application whose members run the tests' hooks
+// when set, and the application's own otherwise.
+class SettingsTestApplication : public ScreenRecordingApplication {
  public:
   bool isgooglePlayStoreBuild() const override {
     return hooks.isgooglePlayStoreBuild ? hooks.isgooglePlayStoreBuild() : RummyApplication::isgooglePlayStoreBuild();
@@ -37,17 +35,10 @@ class SettingsRecordingApplication : public ScreenRecordingApplication {
     if (hooks.startSendCardsGroupingTimer) return hooks.startSendCardsGroupingTimer();
     RummyApplication::startSendCardsGroupingTimer();
   }
-  SettingsAppHooks hooks;
+  SettingsTestApp::Hooks hooks;
 };
 
-}  // namespace
+SettingsTestApp::SettingsTestApp() : SettingsTestApp(new SettingsTestApplication()) {}
 
-SettingsAppHooks& SettingsAppHooks::useIn(std::unique_ptr<ScreenApp>& running) {
-  SettingsAppHooks* hooks = nullptr;
-  useScreenApp(running, [&hooks] {
-    auto recording = std::make_unique<SettingsRecordingApplication>();
-    hooks = &recording->hooks;
-    return std::make_unique<ScreenApp>(std::move(recording));
-  });
-  return *hooks;
-}
+SettingsTestApp::SettingsTestApp(SettingsTestApplication* app)
+    : ScreenApp(std::unique_ptr<ScreenRecordingApplication>(app)), hooks(app->hooks) {}

@@ -1,14 +1,12 @@
-#include "tests/Classes/ui/login/LoginAppHooks.h"
+#include "tests/Classes/ui/login/LoginTestApp.h"
 
-#include <utility>
+#include <memory>
 
 #include "tests/Classes/support/ScreenRecordingApplication.h"
-#include "tests/Classes/ui/UseScreenApp.h"
 
-namespace {
-
-// The recording application whose members call the test's hooks when set.
-class LoginRecordingApplication : public ScreenRecordingApplication {
+// The screen harness's application whose members run the tests' hooks
+// when set, and the application's own otherwise.
+class LoginTestApplication : public ScreenRecordingApplication {
  public:
   using RummyApplication::showMessageDialog;
 
@@ -25,17 +23,10 @@ class LoginRecordingApplication : public ScreenRecordingApplication {
     }
     RummyApplication::downloadImageAndChangeTextureOnComplete(address, sprite);
   }
-  LoginAppHooks hooks;
+  LoginTestApp::Hooks hooks;
 };
 
-}  // namespace
+LoginTestApp::LoginTestApp() : LoginTestApp(new LoginTestApplication()) {}
 
-LoginAppHooks& LoginAppHooks::useIn(std::unique_ptr<ScreenApp>& running) {
-  LoginAppHooks* hooks = nullptr;
-  useScreenApp(running, [&hooks] {
-    auto recording = std::make_unique<LoginRecordingApplication>();
-    hooks = &recording->hooks;
-    return std::make_unique<ScreenApp>(std::move(recording));
-  });
-  return *hooks;
-}
+LoginTestApp::LoginTestApp(LoginTestApplication* app)
+    : ScreenApp(std::unique_ptr<ScreenRecordingApplication>(app)), hooks(app->hooks) {}

@@ -1,14 +1,12 @@
-#include "tests/Classes/ui/ScreensAppHooks.h"
+#include "tests/Classes/ui/ScreensTestApp.h"
 
-#include <utility>
+#include <memory>
 
 #include "tests/Classes/support/ScreenRecordingApplication.h"
-#include "tests/Classes/ui/UseScreenApp.h"
 
-namespace {
-
-// The recording application whose members call the test's hooks when set.
-class ScreensRecordingApplication : public ScreenRecordingApplication {
+// The screen harness's application whose members run the tests' hooks
+// when set, and the application's own otherwise.
+class ScreensTestApplication : public ScreenRecordingApplication {
  public:
   using RummyApplication::replyInvitation;
 
@@ -24,17 +22,10 @@ class ScreensRecordingApplication : public ScreenRecordingApplication {
     if (hooks.downloadSpriteForRefreshPlayerAvtar) return hooks.downloadSpriteForRefreshPlayerAvtar(address, sprite);
     RummyApplication::downloadSpriteForRefreshPlayerAvtar(address, sprite);
   }
-  ScreensAppHooks hooks;
+  ScreensTestApp::Hooks hooks;
 };
 
-}  // namespace
+ScreensTestApp::ScreensTestApp() : ScreensTestApp(new ScreensTestApplication()) {}
 
-ScreensAppHooks& ScreensAppHooks::useIn(std::unique_ptr<ScreenApp>& running) {
-  ScreensAppHooks* hooks = nullptr;
-  useScreenApp(running, [&hooks] {
-    auto recording = std::make_unique<ScreensRecordingApplication>();
-    hooks = &recording->hooks;
-    return std::make_unique<ScreenApp>(std::move(recording));
-  });
-  return *hooks;
-}
+ScreensTestApp::ScreensTestApp(ScreensTestApplication* app)
+    : ScreenApp(std::unique_ptr<ScreenRecordingApplication>(app)), hooks(app->hooks) {}

@@ -1,14 +1,13 @@
-#include "tests/Classes/ui/common/CommonAppHooks.h"
+#include "tests/Classes/ui/common/CommonTestApp.h"
 
+#include <memory>
 #include <utility>
 
 #include "tests/Classes/support/ScreenRecordingApplication.h"
-#include "tests/Classes/ui/UseScreenApp.h"
 
-namespace {
-
-// The recording application whose members call the test's hooks when set.
-class CommonRecordingApplication : public ScreenRecordingApplication {
+// The screen harness's application whose members run the tests' hooks
+// when set, and the application's own otherwise.
+class CommonTestApplication : public ScreenRecordingApplication {
  public:
   using RummyApplication::LogEventToServer;
 
@@ -29,17 +28,10 @@ class CommonRecordingApplication : public ScreenRecordingApplication {
     if (hooks.LogEventToServer) return hooks.LogEventToServer(name, value);
     RummyApplication::LogEventToServer(name, value);
   }
-  CommonAppHooks hooks;
+  CommonTestApp::Hooks hooks;
 };
 
-}  // namespace
+CommonTestApp::CommonTestApp() : CommonTestApp(new CommonTestApplication()) {}
 
-CommonAppHooks& CommonAppHooks::useIn(std::unique_ptr<ScreenApp>& running) {
-  CommonAppHooks* hooks = nullptr;
-  useScreenApp(running, [&hooks] {
-    auto recording = std::make_unique<CommonRecordingApplication>();
-    hooks = &recording->hooks;
-    return std::make_unique<ScreenApp>(std::move(recording));
-  });
-  return *hooks;
-}
+CommonTestApp::CommonTestApp(CommonTestApplication* app)
+    : ScreenApp(std::unique_ptr<ScreenRecordingApplication>(app)), hooks(app->hooks) {}
