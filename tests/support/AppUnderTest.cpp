@@ -6,6 +6,7 @@
 #include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "xmpp/records/ButtonOrderStruct.h"
+#include "xmpp/records/PlayerTableInfo.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
 #include "xmpp/session/CFriend.h"
 
@@ -311,6 +312,88 @@ bool AppUnderTest::updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageSt
 
 // ---- Members the login, settings, web, common and tutorial tests use ----
 // (none yet)
+void AppUnderTest::OnAdminMessageReceived(CPPAdminMessage* record) { app_->OnAdminMessageReceived(record); }
+void AppUnderTest::OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info) {
+  app_->OnGetLeaderboardFriendInfoSuccess(std::move(info));
+}
+void AppUnderTest::OnLayerStateChange() { app_->OnLayerStateChange(); }
+void AppUnderTest::OnLoggedIn() { app_->OnLoggedIn(); }
+void AppUnderTest::OnRequestPreviouslyPlayedTablesInfoSuccess(
+    Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* list) {
+  app_->OnRequestPreviouslyPlayedTablesInfoSuccess(list);
+}
+void AppUnderTest::callfunctionOfSystemAlert(int button) { app_->callfunctionOfSystemAlert(button); }
+void AppUnderTest::clearPendingWebViewData() { app_->clearPendingWebViewData(); }
+void AppUnderTest::fbLoginDone(bool success) { app_->fbLoginDone(success); }
+JoinHooks AppUnderTest::getJoinHooksForWeb() const { return app_->getJoinHooksForWeb(); }
+std::vector<int> AppUnderTest::getNoOfPlayersForPool(const std::string& poolType) const {
+  return app_->getNoOfPlayersForPool(poolType);
+}
+const appcore::WebViewData* AppUnderTest::getPendingWebViewData() const { return app_->getPendingWebViewData(); }
+const PictureHooks& AppUnderTest::getPictureHooks() const { return app_->getPictureHooks(); }
+const std::string& AppUnderTest::getSelectedLearnItem() const { return app_->getSelectedLearnItem(); }
+const appcore::SessionSeams& AppUnderTest::getSessionSeams() const { return app_->getSessionSeams(); }
+const std::vector<Zuver_Ediriz::SignUpInfoStruct>* AppUnderTest::getSignUpInfo() const { return app_->getSignUpInfo(); }
+engine::Node* AppUnderTest::getSpriteWithLabel(const std::string& text, const std::string& picture,
+                                               const std::string& font, const engine::Color3B& colour,
+                                               float fontSize) {
+  return app_->getSpriteWithLabel(text, picture, font, colour, fontSize);
+}
+const appcore::TableSeams& AppUnderTest::getTableSeams() const { return app_->getTableSeams(); }
+bool AppUnderTest::getTutorialWatchedStatus() const { return app_->getTutorialWatchedStatus(); }
+const appcore::WebViewHeaderInfo& AppUnderTest::getWebviewHeaderInfo() const { return app_->getWebviewHeaderInfo(); }
+bool AppUnderTest::isApkDownloadPending() const { return app_->isApkDownloadPending(); }
+bool AppUnderTest::isKeepLandscape() const { return app_->isKeepLandscape(); }
+bool AppUnderTest::isOtpTimerResyncPending() const { return app_->isOtpTimerResyncPending(); }
+bool AppUnderTest::isTableLandscape() const { return app_->isTableLandscape(); }
+bool AppUnderTest::isUpdateAccepted() const { return app_->isUpdateAccepted(); }
+bool AppUnderTest::isUpdateDownloaded() const { return app_->isUpdateDownloaded(); }
+bool AppUnderTest::isWebLayerAlive() const { return app_->isWebLayerAlive(); }
+void AppUnderTest::onBannerDataReceived(Zuver_Ediriz::SettingBannerStruct* banners) {
+  app_->onBannerDataReceived(banners);
+}
+void AppUnderTest::onTourneyWinnerPopUpReceived(Zuver_Ediriz::WinnerPopupStruct* winner) {
+  app_->onTourneyWinnerPopUpReceived(winner);
+}
+void AppUnderTest::parseJsonforForceUpdate(const std::string& text) { app_->parseJsonforForceUpdate(text); }
+void AppUnderTest::processWebViewOpenLink(std::string url) { app_->processWebViewOpenLink(std::move(url)); }
+void AppUnderTest::refreshLeaderboard() { app_->refreshLeaderboard(); }
+void AppUnderTest::removeForcePopupLayer() { app_->removeForcePopupLayer(); }
+void AppUnderTest::removeSceneAndUpdateOrientation() { app_->removeSceneAndUpdateOrientation(); }
+void AppUnderTest::setDeepLinkValue(const std::map<std::string, std::string>& values) {
+  app_->setDeepLinkValue(values);
+}
+void AppUnderTest::setKeepLandscape(bool keep) { app_->setKeepLandscape(keep); }
+void AppUnderTest::setLoginInProgress(bool inProgress) { app_->setLoginInProgress(inProgress); }
+void AppUnderTest::setPendingWebViewData(const std::string& address, const std::string& title) {
+  app_->setPendingWebViewData(address, title);
+}
+void AppUnderTest::setSafeArea(float p1, float p2, float p3, float p4) { app_->setSafeArea(p1, p2, p3, p4); }
+void AppUnderTest::setSelectedLearnItem(const std::string& title) { app_->setSelectedLearnItem(title); }
+void AppUnderTest::setSessionSeams(appcore::SessionSeams seams) { app_->setSessionSeams(std::move(seams)); }
+void AppUnderTest::setStoreSeams(appcore::StoreSeams seams) { app_->setStoreSeams(std::move(seams)); }
+void AppUnderTest::setTableLandscape(bool landscape, bool byHelp, const std::string& helpTopic) {
+  app_->setTableLandscape(landscape, byHelp, helpTopic);
+}
+void AppUnderTest::setUpdateDownloaded(bool downloaded) { app_->setUpdateDownloaded(downloaded); }
+void AppUnderTest::setWebDeepLinkRunner(std::function<void(const std::string& link)> run) {
+  app_->setWebDeepLinkRunner(std::move(run));
+}
+void AppUnderTest::setWebviewHeaderInfo(const appcore::WebViewHeaderInfo& info) { app_->setWebviewHeaderInfo(info); }
+void AppUnderTest::showForcePopupLayer() { app_->showForcePopupLayer(); }
+void AppUnderTest::showLoginScene() { app_->showLoginScene(); }
+void AppUnderTest::showMTTNotification(Zuver_Ediriz::MTTNotificationStruct* notice, bool fromPush) {
+  app_->showMTTNotification(notice, fromPush);
+}
+void AppUnderTest::testWeb(const std::string& address) { app_->testWeb(address); }
+void AppUnderTest::updateChips() { app_->updateChips(); }
+void AppUnderTest::updatePlayerInfoReceived(Zuver_Ediriz::PlayerInfoUpdateStruct* info) {
+  app_->updatePlayerInfoReceived(info);
+}
+void AppUnderTest::updateTimerInOtpLayer(const std::string& timer) { app_->updateTimerInOtpLayer(timer); }
+void AppUnderTest::welcomePopupDataInfoRecived(Zuver_Ediriz::WelcomePopupDataStruct* data, bool showNow) {
+  app_->welcomePopupDataInfoRecived(data, showNow);
+}
 
 // ---- Members the gallery and XMPP end-to-end tests use ----
 // (none yet)

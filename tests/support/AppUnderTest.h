@@ -79,6 +79,17 @@ struct UpdateGameVersionStruct;
 struct WelcomePopupDataStruct;
 }  // namespace Zuver_Ediriz
 
+// Types of the login, settings, web, common and tutorial tests' members.
+namespace appcore {
+struct SessionSeams;
+struct StoreSeams;
+struct TableSeams;
+struct WebViewHeaderInfo;
+}  // namespace appcore
+namespace Zuver_Ediriz {
+struct SignUpInfoStruct;
+}  // namespace Zuver_Ediriz
+
 namespace rummy_test {
 
 class AppUnderTest {
@@ -298,6 +309,60 @@ class AppUnderTest {
 
   // ---- Members the login, settings, web, common and tutorial tests use ----
   // (none yet)
+  void OnAdminMessageReceived(CPPAdminMessage* record);
+  void OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info);
+  void OnLayerStateChange();
+  void OnLoggedIn();
+  void OnRequestPreviouslyPlayedTablesInfoSuccess(Zuver_Ediriz::ReplayPreviouslyPlayedTablesInfoStruct* list);
+  void callfunctionOfSystemAlert(int button);
+  void clearPendingWebViewData();
+  void fbLoginDone(bool success);
+  JoinHooks getJoinHooksForWeb() const;
+  std::vector<int> getNoOfPlayersForPool(const std::string& poolType) const;
+  const appcore::WebViewData* getPendingWebViewData() const;
+  const PictureHooks& getPictureHooks() const;
+  const std::string& getSelectedLearnItem() const;
+  const appcore::SessionSeams& getSessionSeams() const;
+  const std::vector<Zuver_Ediriz::SignUpInfoStruct>* getSignUpInfo() const;
+  engine::Node* getSpriteWithLabel(const std::string& text, const std::string& picture, const std::string& font,
+                                   const engine::Color3B& colour, float fontSize);
+  const appcore::TableSeams& getTableSeams() const;
+  bool getTutorialWatchedStatus() const;
+  const appcore::WebViewHeaderInfo& getWebviewHeaderInfo() const;
+  bool isApkDownloadPending() const;
+  bool isKeepLandscape() const;
+  bool isOtpTimerResyncPending() const;
+  bool isTableLandscape() const;
+  bool isUpdateAccepted() const;
+  bool isUpdateDownloaded() const;
+  bool isWebLayerAlive() const;
+  void onBannerDataReceived(Zuver_Ediriz::SettingBannerStruct* banners);
+  void onTourneyWinnerPopUpReceived(Zuver_Ediriz::WinnerPopupStruct* winner);
+  void parseJsonforForceUpdate(const std::string& text);
+  void processWebViewOpenLink(std::string url);
+  void refreshLeaderboard();
+  void removeForcePopupLayer();
+  void removeSceneAndUpdateOrientation();
+  void setDeepLinkValue(const std::map<std::string, std::string>& values);
+  void setKeepLandscape(bool keep);
+  void setLoginInProgress(bool inProgress);
+  void setPendingWebViewData(const std::string& address, const std::string& title);
+  void setSafeArea(float p1, float p2, float p3, float p4);
+  void setSelectedLearnItem(const std::string& title);
+  void setSessionSeams(appcore::SessionSeams seams);
+  void setStoreSeams(appcore::StoreSeams seams);
+  void setTableLandscape(bool landscape, bool byHelp, const std::string& helpTopic);
+  void setUpdateDownloaded(bool downloaded);
+  void setWebDeepLinkRunner(std::function<void(const std::string& link)> run);
+  void setWebviewHeaderInfo(const appcore::WebViewHeaderInfo& info);
+  void showForcePopupLayer();
+  void showLoginScene();
+  void showMTTNotification(Zuver_Ediriz::MTTNotificationStruct* notice, bool fromPush);
+  void testWeb(const std::string& address);
+  void updateChips();
+  void updatePlayerInfoReceived(Zuver_Ediriz::PlayerInfoUpdateStruct* info);
+  void updateTimerInOtpLayer(const std::string& timer);
+  void welcomePopupDataInfoRecived(Zuver_Ediriz::WelcomePopupDataStruct* data, bool showNow);
 
   // ---- Members the gallery and XMPP end-to-end tests use ----
   // (none yet)

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/StoreSeams.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "engine/gfx/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/CPPAdminMessage.h"
 
 namespace {
@@ -34,12 +34,12 @@ class AdminMessageDialogTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    RummyApplication::StoreSeams seams;
+    appcore::StoreSeams seams;
     seams.openWeb = [this](const std::string& address, const std::string&, const std::string&, const std::string&) {
       opened_.push_back(address);
     };
     seams.getPromotionalSalt = [](const std::string& address) { return address + "&uid=me&sig=s1"; };
-    app_->recording()->setStoreSeams(seams);
+    app_->setStoreSeams(seams);
   }
   std::string label(engine::Node* dialog, const std::string& path) const {
     auto* found = dynamic_cast<engine::Label*>(driver_->findByTagPath(path, dialog));
@@ -55,7 +55,7 @@ class AdminMessageDialogTest : public ScreenHarness {
 
 TEST_F(AdminMessageDialogTest, TheAnnouncementShowsItsTextsAndItsButtonOpensTheSignedPage) {
   runLobby();
-  app_->recording()->OnAdminMessageReceived(announcement("", "https://www.velmo.com/offer?id=7").release());
+  app_->OnAdminMessageReceived(announcement("", "https://www.velmo.com/offer?id=7").release());
   driver_->tick();
   auto* dialog = dynamic_cast<PopUpDialog*>(child(6001));
   ASSERT_NE(dialog, nullptr);
@@ -70,7 +70,7 @@ TEST_F(AdminMessageDialogTest, TheAnnouncementShowsItsTextsAndItsButtonOpensTheS
 
 TEST_F(AdminMessageDialogTest, AForeignPageOpensUnsigned) {
   runLobby();
-  app_->recording()->OnAdminMessageReceived(announcement("", "https://offers.example/x").release());
+  app_->OnAdminMessageReceived(announcement("", "https://offers.example/x").release());
   driver_->tick();
   ASSERT_NE(child(6001), nullptr);
   driver_->tap(driver_->findByTagPath("10100/10101/2100/2101", child(6001)));
@@ -79,7 +79,7 @@ TEST_F(AdminMessageDialogTest, AForeignPageOpensUnsigned) {
 
 TEST_F(AdminMessageDialogTest, TheDailyRewardShowsTheSubtitledDialog) {
   runLobby();
-  app_->recording()->OnAdminMessageReceived(announcement("daily_reward", "").release());
+  app_->OnAdminMessageReceived(announcement("daily_reward", "").release());
   driver_->tick();
   auto* dialog = dynamic_cast<PopUpDialog*>(child(3211));
   ASSERT_NE(dialog, nullptr);

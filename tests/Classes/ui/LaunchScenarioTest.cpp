@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Classes/app/GameSoundManager.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/common/LoadingDialog.h"
 #include "Classes/ui/lobby/MainScene.h"
@@ -31,6 +30,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "tests/support/AppUnderTest.h"
 #include "tests/support/TestClocks.h"
 #include "tests/velmo/VelmoHostFixture.h"
 #include "velmo/FileUtil.h"
@@ -62,12 +62,12 @@ class LaunchScenarioTest : public velmo_host_test::HostFixture {
     engine::Director::getInstance()->setFrameSize(960, 640);
     desktop_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(false));
     GameSoundManager::resetForTesting();
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    app_ = rummy_test::AppUnderTest::make();
+    Screens::install(app_->get());
   }
 
   void TearDown() override {
-    Screens::uninstall(app_.get());
+    Screens::uninstall(app_ ? app_->get() : nullptr);
     app_.reset();
     FileUtil::setPicturePackage({});
     velmo::LuaHelper::setBridgeHooks({});
@@ -110,7 +110,7 @@ class LaunchScenarioTest : public velmo_host_test::HostFixture {
   }
 
   testing_support::TestClocks clocks_{kNow};
-  std::unique_ptr<RummyApplication> app_;
+  std::unique_ptr<rummy_test::AppUnderTest> app_;
 };
 
 TEST_F(LaunchScenarioTest, AFirstLaunchShowsTheSplashThenTheLoginScreen) {

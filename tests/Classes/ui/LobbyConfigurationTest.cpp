@@ -21,7 +21,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/ScreensTestApp.h"
 #include "velmo/DeviceHelper.h"
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/PlayerInfoUpdateStruct.h"
@@ -30,28 +30,21 @@
 
 namespace {
 
-// Records the promotion pictures the lobby asks for (they would leave the process).
-class PictureRecordingApplication : public ScreenRecordingApplication {
- public:
-  void downloadImage(const std::string& address, const std::string& action) override {
-    pictures.emplace_back(address, action);
-  }
-  void downloadSpriteForRefreshPlayerAvtar(const std::string& address, engine::Sprite* sprite) override {
-    avatars.emplace_back(address, sprite);
-  }
-  std::vector<std::pair<std::string, std::string>> pictures;
-  std::vector<std::pair<std::string, engine::Sprite*>> avatars;
-};
-
 class LobbyConfigurationTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    useApplication<PictureRecordingApplication>();
+    // The application records the promotion pictures and avatars the lobby asks for (they would leave the process).
+    ScreensTestApp::Hooks& app = useApplication<ScreensTestApp>()->hooks;
+    app.downloadImage = [this](const std::string& address, const std::string& action) {
+      pictures.emplace_back(address, action);
+    };
+    app.downloadSpriteForRefreshPlayerAvtar = [this](const std::string& address, engine::Sprite* sprite) {
+      avatars.emplace_back(address, sprite);
+    };
     engine::UserDefault::getInstance()->setBoolForKey("importantConfirmation", true);
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
   }
-  PictureRecordingApplication* recorder() const { return static_cast<PictureRecordingApplication*>(app_->recording()); }
   MainScene* lobby() const { return dynamic_cast<MainScene*>(sceneLayer()); }
 
   // What a server that switches everything on answers.
@@ -74,6 +67,9 @@ class LobbyConfigurationTest : public ScreenHarness {
     engine::Node* box = child(MainScene::kMoneyBoxTag);
     return box ? box->getChildByTag(MainScene::kAddFundsButtonTag) : nullptr;
   }
+
+  std::vector<std::pair<std::string, std::string>> pictures;
+  std::vector<std::pair<std::string, engine::Sprite*>> avatars;
 };
 
 TEST_F(LobbyConfigurationTest, TheConfigurationArrivingAfterTheLobbyTurnsOnItsWidgets) {
@@ -87,7 +83,7 @@ TEST_F(LobbyConfigurationTest, TheConfigurationArrivingAfterTheLobbyTurnsOnItsWi
   EXPECT_FALSE(child(MainScene::kInviteButtonTag)->isVisible());
 
   const Zuver_Ediriz::GameStuffStruct config = fullConfiguration();
-  app_->recording()->OnGetRummyGameStuffSuccess(&config);
+  app_->OnGetRummyGameStuffSuccess(&config);
   driver_->tick();
   EXPECT_NE(child(MainScene::kRewardsButtonTag), nullptr);
   ASSERT_NE(child(MainScene::kNotificationsButtonTag), nullptr);
@@ -95,16 +91,16 @@ TEST_F(LobbyConfigurationTest, TheConfigurationArrivingAfterTheLobbyTurnsOnItsWi
   EXPECT_NE(child(MainScene::kVipButtonTag), nullptr);
   EXPECT_NE(addFundsPlus(), nullptr);
   EXPECT_TRUE(child(MainScene::kInviteButtonTag)->isVisible());
-  EXPECT_EQ(recorder()->pictures, (std::vector<std::pair<std::string, std::string>>{
+  EXPECT_EQ(pictures, (std::vector<std::pair<std::string, std::string>>{
                                       {"https://web.test/promo1.png", "quandrelo://play_public=true"},
                                       {"https://web.test/promo2.png", "https://web.test/offer"}}));
-  ASSERT_NE(app_->recording()->getWelcomePopupDataStruct(), nullptr) << "the welcome pages are offered on the lobby";
-  ASSERT_EQ(app_->recording()->getWelcomePopupDataStruct()->popups.size(), 1u);
-  EXPECT_EQ(app_->recording()->getWelcomePopupDataStruct()->popups[0].text, "Welcome back");
+  ASSERT_NE(app_->getWelcomePopupDataStruct(), nullptr) << "the welcome pages are offered on the lobby";
+  ASSERT_EQ(app_->getWelcomePopupDataStruct()->popups.size(), 1u);
+  EXPECT_EQ(app_->getWelcomePopupDataStruct()->popups[0].text, "Welcome back");
   screenshot("lobby", "lobby_after_configuration");
 
   // A later reply adds no second button of any kind.
-  app_->recording()->OnGetRummyGameStuffSuccess(&config);
+  app_->OnGetRummyGameStuffSuccess(&config);
   EXPECT_EQ(countChildren(MainScene::kRewardsButtonTag), 1);
   EXPECT_EQ(countChildren(MainScene::kNotificationsButtonTag), 1);
   EXPECT_EQ(countChildren(MainScene::kVipButtonTag), 1);
@@ -116,19 +112,19 @@ TEST_F(LobbyConfigurationTest, WhatTheConfigurationLeavesOffStaysOff) {
   config.enableRewardsBtn = "True";  // only the exact "true" turns the rewards on
   config.add_funds_status = "hidden";
   config.unread_notification = "5";  // without the inbox page: no notifications button
-  app_->recording()->OnGetRummyGameStuffSuccess(&config);
+  app_->OnGetRummyGameStuffSuccess(&config);
   driver_->tick();
   EXPECT_EQ(child(MainScene::kRewardsButtonTag), nullptr);
   EXPECT_EQ(child(MainScene::kNotificationsButtonTag), nullptr);
   EXPECT_EQ(child(MainScene::kVipButtonTag), nullptr);
   EXPECT_EQ(addFundsPlus(), nullptr);
   // A reply while another screen is recorded open offers no welcome pages.
-  EXPECT_NE(app_->recording()->getWelcomePopupDataStruct(), nullptr);
-  app_->recording()->welcomePopupDataInfoRecived(nullptr, false);
-  app_->recording()->setLayerState(4);
+  EXPECT_NE(app_->getWelcomePopupDataStruct(), nullptr);
+  app_->welcomePopupDataInfoRecived(nullptr, false);
+  app_->setLayerState(4);
   config.welcome_popup = fullConfiguration().welcome_popup;
-  app_->recording()->OnGetRummyGameStuffSuccess(&config);
-  EXPECT_TRUE(app_->recording()->getWelcomePopupDataStruct()->popups.empty());
+  app_->OnGetRummyGameStuffSuccess(&config);
+  EXPECT_TRUE(app_->getWelcomePopupDataStruct()->popups.empty());
 }
 
 TEST_F(LobbyConfigurationTest, ALinkThatArrivedBeforeTheLobbyRunsWithTheConfiguration) {
@@ -147,19 +143,19 @@ TEST_F(LobbyConfigurationTest, ALinkThatArrivedBeforeTheLobbyRunsWithTheConfigur
     runLobby();
     EXPECT_EQ(child(link.tag), nullptr) << link.key;
     const Zuver_Ediriz::GameStuffStruct config;
-    app_->recording()->OnGetRummyGameStuffSuccess(&config);
+    app_->OnGetRummyGameStuffSuccess(&config);
     driver_->advance(0.5);
     EXPECT_NE(child(link.tag), nullptr) << link.key << " opens on the lobby";
-    app_->recording()->setDeepLinkValue({});
-    app_->recording()->setInteractiveTutorialStarted(false);
-    app_->recording()->setLayerState(0);
+    app_->setDeepLinkValue({});
+    app_->setInteractiveTutorialStarted(false);
+    app_->setLayerState(0);
   }
 }
 
 TEST_F(LobbyConfigurationTest, AnOpenPointsChooserShowsTheBalanceAfterADeposit) {
-  app_->recording()->setMyMoney("150");
+  app_->setMyMoney("150");
   runLobby();
-  app_->recording()->showPointsTable("", false);
+  app_->showPointsTable("", false);
   driver_->tick();
   auto* chooser = dynamic_cast<TableSelectionLayer*>(child(TableSelectionLayer::kTag));
   ASSERT_NE(chooser, nullptr);
@@ -179,22 +175,22 @@ TEST_F(LobbyConfigurationTest, AnOpenPointsChooserShowsTheBalanceAfterADeposit) 
   };
   EXPECT_EQ(balance(), "150");
   // The deposit's money push redraws the lobby's chips.
-  app_->recording()->setMyMoney("2500");
-  app_->recording()->updateChips();
+  app_->setMyMoney("2500");
+  app_->updateChips();
   EXPECT_EQ(balance(), "2500");
   // So does a new configuration.
-  app_->recording()->setMyMoney("4000");
+  app_->setMyMoney("4000");
   const Zuver_Ediriz::GameStuffStruct config;
-  app_->recording()->OnGetRummyGameStuffSuccess(&config);
+  app_->OnGetRummyGameStuffSuccess(&config);
   EXPECT_EQ(balance(), "4000");
 }
 
 TEST_F(LobbyConfigurationTest, ThePoolChooserOffersTheConfiguredPlayerCounts) {
   Zuver_Ediriz::GameStuffStruct config;
   config.pool_player_button["pool101"] = {2, 6};
-  app_->recording()->OnGetRummyGameStuffSuccess(&config);
-  EXPECT_EQ(app_->recording()->getNoOfPlayersForPool("pool101"), (std::vector<int>{2, 6}));
-  EXPECT_EQ(app_->recording()->getNoOfPlayersForPool("pool201"), (std::vector<int>{100})) << "an unlisted kind";
+  app_->OnGetRummyGameStuffSuccess(&config);
+  EXPECT_EQ(app_->getNoOfPlayersForPool("pool101"), (std::vector<int>{2, 6}));
+  EXPECT_EQ(app_->getNoOfPlayersForPool("pool201"), (std::vector<int>{100})) << "an unlisted kind";
   runLobby();
   CreatePoolTable* picker = CreatePoolTable::createLayer("pool101");
   ASSERT_NE(picker, nullptr);
@@ -221,12 +217,12 @@ TEST_F(LobbyConfigurationTest, ThePoolChooserOffersTheConfiguredPlayerCounts) {
 TEST_F(LobbyConfigurationTest, TheLobbyShowsTheNameTheLoginStored) {
   engine::UserDefault::getInstance()->setStringForKey("UserScreenName", "Meera");
   runLobby();
-  EXPECT_EQ(app_->recording()->getMyName(), "Meera");
+  EXPECT_EQ(app_->getMyName(), "Meera");
   auto* name = dynamic_cast<engine::Label*>(driver_->findByTagPath("102/20", sceneLayer()));
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->getString(), "Meera");
   engine::UserDefault::getInstance()->setStringForKey("UserScreenName", "");
-  EXPECT_EQ(app_->recording()->getMyName(), "Guest");
+  EXPECT_EQ(app_->getMyName(), "Guest");
 }
 
 TEST_F(LobbyConfigurationTest, APageOpensInTheLobbysOwnWebView) {
@@ -240,7 +236,7 @@ TEST_F(LobbyConfigurationTest, APageOpensInTheLobbysOwnWebView) {
   ASSERT_NE(page, nullptr) << "the page opens over the lobby, tag 9999999";
   EXPECT_EQ(page->getLocalZOrder(), MainScene::kWebViewTag);
   EXPECT_TRUE(lobby()->isShowingWebView());
-  EXPECT_EQ(app_->recording()->getMessageDialog(), nullptr);
+  EXPECT_EQ(app_->getMessageDialog(), nullptr);
   screenshot("lobby", "lobby_web_view");
 }
 
@@ -258,13 +254,13 @@ TEST_F(LobbyConfigurationTest, ARebuiltLobbyReopensTheRecordedScreen) {
       {24, MainScene::kGuidedOverlayTag},   // the guided mode
   };
   for (const auto& row : rows) {
-    app_->recording()->setLayerState(row.code);
+    app_->setLayerState(row.code);
     runLobby();
     driver_->tick();
     EXPECT_NE(child(row.tag), nullptr) << "code " << row.code;
     if (row.code == 2) screenshot("lobby", "rebuilt_lobby_points_chooser");
-    app_->recording()->setLayerState(0);
-    app_->recording()->setInteractiveTutorialStarted(false);
+    app_->setLayerState(0);
+    app_->setInteractiveTutorialStarted(false);
   }
 }
 
@@ -275,7 +271,7 @@ TEST_F(LobbyConfigurationTest, ThePlayedTablesButtonAsksForThePlayedHands) {
   EXPECT_FALSE(button->isVisible()) << "hidden until the configuration asks for it";
   Zuver_Ediriz::GameStuffStruct config;
   config.show_video = true;
-  app_->recording()->OnGetRummyGameStuffSuccess(&config);
+  app_->OnGetRummyGameStuffSuccess(&config);
   driver_->tick();
   EXPECT_TRUE(button->isVisible());
   EXPECT_TRUE(child(MainScene::kPlayedVideosSecondTag)->isVisible());
@@ -283,40 +279,40 @@ TEST_F(LobbyConfigurationTest, ThePlayedTablesButtonAsksForThePlayedHands) {
   // Without a session the request is refused and the loading dialog goes again.
   ASSERT_TRUE(driver_->tap(button));
   driver_->advance(0.1);
-  EXPECT_EQ(app_->recording()->getMessageDialog(), nullptr);
+  EXPECT_EQ(app_->getMessageDialog(), nullptr);
 }
 
 TEST_F(LobbyConfigurationTest, TheLeaderboardWaitsForItsList) {
   runLobby();
   lobby()->showLeaderboardList();
   EXPECT_EQ(lobby()->getLeaderboardLayer(), nullptr);
-  EXPECT_NE(app_->recording()->getMessageDialog(), nullptr) << "Getting Leaderboard...";
+  EXPECT_NE(app_->getMessageDialog(), nullptr) << "Getting Leaderboard...";
   driver_->advance(2.5);
   EXPECT_EQ(lobby()->getLeaderboardLayer(), nullptr) << "still no list";
   // Refreshes reach no popup when none is open, and change nothing.
-  app_->recording()->refreshLeaderboard();
-  app_->recording()->OnGetLeaderboardFriendInfoSuccess(nullptr);
+  app_->refreshLeaderboard();
+  app_->OnGetLeaderboardFriendInfoSuccess(nullptr);
 }
 
 // The player's own picture, once a player update names it, is fetched onto
 // the header's avatar instead of the default picture.
 TEST_F(LobbyConfigurationTest, TheAvatarTakesThePlayersOwnPicture) {
   runLobby();
-  EXPECT_TRUE(recorder()->avatars.empty()) << "no update: the default picture";
+  EXPECT_TRUE(avatars.empty()) << "no update: the default picture";
   auto* update = new Zuver_Ediriz::PlayerInfoUpdateStruct();
   update->name = "Meera";
   update->image = "https://web.test/meera.png";
   update->imageChanged = true;
-  app_->recording()->updatePlayerInfoReceived(update);
+  app_->updatePlayerInfoReceived(update);
   driver_->tick();
-  ASSERT_FALSE(recorder()->avatars.empty());
-  EXPECT_EQ(recorder()->avatars.back().first, "https://web.test/meera.png");
-  EXPECT_EQ(recorder()->avatars.back().second, lobby()->getplayerAvtarSprite());
+  ASSERT_FALSE(avatars.empty());
+  EXPECT_EQ(avatars.back().first, "https://web.test/meera.png");
+  EXPECT_EQ(avatars.back().second, lobby()->getplayerAvtarSprite());
   // A rebuilt lobby asks for it again.
-  recorder()->avatars.clear();
+  avatars.clear();
   runLobby();
-  ASSERT_FALSE(recorder()->avatars.empty());
-  EXPECT_EQ(recorder()->avatars.back().second, lobby()->getplayerAvtarSprite());
+  ASSERT_FALSE(avatars.empty());
+  EXPECT_EQ(avatars.back().second, lobby()->getplayerAvtarSprite());
 }
 
 }  // namespace

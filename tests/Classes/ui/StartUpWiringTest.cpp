@@ -20,7 +20,7 @@
 #include "Classes/ui/social/ChipsWinLosePopUp.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/ScreensTestApp.h"
 #include "velmo/AppHooks.h"
 #include "xmpp/records/MTTNotificationStruct.h"
 #include "xmpp/records/ReplayPreviouslyPlayedTablesInfoStruct.h"
@@ -29,23 +29,16 @@
 
 namespace {
 
-// Records the invitation answers that would go to the server.
-class InvitationRecordingApplication : public ScreenRecordingApplication {
- public:
-  void replyInvitation(const std::string& tableAddress, bool accept) override {
-    answers.emplace_back(tableAddress, accept);
-  }
-  using RummyApplication::replyInvitation;
-  std::vector<std::pair<std::string, bool>> answers;
-};
-
 class StartUpWiringTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    useApplication<InvitationRecordingApplication>();
+    // The application records the invitation answers that would go to the server.
+    ScreensTestApp::Hooks& app = useApplication<ScreensTestApp>()->hooks;
+    app.replyInvitation = [this](const std::string& tableAddress, bool accept) {
+      answers.emplace_back(tableAddress, accept);
+    };
   }
-  InvitationRecordingApplication* recorder() const { return static_cast<InvitationRecordingApplication*>(app_->recording()); }
   template <typename T>
   T* childOf() const {
     for (engine::Node* node : sceneLayer()->getChildren()) {
@@ -53,6 +46,8 @@ class StartUpWiringTest : public ScreenHarness {
     }
     return nullptr;
   }
+
+  std::vector<std::pair<std::string, bool>> answers;
 };
 
 TEST_F(StartUpWiringTest, ThePlayedHandsReplyOpensItsPopupOnTheLobbyOnce) {
@@ -67,7 +62,7 @@ TEST_F(StartUpWiringTest, ThePlayedHandsReplyOpensItsPopupOnTheLobbyOnce) {
     row.handid = "7";
     row.result = "Won";
     list->tables.push_back(row);
-    app_->recording()->OnRequestPreviouslyPlayedTablesInfoSuccess(list.release());
+    app_->OnRequestPreviouslyPlayedTablesInfoSuccess(list.release());
     driver_->tick();
   }
   int popups = 0;
@@ -86,7 +81,7 @@ TEST_F(StartUpWiringTest, ATournamentNoticeShowsItsBannerOnTheLobby) {
   notice->header = "Sunday Knock-out";
   notice->action_url = "https://example.test/mtt";
   notice->timeout = 5;
-  app_->recording()->showMTTNotification(notice.release(), true);
+  app_->showMTTNotification(notice.release(), true);
   auto* banner = dynamic_cast<MTTNotificationInfoBanner*>(sceneLayer()->getChildByTag(1407));
   ASSERT_NE(banner, nullptr);
   driver_->advance(0.5);
@@ -98,7 +93,7 @@ TEST_F(StartUpWiringTest, TheWinnerPushOpensTheWinnerDialog) {
   ASSERT_EQ(childOf<PopUpDialog>(), nullptr);
   auto winner = std::make_unique<Zuver_Ediriz::WinnerPopupStruct>();
   winner->url = "https://example.test/winner.html";
-  app_->recording()->onTourneyWinnerPopUpReceived(winner.release());
+  app_->onTourneyWinnerPopUpReceived(winner.release());
   EXPECT_NE(childOf<PopUpDialog>(), nullptr);
 }
 
@@ -109,7 +104,7 @@ TEST_F(StartUpWiringTest, ATournamentWinsMoneyPushShowsTheWinBoardASecondLater) 
     push->message = "You Won 5000 chips";
     push->tournamentrank = "1";
     push->action_key = actionKey;
-    app_->recording()->OnPlayerUpdateMoneyReceived(push.release());
+    app_->OnPlayerUpdateMoneyReceived(push.release());
     driver_->advance(0.5);
     EXPECT_EQ(childOf<TournamentWinLoseLayer>(), nullptr) << "shown before its second";
     driver_->advance(0.7);
@@ -130,7 +125,7 @@ TEST_F(StartUpWiringTest, ATournamentWinsMoneyPushShowsTheWinBoardASecondLater) 
 }
 
 TEST_F(StartUpWiringTest, TheDownloadedAvatarFindsTheLobbysPicture) {
-  const auto& avatar = app_->recording()->getPictureHooks().lobbyAvatarSprite;
+  const auto& avatar = app_->getPictureHooks().lobbyAvatarSprite;
   ASSERT_TRUE(avatar);
   runPlainScene();
   EXPECT_EQ(avatar(), nullptr);
@@ -143,26 +138,26 @@ TEST_F(StartUpWiringTest, TheDownloadedAvatarFindsTheLobbysPicture) {
 
 TEST_F(StartUpWiringTest, ThePhonesInvitationAnswerReachesTheApplicationOnTheMainThread) {
   velmo::AppHooks::call(&velmo::AppHooks::replyInvitation, std::string("T9@tables.host"), true);
-  EXPECT_TRUE(recorder()->answers.empty()) << "answered on the host's thread";
+  EXPECT_TRUE(answers.empty()) << "answered on the host's thread";
   driver_->tick();
-  ASSERT_EQ(recorder()->answers.size(), 1u);
-  EXPECT_EQ(recorder()->answers[0].first, "T9@tables.host");
-  EXPECT_TRUE(recorder()->answers[0].second);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].first, "T9@tables.host");
+  EXPECT_TRUE(answers[0].second);
 }
 
 // The guided-tutorial flag that a tutorial link leaves set is cleared by the
 // next login: the points chooser opened after it is the plain one.
 TEST_F(StartUpWiringTest, ALoginClearsTheTutorialFlagThatThePointsChooserReads) {
   runLobby();
-  app_->recording()->setInteractiveTutorialStarted(true);
-  app_->recording()->showPointsTable("", false);
-  EXPECT_EQ(app_->recording()->getLayerState(), 26) << "the chooser in guided-tutorial mode";
-  app_->recording()->removePointsTable();
-  app_->recording()->OnLoggedIn();
+  app_->setInteractiveTutorialStarted(true);
+  app_->showPointsTable("", false);
+  EXPECT_EQ(app_->getLayerState(), 26) << "the chooser in guided-tutorial mode";
+  app_->removePointsTable();
+  app_->OnLoggedIn();
   driver_->tick();
-  EXPECT_FALSE(app_->recording()->isInteractiveTutorialStarted());
-  app_->recording()->showPointsTable("", false);
-  EXPECT_EQ(app_->recording()->getLayerState(), 2) << "the plain chooser";
+  EXPECT_FALSE(app_->isInteractiveTutorialStarted());
+  app_->showPointsTable("", false);
+  EXPECT_EQ(app_->getLayerState(), 2) << "the plain chooser";
 }
 
 }  // namespace

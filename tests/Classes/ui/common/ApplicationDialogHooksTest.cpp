@@ -12,7 +12,7 @@
 #include "Classes/ui/common/PopUpDialog.h"
 #include "engine/gfx/Label.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/common/CommonTestApp.h"
 #include "xmpp/records/WelcomePopupDataStruct.h"
 
 namespace {
@@ -58,7 +58,7 @@ class ApplicationDialogHooksTest : public ScreenHarness {
   void keep(std::vector<Page> pages) {
     auto record = std::make_unique<Zuver_Ediriz::WelcomePopupDataStruct>();
     record->popups = std::move(pages);
-    app_->recording()->welcomePopupDataInfoRecived(record.release(), false);
+    app_->welcomePopupDataInfoRecived(record.release(), false);
   }
   static std::string faceText(engine::Node* item) {
     if (!item || item->getChildren().empty() || item->getChildren().front()->getChildren().empty()) return "";
@@ -78,7 +78,7 @@ TEST_F(ApplicationDialogHooksTest, TheWelcomePagerShowsWhatTheApplicationKept) {
   const std::vector<KeptCase> cases{
       {"nothing pushed", false, 0, false}, {"an empty push", true, 0, false}, {"two pages", true, 2, true}};
   for (const KeptCase& c : cases) {
-    useApplication<ScreenRecordingApplication>();
+    useApplication<CommonTestApp>();
     headerFromArt();
     runLobby();
     std::vector<Page> pages;
@@ -113,9 +113,9 @@ TEST_F(ApplicationDialogHooksTest, ANewPushReplacesThePagesThePagerShows) {
 
 TEST_F(ApplicationDialogHooksTest, TheTableShuffleDialogSetsTheApplicationsFlag) {
   runLobby();
-  EXPECT_FALSE(app_->recording()->isTableShufflingPopupShowing());
+  EXPECT_FALSE(app_->isTableShufflingPopupShowing());
   PopUpDialog::createPersonalisedTableShufflePopup("Table shuffle", "Finding you a new table...", 3, 77);
-  EXPECT_TRUE(app_->recording()->isTableShufflingPopupShowing());
+  EXPECT_TRUE(app_->isTableShufflingPopupShowing());
 }
 
 TEST_F(ApplicationDialogHooksTest, TheRunningTutorialGivesDialogsItsButtonTexts) {
@@ -123,14 +123,14 @@ TEST_F(ApplicationDialogHooksTest, TheRunningTutorialGivesDialogsItsButtonTexts)
   const std::vector<std::pair<bool, std::string>> cases{{false, "Ok"}, {true, "Tap to Continue"}};
   int tag = 60;
   for (const auto& [running, text] : cases) {
-    app_->recording()->setInteractiveTutorialStarted(running);
+    app_->setInteractiveTutorialStarted(running);
     PopUpDialog::createAndShowPopUpDialog("Tutorial", "Pick a card from the deck.", "Ok", "Cancel", [](int) {}, tag);
     auto* dialog = dynamic_cast<PopUpDialog*>(child(tag));
     ASSERT_NE(dialog, nullptr) << running;
     EXPECT_EQ(faceText(driver_->findByTagPath("10100/10101/2100/2101", dialog)), text) << running;
     ++tag;
   }
-  app_->recording()->setInteractiveTutorialStarted(false);
+  app_->setInteractiveTutorialStarted(false);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 
 #include "Classes/app/ChatSqliteHelper.h"
 #include "Classes/app/NotificationHelper.h"
+#include "Classes/app/SessionSeams.h"
 #include "Classes/ui/common/ForceUpdateLayer.h"
 #include "Classes/ui/common/MessagePopupLayer.h"
 #include "Classes/ui/common/PopUpDialog.h"
 #include "engine/core/Director.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/records/GameStuffStruct.h"
 
@@ -35,33 +35,33 @@ TEST_F(DialogOrientationTest, EachSharedDialogInBothOrientations) {
   config.show_mission_popup = true;
   config.mission_id = "{\"mission_id\":[[\"m1\"]]}";
   config.amount = "50";
-  RummyApplication::SessionSeams seams;
+  appcore::SessionSeams seams;
   seams.gameConfiguration = [&config]() -> const Zuver_Ediriz::GameStuffStruct* { return &config; };
-  app_->recording()->setSessionSeams(seams);
+  app_->setSessionSeams(seams);
   for (bool upright : {false, true}) {
     orient(upright);
     runLobby();
 
-    app_->recording()->showMessageDialog("Connecting to rummy tables...");
+    app_->showMessageDialog("Connecting to rummy tables...");
     engine::Node* box = driver_->findByTagPath("3001/3001/3002", sceneLayer());
     ASSERT_NE(box, nullptr);
     EXPECT_FLOAT_EQ(box->getContentSize().width, upright ? 290 : 230);
     screenshot("common/kinds", "loading" + suffix(upright));
-    app_->recording()->removeMessageDialog();
+    app_->removeMessageDialog();
 
-    app_->recording()->showTopAnimatedNotificationWithMessage("Asha joined the table");
+    app_->showTopAnimatedNotificationWithMessage("Asha joined the table");
     driver_->advance(0.9);
     screenshot("common/kinds", "banner" + suffix(upright));
     driver_->advance(2.0);
 
-    app_->recording()->parseJsonforForceUpdate(
+    app_->parseJsonforForceUpdate(
         "{\"mission_body\":\"Missions:#Play three cash games#Claim now\",\"claim_box_text\":\"CLAIM\","
         "\"claim_cta\":\"https://claims.quandrelo.test/claim\"}");
-    app_->recording()->showForcePopupLayer();
+    app_->showForcePopupLayer();
     driver_->tick();
     ASSERT_NE(child(2101), nullptr);
     screenshot("common/kinds", "force_popup" + suffix(upright));
-    app_->recording()->removeForcePopupLayer();
+    app_->removeForcePopupLayer();
 
     ForceUpdateLayer* update = ForceUpdateLayer::showForceUpdateLayer();
     sceneLayer()->addChild(update, 51, 26);
@@ -128,13 +128,13 @@ TEST_F(DialogOrientationTest, OnALowScreenTheLoadingBoxKeepsItsSmallestSide) {
   director->setFrameSize(960, 300);
   director->setDesignResolutionSize(960, 300, engine::ResolutionPolicy::SHOW_ALL);
   runPlainScene();
-  app_->recording()->showMessageDialog("Loading...");
+  app_->showMessageDialog("Loading...");
   engine::Node* box = driver_->findByTagPath("3001/3001/3002", sceneLayer());
   ASSERT_NE(box, nullptr);
   EXPECT_FLOAT_EQ(box->getContentSize().width, 160);
   EXPECT_FLOAT_EQ(box->getContentSize().height, 160);
   screenshot("common/kinds", "loading_low_screen");
-  app_->recording()->removeMessageDialog();
+  app_->removeMessageDialog();
 }
 
 }  // namespace

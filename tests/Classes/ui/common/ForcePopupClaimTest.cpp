@@ -14,11 +14,11 @@
 
 #include <openssl/ssl.h>
 
+#include "Classes/app/SessionSeams.h"
 #include "Classes/ui/common/ForcePopupLayer.h"
 #include "Classes/ui/common/ForcePopupLayout.h"
 #include "engine/net/HttpClient.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "tests/velmo/HttpPeer.h"
 #include "xmpp/records/GameStuffStruct.h"
 
@@ -65,9 +65,9 @@ class ForcePopupClaimTest : public ScreenHarness {
     ScreenHarness::SetUp();
     ASSERT_TRUE(peer_->ok()) << peer_->error();
     peer_->skipExistingRecords();
-    RummyApplication::SessionSeams seams;
+    appcore::SessionSeams seams;
     seams.gameConfiguration = [this]() -> const Zuver_Ediriz::GameStuffStruct* { return &config_; };
-    app_->recording()->setSessionSeams(seams);
+    app_->setSessionSeams(seams);
     config_.show_mission_popup = true;
     config_.mission_id = "{\"mission_id\":[[\"m1\"],[\"m 2\"]]}";
     config_.amount = "50";
@@ -76,8 +76,8 @@ class ForcePopupClaimTest : public ScreenHarness {
     const std::string document = "{\"mission_body\":\"Missions:#Play three cash games#Claim now\","
                                  "\"claim_box_text\":\"CLAIM\",\"claim_cta\":\"" +
                                  peer_->httpUrl() + path + "\"}";
-    app_->recording()->parseJsonforForceUpdate(document);
-    app_->recording()->showForcePopupLayer();
+    app_->parseJsonforForceUpdate(document);
+    app_->showForcePopupLayer();
     driver_->tick();
     return popup();
   }
@@ -87,7 +87,7 @@ class ForcePopupClaimTest : public ScreenHarness {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < until) {
       driver_->tick();
-      if (!app_->recording()->getMessageDialog()) return true;
+      if (!app_->getMessageDialog()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -111,7 +111,7 @@ TEST_F(ForcePopupClaimTest, OnlyAnExactSuccessRemovesThePopup) {
     ForcePopupLayer* shown = showClaimingAt(c.path);
     ASSERT_NE(shown, nullptr) << c.path;
     driver_->tap(shown->getChildByTag(ForcePopupLayer::kPanelTag)->getChildByTag(ForcePopupLayer::kButtonTag));
-    ASSERT_NE(app_->recording()->getMessageDialog(), nullptr) << c.path;  // "Processing..." while the claim is on its way
+    ASSERT_NE(app_->getMessageDialog(), nullptr) << c.path;  // "Processing..." while the claim is on its way
     if (c.removed) screenshot("common", "force_popup_claiming");
     ASSERT_TRUE(waitForReply()) << c.path;
     EXPECT_EQ(popup() == nullptr, c.removed) << c.path;
@@ -123,9 +123,9 @@ TEST_F(ForcePopupClaimTest, OnlyAnExactSuccessRemovesThePopup) {
     EXPECT_EQ(sent[0].form.at("missionIds"), "m1,m 2");
     EXPECT_EQ(sent[0].form.at("userid"), "");  // not logged in
     EXPECT_EQ(sent[0].body, "userid=&type=mission&missionIds=m1%2Cm+2");
-    if (popup()) app_->recording()->removeForcePopupLayer();
+    if (popup()) app_->removeForcePopupLayer();
   }
-  EXPECT_EQ(std::count(app_->recording()->journeyEvents.begin(), app_->recording()->journeyEvents.end(), "ForcedClaim_MissionClaim"), 4);
+  EXPECT_EQ(std::count(app_->journeyEvents.begin(), app_->journeyEvents.end(), "ForcedClaim_MissionClaim"), 4);
 }
 
 }  // namespace

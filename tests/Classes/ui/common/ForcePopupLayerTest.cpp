@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/SessionSeams.h"
 #include "Classes/ui/common/ForcePopupLayer.h"
 #include "Classes/ui/common/ForcePopupLayout.h"
 #include "engine/core/EventDispatcher.h"
@@ -13,7 +14,6 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "xmpp/records/GameStuffStruct.h"
 
 namespace {
@@ -67,17 +67,17 @@ class ForcePopupLayerTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    RummyApplication::SessionSeams seams;
+    appcore::SessionSeams seams;
     seams.gameConfiguration = [this]() -> const Zuver_Ediriz::GameStuffStruct* { return &config_; };
     seams.startDownloadApk = [this] { ++downloads_; };
-    app_->recording()->setSessionSeams(seams);
+    app_->setSessionSeams(seams);
     config_.mission_id = "{\"mission_id\":[[\"m1\"],[\"m2\"]]}";
     config_.amount = "50";
   }
   // The lobby's forced popup, shown by the application.
   ForcePopupLayer* show() {
-    app_->recording()->parseJsonforForceUpdate(kDocument);
-    app_->recording()->showForcePopupLayer();
+    app_->parseJsonforForceUpdate(kDocument);
+    app_->showForcePopupLayer();
     driver_->tick();
     return dynamic_cast<ForcePopupLayer*>(sceneLayer() ? sceneLayer()->getChildByTag(2101) : nullptr);
   }
@@ -126,12 +126,12 @@ TEST_F(ForcePopupLayerTest, MissionsShowHeadingBulletsLinkAndTheAmount) {
   EXPECT_EQ(sceneLayer()->getChildByTag(2101), popup);
 
   driver_->tap(panel(popup)->getChildByTag(ForcePopupLayer::kButtonTag));
-  EXPECT_EQ(app_->recording()->journeyEvents, std::vector<std::string>{"ForcedClaim_MissionClaim"});
+  EXPECT_EQ(app_->journeyEvents, std::vector<std::string>{"ForcedClaim_MissionClaim"});
   EXPECT_EQ(sceneLayer()->getChildByTag(2101), popup);  // only a successful claim removes it
   // The back key does not close it (it passes on to the lobby).
   driver_->pressBack();
   EXPECT_EQ(sceneLayer()->getChildByTag(2101), popup);
-  app_->recording()->removeForcePopupLayer();
+  app_->removeForcePopupLayer();
   EXPECT_EQ(sceneLayer()->getChildByTag(2101), nullptr);
 }
 
@@ -156,7 +156,7 @@ TEST_F(ForcePopupLayerTest, AnAppUpdateButtonReportsAndAsksForTheUpdate) {
   EXPECT_EQ(word->getString(), "UPGRADE");
   EXPECT_LE(word->getBoundingBox().size.width, 0.9f * button->getContentSize().width) << "the word runs to its button's edges";
   driver_->tap(panel(popup)->getChildByTag(ForcePopupLayer::kButtonTag));
-  EXPECT_EQ(app_->recording()->journeyEvents, std::vector<std::string>{"ForcedClaim_AppUpdate"});
+  EXPECT_EQ(app_->journeyEvents, std::vector<std::string>{"ForcedClaim_AppUpdate"});
 }
 
 // Both switches on: the record keeps empty texts; pictures, an empty button
@@ -169,15 +169,15 @@ TEST_F(ForcePopupLayerTest, BothSwitchesOnShowAnEmptyPopupWhoseButtonDoesNothing
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(ruleLabels(popup).empty());
   driver_->tap(panel(popup)->getChildByTag(ForcePopupLayer::kButtonTag));
-  EXPECT_TRUE(app_->recording()->journeyEvents.empty());
+  EXPECT_TRUE(app_->journeyEvents.empty());
 }
 
 // A document that is not JSON leaves no record: the popup shows its panel only.
 TEST_F(ForcePopupLayerTest, WithoutARecordOnlyThePanelShows) {
   runLobby();
   config_.show_update_popup = true;
-  app_->recording()->parseJsonforForceUpdate("{broken");
-  app_->recording()->showForcePopupLayer();
+  app_->parseJsonforForceUpdate("{broken");
+  app_->showForcePopupLayer();
   driver_->tick();
   auto* popup = dynamic_cast<ForcePopupLayer*>(sceneLayer()->getChildByTag(2101));
   ASSERT_NE(popup, nullptr);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@
 #include "host/HostBridge.h"
 #include "host/HostClasses.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/common/CommonTestApp.h"
 #include "tests/velmo/HttpPeer.h"
 #include "tests/velmo/VelmoNetTestHelpers.h"
 #include "velmo/VHttpClient.h"
@@ -29,28 +30,6 @@
 #include "xmpp/records/UpdateGameVersionStruct.h"
 
 namespace {
-
-// Records every progress value the application reports to the page.
-class ProgressRecordingApplication : public ScreenRecordingApplication {
- public:
-  void downloadApk(const std::string& address, std::function<void(int)> progress,
-                   std::function<void(const std::string&)> downloaded) override {
-    addresses.push_back(address);
-    RummyApplication::downloadApk(
-        address,
-        [this, progress](int percent) {
-          reports.push_back(percent);
-          if (progress) progress(percent);
-        },
-        [this, downloaded](const std::string& path) {
-          ended = true;
-          if (downloaded) downloaded(path);
-        });
-  }
-  std::vector<std::string> addresses;
-  std::vector<int> reports;
-  bool ended = false;
-};
 
 class ForceUpdateDownloadTest : public ScreenHarness {
  protected:
@@ -66,7 +45,20 @@ class ForceUpdateDownloadTest : public ScreenHarness {
     ScreenHarness::SetUp();
     ASSERT_TRUE(peer_->ok()) << peer_->error();
     peer_->skipExistingRecords();
-    useApplication<ProgressRecordingApplication>();
+    // The application records every progress value it reports to the page, and the package's end.
+    CommonTestApp::Hooks& app = useApplication<CommonTestApp>()->hooks;
+    app.onDownloadApk = [this](const std::string& address, std::function<void(int percent)>& progress,
+                               std::function<void(const std::string& path)>& downloaded) {
+      addresses.push_back(address);
+      progress = [this, progress](int percent) {
+        reports.push_back(percent);
+        if (progress) progress(percent);
+      };
+      downloaded = [this, downloaded](const std::string& path) {
+        ended = true;
+        if (downloaded) downloaded(path);
+      };
+    };
     host::HostBridge& bridge = host::HostBridge::getInstance();
     bridge.registerMethod(host::classes::kDeviceHelper, "isNetworkAvailable", "()Z",
                           [](const host::Args&) { return host::Value(true); });
@@ -89,12 +81,11 @@ class ForceUpdateDownloadTest : public ScreenHarness {
     velmo::VHttpClient::destroyInstance();
     ScreenHarness::TearDown();
   }
-  ProgressRecordingApplication& recorder() { return static_cast<ProgressRecordingApplication&>(*app_->recording()); }
   ForceUpdateLayer* showFor(const std::string& path) {
     Zuver_Ediriz::UpdateGameVersionStruct info;
     info.update_available = true;
     info.update_url = peer_->httpUrl() + path;
-    app_->recording()->setGameUpdateRelatedInfo(info);
+    app_->setGameUpdateRelatedInfo(info);
     ForceUpdateLayer* layer = ForceUpdateLayer::showForceUpdateLayer();
     sceneLayer()->addChild(layer, 51, ForceUpdateLayer::kLobbyTag);
     driver_->tick();
@@ -102,15 +93,18 @@ class ForceUpdateDownloadTest : public ScreenHarness {
   }
   // Starts the download and ticks until it has ended, at most 20 s.
   bool download(ForceUpdateLayer* layer) {
-    recorder().ended = false;
-    recorder().reports.clear();
+    ended = false;
+    reports.clear();
     layer->startDownloadApk();
-    return velmo_net_test::pumpUntil(*driver_, [this] { return recorder().ended; }, 20.0);
+    return velmo_net_test::pumpUntil(*driver_, [this] { return ended; }, 20.0);
   }
 
   static velmo_test::HttpPeer* peer_;
   std::vector<std::string> installed_;
   bool verdict_ = true;
+  std::vector<std::string> addresses;
+  std::vector<int> reports;
+  bool ended = false;
 };
 
 velmo_test::HttpPeer* ForceUpdateDownloadTest::peer_ = nullptr;
@@ -118,30 +112,30 @@ velmo_test::HttpPeer* ForceUpdateDownloadTest::peer_ = nullptr;
 TEST_F(ForceUpdateDownloadTest, AVerifiedPackageIsWrittenUnderAFreeNameAndInstalled) {
   runLobby();
   ForceUpdateLayer* layer = showFor("/app.apk");
-  EXPECT_FALSE(app_->recording()->isUpdateAccepted());
+  EXPECT_FALSE(app_->isUpdateAccepted());
   layer->ohkButtonPressed(nullptr);
-  EXPECT_TRUE(app_->recording()->isUpdateAccepted());
+  EXPECT_TRUE(app_->isUpdateAccepted());
   ASSERT_TRUE(download(layer));
-  EXPECT_EQ(recorder().addresses, std::vector<std::string>{peer_->httpUrl() + "/app.apk?os=android"});
-  ASSERT_FALSE(recorder().reports.empty());
-  EXPECT_EQ(recorder().reports.back(), 100);
+  EXPECT_EQ(addresses, std::vector<std::string>{peer_->httpUrl() + "/app.apk?os=android"});
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(), 100);
   // Every report before the end stays below 100: the page says completed only for a written package.
-  EXPECT_TRUE(std::all_of(recorder().reports.begin(), recorder().reports.end() - 1, [](int p) { return p >= 0 && p < 100; }));
+  EXPECT_TRUE(std::all_of(reports.begin(), reports.end() - 1, [](int p) { return p >= 0 && p < 100; }));
   const std::string first = engine::FileUtils::getInstance()->getWritablePath() + "quandrelo.apk";
-  EXPECT_EQ(app_->recording()->getDownloadedApkPath(), first);
+  EXPECT_EQ(app_->getDownloadedApkPath(), first);
   EXPECT_EQ(std::filesystem::file_size(first), 65536u);
   EXPECT_EQ(installed_, std::vector<std::string>{first});
-  EXPECT_TRUE(app_->recording()->isUpdateDownloaded());
+  EXPECT_TRUE(app_->isUpdateDownloaded());
   EXPECT_EQ(layer->downloadingLabel()->getString(), "Download completed");
   EXPECT_EQ(layer->percentageLabel()->getString(), "100%");
   screenshot("common", "force_update_downloaded");
 
   // Another download keeps the first package and takes the next free name.
-  app_->recording()->setUpdateDownloaded(false);
+  app_->setUpdateDownloaded(false);
   layer = showFor("/app.apk");
   ASSERT_TRUE(download(layer));
   const std::string second = engine::FileUtils::getInstance()->getWritablePath() + "quandrelo-1.apk";
-  EXPECT_EQ(app_->recording()->getDownloadedApkPath(), second);
+  EXPECT_EQ(app_->getDownloadedApkPath(), second);
   EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(first));
   EXPECT_EQ(installed_, (std::vector<std::string>{first, second}));
 }
@@ -159,19 +153,19 @@ TEST_F(ForceUpdateDownloadTest, NoPackageOrARefusedOneIsNeverInstalled) {
                                       {"/app.apk", false, "Update could not be verified", false}};
   runLobby();
   for (const FailedCase& c : cases) {
-    app_->recording()->setUpdateDownloaded(false);
+    app_->setUpdateDownloaded(false);
     verdict_ = c.verdict;
     installed_.clear();
     ForceUpdateLayer* layer = showFor(c.path);
     ASSERT_TRUE(download(layer)) << c.path;
     EXPECT_TRUE(installed_.empty()) << c.path;
     EXPECT_EQ(layer->downloadingLabel()->getString(), c.label) << c.path;
-    const std::string kept = app_->recording()->getDownloadedApkPath();
+    const std::string kept = app_->getDownloadedApkPath();
     if (c.verdict) {
       // Nothing arrived: no 100, no flag, and OK is offered again.
-      EXPECT_TRUE(std::none_of(recorder().reports.begin(), recorder().reports.end(), [](int p) { return p >= 100; }))
+      EXPECT_TRUE(std::none_of(reports.begin(), reports.end(), [](int p) { return p >= 100; }))
           << c.path;
-      EXPECT_FALSE(app_->recording()->isUpdateDownloaded()) << c.path;
+      EXPECT_FALSE(app_->isUpdateDownloaded()) << c.path;
       EXPECT_TRUE(layer->okButton()->isVisible()) << c.path;
       if (std::string(c.path) == "/missing.apk") screenshot("common", "force_update_download_failed");
     } else {

@@ -13,7 +13,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/common/CommonTestApp.h"
 #include "xmpp/records/GameMessageStruct.h"
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CFriendStore.h"
@@ -27,36 +27,29 @@ class OfflineSession : public CMainApp {
   bool IsNetworkAvailable() override { return false; }
 };
 
-// Records the chat windows asked for and the message-button updates.
-class ChatRecordingApplication : public ScreenRecordingApplication {
- public:
-  void showChatLayerFor(const std::string& peer, bool closeOnSend) override {
-    chats.push_back(peer + (closeOnSend ? " closing" : ""));
-  }
-  void updateIncomingMessageButton() override { ++buttonUpdates; }
-  std::vector<std::string> chats;
-  int buttonUpdates = 0;
-};
-
 class MessagePopupReplyTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    useApplication<ChatRecordingApplication>();
+    // The application records the chat windows asked for and the message-button updates.
+    CommonTestApp::Hooks& app = useApplication<CommonTestApp>()->hooks;
+    app.showChatLayerFor = [this](const std::string& peer, bool closeOnSend) {
+      chats.push_back(peer + (closeOnSend ? " closing" : ""));
+    };
+    app.updateIncomingMessageButton = [this] { ++buttonUpdates; };
     session_ = std::make_unique<OfflineSession>();
-    app_->recording()->registerWithSession(session_.get());
+    app_->registerWithSession(session_.get());
     // The lobby of a logged-in player: no session text covers it.
     if (CJabber* client = session_->GetJabber()) client->SetStateForTesting(CJabber::kStateOpen);
     store_ = std::make_unique<ChatSqliteHelper>();
   }
   void TearDown() override {
     if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
-    app_->recording()->registerWithSession(nullptr);
+    app_->registerWithSession(nullptr);
     store_.reset();
     ScreenHarness::TearDown();
     session_.reset();
   }
-  ChatRecordingApplication& recorder() { return static_cast<ChatRecordingApplication&>(*app_->recording()); }
   void befriend(const std::string& jid, const std::string& name) {
     session_->GetFriendStore()->AddFriend(std::make_unique<CFriend>(name, name, jid, "online"));
   }
@@ -101,6 +94,8 @@ class MessagePopupReplyTest : public ScreenHarness {
 
   std::unique_ptr<OfflineSession> session_;
   std::unique_ptr<ChatSqliteHelper> store_;
+  std::vector<std::string> chats;
+  int buttonUpdates = 0;
 };
 
 TEST_F(MessagePopupReplyTest, EachRowShowsTheSendersAvatarLeftOfItsTexts) {
@@ -134,8 +129,8 @@ TEST_F(MessagePopupReplyTest, ReplyOpensTheChatOnlyWithAKnownFriendAndUpdatesThe
   const std::vector<ReplyCase> cases{{"friend", true, {"asha@quandrelo.test"}}, {"stranger", false, {}}};
   runLobby();
   for (const ReplyCase& c : cases) {
-    recorder().chats.clear();
-    recorder().buttonUpdates = 0;
+    chats.clear();
+    buttonUpdates = 0;
     if (c.friendKnown) befriend("asha@quandrelo.test", "Asha");
     push("asha@quandrelo.test", "Asha says: one");
     push("ravi@quandrelo.test", "Ravi says: two");
@@ -143,8 +138,8 @@ TEST_F(MessagePopupReplyTest, ReplyOpensTheChatOnlyWithAKnownFriendAndUpdatesThe
     open();
     driver_->tap(rowItem(0, 0));
     EXPECT_EQ(shown(), nullptr) << c.name;
-    EXPECT_EQ(recorder().chats, c.chats) << c.name;
-    EXPECT_EQ(recorder().buttonUpdates, 1) << c.name;
+    EXPECT_EQ(chats, c.chats) << c.name;
+    EXPECT_EQ(buttonUpdates, 1) << c.name;
     ASSERT_EQ(store_->getIncomingMessageList()->size(), 1u) << c.name;
     store_->deleteAllIncomingMessages(true);
     session_->GetFriendStore()->Clear();
@@ -158,13 +153,13 @@ TEST_F(MessagePopupReplyTest, DeleteAndClearAllUpdateTheButtonEachTime) {
   push("meena@quandrelo.test", "Meena says: three");
   open();
   driver_->tap(rowItem(0, 1));
-  EXPECT_EQ(recorder().buttonUpdates, 1);
+  EXPECT_EQ(buttonUpdates, 1);
   ASSERT_NE(shown(), nullptr);
   engine::Node* menu = shown()->getChildByTag(MessagePopupLayer::kRedBoxTag)->getChildByTag(MessagePopupLayer::kClearAllTag);
   driver_->tap(menu->getChildren().front());
-  EXPECT_EQ(recorder().buttonUpdates, 2);
+  EXPECT_EQ(buttonUpdates, 2);
   EXPECT_EQ(shown(), nullptr);
-  EXPECT_TRUE(recorder().chats.empty());
+  EXPECT_TRUE(chats.empty());
 }
 
 }  // namespace

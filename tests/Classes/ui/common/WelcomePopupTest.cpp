@@ -17,7 +17,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/WebView.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/common/CommonTestApp.h"
 #include "velmo/AppHooks.h"
 #include "velmo/UrlPlaceholders.h"
 
@@ -25,16 +25,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 using Page = Zuver_Ediriz::WelcomePopupData;
-
-// Records the server events the pages send.
-class WelcomeRecordingApplication : public ScreenRecordingApplication {
- public:
-  using RummyApplication::LogEventToServer;
-  void LogEventToServer(const std::string& name, const std::string& value) override {
-    serverEvents.push_back(name + (value.empty() ? "" : "=" + value));
-  }
-  Texts serverEvents;
-};
 
 Page textPage() {
   Page page;
@@ -69,7 +59,11 @@ class WelcomePopupTest : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    recorder_ = useApplication<WelcomeRecordingApplication>();
+    // The application records the server events the pages send.
+    CommonTestApp::Hooks& app = useApplication<CommonTestApp>()->hooks;
+    app.LogEventToServer = [this](const std::string& name, const std::string& value) {
+      serverEvents.push_back(name + (value.empty() ? "" : "=" + value));
+    };
     velmo::UrlPlaceholders::OwnHosts hosts;
     hosts.makerDomains = {"maker.test", "", ""};
     hosts.productWebDomain = "game.test";
@@ -119,7 +113,7 @@ class WelcomePopupTest : public ScreenHarness {
   }
   bool actionShown() const { return item(PopUpDialog::kWelcomeActionTag) && item(PopUpDialog::kWelcomeActionTag)->isVisible(); }
 
-  WelcomeRecordingApplication* recorder_ = nullptr;
+  Texts serverEvents;
   std::shared_ptr<const velmo::AppHooks> savedHooks_;
   std::vector<Page> pages_;
   Texts browser_;
@@ -152,13 +146,13 @@ TEST_F(WelcomePopupTest, ThreePagesWrapEachWayAndEveryPageShownCounts) {
   EXPECT_EQ(driver_->findByTagPath("10200/10202/9999999", dialog), nullptr);  // leaving it closed the web page
   driver_->tap(item(PopUpDialog::kWelcomePreviousTag));  // from the first to the last
   EXPECT_EQ(dialog->getWelcomePageIndex(), 2);
-  EXPECT_EQ(recorder_->serverEvents,
+  EXPECT_EQ(serverEvents,
             (Texts{"welcome_popup_impression_1", "welcome_popup_impression_2", "welcome_popup_impression_3",
                    "welcome_popup_impression_1", "welcome_popup_impression_3"}));
 
   // The last page's action is a foreign address: decoded ("+" kept), placeholders left alone, in the browser.
   driver_->tap(item(PopUpDialog::kWelcomeActionTag));
-  EXPECT_EQ(recorder_->serverEvents.back(), "welcome_popup_click_3");
+  EXPECT_EQ(serverEvents.back(), "welcome_popup_click_3");
   EXPECT_EQ(browser_, Texts{"https://evil.test/landing?a=1+2"});
   EXPECT_TRUE(inGame_.empty());
   EXPECT_EQ(pager(), nullptr);  // opening an address closes the pager
@@ -181,8 +175,8 @@ TEST_F(WelcomePopupTest, TheActionOfTheOwnSchemeOpensInsideAndThePictureInTheBro
   driver_->tap(pictureMenu->getChildren().front());
   // An own host gets its placeholders filled.
   EXPECT_EQ(browser_, Texts{"https://www.game.test/offer?dev=dev+1"});
-  EXPECT_EQ(recorder_->serverEvents.back(), "welcome_popup_click_2");
-  EXPECT_EQ(recorder_->journeyEvents, Texts{"Lobby_Welcome_Popup"});
+  EXPECT_EQ(serverEvents.back(), "welcome_popup_click_2");
+  EXPECT_EQ(app_->journeyEvents, Texts{"Lobby_Welcome_Popup"});
   EXPECT_EQ(pager(), nullptr);
 }
 

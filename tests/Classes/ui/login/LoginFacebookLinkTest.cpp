@@ -21,7 +21,7 @@
 #include "engine/plugin/FacebookAgent.h"
 #include "engine/ui/extension/TableView.h"
 #include "engine/ui/extension/TableViewCell.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/login/LoginTestApp.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(LoginFacebookLinkTest, TheSignInOfAChosenFacebookRowLinksThatAccountWithT
                                      {"email", {account("ravi@example.com", "u-103", "ravi@example.com")}}});
   plugin::FacebookAgent::getInstance()->setAccount("fb-2", "EAAB+tok/en=");
   chooseRowAndConfirm(1);
-  EXPECT_EQ(app_->recording()->facebookLogins, 1);
+  EXPECT_EQ(app_->facebookLogins, 1);
   EXPECT_TRUE(sent.empty());
   shot("otp_facebook_row_signing_in");
   // The Facebook sign-in answers: the link carries the chosen row's user id.
@@ -90,7 +90,7 @@ TEST_F(LoginFacebookLinkTest, AFailedSignInSendsNoLink) {
   plugin::FacebookAgent::getInstance()->script().set("login", plugin::Outcome::cancel(kFacebookSignInSeconds));
   chooseRowAndConfirm(0);
   driver_->advance(kFacebookSignInSeconds + 0.1f);
-  EXPECT_EQ(app_->recording()->facebookLogins, 1);
+  EXPECT_EQ(app_->facebookLogins, 1);
   EXPECT_TRUE(sent.empty());
 }
 
@@ -113,24 +113,19 @@ TEST_F(LoginFacebookLinkTest, WithoutTheOtpPanelTheSignInSendsTheScreensOwnFaceb
   EXPECT_EQ(sent, std::vector<std::string>{"fb:"});
 }
 
-// The application recording which pictures the rows ask for.
-class PictureRecordingApplication : public ScreenRecordingApplication {
- public:
-  void downloadImageAndChangeTextureOnComplete(const std::string& address, engine::Sprite* sprite) override {
-    pictures.emplace_back(address, sprite);
-  }
-  std::vector<std::pair<std::string, engine::Sprite*>> pictures;
-};
-
 class AccountPicturesTest : public LoginFacebookLinkTest {
  protected:
   void SetUp() override {
     LoginFacebookLinkTest::SetUp();
-    useApplication<PictureRecordingApplication>();
+    // The application records which pictures the rows ask for.
+    LoginTestApp::Hooks& app = useApplication<LoginTestApp>()->hooks;
+    app.downloadImageAndChangeTextureOnComplete = [this](const std::string& address, engine::Sprite* sprite) {
+      pictures.emplace_back(address, sprite);
+    };
     recordHooks();
-    app_->recording()->setLoginAnimationShown(true);
+    app_->setLoginAnimationShown(true);
   }
-  PictureRecordingApplication& app() { return static_cast<PictureRecordingApplication&>(*app_->recording()); }
+  std::vector<std::pair<std::string, engine::Sprite*>> pictures;
 };
 
 TEST_F(AccountPicturesTest, AFacebookRowAsksForItsAccountsPictureInPlaceOfThePlaceholder) {
@@ -139,12 +134,12 @@ TEST_F(AccountPicturesTest, AFacebookRowAsksForItsAccountsPictureInPlaceOfThePla
   facebook.image = "https://graph.example/fb-1/picture";
   screen()->port()->showAccountList({{"fb", {facebook}}, {"email", {account("r@example.com", "u-2", "r@example.com")}}});
   // Each building of the Facebook row asks for its picture; the e-mail row asks for none.
-  ASSERT_FALSE(app().pictures.empty());
-  for (const auto& [address, sprite] : app().pictures) {
+  ASSERT_FALSE(pictures.empty());
+  for (const auto& [address, sprite] : pictures) {
     EXPECT_EQ(address, "https://graph.example/fb-1/picture");
     ASSERT_NE(sprite, nullptr);
   }
-  EXPECT_TRUE(app().pictures.back().second->isVisible());  // the placeholder shows until the picture arrives
+  EXPECT_TRUE(pictures.back().second->isVisible());  // the placeholder shows until the picture arrives
 }
 
 }  // namespace

@@ -38,15 +38,9 @@
 #include "xmpp/records/GameStuffStruct.h"
 #include "xmpp/records/SignUpInfoStruct.h"
 #include "xmpp/records/UtcClock.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/login/LoginTestApp.h"
 
 namespace {
-
-class RoadApplication : public ScreenRecordingApplication {
- public:
-  bool isgooglePlayStoreBuild() const override { return storeBuild; }
-  bool storeBuild = false;
-};
 
 class LoginRoadTest : public LoginPanelsHarness {
  protected:
@@ -63,20 +57,19 @@ class LoginRoadTest : public LoginPanelsHarness {
     ASSERT_TRUE(peer_->ok()) << peer_->error();
     peer_->skipExistingRecords();
     // The start-up's own hooks, not the recorder of the harness.
-    useApplication<RoadApplication>();
+    useApplication<LoginTestApp>()->hooks.isgooglePlayStoreBuild = [this] { return storeBuild; };
     ServerContentHosts hosts;
     hosts.staticContentUrl = peer_->httpUrl();
     hosts.webUrl = peer_->httpUrl();
-    app_->recording()->setServerContentHosts(hosts);
-    app_->recording()->setLoginAnimationShown(true);
-    app_->recording()->setLoginSceneSection(1);
+    app_->setServerContentHosts(hosts);
+    app_->setLoginAnimationShown(true);
+    app_->setLoginSceneSection(1);
   }
   void TearDown() override {
     velmo::InstallTracker::resetForTesting();
     UtcClock::Set(nullptr);
     LoginPanelsHarness::TearDown();
   }
-  RoadApplication& road() { return static_cast<RoadApplication&>(*app_->recording()); }
   void runLoginAgainstPeer() { runLoginAgainst(peer_->httpUrl()); }
   std::vector<velmo_test::HttpPeer::Record> received(const std::string& path) const { return peer_->records(path); }
   OtpLayer* otp() const { return dynamic_cast<OtpLayer*>(screen()->getChildByTag(LoginScene::kOtpPanelTag)); }
@@ -104,6 +97,7 @@ class LoginRoadTest : public LoginPanelsHarness {
   }
 
   static velmo_test::HttpPeer* peer_;
+  bool storeBuild = false;
 };
 
 velmo_test::HttpPeer* LoginRoadTest::peer_ = nullptr;
@@ -125,8 +119,8 @@ TEST_F(LoginRoadTest, TheScreenAsksForItsHelpButtonAndFacebookOptionAndShowsThem
 
   // Being shown also asks for the local information file and starts the sign-up lines.
   EXPECT_TRUE(playUntil([&] { return !received("/tutorial/localinfo.json").empty(); }));
-  ASSERT_NE(app_->recording()->getSignUpInfo(), nullptr);
-  EXPECT_EQ(app_->recording()->getSignUpInfo()->size(), 6u);
+  ASSERT_NE(app_->getSignUpInfo(), nullptr);
+  EXPECT_EQ(app_->getSignUpInfo()->size(), 6u);
   EXPECT_TRUE(std::filesystem::exists(folder_ + "signUpInfo.json"));
 }
 
@@ -141,12 +135,12 @@ TEST_F(LoginRoadTest, TheScreensOwnStepsOnBeingShownAndTheFieldsFocus) {
     }
     return count;
   };
-  app_->recording()->setPendingWebViewData("https://127.0.0.1/held-page", "Held page");
+  app_->setPendingWebViewData("https://127.0.0.1/held-page", "Held page");
   runLoginAgainstPeer();
   EXPECT_EQ(installEvents(), 1);
   EXPECT_EQ(screen()->pageTitle(), "Held page");
   EXPECT_NE(screen()->getChildByTag(LoginScene::kPageViewTag), nullptr) << "the held page did not open";
-  app_->recording()->clearPendingWebViewData();
+  app_->clearPendingWebViewData();
 
   auto* field = dynamic_cast<engine::ui::EditBox*>(part(LoginScene::kFieldTag));
   ASSERT_NE(field, nullptr);
@@ -165,7 +159,7 @@ TEST_F(LoginRoadTest, TheScreensOwnStepsOnBeingShownAndTheFieldsFocus) {
 TEST_F(LoginRoadTest, AFacebookLoginThatFindsAnEmailAccountLinksItWhenThePlayerConfirms) {
   engine::SecureStore::getInstance()->setStringForKey("FB_AccessTokenKey", "fb+tok/en");
   runLoginAgainstPeer();
-  app_->recording()->fbLoginDone(true);
+  app_->fbLoginDone(true);
   engine::Node* popup = nullptr;
   ASSERT_TRUE(playUntil([&] { return (popup = child(3211)) != nullptr; }))
       << "the web server got " << received("/loginReceived.php").size() << " Facebook logins";
@@ -180,7 +174,7 @@ TEST_F(LoginRoadTest, AFacebookLoginThatFindsAnEmailAccountLinksItWhenThePlayerC
 }
 
 TEST_F(LoginRoadTest, TheFacebookButtonOfTheStoreBuildAsksForTheAgeFirst) {
-  road().storeBuild = true;
+  storeBuild = true;
   runLoginAgainstPeer();
   engine::Node* facebook = part(LoginScene::kFacebookButtonTag);
   ASSERT_NE(facebook, nullptr);
@@ -188,16 +182,16 @@ TEST_F(LoginRoadTest, TheFacebookButtonOfTheStoreBuildAsksForTheAgeFirst) {
   engine::Node* popup = child(3211);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popupText(popup), "Please confirm your age before proceeding.");
-  EXPECT_EQ(road().facebookLogins, 0);
+  EXPECT_EQ(app_->facebookLogins, 0);
 
-  road().storeBuild = false;  // the other build does not ask
-  app_->recording()->removePopupDialogsIfAny();
+  storeBuild = false;  // the other build does not ask
+  app_->removePopupDialogsIfAny();
   screen()->facebookLoginBtnPressed(facebook, engine::ui::Widget::TouchEventType::ENDED);
-  EXPECT_EQ(road().facebookLogins, 1);
+  EXPECT_EQ(app_->facebookLogins, 1);
 }
 
 TEST_F(LoginRoadTest, ThePasswordPanelsSubmitChecksTheNetworkAndTheAddressBeforeSending) {
-  app_->recording()->setSessionId("sess-road");
+  app_->setSessionId("sess-road");
   runLoginAgainstPeer();
   struct Case {
     const char* entry;
@@ -271,7 +265,7 @@ TEST_F(LoginRoadTest, TheSignUpFormsTermsOpenTheTermsPageAndItsCloseForgetsTheCh
 TEST_F(LoginRoadTest, TheSessionIdRequestCarriesTheInstallTrackersReply) {
   velmo::InstallTracker::getInstance()->setResponseString("installed-from-link");
   runLoginAgainstPeer();
-  app_->recording()->getSessionIdFromServer(false);
+  app_->getSessionIdFromServer(false);
   ASSERT_TRUE(playUntil([&] { return !received("/mobileLogin.php").empty(); }));
   EXPECT_EQ(received("/mobileLogin.php").front().form.at("response_str"), "installed-from-link");
 }
@@ -283,12 +277,12 @@ TEST_F(LoginRoadTest, TheCodesCountdownIsCorrectedForTheTimeSpentInTheBackground
   screen()->showOtpLayer("9000000006", "OTP sent", "", "", "30", "", true);
   driver_->tick();
   ASSERT_EQ(screen()->getTimer(), "30 Sec");
-  app_->recording()->applicationDidEnterBackground();
+  app_->applicationDidEnterBackground();
   now += 12;
-  app_->recording()->applicationWillEnterForeground();
+  app_->applicationWillEnterForeground();
   driver_->tick();
   EXPECT_EQ(screen()->getTimer(), "18 Sec");
-  EXPECT_FALSE(app_->recording()->isOtpTimerResyncPending());
+  EXPECT_FALSE(app_->isOtpTimerResyncPending());
 }
 
 TEST_F(LoginRoadTest, ARebuiltLoginScreenReopensThePanelItsSubLayerCodeNames) {
@@ -299,15 +293,15 @@ TEST_F(LoginRoadTest, ARebuiltLoginScreenReopensThePanelItsSubLayerCodeNames) {
   for (const Case& row : {Case{29, LoginScene::kPasswordPanelTag}, Case{12, NumberLoginLayer::kPanelTag},
                           Case{1, DisplayNameLayer::kPanelTag}}) {
     SCOPED_TRACE(row.code);
-    app_->recording()->setLoginSceneSection(1);
-    app_->recording()->setLayerState(row.code);
+    app_->setLoginSceneSection(1);
+    app_->setLayerState(row.code);
     runLoginAgainstPeer();
     EXPECT_NE(screen()->getChildByTag(row.panelTag), nullptr);
   }
 }
 
 TEST_F(LoginRoadTest, ACaptchaPagesContinueActionSendsTheInterruptedLoginAgain) {
-  app_->recording()->setSessionId("sess-road");
+  app_->setSessionId("sess-road");
   runLoginAgainstPeer();
   auto* field = dynamic_cast<engine::ui::EditBox*>(part(LoginScene::kFieldTag));
   field->setText("9000000007");
@@ -324,7 +318,7 @@ TEST_F(LoginRoadTest, ACaptchaPagesContinueActionSendsTheInterruptedLoginAgain) 
 }
 
 TEST_F(LoginRoadTest, AFacebookAccountChosenFromTheAccountListIsLinkedAfterTheSignIn) {
-  app_->recording()->setSessionId("sess-road");
+  app_->setSessionId("sess-road");
   runLoginAgainstPeer();
   screen()->showOtpLayer("9000000008", "OTP sent", "", "", "30", "", true);
   driver_->tick();
@@ -338,7 +332,7 @@ TEST_F(LoginRoadTest, AFacebookAccountChosenFromTheAccountListIsLinkedAfterTheSi
   otp()->createInfoPopup(accounts);
   driver_->tick();
   otp()->linkAccountBtnPressed("9000000008", facebook);
-  EXPECT_EQ(road().facebookLogins, 1);
+  EXPECT_EQ(app_->facebookLogins, 1);
   driver_->advance(kFacebookSignInSeconds + 0.1f);
   ASSERT_TRUE(playUntil([&] { return !received("/mobileLogin.php").empty(); })) << "no Facebook link request";
   const velmo_test::HttpPeer::Record link = received("/mobileLogin.php").front();
@@ -351,23 +345,23 @@ TEST_F(LoginRoadTest, AFacebookAccountChosenFromTheAccountListIsLinkedAfterTheSi
 // stays recorded and opens nothing, with one the rebuilt lobby reopens it.
 TEST_F(LoginRoadTest, ARebuiltLobbyReopensThePoolChooserOnceTheConfigurationIsHeld) {
   constexpr int kPoolPickerTag = 108;
-  app_->recording()->setLayerState(4);
+  app_->setLayerState(4);
   runLobby();
-  app_->recording()->OnLayerStateChange();
+  app_->OnLayerStateChange();
   EXPECT_EQ(sceneLayer()->getChildByTag(kPoolPickerTag), nullptr);
-  EXPECT_EQ(app_->recording()->getLayerState(), 4);
+  EXPECT_EQ(app_->getLayerState(), 4);
 
   Zuver_Ediriz::GameStuffStruct config;
-  app_->recording()->OnGetRummyGameStuffSuccess(&config);
+  app_->OnGetRummyGameStuffSuccess(&config);
   runLobby();
-  app_->recording()->setLayerState(4);
-  app_->recording()->OnLayerStateChange();
+  app_->setLayerState(4);
+  app_->OnLayerStateChange();
   EXPECT_NE(sceneLayer()->getChildByTag(kPoolPickerTag), nullptr) << driver_->printTree(sceneLayer());
 }
 
 TEST_F(LoginRoadTest, TheSharedHelpersMakeALabelledPictureAndOpenOnlyWebAddresses) {
   engine::Node* sprite =
-      app_->recording()->getSpriteWithLabel("Play Now", "QDLogin/BlueContinueBtn.png", "helvetica.ttf", engine::Color3B::WHITE, 20);
+      app_->getSpriteWithLabel("Play Now", "QDLogin/BlueContinueBtn.png", "helvetica.ttf", engine::Color3B::WHITE, 20);
   ASSERT_NE(sprite, nullptr);
   ASSERT_EQ(sprite->getChildrenCount(), 1u);
   auto* label = dynamic_cast<engine::Label*>(sprite->getChildren().front());
@@ -377,9 +371,9 @@ TEST_F(LoginRoadTest, TheSharedHelpersMakeALabelledPictureAndOpenOnlyWebAddresse
   EXPECT_FLOAT_EQ(label->getPositionX(), sprite->getContentSize().width / 2);
 
   for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "quandrelo://open?tnc=1", "https:///x"}) {
-    app_->recording()->testWeb(refused);
+    app_->testWeb(refused);
   }
-  app_->recording()->testWeb("https://example.com/help");
+  app_->testWeb("https://example.com/help");
   const auto opened = desktop_->calls(host::classes::kEngineHelper, "openURL");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened.front().args.front().asString(), "https://example.com/help");

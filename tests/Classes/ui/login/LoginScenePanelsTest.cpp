@@ -21,7 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/MenuItemLabel.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/login/LoginTestApp.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST_P(LoginPanelsTest, TheOtpPanelChecksTheCodeAndCountsDown) {
   runLogin();
   openOtp("3");
   ASSERT_NE(otp(), nullptr);
-  EXPECT_EQ(app_->recording()->getLoginSceneSection(), 6);
+  EXPECT_EQ(app_->getLoginSceneSection(), 6);
   EXPECT_FALSE(part(LoginScene::kFieldTag)->isVisible());
   EXPECT_EQ(screen()->getTimer(), "3 Sec");
   auto* code = box(otp(), OtpLayer::kCodeBoxTag);
@@ -153,12 +153,12 @@ TEST_P(LoginPanelsTest, TheCountdownResumesLessTheTimeAwayAfterTheBackground) {
   // 12 s in the background: the loop stands still, the label keeps 25.
   const int away = appcore::otpRemainingAfterBackground(screen()->getTimer(), 1000, 1012);
   EXPECT_EQ(away, 13);
-  app_->recording()->updateTimerInOtpLayer(std::to_string(away));
+  app_->updateTimerInOtpLayer(std::to_string(away));
   EXPECT_EQ(screen()->getTimer(), "13 Sec");
   driver_->advance(1.0);
   EXPECT_EQ(screen()->getTimer(), "12 Sec");
   // Longer away than the countdown: it ends at once.
-  app_->recording()->updateTimerInOtpLayer(std::to_string(appcore::otpRemainingAfterBackground(screen()->getTimer(), 0, 100)));
+  app_->updateTimerInOtpLayer(std::to_string(appcore::otpRemainingAfterBackground(screen()->getTimer(), 0, 100)));
   EXPECT_EQ(screen()->getTimer(), "");
   EXPECT_TRUE(otp()->getChildByTag(OtpLayer::kResendMenuTag)->isVisible());
 }
@@ -166,17 +166,17 @@ TEST_P(LoginPanelsTest, TheCountdownResumesLessTheTimeAwayAfterTheBackground) {
 TEST_P(LoginPanelsTest, ARebuildRestoresTheOtpPanelThroughShowotp) {
   LifeCycleHooks hooks;
   LoginScene::fillLifeCycleHooks(hooks);
-  app_->recording()->setLifeCycleHooks(hooks);
+  app_->setLifeCycleHooks(hooks);
   runLogin();
   openOtp("20");
   type(box(otp(), OtpLayer::kCodeBoxTag), "4321");
   driver_->advance(3.0);
-  app_->recording()->syncLoginScene();
+  app_->syncLoginScene();
   driver_->tick();
   driver_->tick();
   ASSERT_NE(screen(), nullptr);
   ASSERT_NE(otp(), nullptr);
-  EXPECT_EQ(app_->recording()->getLoginSceneSection(), 6);
+  EXPECT_EQ(app_->getLoginSceneSection(), 6);
   EXPECT_EQ(otp()->getPhoneNo(), "9876543210");
   EXPECT_EQ(screen()->getTimer(), "17 Sec");
   EXPECT_EQ(otp()->getOTPEditBoxTxt(), "4321");
@@ -185,7 +185,7 @@ TEST_P(LoginPanelsTest, ARebuildRestoresTheOtpPanelThroughShowotp) {
   // "Change" goes back to the sign-up view and forgets the code.
   driver_->tap(otp()->getChildByTag(OtpLayer::kChangeTag));
   EXPECT_EQ(otp(), nullptr);
-  EXPECT_EQ(app_->recording()->getLoginSceneSection(), 1);
+  EXPECT_EQ(app_->getLoginSceneSection(), 1);
   EXPECT_EQ(engine::SecureStore::getInstance()->getStringForKey("OTP"), "");
 }
 
@@ -196,8 +196,8 @@ TEST_P(LoginPanelsTest, ThePasswordIsMaskedShownAndRemembered) {
   driver_->tick();
   ForgotPasswordLayer* panel = passwordPanel();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(app_->recording()->getLoginSceneSection(), 2);
-  EXPECT_EQ(app_->recording()->getLayerState(), 29);
+  EXPECT_EQ(app_->getLoginSceneSection(), 2);
+  EXPECT_EQ(app_->getLayerState(), 29);
   EXPECT_EQ(panel->email(), "ravi@example.com");
   auto* field = box(panel, ForgotPasswordLayer::kPasswordTag);
   EXPECT_FALSE(enabled(panel, ForgotPasswordLayer::kSubmitTag));
@@ -233,8 +233,8 @@ TEST_P(LoginPanelsTest, ThePasswordIsMaskedShownAndRemembered) {
 TEST_P(LoginPanelsTest, ARememberedPasswordReopensMaskedAndLeavesThePlainStore) {
   // An older build kept it in the plain settings: it moves to the protected store.
   engine::UserDefault::getInstance()->setStringForKey("password", "secret7");
-  app_->recording()->setLoginAnimationShown(true);
-  app_->recording()->setLoginSceneSection(2);
+  app_->setLoginAnimationShown(true);
+  app_->setLoginSceneSection(2);
   runLogin();
   driver_->tick();
   ForgotPasswordLayer* panel = passwordPanel();
@@ -254,7 +254,7 @@ TEST_P(LoginPanelsTest, ARememberedPasswordReopensMaskedAndLeavesThePlainStore) 
   EXPECT_FALSE(info->isVisible());
   driver_->tap(panel->getChildByName("changeLogin"));
   EXPECT_EQ(passwordPanel(), nullptr);
-  EXPECT_EQ(app_->recording()->getLoginSceneSection(), 1);
+  EXPECT_EQ(app_->getLoginSceneSection(), 1);
   EXPECT_TRUE(part(LoginScene::kFieldTag)->isVisible());
 }
 
@@ -285,9 +285,9 @@ INSTANTIATE_TEST_SUITE_P(Login, LoginPanelsTest, ::testing::Values(false, true),
                          [](const auto& p) { return std::string(p.param ? "portrait" : "landscape"); });
 
 // The store build: the age box shows unticked and must be ticked first.
-class StoreApplication : public ScreenRecordingApplication {
+class StoreApplication : public LoginTestApp {
  public:
-  bool isgooglePlayStoreBuild() const override { return true; }
+  StoreApplication() { hooks.isgooglePlayStoreBuild = [] { return true; }; }
 };
 
 class StoreBuildTest : public LoginPanelsHarness, public ::testing::WithParamInterface<bool> {
@@ -296,7 +296,7 @@ class StoreBuildTest : public LoginPanelsHarness, public ::testing::WithParamInt
     LoginPanelsHarness::SetUp();
     useApplication<StoreApplication>();
     recordHooks();
-    app_->recording()->setLoginAnimationShown(true);
+    app_->setLoginAnimationShown(true);
     setOrientation(GetParam());
   }
 };
@@ -341,7 +341,7 @@ class TermsRowTest : public LoginPanelsHarness, public ::testing::WithParamInter
     if (GetParam().store) {
       useApplication<StoreApplication>();
       recordHooks();
-      app_->recording()->setLoginAnimationShown(true);
+      app_->setLoginAnimationShown(true);
     }
     setOrientation(GetParam().portrait);
   }
@@ -350,7 +350,7 @@ class TermsRowTest : public LoginPanelsHarness, public ::testing::WithParamInter
 TEST_P(TermsRowTest, TheLinkReadsAtTheLinesSizeAndTheRowFillsContinuesWidth) {
   for (bool introPlayed : {false, true}) {
     SCOPED_TRACE(introPlayed ? "a later showing" : "the first showing");
-    app_->recording()->setLoginAnimationShown(introPlayed);
+    app_->setLoginAnimationShown(introPlayed);
     runLogin();
     driver_->advance(2);
     engine::Node* proceed = part(LoginScene::kContinueButtonTag);

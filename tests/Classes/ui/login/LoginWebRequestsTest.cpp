@@ -21,19 +21,9 @@
 #include "LoginPanelsHarness.h"
 #include "tests/velmo/HttpPeer.h"
 #include "velmo/MD5.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/login/LoginTestApp.h"
 
 namespace {
-
-// The application recording the texts of its message dialogs.
-class DialogRecordingApplication : public ScreenRecordingApplication {
- public:
-  void showMessageDialog(const std::string& text, bool showCancel) override {
-    dialogs.push_back(text);
-    ScreenRecordingApplication::showMessageDialog(text, showCancel);
-  }
-  std::vector<std::string> dialogs;
-};
 
 class LoginWebRequestsTest : public LoginPanelsHarness {
  protected:
@@ -51,12 +41,14 @@ class LoginWebRequestsTest : public LoginPanelsHarness {
     ASSERT_TRUE(peer_->ok()) << peer_->error();
     peer_->skipExistingRecords();
     // The start-up's own hooks, not the recorder of the harness.
-    useApplication<DialogRecordingApplication>();
-    app_->recording()->setLoginAnimationShown(true);
-    app_->recording()->setSessionId("sess-7");
+    // The application records the texts of its message dialogs.
+    LoginTestApp::Hooks& app = useApplication<LoginTestApp>()->hooks;
+    app.onShowMessageDialog = [this](const std::string& text, bool) { dialogs_.push_back(text); };
+    app_->setLoginAnimationShown(true);
+    app_->setSessionId("sess-7");
   }
   void runLoginAgainstPeer() { runLoginAgainst(peer_->httpUrl()); }
-  std::vector<std::string>& dialogs() { return static_cast<DialogRecordingApplication&>(*app_->recording()).dialogs; }
+  std::vector<std::string>& dialogs() { return dialogs_; }
   std::vector<velmo_test::HttpPeer::Record> posts() const { return peer_->records("/mobileLogin.php"); }
   OtpLayer* otp() const { return dynamic_cast<OtpLayer*>(screen()->getChildByTag(LoginScene::kOtpPanelTag)); }
   DisplayNameLayer* displayName() const {
@@ -64,6 +56,7 @@ class LoginWebRequestsTest : public LoginPanelsHarness {
   }
 
   static velmo_test::HttpPeer* peer_;
+  std::vector<std::string> dialogs_;
 };
 
 velmo_test::HttpPeer* LoginWebRequestsTest::peer_ = nullptr;
@@ -85,7 +78,7 @@ TEST_F(LoginWebRequestsTest, TheNewAccountCarriesTheVerifiedNumberItsSignatureAn
   type(name, "Ravi K");
   type(referral, "FRIEND1");
   driver_->tap(displayName()->getChildByTag(DisplayNameLayer::kContinueTag));
-  ASSERT_TRUE(playUntil([&] { return posts().size() == 2u && !app_->recording()->getMessageDialog(); }))
+  ASSERT_TRUE(playUntil([&] { return posts().size() == 2u && !app_->getMessageDialog(); }))
       << "the server got " << posts().size() << " requests";
   const velmo_test::HttpPeer::Record sent = posts()[1];
   EXPECT_EQ(sent.form.at("mobilenumber"), "9000000002");
@@ -123,7 +116,7 @@ TEST_F(LoginWebRequestsTest, TheCodeGoesWithTheAddressTypedBesideTheNumberAndThe
 
   type(dynamic_cast<engine::ui::EditBox*>(otp()->getChildByTag(OtpLayer::kCodeBoxTag)), "515151");
   driver_->tap(otp()->getChildByTag(OtpLayer::kSubmitTag));
-  ASSERT_TRUE(playUntil([&] { return posts().size() == 2u && !app_->recording()->getMessageDialog(); }));
+  ASSERT_TRUE(playUntil([&] { return posts().size() == 2u && !app_->getMessageDialog(); }));
   const velmo_test::HttpPeer::Record login = posts()[1];
   EXPECT_EQ(login.form.at("mobilenumber"), "9000000003");
   EXPECT_EQ(login.form.at("shortcode"), "515151");
@@ -140,7 +133,7 @@ TEST_F(LoginWebRequestsTest, TheCodeGoesWithTheAddressTypedBesideTheNumberAndThe
   driver_->tap(resend->getChildByTag(OtpLayer::kResendItemTag));
   ASSERT_FALSE(dialogs().empty());
   EXPECT_EQ(dialogs().front(), "Please Wait....");
-  ASSERT_TRUE(playUntil([&] { return posts().size() == 3u && !app_->recording()->getMessageDialog(); }));
+  ASSERT_TRUE(playUntil([&] { return posts().size() == 3u && !app_->getMessageDialog(); }));
   EXPECT_EQ(posts()[2].form.at("mobilenumber"), "9000000003");
   EXPECT_EQ(posts()[2].form.count("shortcode"), 0u);
 }

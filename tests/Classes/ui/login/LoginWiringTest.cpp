@@ -5,27 +5,30 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-#include "Classes/app/RummyApplication.h"
+#include "Classes/app/SessionSeams.h"
 #include "Classes/ui/Screens.h"
 #include "Classes/ui/login/LoginController.h"
 #include "Classes/ui/login/LoginScreenHooks.h"
+#include "tests/support/AppUnderTest.h"
 
 namespace {
 
 TEST(LoginWiringTest, InstallFillsOnlyTheEmptyHooksAndUninstallUnwires) {
-  RummyApplication app;
+  std::unique_ptr<rummy_test::AppUnderTest> made = rummy_test::AppUnderTest::make();
+  rummy_test::AppUnderTest& app = *made;
   int ownDrops = 0;
   LifeCycleHooks hooks;
   hooks.dropLoginController = [&ownDrops] { ++ownDrops; };
   app.setLifeCycleHooks(hooks);
   std::string ownFields = "&own=1";
-  RummyApplication::SessionSeams seams;
+  appcore::SessionSeams seams;
   seams.loginDeviceFields = [&ownFields] { return ownFields; };
   app.setSessionSeams(seams);
 
-  Screens::install(&app);
+  Screens::install(app.get());
   EXPECT_NE(LoginController::getAppPort(), nullptr);
   EXPECT_TRUE(LoginScreenHooks::get().submitEntry);
   EXPECT_TRUE(LoginScreenHooks::get().submitOtp);
@@ -39,10 +42,10 @@ TEST(LoginWiringTest, InstallFillsOnlyTheEmptyHooksAndUninstallUnwires) {
   EXPECT_EQ(app.getSessionSeams().loginDeviceFields(), "&own=1");
 
   // A second installation replaces the port rather than leaving two.
-  Screens::install(&app);
+  Screens::install(app.get());
   EXPECT_NE(LoginController::getAppPort(), nullptr);
 
-  Screens::uninstall(&app);
+  Screens::uninstall(app.get());
   EXPECT_EQ(LoginController::getAppPort(), nullptr);
   EXPECT_FALSE(LoginScreenHooks::get().submitEntry);
 }

@@ -17,7 +17,7 @@
 #include "engine/core/UserDefault.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/extension/TableView.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/login/LoginTestApp.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ Zuver_Ediriz::EmailIDStruct entry(const std::string& id, const std::string& text
   return e;
 }
 
-class StoreBuildApplication : public ScreenRecordingApplication {
+class StoreBuildApplication : public LoginTestApp {
  public:
-  bool isgooglePlayStoreBuild() const override { return true; }
+  StoreBuildApplication() { hooks.isgooglePlayStoreBuild = [] { return true; }; }
 };
 
 class SignUpHarness : public LoginPanelsHarness {
@@ -38,7 +38,7 @@ class SignUpHarness : public LoginPanelsHarness {
   void useStoreBuild() {
     useApplication<StoreBuildApplication>();
     recordHooks();
-    app_->recording()->setLoginAnimationShown(true);
+    app_->setLoginAnimationShown(true);
   }
   void recordSignUp() {
     LoginScreenHooks& hooks = LoginScreenHooks::get();
@@ -156,7 +156,7 @@ TEST_P(SignUpPopupTest, TheReferralCodeIsAppliedAnsweredAndRemoved) {
   EXPECT_TRUE(coupon->getChildByTag(SignUpPopup::kValidMarkTag)->isVisible());
   EXPECT_FALSE(coupon->getChildByTag(SignUpPopup::kInvalidMarkTag)->isVisible());
   // The reply's handler takes the loading dialog away.
-  app_->recording()->removeMessageDialogForced();
+  app_->removeMessageDialogForced();
   shot("otp_sign_up_code_accepted");
   // The code goes with the name, applied or not.
   type(box(SignUpPopup::kNameTag), "Ravi");

@@ -19,34 +19,27 @@
 #include "engine/ui/PageView.h"
 #include "xmpp/records/SettingBannerStruct.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/settings/SettingsTestApp.h"
 
 namespace {
 
 using Page = CommonSettingLayer::Page;
 
-class DrawerApplication : public ScreenRecordingApplication {
- public:
-  bool isgooglePlayStoreBuild() const override { return storeBuild; }
-  bool isGroupingEnabledOnTable() const override { return grouping; }
-  void setGroupingEnabledForUser(bool on, bool tellServer) override {
-    grouping = on;
-    groupingToServer += tellServer ? 1 : 0;
-  }
-  void downloadBanner(const std::string& address, const std::string& link) override {
-    downloads.push_back(address + " " + link);
-  }
-  bool storeBuild = false;
-  bool grouping = false;
-  int groupingToServer = 0;
-  std::vector<std::string> downloads;
-};
-
 class CommonSettingLayerTest : public SettingsFixture {
  protected:
   void SetUp() override {
     SettingsFixture::SetUp();
-    useApplication<DrawerApplication>();
+    // The application records the grouping switch and the banner downloads, and answers as the build a test names.
+    SettingsTestApp::Hooks& app = useApplication<SettingsTestApp>()->hooks;
+    app.isgooglePlayStoreBuild = [this] { return storeBuild; };
+    app.isGroupingEnabledOnTable = [this] { return grouping; };
+    app.setGroupingEnabledForUser = [this](bool on, bool tellServer) {
+      grouping = on;
+      groupingToServer += tellServer ? 1 : 0;
+    };
+    app.downloadBanner = [this](const std::string& address, const std::string& link) {
+      downloads.push_back(address + " " + link);
+    };
     // Pages are recorded; the signing stays the web side's own.
     CommonSettingLayer::Hooks hooks = CommonSettingLayer::hooks();
     hooks.pageAddress = [](Page page) { return "https://pages.test/" + std::to_string(static_cast<int>(page)); };
@@ -55,9 +48,8 @@ class CommonSettingLayerTest : public SettingsFixture {
     };
     hooks.helpHeading = [this] { return heading; };
     CommonSettingLayer::setHooks(hooks);
-    app()->setWebDeepLinkRunner([this](const std::string& link) { deepLinks.push_back(link); });
+    app_->setWebDeepLinkRunner([this](const std::string& link) { deepLinks.push_back(link); });
   }
-  DrawerApplication* app() const { return static_cast<DrawerApplication*>(app_->recording()); }
 
   // The side menu on the lobby, then its drawer on the section.
   CommonSettingLayer* open(const std::string& section, double settle = 0.35) {
@@ -93,7 +85,7 @@ class CommonSettingLayerTest : public SettingsFixture {
   void bannerArrives(const std::string& link, int index) {
     engine::Sprite* sprite = engine::Sprite::create("portrait_a.png");
     sprite->setContentSize(engine::Size(960, 137.5f));
-    app()->getPictureHooks().showSettingsBanner(sprite, link, index);
+    app_->getPictureHooks().showSettingsBanner(sprite, link, index);
   }
   engine::ui::PageView* bannerPages(CommonSettingLayer* shown) const {
     return dynamic_cast<engine::ui::PageView*>(driver_->findByTagPath("3456/207", shown));
@@ -102,6 +94,10 @@ class CommonSettingLayerTest : public SettingsFixture {
   std::vector<std::string> pages;
   std::vector<std::string> deepLinks;
   std::string heading;
+  bool storeBuild = false;
+  bool grouping = false;
+  int groupingToServer = 0;
+  std::vector<std::string> downloads;
 };
 
 TEST_F(CommonSettingLayerTest, EachSectionListsItsRows) {
@@ -115,12 +111,12 @@ TEST_F(CommonSettingLayerTest, EachSectionListsItsRows) {
       {"Settings", false, {}},
   };
   for (const auto& c : cases) {
-    app()->storeBuild = c.store;
+    storeBuild = c.store;
     CommonSettingLayer* shown = open(c.section);
     ASSERT_NE(shown, nullptr) << c.section;
     EXPECT_EQ(shown->rows(), c.rows) << c.section;
     EXPECT_EQ(shown->numberOfCellsInTableView(shown->table()), static_cast<ssize_t>(c.rows.size()));
-    EXPECT_EQ(app_->recording()->getLayerState(), std::string(c.section) == "About" ? 9 : std::string(c.section) == "Settings" ? 8 : 7);
+    EXPECT_EQ(app_->getLayerState(), std::string(c.section) == "About" ? 9 : std::string(c.section) == "Settings" ? 8 : 7);
     const std::string name = std::string(c.section) == "User Manual" ? "user_manual"
                              : std::string(c.section) == "About"     ? "about"
                                                                      : "settings_empty";
@@ -140,7 +136,7 @@ TEST_F(CommonSettingLayerTest, SlidesInAndTheBackButtonOrKeySlidesItOutAndRemove
     driver_->advance(0.2);
     EXPECT_FLOAT_EQ(drawerScreenX(shown), 0);
     EXPECT_TRUE(storedOpen());
-    app_->recording()->journeyEvents.clear();
+    app_->journeyEvents.clear();
     if (way == Way::kButton) {
       engine::Node* header = driver_->findByTagPath("3456/544", shown);
       ASSERT_NE(header, nullptr);
@@ -150,8 +146,8 @@ TEST_F(CommonSettingLayerTest, SlidesInAndTheBackButtonOrKeySlidesItOutAndRemove
       driver_->pressBack();
     }
     EXPECT_FALSE(storedOpen());
-    EXPECT_EQ(app_->recording()->getLayerState(), 6);
-    EXPECT_EQ(app_->recording()->journeyEvents, (std::vector<std::string>{"BackButton_About_Menu"}));
+    EXPECT_EQ(app_->getLayerState(), 6);
+    EXPECT_EQ(app_->journeyEvents, (std::vector<std::string>{"BackButton_About_Menu"}));
     driver_->advance(0.35);
     EXPECT_EQ(drawer(), nullptr) << static_cast<int>(way);
     EXPECT_NE(menu(), nullptr);  // the side menu stays
@@ -182,7 +178,7 @@ TEST_F(CommonSettingLayerTest, PageRowsOpenTheirPagesWithTheirTitlesAndEvents) {
                        "How do we protect the game? @ https://pages.test/3",
                        "How do we shuffle the deck? @ https://pages.test/4",
                    }));
-  EXPECT_EQ(app_->recording()->journeyEvents, (std::vector<std::string>{"Lobby_Settings_Learn_Rules", "Lobby_Rules_Quandrelo_FAQ",
+  EXPECT_EQ(app_->journeyEvents, (std::vector<std::string>{"Lobby_Settings_Learn_Rules", "Lobby_Rules_Quandrelo_FAQ",
                                                            "Lobby_Rules_Video_Protect_Game",
                                                            "Lobby_Rules_Video_Shuffle_Deck"}));
 }
@@ -209,16 +205,16 @@ TEST_F(CommonSettingLayerTest, GameUpdateExpandsTheVersionRowOnlyWithAnUpdateAnd
   Zuver_Ediriz::UpdateGameVersionStruct update;
   update.update_available = true;
   update.target_version = "2.4.1";
-  app_->recording()->setGameUpdateRelatedInfo(update);
+  app_->setGameUpdateRelatedInfo(update);
   shown->table()->reloadData();
-  app_->recording()->journeyEvents.clear();
+  app_->journeyEvents.clear();
   tapRow(shown, 0);
   EXPECT_EQ(shown->rows(), (std::vector<std::string>{"Game Update", "Version", "Help & Support", "Privacy & Legal"}));
   EXPECT_EQ(textOf(rowBackground(shown, 1)->getChildByTag(CommonSettingLayer::kRowTextTag)), "Version 2.4.1");
   screenshot("settings", "drawer_about_version");
   tapRow(shown, 0);
   EXPECT_EQ(shown->rows().size(), 3u);
-  EXPECT_EQ(app_->recording()->journeyEvents, (std::vector<std::string>{"GameUpdate_Available_AboutPage"}));
+  EXPECT_EQ(app_->journeyEvents, (std::vector<std::string>{"GameUpdate_Available_AboutPage"}));
 }
 
 TEST_F(CommonSettingLayerTest, CardGroupingOnATableWithoutItTurnsItOnAndShowsTheToggleOn) {
@@ -230,9 +226,9 @@ TEST_F(CommonSettingLayerTest, CardGroupingOnATableWithoutItTurnsItOnAndShowsThe
   screenshot("settings", "drawer_settings");
   // The grouping row's action on its own cell: grouping on, told to the server.
   shown->card_grouping(shown->table()->cellAtIndex(0));
-  EXPECT_TRUE(app()->grouping);
-  EXPECT_EQ(app()->groupingToServer, 1);
-  EXPECT_EQ(app_->recording()->journeyEvents, (std::vector<std::string>{"Lobby_Settings_Card_Grouping_On"}));
+  EXPECT_TRUE(grouping);
+  EXPECT_EQ(groupingToServer, 1);
+  EXPECT_EQ(app_->journeyEvents, (std::vector<std::string>{"Lobby_Settings_Card_Grouping_On"}));
 }
 
 // "Enable Portrait" turns the stored orientation 0.3 s later and rebuilds
@@ -253,18 +249,18 @@ TEST_F(CommonSettingLayerTest, EnablePortraitTurnsTheLobbyAndReopensTheDrawerWit
     CommonSettingLayer* shown = open("Settings");
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->rows(), (std::vector<std::string>{"Enable Portrait"}));
-    app_->recording()->journeyEvents.clear();
+    app_->journeyEvents.clear();
     tapRow(shown, 0);
     driver_->advance(0.25);
     EXPECT_EQ(sceneLayer(), lobby);  // not yet
-    EXPECT_TRUE(app_->recording()->journeyEvents.empty());
+    EXPECT_TRUE(app_->journeyEvents.empty());
     driver_->advance(0.1);
     driver_->tick();
     EXPECT_NE(sceneLayer(), lobby);
-    EXPECT_NE(app_->recording()->getMainScene(), nullptr);
+    EXPECT_NE(app_->getMainScene(), nullptr);
     EXPECT_EQ(store->getStringForKey("userOrientation"), c.stored);
     EXPECT_TRUE(store->getBoolForKey("enablePortriatClicked", false));
-    EXPECT_EQ(app_->recording()->journeyEvents.front(), c.event);
+    EXPECT_EQ(app_->journeyEvents.front(), c.event);
     // The recorded drawer is back at its open place at once.
     driver_->tick();
     CommonSettingLayer* again = drawer();
@@ -275,7 +271,7 @@ TEST_F(CommonSettingLayerTest, EnablePortraitTurnsTheLobbyAndReopensTheDrawerWit
     menu()->removeFromParentAndCleanup(true);
     store->setBoolForKey(CommonSettingLayer::kOpenKey, false);
     store->setBoolForKey(SettingLayer::kOpenKey, false);
-    app_->recording()->setLayerState(0);
+    app_->setLayerState(0);
   }
 }
 
@@ -284,7 +280,7 @@ TEST_F(CommonSettingLayerTest, ThePortraitSwitchDoesNothingWithoutALobby) {
   runLogin();
   engine::Node* login = sceneLayer();
   const std::string stored = engine::UserDefault::getInstance()->getStringForKey("userOrientation");
-  app_->recording()->removeSceneAndUpdateOrientation();
+  app_->removeSceneAndUpdateOrientation();
   driver_->advance(0.5);
   EXPECT_EQ(sceneLayer(), login);
   EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("userOrientation"), stored);
@@ -295,10 +291,10 @@ TEST_F(CommonSettingLayerTest, BannersReplaceThePlaceholderOnceAllArrivedAndTurn
   banners->image_url_landscape = {"https://cdn.test/a.png", "https://cdn.test/b.png"};
   banners->image_url_portrait = {"https://cdn.test/pa.png", "https://cdn.test/pb.png"};
   banners->image_cta = {"https://www.velmorummy.com/offer.php", "https://evil.test/x"};
-  app_->recording()->onBannerDataReceived(banners);
+  app_->onBannerDataReceived(banners);
   CommonSettingLayer* shown = open("About");
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(app()->downloads, (std::vector<std::string>{"https://cdn.test/a.png https://www.velmorummy.com/offer.php",
+  EXPECT_EQ(downloads, (std::vector<std::string>{"https://cdn.test/a.png https://www.velmorummy.com/offer.php",
                                                         "https://cdn.test/b.png https://evil.test/x"}));
   ASSERT_NE(driver_->findByTagPath("3456/2017", shown), nullptr);
   screenshot("settings", "drawer_banner_placeholder");
@@ -307,7 +303,7 @@ TEST_F(CommonSettingLayerTest, BannersReplaceThePlaceholderOnceAllArrivedAndTurn
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->isVisible());  // hidden until all arrived
   bannerArrives(banners->image_cta[1], 1);
-  app_->recording()->getPictureHooks().allSettingsBannersDownloaded(2);
+  app_->getPictureHooks().allSettingsBannersDownloaded(2);
   EXPECT_TRUE(view->isVisible());
   EXPECT_EQ(driver_->findByTagPath("3456/2017", shown), nullptr);
   EXPECT_EQ(view->getPageCount(), 2u);
@@ -335,11 +331,11 @@ TEST_F(CommonSettingLayerTest, OneBannerShowsWithoutTurningAndATouchRunsItsActio
   banners->image_url_landscape = {"https://cdn.test/a.png"};
   banners->image_url_portrait = {"https://cdn.test/pa.png"};
   banners->image_cta = {"https://evil.test/x"};
-  app_->recording()->onBannerDataReceived(banners);
+  app_->onBannerDataReceived(banners);
   CommonSettingLayer* shown = open("About");
   ASSERT_NE(shown, nullptr);
   bannerArrives("https://evil.test/x", 0);
-  app_->recording()->getPictureHooks().allSettingsBannersDownloaded(1);
+  app_->getPictureHooks().allSettingsBannersDownloaded(1);
   engine::ui::PageView* view = bannerPages(shown);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->getNumberOfRunningActionsByTag(CommonSettingLayer::kAutoTurnAction), 0u);

@@ -19,34 +19,27 @@
 #include "velmo/AppHooks.h"
 #include "velmo/DeviceHelper.h"
 #include "xmpp/records/UpdateGameVersionStruct.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/settings/SettingsTestApp.h"
 
 namespace {
-
-// The application object, counting the update downloads it is asked for.
-class UpdateCountingApplication : public ScreenRecordingApplication {
- public:
-  void updateForGame() override { ++updates; }
-  int updates = 0;
-};
 
 class SettingLayerWiringTest : public SettingsFixture {
  protected:
   void SetUp() override {
     velmo::AppHooks::resetForTesting();
     SettingsFixture::SetUp();
-    useApplication<UpdateCountingApplication>();
+    // The application counts the update downloads it is asked for.
+    useApplication<SettingsTestApp>()->hooks.updateForGame = [this] { ++updates; };
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
   }
   void TearDown() override {
     SettingsFixture::TearDown();
     velmo::AppHooks::resetForTesting();
   }
-  UpdateCountingApplication& counter() { return static_cast<UpdateCountingApplication&>(*app_->recording()); }
   // The menu as the lobby opens it (sub-layer 6, as the settings button and a rebuild do).
   SettingLayer* openMenu() {
     runLobby();
-    const LifeCycleHooks& life = app_->recording()->getLifeCycleHooks();
+    const LifeCycleHooks& life = app_->getLifeCycleHooks();
     if (!life.reopenSubLayer) return nullptr;
     life.reopenSubLayer(6, sceneLayer());
     driver_->advance(0.5f);
@@ -54,7 +47,7 @@ class SettingLayerWiringTest : public SettingsFixture {
   }
   void phoneWithNotch(float topInset) {
     phoneHost_->setAnswer(host::classes::kActivity, "getNotchType", host::Value(true));
-    app_->recording()->setSafeArea(topInset, 0, 0, 0);  // as the host's safe-area report leaves it
+    app_->setSafeArea(topInset, 0, 0, 0);  // as the host's safe-area report leaves it
   }
   static engine::Node* header(SettingLayer* menu) { return menu->panel()->getChildByTag(SettingLayer::kHeaderTag); }
   static engine::Label* title(SettingLayer* menu) {
@@ -67,6 +60,8 @@ class SettingLayerWiringTest : public SettingsFixture {
     engine::Node* close = header(menu)->getChildByTag(SettingLayer::kCloseTag);
     return close && !close->getChildren().empty() ? close->getChildren().front() : nullptr;
   }
+
+  int updates = 0;
 };
 
 }  // namespace
@@ -109,7 +104,7 @@ TEST_F(SettingLayerWiringTest, TheHeaderMakesRoomForTheNotchInPortraitOnly) {
 // Without a notch the portrait header keeps its 160 and the close button its place.
 TEST_F(SettingLayerWiringTest, WithoutANotchThePortraitHeaderKeepsItsHeight) {
   orient(true);
-  app_->recording()->setSafeArea(60, 0, 0, 0);
+  app_->setSafeArea(60, 0, 0, 0);
   SettingLayer* menu = openMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_FLOAT_EQ(header(menu)->getContentSize().height, 160);
@@ -125,25 +120,25 @@ TEST_F(SettingLayerWiringTest, GameUpdateSaysNoUpdateOrStartsIt) {
   menu->game_update(nullptr);
   driver_->tick();
   EXPECT_NE(child(3211), nullptr) << "\"No update Available\"";
-  EXPECT_EQ(counter().updates, 0);
+  EXPECT_EQ(updates, 0);
   if (engine::Node* popup = child(3211)) popup->removeFromParentAndCleanup(true);
 
   Zuver_Ediriz::UpdateGameVersionStruct update;
   update.update_available = true;
   update.update_url = "https://download.rummy.test/rummy.apk";
   update.target_version = "9.9";
-  app_->recording()->setGameUpdateRelatedInfo(update);
+  app_->setGameUpdateRelatedInfo(update);
   menu->game_update(nullptr);
-  EXPECT_EQ(counter().updates, 1) << "the download starts (not the store build)";
+  EXPECT_EQ(updates, 1) << "the download starts (not the store build)";
   EXPECT_EQ(child(3211), nullptr);
-  const std::vector<std::string>& events = counter().journeyEvents;
+  const std::vector<std::string>& events = app_->journeyEvents;
   EXPECT_EQ(std::count(events.begin(), events.end(), "Lobby_Settings_Game_Update"), 2);
 
   // The store build opens the update's page outside the app instead.
   phoneHost_->setAnswer(host::classes::kDeviceHelper, "getPackageName", host::Value("com.fennolix.quandrelopro"));
   velmo::DeviceHelper::getInstance()->resetForTesting();  // the package name is read afresh
   menu->updateForGame();
-  EXPECT_EQ(counter().updates, 1);
+  EXPECT_EQ(updates, 1);
   const std::vector<std::string> opened = phoneHost_->openedAddresses();
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.back(), update.update_url);

@@ -15,29 +15,22 @@
 #include "engine/gfx/Label.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "host/HostClasses.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/settings/SettingsTestApp.h"
 
 namespace {
-
-class GroupingApplication : public ScreenRecordingApplication {
- public:
-  bool isGroupingEnabledOnTable() const override { return grouping; }
-  void setGroupingEnabledForUser(bool on, bool tellServer) override { grouping = on; }
-  void syncRummyTable(const std::string& message) override { notices.push_back(message); }
-  void startSendCardsGroupingTimer() override { ++groupingTimers; }
-  bool grouping = false;
-  std::vector<std::string> notices;
-  int groupingTimers = 0;
-};
 
 class TableSettingLayerTest : public SettingsFixture {
  protected:
   void SetUp() override {
     SettingsFixture::SetUp();
-    useApplication<GroupingApplication>();
+    // The application records the grouping switch, the table's notices and the grouping timers.
+    SettingsTestApp::Hooks& hooks = useApplication<SettingsTestApp>()->hooks;
+    hooks.isGroupingEnabledOnTable = [this] { return grouping_; };
+    hooks.setGroupingEnabledForUser = [this](bool on, bool) { grouping_ = on; };
+    hooks.syncRummyTable = [this](const std::string& message) { notices_.push_back(message); };
+    hooks.startSendCardsGroupingTimer = [this] { ++groupingTimers_; };
     GameSoundManager::getInstance()->updateApplicationSounds();
   }
-  GroupingApplication* app() const { return static_cast<GroupingApplication*>(app_->recording()); }
   TableSettingLayer* open() {
     runPlainScene();
     TableSettingLayer* panel = TableSettingLayer::createTableSettingLayer();
@@ -51,6 +44,10 @@ class TableSettingLayerTest : public SettingsFixture {
     engine::extension::TableViewCell* cell = panel->table()->cellAtIndex(index);
     return cell ? cell->getChildByTag(TableSettingLayer::kBackgroundTag) : nullptr;
   }
+
+  bool grouping_ = false;
+  std::vector<std::string> notices_;
+  int groupingTimers_ = 0;
 };
 
 TEST_F(TableSettingLayerTest, WithoutATwentyOneCardTableItListsGroupingAndSound) {
@@ -59,7 +56,7 @@ TEST_F(TableSettingLayerTest, WithoutATwentyOneCardTableItListsGroupingAndSound)
   const float height = engine::Director::getInstance()->getVisibleSize().height;
   EXPECT_FLOAT_EQ(panel->tableCellSizeForIndex(panel->table(), 0).height, 80);
   EXPECT_FLOAT_EQ(panel->tableCellSizeForIndex(panel->table(), 2).height, 0.7f * height);
-  EXPECT_EQ(app()->journeyEvents, (std::vector<std::string>{"21_game_play_settings_button"}));
+  EXPECT_EQ(app_->journeyEvents, (std::vector<std::string>{"21_game_play_settings_button"}));
   screenshot("settings", "table_settings_landscape");
 }
 
@@ -74,7 +71,7 @@ TEST_F(TableSettingLayerTest, TheHeaderMakesRoomForTheNotchInPortrait) {
   for (const Case& c : {Case{true, true, 60 + 140, 1.2f}, Case{true, false, 160, 1.0f}, Case{false, true, 80, 1.0f}}) {
     orient(c.upright);
     phoneHost_->setAnswer(host::classes::kActivity, "getNotchType", host::Value(c.notch));
-    app_->recording()->setSafeArea(60, 0, 0, 0);
+    app_->setSafeArea(60, 0, 0, 0);
     TableSettingLayer* panel = open();
     engine::Node* header = panel->getChildByTag(TableSettingLayer::kHeaderTag);
     ASSERT_NE(header, nullptr);
@@ -133,11 +130,11 @@ TEST_F(TableSettingLayerTest, TheGroupingRowSwitchesGroupingAndShowsTheTableAgai
   ASSERT_NE(row, nullptr);
   ASSERT_NE(row->getChildByTag(TableSettingLayer::kGroupingTag), nullptr);
   driver_->tap(row->convertToWorldSpace(engine::Vec2(row->getContentSize().width / 2, row->getContentSize().height / 2)));
-  EXPECT_TRUE(app()->grouping);
-  EXPECT_EQ(app()->groupingTimers, 1);
+  EXPECT_TRUE(grouping_);
+  EXPECT_EQ(groupingTimers_, 1);
   driver_->tap(row->convertToWorldSpace(engine::Vec2(row->getContentSize().width / 2, row->getContentSize().height / 2)));
-  EXPECT_FALSE(app()->grouping);
-  EXPECT_EQ(app()->notices, (std::vector<std::string>{"Grouping Enabled", "Grouping Disabled"}));
+  EXPECT_FALSE(grouping_);
+  EXPECT_EQ(notices_, (std::vector<std::string>{"Grouping Enabled", "Grouping Disabled"}));
 }
 
 TEST_F(TableSettingLayerTest, DisableAllShrinksTheSoundBoxToOneRow) {

@@ -9,25 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/app/LobbySeams.h"
 #include "Classes/ui/tutorial/HelpHooks.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/tutorial/TutorialTestApp.h"
 #include "xmpp/records/GameStuffStruct.h"
-
-class HelpRecordingApplication : public ScreenRecordingApplication {
- public:
-  void showPointsTable(const std::string& tableType, bool flag) override { pointsTables.push_back(tableType); }
-  void tableSwitchToLandscape(bool toTable) override {
-    ++landscapeSwitches;
-    setTableLandscape(true, isKeepLandscape(), getSelectedLearnItem());
-  }
-  std::vector<std::string> pointsTables;
-  int landscapeSwitches = 0;
-};
 
 struct OpenedPage {
   std::string address;
@@ -38,7 +28,13 @@ class HelpFixture : public ScreenHarness {
  protected:
   void SetUp() override {
     ScreenHarness::SetUp();
-    useApplication<HelpRecordingApplication>();
+    // The application records the table chooser, and the landscape switch, which turns the table at once.
+    TutorialTestApp::Hooks& app = useApplication<TutorialTestApp>()->hooks;
+    app.showPointsTable = [this](const std::string& tableType, bool) { pointsTables_.push_back(tableType); };
+    app.tableSwitchToLandscape = [this](bool) {
+      ++landscapeSwitches_;
+      app_->setTableLandscape(true, app_->isKeepLandscape(), app_->getSelectedLearnItem());
+    };
     // The sheets the running app has loaded by the time these screens open.
     for (const char* sheet : {"cards.plist", "Plist_Rummy_1.plist", "Plist_Rummy_2.plist", "plist_3_rummy.plist"}) {
       ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
@@ -53,12 +49,12 @@ class HelpFixture : public ScreenHarness {
     hooks.start21CardTutorial = [this] { lobbyActions_.push_back("start21CardTutorial"); };
     hooks.updateOrientation = [this] { ++orientationUpdates_; };
     HelpHooks::set(std::move(hooks));
-    RummyApplication::LobbySeams seams = app_->recording()->getLobbySeams();
+    appcore::LobbySeams seams = app_->getLobbySeams();
     seams.openPage = [this](const std::string& address, const std::string& title, int, const std::string&, bool) {
       pages_.push_back({address, title});
     };
     seams.showInteractiveTutorialGame = [this] { ++tutorialGames_; };
-    app_->recording()->setLobbySeams(std::move(seams));
+    app_->setLobbySeams(std::move(seams));
   }
   void TearDown() override {
     if (engine::Node* layer = sceneLayer()) layer->removeAllChildrenWithCleanup(true);
@@ -67,13 +63,12 @@ class HelpFixture : public ScreenHarness {
     orient(false);
     ScreenHarness::TearDown();
   }
-  HelpRecordingApplication* app() const { return static_cast<HelpRecordingApplication*>(app_->recording()); }
 
   void enableTutorials(bool interactive, bool video) {
     Zuver_Ediriz::GameStuffStruct config;
     config.interactive_tutorial = interactive;
     config.video_tutorial = video;
-    app_->recording()->OnGetRummyGameStuffSuccess(&config);
+    app_->OnGetRummyGameStuffSuccess(&config);
   }
   engine::Node* named(const std::string& name, engine::Node* root = nullptr) const {
     return driver_->findByName(name, root);
@@ -85,4 +80,6 @@ class HelpFixture : public ScreenHarness {
   std::vector<OpenedPage> pages_;
   int orientationUpdates_ = 0;
   int tutorialGames_ = 0;
+  std::vector<std::string> pointsTables_;
+  int landscapeSwitches_ = 0;
 };

@@ -17,7 +17,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/extension/TableViewCell.h"
 #include "xmpp/records/GameRulesStruct.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 
 namespace {
 
@@ -94,8 +93,8 @@ TEST_F(InformationViewTest, ATapOutsideTheTextOrTheBackKeyClosesAndDraggingTheTe
 
 TEST_F(InformationViewTest, TheLobbysMakerGivesThePlainTextPopup) {
   runPlainScene();
-  ASSERT_TRUE(app_->recording()->getLobbySeams().createInformationView);
-  engine::Node* made = app_->recording()->getLobbySeams().createInformationView("Pool Information", "Pools end at 101 points.");
+  ASSERT_TRUE(app_->getLobbySeams().createInformationView);
+  engine::Node* made = app_->getLobbySeams().createInformationView("Pool Information", "Pools end at 101 points.");
   ASSERT_NE(made, nullptr);
   sceneLayer()->addChild(made, 60, 77);
   driver_->tick();
@@ -114,10 +113,10 @@ class GameRulesTest : public HelpFixture {
     config.public_table_rules_points = thirteenTable;
     config.twentyone_table_rules = twentyOne;
     config.twentyone_table_rules_points = twentyOneTable;
-    app_->recording()->OnGetRummyGameStuffSuccess(&config);
+    app_->OnGetRummyGameStuffSuccess(&config);
   }
   engine::Node* open(const std::string& mode) {
-    engine::Node* rules = app_->recording()->getLobbySeams().createGameRulesLayer(mode);
+    engine::Node* rules = app_->getLobbySeams().createGameRulesLayer(mode);
     sceneLayer()->addChild(rules, 3, 88);
     driver_->tick();
     return rules;
@@ -175,14 +174,14 @@ TEST_F(GameRulesTest, EmptyTextsShowNoDataFoundAndTheLinkOpensTheSignedPage) {
   }
   EXPECT_EQ(found, 2) << "one in the points, one in the table";
   screenshot("tutorial", "rules_no_data");
-  RummyApplication::LobbySeams seams = app_->recording()->getLobbySeams();
+  appcore::LobbySeams seams = app_->getLobbySeams();
   seams.signAddress = [](const std::string& address) { return address + "?signed"; };
-  app_->recording()->setLobbySeams(std::move(seams));
+  app_->setLobbySeams(std::move(seams));
   ASSERT_TRUE(driver_->tap(named("knowMore", rules())));
   driver_->tick();
   ASSERT_EQ(pages_.size(), 1u);
   EXPECT_EQ(pages_[0].address, "https://pages.example/5?signed");
-  EXPECT_EQ(app_->recording()->journeyEvents.back(), "Know_More_21cards_Point_Selection");
+  EXPECT_EQ(app_->journeyEvents.back(), "Know_More_21cards_Point_Selection");
 }
 
 TEST_F(GameRulesTest, TouchesOutsideThePanelAreSwallowedAndDoNotClose) {
@@ -284,17 +283,17 @@ TEST_F(PickAndThrowHelpTest, ThrowingLeavesTwelveCardsAndTheNineOfSpadesFaceUp) 
 
 TEST_F(PickAndThrowHelpTest, TheBackKeyClosesAtOnceAndClearsTheLessonsHoldOnTheOrientation) {
   runPlainScene();
-  app_->recording()->setSelectedLearnItem("How to pick a card?");
-  app_->recording()->setKeepLandscape(true);
+  app_->setSelectedLearnItem("How to pick a card?");
+  app_->setKeepLandscape(true);
   open(ANIM_PICK_FROM_DECK);
   driver_->advance(3.5);
   driver_->pressBack();
   driver_->tick();
   EXPECT_EQ(help(), nullptr);
   driver_->advance(10);
-  EXPECT_EQ(app_->recording()->getSelectedLearnItem(), "");
-  EXPECT_FALSE(app_->recording()->isKeepLandscape());
-  EXPECT_FALSE(app_->recording()->isTableLandscape());
+  EXPECT_EQ(app_->getSelectedLearnItem(), "");
+  EXPECT_FALSE(app_->isKeepLandscape());
+  EXPECT_FALSE(app_->isTableLandscape());
   EXPECT_EQ(orientationUpdates_, 1);
 
   lobbyShown_ = false;
@@ -337,7 +336,7 @@ TEST_F(LearnMenuTest, HeadersDoNothingAndWebRowsOpenTheirPages) {
   touchRow(0);
   touchRow(5);
   EXPECT_TRUE(pages_.empty());
-  EXPECT_TRUE(app_->recording()->journeyEvents.empty());
+  EXPECT_TRUE(app_->journeyEvents.empty());
   ASSERT_TRUE(driver_->tap(named("Quandrelo FAQ", menu())));
   driver_->tick();
   touchRow(6);
@@ -345,29 +344,29 @@ TEST_F(LearnMenuTest, HeadersDoNothingAndWebRowsOpenTheirPages) {
   EXPECT_EQ(pages_[0].address, "https://login.example/faqs.php?os=android");
   EXPECT_EQ(pages_[0].title, "Quandrelo FAQ");
   EXPECT_EQ(pages_[1].title, "How do we protect the game?");
-  EXPECT_EQ(app_->recording()->journeyEvents, (std::vector<std::string>{"Lobby_Rules_Quandrelo_FAQ", "Lobby_Rules_Video_Protect_Game"}));
+  EXPECT_EQ(app_->journeyEvents, (std::vector<std::string>{"Lobby_Rules_Quandrelo_FAQ", "Lobby_Rules_Video_Protect_Game"}));
 }
 
 TEST_F(LearnMenuTest, ALessonChosenInLandscapeOpensOnTheMenuAndClosingItShowsTheMenu) {
   runPlainScene();
   open();
   touchRow(11);  // "How to throw a card?"
-  EXPECT_EQ(app_->recording()->getSelectedLearnItem(), "How to throw a card?");
+  EXPECT_EQ(app_->getSelectedLearnItem(), "How to throw a card?");
   driver_->advance(0.25);
-  EXPECT_TRUE(app_->recording()->isKeepLandscape());
-  EXPECT_EQ(app()->landscapeSwitches, 1);
+  EXPECT_TRUE(app_->isKeepLandscape());
+  EXPECT_EQ(landscapeSwitches_, 1);
   EXPECT_NE(menu(), nullptr);
   EXPECT_EQ(menu()->getChildByTag(583), nullptr);
   driver_->advance(0.3);
   ASSERT_NE(menu()->getChildByTag(583), nullptr);
-  EXPECT_EQ(app_->recording()->journeyEvents, std::vector<std::string>{"Lobby_Rules_Interface_Options_Throw_Card"});
+  EXPECT_EQ(app_->journeyEvents, std::vector<std::string>{"Lobby_Rules_Interface_Options_Throw_Card"});
   screenshot("tutorial", "learn_menu_throw_lesson");
   driver_->pressBack();
   driver_->tick();
   ASSERT_NE(menu(), nullptr);
   EXPECT_EQ(menu()->getChildByTag(583), nullptr);
-  EXPECT_EQ(app_->recording()->getSelectedLearnItem(), "");
-  EXPECT_FALSE(app_->recording()->isKeepLandscape());
+  EXPECT_EQ(app_->getSelectedLearnItem(), "");
+  EXPECT_FALSE(app_->isKeepLandscape());
 }
 
 TEST_F(LearnMenuTest, ALessonChosenInPortraitTurnsToLandscapeAndTheNextMenuOpensIt) {
@@ -381,11 +380,11 @@ TEST_F(LearnMenuTest, ALessonChosenInPortraitTurnsToLandscapeAndTheNextMenuOpens
   touchRow(10);  // "How to pick a card?"
   driver_->advance(0.25);
   EXPECT_EQ(menu(), nullptr) << "removed before the lesson opens";
-  EXPECT_EQ(app()->landscapeSwitches, 1);
+  EXPECT_EQ(landscapeSwitches_, 1);
   EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled()) << "the lobby beneath takes touches";
   driver_->advance(1.0);
   EXPECT_EQ(countChildren(583), 0);
-  EXPECT_EQ(app_->recording()->getSelectedLearnItem(), "How to pick a card?");
+  EXPECT_EQ(app_->getSelectedLearnItem(), "How to pick a card?");
 
   orient(false);
   open();
@@ -396,13 +395,13 @@ TEST_F(LearnMenuTest, ALessonChosenInPortraitTurnsToLandscapeAndTheNextMenuOpens
 
 TEST_F(LearnMenuTest, TheBackKeyClosesTheMenuAndTheLobbyRestoresItsOrientation) {
   runPlainScene();
-  app_->recording()->setLayerState(7);
+  app_->setLayerState(7);
   open();
   const int before = orientationUpdates_;
   driver_->pressBack();
   driver_->tick();
   EXPECT_EQ(menu(), nullptr);
-  EXPECT_EQ(app_->recording()->getLayerState(), 0);
+  EXPECT_EQ(app_->getLayerState(), 0);
   EXPECT_EQ(orientationUpdates_, before + 1);
 }
 

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/Card.h"
 #include "Classes/ui/table/RummyGameScene.h"
 #include "Classes/ui/tutorial/TutorialArrangeRules.h"

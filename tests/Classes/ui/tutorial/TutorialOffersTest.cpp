@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/app/LifeCycleHooks.h"
+#include "Classes/app/TableSeams.h"
 #include "Classes/ui/tutorial/AskForInteractiveTutorialLayer.h"
 #include "Classes/ui/tutorial/MultilineCardsRummyTutorial.h"
 #include "HelpFixture.h"
@@ -42,17 +43,17 @@ TEST_F(TutorialOfferTest, ClosingCarriesOnWithTheInterruptedLobbyAction) {
   };
   for (const Case& c : cases) {
     lobbyActions_.clear();
-    app_->recording()->journeyEvents.clear();
+    app_->journeyEvents.clear();
     ASSERT_NE(open(c.eventType, "interactive_tutorial_not_complete"), nullptr);
-    EXPECT_EQ(app_->recording()->getLayerState(), 5) << c.eventType;
+    EXPECT_EQ(app_->getLayerState(), 5) << c.eventType;
     EXPECT_EQ(countChildren(AskForInteractiveTutorialLayer::kTag), 1);
     ASSERT_TRUE(driver_->tap(named("close", offer()))) << c.eventType;
     driver_->tick();
     EXPECT_EQ(offer(), nullptr) << c.eventType;
     EXPECT_EQ(lobbyActions_, c.actions) << c.eventType;
-    EXPECT_EQ(app_->recording()->getLayerState(), c.layerStateAfter) << c.eventType;
-    EXPECT_EQ(app_->recording()->journeyEvents, std::vector<std::string>{"Play_Now_Tutorial_Cancel"}) << c.eventType;
-    app_->recording()->setLayerState(0);
+    EXPECT_EQ(app_->getLayerState(), c.layerStateAfter) << c.eventType;
+    EXPECT_EQ(app_->journeyEvents, std::vector<std::string>{"Play_Now_Tutorial_Cancel"}) << c.eventType;
+    app_->setLayerState(0);
   }
 }
 
@@ -64,7 +65,7 @@ TEST_F(TutorialOfferTest, TheBackKeyClosesLikeTheCrossWithoutAJourneyEventAndWit
   driver_->tick();
   EXPECT_EQ(offer(), nullptr);
   EXPECT_EQ(lobbyActions_, std::vector<std::string>{"playNow"});
-  EXPECT_TRUE(app_->recording()->journeyEvents.empty());
+  EXPECT_TRUE(app_->journeyEvents.empty());
 
   lobbyShown_ = false;
   lobbyActions_.clear();
@@ -78,7 +79,7 @@ TEST_F(TutorialOfferTest, TheBackKeyClosesLikeTheCrossWithoutAJourneyEventAndWit
 TEST_F(TutorialOfferTest, ALobbyRebuildBringsTheOfferBackAsPlaypool) {
   enableTutorials(true, false);
   runPlainScene();
-  const LifeCycleHooks& hooks = app_->recording()->getLifeCycleHooks();
+  const LifeCycleHooks& hooks = app_->getLifeCycleHooks();
   ASSERT_TRUE(hooks.reopenSubLayer);
   hooks.reopenSubLayer(5, sceneLayer());
   driver_->tick();
@@ -88,14 +89,14 @@ TEST_F(TutorialOfferTest, ALobbyRebuildBringsTheOfferBackAsPlaypool) {
   ASSERT_TRUE(driver_->tap(named("close", offer())));
   driver_->tick();
   EXPECT_TRUE(lobbyActions_.empty());
-  EXPECT_EQ(app_->recording()->getLayerState(), 0);
+  EXPECT_EQ(app_->getLayerState(), 0);
 }
 
 TEST_F(TutorialOfferTest, TheTablesRoadOpensTheOfferAndTheCompletion) {
   enableTutorials(true, true);
   runPlainScene();
-  ASSERT_TRUE(app_->recording()->getTableSeams().showAskForTutorial);
-  app_->recording()->getTableSeams().showAskForTutorial("", "interactive_tutorial_complete");
+  ASSERT_TRUE(app_->getTableSeams().showAskForTutorial);
+  app_->getTableSeams().showAskForTutorial("", "interactive_tutorial_complete");
   driver_->tick();
   ASSERT_NE(offer(), nullptr);
   EXPECT_NE(named("Congrats!", offer()), nullptr);
@@ -190,7 +191,7 @@ TEST_F(TutorialOfferTest, TheTilesFollowTheConfigurationAndStartTheTutorialOrThe
   driver_->tick();
   EXPECT_EQ(tutorialGames_, 1);
   EXPECT_EQ(offer(), nullptr);
-  EXPECT_EQ(app_->recording()->journeyEvents.back(), "Play_Now_Tutorial_Start_Now");
+  EXPECT_EQ(app_->journeyEvents.back(), "Play_Now_Tutorial_Start_Now");
 }
 
 // The offer's sub-layer is what a lobby entered later reopens: once the
@@ -200,12 +201,12 @@ TEST_F(TutorialOfferTest, StartingTheTutorialLeavesNoOfferForTheLobbyAfterIt) {
   runPlainScene();
   for (const char* eventType : {"", "playpublic"}) {
     open(eventType, "interactive_tutorial_not_complete");
-    ASSERT_EQ(app_->recording()->getLayerState(), 5) << eventType;
+    ASSERT_EQ(app_->getLayerState(), 5) << eventType;
     ASSERT_TRUE(driver_->tap(named("interactive", offer()))) << eventType;
     driver_->tick();
     EXPECT_EQ(offer(), nullptr) << eventType;
-    EXPECT_EQ(app_->recording()->getLayerState(), 0) << eventType;
-    app_->recording()->OnLayerStateChange();
+    EXPECT_EQ(app_->getLayerState(), 0) << eventType;
+    app_->OnLayerStateChange();
     driver_->tick();
     EXPECT_EQ(offer(), nullptr) << eventType << ": the lobby brought the offer back";
   }
@@ -278,23 +279,23 @@ TEST_F(TwentyOneChooserTest, EachChoiceHandsOverAndRemovesTheChooser) {
       {"close", "21_Tutorial_close", {}, {}, 0, false},
   };
   for (const Case& c : cases) {
-    app_->recording()->setInteractiveTutorialStarted(false);
-    app_->recording()->journeyEvents.clear();
-    app()->pointsTables.clear();
+    app_->setInteractiveTutorialStarted(false);
+    app_->journeyEvents.clear();
+    pointsTables_.clear();
     lobbyActions_.clear();
     pages_.clear();
     openChooser();
     ASSERT_TRUE(driver_->tap(named(c.button, chooser()))) << c.button;
     driver_->tick();
     EXPECT_EQ(chooser(), nullptr) << c.button;
-    EXPECT_EQ(app_->recording()->journeyEvents, std::vector<std::string>{c.event});
+    EXPECT_EQ(app_->journeyEvents, std::vector<std::string>{c.event});
     EXPECT_EQ(lobbyActions_, c.lobby) << c.button;
-    EXPECT_EQ(app()->pointsTables, c.tables) << c.button;
+    EXPECT_EQ(pointsTables_, c.tables) << c.button;
     ASSERT_EQ(pages_.size(), c.pages) << c.button;
     if (c.pages) {
       EXPECT_EQ(pages_[0].title, "21 Card Rummy Tutorial");
     }
-    EXPECT_EQ(app_->recording()->isInteractiveTutorialStarted(), c.guided) << c.button;
+    EXPECT_EQ(app_->isInteractiveTutorialStarted(), c.guided) << c.button;
   }
 }
 
@@ -310,8 +311,8 @@ TEST_F(TwentyOneChooserTest, TheBackKeyClosesAndTheNextTapOpensItAgainInBothOrie
     driver_->pressBack();
     driver_->tick();
     EXPECT_EQ(chooser(), nullptr);
-    EXPECT_EQ(app_->recording()->journeyEvents.back(), "21_Tutorial_close");
-    EXPECT_FALSE(app_->recording()->getTutorialWatchedStatus());
+    EXPECT_EQ(app_->journeyEvents.back(), "21_Tutorial_close");
+    EXPECT_FALSE(app_->getTutorialWatchedStatus());
     EXPECT_NE(openChooser(), nullptr);
     chooser()->removeDialog();
   }

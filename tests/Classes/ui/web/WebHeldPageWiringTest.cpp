@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "Classes/app/LobbySeams.h"
 #include "Classes/ui/login/LoginScene.h"
 #include "Classes/ui/web/ApplicationWebActions.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/WebView.h"
 #include "host/HostClasses.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "velmo/AppHooks.h"
 #include "velmo/LocationRetriever.h"
 
@@ -62,7 +62,7 @@ class WebHeldPageWiringTest : public ScreenHarness {
   }
   // What the lobby's page road does with an address (the fixed-page road, unsigned).
   void openFromLobby(const std::string& address) {
-    const RummyApplication::LobbySeams& seams = app_->recording()->getLobbySeams();
+    const appcore::LobbySeams& seams = app_->getLobbySeams();
     ASSERT_TRUE(seams.openPage);
     seams.openPage(address, "Offers", 1, "", false);
     driver_->tick();
@@ -75,13 +75,13 @@ class WebHeldPageWiringTest : public ScreenHarness {
 // the game turns to portrait, and the lobby rebuilt in portrait opens it.
 TEST_F(WebHeldPageWiringTest, APageHeldForPortraitOpensOnTheLobbyRebuiltAfterTheTurn) {
   engine::UserDefault::getInstance()->setStringForKey("userOrientation", "automode");
-  app_->recording()->crcCheckForOrientation();  // as the launch reads the choice: the game may turn
+  app_->crcCheckForOrientation();  // as the launch reads the choice: the game may turn
   setFrame(960, 640);
   runLobby();
   const std::size_t turns = phoneHost_->calls(host::classes::kActivity, "setOrientation").size();
   openFromLobby(kPage);
-  ASSERT_NE(app_->recording()->getPendingWebViewData(), nullptr);
-  EXPECT_EQ(app_->recording()->getPendingWebViewData()->address, kPage);
+  ASSERT_NE(app_->getPendingWebViewData(), nullptr);
+  EXPECT_EQ(app_->getPendingWebViewData()->address, kPage);
   EXPECT_EQ(shownPage(), "") << "the landscape lobby does not open it";
   const auto asked = phoneHost_->calls(host::classes::kActivity, "setOrientation");
   ASSERT_GT(asked.size(), turns);
@@ -98,12 +98,12 @@ TEST_F(WebHeldPageWiringTest, APageHeldForPortraitOpensOnTheLoginScreenRebuiltAf
   engine::UserDefault::getInstance()->setStringForKey("userOrientation", "automode");
   setFrame(960, 640);
   runLogin();
-  app_->recording()->setPendingWebViewData(kPage, "Offers");  // as openWeb leaves it on the login screen
+  app_->setPendingWebViewData(kPage, "Offers");  // as openWeb leaves it on the login screen
   setFrame(640, 960);
   runLogin();
   driver_->tick();
   ASSERT_NE(sceneLayer(), nullptr);
-  EXPECT_EQ(app_->recording()->getSceneLayerKind(), appcore::SceneLayerKind::kLogin);
+  EXPECT_EQ(app_->getSceneLayerKind(), appcore::SceneLayerKind::kLogin);
   EXPECT_NE(sceneLayer()->getChildByTag(LoginScene::kPageViewTag), nullptr) << "the login screen's own page";
 }
 
@@ -119,7 +119,7 @@ TEST_F(WebHeldPageWiringTest, ThePushedPageAsksForTheLocationFirstAndOpensSigned
   phone->setLocation("12.9716", "77.5946");
 
   phone->script().set("getLocation", plugin::Outcome::success(0.5f));
-  app_->recording()->processWebViewOpenLink(kOwnPage);  // as the session's push handler calls it
+  app_->processWebViewOpenLink(kOwnPage);  // as the session's push handler calls it
   driver_->tick();
   EXPECT_EQ(shownPage(), "") << "nothing opens before the location is known";
   driver_->advance(1.0f);
@@ -131,7 +131,7 @@ TEST_F(WebHeldPageWiringTest, ThePushedPageAsksForTheLocationFirstAndOpensSigned
   // Closed again, the page is pushed once more and the location refused.
   sceneLayer()->removeChildByTag(WebViewLayer::kPlainLayerTag);
   phone->script().set("getLocation", plugin::Outcome::refuse(0.5f));
-  app_->recording()->processWebViewOpenLink(kOwnPage);
+  app_->processWebViewOpenLink(kOwnPage);
   driver_->advance(1.0f);
   EXPECT_EQ(shownPage(), "") << "a refused location opens nothing";
 

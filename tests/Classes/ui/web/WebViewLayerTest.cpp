@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/app/WebViewHeaderInfo.h"
 #include "Classes/ui/common/ScreenContext.h"
 #include "Classes/ui/web/MinimizableWebviewLayer.h"
 #include "Classes/ui/web/WebPageCallbacks.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/LayerColor.h"
 #include "engine/ui/WebView.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
 #include "velmo/DeviceHelper.h"
 #include "xmpp/records/GameStuffStruct.h"
 
@@ -61,7 +61,7 @@ class WebViewLayerTest : public ScreenHarness {
   static engine::Node* backOf(WebViewLayer* layer) {
     return layer->header()->getChildByTag(WebViewLayer::kBackButtonTag);
   }
-  Texts& history() { return app_->recording()->getWebPageHistory(); }
+  Texts& history() { return app_->getWebPageHistory(); }
 
   RecordingWebPort port_;
 };
@@ -93,14 +93,14 @@ TEST_F(WebViewLayerTest, NavigationHistoryPageCountAndBackButton) {
   EXPECT_EQ(history().size(), 2u);
   EXPECT_EQ(layer->getHandledUrl(), "marker");
 
-  const std::size_t events = app_->recording()->journeyEvents.size();
+  const std::size_t events = app_->journeyEvents.size();
   ASSERT_TRUE(driver_->tap(backOf(layer)));
   settle();
   EXPECT_EQ(history().size(), 1u);
   EXPECT_EQ(layer->getPageCount(), 1);
   EXPECT_FALSE(backOf(layer)->isVisible());
-  ASSERT_EQ(app_->recording()->journeyEvents.size(), events + 1);
-  EXPECT_EQ(app_->recording()->journeyEvents.back(), "QDL_Ruzar_offer2_Page_Back");
+  ASSERT_EQ(app_->journeyEvents.size(), events + 1);
+  EXPECT_EQ(app_->journeyEvents.back(), "QDL_Ruzar_offer2_Page_Back");
 
   // An anchor of the page shown is not a new page.
   const std::string shown = layer->getHandledUrl();
@@ -114,7 +114,7 @@ TEST_F(WebViewLayerTest, PaymentGatewayPagesHideTheBackButton) {
   Zuver_Ediriz::GameStuffStruct stuff;
   stuff.url = "pay.velmorummy.com/gateway";
   stuff.payu_url = "payu.velmo.com";
-  app_->recording()->OnGetRummyGameStuffSuccess(&stuff);
+  app_->OnGetRummyGameStuffSuccess(&stuff);
   WebViewLayer* layer =
       open(WebViewLayer::createWebView(), WebViewLayer::kPlainLayerTag, "Add Cash", "https://www.velmorummy.com/a.php");
   layer->webView()->simulateNavigationForTesting("https://pay.velmorummy.com/gateway/step1");
@@ -134,7 +134,7 @@ TEST_F(WebViewLayerTest, PaymentGatewayPagesHideTheBackButton) {
   // An empty payu address clears the flag at the first navigation.
   stuff.url = "nowhere";
   stuff.payu_url.clear();
-  app_->recording()->OnGetRummyGameStuffSuccess(&stuff);
+  app_->OnGetRummyGameStuffSuccess(&stuff);
   WebViewLayer* second =
       open(WebViewLayer::createWebView(), 77, "", "https://www.velmorummy.com/b.php");
   EXPECT_FALSE(second->isBackAllowed());
@@ -202,10 +202,10 @@ TEST_F(WebViewLayerTest, DeepLinkInTheTablesMinimisableViewUsesItsClose) {
 }
 
 TEST_F(WebViewLayerTest, HeaderColoursAndTitles) {
-  EXPECT_EQ(app_->recording()->getWebviewHeaderInfo().red, "10");
-  EXPECT_EQ(app_->recording()->getWebviewHeaderInfo().textColour, "WHITE");
+  EXPECT_EQ(app_->getWebviewHeaderInfo().red, "10");
+  EXPECT_EQ(app_->getWebviewHeaderInfo().textColour, "WHITE");
   struct Case {
-    RummyApplication::WebViewHeaderInfo info;
+    appcore::WebViewHeaderInfo info;
     engine::Color3B header;
     engine::Color4B title;
     const char* shot;
@@ -215,7 +215,7 @@ TEST_F(WebViewLayerTest, HeaderColoursAndTitles) {
       {{"200", "300", "40", "255", "BLACK"}, {200, 44, 40}, {0, 0, 0, 255}, "header_configured_black_title"},
   };
   for (const Case& c : cases) {
-    app_->recording()->setWebviewHeaderInfo(c.info);
+    app_->setWebviewHeaderInfo(c.info);
     WebViewLayer* layer = open(WebViewLayer::createWebView(), WebViewLayer::kPlainLayerTag,
                                "A title of twenty-one", "https://www.velmorummy.com/a.php");
     const engine::Color3B colour = layer->header()->getColor();
@@ -237,10 +237,10 @@ TEST_F(WebViewLayerTest, CloseSendsTheTitlesEventAndEmptiesTheHistory) {
   ASSERT_NE(close, nullptr);
   ASSERT_TRUE(driver_->tap(close));
   driver_->tick();
-  EXPECT_EQ(app_->recording()->journeyEvents.back(), "My_Account_Cancel");
+  EXPECT_EQ(app_->journeyEvents.back(), "My_Account_Cancel");
   EXPECT_TRUE(history().empty());
   EXPECT_EQ(sceneLayer()->getChildByTag(WebViewLayer::kPlainLayerTag), nullptr);
-  EXPECT_FALSE(app_->recording()->isWebLayerAlive());
+  EXPECT_FALSE(app_->isWebLayerAlive());
 }
 
 TEST_F(WebViewLayerTest, MinimiseHidesThePageAndRestoreBringsItBackUnchanged) {

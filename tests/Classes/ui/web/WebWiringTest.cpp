@@ -33,7 +33,7 @@
 #include "host/DesktopOpener.h"
 #include "host/HostClasses.h"
 #include "tests/Classes/support/ScreenHarness.h"
-#include "tests/Classes/support/ScreenRecordingApplication.h"
+#include "tests/Classes/ui/web/WebTestApp.h"
 #include "velmo/AnalyticsManager.h"
 #include "velmo/AppHooks.h"
 #include "velmo/DeviceHelper.h"
@@ -51,17 +51,6 @@ constexpr const char* kTelegram = "https://t.me/rummy_test";
 
 using rummy_test::ScopedEnv;
 
-// The application object, recording the update package it is asked to fetch
-// instead of fetching it.
-class UpdateRecordingApplication : public ScreenRecordingApplication {
- public:
-  void downloadApk(const std::string& address, std::function<void(int)>,
-                   std::function<void(const std::string&)>) override {
-    packages.push_back(address);
-  }
-  Texts packages;
-};
-
 class WebWiringTest : public ScreenHarness {
  protected:
   void SetUp() override {
@@ -77,7 +66,12 @@ class WebWiringTest : public ScreenHarness {
       return true;
     });
     ScreenHarness::SetUp();
-    useApplication<UpdateRecordingApplication>();
+    // The application records the update package it is asked to fetch instead of fetching it.
+    WebTestApp::Hooks& app = useApplication<WebTestApp>()->hooks;
+    app.downloadApk = [this](const std::string& address, std::function<void(int)>,
+                             std::function<void(const std::string&)>) {
+      packages.push_back(address);
+    };
     engine::UserDefault::getInstance()->setBoolForKey("HasSeenTutorial", true);
   }
   void TearDown() override {
@@ -91,7 +85,6 @@ class WebWiringTest : public ScreenHarness {
     web::setWebViewHooks({});
     velmo::AppHooks::resetForTesting();
   }
-  UpdateRecordingApplication& recorder() { return static_cast<UpdateRecordingApplication&>(*app_->recording()); }
   bool dispatch(const web::ActionMap& values) {
     return web::processReceivedUrlWithActionKeyAndCallbackTypeAndInvokeType(values, "", web::kNoAdDialog,
                                                                             web::kDeepLinkSource, *web::actionPort());
@@ -102,9 +95,10 @@ class WebWiringTest : public ScreenHarness {
     }
     return nullptr;
   }
-  void configure(const Zuver_Ediriz::GameStuffStruct& config) { app_->recording()->OnGetRummyGameStuffSuccess(&config); }
+  void configure(const Zuver_Ediriz::GameStuffStruct& config) { app_->OnGetRummyGameStuffSuccess(&config); }
 
   std::vector<Command> started_;
+  Texts packages;
 };
 
 }  // namespace
@@ -149,13 +143,13 @@ TEST_F(WebWiringTest, PageActionsReachTheLobbyAndTheLoginScreen) {
   // "play_public" with a table joins that table from the lobby.
   EXPECT_TRUE(dispatch({{"play_public", "1234"}}));
   EXPECT_NE(child(3001), nullptr) << "the lobby's \"Connecting to rummy tables...\"";
-  app_->recording()->removeMessageDialog();
+  app_->removeMessageDialog();
   driver_->tick();
 
   // The interactive tutorial: the side menu closes and the offer opens 0.3 s later.
   sceneLayer()->addChild(SettingLayer::createSettingLayer(), 50, SettingLayer::kTag);
   EXPECT_TRUE(dispatch({{"tutorial", "interactive"}}));
-  EXPECT_TRUE(app_->recording()->isInteractiveTutorialStarted());
+  EXPECT_TRUE(app_->isInteractiveTutorialStarted());
   EXPECT_NE(child(SettingLayer::kTag), nullptr);
   driver_->advance(0.2);
   EXPECT_EQ(child(7001), nullptr);
@@ -189,25 +183,25 @@ TEST_F(WebWiringTest, SettingsGameUpdateStartsTheDownloadOnceStorageIsGranted) {
   Zuver_Ediriz::UpdateGameVersionStruct info;
   info.update_available = true;
   info.update_url = "https://dl.test/quandrelo.apk";
-  app_->recording()->setGameUpdateRelatedInfo(info);
+  app_->setGameUpdateRelatedInfo(info);
   runLobby();
   CommonSettingLayer::updateForGame();
   EXPECT_FALSE(phoneHost_->calls(host::classes::kDeviceHelper, "saveAndGetExternalImagePath").empty());
   velmo::DeviceHelper::getInstance()->onExternalPathReceived(true, "");  // the phone grants storage
   driver_->advance(0.5);
-  EXPECT_TRUE(recorder().packages.empty()) << "the download waits its second";
+  EXPECT_TRUE(packages.empty()) << "the download waits its second";
   driver_->advance(0.7);
   ASSERT_NE(child(ForceUpdateLayer::kLobbyTag), nullptr) << "the lobby shows the update screen";
-  EXPECT_EQ(recorder().packages, Texts{"https://dl.test/quandrelo.apk?os=android"});
+  EXPECT_EQ(packages, Texts{"https://dl.test/quandrelo.apk?os=android"});
   screenshot("web", "wiring_update_download");
 
   // Back from the install permission's settings still without it: it is asked for again.
   phoneHost_->setAnswer(host::classes::kActivity, "canRequestPackageInstalls", host::Value(false));
-  ASSERT_TRUE(app_->recording()->getLifeCycleHooks().startDownloadApk);
-  app_->recording()->getLifeCycleHooks().startDownloadApk();
-  EXPECT_TRUE(app_->recording()->isApkDownloadPending());
+  ASSERT_TRUE(app_->getLifeCycleHooks().startDownloadApk);
+  app_->getLifeCycleHooks().startDownloadApk();
+  EXPECT_TRUE(app_->isApkDownloadPending());
   EXPECT_EQ(phoneHost_->calls(host::classes::kActivity, "askForInstallationPermission").size(), 1u);
-  EXPECT_EQ(recorder().packages.size(), 1u);
+  EXPECT_EQ(packages.size(), 1u);
 }
 
 TEST_F(WebWiringTest, AConfigurationsHeaderColoursPaintTheWebViews) {
@@ -245,7 +239,7 @@ TEST_F(WebWiringTest, TheInviteScreensButtonsShareTheConfiguredTexts) {
   config.invite_feature_info.subject = "An invitation";
   configure(config);
   runLobby();
-  app_->recording()->showInviteFeatureLayer();
+  app_->showInviteFeatureLayer();
   driver_->tick();
   auto* popup = dynamic_cast<InviteFeatureLayer*>(child(1314));
   ASSERT_NE(popup, nullptr);
@@ -274,8 +268,8 @@ TEST_F(WebWiringTest, AReferralCodeFromThePhonesThreadIsStoredOnTheMainThread) {
   driver_->tick();
   EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("ReferralCodeKey", ""), "FRIEND42");
   // The active-table point uses it up.
-  ASSERT_TRUE(app_->recording()->getJoinHooksForWeb().processDeepLinkReferralCode);
-  app_->recording()->getJoinHooksForWeb().processDeepLinkReferralCode();
+  ASSERT_TRUE(app_->getJoinHooksForWeb().processDeepLinkReferralCode);
+  app_->getJoinHooksForWeb().processDeepLinkReferralCode();
   EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("ReferralCodeKey", ""), "");
 }
 
@@ -309,7 +303,7 @@ TEST_F(WebWiringTest, RetryOnTheNetworkAlertReloadsTheRunningWebView) {
   const std::size_t before = loads();
   ASSERT_GE(before, 1u);
   // The application's answer to the host's alert buttons.
-  const auto alert = [this](int button) { app_->recording()->callfunctionOfSystemAlert(button); };
+  const auto alert = [this](int button) { app_->callfunctionOfSystemAlert(button); };
   phoneHost_->setAnswer(host::classes::kDeviceHelper, "isNetworkAvailable", host::Value(false));
   alert(1);
   EXPECT_EQ(loads(), before);
