@@ -247,6 +247,55 @@ void AppUnderTest::syncLoginScene() { app_->syncLoginScene(); }
 
 // ---- Members the table and model tests use ----
 // (none yet)
+void AppUnderTest::OnAskForActiveTableError(const std::string& error) { app_->OnAskForActiveTableError(error); }
+void AppUnderTest::OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct* message) {
+  app_->OnGameChatMessageReceived(message);
+}
+void AppUnderTest::OnGetGiftStoreItemsSuccess(CPPGiftStoreItemSuccess* item) { app_->OnGetGiftStoreItemsSuccess(item); }
+void AppUnderTest::OnGetPreviousHandInfoError(const std::string& error) { app_->OnGetPreviousHandInfoError(error); }
+void AppUnderTest::OnJoinActiveTableError(const std::string& tableAddress, const std::string& error) {
+  app_->OnJoinActiveTableError(tableAddress, error);
+}
+void AppUnderTest::OnLoggedOut(int error, int subcode, bool actualLogout, bool checkMaintenance) {
+  app_->OnLoggedOut(error, subcode, actualLogout, checkMaintenance);
+}
+void AppUnderTest::OnPlayerLeaveTableError(std::string* tableId) { app_->OnPlayerLeaveTableError(tableId); }
+void AppUnderTest::OnPlayerStandUpFromTableError(std::string tableId) {
+  app_->OnPlayerStandUpFromTableError(std::move(tableId));
+}
+void AppUnderTest::dropTableRequestsAtLogout() { app_->dropTableRequestsAtLogout(); }
+bool AppUnderTest::getIsChatEnable() const { return app_->getIsChatEnable(); }
+const JoinHooks& AppUnderTest::getJoinHooks() const { return app_->getJoinHooks(); }
+const LoginHooks& AppUnderTest::getLoginHooks() const { return app_->getLoginHooks(); }
+std::string AppUnderTest::getMyJidString() const { return app_->getMyJidString(); }
+std::string AppUnderTest::getPlayerAvatar(const std::string& address) const { return app_->getPlayerAvatar(address); }
+bool AppUnderTest::getTutorialWatchedStatus() const { return app_->getTutorialWatchedStatus(); }
+void AppUnderTest::handCardStrengthCalcLua() { app_->handCardStrengthCalcLua(); }
+bool AppUnderTest::hasInvalidDeclareData() const { return app_->hasInvalidDeclareData(); }
+void AppUnderTest::initializeDefaultRummyBrainLua() { app_->initializeDefaultRummyBrainLua(); }
+bool AppUnderTest::isTableReshowPending() const { return app_->isTableReshowPending(); }
+void AppUnderTest::joinNewTable() { app_->joinNewTable(); }
+void AppUnderTest::sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type) {
+  app_->sendCardPick(tableId, card, type);
+}
+void AppUnderTest::sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex) {
+  app_->sendCardThrow(tableId, card, groupIndex);
+}
+void AppUnderTest::setGroupingEnabledOnTable(bool enabled) { app_->setGroupingEnabledOnTable(enabled); }
+void AppUnderTest::setHandValueCardsGlowTimer(int value) { app_->setHandValueCardsGlowTimer(value); }
+void AppUnderTest::setInteractive21TutorialFromLink(bool fromLink) { app_->setInteractive21TutorialFromLink(fromLink); }
+void AppUnderTest::setMyLevel(const std::string& level) { app_->setMyLevel(level); }
+void AppUnderTest::setPoolType(const std::string& type) { app_->setPoolType(type); }
+void AppUnderTest::setVariableForShowVideo(bool showing) { app_->setVariableForShowVideo(showing); }
+void AppUnderTest::showAddCashPopupOnTable(const std::string& b1, const std::string& switchTableId,
+                                           const std::string& unused, const std::string& title,
+                                           const std::string& b2, const std::string& b3) {
+  app_->showAddCashPopupOnTable(b1, switchTableId, unused, title, b2, b3);
+}
+void AppUnderTest::showGetChipsAlertWithMessage(const std::string& text, int source) {
+  app_->showGetChipsAlertWithMessage(text, source);
+}
+void AppUnderTest::vCardReceived(const std::string& text) { app_->vCardReceived(text); }
 
 // ---- Members the lobby and social tests use ----
 // (none yet)

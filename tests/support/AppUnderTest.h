@@ -274,6 +274,38 @@ class AppUnderTest {
 
   // ---- Members the table and model tests use ----
   // (none yet)
+  void OnAskForActiveTableError(const std::string& error);
+  void OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct* message);
+  void OnGetGiftStoreItemsSuccess(CPPGiftStoreItemSuccess* item);
+  void OnGetPreviousHandInfoError(const std::string& error);
+  void OnJoinActiveTableError(const std::string& tableAddress, const std::string& error);
+  void OnLoggedOut(int error, int subcode, bool actualLogout, bool checkMaintenance);
+  void OnPlayerLeaveTableError(std::string* tableId);
+  void OnPlayerStandUpFromTableError(std::string tableId);
+  void dropTableRequestsAtLogout();
+  bool getIsChatEnable() const;
+  const JoinHooks& getJoinHooks() const;
+  const LoginHooks& getLoginHooks() const;
+  std::string getMyJidString() const;
+  std::string getPlayerAvatar(const std::string& address) const;
+  bool getTutorialWatchedStatus() const;
+  void handCardStrengthCalcLua();
+  bool hasInvalidDeclareData() const;
+  void initializeDefaultRummyBrainLua();
+  bool isTableReshowPending() const;
+  void joinNewTable();
+  void sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type);
+  void sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex);
+  void setGroupingEnabledOnTable(bool enabled);
+  void setHandValueCardsGlowTimer(int value);
+  void setInteractive21TutorialFromLink(bool fromLink);
+  void setMyLevel(const std::string& level);
+  void setPoolType(const std::string& type);
+  void setVariableForShowVideo(bool showing);
+  void showAddCashPopupOnTable(const std::string& b1, const std::string& switchTableId, const std::string& unused,
+                               const std::string& title, const std::string& b2, const std::string& b3);
+  void showGetChipsAlertWithMessage(const std::string& text, int source);
+  void vCardReceived(const std::string& text);
 
   // ---- Members the lobby and social tests use ----
   // (none yet)

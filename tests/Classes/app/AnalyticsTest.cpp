@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Classes/app/RummyApplication.h"
-#include "tests/Classes/support/TableHarness.h"
+#include "tests/Classes/support/TableRecordingApplication.h"
 #include "tests/velmo/HttpPeer.h"
 #include "tests/velmo/VelmoHostFixture.h"
 #include "tests/velmo/VelmoNetTestHelpers.h"
@@ -347,6 +347,9 @@ TEST_F(AnalyticsTest, TheInstallTimerCancelsItself) {
 
 namespace table_test {
 namespace {
+
+// The application's own tests reach the recording application whole.
+using TableFixture = RecordingTableFixture;
 
 TEST_F(TableFixture, EventNamesCarryThePointsTablesStake) {
   EXPECT_EQ(app->addTableTypeAndChipsToEventName("Table_Drop_"), "Table_Drop_");  // no table

@@ -5,10 +5,13 @@
 #include "tests/xmpp/support/PushSession.h"
 #include "xmpp/records/CPPTurnReceived.h"
 #include "Classes/model/RummyAnimationEvent.h"
-#include "tests/Classes/support/TableHarness.h"
+#include "tests/Classes/support/TableRecordingApplication.h"
 
 namespace table_test {
 namespace {
+
+// The application's own tests reach the recording application whole.
+using TableFixture = RecordingTableFixture;
 
 class RummyApplicationPushTest : public TableFixture {
  protected:

@@ -10,7 +10,7 @@
 #include "xmpp/records/RummyHandCardsInfoStruct.h"
 #include "xmpp/records/RummyResultStruct.h"
 #include "tests/Classes/app/ShippedScripts.h"
-#include "tests/Classes/support/TableHarness.h"
+#include "tests/Classes/support/TableRecordingApplication.h"
 #include "xmpp/records/TableUpdateStruct.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -20,6 +20,9 @@
 
 namespace table_test {
 namespace {
+
+// The application's own tests reach the recording application whole.
+using TableFixture = RecordingTableFixture;
 
 using RummyApplicationTest = TableFixture;
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Classes/app/RummyApplication.h"
-#include "tests/Classes/support/TableHarness.h"
+#include "tests/Classes/support/TableRecordingApplication.h"
 #include "xmpp/session/CFriend.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
@@ -449,6 +449,9 @@ TEST_F(StoredLoginTest, ClearingTheSignUpInformationDeletesTheFile) {
 
 namespace table_test {
 namespace {
+
+// The application's own tests reach the recording application whole.
+using TableFixture = RecordingTableFixture;
 
 // The poller against a real table model and the engine's scheduler.
 class LeaveAfterLoginTest : public TableFixture {

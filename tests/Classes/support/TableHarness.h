@@ -1,16 +1,23 @@
 #pragma once
 // Event-trace harness for the table model.
 //
-// RecordingApplication stands in for the application object: its senders,
+// The tests reach the application as a TableApp (an AppUnderTest), whose
+// recording application (TableRecordingApplication.h, made in
+// TableHarness.cpp) stands in for the application object: its senders,
 // re-synchronising and notices write one line each into a trace instead of
 // reaching the XMPP thread or a screen, and UI events still reach the real
-// table controller, whose queue the tests read. TableFixture builds a table
-// from a snapshot with the user at seat 1 (13 cards) and another player at
-// seat 2, and offers helpers to feed incoming events the way the application
-// handlers do (replies at the front, pushes at the back).
+// table controller, whose queue the tests read. A test replaces more of the
+// application's members through the TableApp's hooks. TableFixture builds a
+// table from a snapshot with the user at seat 1 (13 cards) and another
+// player at seat 2, and offers helpers to feed incoming events the way the
+// application handlers do (replies at the front, pushes at the back).
+//
+// Only TableHarness.cpp and the application's own tests include
+// TableRecordingApplication.h (and so RummyApplication.h).
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,11 +28,37 @@
 #include "xmpp/session/CMainApp.h"
 #include "Classes/model/CardUtils.h"
 #include "xmpp/records/GiftInfo.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/model/RummyGame.h"
 #include "Classes/app/RummyViewController.h"
 #include "xmpp/records/TableInfoStruct.h"
+#include "tests/support/AppUnderTest.h"
 #include "tests/support/TestClocks.h"
+
+class Card;
+class CMainAppPushListener;
+struct CPPAdminMessage;
+struct CPPPickCardReceived;
+struct CPPPickCardSuccess;
+struct CPPStandupSuccess;
+struct CPPTournamentInfoStruct;
+class TableScreens;
+namespace engine {
+class Sprite;
+}
+namespace velmo {
+class LuaHelper;
+class VResponse;
+}  // namespace velmo
+namespace Zuver_Ediriz {
+struct GroupingCardsStruct;
+struct InvalidDeclareResult;
+struct JoinPublicTableStruct;
+struct MttLeaderBoardInfoStruct;
+struct PlayerTableInfo;
+struct PoolRummyPointsStruct;
+struct RummyResultStruct;
+struct WinnerPopupStruct;
+}  // namespace Zuver_Ediriz
 
 namespace table_test {
 
@@ -39,81 +72,98 @@ inline std::string join(const std::vector<std::string>& parts) {
   return out;
 }
 
-class RecordingApplication : public RummyApplication {
- public:
-  std::vector<std::string> trace;
+// What a test puts in place of the recording application's members, each
+// with the member's signature. A hook named after a member replaces it while
+// set; unset, the application's own member runs. A hook named onX runs
+// before the application's own X (or X's hook), which still runs.
+struct TableHooks {
+  // Notices, pop-ups and timers of the table screen.
+  std::function<void(const std::string& text)> showTopAnimatedNotificationWithMessage;
+  std::function<void(const std::string& text)> onShowTopAnimatedNotificationWithMessage;
+  std::function<void()> startHandsValueCardBaseGlowTimer;
+  std::function<void(const std::string& text, int source)> showGetChipsAlertWithMessage;
+  std::function<void(const std::string& b1, const std::string& switchTableId, const std::string& unused,
+                     const std::string& title, const std::string& b2, const std::string& b3)>
+      showAddCashPopupOnTable;
+  std::function<void(const std::string& text)> showMessageDialog;
+  // showMessageDialog(text, showCancel).
+  std::function<void(const std::string& text, bool showCancel)> showMessageDialogWithCancel;
+  std::function<void()> onRemovePopupDialogsIfAny;
+  std::function<void()> onStartSendCardsGroupingTimer;
+  // Requests and analytics.
+  std::function<void(const std::string& event)> sendUserJourneyEvent;
+  std::function<std::string(const std::string& name)> addTableTypeAndChipsToEventName;
+  std::function<void(const std::string& issue, const std::string& playerId)> sendReportIssueString;
+  std::function<void(const std::string& tableId, const std::string& roundNumber)> getPreviousHandInfo;
+  std::function<void(const std::string& eventId, const std::string& tableId)> getLeaderBoardInfo;
+  std::function<void(std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> groups, const std::string& tableId)>
+      sendGroupedCardsToServer;
+  std::function<void(const std::string& eventId, const std::string& tableId,
+                     std::function<void(const Zuver_Ediriz::MttLeaderBoardInfoStruct& board)> arrived)>
+      requestKnockOutRank;
+  // Leaving, switching and joining tables; other screens.
+  std::function<void(const std::string& tableId)> leaveTable;
+  std::function<void(int type, const std::string& data)> hideRummyTableWithEventTypeAndPerformEventWithData;
+  std::function<void(const std::string& tableId)> askTableLeaveConfirmationNotifier;
+  std::function<void(const std::string& level)> switchRummyTable;
+  std::function<void(const std::string& tableId)> leaveCurrentTableAndJoinNewTableWithId;
+  std::function<void(bool twentyOneCards, const std::string& tableId, const std::string& level,
+                     const std::string& source)>
+      joinTable;
+  std::function<void(const std::string& peer, bool closeOnSend)> showChatLayerFor;
+  std::function<void()> showRummyInAppLayer;
+};
 
-  void leavegame(const std::string& t, int reason) override { add("leavegame " + t); }
-  void DropCards(const std::string& t) override { add("DropCards " + t); }
-  void StandUpFromTable(const std::string& t, bool now, int next) override {
-    add("StandUpFromTable " + t + " " + std::to_string(now) + " " + std::to_string(next));
-  }
-  void SelectDesiredSeat(const std::string& t, const std::string& seat, bool flag) override {
-    add("SelectDesiredSeat " + seat);
-  }
-  void StartGame(const std::string& t) override { add("StartGame " + t); }
-  void SendCardPick(const std::string& t, const std::string& card, bool faceUp, const std::string& moves) override {
-    add("SendCardPick " + card + " " + std::to_string(faceUp) + " " + moves);
-  }
-  void SendCardThrow(const std::string& t, const std::string& card, const std::vector<std::string>& hand,
-                     const std::string& moves, int strength, const std::string& version,
-                     const std::string& group) override {
-    add("SendCardThrow " + card + " [" + join(hand) + "] " + moves + " " + std::to_string(strength) + " " + group +
-        (version.empty() ? "" : " v" + version));
-  }
-  void SignalDeclaring(const std::string& t, const std::string& card, const std::string& moves,
-                       const std::string& group) override {
-    add("SignalDeclaring " + card + " " + moves);
-  }
-  void SendDeclareCards(const std::string& t, const std::string& platform, const std::string& version,
-                        CardGroups groups, const std::string& moves) override {
-    std::vector<std::string> texts;
-    for (const auto& g : groups) texts.push_back("(" + join(g) + ")");
-    add("SendDeclareCards " + platform + " " + join(texts));
-  }
-  void GetPlayerInfo(const std::string& t, const std::string& address) override { add("GetPlayerInfo " + address); }
-  void BuyGiftItem(std::unique_ptr<GiftInfo> gift) override {
-    add("BuyGiftItem " + gift->index + " " + gift->cost + " [" + join(gift->friend_id) + "]");
-  }
-  void performChatActionFor(const std::string& t, const std::string& address, const std::string& action) override {
-    add("performChatActionFor " + address + " " + action);
-  }
-  void sendIAmBack(const std::string& t) override { add("sendIAmBack " + t); }
-  void sendGroupedCards() override { add("sendGroupedCards"); }
-  void syncRummyTable(const std::string& message) override {
-    add("resync: " + message);
-    RummyApplication::syncRummyTable(message);
-  }
-  void getActiveTabeldatafromServer(const std::string& message) override { add("refetch: " + message); }
-  void resyncAfterLostReply(const std::string& message) override { add("refetch: " + message); }
-  void ShowActionBarNotification(const std::string& text, bool flag, const std::string& tag,
-                                 const std::string& avatar) override {
-    add("notify: " + text + " | " + std::to_string(flag) + " | " + tag);
-  }
+class RecordingApplication;  // TableRecordingApplication.h
+
+// The application of a table test, reached as the tests do (AppUnderTest),
+// with its recording application's trace, switches and hooks.
+class TableApp : public rummy_test::AppUnderTest {
+ public:
+  // A fresh recording application, owned (the process's delegate while it lives).
+  TableApp();
+  ~TableApp();
+
+  // One line per call the recording application took in.
+  std::vector<std::string>& trace;
   // A table screen whose rules script rates a card at twice its code.
-  bool gameLayer = false;
-  bool hasGamePlayLayer() const override { return gameLayer; }
-  int getHandCardStrength(int cardCode) const override { return cardCode * 2; }
-  void stopSendCardsGroupingTimer() override { add("stopGroupingTimer"); }
-  void updateGroupingCardsStructInGame() override { add("updateGroupingCardsStructInGame"); }
-  void showChatBubble(const Zuver_Ediriz::GameMessageStruct* line) override { add("bubble"); }
-  void updateUIOnNetworkEvent(std::unique_ptr<RummyAnimations> animation) override {
-    add("ui " + std::to_string(animation->getEvent()));
-    RummyApplication::updateUIOnNetworkEvent(std::move(animation));
-  }
+  bool& gameLayer;
+  // The application's own chat bubble instead of a "bubble" line in the trace.
+  bool& ownChatBubbles;
+  TableHooks& hooks;
 
   // Lines of the trace that start with `prefix`.
-  std::vector<std::string> lines(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& line : trace) {
-      if (line.rfind(prefix, 0) == 0) out.push_back(line);
-    }
-    return out;
-  }
-  void clear() { trace.clear(); }
+  std::vector<std::string> lines(const std::string& prefix) const;
+  void clear();
+
+  // The application as the session's push listener (the session hands it pushes).
+  CMainAppPushListener* pushListener() const;
+
+  // ---- Members, forwarded (their records are only declared here) ----
+  void OnAdminMessageReceived(CPPAdminMessage* record);
+  void OnGetLeaderBoardInfoSuccess(Zuver_Ediriz::MttLeaderBoardInfoStruct* board);
+  void OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info);
+  void OnGetPreviousHandInfoSuccess(Zuver_Ediriz::RummyResultStruct* result);
+  void OnJoinPublicTableError(float elapsed, Zuver_Ediriz::JoinPublicTableStruct* record);
+  void OnPickCardReceived(CPPPickCardReceived* record);
+  void OnPickCardSuccess(CPPPickCardSuccess* record);
+  void OnPlayerStandUpFromTableSuccess(CPPStandupSuccess* record);
+  void OnPoolPointsReceived(Zuver_Ediriz::PoolRummyPointsStruct* record);
+  void OnRummyResultReceived(Zuver_Ediriz::RummyResultStruct* record);
+  void OnRummyTournamentInfoReceived(CPPTournamentInfoStruct* record);
+  void OnTableInformationReceived(Zuver_Ediriz::TableInfoStruct* info);
+  RummyPlayerWithCards* getGamePlayerAtIndex(int seat, bool createOwn);
+  velmo::LuaHelper* getLuaHelperForStrengthCalcObject() const;
+  TableScreens* getTableScreens() const;
+  engine::Sprite* getVirutalItemImageForItemAtIndex(int position) const;
+  void loadVirutalGiftItemImages(const velmo::VResponse* response, bool flag);
+  void onTourneyWinnerPopUpReceived(Zuver_Ediriz::WinnerPopupStruct* winner);
+  void setTableScreens(TableScreens* screens);
+  void storeInvalidDeclareData(const Zuver_Ediriz::InvalidDeclareResult* result, const Card* card);
 
  private:
-  void add(const std::string& line) { trace.push_back(line); }
+  explicit TableApp(RecordingApplication* app);  // takes it over
+  RecordingApplication* recording_;
 };
 
 // A seat record of the snapshot.
@@ -135,11 +185,15 @@ inline std::vector<std::string> clubs() {
   return cards;
 }
 
-class TableFixture : public ::testing::Test {
+// The fixture over an application of type App: a TableApp (TableFixture) or,
+// for the application's own tests, the recording application itself
+// (RecordingTableFixture, TableRecordingApplication.h).
+template <class App>
+class BasicTableFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     CJabber::createInstance()->SetStateForTesting(CJabber::kStateOpen);
-    app = std::make_unique<RecordingApplication>();
+    app = std::make_unique<App>();
     app->setMineInfo(std::make_unique<CFriend>("me", "", std::string(kMe) + "/Rummy", ""));
   }
 
@@ -199,7 +253,9 @@ class TableFixture : public ::testing::Test {
 
   // The wall clock starts at 1000 s (the table model's request times).
   testing_support::TestClocks clocks{1000.0};
-  std::unique_ptr<RecordingApplication> app;
+  std::unique_ptr<App> app;
 };
+
+class TableFixture : public BasicTableFixture<TableApp> {};
 
 }  // namespace table_test

@@ -23,7 +23,7 @@
 
 #include "Classes/app/AppScreens.h"
 #include "Classes/app/TableScreenHooks.h"
-#include "tests/Classes/support/TableHarness.h"
+#include "tests/Classes/support/TableRecordingApplication.h"
 #include "xmpp/records/AutoSplitPlayerResultStruct.h"
 #include "xmpp/records/InvalidDeclareResult.h"
 #include "xmpp/records/RummyResultStruct.h"
@@ -261,7 +261,7 @@ class TableScreenApplication : public table_test::RecordingApplication {
   }
 };
 
-class TableScreenFixture : public table_test::TableFixture {
+class TableScreenFixture : public table_test::RecordingTableFixture {
  protected:
   void SetUp() override {
     // The stored settings live in a fresh writable folder of the test's own.
@@ -271,7 +271,7 @@ class TableScreenFixture : public table_test::TableFixture {
     engine::FileUtils::getInstance()->setWritablePath(folder_);
     engine::UserDefault::getInstance()->reloadForTesting();
     driver = std::make_unique<engine::TestDriver>();
-    TableFixture::SetUp();
+    RecordingTableFixture::SetUp();
     // The recording application with its analytics recorded too (made first,
     // so it stays the delegate when the fixture's first one goes).
     auto recording = std::make_unique<TableScreenApplication>();
@@ -281,7 +281,7 @@ class TableScreenFixture : public table_test::TableFixture {
     app->setTableScreens(&screens);
   }
   void TearDown() override {
-    TableFixture::TearDown();
+    RecordingTableFixture::TearDown();
     driver.reset();
     engine::FileUtils::getInstance()->resetForTesting();
     engine::UserDefault::getInstance()->reloadForTesting();

@@ -203,7 +203,7 @@ TEST_F(DeclarationDialogBoxTest, NoPointsDeclaresAtOnceAndOnlyOnce) {
   ASSERT_TRUE(tapDeclare(box));
   EXPECT_EQ(dialog(DeclarationDialogBox::kConfirmationTag), nullptr);
   EXPECT_EQ(app->lines("SendDeclareCards").size(), 1u);
-  EXPECT_EQ(widgetsApp->events, std::vector<std::string>{"Table_Click_To_Declare_"});
+  EXPECT_EQ(events, std::vector<std::string>{"Table_Click_To_Declare_"});
   EXPECT_TRUE(box->hasDeclared());
   // The box stays without a ticking clock; a second tap sends nothing more.
   const std::string shown = clock(box);
@@ -235,7 +235,7 @@ TEST_F(DeclarationDialogBoxTest, PointsAskFirstCancelKeepsTheBoxConfirmDeclares)
   const auto sent = app->lines("SendDeclareCards");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].find("(1,2,3)"), std::string::npos) << sent[0];
-  EXPECT_EQ(widgetsApp->events, (std::vector<std::string>{"Table_Click_To_Declare_", "Table_Declare_Cancel_",
+  EXPECT_EQ(events, (std::vector<std::string>{"Table_Click_To_Declare_", "Table_Declare_Cancel_",
                                                           "Table_Click_To_Declare_", "Table_Declare_Confirm_"}));
   EXPECT_FALSE(box->isShowingDeclarationConfirmationPopup());
 }
@@ -250,7 +250,7 @@ TEST_F(DeclarationDialogBoxTest, ConfirmAfterTheTableRemovedTheBoxDeclaresNothin
   ASSERT_TRUE(answer(DeclarationDialogBox::kConfirmationTag, PopUpDialog::kPositiveButtonTag));
   advance(0.1);
   EXPECT_TRUE(app->lines("SendDeclareCards").empty());
-  EXPECT_EQ(widgetsApp->events.back(), "Table_Declare_Confirm_");
+  EXPECT_EQ(events.back(), "Table_Declare_Confirm_");
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "Classes/app/RummyApplication.h"
 #include "engine/gfx/Image.h"
+#include "tests/Classes/support/TableHarness.h"
 #include "velmo/VResponse.h"
 
 namespace table_screen {
 
-inline void loadGiftSheet(RummyApplication* application, const std::string& folder, int cells) {
+inline void loadGiftSheet(table_test::TableApp* application, const std::string& folder, int cells) {
   constexpr int kSide = 96, kPerRow = 4;
   const int width = kSide * kPerRow, height = kSide * ((cells + kPerRow - 1) / kPerRow);
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);

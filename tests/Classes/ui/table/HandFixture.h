@@ -24,24 +24,23 @@
 
 namespace table_screen {
 
-class HandApplication : public TableLayerApplication {
- public:
-  void startSendCardsGroupingTimer() override {
-    trace.push_back("grouping countdown");
-    RummyApplication::startSendCardsGroupingTimer();
-  }
-  // The grouping a screen offers the server, one line per offer: "offer: (1 2) (3)".
-  void sendGroupedCardsToServer(std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> groups,
-                                const std::string& tableId) override {
+// The recording of the hand's application: each restart of the grouping
+// countdown, then the application's own; and the grouping a screen offers
+// the server, one line per offer: "offer: (1 2) (3)".
+inline void recordHandCalls(table_test::TableApp& app) {
+  std::vector<std::string>* trace = &app.trace;
+  app.hooks.onStartSendCardsGroupingTimer = [trace] { trace->push_back("grouping countdown"); };
+  app.hooks.sendGroupedCardsToServer = [trace](std::unique_ptr<Zuver_Ediriz::GroupingCardsStruct> groups,
+                                               const std::string& tableId) {
     std::string line = "offer:";
     for (const auto& group : groups->group) {
       std::string text;
       for (const auto& code : group) text += (text.empty() ? "" : " ") + code;
       line += " (" + text + ")";
     }
-    trace.push_back(line);
-  }
-};
+    trace->push_back(line);
+  };
+}
 
 // The real game layer, recording the declarations the controller asks of it.
 class HandProbe : public GamePlayLayer {
@@ -104,11 +103,11 @@ class HandFixture : public TableScreenFixture {
  protected:
   void SetUp() override {
     TableScreenFixture::SetUp();
-    Screens::uninstall(app.get());
-    auto recording = std::make_unique<HandApplication>();
-    recording->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+    Screens::uninstall(app->get());
+    auto recording = tableLayerApp();
+    recordHandCalls(*recording);
     app = std::move(recording);
-    Screens::install(app.get());
+    Screens::install(app->get());
     engine::FileUtils::getInstance()->addSearchPath(std::string(RUMMY_RESOURCES_DIR) + "/scripts", true);
   }
   void TearDown() override {

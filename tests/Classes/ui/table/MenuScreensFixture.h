@@ -19,25 +19,30 @@
 
 namespace table_screen {
 
-class MenuApplication : public HudApplication {
- public:
-  std::string addTableTypeAndChipsToEventName(const std::string& name) const override { return name; }
-  void askTableLeaveConfirmationNotifier(const std::string& tableId) override { calls.push_back("ask " + tableId); }
-  void showMessageDialog(const std::string& text, bool) override { calls.push_back("message " + text); }
-  void showMessageDialog(const std::string& text) override { calls.push_back("message " + text); }
+// What the menus and result screens asked of the application: the table
+// buttons' calls, with journey event names unchanged, the server's leave
+// question and the loading messages too.
+struct MenuCalls : HudCalls {
+  void recordFrom(table_test::TableApp& app) {
+    HudCalls::recordFrom(app);
+    table_test::TableHooks& hooks = app.hooks;
+    hooks.addTableTypeAndChipsToEventName = [](const std::string& name) { return name; };
+    hooks.askTableLeaveConfirmationNotifier = [this](const std::string& tableId) { calls.push_back("ask " + tableId); };
+    hooks.showMessageDialogWithCancel = [this](const std::string& text, bool) { calls.push_back("message " + text); };
+    hooks.showMessageDialog = [this](const std::string& text) { calls.push_back("message " + text); };
+  }
 };
 
 class MenuScreensFixture : public TableScreenFixture {
  protected:
   void SetUp() override {
     TableScreenFixture::SetUp();
-    Screens::uninstall(app.get());
+    Screens::uninstall(app->get());
     app.reset();
-    auto menuApp = std::make_unique<MenuApplication>();
-    menuApp->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
-    calls_ = menuApp.get();
+    auto menuApp = signedInApp();
+    menuCalls_.recordFrom(*menuApp);
     app = std::move(menuApp);
-    Screens::install(app.get());
+    Screens::install(app->get());
     // The desktop host answers number formats as a phone would (money texts).
     host::HostBridge::getInstance().clear();
     desktop_ = std::make_unique<host::DesktopHost>(host::HostBridge::getInstance(), folder_);
@@ -101,7 +106,8 @@ class MenuScreensFixture : public TableScreenFixture {
     return std::find(calls_->calls.begin(), calls_->calls.end(), line) != calls_->calls.end();
   }
 
-  MenuApplication* calls_ = nullptr;
+  MenuCalls menuCalls_;
+  MenuCalls* calls_ = &menuCalls_;
   std::unique_ptr<host::DesktopHost> desktop_;
 };
 

@@ -19,25 +19,19 @@
 namespace table_screen {
 namespace {
 
-// Records the journey events the table sends (they would leave the process).
-class JourneyApplication : public TableLayerApplication {
- public:
-  void sendUserJourneyEvent(const std::string& event) override { events.push_back(event); }
-  std::vector<std::string> events;
-};
-
 class ReportPageWaitTest : public TableScreenFixture {
  protected:
   void SetUp() override {
     TableScreenFixture::SetUp();
-    Screens::uninstall(app.get());
+    Screens::uninstall(app->get());
     app.reset();  // one application object at a time
-    auto wired = std::make_unique<JourneyApplication>();
-    wired->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+    auto wired = tableLayerApp();
+    wired->hooks.sendUserJourneyEvent = [this](const std::string& event) { events.push_back(event); };
     app = std::move(wired);
-    Screens::install(app.get());
+    Screens::install(app->get());
   }
-  JourneyApplication* journeys() const { return static_cast<JourneyApplication*>(app.get()); }
+  // The journey events the table sends (they would leave the process).
+  std::vector<std::string> events;
 };
 
 TEST_F(ReportPageWaitTest, APressWhileThePageMayBeMinimisedOpensNothing) {
@@ -56,7 +50,7 @@ TEST_F(ReportPageWaitTest, APressWhileThePageMayBeMinimisedOpensNothing) {
     show(std::move(info));
     ASSERT_NE(reportItem(), nullptr);
     app->setWebviewMinimizable(c.minimizable);
-    journeys()->events.clear();
+    events.clear();
 
     ASSERT_TRUE(driver->tap(reportItem()));
     advance(0.5);
@@ -64,7 +58,7 @@ TEST_F(ReportPageWaitTest, APressWhileThePageMayBeMinimisedOpensNothing) {
     const std::vector<std::string> sent = c.opens ? std::vector<std::string>{app->addTableTypeAndChipsToEventName(
                                                         "Table_Support_")}
                                                   : std::vector<std::string>{};
-    EXPECT_EQ(journeys()->events, sent);
+    EXPECT_EQ(events, sent);
     EXPECT_EQ(app->getWebviewMinimizable(), c.minimizable) << "the press changed the flag";
     screenshot(std::string("report_page_") + (c.opens ? "opened" : "waiting"));
     layer()->removeChildByTag(GamePlayLayer::kWebPageTag);

@@ -155,7 +155,7 @@ TEST_F(SeatEvents, ADropFliesThirteenCardsToTheMiddle) {
 }
 
 // The gift pictures of a store of eight gifts, four to a row of 96 x 96 cells.
-void loadGiftPictures(RummyApplication* application, const std::string& folder) {
+void loadGiftPictures(table_test::TableApp* application, const std::string& folder) {
   auto item = std::make_unique<CPPGiftStoreItemSuccess>();
   item->hash = "h1";
   item->store = std::make_unique<VirtualGiftStore>();

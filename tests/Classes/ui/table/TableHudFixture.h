@@ -16,31 +16,35 @@
 
 namespace table_screen {
 
-class HudApplication : public table_test::RecordingApplication {
- public:
-  void sendUserJourneyEvent(const std::string& event) override { events.push_back(event); }
-  void showTopAnimatedNotificationWithMessage(const std::string& text) override {
-    notices.push_back(text);
-    RummyApplication::showTopAnimatedNotificationWithMessage(text);
-  }
-  void leaveTable(const std::string& tableId) override { calls.push_back("leaveTable " + tableId); }
-  void hideRummyTableWithEventTypeAndPerformEventWithData(int type, const std::string& data) override {
-    calls.push_back("hideRummyTable " + std::to_string(type) + " '" + data + "'");
-  }
-  void showChatLayerFor(const std::string& peer, bool closeOnSend) override { calls.push_back("chat " + peer); }
-  void showRummyInAppLayer() override { calls.push_back("chip shop"); }
-  void switchRummyTable(const std::string& level) override { calls.push_back("switch '" + level + "'"); }
-  void sendReportIssueString(const std::string& issue, const std::string& reason) override {
-    calls.push_back("report '" + issue + "' '" + reason + "'");
-  }
-
+// What the table's buttons and notices asked of the application, besides
+// its trace: journey events, notices (then shown as the application shows
+// them), leaving, the chat screen, the chip shop, switching, reports and the
+// knock-out rank requests.
+struct HudCalls {
   struct RankRequest {
     std::string eventId, tableId;
     std::function<void(const Zuver_Ediriz::MttLeaderBoardInfoStruct&)> arrived;
   };
-  void requestKnockOutRank(const std::string& eventId, const std::string& tableId,
-                           std::function<void(const Zuver_Ediriz::MttLeaderBoardInfoStruct&)> arrived) override {
-    rankRequests.push_back({eventId, tableId, std::move(arrived)});
+
+  // Records into this what `app` is asked for (this outlives `app`'s calls).
+  void recordFrom(table_test::TableApp& app) {
+    table_test::TableHooks& hooks = app.hooks;
+    hooks.sendUserJourneyEvent = [this](const std::string& event) { events.push_back(event); };
+    hooks.onShowTopAnimatedNotificationWithMessage = [this](const std::string& text) { notices.push_back(text); };
+    hooks.leaveTable = [this](const std::string& tableId) { calls.push_back("leaveTable " + tableId); };
+    hooks.hideRummyTableWithEventTypeAndPerformEventWithData = [this](int type, const std::string& data) {
+      calls.push_back("hideRummyTable " + std::to_string(type) + " '" + data + "'");
+    };
+    hooks.showChatLayerFor = [this](const std::string& peer, bool closeOnSend) { calls.push_back("chat " + peer); };
+    hooks.showRummyInAppLayer = [this] { calls.push_back("chip shop"); };
+    hooks.switchRummyTable = [this](const std::string& level) { calls.push_back("switch '" + level + "'"); };
+    hooks.sendReportIssueString = [this](const std::string& issue, const std::string& reason) {
+      calls.push_back("report '" + issue + "' '" + reason + "'");
+    };
+    hooks.requestKnockOutRank = [this](const std::string& eventId, const std::string& tableId,
+                                       std::function<void(const Zuver_Ediriz::MttLeaderBoardInfoStruct&)> arrived) {
+      rankRequests.push_back({eventId, tableId, std::move(arrived)});
+    };
   }
 
   std::vector<std::string> events;
@@ -77,13 +81,12 @@ class TableHudFixture : public TableScreenFixture {
  protected:
   void SetUp() override {
     TableScreenFixture::SetUp();
-    Screens::uninstall(app.get());
+    Screens::uninstall(app->get());
     app.reset();
-    auto hud = std::make_unique<HudApplication>();
-    hud->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
-    hud_ = hud.get();
+    auto hud = signedInApp();
+    hudCalls_.recordFrom(*hud);
     app = std::move(hud);
-    Screens::install(app.get());
+    Screens::install(app->get());
     pages_ = std::make_unique<PageRecordingScreens>(app->getTableScreens());
     app->setTableScreens(pages_.get());
   }
@@ -100,7 +103,8 @@ class TableHudFixture : public TableScreenFixture {
     return menu && !menu->getChildren().empty() ? menu->getChildren()[0] : nullptr;
   }
 
-  HudApplication* hud_ = nullptr;
+  HudCalls hudCalls_;
+  HudCalls* hud_ = &hudCalls_;
   std::unique_ptr<PageRecordingScreens> pages_;
 };
 

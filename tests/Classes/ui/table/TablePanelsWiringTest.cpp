@@ -36,26 +36,22 @@ namespace {
 
 std::string address(int index) { return "p" + std::to_string(index) + "@rummy.test"; }
 
-class PanelsApplication : public TableLayerApplication {
- public:
-  void getPreviousHandInfo(const std::string& tableId, const std::string& round) override {
-    trace.push_back("getPreviousHandInfo " + tableId + " " + round);
-  }
-  void getLeaderBoardInfo(const std::string& eventId, const std::string& tableId) override {
-    trace.push_back("getLeaderBoardInfo " + tableId);
-  }
-};
-
 class TablePanelsWiring : public TableScreenFixture {
  protected:
   void SetUp() override {
     TableScreenFixture::SetUp();
-    Screens::uninstall(app.get());
+    Screens::uninstall(app->get());
     app.reset();  // one application object at a time
-    auto wired = std::make_unique<PanelsApplication>();
-    wired->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+    auto wired = tableLayerApp();
+    std::vector<std::string>* trace = &wired->trace;
+    wired->hooks.getPreviousHandInfo = [trace](const std::string& tableId, const std::string& round) {
+      trace->push_back("getPreviousHandInfo " + tableId + " " + round);
+    };
+    wired->hooks.getLeaderBoardInfo = [trace](const std::string& eventId, const std::string& tableId) {
+      trace->push_back("getLeaderBoardInfo " + tableId);
+    };
     app = std::move(wired);
-    Screens::install(app.get());
+    Screens::install(app->get());
   }
 
   // Me at seat 1 and others at 2 and 3 of six seats.

@@ -79,12 +79,12 @@ TEST_F(TableReconnectTest, TheRejoinedTableShowsWhoseTurnItIsAndTheTimeLeftAtOnc
 TEST_F(TableReconnectTest, ARejoinRoadEndingWithoutATableLeavesNoPausedTableBehind) {
   struct Row {
     const char* what;
-    std::function<void(RummyApplication&)> end;
+    std::function<void(table_test::TableApp&)> end;
   };
   const Row rows[] = {
-      {"no_table_left", [](RummyApplication& a) { a.OnAskForActiveTableSuccess(""); }},
-      {"rejoin_refused", [](RummyApplication& a) { a.OnJoinActiveTableError(table_test::kTable, "Table closed"); }},
-      {"check_failed", [](RummyApplication& a) { a.OnAskForActiveTableError("item-not-found"); }},
+      {"no_table_left", [](table_test::TableApp& a) { a.OnAskForActiveTableSuccess(""); }},
+      {"rejoin_refused", [](table_test::TableApp& a) { a.OnJoinActiveTableError(table_test::kTable, "Table closed"); }},
+      {"check_failed", [](table_test::TableApp& a) { a.OnAskForActiveTableError("item-not-found"); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

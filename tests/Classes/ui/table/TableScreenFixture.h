@@ -18,6 +18,7 @@
 #include <string>
 #include <system_error>
 #include <tuple>
+#include <vector>
 
 #include "Classes/app/GameSoundManager.h"
 #include "Classes/app/LoginHooks.h"
@@ -42,20 +43,37 @@
 
 namespace table_screen {
 
-// The recording application, with the table screen's notices and pop-ups
-// written into its trace too.
-class TableLayerApplication : public table_test::RecordingApplication {
- public:
-  void showTopAnimatedNotificationWithMessage(const std::string& text) override { trace.push_back("top: " + text); }
-  void startHandsValueCardBaseGlowTimer() override { trace.push_back("glow timer"); }
-  void showGetChipsAlertWithMessage(const std::string& text, int source) override {
-    trace.push_back("get chips: " + text);
-  }
-  void showAddCashPopupOnTable(const std::string& b1, const std::string& switchTableId, const std::string& unused,
-                               const std::string& title, const std::string& b2, const std::string& b3) override {
-    trace.push_back("add cash: " + b1 + "|" + switchTableId + "|" + unused + "|" + title + "|" + b2 + "|" + b3);
-  }
-};
+// The table screen's notices and pop-ups written into `app`'s trace too.
+inline void traceTableNotices(table_test::TableApp& app) {
+  std::vector<std::string>* trace = &app.trace;
+  app.hooks.showTopAnimatedNotificationWithMessage = [trace](const std::string& text) {
+    trace->push_back("top: " + text);
+  };
+  app.hooks.startHandsValueCardBaseGlowTimer = [trace] { trace->push_back("glow timer"); };
+  app.hooks.showGetChipsAlertWithMessage = [trace](const std::string& text, int source) {
+    trace->push_back("get chips: " + text);
+  };
+  app.hooks.showAddCashPopupOnTable = [trace](const std::string& b1, const std::string& switchTableId,
+                                              const std::string& unused, const std::string& title,
+                                              const std::string& b2, const std::string& b3) {
+    trace->push_back("add cash: " + b1 + "|" + switchTableId + "|" + unused + "|" + title + "|" + b2 + "|" + b3);
+  };
+}
+
+// A fresh recording application with me signed in.
+inline std::unique_ptr<table_test::TableApp> signedInApp() {
+  auto app = std::make_unique<table_test::TableApp>();
+  app->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+  return app;
+}
+
+// The application of the table screen's tests: the recording application
+// with the table screen's notices and pop-ups traced, me signed in.
+inline std::unique_ptr<table_test::TableApp> tableLayerApp() {
+  auto app = signedInApp();
+  traceTableNotices(*app);
+  return app;
+}
 
 // One card of the probe's hand.
 class ProbeHandCard : public TableHandCard {
@@ -139,14 +157,12 @@ class TableScreenFixture : public table_test::TableFixture {
       ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
     }
     TableFixture::SetUp();
-    auto recording = std::make_unique<TableLayerApplication>();
-    recording->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
-    app = std::move(recording);
-    Screens::install(app.get());
+    app = tableLayerApp();
+    Screens::install(app->get());
   }
 
   void TearDown() override {
-    Screens::uninstall(app.get());
+    Screens::uninstall(app->get());
     // A picture a screen asked for may have started the network thread: it
     // stops here, not after the process's statics are gone.
     velmo::VHttpClient::destroyInstance();

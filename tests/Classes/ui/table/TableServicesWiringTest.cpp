@@ -55,22 +55,6 @@ constexpr int kYellow = PopUpDialog::kNegativeButtonTag;
 
 std::string address(int index) { return "p" + std::to_string(index) + "@rummy.test"; }
 
-// The table screen's application with the add-cash and not-enough-money
-// dialogs left to the product.
-class ServicesApplication : public TableLayerApplication {
- public:
-  void showAddCashPopupOnTable(const std::string& b1, const std::string& switchTableId, const std::string& unused,
-                               const std::string& title, const std::string& b2, const std::string& b3) override {
-    RummyApplication::showAddCashPopupOnTable(b1, switchTableId, unused, title, b2, b3);
-  }
-  void showGetChipsAlertWithMessage(const std::string& text, int source) override {
-    RummyApplication::showGetChipsAlertWithMessage(text, source);
-  }
-  void sendReportIssueString(const std::string& issue, const std::string& playerId) override {
-    trace.push_back("report [" + issue + "] " + playerId);
-  }
-};
-
 engine::Node* findTag(engine::Node* root, int tag) {
   if (!root) return nullptr;
   if (root->getTag() == tag) return root;
@@ -95,12 +79,19 @@ class TableServicesWiring : public TableScreenFixture {
  protected:
   void SetUp() override {
     TableScreenFixture::SetUp();
-    Screens::uninstall(app.get());
+    Screens::uninstall(app->get());
     app.reset();  // one application object at a time
-    auto wired = std::make_unique<ServicesApplication>();
-    wired->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+    // The table screen's application with the add-cash and not-enough-money
+    // dialogs left to the product.
+    auto wired = tableLayerApp();
+    wired->hooks.showAddCashPopupOnTable = nullptr;
+    wired->hooks.showGetChipsAlertWithMessage = nullptr;
+    std::vector<std::string>* trace = &wired->trace;
+    wired->hooks.sendReportIssueString = [trace](const std::string& issue, const std::string& playerId) {
+      trace->push_back("report [" + issue + "] " + playerId);
+    };
     app = std::move(wired);
-    Screens::install(app.get());
+    Screens::install(app->get());
   }
 
   // The configuration with adding funds open on the game's own page and the old player popup.
@@ -556,7 +547,7 @@ TEST_F(TableServicesWiring, TheShufflePopupAndTheTournamentWinnerDialogOpen) {
 // The server's shuffle push, as the session hands it to the application, opens the popup on the table.
 TEST_F(TableServicesWiring, TheServersShufflePushOpensThePopupOnTheTable) {
   showTable();
-  CMainAppPushListener* listener = app.get();
+  CMainAppPushListener* listener = app->pushListener();
   listener->showTableShufflePopUp("Table Shuffling", "Moving you to a new table");
   ASSERT_NE(dialog(6000), nullptr) << "the pushed shuffle popup did not open";
   EXPECT_TRUE(app->isTableShufflingPopupShowing());

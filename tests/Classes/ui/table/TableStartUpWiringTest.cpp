@@ -32,22 +32,6 @@ namespace {
 
 std::string address(int index) { return "p" + std::to_string(index) + "@rummy.test"; }
 
-// The table screen's application with the chat bubble's road left to the
-// product, recording the previous-hand request it would send.
-class WiredTableApplication : public TableLayerApplication {
- public:
-  void showChatBubble(const Zuver_Ediriz::GameMessageStruct* line) override { RummyApplication::showChatBubble(line); }
-  void getPreviousHandInfo(const std::string& tableId, const std::string& round) override {
-    trace.push_back("getPreviousHandInfo " + tableId + " " + round);
-  }
-  void leaveCurrentTableAndJoinNewTableWithId(const std::string& tableId) override {
-    trace.push_back("leaveCurrentTableAndJoinNewTableWithId " + tableId);
-  }
-  void joinTable(bool, const std::string& tableId, const std::string&, const std::string&) override {
-    trace.push_back("joinTable " + tableId);
-  }
-};
-
 engine::Node* findTag(engine::Node* root, int tag) {
   if (!root) return nullptr;
   if (root->getTag() == tag) return root;
@@ -70,12 +54,24 @@ class TableStartUpWiring : public TableScreenFixture {
  protected:
   void SetUp() override {
     TableScreenFixture::SetUp();
-    Screens::uninstall(app.get());
+    Screens::uninstall(app->get());
     app.reset();  // one application object at a time
-    auto wired = std::make_unique<WiredTableApplication>();
-    wired->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+    // The table screen's application with the chat bubble's road left to the
+    // product, recording the previous-hand request it would send.
+    auto wired = tableLayerApp();
+    wired->ownChatBubbles = true;
+    std::vector<std::string>* trace = &wired->trace;
+    wired->hooks.getPreviousHandInfo = [trace](const std::string& tableId, const std::string& round) {
+      trace->push_back("getPreviousHandInfo " + tableId + " " + round);
+    };
+    wired->hooks.leaveCurrentTableAndJoinNewTableWithId = [trace](const std::string& tableId) {
+      trace->push_back("leaveCurrentTableAndJoinNewTableWithId " + tableId);
+    };
+    wired->hooks.joinTable = [trace](bool, const std::string& tableId, const std::string&, const std::string&) {
+      trace->push_back("joinTable " + tableId);
+    };
     app = std::move(wired);
-    Screens::install(app.get());
+    Screens::install(app->get());
   }
 
   // Others at 2, 3 and 5 of six seats; me at seat 1 unless watching.
@@ -251,7 +247,7 @@ TEST_F(TableStartUpWiring, TheServersLeaveQuestionReachesTheInTableMenu) {
 TEST_F(TableStartUpWiring, TheRequestsButtonOpensTheInvitationsList) {
   showTable();
   // The held invitations (a known friend's, of the game service) as the list reads them.
-  RummyApplication::InvitationList invitations;
+  rummy_test::AppUnderTest::InvitationList invitations;
   auto invitation = std::make_unique<CPPInviteReceived>();
   invitation->tableid = "private7@tables.rummy.test";
   invitation->tabletype = "Points Rummy";

@@ -12,20 +12,6 @@
 
 namespace table_screen {
 
-class WidgetsApplication : public TableLayerApplication {
- public:
-  void sendUserJourneyEvent(const std::string& event) override { events.push_back(event); }
-  std::string addTableTypeAndChipsToEventName(const std::string& name) const override { return name; }
-  void removePopupDialogsIfAny() override {
-    trace.push_back("removePopupDialogsIfAny");
-    TableLayerApplication::removePopupDialogsIfAny();
-  }
-  void sendReportIssueString(const std::string& issue, const std::string& playerId) override {
-    trace.push_back("report [" + issue + "] " + playerId);
-  }
-  std::vector<std::string> events;
-};
-
 // The hand layer with the hand's points within reach.
 class PointsLayer : public HandLayer {
  public:
@@ -45,13 +31,24 @@ class TableWidgetsFixture : public TableCardsFixture {
  protected:
   void SetUp() override {
     TableCardsFixture::SetUp();
-    Screens::uninstall(app.get());
+    Screens::uninstall(app->get());
     app.reset();
-    auto recording = std::make_unique<WidgetsApplication>();
-    widgetsApp = recording.get();
-    recording->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+    auto recording = tableLayerApp();
+    recordWidgetCalls(*recording);
     app = std::move(recording);
-    Screens::install(app.get());
+    Screens::install(app->get());
+  }
+
+  // The analytics events in `events` (names unchanged), the closing of every
+  // open pop-up (then the application's own) and the reports in the trace.
+  void recordWidgetCalls(table_test::TableApp& recording) {
+    std::vector<std::string>* trace = &recording.trace;
+    recording.hooks.sendUserJourneyEvent = [this](const std::string& event) { events.push_back(event); };
+    recording.hooks.addTableTypeAndChipsToEventName = [](const std::string& name) { return name; };
+    recording.hooks.onRemovePopupDialogsIfAny = [trace] { trace->push_back("removePopupDialogsIfAny"); };
+    recording.hooks.sendReportIssueString = [trace](const std::string& issue, const std::string& playerId) {
+      trace->push_back("report [" + issue + "] " + playerId);
+    };
   }
 
   // Shows the table with a points layer in place of its game layer.
@@ -68,7 +65,7 @@ class TableWidgetsFixture : public TableCardsFixture {
     return layer;
   }
 
-  WidgetsApplication* widgetsApp = nullptr;
+  std::vector<std::string> events;
 };
 
 }  // namespace table_screen

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "Classes/app/PickCardType.h"
-#include "Classes/app/RummyApplication.h"
 #include "Classes/app/RummyViewController.h"
 #include "Classes/model/Card.h"
 #include "Classes/model/RummyGame.h"
@@ -44,6 +43,7 @@
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "tests/support/AppUnderTest.h"
 #include "xmpp/records/UtcClock.h"
 #include "xmpp/session/CJabber.h"
 #include "xmpp/session/CMainApp.h"
@@ -93,8 +93,8 @@ class TableScreenRoundE2ETest : public ::testing::Test {
     }
     session_ = std::make_unique<rummy_test::OnlineMainApp>();
     session_->SetConfig(rummy_test::MainAppConfig(Env()));
-    app_ = std::make_unique<RummyApplication>();
-    Screens::install(app_.get());
+    app_ = rummy_test::AppUnderTest::make();
+    Screens::install(app_->get());
     app_->registerWithSession(session_.get());
     session_->StartApp();
     engine::UserDefault* plain = engine::UserDefault::getInstance();
@@ -109,7 +109,7 @@ class TableScreenRoundE2ETest : public ::testing::Test {
   void TearDown() override {
     if (app_) app_->setRummyGame(nullptr);
     for (int i = 0; i < 3; ++i) engine::Director::getInstance()->tick();
-    if (app_) Screens::uninstall(app_.get());
+    if (app_) Screens::uninstall(app_->get());
     app_.reset();
     session_.reset();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
@@ -139,7 +139,7 @@ class TableScreenRoundE2ETest : public ::testing::Test {
 
   rummy_test::EngineSandbox sandbox_;
   std::unique_ptr<rummy_test::OnlineMainApp> session_;
-  std::unique_ptr<RummyApplication> app_;
+  std::unique_ptr<rummy_test::AppUnderTest> app_;
 };
 
 TEST_F(TableScreenRoundE2ETest, TheTableScreenPlaysTheDealTurnsPickAndThrow) {
