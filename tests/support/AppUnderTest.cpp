@@ -149,6 +149,7 @@ void AppUnderTest::showChatLayerFor(const std::string& peer, bool closeOnSend) {
 }
 void AppUnderTest::showFriendList() { app_->showFriendList(); }
 void AppUnderTest::showInteractiveTutorialGame() { app_->showInteractiveTutorialGame(); }
+void AppUnderTest::show21InteractiveTutorialGame() { app_->show21InteractiveTutorialGame(); }
 bool AppUnderTest::willShowOldProfile() const { return app_->willShowOldProfile(); }
 
 void AppUnderTest::OnAskForActiveTableSuccess(const std::string& tableAddress) {
@@ -300,9 +301,6 @@ void AppUnderTest::vCardReceived(const std::string& text) { app_->vCardReceived(
 // ---- Members the lobby and social tests use ----
 // (none yet)
 void AppUnderTest::moneyInFormat(std::string& text) { RummyApplication::moneyInFormat(text); }
-void AppUnderTest::OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct* message) {
-  app_->OnGameChatMessageReceived(message);
-}
 void AppUnderTest::OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels) {
   app_->OnGetRummyLevelsListSuccess(levels);
 }
@@ -317,7 +315,6 @@ void AppUnderTest::OnRealMoneyRummyTablePointsInfoListenerTask(Zuver_Ediriz::Tab
   app_->OnRealMoneyRummyTablePointsInfoListenerTask(info);
 }
 void AppUnderTest::OnVipCallReply(const std::string& text) { app_->OnVipCallReply(text); }
-const JoinHooks& AppUnderTest::getJoinHooks() const { return app_->getJoinHooks(); }
 std::vector<std::string> AppUnderTest::getLocalSavedPdms() const { return app_->getLocalSavedPdms(); }
 const Zuver_Ediriz::TableConfirmationStruct* AppUnderTest::getTableConfirmation() const {
   return app_->getTableConfirmation();
@@ -340,7 +337,6 @@ void AppUnderTest::setAddFundsRelatedData(const Zuver_Ediriz::GameStuffStruct& r
   app_->setAddFundsRelatedData(record);
 }
 void AppUnderTest::setInteractiveTutorialStarted(bool started) { app_->setInteractiveTutorialStarted(started); }
-void AppUnderTest::setPoolType(const std::string& type) { app_->setPoolType(type); }
 void AppUnderTest::setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info) {
   app_->setRealMoneyRummyPointsTableInfoStruct(info);
 }
@@ -389,7 +385,6 @@ engine::Node* AppUnderTest::getSpriteWithLabel(const std::string& text, const st
   return app_->getSpriteWithLabel(text, picture, font, colour, fontSize);
 }
 const appcore::TableSeams& AppUnderTest::getTableSeams() const { return app_->getTableSeams(); }
-bool AppUnderTest::getTutorialWatchedStatus() const { return app_->getTutorialWatchedStatus(); }
 const appcore::WebViewHeaderInfo& AppUnderTest::getWebviewHeaderInfo() const { return app_->getWebviewHeaderInfo(); }
 bool AppUnderTest::isApkDownloadPending() const { return app_->isApkDownloadPending(); }
 bool AppUnderTest::isKeepLandscape() const { return app_->isKeepLandscape(); }
@@ -457,16 +452,9 @@ void AppUnderTest::initializeLuaWithUrlAndHashForHandStrength(const std::string&
 }
 bool AppUnderTest::isRequestedForJoinTable() const { return app_->isRequestedForJoinTable(); }
 bool AppUnderTest::isShowBonus() const { return app_->isShowBonus(); }
-void AppUnderTest::sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type) {
-  app_->sendCardPick(tableId, card, type);
-}
-void AppUnderTest::sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex) {
-  app_->sendCardThrow(tableId, card, groupIndex);
-}
 void AppUnderTest::sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups) {
   app_->sendDeclareCards(tableId, std::move(groups));
 }
-void AppUnderTest::setGroupingEnabledOnTable(bool enabled) { app_->setGroupingEnabledOnTable(enabled); }
 void AppUnderTest::setJoinExtra(const std::string& extra) { app_->setJoinExtra(extra); }
 void AppUnderTest::setScreens(AppScreens* screens) { app_->setScreens(screens); }
 void AppUnderTest::signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex) {

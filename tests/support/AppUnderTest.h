@@ -201,6 +201,7 @@ class AppUnderTest {
   void showChatLayerFor(const std::string& peer, bool closeOnSend);
   void showFriendList();
   void showInteractiveTutorialGame();
+  void show21InteractiveTutorialGame();
   bool willShowOldProfile() const;
 
   // ---- Members the screen tests use ----
@@ -310,13 +311,11 @@ class AppUnderTest {
   // ---- Members the lobby and social tests use ----
   // (none yet)
   static void moneyInFormat(std::string& text);
-  void OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct* message);
   void OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels);
   void OnGetRummyPoolLevelsListSuccess(const std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*>& levels);
   void OnGetRummyTournamentLevelsListSuccess(const std::vector<Zuver_Ediriz::TournamentLevelsStruct>& levels);
   void OnRealMoneyRummyTablePointsInfoListenerTask(Zuver_Ediriz::TableMoneyInfoStruct* info);
   void OnVipCallReply(const std::string& text);
-  const JoinHooks& getJoinHooks() const;
   std::vector<std::string> getLocalSavedPdms() const;
   const Zuver_Ediriz::TableConfirmationStruct* getTableConfirmation() const;
   void hidePromotionalGamesView();
@@ -328,7 +327,6 @@ class AppUnderTest {
   void removePointsTable();
   void setAddFundsRelatedData(const Zuver_Ediriz::GameStuffStruct& record);
   void setInteractiveTutorialStarted(bool started);
-  void setPoolType(const std::string& type);
   void setRealMoneyRummyPointsTableInfoStruct(Zuver_Ediriz::TableMoneyInfoStruct* info);
   void setShowAdOnTopOnWinLossWindow(bool onTop);
   void set_check_for_mtt(bool check);
@@ -359,7 +357,6 @@ class AppUnderTest {
   engine::Node* getSpriteWithLabel(const std::string& text, const std::string& picture, const std::string& font,
                                    const engine::Color3B& colour, float fontSize);
   const appcore::TableSeams& getTableSeams() const;
-  bool getTutorialWatchedStatus() const;
   const appcore::WebViewHeaderInfo& getWebviewHeaderInfo() const;
   bool isApkDownloadPending() const;
   bool isKeepLandscape() const;
@@ -405,10 +402,7 @@ class AppUnderTest {
   void initializeLuaWithUrlAndHashForHandStrength(const std::string& address, const std::string& hash);
   bool isRequestedForJoinTable() const;
   bool isShowBonus() const;
-  void sendCardPick(const std::string& tableId, const std::string& card, PICK_CARD_TYPE type);
-  void sendCardThrow(const std::string& tableId, const std::string& card, const std::string& groupIndex);
   void sendDeclareCards(const std::string& tableId, std::unique_ptr<CardGroups> groups);
-  void setGroupingEnabledOnTable(bool enabled);
   void setJoinExtra(const std::string& extra);
   void setScreens(AppScreens* screens);
   void signalDeclaring(const std::string& tableId, const std::string& card, const std::string& groupIndex);

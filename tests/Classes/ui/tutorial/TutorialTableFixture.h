@@ -40,23 +40,19 @@ namespace tutorial_screen {
 
 inline const char* kBot = appcore::kTutorialBotAddress;
 
-class LeavingApplication : public table_screen::TableLayerApplication {
- public:
-  void hideRummyTableWithEventTypeAndPerformEventWithData(int type, const std::string& data) override {
-    trace.push_back("leave " + std::to_string(type) + " " + data);
-  }
-};
-
 class TutorialTableFixture : public table_screen::TableScreenFixture {
  protected:
   void SetUp() override {
     TableScreenFixture::SetUp();
-    Screens::uninstall(app.get());
-    auto leaving = std::make_unique<LeavingApplication>();
-    leaving->setMineInfo(std::make_unique<CFriend>("me", "", std::string(table_test::kMe) + "/Rummy", ""));
+    Screens::uninstall(app->get());
+    auto leaving = table_screen::tableLayerApp();
+    std::vector<std::string>* trace = &leaving->trace;
+    leaving->hooks.hideRummyTableWithEventTypeAndPerformEventWithData = [trace](int type, const std::string& data) {
+      trace->push_back("leave " + std::to_string(type) + " " + data);
+    };
     leaving->setMyMoney("500");
     app = std::move(leaving);
-    Screens::install(app.get());
+    Screens::install(app->get());
   }
 
   // Shows the tutorial table of the given form with the bot at seat 2 and

@@ -245,7 +245,7 @@ TEST_F(TutorialTable, GroupingSwitchedOnElsewhereStaysOffHere) {
   advance(0.6);
   EXPECT_EQ(handCodes(), (std::vector<int>{0, 7, 10, 11, 12, 13, 17, 18, 19, 23, 28, 29, 30}));
   EXPECT_EQ(tutorial()->getChildByTag(3010), nullptr) << "no group holder";
-  EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled("updateCardGroupingTimer", app.get()));
+  EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled("updateCardGroupingTimer", app->get()));
 }
 
 // While the joker is shown (step 2) no hand card takes a touch; before it
