@@ -247,7 +247,6 @@ void AppUnderTest::showBonus(bool shown) { app_->showBonus(shown); }
 void AppUnderTest::syncLoginScene() { app_->syncLoginScene(); }
 
 // ---- Members the table and model tests use ----
-// (none yet)
 void AppUnderTest::OnAskForActiveTableError(const std::string& error) { app_->OnAskForActiveTableError(error); }
 void AppUnderTest::OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct* message) {
   app_->OnGameChatMessageReceived(message);
@@ -299,7 +298,6 @@ void AppUnderTest::showGetChipsAlertWithMessage(const std::string& text, int sou
 void AppUnderTest::vCardReceived(const std::string& text) { app_->vCardReceived(text); }
 
 // ---- Members the lobby and social tests use ----
-// (none yet)
 void AppUnderTest::moneyInFormat(std::string& text) { RummyApplication::moneyInFormat(text); }
 void AppUnderTest::OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels) {
   app_->OnGetRummyLevelsListSuccess(levels);
@@ -356,7 +354,6 @@ bool AppUnderTest::updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageSt
 }
 
 // ---- Members the login, settings, web, common and tutorial tests use ----
-// (none yet)
 void AppUnderTest::OnAdminMessageReceived(CPPAdminMessage* record) { app_->OnAdminMessageReceived(record); }
 void AppUnderTest::OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info) {
   app_->OnGetLeaderboardFriendInfoSuccess(std::move(info));
@@ -440,7 +437,6 @@ void AppUnderTest::welcomePopupDataInfoRecived(Zuver_Ediriz::WelcomePopupDataStr
 }
 
 // ---- Members the gallery and XMPP end-to-end tests use ----
-// (none yet)
 void AppUnderTest::askActiveTableAgain() { app_->askActiveTableAgain(); }
 void AppUnderTest::doVelmoLogOut() { app_->doVelmoLogOut(); }
 bool AppUnderTest::getIsMoneyDeposited() const { return app_->getIsMoneyDeposited(); }

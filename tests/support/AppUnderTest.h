@@ -274,7 +274,6 @@ class AppUnderTest {
   void syncLoginScene();
 
   // ---- Members the table and model tests use ----
-  // (none yet)
   void OnAskForActiveTableError(const std::string& error);
   void OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct* message);
   void OnGetGiftStoreItemsSuccess(CPPGiftStoreItemSuccess* item);
@@ -309,7 +308,6 @@ class AppUnderTest {
   void vCardReceived(const std::string& text);
 
   // ---- Members the lobby and social tests use ----
-  // (none yet)
   static void moneyInFormat(std::string& text);
   void OnGetRummyLevelsListSuccess(const std::vector<std::string>& levels);
   void OnGetRummyPoolLevelsListSuccess(const std::map<std::string, Zuver_Ediriz::TournamentLevelsListStruct*>& levels);
@@ -338,7 +336,6 @@ class AppUnderTest {
   bool updateNewMessageInChatTable(const Zuver_Ediriz::GameMessageStruct& message);
 
   // ---- Members the login, settings, web, common and tutorial tests use ----
-  // (none yet)
   void OnAdminMessageReceived(CPPAdminMessage* record);
   void OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info);
   void OnLayerStateChange();
@@ -394,7 +391,6 @@ class AppUnderTest {
   void welcomePopupDataInfoRecived(Zuver_Ediriz::WelcomePopupDataStruct* data, bool showNow);
 
   // ---- Members the gallery and XMPP end-to-end tests use ----
-  // (none yet)
   void askActiveTableAgain();
   void doVelmoLogOut();
   bool getIsMoneyDeposited() const;
