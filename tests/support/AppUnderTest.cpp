@@ -247,6 +247,47 @@ void AppUnderTest::showBonus(bool shown) { app_->showBonus(shown); }
 void AppUnderTest::syncLoginScene() { app_->syncLoginScene(); }
 
 // ---- Members the table and model tests use ----
+void AppUnderTest::OnGetLeaderBoardInfoSuccess(Zuver_Ediriz::MttLeaderBoardInfoStruct* board) {
+  app_->OnGetLeaderBoardInfoSuccess(board);
+}
+void AppUnderTest::OnGetPreviousHandInfoSuccess(Zuver_Ediriz::RummyResultStruct* result) {
+  app_->OnGetPreviousHandInfoSuccess(result);
+}
+void AppUnderTest::OnJoinPublicTableError(float elapsed, Zuver_Ediriz::JoinPublicTableStruct* record) {
+  app_->OnJoinPublicTableError(elapsed, record);
+}
+void AppUnderTest::OnPickCardReceived(CPPPickCardReceived* record) { app_->OnPickCardReceived(record); }
+void AppUnderTest::OnPickCardSuccess(CPPPickCardSuccess* record) { app_->OnPickCardSuccess(record); }
+void AppUnderTest::OnPlayerStandUpFromTableSuccess(CPPStandupSuccess* record) {
+  app_->OnPlayerStandUpFromTableSuccess(record);
+}
+void AppUnderTest::OnPoolPointsReceived(Zuver_Ediriz::PoolRummyPointsStruct* record) {
+  app_->OnPoolPointsReceived(record);
+}
+void AppUnderTest::OnRummyResultReceived(Zuver_Ediriz::RummyResultStruct* record) { app_->OnRummyResultReceived(record); }
+void AppUnderTest::OnRummyTournamentInfoReceived(CPPTournamentInfoStruct* record) {
+  app_->OnRummyTournamentInfoReceived(record);
+}
+void AppUnderTest::OnTableInformationReceived(Zuver_Ediriz::TableInfoStruct* info) {
+  app_->OnTableInformationReceived(info);
+}
+RummyPlayerWithCards* AppUnderTest::getGamePlayerAtIndex(int seat, bool createOwn) {
+  return app_->getGamePlayerAtIndex(seat, createOwn);
+}
+velmo::LuaHelper* AppUnderTest::getLuaHelperForStrengthCalcObject() const {
+  return app_->getLuaHelperForStrengthCalcObject();
+}
+TableScreens* AppUnderTest::getTableScreens() const { return app_->getTableScreens(); }
+engine::Sprite* AppUnderTest::getVirutalItemImageForItemAtIndex(int position) const {
+  return app_->getVirutalItemImageForItemAtIndex(position);
+}
+void AppUnderTest::loadVirutalGiftItemImages(const velmo::VResponse* response, bool flag) {
+  app_->loadVirutalGiftItemImages(response, flag);
+}
+void AppUnderTest::setTableScreens(TableScreens* screens) { app_->setTableScreens(screens); }
+void AppUnderTest::storeInvalidDeclareData(const Zuver_Ediriz::InvalidDeclareResult* result, const Card* card) {
+  app_->storeInvalidDeclareData(result, card);
+}
 void AppUnderTest::OnAskForActiveTableError(const std::string& error) { app_->OnAskForActiveTableError(error); }
 void AppUnderTest::OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct* message) {
   app_->OnGameChatMessageReceived(message);

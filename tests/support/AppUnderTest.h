@@ -79,7 +79,32 @@ struct UpdateGameVersionStruct;
 struct WelcomePopupDataStruct;
 }  // namespace Zuver_Ediriz
 
-// Types of the login, settings, web, common and tutorial tests' members.
+// Records and objects the forwarded members name, declared only.
+class Card;
+struct CPPAdminMessage;
+struct CPPPickCardReceived;
+struct CPPPickCardSuccess;
+struct CPPStandupSuccess;
+struct CPPTournamentInfoStruct;
+class RummyPlayerWithCards;
+class TableScreens;
+namespace engine {
+class Sprite;
+}  // namespace engine
+namespace velmo {
+class LuaHelper;
+class VResponse;
+}  // namespace velmo
+namespace Zuver_Ediriz {
+struct InvalidDeclareResult;
+struct JoinPublicTableStruct;
+struct MttLeaderBoardInfoStruct;
+struct PlayerTableInfo;
+struct PoolRummyPointsStruct;
+struct RummyResultStruct;
+struct TableInfoStruct;
+struct WinnerPopupStruct;
+}  // namespace Zuver_Ediriz
 namespace appcore {
 struct SessionSeams;
 struct StoreSeams;
@@ -274,6 +299,23 @@ class AppUnderTest {
   void syncLoginScene();
 
   // ---- Members the table and model tests use ----
+  void OnGetLeaderBoardInfoSuccess(Zuver_Ediriz::MttLeaderBoardInfoStruct* board);
+  void OnGetPreviousHandInfoSuccess(Zuver_Ediriz::RummyResultStruct* result);
+  void OnJoinPublicTableError(float elapsed, Zuver_Ediriz::JoinPublicTableStruct* record);
+  void OnPickCardReceived(CPPPickCardReceived* record);
+  void OnPickCardSuccess(CPPPickCardSuccess* record);
+  void OnPlayerStandUpFromTableSuccess(CPPStandupSuccess* record);
+  void OnPoolPointsReceived(Zuver_Ediriz::PoolRummyPointsStruct* record);
+  void OnRummyResultReceived(Zuver_Ediriz::RummyResultStruct* record);
+  void OnRummyTournamentInfoReceived(CPPTournamentInfoStruct* record);
+  void OnTableInformationReceived(Zuver_Ediriz::TableInfoStruct* info);
+  RummyPlayerWithCards* getGamePlayerAtIndex(int seat, bool createOwn);
+  velmo::LuaHelper* getLuaHelperForStrengthCalcObject() const;
+  TableScreens* getTableScreens() const;
+  engine::Sprite* getVirutalItemImageForItemAtIndex(int position) const;
+  void loadVirutalGiftItemImages(const velmo::VResponse* response, bool flag);
+  void setTableScreens(TableScreens* screens);
+  void storeInvalidDeclareData(const Zuver_Ediriz::InvalidDeclareResult* result, const Card* card);
   void OnAskForActiveTableError(const std::string& error);
   void OnGameChatMessageReceived(Zuver_Ediriz::GameMessageStruct* message);
   void OnGetGiftStoreItemsSuccess(CPPGiftStoreItemSuccess* item);

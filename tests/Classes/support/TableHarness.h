@@ -139,27 +139,6 @@ class TableApp : public rummy_test::AppUnderTest {
   // The application as the session's push listener (the session hands it pushes).
   CMainAppPushListener* pushListener() const;
 
-  // ---- Members, forwarded (their records are only declared here) ----
-  void OnAdminMessageReceived(CPPAdminMessage* record);
-  void OnGetLeaderBoardInfoSuccess(Zuver_Ediriz::MttLeaderBoardInfoStruct* board);
-  void OnGetLeaderboardFriendInfoSuccess(std::unique_ptr<Zuver_Ediriz::PlayerTableInfo> info);
-  void OnGetPreviousHandInfoSuccess(Zuver_Ediriz::RummyResultStruct* result);
-  void OnJoinPublicTableError(float elapsed, Zuver_Ediriz::JoinPublicTableStruct* record);
-  void OnPickCardReceived(CPPPickCardReceived* record);
-  void OnPickCardSuccess(CPPPickCardSuccess* record);
-  void OnPlayerStandUpFromTableSuccess(CPPStandupSuccess* record);
-  void OnPoolPointsReceived(Zuver_Ediriz::PoolRummyPointsStruct* record);
-  void OnRummyResultReceived(Zuver_Ediriz::RummyResultStruct* record);
-  void OnRummyTournamentInfoReceived(CPPTournamentInfoStruct* record);
-  void OnTableInformationReceived(Zuver_Ediriz::TableInfoStruct* info);
-  RummyPlayerWithCards* getGamePlayerAtIndex(int seat, bool createOwn);
-  velmo::LuaHelper* getLuaHelperForStrengthCalcObject() const;
-  TableScreens* getTableScreens() const;
-  engine::Sprite* getVirutalItemImageForItemAtIndex(int position) const;
-  void loadVirutalGiftItemImages(const velmo::VResponse* response, bool flag);
-  void onTourneyWinnerPopUpReceived(Zuver_Ediriz::WinnerPopupStruct* winner);
-  void setTableScreens(TableScreens* screens);
-  void storeInvalidDeclareData(const Zuver_Ediriz::InvalidDeclareResult* result, const Card* card);
 
  private:
   explicit TableApp(RecordingApplication* app);  // takes it over

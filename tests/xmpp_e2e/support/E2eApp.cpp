@@ -68,8 +68,5 @@ std::unique_ptr<AppUnderTest> E2eApp::makeHooked(E2eAppHooks hooks) {
   return std::make_unique<AppUnderTest>(std::unique_ptr<RummyApplication>(std::move(app)));
 }
 
-void E2eApp::setSessionSeams(appcore::SessionSeams seams) { get()->setSessionSeams(std::move(seams)); }
-void E2eApp::setStoreSeams(appcore::StoreSeams seams) { get()->setStoreSeams(std::move(seams)); }
-void E2eApp::setTableScreens(TableScreens* screens) { get()->setTableScreens(screens); }
 
 }  // namespace rummy_test

@@ -57,11 +57,6 @@ class E2eApp : public AppUnderTest {
   // The hooked application's own hooks; set them before the events they watch.
   E2eAppHooks& hooks;
 
-  // Members the tests call whose types AppUnderTest.h does not name,
-  // forwarded under the application's own names.
-  void setSessionSeams(appcore::SessionSeams seams);
-  void setStoreSeams(appcore::StoreSeams seams);
-  void setTableScreens(TableScreens* screens);
 
  private:
   explicit E2eApp(E2eHookedApplication* app);  // takes it over
