@@ -130,6 +130,14 @@ void CJabber::Clear(bool relogin) {
     thread->Clear(this);
     thread->Send(this, MSG_CLEANUP);
     thread->Stop();
+    if (m_pump) {
+      // The thread had ended, so it refused the clean-up. Nothing runs on it
+      // any more: its tasks go here, this thread standing in for it, before
+      // the thread object they name is deleted.
+      const bool standIn = thread->WrapCurrent();
+      Cleanup_x();
+      if (standIn) thread->UnwrapCurrent();
+    }
     m_checkedThread.store(nullptr);
     delete thread;
   }

@@ -166,6 +166,21 @@ TEST(CJabberSessionTest, JobsRunOnTheXmppThreadInOrderOnlyWhileOpen) {
   EXPECT_NE(ranOn, std::this_thread::get_id());
 }
 
+// The XMPP thread can end before the teardown reaches it (its loop stopped):
+// the clean-up sent to it is then refused, and the session's tasks still go
+// while the thread object they name is alive (ASan saw them outlive it).
+TEST(CJabberSessionTest, ATeardownAfterTheXmppThreadEndedStillRemovesTheSessionsTasks) {
+  auto h = std::make_unique<JabberSessionHarness>();
+  h->OpenSession();
+  ASSERT_TRUE(h->jabber->IsLoggedIn());
+  talk_base::Thread* thread = h->jabber->GetThreadForTesting();
+  ASSERT_NE(thread, nullptr);
+  thread->Quit();
+  thread->Join();
+  h.reset();  // tears the session down: no use of the deleted thread, nothing left behind
+  SUCCEED();
+}
+
 TEST(CJabberSessionTest, TheServerClosingTheStreamIsALostConnection) {
   JabberSessionHarness h;
   h.OpenSession();
