@@ -27,6 +27,10 @@
 //   which no cache that keeps what it read can avoid.
 // - "cache_read_ratio": the disk cache's own read of the same file
 //   (WebManagerDiskCache::readFile, its bytes kept) over the plain read.
+// - "vs_whole_file_read": the hit over what any reader of a whole file of
+//   unknown size does with plain POSIX calls (open, the size from lseek, a
+//   new buffer of that size that is kept, one pread, close): the cost of the
+//   cache's records, request, memory cache and callback on their own.
 // After each round the parts of a hit beside the read are timed on their own
 // (the keys are then in the memory cache): "memory_hit_ns" (the same request
 // answered from the memory cache), "network_check_ns" (the host's network
@@ -125,6 +129,19 @@ std::size_t directRead(const std::string& path, unsigned char* buffer) {
   return static_cast<std::size_t>(n);
 }
 
+// A whole file of a size not known beforehand, its bytes kept.
+std::unique_ptr<unsigned char[]> wholeFileRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) std::abort();
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  if (size != static_cast<off_t>(kBytes)) std::abort();
+  std::unique_ptr<unsigned char[]> bytes(new unsigned char[static_cast<std::size_t>(size)]);  // not zeroed
+  const ssize_t n = ::pread(fd, bytes.get(), static_cast<std::size_t>(size), 0);
+  ::close(fd);
+  if (n != size) std::abort();
+  return bytes;
+}
+
 void BM_DiskCacheHitVersusDirectRead(benchmark::State& state) {
   CacheFolder folder;
   velmo::WebManager::getInstance();
@@ -161,9 +178,9 @@ double threadNanos() {
 }
 
 // One side of a round: every key once.
-enum class Side { kHit, kPlainRead, kOwnedRead, kCacheRead };
-constexpr Side kSides[] = {Side::kHit, Side::kPlainRead, Side::kOwnedRead, Side::kCacheRead};
-constexpr int kSideCount = 4;
+enum class Side { kHit, kPlainRead, kOwnedRead, kCacheRead, kWholeRead };
+constexpr Side kSides[] = {Side::kHit, Side::kPlainRead, Side::kOwnedRead, Side::kCacheRead, Side::kWholeRead};
+constexpr int kSideCount = 5;
 
 // The parts of a hit beside the read, timed after each round (the keys are
 // then in the memory cache): a memory hit (request, url, network check,
@@ -220,6 +237,10 @@ void BM_DiskCacheHitRounds(benchmark::State& state) {
             read.push_back(disk.readFile(names[i]));
             if (!read.back()) std::abort();
             break;
+          case Side::kWholeRead:
+            owned.push_back(wholeFileRead(folder.path(i)));
+            benchmark::DoNotOptimize(owned.back().get());
+            break;
         }
       });
       sum[index] += thisRound[index];
@@ -244,10 +265,12 @@ void BM_DiskCacheHitRounds(benchmark::State& state) {
   }
   if (best[2] > 0) state.counters["vs_owned_read"] = best[0] / best[2];
   if (best[1] > 0) state.counters["cache_read_ratio"] = best[3] / best[1];
+  if (best[4] > 0) state.counters["vs_whole_file_read"] = best[0] / best[4];
   state.counters["hit_ns"] = best[0];
   state.counters["read_ns"] = best[1];
   state.counters["owned_read_ns"] = best[2];
   state.counters["cache_read_ns"] = best[3];
+  state.counters["whole_file_read_ns"] = best[4];
   state.counters["memory_hit_ns"] = part[0];
   state.counters["network_check_ns"] = part[1];
   state.counters["request_ns"] = part[2];
