@@ -51,6 +51,7 @@ class FloatingButton : public engine::ui::Button, public AppFloatingButton {
  protected:
   FloatingButton() = default;
   ~FloatingButton() override;
+  using engine::ui::Button::init;  // the plain init stays reachable beside this one
   bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type);
 
  private:
