@@ -58,6 +58,7 @@
 #include "WebViewData.h"
 #include "WebViewHeaderInfo.h"
 #include "SessionSeams.h"
+#include "SocialSeams.h"
 #include "StoreSeams.h"
 #include "GroupingSwitchRefusedEvent.h"
 #include "AppScreens.h"
@@ -1105,19 +1106,8 @@ class RummyApplication : private engine::Application,
   // The store's friends but the player, in display order; with a search,
   // those whose name contains it (letters compared without case).
   std::vector<FriendSummary> getFriendsMatching(const std::string& search) const;
-  // Operations of areas built beside this one (the store's win and loss
-  // dialogs, the table screen's tournament winner view and auto-split
-  // scorecard, the leaderboard), reached through these seams until they
-  // join. An empty seam does nothing; a question answers false.
-  struct SocialSeams {
-    std::function<void()> showWinChipsDialog;
-    std::function<void()> showLoseChipsDialog;
-    std::function<void()> showTournamentWinView;
-    std::function<void()> showAutoSplit;
-    // A pool auto-split result waits to be shown.
-    std::function<bool()> autoSplitWaiting;
-    std::function<void()> updateLeaderboardListWithNewChips;
-  };
+  // Operations of areas built beside this one, until they join (SocialSeams.h).
+  using SocialSeams = appcore::SocialSeams;
   void setSocialSeams(SocialSeams seams);
   const SocialSeams& getSocialSeams() const { return m_socialSeams; }
 

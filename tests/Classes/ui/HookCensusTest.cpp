@@ -27,6 +27,7 @@
 #include "Classes/app/LoginHooks.h"
 #include "Classes/app/PictureHooks.h"
 #include "Classes/app/ServerContent.h"
+#include "Classes/app/SocialSeams.h"
 #include "Classes/app/TableScreenHooks.h"
 #include "Classes/app/TournamentHooks.h"
 #include "Classes/ui/common/CommonViewLayer.h"
@@ -327,7 +328,7 @@ constexpr std::array kTableSeams{
     HOOK(TableSeams, showAskForTutorial)};
 static_assert(sizeof(TableSeams) == 7 * kHookSize, "TableSeams gained or lost a member: list it here");
 
-using SocialSeams = RummyApplication::SocialSeams;
+using SocialSeams = appcore::SocialSeams;
 constexpr std::array kSocialSeams{
     HOOK(SocialSeams, showWinChipsDialog),
     HOOK(SocialSeams, showLoseChipsDialog),
