@@ -106,7 +106,11 @@ void GameRulesLayer::addValidBlock() {
     }
     x += groupWidth + gap;
   }
-  pushItem(base, base->getContentSize().height + 20);
+  // The badge stands half above the base: the item makes room for it, as
+  // the card-values row does for its heading.
+  const float above = 0.5f * banner->getBoundingBox().size.height;
+  base->setAnchorPoint(engine::Vec2(0.5f, 0.5f + above / (2 * base->getContentSize().height)));
+  pushItem(base, base->getContentSize().height + above + 20);
 }
 
 void GameRulesLayer::addThirteenCards() {

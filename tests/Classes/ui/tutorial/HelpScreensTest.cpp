@@ -14,6 +14,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/UserDefault.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/extension/TableViewCell.h"
 #include "xmpp/records/GameRulesStruct.h"
@@ -158,6 +159,50 @@ TEST_F(GameRulesTest, TheModeChoosesTheExampleTheTextsAndTheLink) {
     driver_->tick();
     EXPECT_EQ(rules(), nullptr) << c.mode;
   }
+}
+
+// The list clips each item to its own rectangle: a section's pictures,
+// the example's badge above its base among them, lie inside their item.
+TEST_F(GameRulesTest, EverySectionLiesInsideItsListItemInBothOrientations) {
+  configure("Card values. Pure sequence first. Lives:#a pure one?an impure one", "Entry.Players.Prize#10.6.50", "",
+            "");
+  for (const bool upright : {false, true}) {
+    orient(upright);
+    runPlainScene();
+    engine::Node* shown = open("Points");
+    ASSERT_NE(shown, nullptr);
+    engine::Node* shade = shown->getChildByTag(GameRulesLayer::kShadeTag);
+    engine::Node* panel = shade ? shade->getChildByTag(GameRulesLayer::kPanelTag) : nullptr;
+    ASSERT_NE(panel, nullptr);
+    auto* list = dynamic_cast<engine::ui::ListView*>(panel->getChildByTag(GameRulesLayer::kListTag));
+    ASSERT_NE(list, nullptr);
+    const std::vector<engine::ui::Widget*> items = list->getItems();
+    ASSERT_EQ(items.size(), 4u) << "example, card values, points, table";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      engine::Node* item = items[i];
+      const float bottom = item->convertToWorldSpace(engine::Vec2::ZERO).y;
+      const float top = item->convertToWorldSpace(engine::Vec2(0, item->getContentSize().height)).y;
+      const auto children = item->getChildren();
+      std::vector<engine::Node*> stack(children.begin(), children.end());
+      while (!stack.empty()) {
+        engine::Node* node = stack.back();
+        stack.pop_back();
+        if (!node->isVisible()) continue;
+        const engine::Size size = node->getContentSize();
+        const float low = node->convertToWorldSpace(engine::Vec2::ZERO).y;
+        const float high = node->convertToWorldSpace(engine::Vec2(0, size.height)).y;
+        EXPECT_GE(low, bottom - 0.5f) << (upright ? "portrait" : "landscape") << " item " << i << " "
+                                      << node->getName();
+        EXPECT_LE(high, top + 0.5f) << (upright ? "portrait" : "landscape") << " item " << i << " "
+                                    << node->getName();
+        const auto below = node->getChildren();
+        stack.insert(stack.end(), below.begin(), below.end());
+      }
+    }
+    ASSERT_TRUE(driver_->tap(named("close", rules())));
+    driver_->tick();
+  }
+  orient(false);
 }
 
 TEST_F(GameRulesTest, EmptyTextsShowNoDataFoundAndTheLinkOpensTheSignedPage) {
