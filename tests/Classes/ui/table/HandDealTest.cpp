@@ -127,6 +127,36 @@ TEST_F(HandDealTest, TwentyOneCardHandLiesInTwoLanes) {
   screenshot("hand_21_two_lanes");
 }
 
+// On the 21-card table's two lanes a picked card goes first, into group 0,
+// whether it came from the deck or from the face-up place.
+TEST_F(HandDealTest, AFaceUpPickOnTwoLanesGoesFirstIntoTheFirstGroup) {
+  app->setGroupingEnabledOnTable(true);
+  app->setInteractive21TutorialFromLink(true);  // the double-tier layout
+  loadRulesScript();
+  auto info = snapshot();
+  info->type = "TwentyOneCards";
+  HandProbe* layer = showHand(std::move(info));
+  ASSERT_NE(layer, nullptr);
+  engine::UserDefault::getInstance()->setBoolForKey("is_Watcher_User_FTUE", false);
+  std::vector<int> codes = run(1, 7);
+  for (int c : run(14, 7)) codes.push_back(c);
+  for (int c : run(40, 7)) codes.push_back(c);
+  std::vector<int> groups;
+  for (int g = 0; g < 3; ++g) groups.insert(groups.end(), 7, g);
+  const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(codes, groups);
+  layer->distributeHandCards(&hand, false);
+  advance(0.5);
+  controller()->settableState(MY_TURN);
+  const Card ace(27);  // the ace of hearts
+  layer->setFaceupCard(&ace);
+  EXPECT_FLOAT_EQ(layer->animatePickCardFromTable(), 1.2f);
+  advance(1.1);
+  ASSERT_EQ(layer->getRummyCardCount(), 22);
+  EXPECT_EQ(layer->getRummyCardAtIndex(0)->getCard().getbaseVal(), 27);
+  EXPECT_EQ(layer->getRummyCardAtIndex(0)->getHolderKey(), 0);
+  EXPECT_EQ(layer->getRummyCardAtIndex(21)->getCard().getbaseVal(), 46);
+}
+
 TEST_F(HandDealTest, PickedCardIntoAHandThatLostCardsReloadsTheTable) {
   HandProbe* layer = showHand(snapshot());
   ASSERT_NE(layer, nullptr);
