@@ -1,6 +1,7 @@
 // TableSettingLayer: the panel, its header, sliding, touches and the rows.
 #include "TableSettingLayer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -81,9 +82,7 @@ bool TableSettingLayer::init() {
   // A grouping switch the server refused is undone: the rows show it again,
   // whether the panel shows now or later.
   refusedSwitchListener = getEventDispatcher()->addCustomEventListener(
-      appcore::kGroupingSwitchRefusedEvent, [this](engine::EventCustom*) {
-        if (tableView) tableView->reloadData();
-      });
+      appcore::kGroupingSwitchRefusedEvent, [this](engine::EventCustom*) { reloadRows(); });
   const engine::Size visible = ScreenContext::visibleSize();
   const bool portrait = ScreenContext::isPortrait(visible);
   panelSize = engine::Size(0.38f * visible.width, visible.height);
@@ -176,6 +175,18 @@ void TableSettingLayer::slideSettingLayer() {
 
 void TableSettingLayer::backButton(engine::Ref*) { slideSettingLayer(); }
 
+void TableSettingLayer::reloadRows() {
+  if (!tableView) return;
+  // The container's offset counts from its bottom: what stays is the
+  // distance from the content's top to the view's top.
+  const float fromTop = tableView->getContentSize().height + tableView->getContentOffset().y;
+  tableView->reloadData();
+  // Kept inside the container's range; rows lower than the view start at its top.
+  const float y = std::max(tableView->minContainerOffset().y,
+                           std::min(tableView->maxContainerOffset().y, fromTop - tableView->getContentSize().height));
+  tableView->setContentOffset(engine::Vec2(0, y));
+}
+
 ssize_t TableSettingLayer::numberOfCellsInTableView(TableView*) { return rowCount; }
 
 engine::Size TableSettingLayer::tableCellSizeForIndex(TableView*, ssize_t index) {
@@ -246,7 +257,7 @@ void TableSettingLayer::chooseTier(const std::string& tier) {
   SettingsFace* current = app();
   if (current && current->getRummyGame()) current->getRummyGame()->updateTierData(true);
   if (current) current->syncRummyTable(tier == "double_tier" ? "Double tier selected" : "single tier selected");
-  if (tableView) tableView->reloadData();
+  reloadRows();
   if (!current) return;
   current->sendUserJourneyEvent("21_game_play_settings_button_card_layout_" + tier);
   current->setTierType(tier);

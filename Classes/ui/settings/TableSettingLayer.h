@@ -69,6 +69,9 @@ class TableSettingLayer : public engine::Layer,
   void addTierBox(engine::Node* background);
   void addSoundBox(engine::Node* background);
   void chooseTier(const std::string& tier);
+  // Reloads the rows with the row at the top of the list kept there: the
+  // sound row's height follows the "disable all" switch.
+  void reloadRows();
 
   engine::Size panelSize;
   bool showingLayer = true;

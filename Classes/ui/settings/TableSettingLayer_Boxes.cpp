@@ -83,7 +83,7 @@ void TableSettingLayer::addSoundBox(engine::Node* background) {
           const bool value = !settings::storedSwitch(which);
           settings::storeSwitch(which, value);
           if (which == settings::SoundSwitch::kDisableAll) {
-            if (tableView) tableView->reloadData();
+            reloadRows();
             return;
           }
           if (auto* shown = dynamic_cast<engine::MenuItemToggle*>(sender)) {

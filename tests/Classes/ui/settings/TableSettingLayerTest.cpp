@@ -155,4 +155,25 @@ TEST_F(TableSettingLayerTest, DisableAllShrinksTheSoundBoxToOneRow) {
   screenshot("settings", "table_settings_sound_off");
 }
 
+// The sound row shrinks and grows with "disable all": the rows are loaded
+// again, and the first row stays at the top of the list each time.
+TEST_F(TableSettingLayerTest, SwitchingDisableAllKeepsTheFirstRowAtTheTop) {
+  TableSettingLayer* panel = open();
+  const auto topOfFirstRow = [&] {
+    engine::Node* first = cellBackground(panel, 0);
+    return first ? first->convertToWorldSpace(engine::Vec2(0, first->getContentSize().height)).y : -1.0f;
+  };
+  const float top = topOfFirstRow();
+  ASSERT_GT(top, 0);
+  for (const bool disabled : {true, false}) {
+    engine::Node* box = cellBackground(panel, 2)->getChildByTag(TableSettingLayer::kSoundBoxTag);
+    ASSERT_NE(box, nullptr);
+    engine::Node* master = box->getChildByTag(10104)->getChildByTag(10104)->getChildByTag(10104);
+    ASSERT_TRUE(driver_->tap(master));
+    driver_->tick();
+    EXPECT_EQ(engine::UserDefault::getInstance()->getBoolForKey("game_sound", false), disabled);
+    EXPECT_FLOAT_EQ(topOfFirstRow(), top) << (disabled ? "all off" : "all on again");
+  }
+}
+
 }  // namespace
