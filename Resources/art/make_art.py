@@ -1196,7 +1196,10 @@ PICTURE_COLOURS = {"newpopupbg1.png": (78, 106, 150),
                    # The stake chooser's tiles carry the stake and the player count in dark blue (0, 38, 135):
                    # a pale tile, and the count's person icon in that blue.
                    "TableSelection/base.png": (226, 234, 248), "TableSelection/usercounter.png": (0, 38, 135),
-                   "TableSelection/usercounter 2.png": (0, 38, 135),
+                   # The advanced view's count icon stands beside its white count on the dark panel.
+                   "TableSelection/usercounter 2.png": (226, 234, 248),
+                   # The table settings' sound box with every sound off, under white labels.
+                   "base_disable_all.png": (70, 74, 86),
                    # The lobby's portrait scroll arrows, light on its dark blue.
                    "arrow2.png": (236, 200, 90),
                    # The permissions dialog's shield, on its blue panel.

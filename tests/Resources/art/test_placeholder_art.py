@@ -178,6 +178,10 @@ class TextUnderlayTest(unittest.TestCase):
             ("9loading.png", "light"),
             # The web pages' spinner, tinted grey by the page over its blue background.
             ("activityindicator_new.png", "light"),
+            # The table settings' sound box with every sound off, under its white labels.
+            ("base_disable_all.png", "dark"),
+            # The advanced stake view's count icon, beside its white count on the dark panel.
+            ("TableSelection/usercounter 2.png", "light"),
         ]
         for name, wanted in cases:
             with self.subTest(name=name):
