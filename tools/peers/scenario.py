@@ -518,7 +518,7 @@ class Money:
     @staticmethod
     def parse(raw):
         def paise(value, what):
-            if isinstance(value, bool) or not (isinstance(value, int)
+            if isinstance(value, bool) or not ((isinstance(value, int) and value >= 0)
                                                or (isinstance(value, str) and value.isdigit())):
                 raise ScenarioError("money: %s must be a whole number of paise" % what)
             return int(value)
