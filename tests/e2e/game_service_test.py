@@ -2,9 +2,12 @@
 """The game service over the wire: answer lists, answer senders, pushes to a
 user's latest address, counted pushes, stored payloads; and playing like a
 server: a throw answered with the card thrown, a table held across a
-reconnect and a restart, an idle turn ended with the server's own move.
+reconnect and a restart, an idle turn ended with the server's own move,
+picks dealt from the deck or the face-up pile, a deadline acted on, money
+settled by the results; and the whole session scenario played so.
 
-Each class starts its own set-up (accounts carol and dave) in a temporary folder.
+Each class starts its own set-up (accounts carol and dave, or the session's
+player and rani) in a temporary folder.
 """
 
 import sys
@@ -28,6 +31,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "tools", "peers"))
 
 import xmpp_server  # noqa: E402
+
+SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                       "tools", "peers", "scenarios", "session.json")
 
 LIMIT_S = 10.0
 TABLE = "table3@game.rummy.test"
@@ -77,6 +83,57 @@ PLAYING = {
                   "pushes": [{"ns": "rummy:iq:broadcast:cardthrow", "from": HELD + "/dealer",
                               "children": "<player>dave@rummy.test</player><card>47</card>"}]},
 }
+
+
+DEALT = "table9@game.rummy.test"
+DEALING = {
+    "answers": {
+        "t:join": {"from": DEALT, "children": ""},
+        "t:leave": {"children": ""},
+        "t:turn": {"children": ""},
+        "rummy:iq:cardpick": {"children": "{{PICK}}"},
+        "rummy:iq:cardthrow": {"echo": ["card"]},
+        "t:declaring": [{"error": {"type": "cancel", "condition": "not-allowed"}}, {"children": ""}],
+        "t:declare": {"children": ""},
+        "t:money": {"children": "<mine>{{MONEY}}</mine><meera>{{MONEY:meera}}</meera>"},
+        "game:iq:activetable": {"error": {"type": "cancel", "condition": "item-not-found"}},
+    },
+    "pushes": [
+        {"after": "t:join", "ns": "rummy:iq:hand", "from": DEALT + "/dealer",
+         "children": "<floorcard>27</floorcard><group><card>1</card><card>2</card></group>"},
+        {"after": "rummy:iq:cardpick", "ns": "rummy:iq:broadcast:cardpick", "from": DEALT + "/dealer",
+         "children": "<player>{{USER}}@rummy.test</player>{{PICK}}"},
+        {"after": "rummy:iq:cardthrow", "ns": "rummy:iq:broadcast:cardthrow", "from": DEALT + "/dealer",
+         "children": "<player>meera@rummy.test</player><card>39</card>"},
+        {"after": "t:turn", "ns": "rummy:iq:broadcast:turn", "from": DEALT + "/dealer",
+         "children": "<player>dave@rummy.test</player>"},
+        {"after": "t:declare", "ns": "rummy:iq:broadcast:results", "from": DEALT + "/dealer",
+         "children": "<player><playerid>{{USER}}@rummy.test</playerid><winloss>3600</winloss>"
+                     "<money>{{MONEY}}</money></player><player><playerid>meera@rummy.test</playerid>"
+                     "<winloss>-2000</winloss><money>{{MONEY:meera}}</money></player>"},
+        {"after": "t:declare", "ns": "rummy:iq:updatemoney", "delay": 0.1,
+         "children": "<money>{{MONEY}}</money>"},
+    ],
+    "table": {"jid": DEALT, "join": "t:join", "leave": "t:leave",
+              "snapshot": "<floorcard>{{FLOOR}}</floorcard><seat>{{GROUPS}}</seat>"
+                          "<tablestate>{{STATE}}</tablestate><money>{{MONEY}}</money>"},
+    "deck": {"cards": ["44", "34", "9"]},
+    "idle_turn": {"player": "dave", "seconds": 0.3, "moves": ["rummy:iq:cardpick"], "pushes": [
+        {"ns": "rummy:iq:broadcast:cardpick", "from": DEALT + "/dealer",
+         "children": "<player>dave@rummy.test</player>{{PICK}}"},
+        {"ns": "rummy:iq:broadcast:cardthrow", "from": DEALT + "/dealer", "delay": 0.05,
+         "children": "<player>dave@rummy.test</player><card>{{CARD}}</card>"},
+        {"ns": "rummy:iq:broadcast:cardpick", "from": DEALT + "/dealer", "delay": 0.1,
+         "children": "<player>meera@rummy.test</player><cardfromtable>{{CARD}}</cardfromtable>"}]},
+    "deadlines": [{"after": "t:declaring", "seconds": 0.5, "moves": ["t:declare"], "as": "t:declare"}],
+    "money": {"start": 50000, "players": {"meera": 120000}},
+}
+
+
+def text_of(push, name):
+    """The text of the push's query child `name` (in the push's namespace)."""
+    query = push.xml[0]
+    return query.findtext("{%s}%s" % (query.tag[1:].partition("}")[0], name))
 
 
 class Client(ClientXMPP):
@@ -130,14 +187,25 @@ class Client(ClientXMPP):
         push = await asyncio.wait_for(self.pushes.get(), LIMIT_S)
         return push, push.xml[0].tag[1:].partition("}")[0]
 
+    async def push_in(self, wanted, skipped=None):
+        """The next push in `wanted`; the pushes before it go to `skipped`."""
+        while True:
+            push, ns = await self.next_push()
+            if ns == wanted:
+                return push
+            if skipped is not None:
+                skipped.append((ns, push))
+
 
 def read_log(path):
+    """The log's lines so far; a line the service is still writing waits for the next read."""
     with open(path) as log:
-        return [json.loads(line) for line in log if line.strip()]
+        return [json.loads(line) for line in log if line.strip() and line.endswith("\n")]
 
 
 class GameServiceTest(unittest.TestCase):
     SCENARIO = SCENARIO
+    ACCOUNTS = ["carol:carol-secret", "dave:dave-secret"]
 
     @classmethod
     def setUpClass(cls):
@@ -148,7 +216,7 @@ class GameServiceTest(unittest.TestCase):
         with open(scenario, "w") as out:
             json.dump(cls.SCENARIO, out)
         try:
-            xmpp_server.start(folder, ["carol:carol-secret", "dave:dave-secret"], scenario, False)
+            xmpp_server.start(folder, cls.ACCOUNTS, scenario, False)
         except BaseException:
             xmpp_server.stop(folder)
             cls.temp.cleanup()
@@ -358,6 +426,252 @@ class PlayingServiceTest(GameServiceTest):
             self.assertEqual(sum(line.get("event") == "idle-turn-ended" for line in read_log(self.log)), 1)
 
         self.play(body)
+
+
+class DealingServiceTest(GameServiceTest):
+    SCENARIO = DEALING
+
+    test_answer_list_counted_pushes_and_user_addresses = None
+    test_stored_payload_round_trip_per_user = None
+    test_table_chat_goes_on_to_the_other_listed_players = None
+
+    def pick(self, client, children=""):
+        async def picked():
+            answer = await client.request(DEALT, "rummy:iq:cardpick", children=children)
+            push = await client.push_in("rummy:iq:broadcast:cardpick")
+            query = answer.xml.find("{rummy:iq:cardpick}query")
+            shown = [(child.tag.rpartition("}")[2], child.text) for child in query]
+            told = [(child.tag.rpartition("}")[2], child.text) for child in push.xml[0]
+                    if not child.tag.endswith("}player")]
+            self.assertEqual(told, shown, "my pick's broadcast names the card my answer gave")
+            return shown
+        return picked()
+
+    async def throw(self, client, card):
+        await client.request(DEALT, "rummy:iq:cardthrow", children="<card>%s</card>" % card)
+        await client.push_in("rummy:iq:broadcast:cardthrow")
+
+    async def rejoined(self, client):
+        await client.request_any_sender(self.domain, "game:iq:joinactivetable")
+        push = await client.push_in("rummy:iq:tableinfo")
+        query = push.xml[0]
+        groups = [[card.text for card in group] for group in query.iter("{rummy:iq:tableinfo}group")]
+        return groups, text_of(push, "floorcard"), text_of(push, "money")
+
+    def test_a_pick_gets_the_card_it_asks_for_and_the_deck_keeps_its_order(self):
+        deck = DEALING["deck"]["cards"]
+
+        async def body():
+            await self.carol.request_any_sender(self.domain, "t:join")
+            await self.carol.push_in("rummy:iq:hand")
+            # The face-up card of the deal, then a throw and meera's 39 on the pile.
+            self.assertEqual(await self.pick(self.carol, "<cardfromtable>27</cardfromtable>"),
+                             [("cardfromtable", "27")])
+            await self.throw(self.carol, "2")
+            [(kind, first)] = await self.pick(self.carol, "<cardfromdeck/>")
+            self.assertEqual(kind, "cardfromdeck")
+            self.assertIn(first, deck)
+            await self.throw(self.carol, first)
+            # The card named is not the face-up one: the server gives its own face-up card.
+            self.assertEqual(await self.pick(self.carol, "<cardfromtable>5</cardfromtable>"),
+                             [("cardfromtable", "39")])
+            await self.throw(self.carol, "1")
+            self.assertEqual(await self.pick(self.carol, "<cardfromdeck/>"),
+                             [("cardfromdeck", deck[(deck.index(first) + 1) % len(deck)])],
+                             "the face-up picks took nothing from the deck")
+            groups, floor, _ = await self.rejoined(self.carol)
+            self.assertEqual(sorted(card for group in groups for card in group),
+                             sorted(["27", "39", deck[(deck.index(first) + 1) % len(deck)]]))
+            self.assertEqual(floor, "39", "the pile under the 39 picked is meera's 39 thrown again")
+            await self.carol.request(self.domain, "t:leave")
+
+        self.play(body)
+
+    def test_an_idle_turn_picks_from_the_deck_and_throws_that_card(self):
+        async def body():
+            await self.dave.request_any_sender(self.domain, "t:join")
+            await self.dave.push_in("rummy:iq:hand")
+            await self.dave.request(self.domain, "t:turn")
+            picked = await self.dave.push_in("rummy:iq:broadcast:cardpick")
+            card = text_of(picked, "cardfromdeck")
+            self.assertIn(card, DEALING["deck"]["cards"], "the server's pick names the deck card")
+            thrown = await self.dave.push_in("rummy:iq:broadcast:cardthrow")
+            self.assertEqual(text_of(thrown, "card"), card, "and throws the card it picked")
+            taken = await self.dave.push_in("rummy:iq:broadcast:cardpick")
+            self.assertEqual(text_of(taken, "cardfromtable"), card)
+            groups, floor, _ = await self.rejoined(self.dave)
+            self.assertEqual((groups, floor), ([["1", "2"]], "27"),
+                             "the hand as dealt, the thrown card taken from the pile again")
+            await self.dave.request(self.domain, "t:leave")
+
+        self.play(body)
+
+    def test_a_time_left_to_run_out_is_acted_on_and_a_move_in_time_keeps_it(self):
+        async def body():
+            with self.assertRaises(IqError):
+                await self.carol.request(self.domain, "t:declaring")
+            await asyncio.sleep(0.8)
+            self.assertTrue(self.carol.pushes.empty(), "a refused request starts no time")
+            await self.carol.request(self.domain, "t:declaring")
+            results = await self.carol.push_in("rummy:iq:broadcast:results")
+            await self.carol.push_in("rummy:iq:updatemoney")
+            self.assertEqual(results.xml[0].findtext("{rummy:iq:broadcast:results}player/"
+                                                    "{rummy:iq:broadcast:results}winloss"), "3600")
+            await self.wait_for_log(lambda line: line.get("event") == "deadline-passed")
+            await self.carol.request(self.domain, "t:declaring")
+            await self.carol.request(self.domain, "t:declare")
+            await self.carol.push_in("rummy:iq:updatemoney")
+            await asyncio.sleep(0.8)
+            self.assertTrue(self.carol.pushes.empty(), "a declaration in time keeps the server's act back")
+            self.assertEqual(sum(line.get("event") == "deadline-passed" for line in read_log(self.log)), 1)
+
+        self.play(body)
+
+    def test_results_settle_the_money_that_every_figure_shows(self):
+        async def money(client):
+            answer = await client.request(self.domain, "t:money", itype="get")
+            query = answer.xml.find("{t:money}query")
+            return int(query.findtext("{t:money}mine")), int(query.findtext("{t:money}meera"))
+
+        async def first():
+            mine, meera = await money(self.dave)
+            carol, _ = await money(self.carol)
+            await self.dave.request(self.domain, "t:declare")
+            results = await self.dave.push_in("rummy:iq:broadcast:results")
+            shown = [int(player.findtext("{rummy:iq:broadcast:results}money"))
+                     for player in results.xml[0]]
+            self.assertEqual(shown, [mine + 3600, meera - 2000], "the money left after this hand")
+            pushed = await self.dave.push_in("rummy:iq:updatemoney")
+            self.assertEqual(int(text_of(pushed, "money")), mine + 3600)
+            self.assertEqual(await money(self.dave), (mine + 3600, meera - 2000))
+            self.assertEqual((await money(self.carol))[0], carol, "each account keeps its own")
+            self.settled = mine + 3600, meera - 2000
+
+        self.play(first)
+        xmpp_server.restart(self.folder, 0)
+        self.fresh_clients()
+
+        async def second():
+            self.assertEqual(await money(self.dave), self.settled, "kept across a restart")
+
+        self.play(second)
+
+
+class SessionScenarioTest(GameServiceTest):
+    """The session scenario of play-local, its waits shortened: the idle turn,
+    a pick of the face-up card, the previous hand, a declaration left to its
+    deadline and the money of the table, the results and the lobby."""
+    with open(SESSION) as source:
+        SCENARIO = json.load(source)
+    SCENARIO["idle_turn"]["seconds"] = 1.5
+    SCENARIO["deadlines"][0]["seconds"] = 1.0
+    ACCOUNTS = ["player:vtok-session", "rani:vtok-rani"]
+    TABLE = "tablep@game.rummy.test"
+    RESULTS = "{rummy:iq:broadcast:results}"
+
+    test_answer_list_counted_pushes_and_user_addresses = None
+    test_stored_payload_round_trip_per_user = None
+    test_table_chat_goes_on_to_the_other_listed_players = None
+
+    def seat_money(self, tableinfo):
+        return {seat.findtext("{rummy:iq:tableinfo}name"):
+                int(seat.findtext("{rummy:iq:tableinfo}money"))
+                for seat in tableinfo.xml[0].iter("{rummy:iq:tableinfo}seat")}
+
+    async def previous_hand(self, player, round_num):
+        return await player.request(
+            self.TABLE, "rummy:iq:previoushandinfo",
+            children="<round_num xmlns='rummy:iq:broadcast:results'>%d</round_num>"
+                     "<tableid xmlns='rummy:iq:broadcast:results'>%s</tableid>" % (round_num, self.TABLE))
+
+    def test_the_session_plays_like_a_server(self):
+        deck = self.SCENARIO["deck"]["cards"]
+
+        async def body():
+            player = self.carol
+            await player.request(self.domain, "rummy:iq:gamestuff", itype="get")
+            lobby = await player.push_in("rummy:iq:updatemoney")
+            self.assertEqual(text_of(lobby, "money"), "50000")
+            await player.request_any_sender(self.domain, "rummy:iq:jointable")
+            tableinfo = await player.push_in("rummy:iq:tableinfo")
+            self.assertEqual(self.seat_money(tableinfo), {"player": 50000, "meera": 120000, "arjun": 150000},
+                             "my seat shows the money the lobby shows")
+            await player.push_in("rummy:iq:broadcast:turn")
+
+            # My turn left idle: the server picks the deck's first card for me and throws it.
+            moves = []
+            picked = await player.push_in("rummy:iq:broadcast:cardpick")
+            self.assertEqual((text_of(picked, "player"), text_of(picked, "cardfromdeck")),
+                             ("player@rummy.test", deck[0]))
+            thrown = await player.push_in("rummy:iq:broadcast:cardthrow")
+            self.assertEqual((text_of(thrown, "player"), text_of(thrown, "card")), ("player@rummy.test", deck[0]))
+            turn = await player.push_in("rummy:iq:broadcast:turn", moves)
+            while text_of(turn, "player") != "player@rummy.test":
+                turn = await player.push_in("rummy:iq:broadcast:turn", moves)
+            faceup = [text_of(push, "card") for ns, push in moves if ns == "rummy:iq:broadcast:cardthrow"][-1]
+
+            # The face-up card picked: the answer and my broadcast give it, from the table.
+            answer = await player.request(self.TABLE, "rummy:iq:cardpick",
+                                          children="<cardfromtable>%s</cardfromtable>" % faceup)
+            query = answer.xml.find("{rummy:iq:cardpick}query")
+            self.assertEqual([(c.tag.rpartition("}")[2], c.text) for c in query], [("cardfromtable", faceup)])
+            mine = await player.push_in("rummy:iq:broadcast:cardpick")
+            self.assertEqual(text_of(mine, "cardfromtable"), faceup)
+            await player.request(self.TABLE, "rummy:iq:cardthrow", children="<card>%s</card>" % faceup)
+            turn = await player.push_in("rummy:iq:broadcast:turn")
+            while text_of(turn, "player") != "player@rummy.test":
+                turn = await player.push_in("rummy:iq:broadcast:turn")
+            answer = await player.request(self.TABLE, "rummy:iq:cardpick", children="<cardfromdeck/>")
+            self.assertEqual(answer.xml.findtext("{rummy:iq:cardpick}query/{rummy:iq:cardpick}cardfromdeck"),
+                             deck[1], "the deck goes on where the server's own pick left it")
+
+            # No hand played yet: the previous hand is refused with the server's own text.
+            with self.assertRaises(IqError) as none:
+                await self.previous_hand(player, 1)
+            self.assertEqual(none.exception.iq.xml.findtext("{rummy:iq:previoushandinfo}error"),
+                             "No hand has been played at this table yet.")
+
+            # A declaration left alone: at its deadline the results, then the money push.
+            await player.request(self.TABLE, "rummy:iq:declaring", children="<card>%s</card>" % deck[1])
+            results = await player.push_in("rummy:iq:broadcast:results")
+            lines = {line.findtext(self.RESULTS + "playerid"): line for line in results.xml[0]
+                     if line.tag == self.RESULTS + "player"}
+            before = {"player": 50000, "meera": 120000, "arjun": 150000}
+            for name, start in before.items():
+                line = lines[name + "@rummy.test"]
+                self.assertEqual(int(line.findtext(self.RESULTS + "money")),
+                                 start + int(line.findtext(self.RESULTS + "winloss")),
+                                 "%s's money left is the seat's money and the win or loss" % name)
+            left = int(lines["player@rummy.test"].findtext(self.RESULTS + "money"))
+            pushed = await player.push_in("rummy:iq:updatemoney")
+            self.assertEqual((int(text_of(pushed, "money")), int(text_of(pushed, "playable_money"))),
+                             (left, left), "the lobby's money after the hand")
+
+            # The hand just played is the previous hand now, in the form of its own request.
+            answer = await self.previous_hand(player, 2)
+            query = answer.xml.find("{rummy:iq:previoushandinfo}query")
+            self.assertTrue(len(query) and all(child.tag.startswith(self.RESULTS) for child in query),
+                            "the previous hand's elements are results elements")
+            shown = {line.findtext(self.RESULTS + "playerid"): int(line.findtext(self.RESULTS + "money"))
+                     for line in query if line.tag == self.RESULTS + "player"}
+            self.assertEqual(shown["player@rummy.test"], left)
+            self.assertEqual(shown["meera@rummy.test"], int(lines["meera@rummy.test"].findtext(self.RESULTS + "money")))
+
+            # The next round's table and a rejoin show the money left as well.
+            tableinfo = await player.push_in("rummy:iq:tableinfo")
+            self.assertEqual(self.seat_money(tableinfo)["player"], left)
+            await player.request_any_sender(self.domain, "game:iq:joinactivetable")
+            snapshot = await player.push_in("rummy:iq:tableinfo")
+            self.assertEqual(self.seat_money(snapshot)["player"], left)
+
+        self.loop.run_until_complete(asyncio.wait_for(self.session(body), LIMIT_S * 4))
+
+    async def session(self, body):
+        await self.carol.start()
+        try:
+            await body()
+        finally:
+            await self.carol.stop()
 
 
 if __name__ == "__main__":

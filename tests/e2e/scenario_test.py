@@ -13,7 +13,7 @@ import unittest  # noqa: E402
 PEERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "peers")
 sys.path.insert(0, PEERS)
 
-from scenario import Push, Scenario, ScenarioError  # noqa: E402
+from scenario import Push, Scenario, ScenarioError, query_element  # noqa: E402
 
 
 class ScenarioTest(unittest.TestCase):
@@ -47,6 +47,20 @@ class ScenarioTest(unittest.TestCase):
             "idle turn without player": {"idle_turn": {"pushes": [{"ns": "c:d"}]}},
             "idle turn without pushes": {"idle_turn": {"player": "carol", "pushes": []}},
             "idle turn of no time": {"idle_turn": {"player": "carol", "seconds": 0, "pushes": [{"ns": "c:d"}]}},
+            "deck without cards": {"deck": {"cards": []}},
+            "deck card not a code": {"deck": {"cards": ["44", "ace"]}},
+            "pick without a deck": {"answers": {"rummy:iq:cardpick": {"children": "{{PICK}}"}}},
+            "card without a deck": {"idle_turn": {"player": "carol", "pushes": [{"ns": "c:d",
+                                                                             "children": "<card>{{CARD}}</card>"}]}},
+            "deadlines not a list": {"deadlines": {"after": "a:b"}},
+            "deadline without after": {"deadlines": [{"seconds": 1, "moves": ["a:c"], "as": "a:c"}]},
+            "deadline of no time": {"deadlines": [{"after": "a:b", "seconds": 0, "moves": ["a:c"], "as": "a:c"}]},
+            "deadline without moves": {"deadlines": [{"after": "a:b", "seconds": 1, "as": "a:c"}]},
+            "deadline that does nothing": {"deadlines": [{"after": "a:b", "seconds": 1, "moves": ["a:c"]}]},
+            "money not whole paise": {"money": {"start": "50.5"}},
+            "money of a player not whole": {"money": {"start": 1, "players": {"meera": -3}}},
+            "money without money": {"pushes": [{"after": "a:b", "ns": "c:d", "children": "<m>{{MONEY}}</m>"}]},
+            "snapshot money without money": {"table": {"jid": "t@g", "snapshot": "<m>{{MONEY:meera}}</m>"}},
         }
         for name, data in cases.items():
             with self.subTest(name):
@@ -131,6 +145,45 @@ class ScenarioTest(unittest.TestCase):
                  for ns in ("v:plain", "v:own", "v:none")}
         self.assertEqual(flags, {"v:plain": (True, True), "v:own": (True, False),
                                  "v:none": (False, False)})
+
+    def test_deck_deadlines_and_money(self):
+        scenario = Scenario.from_json({
+            "deck": {"cards": ["44", 34]},
+            "answers": {"rummy:iq:cardpick": {"children": "{{PICK}}"}},
+            "pushes": [{"after": "a:declare", "ns": "a:results"}, {"after": "a:declare#2", "ns": "a:second"}],
+            "deadlines": [{"after": "a:declaring", "seconds": 30, "moves": ["a:declare"], "as": "a:declare",
+                           "pushes": [{"ns": "a:late", "children": "<money>{{MONEY:meera}}</money>"}]}],
+            "money": {"start": "50000", "players": {"meera": 120000}}})
+        self.assertEqual([scenario.deck.card(n) for n in range(5)], ["44", "34", "44", "34", "44"],
+                         "the deck starts again after its last card")
+        self.assertEqual(scenario.deck.pick, "rummy:iq:cardpick")
+        [deadline] = scenario.deadlines
+        self.assertEqual((deadline.after, deadline.seconds, deadline.moves, deadline.acts),
+                         ("a:declaring", 30.0, ("a:declare",), "a:declare"))
+        self.assertEqual([push.ns for push in deadline.pushes], ["a:late"])
+        self.assertEqual((scenario.money.opening("meera"), scenario.money.opening("rani")), (120000, 50000))
+        self.assertEqual(scenario.money.results, "rummy:iq:broadcast:results")
+
+    def test_the_session_gives_the_previous_hand_in_its_own_form(self):
+        scenario = Scenario.load(os.path.join(PEERS, "scenarios", "session.json"), "game.rummy.test")
+        ns = "rummy:iq:previoushandinfo"
+
+        def asked(round_num):
+            return scenario.answer_for(ns).pick(
+                "<iq><query xmlns=\"%s\"><round_num xmlns=\"rummy:iq:broadcast:results\">%d</round_num>"
+                "</query></iq>" % (ns, round_num))
+        first = asked(1)
+        self.assertEqual(first.error["condition"], "item-not-found", "no hand before the first")
+        self.assertIn("<error>", first.error["payload"])
+        for later in (2, 11):
+            answer = asked(later)
+            self.assertIsNone(answer.error)
+            query = query_element(ns, answer.children)
+            self.assertTrue(all(child.tag.startswith("{rummy:iq:broadcast:results}") for child in query))
+            players = query.findall("{rummy:iq:broadcast:results}player")
+            self.assertEqual(len(players), 3)
+            self.assertEqual(players[0].findtext("{rummy:iq:broadcast:results}winningmoney"), "3600",
+                             "the previous hand's own name for the money won")
 
     def test_service_exits_with_an_error_on_a_bad_scenario(self):
         cases = {

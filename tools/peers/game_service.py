@@ -11,8 +11,8 @@ scenario's pushes, and appends every stanza it receives or sends to the log
 as one JSON object per line, with events such as a push dropped for want of
 an address. The ready file is created once the server has
 accepted the component. For a scenario that holds a table, the state file
-keeps the held hands and the request counts across a restart of the
-service. SIGTERM or SIGINT disconnects and exits with 0.
+keeps the held hands, the request counts, the deck's place and the
+players' money across a restart of the service. SIGTERM or SIGINT disconnects and exits with 0.
 """
 
 import sys
@@ -23,6 +23,7 @@ import asyncio
 import json
 import logging
 import os
+import re
 import signal
 import time
 from xml.sax.saxutils import escape
@@ -41,6 +42,10 @@ HAND_NS = "rummy:iq:hand"
 PICK_NS = "rummy:iq:cardpick"
 THROW_NS = "rummy:iq:cardthrow"
 THROWN_NS = "rummy:iq:broadcast:cardthrow"
+PICKED_NS = "rummy:iq:broadcast:cardpick"
+FROM_TABLE = "cardfromtable"
+FROM_DECK = "cardfromdeck"
+MONEY_TEXT = re.compile(r"\{\{MONEY(?::([^}]*))?\}\}")
 GROUPING_NS = "rummy:iq:cardsaftergrouping"
 TABLE_INFO_NS = "rummy:iq:tableinfo"
 DISCONNECT_LIMIT_S = 2.0
@@ -92,8 +97,11 @@ class GameService(ComponentXMPP):
         self._addresses = {}  # bare JID -> latest full JID seen from it
         self._stored = {}     # (namespace, bare JID) -> serialized query children
         self._push_tasks = set()
-        self._held = {}       # bare JID -> {"groups": [[card, ...], ...], "picked": bool}
+        self._held = {}       # bare JID -> {"groups": [[card, ...], ...], "picked": bool, "pile": [card, ...]}
         self._idle = {}       # bare JID -> the task that ends its turn
+        self._deadlines = {}  # (bare JID, deadline index) -> the task that acts at it
+        self._dealt = 0       # cards the deck has given
+        self._money = {}      # account node -> paise, once it differs from the opening money
         self._state_path = state_path if scenario.table else None
         self._load_state()
         self.register_handler(Callback("game iq", StanzaPath("iq"), self._on_iq))
@@ -119,7 +127,9 @@ class GameService(ComponentXMPP):
                 state = json.load(f)
             self._requests = {str(k): int(v) for k, v in state.get("requests", {}).items()}
             self._held = state.get("held", {})
-        except (OSError, ValueError, AttributeError):
+            self._dealt = int(state.get("dealt", 0))
+            self._money = {str(k): int(v) for k, v in state.get("money", {}).items()}
+        except (OSError, ValueError, AttributeError, TypeError):
             pass
 
     def _save_state(self):
@@ -127,7 +137,8 @@ class GameService(ComponentXMPP):
             return
         temp = self._state_path + ".tmp"
         with open(temp, "w") as f:
-            json.dump({"requests": self._requests, "held": self._held}, f, sort_keys=True)
+            json.dump({"requests": self._requests, "held": self._held, "dealt": self._dealt,
+                       "money": self._money}, f, sort_keys=True)
         os.replace(temp, self._state_path)
 
     def _follow_sent(self, iq):
@@ -139,17 +150,33 @@ class GameService(ComponentXMPP):
         query = payload(iq, ns)
         if query is None:
             return
+        mine = child_text(query, "player") == iq["to"].bare
         if ns == HAND_NS and iq["type"] == "set":
             held["groups"] = groups_of(query)
             held["picked"] = False
-            held["floor"] = child_text(query, "floorcard") or held.get("floor", "")
+            if child_text(query, "floorcard"):
+                held["pile"] = [child_text(query, "floorcard")]
         elif ns == THROWN_NS and iq["type"] == "set" and child_text(query, "card"):
-            held["floor"] = child_text(query, "card")
-        elif ns == PICK_NS and iq["type"] == "result":
-            for child in query:
-                if local_name(child) in ("cardfromdeck", "cardfromtable") and (child.text or "").strip():
-                    held["groups"].append([child.text.strip()])
-                    held["picked"] = True
+            card = child_text(query, "card")
+            if mine and not held["picked"]:
+                return  # my own throw, followed from my request already
+            if mine:
+                # The server threw for me (an idle turn): the card leaves my hand.
+                take_out(held["groups"], card)
+                held["picked"] = False
+            held.setdefault("pile", []).append(card)
+        elif (ns == PICK_NS and iq["type"] == "result") or (ns == PICKED_NS and iq["type"] == "set"):
+            kind, card = picked_card(query)
+            if not kind:
+                return
+            if ns == PICK_NS or mine:
+                if held["picked"] and ns == PICKED_NS:
+                    return  # the broadcast of a pick my answer gave already
+                if card:
+                    held["groups"].append([card])
+                held["picked"] = True
+            if kind == FROM_TABLE:
+                take_top(held.setdefault("pile", []), card)
         else:
             return
         self._save_state()
@@ -159,7 +186,7 @@ class GameService(ComponentXMPP):
         table = self.scenario.table
         bare = iq["from"].bare
         if ns == table.join and table.holds(str(iq)):
-            self._held[bare] = {"groups": [], "picked": False}
+            self._held[bare] = {"groups": [], "picked": False, "pile": []}
         elif ns == table.leave:
             self._held.pop(bare, None)
         elif bare in self._held and ns in (THROW_NS, GROUPING_NS):
@@ -168,21 +195,21 @@ class GameService(ComponentXMPP):
             if query is None:
                 return
             if ns == THROW_NS:
-                for child in query:
-                    if local_name(child) == "card":
-                        card = (child.text or "").strip()
-                        for group in held["groups"]:
-                            if card in group:
-                                group.remove(card)
-                                break
-                held["groups"] = [group for group in held["groups"] if group]
+                card = child_text(query, "card")
+                if card:
+                    take_out(held["groups"], card)
+                    held.setdefault("pile", []).append(card)
                 held["picked"] = False
-                held["floor"] = child_text(query, "card") or held.get("floor", "")
             else:
                 held["groups"] = groups_of(query)
         else:
             return
         self._save_state()
+
+    def _face_up(self, bare):
+        """The face-up card as the held table of `bare` follows it, or empty."""
+        pile = self._held.get(bare, {}).get("pile") or [""]
+        return pile[-1]
 
     def _held_answer(self, iq, ns):
         """The answers a held table gives instead of the scenario's, or None."""
@@ -197,7 +224,9 @@ class GameService(ComponentXMPP):
         reply["from"] = table.jid
         reply.append(query_element(ns, "<choice>rejoin</choice>"))
         snapshot = self.make_iq(ifrom=table.jid + "/dealer", ito=str(iq["from"]), itype="set")
-        snapshot.append(query_element(TABLE_INFO_NS, table.fill(held["groups"], held["picked"], held.get("floor", ""))))
+        filled = self._fill(table.fill(held["groups"], held["picked"], self._face_up(iq["from"].bare)),
+                            str(iq["from"]), Chain(iq["from"].bare))
+        snapshot.append(query_element(TABLE_INFO_NS, filled))
         return reply, snapshot
 
     # ---- an idle turn ----------------------------------------------------
@@ -227,7 +256,83 @@ class GameService(ComponentXMPP):
         await asyncio.sleep(self.scenario.idle_turn.seconds)
         self.log.write(event="idle-turn-ended", to=target)
         self._idle.pop(JID(target).bare, None)
-        await self._send_pushes(self.scenario.idle_turn.pushes, JID(target))
+        await self._send_pushes(self.scenario.idle_turn.pushes, JID(target), Chain(JID(target).bare))
+
+    # ---- deadlines -------------------------------------------------------
+
+    def _watch_deadlines(self, iq, ns, answer):
+        """A request in a deadline's "after" starts its time; one in its "moves" ends it."""
+        bare = iq["from"].bare
+        for index, deadline in enumerate(self.scenario.deadlines):
+            if ns in deadline.moves or ns == deadline.after:
+                task = self._deadlines.pop((bare, index), None)
+                if task:
+                    task.cancel()
+            if ns == deadline.after and not answer.error and not answer.silent:
+                task = asyncio.get_event_loop().create_task(self._pass_deadline(index, iq["from"]))
+                self._deadlines[(bare, index)] = task
+
+    async def _pass_deadline(self, index, player):
+        """At the deadline the server acts for the player: the pushes of the
+        request it makes in its place, then the deadline's own."""
+        deadline = self.scenario.deadlines[index]
+        await asyncio.sleep(deadline.seconds)
+        self._deadlines.pop((player.bare, index), None)
+        self.log.write(event="deadline-passed", after=deadline.after, to=str(player))
+        pushes = []
+        if deadline.acts:
+            count = self._requests.get(deadline.acts, 0) + 1
+            self._requests[deadline.acts] = count
+            self._save_state()
+            pushes = [push for push in self.scenario.pushes_after(deadline.acts, count) if push.matches("")]
+        await self._send_pushes(pushes, player, Chain(player.bare))
+        await self._send_pushes(deadline.pushes, player, Chain(player.bare))
+
+    # ---- cards and money in the texts ------------------------------------
+
+    def _fill(self, text, target, chain, ns=""):
+        """`text` with the card the chain picks and the players' money put in
+        (a results push settles its hand first)."""
+        deck = self.scenario.deck
+        if deck and ("{{PICK}}" in text or "{{CARD}}" in text):
+            if chain.pick is None:
+                chain.pick = self._choose(chain)
+            kind, card = chain.pick
+            text = (text.replace("{{PICK}}", "<%s>%s</%s>" % (kind, escape(card), kind))
+                    .replace("{{CARD}}", escape(card)))
+        money = self.scenario.money
+        if money and ns == money.results:
+            self._settle(ns, text)
+        if money and "{{MONEY" in text:
+            text = MONEY_TEXT.sub(lambda m: str(self._money_of(m.group(1) or JID(target).user)), text)
+        return text
+
+    def _choose(self, chain):
+        """The pick a chain stands for: the face-up card for a request that
+        asks for it, else the deck's next card."""
+        if chain.asked and chain.asked[0] == FROM_TABLE:
+            return FROM_TABLE, self._face_up(chain.bare) or chain.asked[1]
+        card = self.scenario.deck.card(self._dealt)
+        self._dealt += 1
+        self._save_state()
+        return FROM_DECK, card
+
+    def _money_of(self, node):
+        return self._money.get(node, self.scenario.money.opening(node))
+
+    def _settle(self, ns, text):
+        """Adds each player's win or loss of a results push to its money."""
+        for player in query_element(ns, text):
+            if local_name(player) not in ("player", "lplayer"):
+                continue
+            node = child_text(player, "playerid").partition("@")[0]
+            try:
+                winloss = int(child_text(player, "winloss"))
+            except ValueError:
+                continue
+            if node:
+                self._money[node] = self._money_of(node) + winloss
+        self._save_state()
 
     def _received(self, stanza):
         self.log.stanza("in", stanza)
@@ -265,6 +370,7 @@ class GameService(ComponentXMPP):
         self._requests[ns] = count
         if self.scenario.idle_turn and ns in self.scenario.idle_turn.moves:
             self._cancel_idle(iq["from"].bare)
+        chain = Chain(iq["from"].bare, self._asked(iq, ns))
         if self.scenario.table:
             self._follow_received(iq, ns)
             held = self._held_answer(iq, ns)
@@ -278,14 +384,26 @@ class GameService(ComponentXMPP):
             # A lost request: neither its reply nor its pushes go out.
             self.log.write(event="request-swallowed", ns=ns, id=iq["id"], **{"from": str(iq["from"])})
             return
-        self._send(self._reply(iq, ns, answer))
+        self._send(self._reply(iq, ns, answer, chain))
+        if self.scenario.deadlines:
+            self._watch_deadlines(iq, ns, answer)
         pushes = [push for push in self.scenario.pushes_after(ns, count) if push.matches(str(iq))]
         if pushes:
-            task = asyncio.get_event_loop().create_task(self._send_pushes(pushes, iq["from"]))
+            task = asyncio.get_event_loop().create_task(self._send_pushes(pushes, iq["from"], chain))
             self._push_tasks.add(task)
             task.add_done_callback(self._push_tasks.discard)
 
-    def _reply(self, iq, ns, answer):
+    def _asked(self, iq, ns):
+        """What a pick request asks for: (FROM_TABLE, the card it names) or
+        (FROM_DECK, ""); None for any other request."""
+        deck = self.scenario.deck
+        query = payload(iq, ns) if deck and ns == deck.pick else None
+        if query is None:
+            return None
+        kind, card = picked_card(query)
+        return (FROM_TABLE, card) if kind == FROM_TABLE else (FROM_DECK, "")
+
+    def _reply(self, iq, ns, answer, chain):
         """The answer comes from the address the request went to, or the
         answer's own "from"."""
         reply = iq.reply(clear=True)
@@ -311,7 +429,7 @@ class GameService(ComponentXMPP):
             if answer.error.get("code"):
                 reply["error"].xml.set("code", answer.error["code"])
         elif not answer.empty:
-            query = query_element(ns, answer.children)
+            query = query_element(ns, self._fill(answer.children, str(iq["from"]), chain))
             asked = payload(iq, ns)
             for child in (asked if asked is not None and answer.echo else []):
                 if local_name(child) in answer.echo:
@@ -319,7 +437,7 @@ class GameService(ComponentXMPP):
             reply.append(query)
         return reply
 
-    async def _send_pushes(self, pushes, requester):
+    async def _send_pushes(self, pushes, requester, chain):
         """Sends the pushes one request set off, in one chain: by delay, and
         in scenario order among equal delays."""
         start = asyncio.get_event_loop().time()
@@ -327,7 +445,7 @@ class GameService(ComponentXMPP):
             wait = start + push.delay - asyncio.get_event_loop().time()
             if wait > 0:
                 await asyncio.sleep(wait)
-            self._send_push(push, requester)
+            self._send_push(push, requester, chain)
 
     def _push_target(self, push, requester):
         if push.to == "sender":
@@ -336,7 +454,7 @@ class GameService(ComponentXMPP):
             return self._addresses.get("%s@%s" % (push.user, self.host), "")
         return push.to
 
-    def _send_push(self, push, requester):
+    def _send_push(self, push, requester, chain):
         target = self._push_target(push, requester)
         if not target:
             self.log.write(event="push-dropped", reason="no-address", to=push.to, ns=push.ns,
@@ -350,8 +468,45 @@ class GameService(ComponentXMPP):
         children = push.children
         if push.to == "sender":
             children = children.replace("{{USER}}", escape(target.partition("@")[0]))
-        iq.append(query_element(push.ns, children))
+        iq.append(query_element(push.ns, self._fill(children, target, chain, push.ns)))
         self._send(iq)
+
+
+class Chain:
+    """One request's answer and pushes (or one server move's pushes): the
+    player, what its request asked to pick, and the pick once chosen."""
+
+    def __init__(self, bare, asked=None):
+        self.bare = bare
+        self.asked = asked
+        self.pick = None
+
+
+def picked_card(query):
+    """(FROM_TABLE or FROM_DECK, card code) of a pick's query, the face-up
+    element first; ("", "") when it holds neither."""
+    for kind in (FROM_TABLE, FROM_DECK):
+        for child in query:
+            if local_name(child) == kind:
+                return kind, (child.text or "").strip()
+    return "", ""
+
+
+def take_out(groups, card):
+    """Takes the first `card` out of a hand's groups; empty groups go."""
+    for group in groups:
+        if card in group:
+            group.remove(card)
+            break
+    groups[:] = [group for group in groups if group]
+
+
+def take_top(pile, card):
+    """The face-up card `card` leaves the pile (its top, or the latest of that code)."""
+    for index in range(len(pile) - 1, -1, -1):
+        if pile[index] == card:
+            del pile[index]
+            return
 
 
 def local_name(element):

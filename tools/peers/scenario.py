@@ -130,6 +130,55 @@ A scenario may end an idle turn with the server's own move:
                                            the pushes after a request, by
                                            delay), logged as the event
                                            "idle-turn-ended"
+A scenario may deal picks from a deck, as the server does:
+    "deck": {"pick": "rummy:iq:cardpick", "cards": ["44", "34", ...]}
+                                           in an answer to a request in "pick"
+                                           and in the pushes it sets off,
+                                           {{PICK}} stands for the card that
+                                           request picks, as the element the
+                                           server answers with, and {{CARD}}
+                                           for its code: a request holding
+                                           <cardfromtable> picks the face-up
+                                           card (as the held table follows it,
+                                           else the card the request names) and
+                                           gives <cardfromtable>C</cardfromtable>;
+                                           any other picks the deck's next card
+                                           and gives <cardfromdeck>C</cardfromdeck>.
+                                           Elsewhere (an idle turn's pushes, say)
+                                           both stand for the deck's next card,
+                                           taken once for the answer and all the
+                                           pushes one request or one idle turn
+                                           sets off. The deck is dealt over the
+                                           whole run and starts again after its
+                                           last card
+A scenario may act for a player whose time runs out:
+    "deadlines": [{"after": "rummy:iq:declaring", "seconds": 30,
+                   "moves": ["rummy:iq:declare"], "as": "rummy:iq:declare",
+                   "pushes": [<push without "after">, ...]}]
+                                           after a request in "after" answered
+                                           without an error, when the same
+                                           player sends no request in "moves"
+                                           within "seconds", the service sends
+                                           the pushes that a request in "as"
+                                           would set off (counted as one such
+                                           request) and then "pushes", to that
+                                           player; logged as the event
+                                           "deadline-passed"
+A scenario may keep the players' money, as the server does:
+    "money": {"start": 50000, "players": {"meera": 120000},
+              "results": "rummy:iq:broadcast:results"}
+                                           each account's money in paise
+                                           ("start" for an account not listed).
+                                           Each push in "results" the service
+                                           sends settles the hand: every
+                                           <player> (or <lplayer>) with a
+                                           <playerid> and a <winloss> adds the
+                                           win or loss to that account. In an
+                                           answer or a push, {{MONEY}} stands
+                                           for the money of the account it goes
+                                           to and {{MONEY:<node>}} for that
+                                           account's, a results push showing
+                                           the money after its own hand
 A list gives the n-th request in its namespace (counted over the whole run,
 all senders) the n-th answer; once the list is used up the last one repeats.
 Pushes after one request go out in scenario order, ordered by delay (equal
@@ -393,20 +442,115 @@ class IdleTurn:
         seconds = float(raw.get("seconds", 30))
         if seconds <= 0:
             raise ScenarioError("idle_turn: \"seconds\" must be more than 0")
-        parsed = tuple(Push.parse(dict(push, after="idle"), "idle_turn push %d" % i)
-                       for i, push in enumerate(pushes))
+        parsed = without_after(pushes, "idle_turn")
         return IdleTurn(turn=raw.get("turn", "rummy:iq:broadcast:turn"), player=raw["player"],
                         seconds=seconds, moves=tuple(moves), pushes=parsed)
 
 
+def without_after(pushes, where):
+    """Pushes of a server's own move: they fire on a time-out, not after a request."""
+    if not isinstance(pushes, list):
+        raise ScenarioError("%s: \"pushes\" must be a list" % where)
+    return tuple(Push.parse(dict(push, after="idle"), "%s push %d" % (where, i))
+                 for i, push in enumerate(pushes))
+
+
+@dataclass(frozen=True)
+class Deck:
+    """The cards the deck gives, in order, to the picks that ask for it."""
+    cards: tuple
+    pick: str = "rummy:iq:cardpick"
+
+    @staticmethod
+    def parse(raw):
+        if not isinstance(raw, dict):
+            raise ScenarioError("\"deck\" must be an object")
+        cards = raw.get("cards")
+        if (not isinstance(cards, list) or not cards
+                or not all(isinstance(card, (str, int)) and str(card).isdigit() for card in cards)):
+            raise ScenarioError("deck: \"cards\" must be a non-empty list of card codes")
+        pick = raw.get("pick", Deck.pick)
+        if not isinstance(pick, str) or not pick:
+            raise ScenarioError("deck: \"pick\" must name the pick request's namespace")
+        return Deck(cards=tuple(str(card) for card in cards), pick=pick)
+
+    def card(self, dealt):
+        """The card dealt after `dealt` others: the deck starts again after its last card."""
+        return self.cards[dealt % len(self.cards)]
+
+
+@dataclass(frozen=True)
+class Deadline:
+    """The server's own act when a player lets a time run out after a request."""
+    after: str
+    seconds: float
+    moves: tuple
+    acts: str = ""
+    pushes: tuple = ()
+
+    @staticmethod
+    def parse(raw, where):
+        if not isinstance(raw, dict) or not isinstance(raw.get("after"), str) or not raw.get("after"):
+            raise ScenarioError("%s needs the \"after\" namespace that starts the time" % where)
+        moves = raw.get("moves", [])
+        if not isinstance(moves, list) or not moves or not all(isinstance(m, str) and m for m in moves):
+            raise ScenarioError("%s: \"moves\" must be a non-empty list of namespaces" % where)
+        seconds = raw.get("seconds")
+        if isinstance(seconds, bool) or not isinstance(seconds, (int, float)) or seconds <= 0:
+            raise ScenarioError("%s: \"seconds\" must be a number more than 0" % where)
+        acts = raw.get("as", "")
+        if not isinstance(acts, str):
+            raise ScenarioError("%s: \"as\" must name a request namespace" % where)
+        pushes = without_after(raw.get("pushes", []), where)
+        if not acts and not pushes:
+            raise ScenarioError("%s needs \"as\" or \"pushes\"" % where)
+        return Deadline(after=raw["after"], seconds=float(seconds), moves=tuple(moves),
+                        acts=acts, pushes=pushes)
+
+
+@dataclass(frozen=True)
+class Money:
+    """Each account's money in paise, settled by the results pushes."""
+    start: int
+    players: tuple = ()   # (node, paise) pairs
+    results: str = "rummy:iq:broadcast:results"
+
+    @staticmethod
+    def parse(raw):
+        def paise(value, what):
+            if isinstance(value, bool) or not ((isinstance(value, int) and value >= 0)
+                                               or (isinstance(value, str) and value.isdigit())):
+                raise ScenarioError("money: %s must be a whole number of paise" % what)
+            return int(value)
+        if not isinstance(raw, dict):
+            raise ScenarioError("\"money\" must be an object")
+        players = raw.get("players", {})
+        if not isinstance(players, dict) or not all(isinstance(node, str) and node for node in players):
+            raise ScenarioError("money: \"players\" must map account nodes to money")
+        results = raw.get("results", Money.results)
+        if not isinstance(results, str) or not results:
+            raise ScenarioError("money: \"results\" must name the results push")
+        return Money(start=paise(raw.get("start", 0), "\"start\""),
+                     players=tuple((node, paise(value, repr(node))) for node, value in players.items()),
+                     results=results)
+
+    def opening(self, node):
+        """The money an account has before any hand."""
+        return dict(self.players).get(node, self.start)
+
+
 class Scenario:
-    def __init__(self, answers, default, pushes, table_chat=None, table=None, idle_turn=None):
+    def __init__(self, answers, default, pushes, table_chat=None, table=None, idle_turn=None,
+                 deck=None, deadlines=(), money=None):
         self.answers = answers    # namespace -> tuple of Answer
         self.default = default    # tuple of Answer
         self.pushes = pushes      # list of Push, in scenario order
         self.table_chat = table_chat or {}  # table node -> tuple of user nodes
         self.table = table        # HeldTable or None
         self.idle_turn = idle_turn  # IdleTurn or None
+        self.deck = deck          # Deck or None
+        self.deadlines = tuple(deadlines)  # Deadline, in scenario order
+        self.money = money        # Money or None
 
     @staticmethod
     def parse_table_chat(raw):
@@ -440,10 +584,41 @@ class Scenario:
         scenario = Scenario(answers, default, pushes,
                             Scenario.parse_table_chat(data.get("table_chat", {})),
                             HeldTable.parse(data["table"]) if "table" in data else None,
-                            IdleTurn.parse(data["idle_turn"]) if "idle_turn" in data else None)
+                            IdleTurn.parse(data["idle_turn"]) if "idle_turn" in data else None,
+                            Deck.parse(data["deck"]) if "deck" in data else None,
+                            Scenario.parse_deadlines(data.get("deadlines", [])),
+                            Money.parse(data["money"]) if "money" in data else None)
+        scenario.check_placeholders()
         if domain is not None:
             scenario.check_senders(domain)
         return scenario
+
+    @staticmethod
+    def parse_deadlines(raw):
+        if not isinstance(raw, list):
+            raise ScenarioError("\"deadlines\" must be a list")
+        return tuple(Deadline.parse(item, "deadline %d" % index) for index, item in enumerate(raw))
+
+    def all_pushes(self):
+        """Every push: after requests, of an idle turn and at deadlines."""
+        pushes = list(self.pushes) + list(self.idle_turn.pushes if self.idle_turn else ())
+        for deadline in self.deadlines:
+            pushes.extend(deadline.pushes)
+        return pushes
+
+    def check_placeholders(self):
+        """Refuses a card or money placeholder that nothing in the scenario fills."""
+        texts = [push.children for push in self.all_pushes()]
+        for answers in list(self.answers.values()) + [self.default]:
+            for answer in answers:
+                texts.extend(case.children for case in (answer,) + answer.cases)
+        if self.table:
+            texts.append(self.table.snapshot)
+        for text in texts:
+            if not self.deck and ("{{PICK}}" in text or "{{CARD}}" in text):
+                raise ScenarioError("{{PICK}} and {{CARD}} need a \"deck\"")
+            if not self.money and "{{MONEY" in text:
+                raise ScenarioError("{{MONEY}} needs \"money\"")
 
     @staticmethod
     def load(path, domain=None):
@@ -463,7 +638,7 @@ class Scenario:
         end the component's stream for such a stanza."""
         if self.table and not on_domain(self.table.jid, domain):
             raise ScenarioError("table %s is not on %s" % (self.table.jid, domain))
-        for push in self.pushes + list(self.idle_turn.pushes if self.idle_turn else ()):
+        for push in self.all_pushes():
             if push.sender and not on_domain(push.sender, domain):
                 raise ScenarioError("push after %s: \"from\" %s is not on %s"
                                     % (push.after, push.sender, domain))
