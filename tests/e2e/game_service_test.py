@@ -169,11 +169,11 @@ class Client(ClientXMPP):
         iq.append(ET.fromstring('<query xmlns="%s">%s</query>' % (ns, children)))
         return iq.send(timeout=LIMIT_S)
 
-    async def request_any_sender(self, to, ns):
+    async def request_any_sender(self, to, ns, children=""):
         """A set whose answer is taken by id alone: slixmpp's own wait insists
         that the answer comes from the addressee."""
         iq = self.make_iq(ito=to, itype="set")
-        iq.append(ET.Element("{%s}query" % ns))
+        iq.append(ET.fromstring('<query xmlns="%s">%s</query>' % (ns, children)))
         answer = asyncio.get_event_loop().create_future()
         name = "answer " + iq["id"]
         self.register_handler(Callback(name, MatcherId(iq["id"]), answer.set_result, once=True))
@@ -406,6 +406,16 @@ class PlayingServiceTest(GameServiceTest):
             self.assertTrue(self.dave.pushes.empty(), "the 13-card deal is not for this join")
             with self.assertRaises(IqError):
                 await self.dave.request(self.domain, "game:iq:activetable", itype="get")
+
+            # A player held at the table who joins the other one is held no more.
+            await self.carol.request_any_sender(self.domain, "t:join")
+            await self.carol.next_push()
+            active = await self.carol.request(self.domain, "game:iq:activetable", itype="get")
+            self.assertEqual(active.xml.findtext("{game:iq:activetable}query/{game:iq:activetable}table"), HELD)
+            await self.carol.request_any_sender(self.domain, "t:join", "<level>7</level>")
+            with self.assertRaises(IqError) as gone:
+                await self.carol.request(self.domain, "game:iq:activetable", itype="get")
+            self.assertEqual(gone.exception.iq["error"]["condition"], "item-not-found")
 
         self.play(body)
 
@@ -663,6 +673,126 @@ class SessionScenarioTest(GameServiceTest):
             await player.request_any_sender(self.domain, "game:iq:joinactivetable")
             snapshot = await player.push_in("rummy:iq:tableinfo")
             self.assertEqual(self.seat_money(snapshot)["player"], left)
+
+        self.loop.run_until_complete(asyncio.wait_for(self.session(body), LIMIT_S * 4))
+
+    def test_the_twenty_one_card_table_plays_from_its_own_address(self):
+        table = "table21@game.rummy.test"
+        dealer = table + "/dealer"
+        lines_of = lambda results: {line.findtext(self.RESULTS + "playerid"): line for line in results.xml[0]
+                                    if line.tag == self.RESULTS + "player"}
+
+        async def body():
+            player = self.carol
+            seen = []  # every push after the join, in order
+
+            async def table_push(ns):
+                push = await player.push_in(ns, seen)
+                seen.append((ns, push))
+                return push
+
+            async def my_turn():
+                turn = await table_push("rummy:iq:broadcast:turn")
+                while text_of(turn, "player") != "player@rummy.test":
+                    turn = await table_push("rummy:iq:broadcast:turn")
+
+            async def settled(results, before):
+                lines = lines_of(results)
+                self.assertEqual(set(lines), {"player@rummy.test", "meera@rummy.test"})
+                for name, start in before.items():
+                    line = lines[name + "@rummy.test"]
+                    self.assertEqual(int(line.findtext(self.RESULTS + "money")),
+                                     start + int(line.findtext(self.RESULTS + "winloss")),
+                                     "%s's money left is the seat's money and the win or loss" % name)
+                    self.assertTrue(line.findtext(self.RESULTS + "multiline_info/" + self.RESULTS + "index"),
+                                    "a 21-card result line has its value-card breakdown")
+                self.assertEqual(text_of(results, "upperwildcard"), "6")
+                mine = lines["player@rummy.test"]
+                self.assertEqual(sum(len(house.findall(self.RESULTS + "card"))
+                                     for house in mine.findall(self.RESULTS + "house")), 21)
+                pushed = await player.push_in("rummy:iq:updatemoney")
+                self.assertEqual(int(text_of(pushed, "money")), int(mine.findtext(self.RESULTS + "money")),
+                                 "the lobby's money after the hand")
+                return {name: int(lines[name + "@rummy.test"].findtext(self.RESULTS + "money")) for name in before}
+
+            # Whatever table an earlier hand left me at, I leave it first, as the lobby does.
+            await player.request(self.TABLE, "rummy:iq:leavetable")
+            await player.request(self.domain, "rummy:iq:gamestuff", itype="get")
+            await player.push_in("rummy:iq:updatemoney")
+            joined = await player.request_any_sender(
+                self.domain, "rummy:iq:jointable",
+                "<level>7</level><tabletype>TwentyOneCards</tabletype>")
+            self.assertEqual(str(joined["from"]), table)
+            before = self.seat_money(await table_push("rummy:iq:tableinfo"))
+            self.assertEqual(set(before), {"player", "meera"})
+            hand = await table_push("rummy:iq:hand")
+            self.assertEqual(len(list(hand.xml[0].iter("{rummy:iq:hand}card"))), 21)
+            await table_push("rummy:iq:broadcast:turn")
+
+            # My turn left idle: the server picks the deck's next card for me and throws it; meera takes it.
+            picked = await table_push("rummy:iq:broadcast:cardpick")
+            card = text_of(picked, "cardfromdeck")
+            self.assertEqual(text_of(picked, "player"), "player@rummy.test")
+            self.assertTrue(card)
+            thrown = await table_push("rummy:iq:broadcast:cardthrow")
+            self.assertEqual(text_of(thrown, "card"), card)
+            taken = await table_push("rummy:iq:broadcast:cardpick")
+            self.assertEqual((text_of(taken, "player"), text_of(taken, "cardfromtable")),
+                             ("meera@rummy.test", card))
+            faceup = text_of(await table_push("rummy:iq:broadcast:cardthrow"), "card")
+            await my_turn()
+
+            # The face-up card picked and thrown: answers and broadcasts from the table, meera plays, my turn again.
+            answer = await player.request(table, "rummy:iq:cardpick",
+                                          children="<cardfromtable>%s</cardfromtable>" % faceup)
+            self.assertEqual(answer.xml.findtext("{rummy:iq:cardpick}query/{rummy:iq:cardpick}cardfromtable"), faceup)
+            mine = await table_push("rummy:iq:broadcast:cardpick")
+            self.assertEqual((text_of(mine, "player"), text_of(mine, "cardfromtable")), ("player@rummy.test", faceup))
+            answer = await player.request(table, "rummy:iq:cardthrow", children="<card>%s</card>" % faceup)
+            self.assertEqual(answer.xml.findtext("{rummy:iq:cardthrow}query/{rummy:iq:cardthrow}card"), faceup)
+            meera = await table_push("rummy:iq:broadcast:turn")
+            self.assertEqual(text_of(meera, "player"), "meera@rummy.test")
+            self.assertEqual(text_of(await table_push("rummy:iq:broadcast:cardpick"), "player"), "meera@rummy.test")
+            self.assertEqual(text_of(await table_push("rummy:iq:broadcast:cardthrow"), "player"), "meera@rummy.test")
+            await my_turn()
+
+            # A declaration left alone: at its deadline the 21-card results, the money and the next deal.
+            answer = await player.request(table, "rummy:iq:cardpick", children="<cardfromdeck/>")
+            drawn = answer.xml.findtext("{rummy:iq:cardpick}query/{rummy:iq:cardpick}cardfromdeck")
+            answer = await player.request(table, "rummy:iq:declaring", children="<card>%s</card>" % drawn)
+            self.assertEqual(answer.xml.findtext("{rummy:iq:declaring}query/{rummy:iq:declaring}card"), drawn,
+                             "the declaration's card is the one declared with")
+            before = await settled(await table_push("rummy:iq:broadcast:results"), before)
+            nextinfo = await table_push("rummy:iq:tableinfo")
+            self.assertEqual(self.seat_money(nextinfo), before, "the next round's seats show the money left")
+            self.assertEqual(text_of(nextinfo, "roundno"), "1")
+            hand = await table_push("rummy:iq:hand")
+            self.assertEqual(len(list(hand.xml[0].iter("{rummy:iq:hand}card"))), 21)
+            await my_turn()
+
+            # Declaring, then declare: the results at once, settled again.
+            await player.request(table, "rummy:iq:cardpick", children="<cardfromdeck/>")
+            await player.request(table, "rummy:iq:declaring", children="<card>%s</card>" % drawn)
+            await player.request(table, "rummy:iq:declare")
+            await settled(await table_push("rummy:iq:broadcast:results"), before)
+
+            # The previous hand is this table's 21-card hand.
+            answer = await player.request(
+                table, "rummy:iq:previoushandinfo",
+                children="<round_num xmlns='rummy:iq:broadcast:results'>2</round_num>"
+                         "<tableid xmlns='rummy:iq:broadcast:results'>%s</tableid>" % table)
+            query = answer.xml.find("{rummy:iq:previoushandinfo}query")
+            self.assertEqual(query.findtext(self.RESULTS + "upperwildcard"), "6")
+            self.assertEqual(len(query.findall(self.RESULTS + "player")), 2)
+
+            lobby = {"rummy:iq:updatemoney", "velmo:game:contacts", "rummy:iq:broadcast:showtutorial",
+                     "rummy:iq:broadcast:rummypublictables"}
+            table_pushes = [(ns, str(push["from"])) for ns, push in seen if ns not in lobby]
+            self.assertEqual([entry for entry in table_pushes if entry[1] != dealer], [],
+                             "every push of the 21-card table comes from its dealer")
+            await self.wait_for_log(lambda line: line.get("event") == "deadline-passed"
+                                    and line.get("after") == "rummy:iq:declaring")
+            await player.request(table, "rummy:iq:leavetable")
 
         self.loop.run_until_complete(asyncio.wait_for(self.session(body), LIMIT_S * 4))
 

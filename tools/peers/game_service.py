@@ -187,6 +187,11 @@ class GameService(ComponentXMPP):
         bare = iq["from"].bare
         if ns == table.join and table.holds(str(iq)):
             self._held[bare] = {"groups": [], "picked": False, "pile": []}
+        elif ns == table.join:
+            # A join the table does not hold seats the player elsewhere: its
+            # hand there is not this table's.
+            if self._held.pop(bare, None) is None:
+                return
         elif ns == table.leave:
             self._held.pop(bare, None)
         elif bare in self._held and ns in (THROW_NS, GROUPING_NS):
@@ -244,7 +249,7 @@ class GameService(ComponentXMPP):
         self._cancel_idle(iq["to"].bare)
         if player not in named or iq["to"].bare != player:
             return
-        task = asyncio.get_event_loop().create_task(self._end_idle_turn(target))
+        task = asyncio.get_event_loop().create_task(self._end_idle_turn(target, str(iq)))
         self._idle[iq["to"].bare] = task
 
     def _cancel_idle(self, bare):
@@ -252,11 +257,14 @@ class GameService(ComponentXMPP):
         if task and task is not asyncio.current_task():
             task.cancel()
 
-    async def _end_idle_turn(self, target):
+    async def _end_idle_turn(self, target, turn_xml):
+        """The server's move: the idle turn's pushes whose "if" and "unless"
+        fit the turn push (the table it came from, say)."""
         await asyncio.sleep(self.scenario.idle_turn.seconds)
         self.log.write(event="idle-turn-ended", to=target)
         self._idle.pop(JID(target).bare, None)
-        await self._send_pushes(self.scenario.idle_turn.pushes, JID(target), Chain(JID(target).bare))
+        pushes = [push for push in self.scenario.idle_turn.pushes if push.matches(turn_xml)]
+        await self._send_pushes(pushes, JID(target), Chain(JID(target).bare))
 
     # ---- deadlines -------------------------------------------------------
 
@@ -269,12 +277,14 @@ class GameService(ComponentXMPP):
                 if task:
                     task.cancel()
             if ns == deadline.after and not answer.error and not answer.silent:
-                task = asyncio.get_event_loop().create_task(self._pass_deadline(index, iq["from"]))
+                task = asyncio.get_event_loop().create_task(self._pass_deadline(index, iq["from"], str(iq)))
                 self._deadlines[(bare, index)] = task
 
-    async def _pass_deadline(self, index, player):
+    async def _pass_deadline(self, index, player, request_xml):
         """At the deadline the server acts for the player: the pushes of the
-        request it makes in its place, then the deadline's own."""
+        request it makes in its place, then the deadline's own, each taken
+        when its "if" and "unless" fit the request that started the time (the
+        table it went to, say)."""
         deadline = self.scenario.deadlines[index]
         await asyncio.sleep(deadline.seconds)
         self._deadlines.pop((player.bare, index), None)
@@ -284,9 +294,11 @@ class GameService(ComponentXMPP):
             count = self._requests.get(deadline.acts, 0) + 1
             self._requests[deadline.acts] = count
             self._save_state()
-            pushes = [push for push in self.scenario.pushes_after(deadline.acts, count) if push.matches("")]
+            pushes = [push for push in self.scenario.pushes_after(deadline.acts, count)
+                      if push.matches(request_xml)]
         await self._send_pushes(pushes, player, Chain(player.bare))
-        await self._send_pushes(deadline.pushes, player, Chain(player.bare))
+        await self._send_pushes([push for push in deadline.pushes if push.matches(request_xml)],
+                                player, Chain(player.bare))
 
     # ---- cards and money in the texts ------------------------------------
 

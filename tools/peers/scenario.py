@@ -117,7 +117,9 @@ keeps a seat while its player is away:
                                            card thrown). With a
                                            state file (game_service.py
                                            --state), held hands and request
-                                           counts survive a restart.
+                                           counts survive a restart. A "join"
+                                           the table does not hold ends the
+                                           hold: the player sits elsewhere.
 A scenario may end an idle turn with the server's own move:
     "idle_turn": {"turn": "rummy:iq:broadcast:turn", "player": "player",
                   "seconds": 30, "moves": ["rummy:iq:cardpick"],
@@ -129,7 +131,9 @@ A scenario may end an idle turn with the server's own move:
                                            the service sends "pushes" to it (as
                                            the pushes after a request, by
                                            delay), logged as the event
-                                           "idle-turn-ended"
+                                           "idle-turn-ended"; a push's "if"
+                                           and "unless" are looked for in that
+                                           turn push (the table it came from)
 A scenario may deal picks from a deck, as the server does:
     "deck": {"pick": "rummy:iq:cardpick", "cards": ["44", "34", ...]}
                                            in an answer to a request in "pick"
@@ -163,7 +167,10 @@ A scenario may act for a player whose time runs out:
                                            would set off (counted as one such
                                            request) and then "pushes", to that
                                            player; logged as the event
-                                           "deadline-passed"
+                                           "deadline-passed". The "if" and
+                                           "unless" of both are looked for in
+                                           the "after" request that started
+                                           the time (the table it went to)
 A scenario may keep the players' money, as the server does:
     "money": {"start": 50000, "players": {"meera": 120000},
               "results": "rummy:iq:broadcast:results"}
