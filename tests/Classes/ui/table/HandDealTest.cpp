@@ -14,7 +14,30 @@
 namespace table_screen {
 namespace {
 
-using HandDealTest = HandFixture;
+class HandDealTest : public HandFixture {
+ protected:
+  // A 21-card table in the double-tier layout, dealt clubs, diamonds and
+  // spades 1-7 in three groups of seven.
+  HandProbe* dealTwoLanes() {
+    app->setGroupingEnabledOnTable(true);
+    app->setInteractive21TutorialFromLink(true);  // the double-tier layout
+    loadRulesScript();
+    auto info = snapshot();
+    info->type = "TwentyOneCards";
+    HandProbe* layer = showHand(std::move(info));
+    if (!layer) return nullptr;
+    engine::UserDefault::getInstance()->setBoolForKey("is_Watcher_User_FTUE", false);  // no layout choice offered
+    std::vector<int> codes = run(1, 7);  // clubs 1-7
+    for (int c : run(14, 7)) codes.push_back(c);  // diamonds 1-7
+    for (int c : run(40, 7)) codes.push_back(c);  // spades 1-7
+    std::vector<int> groups;
+    for (int g = 0; g < 3; ++g) groups.insert(groups.end(), 7, g);
+    const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(codes, groups);
+    layer->distributeHandCards(&hand, false);
+    advance(0.5);
+    return layer;
+  }
+};
 
 engine::Node* findTagged(engine::Node* root, int tag) {
   for (engine::Node* child : root->getChildren()) {
@@ -94,24 +117,9 @@ TEST_F(HandDealTest, GroupedHandShowsRatedHoldersAndPoints) {
 }
 
 TEST_F(HandDealTest, TwentyOneCardHandLiesInTwoLanes) {
-  app->setGroupingEnabledOnTable(true);
-  app->setInteractive21TutorialFromLink(true);  // the double-tier layout
-  loadRulesScript();
-  auto info = snapshot();
-  info->type = "TwentyOneCards";
-  HandProbe* layer = showHand(std::move(info));
+  HandProbe* layer = dealTwoLanes();
   ASSERT_NE(layer, nullptr);
   ASSERT_TRUE(controller()->isItMultiLineCardsRummy());
-  engine::UserDefault::getInstance()->setBoolForKey("is_Watcher_User_FTUE", false);  // no layout choice offered
-  std::vector<int> codes = run(1, 7);       // clubs 1-7
-  const std::vector<int> more = run(14, 7);  // diamonds 1-7
-  codes.insert(codes.end(), more.begin(), more.end());
-  for (int c : run(40, 7)) codes.push_back(c);  // spades 1-7
-  std::vector<int> groups;
-  for (int g = 0; g < 3; ++g) groups.insert(groups.end(), 7, g);
-  const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(codes, groups);
-  layer->distributeHandCards(&hand, false);
-  advance(0.5);
   ASSERT_EQ(layer->getRummyCardCount(), 21);
   EXPECT_NE(layer->getChildByTag(GamePlayLayer::kHandBackgroundTag), nullptr);
   for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(layer->getRummyCardAtIndex(i)->getPositionY(), 135.0f) << i;
@@ -130,22 +138,8 @@ TEST_F(HandDealTest, TwentyOneCardHandLiesInTwoLanes) {
 // On the 21-card table's two lanes a picked card goes first, into group 0,
 // whether it came from the deck or from the face-up place.
 TEST_F(HandDealTest, AFaceUpPickOnTwoLanesGoesFirstIntoTheFirstGroup) {
-  app->setGroupingEnabledOnTable(true);
-  app->setInteractive21TutorialFromLink(true);  // the double-tier layout
-  loadRulesScript();
-  auto info = snapshot();
-  info->type = "TwentyOneCards";
-  HandProbe* layer = showHand(std::move(info));
+  HandProbe* layer = dealTwoLanes();
   ASSERT_NE(layer, nullptr);
-  engine::UserDefault::getInstance()->setBoolForKey("is_Watcher_User_FTUE", false);
-  std::vector<int> codes = run(1, 7);
-  for (int c : run(14, 7)) codes.push_back(c);
-  for (int c : run(40, 7)) codes.push_back(c);
-  std::vector<int> groups;
-  for (int g = 0; g < 3; ++g) groups.insert(groups.end(), 7, g);
-  const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(codes, groups);
-  layer->distributeHandCards(&hand, false);
-  advance(0.5);
   controller()->settableState(MY_TURN);
   const Card ace(27);  // the ace of hearts
   layer->setFaceupCard(&ace);
