@@ -19,23 +19,12 @@ class HandDealTest : public HandFixture {
   // A 21-card table in the double-tier layout, dealt clubs, diamonds and
   // spades 1-7 in three groups of seven.
   HandProbe* dealTwoLanes() {
-    app->setGroupingEnabledOnTable(true);
-    app->setInteractive21TutorialFromLink(true);  // the double-tier layout
-    loadRulesScript();
-    auto info = snapshot();
-    info->type = "TwentyOneCards";
-    HandProbe* layer = showHand(std::move(info));
-    if (!layer) return nullptr;
-    engine::UserDefault::getInstance()->setBoolForKey("is_Watcher_User_FTUE", false);  // no layout choice offered
-    std::vector<int> codes = run(1, 7);  // clubs 1-7
+    std::vector<int> codes = run(1, 7);           // clubs 1-7
     for (int c : run(14, 7)) codes.push_back(c);  // diamonds 1-7
     for (int c : run(40, 7)) codes.push_back(c);  // spades 1-7
     std::vector<int> groups;
     for (int g = 0; g < 3; ++g) groups.insert(groups.end(), 7, g);
-    const Zuver_Ediriz::RummyHandCardsInfoStruct hand = dealt(codes, groups);
-    layer->distributeHandCards(&hand, false);
-    advance(0.5);
-    return layer;
+    return showTwoLanes(dealt(codes, groups));
   }
 };
 

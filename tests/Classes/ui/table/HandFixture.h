@@ -128,6 +128,24 @@ class HandFixture : public TableScreenFixture {
     return probe;
   }
 
+  // A 21-card table in the double-tier layout with the rules script, no
+  // card-layout choice offered, dealt `hand`; `zivezi` is the table's
+  // zivezi text.
+  HandProbe* showTwoLanes(const Zuver_Ediriz::RummyHandCardsInfoStruct& hand, const std::string& zivezi = "") {
+    app->setGroupingEnabledOnTable(true);
+    app->setInteractive21TutorialFromLink(true);  // the double-tier layout
+    loadRulesScript();
+    auto info = snapshot();
+    info->type = "TwentyOneCards";
+    if (!zivezi.empty()) info->zivezi_info = zivezi;
+    HandProbe* layer = showHand(std::move(info));
+    if (!layer) return nullptr;
+    engine::UserDefault::getInstance()->setBoolForKey("is_Watcher_User_FTUE", false);
+    layer->distributeHandCards(&hand, false);
+    advance(0.5);
+    return layer;
+  }
+
   // A dealt hand: one entry per code, in the group of the same index of `groups` (-1 when none given).
   static Zuver_Ediriz::RummyHandCardsInfoStruct dealt(const std::vector<int>& codes,
                                                       const std::vector<int>& groups = {}) {

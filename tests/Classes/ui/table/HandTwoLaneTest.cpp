@@ -27,18 +27,8 @@ class HandTwoLaneTest : public HandFixture {
   // A 21-card double-tier table dealt clubs 1-7, diamonds 1-7, spades 1-5 and
   // a zivezi of two hearts 4, each run a group.
   HandProbe* dealTwoLanes() {
-    app->setGroupingEnabledOnTable(true);
-    app->setInteractive21TutorialFromLink(true);  // the double-tier layout
-    loadRulesScript();
-    auto info = snapshot();
-    info->type = "TwentyOneCards";
-    info->zivezi_info = "Two identical cards make a zivezi.";
-    HandProbe* layer = showHand(std::move(info));
+    HandProbe* layer = showTwoLanes(twoLaneGroupedHand(), "Two identical cards make a zivezi.");
     if (!layer) return nullptr;
-    engine::UserDefault::getInstance()->setBoolForKey("is_Watcher_User_FTUE", false);
-    const Zuver_Ediriz::RummyHandCardsInfoStruct hand = twoLaneGroupedHand();
-    layer->distributeHandCards(&hand, false);
-    advance(0.5);
     // The card-layout choice the table offered on entering is closed for the pictures.
     if (engine::Node* choice = findUnder(engine::Director::getInstance()->getRunningScene(), 6999)) {
       choice->removeFromParent();
