@@ -235,21 +235,33 @@ class ReconnectE2ETest : public ::testing::Test {
       ASSERT_EQ(client->eventsOf("READY").size(), 1u) << client->user();
     }
   }
-  // Every client has reported a lost session and the table shown again after it.
-  bool allBackAtTheirTables(std::size_t downs) {
-    return std::all_of(clients_.begin(), clients_.end(), [downs](const auto& c) {
-      const std::vector<Event> events = c->events();
-      std::size_t seen = 0;
-      bool back = false;
-      for (const Event& event : events) {
-        if (event.kind == "DOWN") {
-          ++seen;
-          back = false;
-        }
-        if (event.kind == "TABLE") back = true;
+  // The client has reported `downs` lost sessions and the table shown again after the last.
+  static bool backAtTable(const ClientProcess& client, std::size_t downs) {
+    std::size_t seen = 0;
+    bool back = false;
+    for (const Event& event : client.events()) {
+      if (event.kind == "DOWN") {
+        ++seen;
+        back = false;
       }
-      return seen >= downs && back;
-    });
+      if (event.kind == "TABLE") back = true;
+    }
+    return seen >= downs && back;
+  }
+  bool allBackAtTheirTables(std::size_t downs) const {
+    return std::all_of(clients_.begin(), clients_.end(), [downs](const auto& c) { return backAtTable(*c, downs); });
+  }
+  // For a failed wait: each client that is not back, with what it reported
+  // (each event's kind and time), so a run that missed its wait shows who was
+  // late and where that client stopped.
+  std::string clientsNotBack(std::size_t downs) const {
+    std::string text;
+    for (const auto& client : clients_) {
+      if (backAtTable(*client, downs)) continue;
+      text += "\n  " + client->user() + ":";
+      for (const Event& event : client->events()) text += " " + event.kind + "@" + std::to_string(event.millis);
+    }
+    return text;
   }
   // Each client: at its table, the stored login as it was, nothing pending, no dialog, no reconnect waiting.
   void expectEveryClientSettled() {
@@ -291,7 +303,8 @@ TEST_F(ReconnectE2ETest, APlannedRestartBringsEveryClientBackToItsTableWithItsLo
                               "/xmpp_server.py restart --down 2 --dir " +
                               std::filesystem::path(server_.env().env_file).parent_path().string() + " > /dev/null";
   ASSERT_EQ(std::system(restart.c_str()), 0);
-  ASSERT_TRUE(waitUntil([&] { return allBackAtTheirTables(1); }, 60)) << "not every client came back";
+  ASSERT_TRUE(waitUntil([&] { return allBackAtTheirTables(1); }, 60))
+      << "not every client came back:" << clientsNotBack(1);
   const std::string shutdown = std::to_string(static_cast<int>(buzz::StreamErrorCondition::kSystemShutdown));
   for (const auto& client : clients_) {
     SCOPED_TRACE(client->user());
@@ -323,7 +336,8 @@ TEST_F(ReconnectE2ETest, AfterAThirtySecondOutageEveryClientIsBackWithinTheCap) 
   const long long returnedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::system_clock::now().time_since_epoch())
                                    .count();
-  ASSERT_TRUE(waitUntil([&] { return allBackAtTheirTables(1); }, 60)) << "not every client came back";
+  ASSERT_TRUE(waitUntil([&] { return allBackAtTheirTables(1); }, 60))
+      << "not every client came back:" << clientsNotBack(1);
   expectEveryClientSettled();
   std::vector<long long> backAfter;
   for (const auto& client : clients_) {
@@ -352,7 +366,8 @@ TEST_F(ReconnectE2ETest, AServerFrozenForFortySecondsGetsEveryClientBackSpreadOv
   const long long returnedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::system_clock::now().time_since_epoch())
                                    .count();
-  ASSERT_TRUE(waitUntil([&] { return allBackAtTheirTables(1); }, 90)) << "not every client came back";
+  ASSERT_TRUE(waitUntil([&] { return allBackAtTheirTables(1); }, 90))
+      << "not every client came back:" << clientsNotBack(1);
   expectEveryClientSettled();
   // Once the server is back, every client is back within the back-off's cap
   // for failing attempts (15 s; a few seconds more for the login and the
